@@ -6,6 +6,9 @@
 #include <string>
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
+#include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
+#include "Codes/Modules/AudioSystem/Units/AudioPlayableUnit.h"
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
 #include "Codes/Levels/L060/Container/ViewController/SpamController.h"
 #include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
@@ -14,9 +17,13 @@
 #include "engine/navigation/NavAgent2D.h"
 #include "engine/navigation/NavMap2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/LiquidDrops2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/deform/ModifyObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Prefab.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
 
@@ -56,10 +63,48 @@ void BuildCell(engine::Transform* room, const std::string& name, float x, bool t
     L060Flat("l060_cell_partition_beige", ct, {-2.4f, 2.0f, 0}, {0.3f, 8.0f}, {0.86f, 0.8f, 0.68f, 1}, -40);
     L060Flat("l060_cell_partition_beige", ct, {2.4f, 2.0f, 0}, {0.3f, 8.0f}, {0.86f, 0.8f, 0.68f, 1}, -40);
     L060Flat("l060_cell_inside_shadow", ct, {0, 2.0f, 0.5f}, {4.5f, 8.0f}, {0.5f, 0.52f, 0.5f, 1}, -45);
-    L060Flat("l060_cell_door_beige", ct, {0, 2.3f, 0}, {4.5f, 7.2f}, {0.9f, 0.84f, 0.72f, 1}, -30);
-    L060Flat(taken ? "l060_cell_sign_taken_red" : "l060_cell_sign_vacant_green", ct, {1.4f, 3.0f, 0}, {0.6f, 0.35f},
-             taken ? Color(0.85f, 0.15f, 0.15f, 1) : Color(0.2f, 0.7f, 0.3f, 1), -29);
+    if (!taken) {
+        L060Flat("l060_cell_door_beige", ct, {0, 2.3f, 0}, {4.5f, 7.2f}, {0.9f, 0.84f, 0.72f, 1}, -30);
+        L060Flat("l060_cell_sign_vacant_green", ct, {1.4f, 3.0f, 0}, {0.6f, 0.35f}, Color(0.2f, 0.7f, 0.3f, 1), -29);
+    }
     Scenes::Templates::Label(name + "Sign", ct, {0, 4.6f, 0}, "WC", 8.0f, {2.0f, 1.0f}, -29, {0.2f, 0.3f, 0.5f, 1});
+}
+
+// The taken cell's door, hinged on its left edge: the closed door (a skewed mesh while it folds
+// away), the open door standing out into the room, the lock's indicator (red side up: taken) and
+// the spot in front where Adam stands to knock.
+Codes::Levels::L060::Container::Interaction::KnockRoomCellInteractable& BuildKnockableDoor(engine::Transform* room) {
+    auto& doorRoot = Place("TakenCellDoor", room, {kCellX, 2.3f, 0});
+    auto* dt = &doorRoot.transform();
+    // The knock is aimed at the door's middle, clear of the sticker bar above.
+    auto& door = Place("KnockableCellDoor", dt, {0, -0.5f, 0});
+    door.SetLayer(Brinvale::Constants::LayerId::Interactables);
+    Scenes::Templates::Trigger(door, {4.0f, 4.0f});
+    auto& closedHinge = Place("ClosedDoor", dt, {-2.25f, 0, 0});
+    auto& closed = L060Flat("l060_cell_door_closed_beige", &closedHinge.transform(), {2.25f, 0, 0}, {4.5f, 7.2f}, {0.9f, 0.84f, 0.72f, 1}, -30);
+    closed.gameObject().AddComponent<engine::deform::ModifyObject>();
+    auto& skew = closed.gameObject().AddComponent<engine::deform::Skew>();
+    skew.SetAxis(engine::deform::DeformAxis::Y);
+    skew.SetDirection(engine::deform::DeformAxis::X);
+    auto& openHinge = Place("OpenDoor", dt, {-2.25f, 0, 0});
+    L060Flat("l060_cell_door_open_edge_beige", &openHinge.transform(), {-0.6f, -0.2f, 0}, {1.2f, 7.6f}, {0.8f, 0.74f, 0.62f, 1}, -28);
+    openHinge.transform().SetLocalScale({0, 1, 1});
+    L060Flat("l060_cell_sign_taken_red", &closedHinge.transform(), {3.65f, 0.7f, 0}, {0.6f, 0.35f}, Color(0.85f, 0.15f, 0.15f, 1), -29);
+    auto& indicatorPivot = Place("LockIndicator", &closedHinge.transform(), {3.65f, -0.3f, 0});
+    L060Flat("l060_cell_lock_plate_grey", &indicatorPivot.transform(), {0, 0, 0}, {0.7f, 0.7f}, {0.55f, 0.55f, 0.6f, 1}, -29);
+    // Turned to -90 (taken) the red half is on top; turned to 0 (vacant), the green half.
+    L060Flat("l060_cell_lock_vacant_green", &indicatorPivot.transform(), {0, 0.15f, 0}, {0.5f, 0.3f}, {0.2f, 0.7f, 0.3f, 1}, -28);
+    L060Flat("l060_cell_lock_taken_red", &indicatorPivot.transform(), {-0.15f, 0, 0}, {0.3f, 0.5f}, {0.85f, 0.15f, 0.15f, 1}, -28);
+    indicatorPivot.transform().SetLocalEulerAngles({0, 0, -90.0f});
+    auto& cell = door.AddComponent<Codes::Levels::L060::Container::Interaction::KnockRoomCellInteractable>();
+    cell.moveTarget = &Place("KnockMoveTarget", room, {kCellX - 1.5f, -3.0f, 0}).transform();
+    cell.closedDoor = &closedHinge.transform();
+    cell.openDoor = &openHinge.transform();
+    cell.greenIndicator = &indicatorPivot.transform();
+    cell.closedDoorMegaSkew = &skew;
+    cell.targetKnockingNumber = 2;
+    cell.closedDoorSkewAmount = 0.6f;
+    return cell;
 }
 
 PoopingManController& BuildMan(engine::Transform* room) {
@@ -158,6 +203,34 @@ void BuildMeter(engine::Transform* room) {
     spam.speedLineTimerMax = 1.0f;
 }
 
+// The running water of the wash basin: the tap's drop spawner (stopped until something turns it
+// on) and the drain in the bowl that takes the drops.
+std::shared_ptr<engine::Prefab> L060WaterDrop() {
+    if (auto found = engine::Prefab::Find("L060/WaterDrop")) return found;
+    return engine::Prefab::Register("L060/WaterDrop", [](engine::GameObject& root) {
+        root.SetLayer(Brinvale::Constants::LayerId::Water);
+        Scenes::Templates::AddPicture(root, "l060_water_drop_light_blue", {0.12f, 0.12f}, -57);
+        root.AddComponent<engine::Rigidbody2D>();
+        root.AddComponent<engine::CircleCollider2D>().SetRadius(0.06f);
+        root.AddComponent<engine::LiquidDrop2D>();
+        root.AddComponent<engine::DropSelfDestroy2D>();
+    });
+}
+
+RestroomWaterSpawner& BuildBasinWater(engine::Transform* room) {
+    auto& tap = Place("BasinTap", room, {-13.0f, 1.2f, 0});
+    L060Flat("l060_basin_tap_chrome", &tap.transform(), {0, 0.2f, 0}, {0.3f, 0.5f}, {0.75f, 0.78f, 0.82f, 1}, -56);
+    auto& spawner = tap.AddComponent<RestroomWaterSpawner>();
+    spawner.waterDropPrefab = L060WaterDrop();
+    spawner.DropsParent = &Place("BasinDrops", room, {0, 0, 0});
+    spawner.dropsCount = 200;
+    spawner.destroyAfterSeconds = 3.0f;
+    auto& drain = Place("BasinDrain", room, {-13.0f, 0.0f, 0});
+    Scenes::Templates::Trigger(drain, {3.0f, 0.8f});
+    drain.AddComponent<WaterDropDestroyer>();
+    return spawner;
+}
+
 // A puddle on the floor: a pale blue pool with its trigger, and the splash above it.
 void BuildPuddle(engine::Transform* room, const Vector3& at) {
     auto& puddle = Place("WaterPuddle", room, at);
@@ -189,9 +262,17 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     const Color skin(0.98f, 0.8f, 0.65f, 1);
     L060Flat("l060_adam_legs_jeans_blue", ft, {0, 0.9f, 0}, {1.1f, 1.8f}, {0.25f, 0.35f, 0.6f, 1}, 30, kL060Front);
     L060Flat("l060_adam_hoodie_orange", ft, {0, 2.9f, 0}, {1.7f, 2.3f}, {0.95f, 0.55f, 0.2f, 1}, 31, kL060Front);
-    L060Flat("l060_adam_head_skin", ft, {0, 4.6f, 0}, {1.2f, 1.2f}, skin, 32, kL060Front);
-    L060Flat("l060_adam_hair_dark_brown", ft, {0, 5.25f, 0}, {1.3f, 0.35f}, {0.3f, 0.2f, 0.12f, 1}, 33, kL060Front);
-    L060Flat("l060_adam_eye_black", ft, {0.3f, 4.7f, 0}, {0.15f, 0.15f}, {0.1f, 0.1f, 0.1f, 1}, 34, kL060Front);
+    // His head, pivoted at the neck: it turns with the pointer's height.
+    auto& head = Place("AdamHead", ft, {0, 4.0f, 0});
+    auto* hd = &head.transform();
+    L060Flat("l060_adam_head_skin", hd, {0, 0.6f, 0}, {1.2f, 1.2f}, skin, 32, kL060Front);
+    L060Flat("l060_adam_hair_dark_brown", hd, {0, 1.25f, 0}, {1.3f, 0.35f}, {0.3f, 0.2f, 0.12f, 1}, 33, kL060Front);
+    L060Flat("l060_adam_eye_black", hd, {0.3f, 0.7f, 0}, {0.15f, 0.15f}, {0.1f, 0.1f, 0.1f, 1}, 34, kL060Front);
+    // The knocking picture: his raised fist in front of him.
+    auto& arm = Place("AdamKnockingArm", ft, {0, 0, 0});
+    L060Flat("l060_adam_knocking_arm_orange", &arm.transform(), {1.1f, 3.6f, 0}, {0.9f, 0.4f}, {0.95f, 0.55f, 0.2f, 1}, 33, kL060Front);
+    L060Flat("l060_adam_knocking_fist_skin", &arm.transform(), {1.65f, 3.7f, 0}, {0.4f, 0.45f}, skin, 34, kL060Front);
+    arm.SetActive(false);
 
     auto& pointer = Place("RestroomPointer", &body.transform(), {0, 0, 0});
     auto hand = Scenes::Templates::PlayerHand(pointer, {.tipRadius = 0.3f, .moveSpeed = 300.0f,
@@ -227,6 +308,8 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     actor.polyNavAgent = &agent;
     actor.restroomPolyNavMap = &map;
     actor.adamFigure = ft;
+    actor.knockingArm = &arm;
+    actor.adamHead = hd;
     actor.mainCamera = &camera;
     actor.slipOnWaterMovement = &BuildSlip(&body.transform());
     actor.poopLightCone = &L060Flat("l060_light_cone_pale_yellow", &body.transform(), {0, 4.0f, 0}, {3.0f, 9.0f}, {1.0f, 0.95f, 0.6f, 0.5f}, 25, kL060Front);
@@ -234,6 +317,7 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
 }
 
 void BuildL060() {
+    engine::Physics2D::IgnoreLayerCollision(Brinvale::Constants::LayerId::Player, Brinvale::Constants::LayerId::Interactables, false);
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L060LevelFlow");
     // No graph move into "Interaction": Adam's walk-in sends it. "End" -> "Exit" after the cell
@@ -260,6 +344,21 @@ void BuildL060() {
     flow.leftCamera = &leftCam;
     flow.poopManCamera = &manCam;
     flow.endCamera = &endCam;
+    // The black mask over the whole view (it hangs on the camera), clear until it is needed.
+    flow.blackTransitionMask =
+        &L060Flat("l060_black_transition_mask", &rig.camera->transform(), {0, 0, 5.0f}, {60, 34}, {0, 0, 0, 0}, 900, kL060Front);
+    // The level's volume: the sounds and the music follow the project's two volume parameters.
+    {
+        using Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit;
+        using Codes::Modules::AudioSystem::SoundEventParameterDefine;
+        auto& volumeObject = engine::GameObject::Create("GlobalVolumeControl", &flowObject.transform());
+        volumeObject.AddComponent<AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId = SoundEventParameterDefine::Global_Sound_Volume;
+        auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
+        auto& bgm = engine::GameObject::Create("BgmVolumeUnit", &flowObject.transform()).AddComponent<AudioPlayableWithSelectorUnit>();
+        bgm.rptcSelector.RtpcId = SoundEventParameterDefine::Global_Music_Volume;
+        volume.bgmVolumeUnit = &bgm;
+        flow.globalVolumeControl = &volume;
+    }
 
     // ---- the restroom
     auto& roomObject = Place("Restroom", nullptr, {0, 0, 0});
@@ -268,8 +367,10 @@ void BuildL060() {
     BuildCell(room, "RestroomCellLeft", -3.0f, false);
     BuildCell(room, "RestroomCellMiddle", 3.0f, false);
     BuildCell(room, "RestroomCellTaken", kCellX, true);
-    BuildMan(room);
+    auto& door = BuildKnockableDoor(room);
+    BuildMan(room).roomCell = &door;
     BuildPuddle(room, {-2.0f, -6.0f, 0});
+    BuildBasinWater(room);
     BuildMeter(room);
     auto& map = Place("RestroomNavMap", room, {0, 0, 0}).AddComponent<engine::NavMap2D>();
     map.SetOutline({{{-14.5f, -7.5f}, {14.5f, -7.5f}, {14.5f, -2.5f}, {-14.5f, -2.5f}}});

@@ -28,6 +28,8 @@
 #include "Codes/Levels/L006/Container/ViewController/PhoneViewControllers.h"
 #include "Codes/Levels/L006/MobileGameMainActorController.h"
 #include "Codes/Levels/L018/Container/WaitForCarouselContainer.h"
+#include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
+#include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
 #include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
@@ -51,6 +53,7 @@ namespace L003 = Codes::Levels::L003;
 namespace L005 = Codes::Levels::L005;
 namespace L006 = Codes::Levels::L006;
 namespace L018 = Codes::Levels::L018;
+namespace L060 = Codes::Levels::L060;
 using Title = Codes::Levels::Common::Title::LevelTitleController;
 
 class LevelSoundsHeard;
@@ -242,6 +245,36 @@ std::vector<SoundRow> Rows() {
         return -1.0;
     };
     auto idle = [](LevelSoundsHeard&) {};
+    // L060: presses on the taken cell's door, a walk, the meter dropped, once play has begun.
+    using L060Container = L060::Container::WaitForPoopContainer;
+    auto knock60 = [](int presses) {
+        return [presses](LevelSoundsHeard& f) {
+            f.StepUntilIn("Interaction", 10);
+            f.StepSeconds(1.6);
+            auto* door = engine::FindObjectOfType<L060::Container::Interaction::KnockRoomCellInteractable>();
+            ASSERT_TRUE(door);
+            for (int i = 0; i < presses; ++i) {
+                if (i > 0) f.StepSeconds(2.2);  // his knock done and the pointer his again
+                door->InteractWith(engine::RaycastHit2D{}, nullptr);
+            }
+        };
+    };
+    auto walk60 = [](engine::Vector2 to) {
+        return [to](LevelSoundsHeard& f) {
+            f.StepUntilIn("Interaction", 10);
+            f.StepSeconds(1.6);
+            f.IgnoreSoFar();
+            L060::Container::Command::MoveToInteractableCommand walk(engine::Vector3{to.x, to.y, 0}, nullptr);
+            L060Container::Container()->SendCommand(walk);
+        };
+    };
+    auto drop60 = [](LevelSoundsHeard& f) {
+        f.StepUntilIn("Interaction", 10);
+        f.StepSeconds(1.6);
+        f.IgnoreSoFar();
+        L060::Container::Command::ChangeSpamStateCommand drop(L060::Container::ESpamState::Dropped);
+        L060Container::Container()->SendCommand(drop);
+    };
     std::vector<SoundRow> rows = {
         // ---- the start menu
         {"L000GameStart", 100000010, "the start menu's music, at its start", idle, 2},
@@ -566,6 +599,20 @@ std::vector<SoundRow> Rows() {
         // ---- L052, the download
         {"L052", 5200005, "the level's music, at \"Entry\"", idle, 2},
         {"L052", 5200010, "doing nothing: the game's own download stalls at 99.6 %", idle, 90},
+        // ---- L060, the restroom queue
+        {"L060", L060::SoundEvent::L060_Music_Restroom, "the level's music, at \"Entry\"", idle, 2},
+        {"L060", L060::SoundEvent::L060_Spam_LidOff, "the meter's lid pops 1 s into play", idle, 10},
+        {"L060", L060::SoundEvent::L060_Man_StandUp, "doing nothing: the man's time runs out and he stands", idle, 62},
+        {"L060", L060::SoundEvent::L060_Door_Open, "the man has finished: his cell's door opens", idle, 64},
+        {"L060", L060::SoundEvent::L060_Door_Knock, "a press on the taken cell's door: Adam walks there and knocks", knock60(1), 5},
+        {"L060", L060::SoundEvent::L060_Door_Close, "the second knock: the man opens, and shuts the door again", knock60(2), 10},
+        {"L060", L060::SoundEvent::L060_Spam_Swing, "a walk across the restroom swings the meter", walk60({10.0f, -4.5f}), 3},
+        {"L060", L060::SoundEvent::L060_Puddle_Splash, "Adam walks into the puddle", walk60({-2.0f, -6.0f}), 5},
+        {"L060", L060::SoundEvent::L060_Slip_Fall, "the slip on the puddle: he falls", walk60({-2.0f, -6.0f}), 6},
+        {"L060", L060::SoundEvent::L060_Slip_GetUp, "the slip on the puddle: he gets up", walk60({-2.0f, -6.0f}), 12},
+        {"L060", L060::SoundEvent::L060_Spam_Drop, "the meter drops", drop60, 2},
+        {"L060", L060::SoundEvent::L060_Poop_Accident, "the meter drops: Adam's accident", drop60, 2},
+        {"L060", L060::SoundEvent::L060_Music_Hallelujah, "the meter drops: the accident's music", drop60, 2},
     };
     for (auto& row : TitleRows()) rows.push_back(std::move(row));
 

@@ -5,6 +5,8 @@
 #include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/ColorTweens.h"
+#include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L060 {
 
@@ -15,6 +17,7 @@ using Modules::AudioSystem::AudioKit;
 using Modules::AudioSystem::EAudioPlayerType;
 using MorvLib::MVCContainer::Listen;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
+namespace tween = engine::tween;
 
 void L060LevelFlow::ShowCamera(engine::VirtualCamera* camera, bool on) {
     if (camera) camera->gameObject().SetActive(on);
@@ -24,7 +27,9 @@ void L060LevelFlow::InitializeOnEntry() {
     auto* model = Container::WaitForPoopContainer::StartingModel();
     model->CurrentArea.Subscribe(*this, [this](EArea a) { OnAreaChanged(a); });
     model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    model->SpamState.Subscribe(*this, [this](Container::ESpamState s) { OnSpamStateChanged(s); });
     lastArea = EArea::Restroom;
+    FadeMask(0.0f, 0.0f);
     Listen<Container::Event::NotifyRefreshPolyNavMapArgs>(*this, [this] {
         if (auto* map = restroomPolyNavMap.get()) map->Refresh();
     });
@@ -36,17 +41,57 @@ void L060LevelFlow::InitializeOnEntry() {
 
 void L060LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateEntered(state);
+    auto* volume = globalVolumeControl.get();
+    if (volume && IsInState(StateMachineDefaultDefines::Introduction)) volume->FadeIn();
+    if (volume && IsInState(StateMachineDefaultDefines::End)) volume->ControlLevelEndVolume();
+    if (volume && IsInState(StateMachineDefaultDefines::Exit)) volume->FadeOut();
     if (IsInState(StateMachineDefaultDefines::Interaction)) {
         ShowCamera(introCamera.get(), false);
         ShowCamera(leftCamera.get(), true);
     }
 }
 
+void L060LevelFlow::FadeMask(float alpha, float duration) {
+    auto* mask = blackTransitionMask.get();
+    if (!mask) return;
+    if (duration <= 0.0f) {
+        auto c = mask->color();
+        c.a = alpha;
+        mask->SetColor(c);
+        return;
+    }
+    tween::Fade(*mask, alpha, duration);
+}
+
 void L060LevelFlow::OnAreaChanged(EArea area) {
+    if (auto* mask = blackTransitionMask.get()) tween::Kill(*mask);
     if (area == lastArea) return;
-    ShowCamera(rightCamera.get(), area == EArea::JanitorCloset);
-    ShowCamera(leftCamera.get(), area == EArea::Restroom);
     lastArea = area;
+    auto* mask = blackTransitionMask.get();
+    if (!mask) {
+        ShowCamera(rightCamera.get(), area == EArea::JanitorCloset);
+        ShowCamera(leftCamera.get(), area == EArea::Restroom);
+        return;
+    }
+    auto seq = tween::NewSequence();
+    seq.Append(tween::Fade(*mask, 1.0f, 0.5f));
+    seq.AppendInterval(0.5f);
+    seq.AppendCallback(*this, [this, area] {
+        ShowCamera(rightCamera.get(), area == EArea::JanitorCloset);
+        ShowCamera(leftCamera.get(), area == EArea::Restroom);
+    });
+    seq.Append(tween::Fade(*mask, 0.0f, 0.5f));
+    seq.SetTarget(*mask);
+}
+
+void L060LevelFlow::OnSpamStateChanged(Container::ESpamState state) {
+    auto* model = Model();
+    if (state != Container::ESpamState::Dropped || !model || model->CurrentArea.Value() != EArea::Restroom) return;
+    auto* mask = blackTransitionMask.get();
+    if (!mask) return;
+    tween::Kill(*mask);
+    FadeMask(0.5f, 0.5f);
+    RxTimerExtension::AttachRxTimer(*this, model->poopDuration, [this] { FadeMask(0.0f, 0.5f); });
 }
 
 void L060LevelFlow::OnManFinishPooping() {

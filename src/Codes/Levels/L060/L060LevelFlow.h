@@ -8,12 +8,19 @@
 // later the freed cell's; with Adam in the janitor closet the freed cell's camera waits for his
 // idle moment back in the restroom (each one after). "End" (sent by the freed cell on Adam's arrival)
 // leads to "Exit" by the graph, 1.5 s later, while the cell door closes behind him.
+//
+// The volume: faded in on "Introduction", the music faded out on "End", the sounds on "Exit".
+// The black mask over the view hides each area change (to black in 0.5 s, 0.5 s held while the
+// cameras change, back in 0.5 s) and dims the restroom to half during Adam's accident (in 0.5 s,
+// back after the accident's 18 s).
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Ref.h"
 #include "engine/navigation/NavMap2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Codes::Levels::L060 {
 
@@ -26,6 +33,8 @@ public:
     // Scene data.
     engine::Ref<engine::NavMap2D> restroomPolyNavMap;
     engine::Ref<engine::VirtualCamera> introCamera, leftCamera, rightCamera, poopManCamera, endCamera;
+    engine::Ref<engine::SpriteRenderer> blackTransitionMask;
+    engine::Ref<Common::Audio::GlobalVolumeControl> globalVolumeControl;
     // Run time.
     Container::EArea lastArea = Container::EArea::Restroom;
     bool isEndCameraPending = false;
@@ -39,7 +48,9 @@ protected:
 private:
     void OnAreaChanged(Container::EArea area);
     void OnAdamStateChanged(Container::EAdamState state);
+    void OnSpamStateChanged(Container::ESpamState state);
     void OnManFinishPooping();
+    void FadeMask(float alpha, float duration);
     void ShowCamera(engine::VirtualCamera* camera, bool on);
 };
 

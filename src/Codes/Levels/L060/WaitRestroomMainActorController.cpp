@@ -1,5 +1,6 @@
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
@@ -93,7 +94,26 @@ void WaitRestroomMainActorController::Update() {
     AbstractHandMainActorController::Update();  // clamps the pointer
     UpdateCursorMode();
     UpdateEdgeClicking();
+    UpdateHeadLook();
     UpdateFacing();
+}
+
+void WaitRestroomMainActorController::UpdateHeadLook() {
+    auto* head = adamHead.get();
+    const float span = cursorRangeY.y - cursorRangeY.x;
+    if (!head || !headLookOn) return;
+    if (!(std::fabs(span) > 1e-6f)) {
+        if (!warnedFlatRange_) D::Err("L060: the pointer's viewport corners have no height; Adam's head keeps still");
+        warnedFlatRange_ = true;
+        return;
+    }
+    const float t = (transform().localPosition().y - cursorRangeY.x) / span;
+    const float lo = headRotationRangeZ.x, hi = headRotationRangeZ.y;
+    const float angle = std::clamp(hi - t * (hi - lo), std::min(lo, hi), std::max(lo, hi));
+    const auto e = head->localEulerAngles();
+    head->SetLocalEulerAngles({e.x, e.y, angle});
+    const auto p = head->localPosition();
+    head->SetLocalPosition({headMoveRangeX.x + t * (headMoveRangeX.y - headMoveRangeX.x), p.y, p.z});
 }
 
 void WaitRestroomMainActorController::UpdateCursorRange() {
@@ -110,6 +130,7 @@ void WaitRestroomMainActorController::UpdateCursorRange() {
         const engine::Vector3 tr = body->InverseTransformPoint(camera->ViewportToWorldPoint(topRightViewportPosition));
         screenXRange = {bl.x, tr.x};
         screenYRange = {bl.y, tr.y};
+        cursorRangeY = {bl.y, tr.y};
     }
     cursorAnchor = transform().position();
 }
@@ -246,7 +267,47 @@ void WaitRestroomMainActorController::OnWalkEnded(bool arrived) {
 
 void WaitRestroomMainActorController::OnAdamStateChanged(EAdamState state) {
     if (state == EAdamState::Idle) RxTimerExtension::AttachRxTimer(*this, kTransitionDuration, [this] { SwitchInputEnabled(true); });
+    if (state != EAdamState::Knocking) ShowKnockingPicture(false);
+    // Something else took over (not the knock's own end): the knock's rest must not set Idle.
+    if (state != EAdamState::Knocking && state != EAdamState::Idle && knockSequence_.IsActive()) knockSequence_.Kill();
+    if (state == EAdamState::Knocking) PlayKnockSequence();
     if (state == EAdamState::Poop) PlayPoopSequence();
+}
+
+void WaitRestroomMainActorController::ShowKnockingPicture(bool on) { L060Show(knockingArm.get(), on); }
+
+void WaitRestroomMainActorController::PlayKnockSequence() {
+    headLookOn = false;
+    Send<Command::ChangeAdamFacingCommand>(Direction::Right);
+    auto* figure = adamFigure.get();
+    auto* model = Model();
+    const float knock = model ? model->knockDuration : 1.5f;
+    auto bounce = [this, figure, knock](auto&& atStart) {
+        auto seq = tween::NewSequence();
+        seq.AppendCallback(*this, [this, figure, atStart] {
+            if (figure) {
+                auto s = figure->localScale();
+                figure->SetLocalScale({s.x, 1.0f, s.z});
+            }
+            atStart();
+        });
+        if (figure)
+            seq.Append(tween::PunchScale(*figure, {0, 0.05f, 0}, knock * 0.15f, 10, 1.0f));
+        else
+            seq.AppendInterval(knock * 0.15f);
+        return seq;
+    };
+    if (knockSequence_.IsActive()) knockSequence_.Kill();
+    auto seq = tween::NewSequence();
+    knockSequence_ = seq;
+    seq.AppendInterval(0.2f);
+    seq.Append(bounce([this] { ShowKnockingPicture(true); }));
+    seq.AppendInterval(knock * 0.7f);
+    seq.Append(bounce([this] {
+        Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
+        headLookOn = true;
+    }));
+    seq.SetTarget(*this);
 }
 
 void WaitRestroomMainActorController::PlayPoopSequence() {
@@ -366,6 +427,7 @@ void WaitRestroomMainActorController::OnIntroductionEnter() {
     });
     seq.AppendInterval(kTransitionDuration);
     seq.AppendCallback(*this, [this] {
+        headLookOn = true;
         SwitchInputEnabled(false);
         ShowPointer(true);
         transform().SetLocalPosition({0, 0, transform().localPosition().z});
@@ -375,6 +437,7 @@ void WaitRestroomMainActorController::OnIntroductionEnter() {
 }
 
 void WaitRestroomMainActorController::OnEndEnter() {
+    headLookOn = false;
     auto* figure = adamFigure.get();
     if (!figure) return;
     auto s = figure->localScale();

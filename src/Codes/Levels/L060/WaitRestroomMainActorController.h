@@ -9,6 +9,12 @@
 //   NoWalk       the pointer is off the walkable floor: a press shakes the icon
 //   Walk         else: a press walks Adam there
 //
+// His head looks at the pointer's height: t = where the pointer's local y lies in its vertical
+// range (not clamped); the head tilts from headRotationRangeZ's max at the bottom to its min at
+// the top (clamped) and moves from headMoveRangeX's min to its max (not clamped). A vertical
+// range of no height (equal viewport corners) is reported once, when play begins, and the head keeps
+// still.
+//
 // The pointer is kept inside the camera's view (its viewport corners, read into the body's space
 // every frame). A walk (MoveTo) sets Moving, faces Adam the way he goes and asks the body's
 // navigation agent; on arrival it calls the walk's callback, or sets Idle when it has none. A walk
@@ -21,7 +27,9 @@
 // becomes Idle. A slip (NotifySlipOnWaterArgs with true) sets SlipWater, hides his figure, stops
 // him and plays the cut-out slip; at its end he is up (SlipOnWaterCommand with false), Idle, with
 // input back. When the meter drops (SpamState Dropped) Adam has his accident (Poop): the accident
-// sounds, he stops, the light cone fades in; "L060_A2" 1.5 s after the drop; 18 s later the music
+// sounds, he stops, the light cone fades in; a knock (Knocking, set by the cell door once he is
+// there): he faces right, 0.2 s later a small bounce shows his knocking picture, 1.05 s after it
+// the same bounce and he is Idle again (1.475 s after the knock began); "L060_A2" 1.5 s after the drop; 18 s later the music
 // again, he is Idle with input and normal speed, the cone fades out. On the edge he walks at
 // slowWalkingSpeed; presses while he walks on the edge count (one a press, less one a second of
 // walking, reset by any other state) and more than edgeSpamMaxClicking drop the meter. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
@@ -61,6 +69,10 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<Gameplay::SlipOnWaterMovement> slipOnWaterMovement;
     engine::Ref<engine::SpriteRenderer> poopLightCone;  // the light from above during the accident
+    engine::Ref<engine::GameObject> knockingArm;         // his raised fist: the knocking picture
+    engine::Ref<engine::Transform> adamHead;             // his head, pivoted at the neck
+    engine::Vector2 headRotationRangeZ{-10.0f, 10.0f};   // degrees (min, max)
+    engine::Vector2 headMoveRangeX{-0.1f, 0.1f};         // the head's local x (min, max)
     engine::Vector3 bottomLeftViewportPosition{0.05f, 0.05f, 0};
     engine::Vector3 topRightViewportPosition{0.95f, 0.95f, 0};
     float normalWalkingSpeed = 5.0f;
@@ -70,6 +82,8 @@ public:
     // Run time.
     engine::ReactiveProperty<ECursorMode> cursorMode{ECursorMode::Walk};
     engine::Vector3 cursorAnchor;
+    engine::Vector2 cursorRangeY;  // the pointer's last vertical range in body space (min, max)
+    bool headLookOn = false;       // the head follows the pointer (off while he knocks, walks in or out)
     bool isGoingToSwitchArea = false;
     bool lineHiddenForGood = false;
 
@@ -98,12 +112,15 @@ private:
     void OnManFinishPooping();
     void OnSlipOnWater(bool slipping);
     void PlayPoopSequence();
+    void PlayKnockSequence();
+    void ShowKnockingPicture(bool on);
     void StopAndLockInput();
     void ResumeControl();
     void UpdateCursorRange();
     void UpdateCursorMode();
     void UpdateEdgeClicking();
     void UpdateFacing();
+    void UpdateHeadLook();
     void OnWalkEnded(bool arrived);
     void ShowPointer(bool on);
     void PlayClickFeedback(bool punch);
@@ -111,6 +128,8 @@ private:
     Container::ESpamState Spam() const;
 
     Interface::IPolyNavCallback* walkCallback_ = nullptr;
+    engine::Sequence knockSequence_;
+    bool warnedFlatRange_ = false;
     std::vector<engine::Vector3> linePoints_;
 };
 

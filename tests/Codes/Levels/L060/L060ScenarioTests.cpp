@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
 #include "Codes/Levels/L060/Container/ViewController/SpamController.h"
 #include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
@@ -27,6 +28,9 @@ constexpr int kManStandsUp = 6000024;
 constexpr int kSlipFall = 6000016;
 constexpr int kPuddleSplash = 6000018;
 constexpr int kSlipGetUp = 6000021;
+constexpr int kDoorKnock = 6000032;
+constexpr int kDoorOpen = 6000005;
+constexpr int kDoorClose = 6000003;
 
 class L060ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
@@ -36,7 +40,10 @@ protected:
         actor = &Find<WaitRestroomMainActorController>();
         man = &Find<PoopingManController>();
         cell = &Find<EndLevelSequenceController>();
+        door = &Find<Interaction::KnockRoomCellInteractable>();
     }
+    // A press on the door, as the pointer's interactor makes it.
+    void TouchDoor() { door->InteractWith(engine::RaycastHit2D{}, nullptr); }
     template <class C>
     void Send(C&& command) {
         WaitForPoopContainer::Container()->SendCommand(command);
@@ -48,6 +55,7 @@ protected:
     WaitRestroomMainActorController* actor = nullptr;
     PoopingManController* man = nullptr;
     EndLevelSequenceController* cell = nullptr;
+    Interaction::KnockRoomCellInteractable* door = nullptr;
 };
 
 // The man's time: what each change of Adam's state adds, and when the clock stands still or runs at
@@ -65,14 +73,14 @@ TEST_F(L060ScenarioTest, TheMansClockAddsPerChangeAndStopsWhileAdamIsBusyOrLying
     const std::vector<ClockCase> cases = {
         {"idle, nothing added, full speed", {}, false, false, -2.0f},
         {"walking runs the clock too", {EAdamState::Moving}, false, false, -2.0f},
-        {"a knock adds 0.5 and stops the clock", {EAdamState::Knocking}, false, false, 0.5f},
+        {"a knock adds 0.5 and stops the clock until Adam is done (1.475 s)", {EAdamState::Knocking}, false, false, 0.5f - 0.525f},
         {"a puzzle adds 0.5 and stops the clock", {EAdamState::InPuzzle}, false, false, 0.5f},
         {"an area switch adds 0.5", {EAdamState::AreaSwitch}, false, false, 0.5f},
         {"the accident adds 2", {EAdamState::Poop}, false, false, 2.0f},
         {"a slip adds 2", {EAdamState::SlipWater}, false, false, 2.0f},
-        {"a knock then idle again: 0.5 added, then the clock runs", {EAdamState::Knocking, EAdamState::Idle}, false, false, 0.5f - 2.0f},
-        {"the same state twice adds once", {EAdamState::Knocking, EAdamState::Knocking}, false, false, 0.5f},
-        {"two knocks with idle between add twice", {EAdamState::Knocking, EAdamState::Idle, EAdamState::Knocking}, false, false, 1.0f},
+        {"a puzzle then idle again: 0.5 added, then the clock runs", {EAdamState::InPuzzle, EAdamState::Idle}, false, false, 0.5f - 2.0f},
+        {"the same state twice adds once", {EAdamState::InPuzzle, EAdamState::InPuzzle}, false, false, 0.5f},
+        {"two puzzles with idle between add twice", {EAdamState::InPuzzle, EAdamState::Idle, EAdamState::InPuzzle}, false, false, 1.0f},
         {"lying on the wet floor: the slip adds 2, and the clock is frozen even when idle", {EAdamState::Idle}, true, false, 2.0f},
         {"in the janitor closet: half speed", {}, false, true, -1.0f},
     };
@@ -131,7 +139,7 @@ TEST_F(L060ScenarioTest, AStateChangeAfterTheFinishDropsTheDelayedWalkAndIdleSen
     WaitForInteraction();
     Send(Command::ManFinishPoopingCommand());
     EXPECT_TRUE(cell->isWalkPending);
-    Send(Command::ChangeAdamStateCommand(EAdamState::Knocking));
+    Send(Command::ChangeAdamStateCommand(EAdamState::InPuzzle));
     EXPECT_FALSE(cell->isWalkPending);
     StepSeconds(3.5);
     EXPECT_EQ(cell->walksSent, 0);
@@ -361,3 +369,324 @@ TEST_F(L060ScenarioTest, AMeterOfZeroSwingsIsReportedAndTakenAsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Times of the first entry at or after `from`, or -1.
+double FirstAtOrAfter(const std::vector<double>& times, double from) {
+    for (double t : times)
+        if (t >= from - 1e-6) return t;
+    return -1.0;
+}
+
+}  // namespace
+
+// The knocks: each touch walks Adam to the door and is counted at once; on arrival he knocks
+// (Knocking, the knock sound 0.25 s later, Idle again 1.475 s after arrival). The last allowed
+// knock: the door opens 1.5 s after arrival (its sound 0.8 s into the opening), is fully open at
+// 2.8 s, held 2 s, shut (its sound) and locked again: "L060_A1" 6.1 s after arrival. Meanwhile
+// the man's clock stands still.
+TEST_F(L060ScenarioTest, TheLastAllowedKnockOpensTheDoorAndUnlocksOnTime) {
+    Load();
+    WaitForInteraction();
+    ASSERT_EQ(door->targetKnockingNumber, 2);
+    man->poopTimer = 40.0f;
+
+    TouchDoor();
+    EXPECT_EQ(door->knockCount, 1);  // counted at the touch, before he arrives
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Moving);
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Knocking; }, 5.0));
+    const double first = Now();
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 3.0));
+    EXPECT_NEAR(Now() - first, 1.475, 0.05);
+    StepSeconds(1.0);
+    EXPECT_FALSE(door->IsDoorOpen());  // a knock with knocks left: the man does not answer
+    EXPECT_TRUE(LinesWith("L060: the cell door opens").empty());
+
+    TouchDoor();
+    EXPECT_EQ(door->knockCount, 2);
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Knocking; }, 5.0));
+    const double arrival = Now();
+    const float clockAtArrival = man->poopTimer;  // the knock's 0.5 s is in already
+    // Touches after the last allowed knock do nothing.
+    TouchDoor();
+    EXPECT_EQ(door->knockCount, 2);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Knocking);
+    StepSeconds(2.2);
+    EXPECT_TRUE(door->IsDoorOpen());
+    ASSERT_TRUE(StepUntil([] { return Unlocked("L060_A1"); }, 5.0));
+    const double unlocked = Now();
+    EXPECT_FALSE(door->IsDoorOpen());
+
+    const auto opens = LinesWith("L060: the cell door opens");
+    const auto shut = LinesWith("L060: the cell door is shut");
+    ASSERT_EQ(opens.size(), 1u);
+    ASSERT_EQ(shut.size(), 1u);
+    const double tol = 0.04;
+    struct Row {
+        const char* what;
+        double at;  // seconds after arrival, -1 for none
+        double expected;
+    };
+    const Row rows[] = {
+        {"knock sound", FirstAtOrAfter(SoundTimes(kDoorKnock), arrival), 0.25},
+        {"opening starts", opens[0].time, 1.5},
+        {"door-open sound", FirstAtOrAfter(SoundTimes(kDoorOpen), arrival), 2.3},
+        {"door-shut sound", FirstAtOrAfter(SoundTimes(kDoorClose), arrival), 5.3},
+        {"shut and locked", shut[0].time, 6.1},
+        {"L060_A1", unlocked, 6.1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_GE(r.at, 0.0);
+        EXPECT_NEAR(r.at - arrival, r.expected, tol);
+    }
+    EXPECT_EQ(SoundTimes(kDoorKnock).size(), 2u);
+    EXPECT_EQ(LinesWith("Achievement: L060_A1 is unlocked!").size(), 1u);
+    // The knock added 0.5 s; the clock ran only between the knock's end (1.475 s) and the
+    // opening (1.5 s), and again after the door shut.
+    const double ranAfterShut = Now() - unlocked;
+    EXPECT_NEAR(man->poopTimer, clockAtArrival - 0.025f - ranAfterShut, 0.05);
+    // After the last knock the door no longer reacts, even after a puzzle changed the state.
+    Send(Command::ChangeAdamStateCommand(EAdamState::InPuzzle));
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    EXPECT_FALSE(door->interactCollider->enabled());
+}
+
+// Doors that allow no knock, and a knock whose walk cannot reach the door.
+TEST_F(L060ScenarioTest, ADoorWithoutKnocksIgnoresTouchesAndAFailedWalkKnocksNowhere) {
+    Load();
+    WaitForInteraction();
+    door->targetKnockingNumber = 0;
+    TouchDoor();
+    StepSeconds(0.5);
+    EXPECT_EQ(door->knockCount, 0);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_TRUE(LinesWith("interacts with [KnockableCellDoor]").empty());
+
+    // While knocks are left the collider is off only while a close-up is open.
+    door->targetKnockingNumber = 2;
+    Send(Command::ChangeAdamStateCommand(EAdamState::InPuzzle));
+    EXPECT_FALSE(door->interactCollider->enabled());
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    EXPECT_TRUE(door->interactCollider->enabled());
+    StepSeconds(0.6);
+
+    // A walk that cannot reach the door ends with Adam standing: no knock, no sound.
+    actor->polyNavAgent->SetCloserPointOnInvalid(false);
+    door->moveTarget->SetPosition({9.0f, 20.0f, 0});
+    TouchDoor();
+    StepSeconds(2.0);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_TRUE(LinesWith("L060: Adam knocks on the cell door").empty());
+    EXPECT_TRUE(SoundTimes(kDoorKnock).empty());
+}
+
+// The man finishing opens the door and it stays open until "End", which shuts it after 1.5 s
+// (3 s on the edge); finishing while Adam is in the closet only swaps the pictures.
+TEST_F(L060ScenarioTest, TheFreedDoorOpensAndClosesBehindAdamAfterEnd) {
+    struct Row {
+        const char* name;
+        bool onEdge;
+        double closesAfter;  // seconds after "End" the closing starts
+    };
+    for (const Row& r : {Row{"normal", false, 1.5}, Row{"on the edge", true, 3.0}}) {
+        SCOPED_TRACE(r.name);
+        Load();
+        WaitForInteraction();
+        if (r.onEdge) Send(Command::ChangeSpamStateCommand(ESpamState::OnEdge));
+        man->poopTimer = 0.5f;
+        ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 15));
+        const double end = Now();
+        EXPECT_TRUE(door->IsDoorOpen());
+        EXPECT_FALSE(door->closedDoor->gameObject().activeSelf());
+        // The closing shows the closed picture 0.25 s in (the level may be leaving by then: the
+        // door is held by a reference that clears when it goes).
+        engine::Ref<Interaction::KnockRoomCellInteractable> held(door);
+        const bool closedSoon = StepUntil([&] { return held && held->closedDoor->gameObject().activeSelf(); }, 1.8);
+        if (r.closesAfter < 1.8) {
+            ASSERT_TRUE(closedSoon);
+            EXPECT_NEAR(Now() - end, r.closesAfter + 0.25, 0.05);
+        } else {
+            EXPECT_FALSE(closedSoon);  // on the edge it waits as long as his slower walk in
+        }
+    }
+}
+
+TEST_F(L060ScenarioTest, AFinishSeenFromTheClosetSwapsTheDoorsPicturesOnly) {
+    Load();
+    WaitForInteraction();
+    Send(Command::SwitchAreaCommand(EArea::JanitorCloset));
+    Send(Command::ManFinishPoopingCommand());
+    StepSeconds(2.0);
+    EXPECT_FALSE(door->IsDoorOpen());
+    EXPECT_FALSE(door->closedDoor->gameObject().activeSelf());
+    EXPECT_TRUE(door->openDoor->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(door->openDoor->localScale().x, 1.0f);
+    EXPECT_TRUE(SoundTimes(kDoorOpen).empty());
+    EXPECT_TRUE(LinesWith("L060: the cell door opens").empty());
+}
+
+// The basin's running water: the rhythm of the spawn ticks (15 ms at 30 fps: a tick every second
+// frame; 0 ms: every frame), the drops' names, the limit and Reset.
+TEST_F(L060ScenarioTest, TheWaterSpawnerKeepsItsRhythmNamesItsDropsAndStopsAtItsLimit) {
+    Load();
+    auto& spawner = Find<RestroomWaterSpawner>();
+    auto* parent = &spawner.DropsParent->transform();
+    auto names = [parent] {
+        std::vector<std::string> out;
+        for (int i = 0; i < parent->childCount(); ++i) out.push_back(parent->GetChild(i)->gameObject().name());
+        return out;
+    };
+    struct Row {
+        const char* name;
+        float intervalMs;
+        int perTick;
+        int frames;         // at 30 fps
+        int expectedDrops;
+    };
+    const Row rows[] = {
+        {"15 ms: every second frame", 15.0f, 1, 10, 5},
+        {"0 ms: every frame", 0.0f, 1, 10, 10},
+        {"three a tick", 15.0f, 3, 2, 3},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        spawner.Reset();
+        e.step(1, 1.0 / 30);  // the reset's drops go
+        spawner.timeBetweenSpawning = r.intervalMs;
+        spawner.dropNumberEachSpawn = r.perTick;
+        spawner.StartSpawning();
+        e.step(r.frames, 1.0 / 30);
+        EXPECT_EQ(spawner.spawnedDrops, r.expectedDrops);
+        EXPECT_EQ(parent->childCount(), r.expectedDrops);
+    }
+    const auto made = names();
+    EXPECT_EQ(made, (std::vector<std::string>{"Drop 1", "Drop 2", "Drop 3"}));
+
+    // The limit: with dropsCount made the next tick makes none, stops and counts from 0 again.
+    spawner.Reset();
+    e.step(1, 1.0 / 30);
+    spawner.timeBetweenSpawning = 0.0f;
+    spawner.dropNumberEachSpawn = 1;
+    spawner.dropsCount = 2;
+    spawner.StartSpawning();
+    e.step(2, 1.0 / 30);
+    EXPECT_EQ(spawner.spawnedDrops, 2);
+    EXPECT_TRUE(spawner.isSpawning);
+    e.step(1, 1.0 / 30);
+    EXPECT_FALSE(spawner.isSpawning);
+    EXPECT_EQ(spawner.spawnedDrops, 0);
+    EXPECT_EQ(parent->childCount(), 2);
+    spawner.StartSpawning();
+    e.step(1, 1.0 / 30);
+    EXPECT_EQ(parent->GetChild(parent->childCount() - 1)->gameObject().name(), "Drop 1");
+    // Reset takes every drop, falling ones too, and leaves the tap off.
+    spawner.Reset();
+    e.step(1, 1.0 / 30);
+    EXPECT_FALSE(spawner.isSpawning);
+    EXPECT_EQ(parent->childCount(), 0);
+}
+
+// Two spawners keep their own drop settings: neither writes into the template or into a material
+// the other's drops use.
+TEST_F(L060ScenarioTest, EachSpawnerKeepsItsDropSettingsToItself) {
+    Load();
+    auto& first = Find<RestroomWaterSpawner>();
+    auto& other = engine::GameObject::Create("OtherTap").AddComponent<RestroomWaterSpawner>();
+    other.waterDropPrefab = first.waterDropPrefab;
+    other.DropsParent = &engine::GameObject::Create("OtherDrops");
+    first.dropBounciness = 0.9f;
+    first.dropGravityScale = 0.25f;
+    other.dropBounciness = 0.1f;
+    e.step(1, 1.0 / 30);  // both have started
+    first.timeBetweenSpawning = other.timeBetweenSpawning = 0.0f;
+    first.StartSpawning();
+    other.StartSpawning();
+    first.StopSpawning();  // re-initialises the first with its values; the other keeps its own
+    first.StartSpawning();
+    e.step(1, 1.0 / 30);
+    auto* a = first.DropsParent->transform().GetChild(0)->gameObject().GetComponent<engine::Rigidbody2D>();
+    auto* b = other.DropsParent->transform().GetChild(0)->gameObject().GetComponent<engine::Rigidbody2D>();
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->sharedMaterial(), b->sharedMaterial());
+    EXPECT_FLOAT_EQ(a->sharedMaterial()->bounciness, 0.9f);
+    EXPECT_FLOAT_EQ(b->sharedMaterial()->bounciness, 0.1f);
+    EXPECT_FLOAT_EQ(a->gravityScale(), 0.25f);
+    EXPECT_FLOAT_EQ(b->gravityScale(), 1.0f);
+}
+
+// The basin's drain takes what lands in it on the layer "Water" and lets anything else pass.
+TEST_F(L060ScenarioTest, TheDrainTakesOnlyWhatIsOnTheWaterLayer) {
+    Load();
+    auto& drain = Find<WaterDropDestroyer>();
+    const engine::Vector3 at = drain.transform().position();
+    auto drop = [&](const char* name, int layer) -> engine::GameObject& {
+        auto& go = engine::GameObject::Create(name);
+        go.SetLayer(layer);
+        go.transform().SetPosition(at);
+        auto& body = go.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(0.0f);
+        go.AddComponent<engine::CircleCollider2D>().SetRadius(0.1f);
+        return go;
+    };
+    engine::Ref<engine::GameObject> water(&drop("WaterDropInDrain", WaterDropDestroyer::GetWaterLayer()));
+    engine::Ref<engine::GameObject> dry(&drop("PebbleInDrain", 0));
+    StepSeconds(0.3);
+    EXPECT_FALSE(water);
+    EXPECT_TRUE(dry);
+    EXPECT_EQ(WaterDropDestroyer::GetWaterLayer(), 4);
+}
+
+// Adam's head looks at the pointer's height: at the bottom of the range it tilts to the range's
+// max (10 degrees) with the head at its min x, at the top to its min (-10) at its max x; beyond
+// the range the tilt is held while the shift goes on.
+TEST_F(L060ScenarioTest, AdamsHeadFollowsThePointersHeight) {
+    Load();
+    WaitForInteraction();
+    ASSERT_TRUE(StepUntil([this] { return actor->headLookOn && actor->inputController && actor->inputController->IsInGameInputEnabled(); }, 3.0));
+    auto* head = actor->adamHead.get();
+    ASSERT_TRUE(head);
+    const engine::Vector2 range = actor->cursorRangeY;
+    ASSERT_GT(range.y - range.x, 1.0f);
+    struct Row {
+        const char* name;
+        float t;  // where the pointer stands in its vertical range
+        float angle, x;
+    };
+    const Row rows[] = {
+        {"bottom", 0.0f, 10.0f, -0.1f},
+        {"middle", 0.5f, 0.0f, 0.0f},
+        {"top", 1.0f, -10.0f, 0.1f},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        // Held there: the pointer's range is the view's, so a point inside stays put.
+        const auto p = actor->transform().localPosition();
+        actor->transform().SetLocalPosition({p.x, range.x + r.t * (range.y - range.x), p.z});
+        e.step(1);
+        float z = head->localEulerAngles().z;
+        if (z > 180.0f) z -= 360.0f;
+        EXPECT_NEAR(z, r.angle, 0.3f);
+        EXPECT_NEAR(head->localPosition().x, r.x, 0.01f);
+    }
+}
+
+// Viewport corners of no height would divide by zero: reported at set-up, and the head keeps still.
+TEST_F(L060ScenarioTest, PointerCornersOfNoHeightAreReportedAndTheHeadKeepsStill) {
+    LoadLevel("L060", [] {
+        if (auto* a = engine::FindObjectOfType<WaitRestroomMainActorController>()) a->topRightViewportPosition.y = a->bottomLeftViewportPosition.y;
+    });
+    actor = &Find<WaitRestroomMainActorController>();
+    flow = &Find<L060LevelFlow>();
+    WaitForInteraction();
+    StepSeconds(2.5);
+    int reported = 0;
+    for (const auto& line : Errors()) reported += line.find("viewport corners have no height") != std::string::npos;
+    EXPECT_EQ(reported, 1);
+    const auto e = actor->adamHead->localEulerAngles();
+    const auto p = actor->adamHead->localPosition();
+    EXPECT_TRUE(std::isfinite(e.z) && std::isfinite(p.x));
+    EXPECT_FLOAT_EQ(e.z, 0.0f);
+    EXPECT_FLOAT_EQ(p.x, 0.0f);
+}

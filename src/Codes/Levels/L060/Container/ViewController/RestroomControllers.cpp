@@ -2,6 +2,7 @@
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
+#include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/GameManager.h"
@@ -55,6 +56,7 @@ void PoopingManController::Update() {
     if (!model) return;
     const EAdamState state = model->AdamState.Value();
     if (state != EAdamState::Idle && state != EAdamState::Moving) return;
+    if (auto* cell = roomCell.get(); cell && cell->IsDoorOpen()) return;
     if (adamSlipping || poopTimer <= 0.0f) return;
     const float dt = engine::Time::deltaTime();
     poopTimer -= model->CurrentArea.Value() == EArea::Restroom ? dt : dt * 0.5f;

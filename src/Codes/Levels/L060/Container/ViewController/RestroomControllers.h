@@ -2,8 +2,8 @@
 // The restroom's clock and its end.
 //
 // PoopingManController: the man in the occupied cell. His remaining time (poopTimer, from
-// poopTimerMax) runs down every frame while AdamState is Idle or Moving, Adam is not lying on the
-// wet floor and time is left; at half speed while Adam is in the janitor closet. Each change of
+// poopTimerMax) runs down every frame while AdamState is Idle or Moving, his cell's door is shut,
+// Adam is not lying on the wet floor and time is left; at half speed while Adam is in the janitor closet. Each change of
 // AdamState adds to it: Knocking, InPuzzle, AreaSwitch 0.5 s; Poop, SlipWater 2 s; Idle, Moving
 // nothing. When it runs out: in the closet he is hidden and ManFinishPoopingCommand goes at once;
 // in the restroom he stands (the standing picture, the stand-up sound), 1 s later the command
@@ -28,6 +28,9 @@
 namespace Codes::Levels::L060 {
 class WaitRestroomMainActorController;
 }
+namespace Codes::Levels::L060::Container::Interaction {
+class KnockRoomCellInteractable;
+}
 
 namespace Codes::Levels::L060::Container::ViewController {
 
@@ -36,6 +39,7 @@ public:
     ENGINE_TYPE_NAME(PoopingManController)
 
     // Scene data.
+    engine::Ref<Interaction::KnockRoomCellInteractable> roomCell;  // its open door stops the clock
     engine::Ref<engine::Transform> waterSinkMovePoint;
     engine::Ref<engine::GameObject> seatedSkin;        // the sitting picture
     engine::Ref<engine::GameObject> standingSkin;      // standing up

@@ -5,7 +5,12 @@
 #include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Random.h"
 #include "engine/navigation/NavAgent2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
@@ -38,6 +43,106 @@ void WaterPuddleController::SplashPuddle() {
     if (auto* c = puddleCollider.get()) c->SetEnabled(false);
     Send<Command::SlipOnWaterCommand>(true);
 }
+
+// ---------------------------------------------------------------- the running water
+
+void RestroomWaterSpawner::Start() {
+    const engine::Vector3 p = transform().position();
+    startX = shakenX = p.x;
+    startY = shakenY = p.y;
+    Initialize();
+}
+
+void RestroomWaterSpawner::Initialize() {
+    totalShakeTime = 0.0f;
+    spawnedDrops = 0;
+    isSpawning = false;
+    timeSinceSpawn = 0.0f;
+    if (auto* quad = renderQuad.get())
+        if (auto* r = quad->gameObject().GetComponent<engine::Renderer>())
+            if (auto m = r->material()) m->SetFloat("_Opacity", opacity);
+    physicsMaterial_->friction = dropFriction;
+    physicsMaterial_->bounciness = dropBounciness;
+}
+
+void RestroomWaterSpawner::StartSpawning() {
+    if (!DropsParent) DropsParent = &engine::GameObject::Create("Drops");
+    isSpawning = true;
+}
+
+void RestroomWaterSpawner::StopSpawning() {
+    isSpawning = false;
+    Initialize();
+}
+
+void RestroomWaterSpawner::Reset() {
+    isSpawning = false;
+    Initialize();
+    auto* parent = DropsParent.get();
+    if (!parent) return;
+    auto& pt = parent->transform();
+    for (int i = 0; i < pt.childCount(); ++i) engine::Destroy(&pt.GetChild(i)->gameObject());
+}
+
+void RestroomWaterSpawner::Update() {
+    if (!isSpawning) return;
+    if (shakingX || shakingY) ShakeSpawner();
+    if (timeSinceSpawn < timeBetweenSpawning / 1000.0f) {
+        timeSinceSpawn += engine::Time::deltaTime();
+        return;
+    }
+    for (int i = 0; i < dropNumberEachSpawn && isSpawning; ++i) SpawnDrop();
+    timeSinceSpawn = 0.0f;
+}
+
+void RestroomWaterSpawner::ShakeSpawner() {
+    totalShakeTime += engine::Time::deltaTime() * shakingSpeed;
+    const float offset = shakingRange * std::fabs(std::sin(totalShakeTime));
+    shakenX = shakingX ? startX + offset : startX;
+    shakenY = shakingY ? startY + offset : startY;
+    const engine::Vector3 p = transform().position();
+    transform().SetPosition({shakenX, shakenY, p.z});
+}
+
+void RestroomWaterSpawner::SpawnDrop() {
+    if (spawnedDrops >= dropsCount) {
+        Initialize();  // spawning off, the count back to 0
+        return;
+    }
+    const engine::Vector3 spout = transform().position();
+    const engine::Vector3 at{spout.x + engine::Random::Range(-randomSpawnRange, randomSpawnRange), spout.y, 0.0f};
+    auto* parent = DropsParent ? &DropsParent->transform() : nullptr;
+    engine::GameObject* drop = nullptr;
+    if (waterDropPrefab)
+        drop = &engine::Instantiate(*waterDropPrefab, at, engine::Quaternion::identity(), parent);
+    else
+        drop = &engine::GameObject::Create("Drop", parent);
+    drop->transform().SetPosition(at);
+    dropName_ = "Drop ";
+    dropName_ += std::to_string(spawnedDrops + 1);
+    drop->SetName(dropName_);
+    if (dropMaterial)
+        if (auto* r = drop->GetComponent<engine::Renderer>()) r->SetSharedMaterial(dropMaterial);
+    const float size = engine::Random::Range(minDropSize, maxDropSize);
+    drop->transform().SetLocalScale({size, size, size});
+    // This spawner's settings, on this copy only.
+    if (auto* body = drop->GetComponent<engine::Rigidbody2D>()) {
+        body->SetDrag(dropDrag);
+        body->SetAngularDrag(dropDrag);
+        body->SetGravityScale(dropGravityScale);
+        body->SetSharedMaterial(physicsMaterial_);
+        if (useForce) body->AddForce({forcePower * forceDirectionX, forcePower * forceDirectionY}, engine::ForceMode2D::Impulse);
+    }
+    if (auto* c = drop->GetComponent<engine::Collider2D>()) c->SetSharedMaterial(physicsMaterial_);
+    if (auto* self = drop->GetComponent<engine::DropSelfDestroy2D>()) {
+        self->lifetime = destroyAfterSeconds;
+        self->destroyOutsideBounds = destroyOutsideBound;
+        self->SetBounds(BoundMinX, BoundMaxX, BoundMinY, BoundMaxY);
+    }
+    ++spawnedDrops;
+}
+
+int WaterDropDestroyer::GetWaterLayer() { return engine::LayerMask::NameToLayer("Water"); }
 
 }  // namespace Codes::Levels::L060::Container::ViewController
 

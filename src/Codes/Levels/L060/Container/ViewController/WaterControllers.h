@@ -7,6 +7,24 @@
 // good, and SlipOnWaterCommand with true (Adam slips). Anything else (a thrown thing, a drop)
 // is ignored.
 //
+// RestroomWaterSpawner: running water as a stream of small drops, copies of waterDropPrefab made
+// at the spout. While spawning, each frame: the spout swings (shakingX/Y: shakingRange x
+// |sin(phase)| to one side of its start, the phase growing by shakingSpeed a second); then either
+// the frame's time is gathered (while below timeBetweenSpawning ms) or one tick makes up to
+// dropNumberEachSpawn drops and the gathered time goes back to 0 (the spawning frame gathers
+// nothing: at 30 fps with 15 ms a tick comes every second frame). Drops are named "Drop 1",
+// "Drop 2"... since the last Initialize, under DropsParent ("Drops", made at the first start when
+// none is set), x scattered by randomSpawnRange, scaled by [minDropSize, maxDropSize], pushed by
+// forcePower along the force direction when useForce. With dropsCount made, the next tick makes
+// none and stops (the count starts again at 0). StopSpawning stops and initialises; Reset also
+// removes every drop under DropsParent. Initialize writes the opacity into the water quad's own
+// material. The drop settings (drag, gravity, friction, bounciness, lifetime, bounds) belong to
+// this spawner: they go on each copy and into this spawner's own physics material, never into the
+// template or a material another spawner shares.
+//
+// WaterDropDestroyer: a drain; removes every object on the layer "Water" whose collider stays in
+// its trigger (a drop on any other layer passes).
+//
 // SlipOnWaterMovement: the cut-out slip the hero's actor plays while his figure is hidden: the
 // slipping figure tips over (0.3 s) under an exclamation mark; at 0.45 s the fall sound and the
 // fall bubble; he drops (0.4 s, bouncing); the bubble goes at 1.0 s; "L060_A0" at 1.5 s; at 7.0 s
@@ -14,11 +32,17 @@
 // he is up and the callback runs. Facing left mirrors the figures. Poses are not reset between
 // slips.
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/LiquidDrops2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Prefab.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 
@@ -40,6 +64,66 @@ public:
 
 private:
     void SplashPuddle();
+};
+
+class RestroomWaterSpawner : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(RestroomWaterSpawner)
+
+    // Scene data.
+    engine::Ref<engine::GameObject> DropsParent;
+    std::shared_ptr<engine::Prefab> waterDropPrefab;
+    engine::Ref<engine::Transform> renderQuad;
+    std::shared_ptr<engine::Material> dropMaterial;
+    float opacity = 1.0f;
+    int dropsCount = 1000;
+    int spawnedDrops = 0;
+    float dropDrag = 0.0f;
+    float dropGravityScale = 1.0f;
+    float dropFriction = 0.0f;
+    float dropBounciness = 0.2f;
+    float minDropSize = 1.5f;
+    float maxDropSize = 2.5f;
+    float destroyAfterSeconds = -1.0f;
+    bool destroyOutsideBound = false;
+    float BoundMinX = 0.0f, BoundMaxX = 0.0f, BoundMinY = 0.0f, BoundMaxY = 0.0f;
+    float timeBetweenSpawning = 15.0f;  // milliseconds
+    int dropNumberEachSpawn = 1;
+    float randomSpawnRange = 0.1f;
+    bool shakingX = false, shakingY = false;
+    float shakingRange = 4.0f;
+    float shakingSpeed = 5.0f;
+    float totalShakeTime = 0.0f;
+    bool useForce = false;
+    float forcePower = 6.0f;
+    float forceDirectionX = 0.0f, forceDirectionY = 0.0f;
+    // Run time.
+    float startX = 0.0f, startY = 0.0f, shakenX = 0.0f, shakenY = 0.0f;
+    bool isSpawning = false;
+    float timeSinceSpawn = 0.0f;
+
+    void StartSpawning();
+    void StopSpawning();
+    void Reset();
+    // This spawner's own material for its drops' bodies.
+    const std::shared_ptr<engine::PhysicsMaterial2D>& DropPhysicsMaterial() const { return physicsMaterial_; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void Initialize();
+    void ShakeSpawner();
+    void SpawnDrop();
+
+    std::shared_ptr<engine::PhysicsMaterial2D> physicsMaterial_ = std::make_shared<engine::PhysicsMaterial2D>();
+    std::string dropName_;
+};
+
+class WaterDropDestroyer : public engine::DrainTrigger2D {
+public:
+    ENGINE_TYPE_NAME(WaterDropDestroyer)
+    static int GetWaterLayer();
 };
 
 }  // namespace Codes::Levels::L060::Container::ViewController
