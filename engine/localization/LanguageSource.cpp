@@ -1,6 +1,9 @@
 #include "engine/localization/LanguageSource.h"
 
+#include <map>
+#include <mutex>
 #include <set>
+#include <utility>
 
 #include "engine/platform/FileRead.h"
 
@@ -130,14 +133,47 @@ std::shared_ptr<LanguageSource> LanguageSource::FromJson(const nlohmann::json& j
     return source;
 }
 
+namespace {
+
+// Every engine reads the game's sources again when it starts (a test process starts one for each
+// case), and reading one is mostly parsing its JSON: a source read once is kept by its file name
+// and text (up to 32 MiB of text), and the same text read again is a copy of it. Only sources
+// that read without an error are kept.
+struct KeptLanguageSources {
+    std::mutex lock;
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const LanguageSource>> sources;
+    size_t bytes = 0;
+};
+constexpr size_t kKeptSourceBytes = size_t{32} << 20;
+
+KeptLanguageSources& KeptLanguageSourceTable() {
+    static KeptLanguageSources kept;
+    return kept;
+}
+
+}  // namespace
+
 std::shared_ptr<LanguageSource> LanguageSource::Parse(std::string_view text, std::string file) {
+    auto key = std::make_pair(file, std::string(text));
+    KeptLanguageSources& kept = KeptLanguageSourceTable();
+    {
+        std::lock_guard<std::mutex> guard(kept.lock);
+        if (auto it = kept.sources.find(key); it != kept.sources.end())
+            return std::make_shared<LanguageSource>(*it->second);
+    }
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {  // parse errors, numbers out of range
         Fail(file, "", std::string("not JSON: ") + e.what());
     }
-    return FromJson(json, std::move(file));
+    std::shared_ptr<LanguageSource> source = FromJson(json, std::move(file));
+    const size_t size = key.first.size() + key.second.size();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    if (kept.bytes + size <= kKeptSourceBytes &&
+        kept.sources.emplace(std::move(key), std::make_shared<const LanguageSource>(*source)).second)
+        kept.bytes += size;
+    return source;
 }
 
 std::shared_ptr<LanguageSource> LanguageSource::LoadFile(const std::filesystem::path& path) {

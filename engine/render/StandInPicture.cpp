@@ -70,28 +70,81 @@ private:
     TextureWrapMode wrap_;
 };
 
-void DrawStandInPicture(Texture2D& picture, std::string_view name, int width, int height, bool outline) {
-    const Color color = DrawContext::PlaceholderColor(name);
+// The shape sampled over a w x h picture, what every stand-in of that size and form shares
+// whatever its name: for a filled picture the shape's colour at each pixel (the picture is it
+// times the name's colour), for an outline the rim's alpha (in `a`; the picture is the name's
+// colour at that alpha).
+std::vector<Color> SampleStandInShape(int width, int height, bool outline) {
     static const StandInShape shape(*DrawContext::PlaceholderTexture());
+    std::vector<Color> samples;
+    samples.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
             const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
-            Color pixel;
             if (outline) {
                 // The rim: the shape less the same shape shrunk by an eighth of its size on each side.
                 constexpr float kInner = 0.75f;
                 const float iu = 0.5f + (u - 0.5f) / kInner, iv = 0.5f + (v - 0.5f) / kInner;
                 const bool inside = iu >= 0.0f && iu <= 1.0f && iv >= 0.0f && iv <= 1.0f;
                 const float inner = inside ? shape.GetPixelBilinear(iu, iv).a : 0.0f;
-                pixel = color;
-                pixel.a = shape.GetPixelBilinear(u, v).a * (1.0f - inner);
+                samples.push_back({0.0f, 0.0f, 0.0f, shape.GetPixelBilinear(u, v).a * (1.0f - inner)});
             } else {
-                pixel = shape.GetPixelBilinear(u, v) * color;
+                samples.push_back(shape.GetPixelBilinear(u, v));
             }
-            picture.SetPixel(x, y, pixel);
         }
     }
+    return samples;
+}
+
+// Sampling the shape is most of a stand-in's drawing, and a level's stickers are dozens of
+// names at one size: the samples of each size and form are kept too, up to 16 MiB.
+struct KeptStandInShapes {
+    std::mutex lock;
+    std::map<std::tuple<int, int, bool>, std::shared_ptr<const std::vector<Color>>> samples;
+    size_t bytes = 0;
+};
+constexpr size_t kKeptShapeBytes = size_t{16} << 20;
+
+std::shared_ptr<const std::vector<Color>> StandInShapeSamples(int width, int height, bool outline) {
+    static KeptStandInShapes kept;
+    const auto key = std::make_tuple(width, height, outline);
+    {
+        std::lock_guard<std::mutex> guard(kept.lock);
+        if (auto it = kept.samples.find(key); it != kept.samples.end()) return it->second;
+    }
+    auto samples = std::make_shared<const std::vector<Color>>(SampleStandInShape(width, height, outline));
+    const size_t size = samples->size() * sizeof(Color);
+    std::lock_guard<std::mutex> guard(kept.lock);
+    if (kept.bytes + size <= kKeptShapeBytes && kept.samples.emplace(key, samples).second) kept.bytes += size;
+    return samples;
+}
+
+// The picture's bytes (RGBA32, bottom row first): the shape's samples in the name's colour.
+// Most neighbouring samples are equal (the shape's inside and the clear outside), so a pixel
+// whose sample is the one before's takes its bytes.
+std::vector<uint8_t> DrawStandInPicture(std::string_view name, int width, int height, bool outline) {
+    const Color color = DrawContext::PlaceholderColor(name);
+    const auto samples = StandInShapeSamples(width, height, outline);
+    std::vector<uint8_t> bytes(samples->size() * 4);
+    uint8_t* out = bytes.data();
+    const Color* last = nullptr;
+    Color32 c;
+    for (const Color& sample : *samples) {
+        if (!last || sample.r != last->r || sample.g != last->g || sample.b != last->b || sample.a != last->a) {
+            Color pixel;
+            if (outline) {
+                pixel = color;
+                pixel.a = sample.a;
+            } else {
+                pixel = sample * color;
+            }
+            c = Color32(pixel);
+            last = &sample;
+        }
+        *out++ = c.r, *out++ = c.g, *out++ = c.b, *out++ = c.a;
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -110,13 +163,13 @@ std::shared_ptr<Texture2D> StandInPicture(std::string_view name, int width, int 
             return picture;
         }
     }
-    DrawStandInPicture(*picture, name, width, height, outline);
+    std::vector<uint8_t> drawn = DrawStandInPicture(name, width, height, outline);
+    picture->LoadRawTextureData(drawn);
     picture->Apply(false);
-    const auto drawn = picture->GetRawTextureData();
     std::lock_guard<std::mutex> guard(kept.lock);
-    if (kept.bytes + drawn.size() <= kKeptStandInBytes &&
-        kept.pixels.emplace(std::move(key), std::vector<uint8_t>(drawn.begin(), drawn.end())).second)
-        kept.bytes += drawn.size();
+    const size_t size = drawn.size();
+    if (kept.bytes + size <= kKeptStandInBytes && kept.pixels.emplace(std::move(key), std::move(drawn)).second)
+        kept.bytes += size;
     return picture;
 }
 

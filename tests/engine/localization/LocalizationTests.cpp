@@ -291,6 +291,31 @@ TEST(LanguageSourceTest, ErrorsNameTheFileAndTheTerm) {
     EXPECT_EQ(fine->GetText(*fine->GetTermData("Label/A"), "X"), nullptr);
 }
 
+// A source read again is the same reading of the same text, as a source of its own; a changed
+// text under the same file name is read anew, and a broken one fails every time it is read.
+TEST(LocalizationSourceTest, ReadingTheSameTextAgainGivesItsOwnCopyAndAChangedTextIsReadAnew) {
+    const std::string head = R"({"format": "moments-localization", "version": 1,
+        "languages": [{"name": "English", "code": "en"}], "terms": [)";
+    const std::string one = head + R"({"term": "Label/A", "texts": {"en": "one"}}]})";
+    const std::string two = head + R"({"term": "Label/A", "texts": {"en": "two"}}, {"term": "Label/B", "texts": {"en": "b"}}]})";
+    auto first = LanguageSource::Parse(one, "again.json");
+    auto again = LanguageSource::Parse(one, "again.json");
+    ASSERT_NE(first, again);
+    EXPECT_EQ(again->file(), "again.json");
+    ASSERT_EQ(again->terms().size(), 1u);
+    EXPECT_EQ(*again->GetText(*again->GetTermData("Label/A"), "English"), "one");
+    EXPECT_EQ(LanguageSource::Parse(one, "other.json")->file(), "other.json");
+
+    auto changed = LanguageSource::Parse(two, "again.json");
+    ASSERT_EQ(changed->terms().size(), 2u);
+    EXPECT_EQ(*changed->GetText(*changed->GetTermData("Label/A"), "English"), "two");
+    EXPECT_NE(changed->GetTermData("Label/B"), nullptr);
+
+    const std::string broken = head + R"({"term": "Label/A", "texts": {"en": 3}}]})";
+    for (int read = 0; read < 2; ++read)
+        EXPECT_THROW(LanguageSource::Parse(broken, "again.json"), LocalizationError) << "read " << read;
+}
+
 // At first use the sources come from every resource root's Localization/Sources folder; a broken
 // file is logged naming the file and the term and left out, and the others load. The language to
 // start with is the system language's when the sources hold it.

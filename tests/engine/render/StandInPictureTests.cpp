@@ -67,4 +67,20 @@ TEST(StandInPicture, EveryPictureOfAStandInIsItsOwnCopyOfTheSamePixels) {
         << "the outline of a stand-in drawn filled before is still clear inside";
 }
 
+// Pictures of one size share the sampled shape, not the colour: each name's filled picture and
+// outline are in its own colour, whichever name of that size was drawn first.
+TEST(StandInPicture, NamesOfOneSizeKeepTheirOwnColoursInBothForms) {
+    for (bool outline : {false, true}) {
+        for (const char* name : {"standin_size_share_a", "standin_size_share_b", "standin_size_share_c"}) {
+            SCOPED_TRACE(testing::Message() << name << (outline ? " outline" : " filled"));
+            const Color colour = engine::DrawContext::PlaceholderColor(name);
+            auto picture = engine::StandInPicture(name, 56, 56, outline);
+            // The middle of the filled shape; the middle of the outline's left rim.
+            const Color pixel = outline ? picture->GetPixel(3, 28) : picture->GetPixel(28, 28);
+            ExpectColour(pixel, colour, "its own colour");
+            EXPECT_GT(pixel.a, 0.95f);
+        }
+    }
+}
+
 }  // namespace
