@@ -207,6 +207,30 @@ TEST_F(L053HotlineTest, MapKeysDuringATransitAreIgnored) {
     EXPECT_FALSE(map->inTransit);
 }
 
+// The representative: arrived at its node it shows the instructions 1.5 s later and ends the
+// call 7.5 s after that ("L053_A2"). Hung up early, it still unlocks "L053_A2" when its time
+// comes, but it no longer ends the new call the player placed in the meantime.
+TEST_F(L053HotlineTest, TheRepresentativeEndsOnlyItsOwnCall) {
+    Load();
+    Send(Command::SwitchHandStateCommand(EHandState::Dialing));
+    StepSeconds(1.2);
+    Send(Command::SwitchActiveNodeCommand(1));
+    Send(Command::SwitchPhoneStateCommand(EPhoneState::CallingCustomerService));
+    StepSeconds(5.0);
+    EXPECT_EQ(LinesWith("L053: the representative shows the instructions").size(), 1u);
+    Key(EPhoneButton::HangUp);
+    ASSERT_EQ(M().ActiveNodeId.Value(), Defines::NoNodeId);
+    StepSeconds(2.5);
+    Dial("3605917");
+    Key(EPhoneButton::Call);  // its check comes 3 s later, after the representative's time is up
+    StepSeconds(2.0);
+    EXPECT_EQ(LinesWith("Achievement: L053_A2 is unlocked!").size(), 1u);
+    StepSeconds(1.1);
+    EXPECT_EQ(M().PhoneState.Value(), EPhoneState::CallingCustomerService);
+    EXPECT_EQ(M().ActiveNodeId.Value(), 0);
+    EXPECT_EQ(LinesWith("L053: the call to \"3605917\" is answered").size(), 1u);
+}
+
 // The robot's reading: with blabberTimes [1, 2] and four options they come 1, 3, 6 and 9 s
 // after its node became active; its single line grows once.
 TEST_F(L053HotlineTest, TheRobotReadsItsOptionsAtItsBlabberTimes) {

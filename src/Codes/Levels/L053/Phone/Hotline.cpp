@@ -720,7 +720,9 @@ void CustomerServiceRepController::OnActiveNodeChanged(int value) {
                 b->HideBubble(0.0f, true, engine::LiveHandler<void()>::Bind(this, [this] {
                     if (auto* bb = bubble.get()) bb->gameObject().SetActive(false);
                 }));
-            Send<Command::SwitchPhoneStateCommand>(EPhoneState::EndingCall);
+            // Only the call that reached the representative is ended: one the player hung up
+            // is over already, and ending now would drop the next call being placed.
+            if (L053HotlineModel().ActiveNodeId.Value() == nodeId) Send<Command::SwitchPhoneStateCommand>(EPhoneState::EndingCall);
             UnlockAchievement("L053_A2");
         });
     });

@@ -27,7 +27,8 @@
 // active node; -1 zooms out. The scroll strip moves while a node is active. The bot of a node
 // reads the node's options one by one (blabberTimes, then defaultBlabberTime each) and singles out
 // the chosen link; the representative opens its bubble, fires "ShowInstructions" 1.5 s later and
-// 7.5 s after that ends the call and unlocks "L053_A2".
+// 7.5 s after that ends the call (when that call is still at its node: one hung up meanwhile is
+// not ended again, so a new call survives) and unlocks "L053_A2".
 //
 // The node registry is checked when the map is made: a second node of one id, and a link that
 // leads back to its own node or to no node, are refused with an error line (the node makes no
