@@ -87,6 +87,13 @@ constexpr float kPlugY = -15.0f;
 constexpr float kCloseUpWidth = 15.4f;
 constexpr float kCloseUpSplitX = -7.8f;
 constexpr float kCloseUpEndX = -40.0f;
+// The close-up's top band, where the level's title lies over it (pale, so the title reads).
+constexpr float kCloseUpTitleBandY = 7.2f;
+constexpr float kCloseUpTitleBandHeight = 2.6f;
+// Outer space fills only the narrow split's part of the close-up (its left edge, up to the frame
+// at 0.3 of the width).
+constexpr float kSpacePictureWidth = 8.9f;
+constexpr float kSpacePictureX = (kSpacePictureWidth - kCloseUpWidth) * 0.5f;
 
 // Puts an object and everything under it on `layer`.
 void L053LayerBelow(engine::GameObject& go, int layer) {
@@ -401,7 +408,10 @@ Vector3 L053Cell(int x, int y) { return {kL053CellX0 + kL053CellDX * static_cast
 void BuildCircuitBoard(engine::Transform* wiring) {
     const char* page = Scenes::Templates::kPageSortingLayer;
     L053Flat("l053_closeup_circuit_board_green", wiring, {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.08f, 0.32f, 0.16f, 1}, 500, page);
-    L053Text("CircuitTitle", wiring, {0, 5.6f, 0}, "Turn the screws: power all five", 6.0f, {13.0f, 1.0f}, 502, {0.9f, 0.95f, 0.85f, 1}, page);
+    // The board's pale top edge, where the level's title lies over the close-up.
+    L053Flat("l053_closeup_circuit_board_edge_pale", wiring, {0, kCloseUpTitleBandY, 0}, {kCloseUpWidth, kCloseUpTitleBandHeight},
+             {0.84f, 0.91f, 0.84f, 1}, 501, page);
+    L053Text("CircuitTitle", wiring, {0, 5.2f, 0}, "Turn the screws: power all five", 6.0f, {13.0f, 1.0f}, 502, {0.9f, 0.95f, 0.85f, 1}, page);
     auto& boardObject = Place("CircuitBoard", wiring, {0, 0, 0});
     auto* board = &boardObject.transform();
     auto& grid = boardObject.AddComponent<CircuitGridController>();
@@ -516,10 +526,20 @@ void BuildCloseUp(L053LevelFlow& flow, const Scenes::Templates::LevelCameraRig& 
     auto& wiring = Place("RouterWiringGroup", ct, {0, 0, 0});
     BuildCircuitBoard(&wiring.transform());
     wiring.SetActive(false);
-    auto& space = Place("RouterSpaceGroup", ct, {0, 0, 0});
-    L053Flat("l053_closeup_space_black", &space.transform(), {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.05f, 0.05f, 0.12f, 1}, 500, page);
-    auto& spaceRouter = Place("Router", &space.transform(), {0, -6.0f, 0});
-    L053Flat("l053_closeup_space_router_black", &spaceRouter.transform(), {0, 0, 0}, {3.0f, 1.0f}, {0.3f, 0.3f, 0.36f, 1}, 501, page);
+    // Outer space is shown at the narrow split (0.3 of the frame): its picture keeps to that part of
+    // the close-up, under a pale top edge where the title lies; stars, and the router rising.
+    auto& space = Place("RouterSpaceGroup", ct, {kSpacePictureX, 0, 0});
+    auto* st = &space.transform();
+    L053Flat("l053_closeup_space_black", st, {0, 0, 0}, {kSpacePictureWidth, 17.0f}, {0.05f, 0.05f, 0.12f, 1}, 500, page);
+    L053Flat("l053_closeup_space_edge_pale", st, {0, kCloseUpTitleBandY, 0}, {kSpacePictureWidth, kCloseUpTitleBandHeight},
+             {0.84f, 0.86f, 0.92f, 1}, 501, page);
+    L053Text("SpaceCaption", st, {0, 5.0f, 0}, "Outer space", 5.0f, {8.0f, 0.9f}, 502, {0.85f, 0.85f, 1.0f, 1}, page);
+    const Vector3 stars[] = {{-3.6f, 3.6f, 0}, {-1.2f, 2.4f, 0}, {2.1f, 3.9f, 0}, {3.5f, 1.2f, 0}, {-2.8f, -0.6f, 0}, {0.6f, -2.2f, 0},
+                             {2.9f, -3.8f, 0}, {-3.9f, -4.6f, 0}, {-0.4f, 0.9f, 0}, {1.6f, -6.4f, 0}, {-1.9f, -7.2f, 0}, {3.8f, -6.0f, 0}};
+    for (const auto& at : stars) L053Flat("l053_closeup_space_star_white", st, at, {0.15f, 0.15f}, {1, 1, 1, 1}, 501, page);
+    auto& spaceRouter = Place("Router", st, {0, -6.0f, 0});
+    L053Flat("l053_closeup_space_router_black", &spaceRouter.transform(), {0, 0, 0}, {3.0f, 1.0f}, {0.3f, 0.3f, 0.36f, 1}, 502, page);
+    L053Text("SpaceRouterLabel", &spaceRouter.transform(), {0, 0, 0}, "ROUTER", 4.0f, {2.8f, 0.8f}, 503, {1, 1, 1, 1}, page);
     auto& spaceAnimator = space.AddComponent<engine::Animator>();
     spaceAnimator.SetController(L053SpaceController());
     space.SetActive(false);
