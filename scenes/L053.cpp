@@ -784,7 +784,11 @@ void BuildHotlineMap(const Scenes::Templates::LevelCameraRig& rig) {
     mapCam.SetDepth(-10);
     mapCam.SetTargetTexture(mapPicture);
     auto& pictureHolder = Place("HotlineMapView", content, {0, -0.1f, 0});
-    Scenes::Templates::CameraPicture("HotlineMapPicture", "HotlineMapImage", &pictureHolder.transform(), {6.4f, 3.6f}, mapPicture, 614, page);
+    auto& mapPictureObject = Scenes::Templates::CameraPicture("HotlineMapPicture", "HotlineMapImage", &pictureHolder.transform(), {6.4f, 3.6f}, mapPicture, 614, page);
+    auto& mapView = pictureHolder.AddComponent<::ViewPanel>();
+    mapView.size = {6.4f, 3.6f};
+    mapView.content.push_back(&mapPictureObject.transform());
+    mapView.camera = &mapCam;
     auto& camera = mapObject.AddComponent<CustomerServiceMapCameraController>();
     camera.camPosTransform = &camPos.transform();
     camera.camZoomTransform = &camZoom.transform();
