@@ -47,6 +47,8 @@
 #include "engine/render/deform/ModifyObject.h"
 #include "engine/scene/Prefab.h"
 #include "scenes/Templates/LevelScene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "scenes/Templates/MangaBubble.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/WalkSpot.h"
@@ -65,6 +67,14 @@ using engine::AnimatorControllerParameterType;
 const char* const kL053Front = Brinvale::Constants::SortingLayerName::Front;
 const Color kL053Ink(0.12f, 0.12f, 0.16f, 1);
 
+// The hotline's menu: its own world, far from every view of the level, and the map camera's
+// distances from it (zoomed in, zoomed out).
+constexpr Vector3 kHotlineMapWorld{90.0f, 40.0f, 0.0f};
+constexpr float kHotlineMapNear = 3.0f;
+constexpr float kHotlineMapFar = 4.4f;
+// Only the map camera sees the map's layer (the page around the frame hides the rest of the world
+// from every other camera).
+constexpr int kHotlineMapLayer = Brinvale::Constants::LayerId::CloseUp;
 // The views: the desk (camera at y 0) and under it (camera at y -10), both 18 units tall.
 constexpr float kCameraSize = 9.0f;
 constexpr float kDeskTopY = -3.0f;
@@ -77,6 +87,19 @@ constexpr float kPlugY = -15.0f;
 constexpr float kCloseUpWidth = 15.4f;
 constexpr float kCloseUpSplitX = -7.8f;
 constexpr float kCloseUpEndX = -40.0f;
+// The close-up's top band, where the level's title lies over it (pale, so the title reads).
+constexpr float kCloseUpTitleBandY = 7.2f;
+constexpr float kCloseUpTitleBandHeight = 2.6f;
+// Outer space fills only the narrow split's part of the close-up (its left edge, up to the frame
+// at 0.3 of the width).
+constexpr float kSpacePictureWidth = 8.9f;
+constexpr float kSpacePictureX = (kSpacePictureWidth - kCloseUpWidth) * 0.5f;
+
+// Puts an object and everything under it on `layer`.
+void L053LayerBelow(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (int i = 0; i < go.transform().childCount(); ++i) L053LayerBelow(go.transform().GetChild(i)->gameObject(), layer);
+}
 
 engine::SpriteRenderer& L053Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
                                  int order, const char* layer = nullptr) {
@@ -385,7 +408,10 @@ Vector3 L053Cell(int x, int y) { return {kL053CellX0 + kL053CellDX * static_cast
 void BuildCircuitBoard(engine::Transform* wiring) {
     const char* page = Scenes::Templates::kPageSortingLayer;
     L053Flat("l053_closeup_circuit_board_green", wiring, {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.08f, 0.32f, 0.16f, 1}, 500, page);
-    L053Text("CircuitTitle", wiring, {0, 5.6f, 0}, "Turn the screws: power all five", 6.0f, {13.0f, 1.0f}, 502, {0.9f, 0.95f, 0.85f, 1}, page);
+    // The board's pale top edge, where the level's title lies over the close-up.
+    L053Flat("l053_closeup_circuit_board_edge_pale", wiring, {0, kCloseUpTitleBandY, 0}, {kCloseUpWidth, kCloseUpTitleBandHeight},
+             {0.84f, 0.91f, 0.84f, 1}, 501, page);
+    L053Text("CircuitTitle", wiring, {0, 5.2f, 0}, "Turn the screws: power all five", 6.0f, {13.0f, 1.0f}, 502, {0.9f, 0.95f, 0.85f, 1}, page);
     auto& boardObject = Place("CircuitBoard", wiring, {0, 0, 0});
     auto* board = &boardObject.transform();
     auto& grid = boardObject.AddComponent<CircuitGridController>();
@@ -500,10 +526,20 @@ void BuildCloseUp(L053LevelFlow& flow, const Scenes::Templates::LevelCameraRig& 
     auto& wiring = Place("RouterWiringGroup", ct, {0, 0, 0});
     BuildCircuitBoard(&wiring.transform());
     wiring.SetActive(false);
-    auto& space = Place("RouterSpaceGroup", ct, {0, 0, 0});
-    L053Flat("l053_closeup_space_black", &space.transform(), {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.05f, 0.05f, 0.12f, 1}, 500, page);
-    auto& spaceRouter = Place("Router", &space.transform(), {0, -6.0f, 0});
-    L053Flat("l053_closeup_space_router_black", &spaceRouter.transform(), {0, 0, 0}, {3.0f, 1.0f}, {0.3f, 0.3f, 0.36f, 1}, 501, page);
+    // Outer space is shown at the narrow split (0.3 of the frame): its picture keeps to that part of
+    // the close-up, under a pale top edge where the title lies; stars, and the router rising.
+    auto& space = Place("RouterSpaceGroup", ct, {kSpacePictureX, 0, 0});
+    auto* st = &space.transform();
+    L053Flat("l053_closeup_space_black", st, {0, 0, 0}, {kSpacePictureWidth, 17.0f}, {0.05f, 0.05f, 0.12f, 1}, 500, page);
+    L053Flat("l053_closeup_space_edge_pale", st, {0, kCloseUpTitleBandY, 0}, {kSpacePictureWidth, kCloseUpTitleBandHeight},
+             {0.84f, 0.86f, 0.92f, 1}, 501, page);
+    L053Text("SpaceCaption", st, {0, 5.0f, 0}, "Outer space", 5.0f, {8.0f, 0.9f}, 502, {0.85f, 0.85f, 1.0f, 1}, page);
+    const Vector3 stars[] = {{-3.6f, 3.6f, 0}, {-1.2f, 2.4f, 0}, {2.1f, 3.9f, 0}, {3.5f, 1.2f, 0}, {-2.8f, -0.6f, 0}, {0.6f, -2.2f, 0},
+                             {2.9f, -3.8f, 0}, {-3.9f, -4.6f, 0}, {-0.4f, 0.9f, 0}, {1.6f, -6.4f, 0}, {-1.9f, -7.2f, 0}, {3.8f, -6.0f, 0}};
+    for (const auto& at : stars) L053Flat("l053_closeup_space_star_white", st, at, {0.15f, 0.15f}, {1, 1, 1, 1}, 501, page);
+    auto& spaceRouter = Place("Router", st, {0, -6.0f, 0});
+    L053Flat("l053_closeup_space_router_black", &spaceRouter.transform(), {0, 0, 0}, {3.0f, 1.0f}, {0.3f, 0.3f, 0.36f, 1}, 502, page);
+    L053Text("SpaceRouterLabel", &spaceRouter.transform(), {0, 0, 0}, "ROUTER", 4.0f, {2.8f, 0.8f}, 503, {1, 1, 1, 1}, page);
     auto& spaceAnimator = space.AddComponent<engine::Animator>();
     spaceAnimator.SetController(L053SpaceController());
     space.SetActive(false);
@@ -547,16 +583,15 @@ std::shared_ptr<engine::Prefab> L053LinkTemplate() {
         line.SetEndWidth(0.12f);
         line.SetStartColor(Color(0.15f, 0.3f, 0.8f, 1));
         line.SetEndColor(Color(0.15f, 0.3f, 0.8f, 1));
-        line.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
         line.SetSortingOrder(622);
         auto& group = Place("LinkNumberGroup", &root.transform(), {0, 0, 0});
-        Scenes::Templates::PlainArea("l053_map_link_key_white", &group.transform(), {0, 0, 0}, {0.6f, 0.6f}, {1, 1, 1, 1}, 623,
-                                     Scenes::Templates::kPageSortingLayer);
-        auto& label = L053Text("LinkNumber", &group.transform(), {0, 0, 0}, "1", 4.0f, {0.6f, 0.6f}, 624, kL053Ink, Scenes::Templates::kPageSortingLayer);
+        Scenes::Templates::PlainArea("l053_map_link_key_white", &group.transform(), {0, 0, 0}, {0.6f, 0.6f}, {1, 1, 1, 1}, 623);
+        auto& label = L053Text("LinkNumber", &group.transform(), {0, 0, 0}, "1", 4.0f, {0.6f, 0.6f}, 624, kL053Ink);
         auto& link = root.AddComponent<Codes::Levels::L053::Phone::CustomerServiceLink>();
         link.lineRenderer = &line;
         link.linkNumberGroup = &group.transform();
         link.linkNumberRenderer = &label;
+        L053LayerBelow(root, kHotlineMapLayer);
     });
 }
 
@@ -712,58 +747,83 @@ void BuildHotlineMap(const Scenes::Templates::LevelCameraRig& rig) {
     scroll.scrollSegment0 = tile[0];
     scroll.scrollSegment1 = tile[1];
     L053Text("HotlineTitle", content, {0, 2.1f, 0}, "Customer service: press a key", 4.0f, {7.0f, 0.6f}, 615, kL053Ink, page);
+    // The menu itself lies in a world of its own, far from the desk and at its own scale, and the
+    // bubble shows it through the map's camera: the camera stands over the map at its distance
+    // (perspective, so the distance is the zoom) and paints the picture in the bubble's middle.
+    // Seen only through the map camera: drawn on the default layer, outside the page's frame.
+    const char* mapLayer = nullptr;
+    auto& world = Place("HotlineMapWorld", nullptr, kHotlineMapWorld);
+    auto* wt = &world.transform();
     // The menu: node 0 (the robot) with one link, key 1, to node 1 (the representative).
     auto& map = mapObject.AddComponent<CustomerServiceMapController>();
     auto node = [&](int id, const Vector3& at, const char* name) -> CustomerServiceNode& {
-        auto& object = Place(name, content, at);
+        auto& object = Place(name, wt, at);
         auto& n = object.AddComponent<CustomerServiceNode>();
-        n.nodeRenderer = &L053Flat("l053_map_node_disc", &object.transform(), {0, 0, 0}, {1.0f, 1.0f}, {1, 1, 1, 1}, 620, page);
-        L053Text("MapNodeRing", &object.transform(), {0, 0, 0}, std::to_string(id), 4.0f, {1.0f, 0.6f}, 621, kL053Ink, page);
+        n.nodeRenderer = &L053Flat("l053_map_node_disc", &object.transform(), {0, 0, 0}, {1.0f, 1.0f}, {1, 1, 1, 1}, 620, mapLayer);
+        L053Text("MapNodeRing", &object.transform(), {0, 0, 0}, std::to_string(id), 4.0f, {1.0f, 0.6f}, 621, kL053Ink, mapLayer);
         n.nodeId = id;
         n.linkTemplate = L053LinkTemplate();
         n.linkContainer = &object.transform();
         map.nodes.push_back(&n);
         return n;
     };
-    auto& robotNode = node(0, {-2.0f, 0.2f, 0}, "MapNodeRobot");
-    node(1, {2.0f, 0.2f, 0}, "MapNodeRepresentative");
+    auto& robotNode = node(0, {-1.6f, 0.9f, 0}, "MapNodeRobot");
+    node(1, {1.6f, 0.9f, 0}, "MapNodeRepresentative");
     robotNode.keyLinks.push_back({1, 1, {}});
-    // The map's camera: its frame travels over the map; its zoom is its distance.
-    auto& camPos = Place("MapCameraPosition", content, {0, 0, 0});
-    auto& camZoom = Place("MapCameraZoom", &camPos.transform(), {0, 0, -2.0f});
-    L053Flat("l053_map_camera_frame_orange", &camZoom.transform(), {0, 0, 0}, {1.6f, 1.6f}, {1.0f, 0.55f, 0.1f, 0.35f}, 619, page);
+    // The map's camera: its position over the map, and under it its distance from the map.
+    auto& camPos = Place("MapCameraPosition", wt, {0, 0, 0});
+    auto& camZoom = Place("MapCameraZoom", &camPos.transform(), {0, 0, -kHotlineMapFar});
+    auto mapPicture = std::make_shared<engine::RenderTexture>(320, 180, 16);
+    mapPicture->name = "L053HotlineMap";
+    auto& mapCam = camZoom.AddComponent<engine::Camera>();
+    mapCam.SetOrthographic(false);
+    mapCam.SetFieldOfView(60.0f);
+    mapCam.SetBackgroundColor(Color(0.97f, 0.97f, 1.0f, 1));
+    mapCam.SetCullingMask(Brinvale::Constants::LayerMaskOf(kHotlineMapLayer));
+    rig.camera->SetCullingMask(rig.camera->cullingMask() & ~Brinvale::Constants::LayerMaskOf(kHotlineMapLayer));
+    mapCam.SetDepth(-10);
+    mapCam.SetTargetTexture(mapPicture);
+    auto& pictureHolder = Place("HotlineMapView", content, {0, -0.1f, 0});
+    auto& mapPictureObject = Scenes::Templates::CameraPicture("HotlineMapPicture", "HotlineMapImage", &pictureHolder.transform(), {6.4f, 3.6f}, mapPicture, 614, page);
+    auto& mapView = pictureHolder.AddComponent<::ViewPanel>();
+    mapView.size = {6.4f, 3.6f};
+    mapView.content.push_back(&mapPictureObject.transform());
+    mapView.camera = &mapCam;
     auto& camera = mapObject.AddComponent<CustomerServiceMapCameraController>();
     camera.camPosTransform = &camPos.transform();
     camera.camZoomTransform = &camZoom.transform();
-    camera.zDistRange = {1.0f, 2.0f};
+    camera.zDistRange = {kHotlineMapNear, kHotlineMapFar};
     // The robot of node 0, reading its option.
-    auto& botObject = Place("MenuRobot", content, {-2.0f, -1.1f, 0});
+    auto& botObject = Place("MenuRobot", wt, {-3.0f, 0.0f, 0});
     auto& bot = botObject.AddComponent<CustomerServiceBotController>();
     auto& head = Place("MenuRobotHead", &botObject.transform(), {0, 0, 0});
-    L053Flat("l053_menu_robot_grey", &head.transform(), {0, 0, 0}, {0.8f, 0.7f}, {0.6f, 0.62f, 0.68f, 1}, 622, page);
+    L053Flat("l053_menu_robot_grey", &head.transform(), {0, 0, 0}, {0.8f, 0.7f}, {0.6f, 0.62f, 0.68f, 1}, 622, mapLayer);
+    L053Text("MenuRobotLabel", &head.transform(), {0, 0, 0}, "BOT", 2.6f, {0.8f, 0.4f}, 623, kL053Ink, mapLayer);
     bot.robotRendererTransform = &head.transform();
-    auto& line = Place("MenuRobotLine", &botObject.transform(), {0.9f, 0, 0});
-    L053Flat("l053_menu_robot_line_blue", &line.transform(), {0, 0, 0}, {1.0f, 0.12f}, {0.15f, 0.3f, 0.8f, 1}, 622, page);
+    auto& line = Place("MenuRobotLine", &botObject.transform(), {0.75f, 0.55f, 0});
+    L053Flat("l053_menu_robot_line_blue", &line.transform(), {0, 0, 0}, {0.7f, 0.1f}, {0.15f, 0.3f, 0.8f, 1}, 622, mapLayer);
     bot.connectionLines = {&line.transform()};
     bot.nodeId = 0;
     bot.blabberTimes = {1.0f};
-    const Scenes::Templates::MangaBubbleLook look{.prefix = "l053", .ink = kL053Ink, .sortingLayer = page};
-    auto& botBubble = Scenes::Templates::MangaBubble("MenuRobotBubble", &botObject.transform(), {0.3f, 1.3f, 0}, {2.4f, 0.9f}, 625, look);
-    L053Text("MenuRobotSays", botBubble.InBubbleContainer(), {0, 0, 0}, "For help, press 1", 3.0f, {2.2f, 0.6f}, 627, kL053Ink, page);
+    const Scenes::Templates::MangaBubbleLook look{.prefix = "l053", .ink = kL053Ink, .sortingLayer = mapLayer};
+    auto& botBubble = Scenes::Templates::MangaBubble("MenuRobotBubble", &botObject.transform(), {1.65f, -0.1f, 0}, {2.3f, 0.8f}, 625, look);
+    L053Text("MenuRobotSays", botBubble.InBubbleContainer(), {0, 0, 0}, "For help, press 1", 3.0f, {2.1f, 0.6f}, 627, kL053Ink, mapLayer);
     botBubble.gameObject().SetActive(true);
     bot.bubble = &botBubble;
     // The representative at node 1.
-    auto& repObject = Place("Representative", content, {2.0f, -1.1f, 0});
-    L053Flat("l053_representative_headset_purple", &repObject.transform(), {0, 0, 0}, {0.8f, 0.8f}, {0.55f, 0.35f, 0.7f, 1}, 622, page);
+    auto& repObject = Place("Representative", wt, {3.15f, 0.0f, 0});
+    L053Flat("l053_representative_headset_purple", &repObject.transform(), {0, 0, 0}, {0.8f, 0.8f}, {0.55f, 0.35f, 0.7f, 1}, 622, mapLayer);
+    L053Text("RepresentativeLabel", &repObject.transform(), {0, 0, 0}, "REP", 2.6f, {0.8f, 0.4f}, 623, {1, 1, 1, 1}, mapLayer);
     auto& rep = repObject.AddComponent<CustomerServiceRepController>();
     rep.nodeId = 1;
-    auto& repBubble = Scenes::Templates::MangaBubble("RepresentativeBubble", &repObject.transform(), {-0.8f, 1.4f, 0}, {2.8f, 1.1f}, 625, look);
+    auto& repBubble = Scenes::Templates::MangaBubble("RepresentativeBubble", &repObject.transform(), {-1.75f, -0.1f, 0}, {2.5f, 0.9f}, 625, look);
     auto& card = Place("Card", repBubble.InBubbleContainer(), {0, 0, 0});
-    L053Text("RepresentativeSays", &card.transform(), {0, 0, 0}, "Turn it off and on again", 3.0f, {2.6f, 0.8f}, 627, kL053Ink, page);
+    L053Text("RepresentativeSays", &card.transform(), {0, 0, 0}, "Turn it off and on again", 3.0f, {2.3f, 0.7f}, 627, kL053Ink, mapLayer);
     auto& instructions = repBubble.InBubbleContainer()->gameObject().AddComponent<engine::Animator>();
     instructions.SetController(L053InstructionsController());
     rep.bubble = &repBubble;
     rep.instructionsAnimator = &instructions;
+    L053LayerBelow(world, kHotlineMapLayer);
     auto& mapBubble = mapObject.AddComponent<CustomerServiceMapBubbleController>();
     mapBubble.mapBubble = &bubble;
 }

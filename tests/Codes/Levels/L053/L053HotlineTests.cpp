@@ -142,6 +142,49 @@ TEST_F(L053HotlineTest, TheLeaveZoneNeedsAnExitFirst) {
     EXPECT_EQ(M().HandState.Value(), EHandState::FreeMoving);
 }
 
+// Putting the phone down while a call is being placed drops that call: the number check that was
+// due never comes (no map over the desk, no call with the phone on the desk), and the next pick-up
+// finds the phone as after any call: keys free, the Call key back, the number empty. A connected
+// call put down stays as it was (its node too).
+TEST_F(L053HotlineTest, PuttingThePhoneDownDropsTheCallBeingPlaced) {
+    Load();
+    Send(Command::SwitchHandStateCommand(EHandState::Dialing));
+    StepSeconds(1.2);
+    ASSERT_EQ(M().PhoneState.Value(), EPhoneState::Dialing);
+    const struct {
+        const char* name;
+        double before;  // seconds between Call and the put-down
+    } cases[] = {{"before the check", 1.0}, {"after a failed check", 3.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dial(c.before > 3.0 ? "12" : "3605917");
+        Key(EPhoneButton::Call);
+        StepSeconds(c.before);
+        phone->OnLeaveZoneExit();
+        phone->OnLeaveZoneEnter();
+        ASSERT_EQ(M().PhoneState.Value(), EPhoneState::PhoneDown);
+        StepSeconds(7.0);
+        EXPECT_EQ(M().PhoneState.Value(), EPhoneState::Off);
+        EXPECT_EQ(M().ActiveNodeId.Value(), Defines::NoNodeId);
+        EXPECT_FALSE(phone->blockPhoneNumberInputs);
+        EXPECT_EQ(phone->numberString, "");
+        EXPECT_TRUE(Shown(phone->callButtonTransform));
+        EXPECT_FALSE(Shown(phone->endCallButtonTransform));
+        Send(Command::SwitchHandStateCommand(EHandState::Dialing));
+        StepSeconds(1.2);
+        ASSERT_EQ(M().PhoneState.Value(), EPhoneState::Dialing);
+    }
+    Dial("3605917");
+    Key(EPhoneButton::Call);
+    StepSeconds(3.1);
+    ASSERT_EQ(M().PhoneState.Value(), EPhoneState::CallingCustomerService);
+    phone->OnLeaveZoneExit();
+    phone->OnLeaveZoneEnter();
+    StepSeconds(1.1);
+    EXPECT_EQ(M().ActiveNodeId.Value(), 0);
+    EXPECT_TRUE(Shown(phone->endCallButtonTransform));
+}
+
 // The map: a key with a link sends the call on its way; a second key while the camera travels
 // is ignored; the camera's arrival makes node 1 the active node; keys outside the customer
 // service's call do nothing.
@@ -162,6 +205,30 @@ TEST_F(L053HotlineTest, MapKeysDuringATransitAreIgnored) {
     EXPECT_EQ(LinesWith("L053: the hotline's map camera arrives at node 1").size(), 1u);
     EXPECT_EQ(M().ActiveNodeId.Value(), 1);
     EXPECT_FALSE(map->inTransit);
+}
+
+// The representative: arrived at its node it shows the instructions 1.5 s later and ends the
+// call 7.5 s after that ("L053_A2"). Hung up early, it still unlocks "L053_A2" when its time
+// comes, but it no longer ends the new call the player placed in the meantime.
+TEST_F(L053HotlineTest, TheRepresentativeEndsOnlyItsOwnCall) {
+    Load();
+    Send(Command::SwitchHandStateCommand(EHandState::Dialing));
+    StepSeconds(1.2);
+    Send(Command::SwitchActiveNodeCommand(1));
+    Send(Command::SwitchPhoneStateCommand(EPhoneState::CallingCustomerService));
+    StepSeconds(5.0);
+    EXPECT_EQ(LinesWith("L053: the representative shows the instructions").size(), 1u);
+    Key(EPhoneButton::HangUp);
+    ASSERT_EQ(M().ActiveNodeId.Value(), Defines::NoNodeId);
+    StepSeconds(2.5);
+    Dial("3605917");
+    Key(EPhoneButton::Call);  // its check comes 3 s later, after the representative's time is up
+    StepSeconds(2.0);
+    EXPECT_EQ(LinesWith("Achievement: L053_A2 is unlocked!").size(), 1u);
+    StepSeconds(1.1);
+    EXPECT_EQ(M().PhoneState.Value(), EPhoneState::CallingCustomerService);
+    EXPECT_EQ(M().ActiveNodeId.Value(), 0);
+    EXPECT_EQ(LinesWith("L053: the call to \"3605917\" is answered").size(), 1u);
 }
 
 // The robot's reading: with blabberTimes [1, 2] and four options they come 1, 3, 6 and 9 s

@@ -97,6 +97,15 @@ void PhoneController::OnPhoneStateChanged(EPhoneState state) {
             break;
         case EPhoneState::PhoneDown:
             D::Info("L053: the phone is put down");
+            // A call still being placed (Call pressed, its number not yet answered or its failure
+            // not yet ended) is dropped with the handset: its timers would otherwise connect a
+            // call, or end one, with the phone on the desk. A connected call is left as it is.
+            if (blockPhoneNumberInputs) {
+                clearTextTimer_.Dispose();
+                callCheckTimer_.Dispose();
+                blockPhoneNumberInputs = false;
+                ResetAfterCall();
+            }
             if (auto* zone = leaveZone.get()) zone->gameObject().SetActive(false);
             tween::Kill(transform());
             tween::Rotate(transform(), restEulerAngles_, rotationTime).SetEase(engine::Ease::OutQuad).OnComplete(*this, [this] {
@@ -189,8 +198,8 @@ void PhoneController::PlaceCall() {
     FadeColours(callingColor, dialingColor, phoneBackFadeTime);
     SetShown(callButtonTransform.get(), false);
     SetShown(endCallButtonTransform.get(), true);
-    engine::AttachTimer(*this, phoneBackFadeTime * 0.5f, [this] { SetNumberText(""); });
-    engine::AttachTimer(*this, callDelay, [this] { CheckDialledNumber(); });
+    clearTextTimer_ = engine::AttachTimer(*this, phoneBackFadeTime * 0.5f, [this] { SetNumberText(""); });
+    callCheckTimer_ = engine::AttachTimer(*this, callDelay, [this] { CheckDialledNumber(); });
 }
 
 void PhoneController::CheckDialledNumber() {
@@ -711,7 +720,9 @@ void CustomerServiceRepController::OnActiveNodeChanged(int value) {
                 b->HideBubble(0.0f, true, engine::LiveHandler<void()>::Bind(this, [this] {
                     if (auto* bb = bubble.get()) bb->gameObject().SetActive(false);
                 }));
-            Send<Command::SwitchPhoneStateCommand>(EPhoneState::EndingCall);
+            // Only the call that reached the representative is ended: one the player hung up
+            // is over already, and ending now would drop the next call being placed.
+            if (L053HotlineModel().ActiveNodeId.Value() == nodeId) Send<Command::SwitchPhoneStateCommand>(EPhoneState::EndingCall);
             UnlockAchievement("L053_A2");
         });
     });

@@ -10,7 +10,8 @@
 // number ends the call invalidNumberTimeout later. Every request of EndingCall resets the phone,
 // a second one in a row too (the request is delivered even when the state already is EndingCall).
 // The finger leaving the leave zone and coming back puts the phone down (PhoneDown, turned back,
-// then Off and FreeMoving). The display hyphenates numbers of 6 and 7 characters.
+// then Off and FreeMoving); a call still being placed is dropped with it (its pending check never
+// comes, the phone is reset as after a call), a connected call stays. The display hyphenates numbers of 6 and 7 characters.
 //
 // DialingGameController shows the dialing view only while the hand is Dialing (from
 // "Introduction"). PhoneHandController (the finger) steps on the keypad with the moves, takes one
@@ -26,7 +27,8 @@
 // active node; -1 zooms out. The scroll strip moves while a node is active. The bot of a node
 // reads the node's options one by one (blabberTimes, then defaultBlabberTime each) and singles out
 // the chosen link; the representative opens its bubble, fires "ShowInstructions" 1.5 s later and
-// 7.5 s after that ends the call and unlocks "L053_A2".
+// 7.5 s after that ends the call (when that call is still at its node: one hung up meanwhile is
+// not ended again, so a new call survives) and unlocks "L053_A2".
 //
 // The node registry is checked when the map is made: a second node of one id, and a link that
 // leads back to its own node or to no node, are refused with an error line (the node makes no
@@ -112,6 +114,8 @@ private:
     static void SetShown(engine::Transform* t, bool shown);
     engine::Vector3 restEulerAngles_;
     engine::Disposable invalidNumberTimer_;
+    // The two timers of a call being placed (the display cleared, the number checked).
+    engine::Disposable clearTextTimer_, callCheckTimer_;
     std::string shownText_;
 };
 
