@@ -54,6 +54,7 @@
 #include "engine/render/deform/ModifyObject.h"
 #include "engine/scene/Prefab.h"
 #include "scenes/L034/L034Scene.h"
+#include "scenes/Templates/FreeWalker.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/SkeletonFigure.h"
 
@@ -369,10 +370,7 @@ MOMENTS_LEVEL_SCENE("L034") {
     // ---- Adam: the standing figure, his trigger on "Actor", and the seated figure on the belt
     auto& adam = Place("Adam", nullptr, kAdamStart);
     adam.SetLayer(player);
-    auto& body = Scenes::Templates::FloatingBody(adam, 4.0f);
-    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
-    mover.rb2d = &body;
+    auto [body, input, mover] = Scenes::Templates::AddFreeWalker(adam);
     mover.moveSpeed = 350.0f;
     // His walk area, the floor in front of the belt: a range of the mover, not walls, so that
     // the belt's slots and bags, which pass its edges, meet nothing of it.

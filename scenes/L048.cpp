@@ -39,6 +39,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "scenes/L048/L048Scene.h"
+#include "scenes/Templates/FreeWalker.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/SkeletonFigure.h"
@@ -282,19 +283,11 @@ void BuildLevel() {
     // ---- Adam
     auto& adam = Place("Adam", nullptr, {kAdamStartX, kFloorY, 0});
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = Scenes::Templates::FloatingBody(adam, 4.0f);
-    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
-    mover.rb2d = &body;
+    auto [body, input, mover] = Scenes::Templates::AddFreeWalker(adam);
     auto& adamCollider = adam.AddComponent<engine::CircleCollider2D>();
     adamCollider.SetRadius(0.4f);
     adamCollider.SetOffset({0, 0.4f});
-    auto& reach = Place("AdamReach", &adam.transform(), {0, 1.6f, 0}).AddComponent<engine::CircleCollider2D>();
-    reach.SetRadius(0.6f);
-    reach.SetIsTrigger(true);
-    auto& interactor = reach.gameObject().AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
-    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
-    Scenes::Templates::AddHintThinkingBubble(interactor, 4.2f);
+    auto& interactor = Scenes::Templates::AddReachOnChild(adam, {0, 1.6f, 0}, 0.6f, 4.2f);
     L048Prop("l048_adam_shadow", &adam.transform(), {0, 0.02f, 0}, {1.4f, 0.3f}, 49, Color(0, 0, 0, 0.25f));
     auto& slotTop = Place("AdamSlotTop", &adam.transform(), {0, 4.0f, 0});
     slotTop.SetActive(false);

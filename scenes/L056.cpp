@@ -40,6 +40,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/tween/TweenPath.h"
 #include "scenes/L056/L056Scene.h"
+#include "scenes/Templates/FreeWalker.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/SkeletonFigure.h"
@@ -123,20 +124,12 @@ struct Built {
 Built BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     adam.SetLayer(Layer::LayerId::Player);
-    auto& body = Scenes::Templates::FloatingBody(adam, 4.0f);
-    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
-    mover.rb2d = &body;
+    auto [body, input, mover] = Scenes::Templates::AddFreeWalker(adam);
     auto& own = adam.AddComponent<engine::CircleCollider2D>();
     own.SetRadius(0.4f);
     own.SetOffset({0, 0.4f});
     // His reach sits on a child of its own: the machines turn away an actor on his own object.
-    auto& reach = Place("AdamReach", &adam.transform(), {0, 1.6f, 0}).AddComponent<engine::CircleCollider2D>();
-    reach.SetRadius(1.0f);
-    reach.SetIsTrigger(true);
-    auto& interactor = reach.gameObject().AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
-    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
-    Scenes::Templates::AddHintThinkingBubble(interactor, 4.2f);
+    auto& interactor = Scenes::Templates::AddReachOnChild(adam, {0, 1.6f, 0}, 1.0f, 4.2f);
     auto* spine = Figure<AdamSpine>(adam, "AdamTeen_SkeletonData", TheaterGateMainActorController::kDefaultSkin, 50);
     mover.spineController = spine;
     auto& actor = adam.AddComponent<TheaterGateMainActorController>();

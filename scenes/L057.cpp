@@ -41,6 +41,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "scenes/Templates/FreeWalker.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PanelMask.h"
@@ -275,21 +276,12 @@ NightParts BuildNight() {
 ZombieDreamMainActorController& BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     adam.SetLayer(Layer::LayerId::Player);
-    auto& body = Scenes::Templates::FloatingBody(adam, 4.0f);
-    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
-    mover.rb2d = &body;
+    auto [body, input, mover] = Scenes::Templates::AddFreeWalker(adam);
     auto& own = adam.AddComponent<engine::CircleCollider2D>();
     own.SetRadius(0.4f);
     own.SetOffset({0, 0.4f});
     // His reach sits on a child of its own: the rifle turns away an actor on his own object.
-    auto& reachObject = Place("AdamReach", &adam.transform(), {0, 1.2f, 0});
-    auto& reach = reachObject.AddComponent<engine::CircleCollider2D>();
-    reach.SetRadius(1.0f);
-    reach.SetIsTrigger(true);
-    auto& interactor = reachObject.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
-    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
-    Scenes::Templates::AddHintThinkingBubble(interactor, 4.0f);
+    auto& interactor = Scenes::Templates::AddReachOnChild(adam, {0, 1.2f, 0}, 1.0f, 4.0f);
     auto* spine = Figure<AdamSpine>(adam, "AdamTeenPajama_SkeletonData", "Adam_Teen_Pajama", 50, 2.0f);
     mover.spineController = spine;
     auto& actor = adam.AddComponent<ZombieDreamMainActorController>();
