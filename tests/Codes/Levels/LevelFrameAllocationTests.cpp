@@ -3,18 +3,11 @@
 // This executable counts every operator new of the test's thread (support/AllocationCounter).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "Codes/FlowMachine/LevelFlow.h"
-#include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Screen.h"
-#include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"
 #include "support/BuiltScenes.h"
+#include "support/SteadyLevelEngine.h"
 
 namespace {
 
@@ -36,25 +29,8 @@ int SteadyFrameOf(const std::string& scene) {
 }
 
 TEST_P(LevelFrameAllocation, ASteadyEngineFrameAllocatesNothing) {
-    // The lines go to a sink, as in the game, that keeps none (a capture's own copies of the
-    // lines would be the test's allocations, not the level's).
-    struct QuietSink {
-        engine::Log::SinkId id = engine::Log::AddSink([](const engine::LogLine&) {});
-        ~QuietSink() { engine::Log::RemoveSink(id); }
-    } quiet;
-    // Seeded as the level routes are: the levels' own random moments (a blink, a passing car)
-    // fall in the same frames at every run.
-    engine::EngineConfig config;
-    config.hasSeed = true;
-    config.seed = 1;
-    engine::HeadlessEngine e(config);
-    engine::Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
-    engine::Screen::SetResolution(1280, 720, false);
-    engine::SceneManager::LoadSceneNow(GetParam());
-    e.step(1);
-    auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
-    ASSERT_NE(flow, nullptr);
-    Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+    testing_support::SteadyLevelEngine e;
+    ASSERT_TRUE(e.Load(GetParam()));
     e.step(SteadyFrameOf(GetParam()));  // the opening is over
     testing_support::AllocationScope frames;
     e.step(60);

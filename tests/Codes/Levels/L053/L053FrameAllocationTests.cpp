@@ -4,38 +4,18 @@
 // scrolling; the handset's close-up beside it). This executable counts every operator new of the test's thread.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
-#include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/L053/Container/WaitForNetworkContainer.h"
-#include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Screen.h"
-#include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"
+#include "support/SteadyLevelEngine.h"
 
 namespace {
 
 using namespace Codes::Levels::L053::Container;
 
 TEST(L053FrameAllocation, TheOpenBoardAndAHotlineCallAllocateNothingInASteadyFrame) {
-    struct QuietSink {
-        engine::Log::SinkId id = engine::Log::AddSink([](const engine::LogLine&) {});
-        ~QuietSink() { engine::Log::RemoveSink(id); }
-    } quiet;
-    engine::EngineConfig config;
-    config.hasSeed = true;
-    config.seed = 1;
-    engine::HeadlessEngine e(config);
-    engine::Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
-    engine::Screen::SetResolution(1280, 720, false);
-    engine::SceneManager::LoadSceneNow("L053");
-    e.step(1);
-    auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
-    ASSERT_NE(flow, nullptr);
-    Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+    testing_support::SteadyLevelEngine e;
+    ASSERT_TRUE(e.Load("L053"));
     e.step(600);
     auto send = [](auto&& command) { WaitForNetworkContainer::Container()->SendCommand(command); };
     auto* model = WaitForNetworkContainer::LiveModel();
