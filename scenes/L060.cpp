@@ -128,7 +128,7 @@ Codes::Levels::L060::Container::Interaction::SwitchAreaInteractable& BuildDoorwa
     Scenes::Templates::Trigger(obstacle, {2.6f, 4.0f});  // the passage, wall to wall
     doorway.obstacle = &obstacle.AddComponent<engine::NavObstacle2D>();
     L060Flat("l060_doorway_dark_opening", parent, {x + dir * 0.8f, 1.0f, 1.2f}, {2.4f, 6.5f}, {0.22f, 0.22f, 0.26f, 1}, -70);
-    auto& jamb = L060Flat("l060_doorway_jamb_dark_green", parent, {x - dir * 0.6f, -2.3f, 0}, {0.5f, 9.5f}, {0.3f, 0.42f, 0.36f, 1}, 40,
+    auto& jamb = L060Flat("l060_doorway_jamb_dark_green", parent, {x - dir * 0.6f, -3.75f, 0}, {0.5f, 7.5f}, {0.3f, 0.42f, 0.36f, 1}, 40,
                           Brinvale::Constants::SortingLayerName::Middle);
     doorway.wallMasks.push_back(&jamb);
     return doorway;
