@@ -7,6 +7,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
+#include "Codes/Levels/L060/Container/Interaction/JanitorClosetDoorInteractable.h"
 #include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
 #include "Codes/Levels/L060/Container/Interaction/SwitchAreaInteractable.h"
 #include "Codes/Modules/AudioSystem/Units/AudioPlayableUnit.h"
@@ -426,7 +427,23 @@ void BuildL060() {
     auto& closetObject = Place("JanitorCloset", room, {kClosetX, 0, 0});
     BuildCloset(&closetObject.transform());
     using Codes::Levels::L060::Container::EArea;
-    BuildDoorway(room, "DoorwayToCloset", kRestroomDoorwayX, EArea::JanitorCloset, 1.0f, kRestroomDoorwayX + 2.2f);
+    auto& toCloset = BuildDoorway(room, "DoorwayToCloset", kRestroomDoorwayX, EArea::JanitorCloset, 1.0f, kRestroomDoorwayX + 2.2f);
+    {
+        // The closet's sliding door over the doorway, shut until its keypad is solved.
+        using Codes::Levels::L060::Container::Interaction::JanitorClosetDoorInteractable;
+        auto& touch = Place("JanitorClosetDoor", room, {kRestroomDoorwayX + 0.2f, 1.5f, 0});
+        touch.SetLayer(Brinvale::Constants::LayerId::Interactables);
+        Scenes::Templates::Trigger(touch, {1.6f, 5.0f});  // the door in the wall, above the floor
+        auto& closetDoor = touch.AddComponent<JanitorClosetDoorInteractable>();
+        auto& panel = Place("JanitorClosetDoorPanel", room, {kRestroomDoorwayX + 0.8f, 1.0f, 1.1f});
+        L060Flat("l060_closet_door_steel_grey", &panel.transform(), {0, 0, 0}, {2.4f, 6.5f}, {0.55f, 0.58f, 0.62f, 1}, -69);
+        L060Flat("l060_closet_keypad_black", &panel.transform(), {-0.8f, 0, 0}, {0.4f, 0.6f}, {0.12f, 0.12f, 0.14f, 1}, -68);
+        closetDoor.door = &panel.transform();
+        closetDoor.doorMoveTargetPosition = {kRestroomDoorwayX + 3.4f, 1.0f, 1.1f};
+        closetDoor.moveTarget = &Place("JanitorClosetDoorMoveTarget", room, {kRestroomDoorwayX - 1.0f, -4.0f, 0}).transform();
+        closetDoor.wallMasks = toCloset.wallMasks;
+        closetDoor.wallMasksSortingOrderAfterOpen = {45};
+    }
     BuildDoorway(room, "DoorwayToRestroom", kClosetDoorwayX, EArea::Restroom, -1.0f, kClosetDoorwayX - 1.2f);
     auto& closetCam = Scenes::Templates::AddVirtualCamera(rig, "VcamCloset", {kClosetX, 0.5f, -10}, kL060CameraSize);
     closetCam.SetPriority(25);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/L060/Container/Interaction/JanitorClosetDoorInteractable.h"
 #include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
 #include "Codes/Levels/L060/Container/Interaction/SwitchAreaInteractable.h"
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
@@ -801,4 +802,54 @@ TEST_F(L060ScenarioTest, TheDoorwaysOpenWithTheKeypadAndTakeAdamBetweenTheAreas)
     EXPECT_TRUE(flow->leftCamera->gameObject().activeSelf());
     EXPECT_FALSE(flow->rightCamera->gameObject().activeSelf());
     EXPECT_TRUE(Errors().empty());
+}
+
+// The closet's sliding door: its collider follows Adam's state (off in a close-up) until the keypad
+// is solved; another puzzle leaves it shut. The keypad solved: the slide sounds, the collider goes
+// off at once, the door is at its open place 1 s later, then its component is off and the wall
+// piece takes its order after opening. From then on no change of Adam's state brings the collider
+// back, so the open door can never reopen the solved keypad.
+TEST_F(L060ScenarioTest, TheClosetDoorSlidesOpenOnItsKeypadAndStaysUntouchable) {
+    constexpr int kClosetDoorSlide = 6000017;
+    Load();
+    auto& closetDoor = Find<Interaction::JanitorClosetDoorInteractable>();
+    WaitForInteraction();
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 3.0));
+    auto* collider = closetDoor.interactCollider.get();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->enabled());
+    Send(Command::ChangeAdamStateCommand(EAdamState::InPuzzle));
+    EXPECT_FALSE(collider->enabled());
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    EXPECT_TRUE(collider->enabled());
+    // A touch on the shut door: the missing close-up is reported once, nothing moves.
+    closetDoor.InteractWith(engine::RaycastHit2D{}, nullptr);
+    closetDoor.InteractWith(engine::RaycastHit2D{}, nullptr);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+
+    const engine::Vector3 shut = closetDoor.door->localPosition();
+    Send(Command::SolvePuzzleCommand(EPuzzleType::LockerDoor));
+    StepSeconds(1.2);
+    EXPECT_EQ(closetDoor.door->localPosition().x, shut.x);
+    EXPECT_TRUE(closetDoor.enabled());
+    EXPECT_TRUE(SoundTimes(kClosetDoorSlide).empty());
+
+    const double solved = Now();
+    Send(Command::SolvePuzzleCommand(EPuzzleType::JanitorCloset));
+    EXPECT_FALSE(collider->enabled());
+    ASSERT_EQ(SoundTimes(kClosetDoorSlide).size(), 1u);
+    EXPECT_NEAR(SoundTimes(kClosetDoorSlide)[0], solved, 0.05);
+    StepSeconds(0.5);
+    EXPECT_EQ(closetDoor.wallMasks.at(0)->sortingOrder(), 40);
+    EXPECT_TRUE(closetDoor.enabled());
+    StepSeconds(0.6);
+    EXPECT_NEAR(closetDoor.door->localPosition().x, closetDoor.doorMoveTargetPosition.x, 1e-4f);
+    EXPECT_FALSE(closetDoor.enabled());
+    EXPECT_EQ(closetDoor.wallMasks.at(0)->sortingOrder(), 45);
+
+    for (auto s : {EAdamState::Moving, EAdamState::Idle, EAdamState::Knocking, EAdamState::InPuzzle, EAdamState::Idle}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        Send(Command::ChangeAdamStateCommand(s));
+        EXPECT_FALSE(collider->enabled());
+    }
 }
