@@ -7,7 +7,9 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
+#include "Codes/Levels/L060/Container/Interaction/JanitorClosetDoorInteractable.h"
 #include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
+#include "Codes/Levels/L060/Container/Interaction/SwitchAreaInteractable.h"
 #include "Codes/Modules/AudioSystem/Units/AudioPlayableUnit.h"
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
 #include "Codes/Levels/L060/Container/ViewController/SpamController.h"
@@ -17,6 +19,7 @@
 #include "engine/navigation/NavAgent2D.h"
 #include "engine/navigation/NavMap2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/navigation/NavObstacle2D.h"
 #include "engine/physics/LiquidDrops2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -38,6 +41,9 @@ constexpr float kL060CameraSize = 9.0f;
 constexpr float kFloorTopY = -2.0f;       // the back wall meets the floor
 constexpr float kCellX = 9.0f;            // the taken cell
 constexpr float kAdamStartX = -9.0f;
+constexpr float kRestroomDoorwayX = 14.0f;  // the closet's doorway at the right end of the restroom
+constexpr float kClosetX = 46.0f;           // the janitor closet, off to the right
+constexpr float kClosetDoorwayX = 33.5f;    // its doorway back, on its left
 
 engine::SpriteRenderer& L060Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
                                  int order, const char* layer = nullptr) {
@@ -105,6 +111,40 @@ Codes::Levels::L060::Container::Interaction::KnockRoomCellInteractable& BuildKno
     cell.targetKnockingNumber = 2;
     cell.closedDoorSkewAmount = 0.6f;
     return cell;
+}
+
+// A doorway to `to`, passed going the way of `dir` (+1 right, -1 left): a touch spot in the floor's passage, the obstacle that blocks the passage while
+// nobody passes, the end of the walk through it and the wall piece (its jamb) that covers Adam as
+// he passes.
+Codes::Levels::L060::Container::Interaction::SwitchAreaInteractable& BuildDoorway(engine::Transform* parent, const std::string& name, float x,
+                                                                                  Codes::Levels::L060::Container::EArea to, float dir, float passX) {
+    using Codes::Levels::L060::Container::Interaction::SwitchAreaInteractable;
+    auto& spot = Place(name, parent, {x, -5.0f, 0});
+    spot.SetLayer(Brinvale::Constants::LayerId::Interactables);
+    Scenes::Templates::Trigger(spot, {2.4f, 3.0f});
+    auto& doorway = spot.AddComponent<SwitchAreaInteractable>();
+    doorway.targetArea = to;
+    doorway.moveTarget = &Place(name + "MoveTarget", parent, {passX + dir * 0.3f, -5.0f, 0}).transform();
+    auto& obstacle = Place(name + "Obstacle", parent, {passX, -5.0f, 0});
+    Scenes::Templates::Trigger(obstacle, {2.6f, 4.0f});  // the passage, wall to wall
+    doorway.obstacle = &obstacle.AddComponent<engine::NavObstacle2D>();
+    L060Flat("l060_doorway_dark_opening", parent, {x + dir * 0.8f, 1.0f, 1.2f}, {2.4f, 6.5f}, {0.22f, 0.22f, 0.26f, 1}, -70);
+    auto& jamb = L060Flat("l060_doorway_jamb_dark_green", parent, {x - dir * 0.6f, -3.75f, 0}, {0.5f, 7.5f}, {0.3f, 0.42f, 0.36f, 1}, 40,
+                          Brinvale::Constants::SortingLayerName::Middle);
+    doorway.wallMasks.push_back(&jamb);
+    return doorway;
+}
+
+// The janitor closet: walls, floor, a shelf with cans, the mop bucket.
+void BuildCloset(engine::Transform* closet) {
+    L060Flat("l060_closet_wall_grey_blue", closet, {0, 4.0f, 2}, {36, 14}, {0.62f, 0.66f, 0.74f, 1}, -80);
+    L060Flat("l060_closet_floor_light_tan", closet, {0, -6.0f, 1.5f}, {36, 8}, {0.72f, 0.66f, 0.56f, 1}, -78);
+    L060Flat("l060_closet_skirting_dark_grey", closet, {0, kFloorTopY, 1.4f}, {36, 0.3f}, {0.3f, 0.3f, 0.34f, 1}, -77);
+    L060Flat("l060_closet_shelf_wood", closet, {4.0f, 3.0f, 1}, {6.0f, 0.3f}, {0.55f, 0.4f, 0.25f, 1}, -60);
+    L060Flat("l060_closet_can_red", closet, {2.5f, 3.8f, 1}, {0.8f, 1.3f}, {0.8f, 0.2f, 0.2f, 1}, -59);
+    L060Flat("l060_closet_can_yellow", closet, {4.0f, 3.8f, 1}, {0.8f, 1.3f}, {0.9f, 0.8f, 0.2f, 1}, -59);
+    L060Flat("l060_closet_bucket_blue", closet, {8.0f, -1.0f, 1}, {1.8f, 1.8f}, {0.25f, 0.45f, 0.8f, 1}, -58);
+    L060Flat("l060_closet_mop_stick_wood", closet, {8.6f, 1.5f, 1}, {0.2f, 5.0f}, {0.6f, 0.45f, 0.3f, 1}, -59);
 }
 
 PoopingManController& BuildMan(engine::Transform* room) {
@@ -373,9 +413,42 @@ void BuildL060() {
     BuildBasinWater(room);
     BuildMeter(room);
     auto& map = Place("RestroomNavMap", room, {0, 0, 0}).AddComponent<engine::NavMap2D>();
-    map.SetOutline({{{-14.5f, -7.5f}, {14.5f, -7.5f}, {14.5f, -2.5f}, {-14.5f, -2.5f}}});
+    // The restroom's floor with the passage to the closet's doorway on its right, and the
+    // closet's floor with the passage back on its left.
+    map.SetOutline({{{-14.5f, -7.5f}, {14.5f, -7.5f}, {14.5f, -6.5f}, {17.5f, -6.5f}, {17.5f, -3.5f}, {14.5f, -3.5f}, {14.5f, -2.5f}, {-14.5f, -2.5f}},
+                    {{31.0f, -6.5f}, {34.0f, -6.5f}, {34.0f, -7.5f}, {56.0f, -7.5f}, {56.0f, -2.5f}, {34.0f, -2.5f}, {34.0f, -3.5f}, {31.0f, -3.5f}}});
     flow.restroomPolyNavMap = &map;
-    BuildAdam(room, map, *rig.camera);
+    auto& adam = BuildAdam(room, map, *rig.camera);
+    // Coming in, Adam walks 10 units from the door to these spots (body positions in the room).
+    adam.janitorClosetTeleportPosition = {kClosetDoorwayX + 9.0f, -5.0f, 0};
+    adam.restroomTeleportPosition = {kRestroomDoorwayX - 9.5f, -5.0f, 0};
+
+    // ---- the janitor closet and the doorways (usable once the closet's keypad is solved)
+    auto& closetObject = Place("JanitorCloset", room, {kClosetX, 0, 0});
+    BuildCloset(&closetObject.transform());
+    using Codes::Levels::L060::Container::EArea;
+    auto& toCloset = BuildDoorway(room, "DoorwayToCloset", kRestroomDoorwayX, EArea::JanitorCloset, 1.0f, kRestroomDoorwayX + 2.2f);
+    {
+        // The closet's sliding door over the doorway, shut until its keypad is solved.
+        using Codes::Levels::L060::Container::Interaction::JanitorClosetDoorInteractable;
+        auto& touch = Place("JanitorClosetDoor", room, {kRestroomDoorwayX + 0.2f, 1.5f, 0});
+        touch.SetLayer(Brinvale::Constants::LayerId::Interactables);
+        Scenes::Templates::Trigger(touch, {1.6f, 5.0f});  // the door in the wall, above the floor
+        auto& closetDoor = touch.AddComponent<JanitorClosetDoorInteractable>();
+        auto& panel = Place("JanitorClosetDoorPanel", room, {kRestroomDoorwayX + 0.8f, 1.0f, 1.1f});
+        L060Flat("l060_closet_door_steel_grey", &panel.transform(), {0, 0, 0}, {2.4f, 6.5f}, {0.55f, 0.58f, 0.62f, 1}, -69);
+        L060Flat("l060_closet_keypad_black", &panel.transform(), {-0.8f, 0, 0}, {0.4f, 0.6f}, {0.12f, 0.12f, 0.14f, 1}, -68);
+        closetDoor.door = &panel.transform();
+        closetDoor.doorMoveTargetPosition = {kRestroomDoorwayX + 3.4f, 1.0f, 1.1f};
+        closetDoor.moveTarget = &Place("JanitorClosetDoorMoveTarget", room, {kRestroomDoorwayX - 1.0f, -4.0f, 0}).transform();
+        closetDoor.wallMasks = toCloset.wallMasks;
+        closetDoor.wallMasksSortingOrderAfterOpen = {45};
+    }
+    BuildDoorway(room, "DoorwayToRestroom", kClosetDoorwayX, EArea::Restroom, -1.0f, kClosetDoorwayX - 1.2f);
+    auto& closetCam = Scenes::Templates::AddVirtualCamera(rig, "VcamCloset", {kClosetX, 0.5f, -10}, kL060CameraSize);
+    closetCam.SetPriority(25);
+    closetCam.gameObject().SetActive(false);
+    flow.rightCamera = &closetCam;
 
     // ---- the freed cell: Adam's body goes under it at the end
     auto& cellAnchor = Place("FreedCellAnchor", room, {kCellX, -2.6f, 0});

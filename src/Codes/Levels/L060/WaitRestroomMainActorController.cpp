@@ -1,5 +1,7 @@
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
 
+#include "Codes/Levels/L060/Container/Interaction/SwitchAreaInteractable.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -81,7 +83,9 @@ void WaitRestroomMainActorController::InitActor() {
     cursorMode.Subscribe(*this, [this](Mode m) { OnCursorModeChanged(m); });
     Listen<Container::Event::NotifyMoveToInteractableArgs>(*this, [this](const Container::Event::NotifyMoveToInteractableArgs& a) {
         MoveTo(a.TargetPosition, a.Callback);
+        if (dynamic_cast<Container::Interaction::SwitchAreaInteractable*>(a.Callback)) isGoingToSwitchArea = true;
     });
+    model->CurrentArea.Subscribe(*this, [this](EArea a) { OnAreaChanged(a); });
     Listen<Container::Event::NotifyManFinishPoopingArgs>(*this, [this] { OnManFinishPooping(); });
     Listen<Container::Event::NotifySlipOnWaterArgs>(*this, [this](const Container::Event::NotifySlipOnWaterArgs& a) { OnSlipOnWater(a.IsSlipping); });
     Send<FlowMachine::SubscribeFlowEventCommand>(this);
@@ -135,8 +139,9 @@ void WaitRestroomMainActorController::UpdateCursorRange() {
     cursorAnchor = transform().position();
 }
 
-Mode WaitRestroomMainActorController::ModeFor(EAdamState state, bool overInteractable, bool onWalkableFloor) const {
+Mode WaitRestroomMainActorController::ModeFor(EAdamState state, bool overInteractable, bool onWalkableFloor, bool overDoorway) const {
     if (state != EAdamState::Idle) return Mode::Wait;
+    if (overDoorway) return Mode::FootStep;
     if (overInteractable) return Mode::Interaction;
     if (!onWalkableFloor) return Mode::NoWalk;
     return Mode::Walk;
@@ -149,7 +154,11 @@ void WaitRestroomMainActorController::UpdateCursorMode() {
         const engine::Vector3 p = transform().position();
         onFloor = map->PointIsValid({p.x, p.y});
     }
-    cursorMode.SetValue(ModeFor(State(), actor && actor->InteractableItemsCount() > 0, onFloor));
+    bool overDoorway = false;
+    if (actor)
+        for (const auto& item : actor->actorInteractableItems)
+            if (dynamic_cast<Container::Interaction::SwitchAreaInteractable*>(item.get())) overDoorway = true;
+    cursorMode.SetValue(ModeFor(State(), actor && actor->InteractableItemsCount() > 0, onFloor, overDoorway));
     if (cursorMode.Value() == Mode::Wait)
         if (auto* i = icon.get()) {
             auto e = i->localEulerAngles();
@@ -408,6 +417,50 @@ void WaitRestroomMainActorController::HideLineRenderer() {
         line->gameObject().SetActive(false);
     }
     if (auto* i = icon.get()) i->gameObject().SetActive(false);
+}
+
+// ---------------------------------------------------------------- areas
+
+void WaitRestroomMainActorController::OnAreaChanged(EArea area) {
+    if (area == lastArea) return;
+    SwitchInputEnabled(false);
+    ShowPointer(false);
+    const bool toCloset = area == EArea::JanitorCloset;
+    if (auto* body = BodyRoot()) body->SetLocalPosition(toCloset ? janitorClosetTeleportPosition : restroomTeleportPosition);
+    Send<Command::ChangeAdamFacingCommand>(toCloset ? Direction::Right : Direction::Left);
+    lastArea = area;
+    PlayAreaEntry(toCloset);
+}
+
+void WaitRestroomMainActorController::PlayAreaEntry(bool toCloset) {
+    if (auto* body = BodyRoot()) cursorAnchor = body->position();
+    auto* model = Model();
+    const float walk = model ? model->areaSwitchDuration : 2.0f;
+    const float glide = model ? model->transitionDuration : kTransitionDuration;
+    const float offset = (Spam() == ESpamState::OnEdge ? 5.0f : 10.0f) * (toCloset ? -1.0f : 1.0f);
+    D::Info(toCloset ? "L060: Adam enters the janitor closet" : "L060: Adam is back in the restroom");
+    auto seq = tween::NewSequence();
+    if (auto* figure = adamFigure.get()) {
+        tween::Kill(*figure);
+        figure->SetLocalPosition({offset, figure->localPosition().y, figure->localPosition().z});
+        seq.Append(tween::LocalMoveX(*figure, 0.0f, walk).SetEase(engine::Ease::Linear));
+    } else {
+        seq.AppendInterval(walk);
+    }
+    seq.AppendCallback(*this, [this] {
+        cursorMode.SetValue(Mode::Walk);
+        Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
+    });
+    seq.AppendInterval(0.1f);
+    seq.AppendCallback(*this, [this, toCloset, glide] {
+        ShowPointer(true);
+        transform().SetLocalPosition({0, 0, transform().localPosition().z});
+        tween::LocalMoveX(transform(), toCloset ? 10.0f : -10.0f, glide).SetEase(engine::Ease::OutQuad).OnComplete(*this, [this] {
+            isGoingToSwitchArea = false;
+            SwitchInputEnabled(true);
+        });
+    });
+    seq.SetTarget(*this);
 }
 
 // ---------------------------------------------------------------- the flow's states

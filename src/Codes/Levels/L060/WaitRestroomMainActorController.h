@@ -32,7 +32,12 @@
 // the same bounce and he is Idle again (1.475 s after the knock began); "L060_A2" 1.5 s after the drop; 18 s later the music
 // again, he is Idle with input and normal speed, the cone fades out. On the edge he walks at
 // slowWalkingSpeed; presses while he walks on the edge count (one a press, less one a second of
-// walking, reset by any other state) and more than edgeSpamMaxClicking drop the meter. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
+// walking, reset by any other state) and more than edgeSpamMaxClicking drop the meter; presses
+// on the way through a doorway never count. Over a doorway the pointer shows footsteps. On an area
+// change Adam's body is put at that area's teleport position, facing into it (right in the closet,
+// left back in the restroom), and his figure walks in from 10 units off (5 on the edge, at half
+// pace) in areaSwitchDuration; then he is Idle, the pointer shows on his body 0.1 s later and
+// glides 10 units away from the door in 0.5 s, and input is back. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
 #include <vector>
 
 #include "Codes/FlowMachine/IStateEvent.h"
@@ -75,6 +80,9 @@ public:
     engine::Vector2 headMoveRangeX{-0.1f, 0.1f};         // the head's local x (min, max)
     engine::Vector3 bottomLeftViewportPosition{0.05f, 0.05f, 0};
     engine::Vector3 topRightViewportPosition{0.95f, 0.95f, 0};
+    // The body's local position on entering each area.
+    engine::Vector3 janitorClosetTeleportPosition;
+    engine::Vector3 restroomTeleportPosition;
     float normalWalkingSpeed = 5.0f;
     float slowWalkingSpeed = 2.5f;
     float edgeSpamMaxClicking = 3.0f;
@@ -84,7 +92,8 @@ public:
     engine::Vector3 cursorAnchor;
     engine::Vector2 cursorRangeY;  // the pointer's last vertical range in body space (min, max)
     bool headLookOn = false;       // the head follows the pointer (off while he knocks, walks in or out)
-    bool isGoingToSwitchArea = false;
+    bool isGoingToSwitchArea = false;  // Adam is walking through a doorway
+    Container::EArea lastArea = Container::EArea::Restroom;
     bool lineHiddenForGood = false;
 
     void PerformInteraction(bool pressed) override;
@@ -100,7 +109,7 @@ public:
     void HideLineRenderer();
     engine::Transform* BodyRoot() { return transform().parent(); }
     // What a press would do now.
-    ECursorMode ModeFor(Container::EAdamState state, bool overInteractable, bool onWalkableFloor) const;
+    ECursorMode ModeFor(Container::EAdamState state, bool overInteractable, bool onWalkableFloor, bool overDoorway = false) const;
 
 protected:
     void InitActor() override;
@@ -110,6 +119,8 @@ private:
     void OnSpamStateChanged(Container::ESpamState state);
     void OnCursorModeChanged(ECursorMode mode);
     void OnManFinishPooping();
+    void OnAreaChanged(Container::EArea area);
+    void PlayAreaEntry(bool toCloset);
     void OnSlipOnWater(bool slipping);
     void PlayPoopSequence();
     void PlayKnockSequence();

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/L060/Container/Interaction/JanitorClosetDoorInteractable.h"
 #include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
+#include "Codes/Levels/L060/Container/Interaction/SwitchAreaInteractable.h"
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
 #include "Codes/Levels/L060/Container/ViewController/SpamController.h"
 #include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
@@ -222,6 +225,10 @@ TEST_F(L060ScenarioTest, ThePointersModeFollowsAdamsStateAndWhatIsUnderIt) {
         {EAdamState::InPuzzle, false, false, Mode::Wait},    {EAdamState::SlipWater, false, true, Mode::Wait},
     };
     for (const auto& r : rows) EXPECT_EQ(actor->ModeFor(r.state, r.overItem, r.onFloor), r.mode);
+    // A doorway under the pointer shows footsteps, but only while he is idle.
+    EXPECT_EQ(actor->ModeFor(EAdamState::Idle, true, true, true), Mode::FootStep);
+    EXPECT_EQ(actor->ModeFor(EAdamState::Idle, true, false, true), Mode::FootStep);
+    EXPECT_EQ(actor->ModeFor(EAdamState::Moving, true, true, true), Mode::Wait);
     // In the scene: the pointer over the wall above the floor shows NoWalk, over the floor Walk.
     WaitForInteraction();
     StepSeconds(2.0);
@@ -689,4 +696,160 @@ TEST_F(L060ScenarioTest, PointerCornersOfNoHeightAreReportedAndTheHeadKeepsStill
     EXPECT_TRUE(std::isfinite(e.z) && std::isfinite(p.x));
     EXPECT_FLOAT_EQ(e.z, 0.0f);
     EXPECT_FLOAT_EQ(p.x, 0.0f);
+}
+
+namespace {
+
+using Interaction::SwitchAreaInteractable;
+using Brinvale::Constants::SortingLayerId;
+
+SwitchAreaInteractable& L060Doorway(const char* name) {
+    auto* go = engine::GameObject::Find(name);
+    if (!go || !go->GetComponent<SwitchAreaInteractable>()) throw std::runtime_error(std::string("no doorway ") + name);
+    return *go->GetComponent<SwitchAreaInteractable>();
+}
+int L060MaskLayer(const SwitchAreaInteractable& d) { return d.wallMasks.at(0)->sortingLayerID(); }
+bool L060ObstacleShown(const SwitchAreaInteractable& d) { return d.obstacle->gameObject().activeSelf(); }
+
+}  // namespace
+
+// The doorways: untouchable until the closet's keypad is solved (other puzzles do not open them);
+// the doorway to the area Adam is in ignores a touch; through the other one he walks (Moving, then
+// AreaSwitch, the obstacle out of the way and the wall piece over him), and on arrival the area
+// switches, the obstacle is back and the wall piece down again. His body lands at the area's spot,
+// facing into it, his figure walks in and he is idle 2 s later, with the pointer back after its
+// glide; the flow's black fade puts the area's camera up. Impatient presses on the way do not count.
+// The other doorway's wall piece is lifted for the 2 s of the entry.
+TEST_F(L060ScenarioTest, TheDoorwaysOpenWithTheKeypadAndTakeAdamBetweenTheAreas) {
+    Load();
+    auto& toCloset = L060Doorway("DoorwayToCloset");
+    auto& toRestroom = L060Doorway("DoorwayToRestroom");
+    // At set-up the model holds Restroom: the closet doorway's wall piece is up for 2 s.
+    EXPECT_EQ(L060MaskLayer(toCloset), SortingLayerId::Front());
+    EXPECT_EQ(L060MaskLayer(toRestroom), SortingLayerId::Middle());
+    WaitForInteraction();
+    EXPECT_EQ(L060MaskLayer(toCloset), SortingLayerId::Middle());
+    for (auto* d : {&toCloset, &toRestroom}) {
+        EXPECT_FALSE(d->interactCollider->enabled());
+        EXPECT_TRUE(L060ObstacleShown(*d));
+    }
+    Send(Command::SolvePuzzleCommand(EPuzzleType::LockerDoor));
+    EXPECT_FALSE(toCloset.interactCollider->enabled());
+    Send(Command::SolvePuzzleCommand(EPuzzleType::JanitorCloset));
+    EXPECT_TRUE(toCloset.interactCollider->enabled());
+    EXPECT_TRUE(toRestroom.interactCollider->enabled());
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 3.0));
+
+    // The pointer over the open doorway shows footsteps.
+    StepSeconds(3.0);
+    actor->transform().SetPosition(toCloset.transform().position());
+    StepSeconds(0.2);
+    EXPECT_EQ(actor->cursorMode.Value(), Mode::FootStep);
+    EXPECT_TRUE(actor->footStepIcon->activeSelf());
+
+    // The doorway back to the restroom does nothing while he is in the restroom.
+    toRestroom.InteractWith(engine::RaycastHit2D{}, nullptr);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_TRUE(L060ObstacleShown(toRestroom));
+
+    // Through the closet's doorway, on the edge: presses on the way never drop the meter.
+    Send(Command::ChangeSpamStateCommand(ESpamState::OnEdge));
+    toCloset.InteractWith(engine::RaycastHit2D{}, nullptr);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::AreaSwitch);
+    EXPECT_TRUE(actor->isGoingToSwitchArea);
+    EXPECT_FALSE(L060ObstacleShown(toCloset));
+    EXPECT_EQ(L060MaskLayer(toCloset), SortingLayerId::Front());
+    StepSeconds(0.05);  // the pointer shows the sand clock from the next frame
+    for (int i = 0; i < 6; ++i) {
+        actor->PerformInteraction(true);
+        StepSeconds(0.1);
+    }
+    ASSERT_TRUE(StepUntil([this] { return M().CurrentArea.Value() == EArea::JanitorCloset; }, 15.0)) << [&] {
+        std::string all;
+        for (auto& l : Lines()) all += std::to_string(l.time) + " " + l.text + "\n";
+        for (auto& l : Errors()) all += "E " + l + "\n";
+        auto p = actor->transform().parent()->position();
+        return all + " body " + std::to_string(p.x) + "," + std::to_string(p.y) + " state " + std::to_string(int(M().AdamState.Value()));
+    }();
+    const double arrived = Now();
+    EXPECT_NE(M().SpamState.Value(), ESpamState::Dropped);
+    EXPECT_TRUE(L060ObstacleShown(toCloset));
+    EXPECT_EQ(L060MaskLayer(toCloset), SortingLayerId::Middle());
+    EXPECT_EQ(L060MaskLayer(toRestroom), SortingLayerId::Front());
+    EXPECT_EQ(actor->transform().parent()->localPosition().x, actor->janitorClosetTeleportPosition.x);
+    EXPECT_EQ(M().AdamFacing.Value(), Direction::Right);
+    EXPECT_NE(M().AdamState.Value(), EAdamState::Idle);
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 3.0));
+    EXPECT_NEAR(Now() - arrived, 2.0, 0.05);
+    EXPECT_NEAR(actor->adamFigure->localPosition().x, 0.0f, 0.01f);
+    ASSERT_TRUE(StepUntil([this] { return !actor->isGoingToSwitchArea; }, 1.0));
+    EXPECT_NEAR(Now() - arrived, 2.6, 0.05);
+    EXPECT_EQ(L060MaskLayer(toRestroom), SortingLayerId::Middle());
+    EXPECT_NEAR(actor->transform().localPosition().x, 10.0f, 0.01f);
+    EXPECT_TRUE(actor->inputController->IsInGameInputEnabled());
+    EXPECT_TRUE(flow->rightCamera->gameObject().activeSelf());
+    EXPECT_FALSE(flow->leftCamera->gameObject().activeSelf());
+
+    // And back, through the closet's doorway to the restroom.
+    toRestroom.InteractWith(engine::RaycastHit2D{}, nullptr);
+    ASSERT_TRUE(StepUntil([this] { return M().CurrentArea.Value() == EArea::Restroom; }, 8.0));
+    EXPECT_EQ(actor->transform().parent()->localPosition().x, actor->restroomTeleportPosition.x);
+    EXPECT_EQ(M().AdamFacing.Value(), Direction::Left);
+    EXPECT_EQ(L060MaskLayer(toCloset), SortingLayerId::Front());
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 3.0));
+    StepSeconds(1.0);
+    EXPECT_EQ(L060MaskLayer(toCloset), SortingLayerId::Middle());
+    EXPECT_TRUE(flow->leftCamera->gameObject().activeSelf());
+    EXPECT_FALSE(flow->rightCamera->gameObject().activeSelf());
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The closet's sliding door: its collider follows Adam's state (off in a close-up) until the keypad
+// is solved; another puzzle leaves it shut. The keypad solved: the slide sounds, the collider goes
+// off at once, the door is at its open place 1 s later, then its component is off and the wall
+// piece takes its order after opening. From then on no change of Adam's state brings the collider
+// back, so the open door can never reopen the solved keypad.
+TEST_F(L060ScenarioTest, TheClosetDoorSlidesOpenOnItsKeypadAndStaysUntouchable) {
+    constexpr int kClosetDoorSlide = 6000017;
+    Load();
+    auto& closetDoor = Find<Interaction::JanitorClosetDoorInteractable>();
+    WaitForInteraction();
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 3.0));
+    auto* collider = closetDoor.interactCollider.get();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->enabled());
+    Send(Command::ChangeAdamStateCommand(EAdamState::InPuzzle));
+    EXPECT_FALSE(collider->enabled());
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    EXPECT_TRUE(collider->enabled());
+    // A touch on the shut door: the missing close-up is reported once, nothing moves.
+    closetDoor.InteractWith(engine::RaycastHit2D{}, nullptr);
+    closetDoor.InteractWith(engine::RaycastHit2D{}, nullptr);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+
+    const engine::Vector3 shut = closetDoor.door->localPosition();
+    Send(Command::SolvePuzzleCommand(EPuzzleType::LockerDoor));
+    StepSeconds(1.2);
+    EXPECT_EQ(closetDoor.door->localPosition().x, shut.x);
+    EXPECT_TRUE(closetDoor.enabled());
+    EXPECT_TRUE(SoundTimes(kClosetDoorSlide).empty());
+
+    const double solved = Now();
+    Send(Command::SolvePuzzleCommand(EPuzzleType::JanitorCloset));
+    EXPECT_FALSE(collider->enabled());
+    ASSERT_EQ(SoundTimes(kClosetDoorSlide).size(), 1u);
+    EXPECT_NEAR(SoundTimes(kClosetDoorSlide)[0], solved, 0.05);
+    StepSeconds(0.5);
+    EXPECT_EQ(closetDoor.wallMasks.at(0)->sortingOrder(), 40);
+    EXPECT_TRUE(closetDoor.enabled());
+    StepSeconds(0.6);
+    EXPECT_NEAR(closetDoor.door->localPosition().x, closetDoor.doorMoveTargetPosition.x, 1e-4f);
+    EXPECT_FALSE(closetDoor.enabled());
+    EXPECT_EQ(closetDoor.wallMasks.at(0)->sortingOrder(), 45);
+
+    for (auto s : {EAdamState::Moving, EAdamState::Idle, EAdamState::Knocking, EAdamState::InPuzzle, EAdamState::Idle}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        Send(Command::ChangeAdamStateCommand(s));
+        EXPECT_FALSE(collider->enabled());
+    }
 }
