@@ -1028,7 +1028,9 @@ TEST_P(TopBarCensusOf, NothingAPlayerMustReachLiesUnderTheTopStickerBar) {
 }
 
 // The goal title keeps clear of the bar at every size it takes: its large size at the level's
-// end, where the frame narrows and the ending suffix joins it (the bar debuted meanwhile).
+// end, where the frame narrows and the ending suffix joins it (the bar debuted meanwhile). Every
+// level ends here with the suffix "?" after its own title, as the levels with a special ending
+// do, so a title that fills its room leaves none for the suffix.
 TEST_P(TopBarCensusOf, TheGoalTitleKeepsClearOfTheBarAtItsEnd) {
     const CensusCase c = GetParam();
     Start(c.scene, c.size);
@@ -1037,12 +1039,19 @@ TEST_P(TopBarCensusOf, TheGoalTitleKeepsClearOfTheBarAtItsEnd) {
     ASSERT_TRUE(e.stepUntil([&] { return !flow->IsInState("Entry") && !flow->IsInState("Introduction"); }, 60 * 30));
     Seconds(6.5f);
     engine::Ref<LevelFlowBase> played(flow);
-    if (!flow->IsInState("End")) flow->TriggerState("End");
+    const bool suffixed = !flow->IsInState("End");
+    if (suffixed) {
+        flow->ShowSpecialEndingTitle("?");
+        flow->TriggerState("End");
+    }
     Seconds(2.5f);
     ASSERT_TRUE(played) << "the level is still on the page";
     const auto view = Codes::Debugger::ReadLevelView();
     ASSERT_EQ(view.scene, c.scene);
     ASSERT_TRUE(view.hasTitle) << "the title shows at the end";
+    if (suffixed && !view.stickerBar.empty()) {
+        EXPECT_GE(view.titleWords.size(), 2u) << "the ending suffix shows after the title";
+    }
     // (The tutorial's bar has left by its end: there is nothing for the title to run under.)
     if (view.stickerBar.empty()) return;
     for (const auto& f : Codes::Debugger::CheckViewGeometry(view, false))

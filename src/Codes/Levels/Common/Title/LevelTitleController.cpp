@@ -128,7 +128,11 @@ float LevelTitleController::FittedScale(float wanted) const {
     if (titleRoomWidth <= 0.0f) return wanted;
     const float extent = Extent();
     if (extent <= 0.0f) return wanted;
-    return std::max(std::min(wanted, titleRoomWidth / extent), std::min(wanted, 1.0f));
+    const float fit = std::min(wanted, titleRoomWidth / extent);
+    // The title alone keeps its play size (its box is laid out to the room); once the suffix shows
+    // after it, the whole group shrinks below that size where the two would reach past the room.
+    if (HasSuffix() && titleEndingSuffix->enabled()) return fit;
+    return std::max(fit, std::min(wanted, 1.0f));
 }
 
 void LevelTitleController::FitEndingSuffix() {
