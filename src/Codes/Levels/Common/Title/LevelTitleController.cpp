@@ -21,7 +21,10 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 void LevelTitleController::Awake() {
-    if (auto* suffix = titleEndingSuffix.get()) suffixRestX_ = suffix->transform().localPosition().x;
+    if (auto* suffix = titleEndingSuffix.get()) {
+        suffixRestX_ = suffix->transform().localPosition().x;
+        suffixBoxWidth_ = suffix->rectSize().x;
+    }
 }
 
 void LevelTitleController::PlaySound(int soundTableId) {
@@ -136,13 +139,20 @@ float LevelTitleController::FittedScale(float wanted) const {
 }
 
 void LevelTitleController::FitEndingSuffix() {
+    if (!titleEndingSuffix) return;
+    engine::WorldText& suffix = *titleEndingSuffix;
+    if (!suffixBoxWidth_) suffixBoxWidth_ = suffix.rectSize().x;
+    suffix.SetRectSize({*suffixBoxWidth_, suffix.rectSize().y});
     // Placed after the title (ShowEndingSuffix), the suffix keeps to what the room leaves it at
     // the play size.
-    if (titleRoomWidth <= 0.0f || !titleEndingSuffix) return;
-    engine::WorldText& suffix = *titleEndingSuffix;
     const float rest = titleRoomWidth - suffix.transform().localPosition().x;
-    if (rest > 0.0f && rest < suffix.rectSize().x) {
-        suffix.SetRectSize({rest, suffix.rectSize().y});
+    if (titleRoomWidth > 0.0f && rest > 0.0f && rest < suffix.rectSize().x) suffix.SetRectSize({rest, suffix.rectSize().y});
+    suffix.ForceMeshUpdate();
+    // Its box then closes round its letters: the slash line, drawn through the title, the gap and
+    // the suffix's box, ends at the suffix's last letter instead of running on to the right.
+    const float letters = suffix.textBounds().size().x;
+    if (letters > 0.0f && letters < suffix.rectSize().x) {
+        suffix.SetRectSize({letters + suffix.rectSize().y * 0.05f, suffix.rectSize().y});
         suffix.ForceMeshUpdate();
     }
 }

@@ -98,6 +98,8 @@ private:
     bool HasSuffix() const;
 
     std::optional<float> suffixRestX_;
+    // The suffix's box width as the scene laid it out, before a mark fitted it to its letters.
+    std::optional<float> suffixBoxWidth_;
     engine::Tween locatorScale_;
     engine::Tween locatorY_;
 };
