@@ -45,6 +45,7 @@
 #include "Codes/SDK/ToastView.h"
 #include "Codes/SDK/UserAgreementStatus.h"
 #include "Codes/StartupSequence.h"
+#include "engine/tween/Tweens.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
@@ -1028,7 +1029,9 @@ TEST_P(TopBarCensusOf, NothingAPlayerMustReachLiesUnderTheTopStickerBar) {
 }
 
 // The goal title keeps clear of the bar at every size it takes: its large size at the level's
-// end, where the frame narrows and the ending suffix joins it (the bar debuted meanwhile).
+// end, where the frame narrows and the ending suffix joins it (the bar debuted meanwhile). Every
+// level ends here with the suffix "?" after its own title, as the levels with a special ending
+// do, so a title that fills its room leaves none for the suffix.
 TEST_P(TopBarCensusOf, TheGoalTitleKeepsClearOfTheBarAtItsEnd) {
     const CensusCase c = GetParam();
     Start(c.scene, c.size);
@@ -1037,16 +1040,41 @@ TEST_P(TopBarCensusOf, TheGoalTitleKeepsClearOfTheBarAtItsEnd) {
     ASSERT_TRUE(e.stepUntil([&] { return !flow->IsInState("Entry") && !flow->IsInState("Introduction"); }, 60 * 30));
     Seconds(6.5f);
     engine::Ref<LevelFlowBase> played(flow);
-    if (!flow->IsInState("End")) flow->TriggerState("End");
+    const bool suffixed = !flow->IsInState("End");
+    if (suffixed) {
+        flow->ShowSpecialEndingTitle("?");
+        flow->TriggerState("End");
+    }
     Seconds(2.5f);
     ASSERT_TRUE(played) << "the level is still on the page";
     const auto view = Codes::Debugger::ReadLevelView();
     ASSERT_EQ(view.scene, c.scene);
     ASSERT_TRUE(view.hasTitle) << "the title shows at the end";
+    if (suffixed && !view.stickerBar.empty()) {
+        EXPECT_GE(view.titleWords.size(), 2u) << "the ending suffix shows after the title";
+    }
     // (The tutorial's bar has left by its end: there is nothing for the title to run under.)
     if (view.stickerBar.empty()) return;
     for (const auto& f : Codes::Debugger::CheckViewGeometry(view, false))
         if (f.object == "the goal title") ADD_FAILURE() << c.scene << " at \"End\": " << f.what;
+
+    // The slash line, sized as it starts to strike the title through (2.1 s after the mark), at
+    // its full length: it ends with the title's last letter (the suffix's), not a title's width
+    // further on under the bar.
+    auto* title = engine::FindObjectOfType<Codes::Levels::Common::Title::LevelTitleController>();
+    ASSERT_TRUE(title && title->slashLine && title->slashLinePivot && title->title);
+    if (title->slashLine->size().x <= 0.0f) return;  // not drawn: the level marked its title late
+    engine::tween::Kill(*title->slashLinePivot);
+    title->slashLinePivot->SetLocalScale({1, 1, 1});
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    const engine::Rect slash = ThroughCamera(*camera, title->slashLine->bounds());
+    engine::Rect words = GlyphsOnScreen(*title->title, *camera);
+    if (suffixed && title->titleEndingSuffix && title->titleEndingSuffix->enabled())
+        words = Union(words, GlyphsOnScreen(*title->titleEndingSuffix, *camera));
+    const float scale = static_cast<float>(c.size.height) / 720.0f;
+    EXPECT_LE(slash.x + slash.width, words.x + words.width + 8.0f * scale)
+        << "the slash line ends at x " << slash.x + slash.width << ", the title's letters at " << words.x + words.width;
 }
 
 INSTANTIATE_TEST_SUITE_P(Census, TopBarCensusOf,

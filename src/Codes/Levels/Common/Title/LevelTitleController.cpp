@@ -21,7 +21,10 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 void LevelTitleController::Awake() {
-    if (auto* suffix = titleEndingSuffix.get()) suffixRestX_ = suffix->transform().localPosition().x;
+    if (auto* suffix = titleEndingSuffix.get()) {
+        suffixRestX_ = suffix->transform().localPosition().x;
+        suffixBoxWidth_ = suffix->rectSize().x;
+    }
 }
 
 void LevelTitleController::PlaySound(int soundTableId) {
@@ -128,17 +131,28 @@ float LevelTitleController::FittedScale(float wanted) const {
     if (titleRoomWidth <= 0.0f) return wanted;
     const float extent = Extent();
     if (extent <= 0.0f) return wanted;
-    return std::max(std::min(wanted, titleRoomWidth / extent), std::min(wanted, 1.0f));
+    const float fit = std::min(wanted, titleRoomWidth / extent);
+    // The title alone keeps its play size (its box is laid out to the room); once the suffix shows
+    // after it, the whole group shrinks below that size where the two would reach past the room.
+    if (HasSuffix() && titleEndingSuffix->enabled()) return fit;
+    return std::max(fit, std::min(wanted, 1.0f));
 }
 
 void LevelTitleController::FitEndingSuffix() {
+    if (!titleEndingSuffix) return;
+    engine::WorldText& suffix = *titleEndingSuffix;
+    if (!suffixBoxWidth_) suffixBoxWidth_ = suffix.rectSize().x;
+    suffix.SetRectSize({*suffixBoxWidth_, suffix.rectSize().y});
     // Placed after the title (ShowEndingSuffix), the suffix keeps to what the room leaves it at
     // the play size.
-    if (titleRoomWidth <= 0.0f || !titleEndingSuffix) return;
-    engine::WorldText& suffix = *titleEndingSuffix;
     const float rest = titleRoomWidth - suffix.transform().localPosition().x;
-    if (rest > 0.0f && rest < suffix.rectSize().x) {
-        suffix.SetRectSize({rest, suffix.rectSize().y});
+    if (titleRoomWidth > 0.0f && rest > 0.0f && rest < suffix.rectSize().x) suffix.SetRectSize({rest, suffix.rectSize().y});
+    suffix.ForceMeshUpdate();
+    // Its box then closes round its letters: the slash line, drawn through the title, the gap and
+    // the suffix's box, ends at the suffix's last letter instead of running on to the right.
+    const float letters = suffix.textBounds().size().x;
+    if (letters > 0.0f && letters < suffix.rectSize().x) {
+        suffix.SetRectSize({letters + suffix.rectSize().y * 0.05f, suffix.rectSize().y});
         suffix.ForceMeshUpdate();
     }
 }

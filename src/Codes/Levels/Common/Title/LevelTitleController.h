@@ -62,7 +62,9 @@ public:
     // How far the title group may reach to the right of its origin, in the frame's units (0: no
     // limit): the room before the sticker bar. At its large size the group grows no further than
     // keeps the title, and the ending suffix once shown, inside it; a suffix that would not fit even
-    // at the play size is narrowed to what is left (its auto-sizing shrinks its letters).
+    // at the play size is narrowed to what is left (its auto-sizing shrinks its letters), and where
+    // that is not enough (a title that fills the room leaves none) the group shrinks below the play
+    // size.
     float titleRoomWidth = 0.0f;
     engine::Vector2 frameSizeWhenExpand{16.0f, 8.0f};
 
@@ -96,6 +98,8 @@ private:
     bool HasSuffix() const;
 
     std::optional<float> suffixRestX_;
+    // The suffix's box width as the scene laid it out, before a mark fitted it to its letters.
+    std::optional<float> suffixBoxWidth_;
     engine::Tween locatorScale_;
     engine::Tween locatorY_;
 };

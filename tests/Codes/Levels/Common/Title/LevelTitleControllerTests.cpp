@@ -203,6 +203,35 @@ TEST_F(Title, MarkingTwiceKeepsTheSuffixInItsPlace) {
     EXPECT_EQ(title->sounds.size(), 4u);
 }
 
+// A title that fills the room before the sticker bar leaves none for the suffix: once the suffix
+// shows, the whole group shrinks below its play size so that both end inside the room, and the
+// suffix's box closes round its letters, so the slash line ends with them.
+TEST_F(Title, ASuffixAfterATitleFillingItsRoomShrinksTheGroupAndTheLineEndsAtItsLetters) {
+    for (engine::WorldText* words : {text, suffix}) {
+        words->SetPivot({0.0f, 1.0f});
+        words->SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
+    }
+    suffix->SetFontSize(5.0f);
+    title->titleRoomWidth = title->TitleWidth() + 0.05f;
+    Expand();
+    ASSERT_FLOAT_EQ(locator->localScale().x, 1.0f) << "the title alone keeps its play size";
+
+    title->SetAddLevelEndingSuffix("?");
+    const float t0 = engine::Time::time();
+    title->MarkLevelGoalTitle();
+    StepTo(t0, 2.15f);
+    const float scale = locator->localScale().x;
+    EXPECT_LT(scale, 1.0f) << "the group shrank";
+    const engine::Bounds letters = suffix->textBounds();
+    ASSERT_GT(letters.size().x, 0.0f);
+    EXPECT_LT(suffix->rectSize().x, 1.2f) << "the box closed round the letters";
+    EXPECT_GE(suffix->rectSize().x, letters.max().x - 1e-4f);
+    EXPECT_LE((suffix->transform().localPosition().x + letters.max().x) * scale, title->titleRoomWidth + 1e-4f)
+        << "the suffix ends inside the room";
+    EXPECT_NEAR(slash->size().x, title->TitleWidth() + 0.15f + suffix->rectSize().x, 1e-5f);
+    EXPECT_LE(slash->size().x, suffix->transform().localPosition().x + letters.max().x + 0.1f) << "the line ends at the letters";
+}
+
 // The slide-in and the frame: shown from the hidden x at the narrow y and scale, sliding to the
 // shown x in 1 s; widening to 16 x 8 with the title group's wide y and scale.
 TEST_F(Title, ShowSlidesInAndTheFrameCommandWidensTheFrame) {
