@@ -50,6 +50,7 @@
 #include "scenes/L058/L058Scene.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PanelMask.h"
 #include "scenes/Templates/SkeletonFigure.h"
 #include "scenes/Templates/WalkSpot.h"
 
@@ -313,6 +314,73 @@ Gameplay::DataModel::StationMapData Network() {
     return data;
 }
 
+// ---- The ride's views: pictures hung before the camera, drawn only inside their panel of the
+// split frame (the masks mark the panels; the ride flips which side carries which).
+
+constexpr int kCityPanel = 1, kRidePanel = 2;
+
+const std::shared_ptr<engine::Material>& RideContent() {
+    static auto m = Scenes::Templates::PanelContent(kRidePanel, "L058RideContent");
+    return m;
+}
+
+engine::SpriteRenderer& RideProp(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
+                                 int order) {
+    auto& r = Scenes::Templates::PlainArea(name, parent, at, size, color, order, Layer::SortingLayerName::Front);
+    r.SetSharedMaterial(RideContent());
+    r.SetColor(color);
+    return r;
+}
+
+void RideSign(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, int order,
+              const Color& color = Color(0.1f, 0.1f, 0.1f, 1)) {
+    auto& label = Scenes::Templates::Label(name, parent, at, text, 6.0f, {14.0f, 1.6f}, order, color);
+    label.SetSortingLayerName(Layer::SortingLayerName::Front);
+    label.SetSharedMaterial(RideContent());
+}
+
+// A station's platform seen from the train: the wall, the floor, the yellow edge and the name board.
+engine::GameObject& StationView(const std::string& name, engine::Transform* parent, const char* id, const Color& wall) {
+    auto& root = Place(name, parent, {0, 0, 0});
+    auto* t = &root.transform();
+    RideProp("l058_" + name + "_platform_wall", t, {0, 1.0f, 0}, {40, 24}, wall, 300);
+    RideProp("l058_" + name + "_platform_floor", t, {0, -6.0f, 0}, {40, 6}, Color(0.6f, 0.6f, 0.62f, 1), 301);
+    RideProp("l058_" + name + "_platform_edge_yellow", t, {0, -3.1f, 0}, {40, 0.25f}, Color(0.95f, 0.85f, 0.2f, 1), 302);
+    RideProp("l058_" + name + "_name_board_white", t, {0, 2.0f, 0}, {9.0f, 2.2f}, Color(0.97f, 0.97f, 0.97f, 1), 303);
+    RideSign(name + "Label", t, {0, 2.0f, 0}, std::string("STATION ") + id, 304);
+    return root;
+}
+
+// The train running through the dark tunnel, its nose on the side it heads to.
+engine::GameObject& TunnelView(const std::string& name, engine::Transform* parent, bool leftward) {
+    auto& root = Place(name, parent, {0, 0, 0});
+    auto* t = &root.transform();
+    const float ahead = leftward ? -1.0f : 1.0f;
+    RideProp("l058_" + name + "_tunnel_dark", t, {0, 0, 0}, {40, 24}, Color(0.12f, 0.12f, 0.16f, 1), 310);
+    for (int i = 0; i < 5; ++i)
+        RideProp("l058_" + name + "_tunnel_lamp_orange", t, {-12.0f + 6.0f * static_cast<float>(i), 4.0f, 0}, {1.2f, 0.4f},
+                 Color(1.0f, 0.6f, 0.2f, 1), 311);
+    RideProp("l058_" + name + "_rail_grey", t, {0, -3.4f, 0}, {40, 0.3f}, Color(0.5f, 0.5f, 0.55f, 1), 311);
+    RideProp("l058_" + name + "_train_steel", t, {-2.0f * ahead, -1.0f, 0}, {14.0f, 4.4f}, Color(0.75f, 0.78f, 0.82f, 1), 312);
+    RideProp("l058_" + name + "_train_nose_red", t, {5.5f * ahead, -1.0f, 0}, {1.6f, 4.4f}, Color(0.85f, 0.2f, 0.2f, 1), 313);
+    for (int i = 0; i < 3; ++i)
+        RideProp("l058_" + name + "_train_window_blue", t, {-6.0f * ahead + 4.0f * ahead * static_cast<float>(i), -0.2f, 0}, {2.2f, 1.4f},
+                 Color(0.55f, 0.7f, 0.9f, 1), 313);
+    RideSign(name + "Label", t, {0, 2.4f, 0}, leftward ? "<<  TO STATION 2" : "TO STATION 4  >>", 314, Color(0.95f, 0.95f, 0.9f, 1));
+    return root;
+}
+
+void BuildRideViews(L058LevelFlow& flow, const Scenes::Templates::LevelCameraRig& rig) {
+    rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kCityPanel);
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kRidePanel);
+    rig.frame->SetClipValue(1.0f);
+    auto& views = Place("RideViews", &rig.camera->transform(), {0, 0, 10});
+    flow._cutScene2 = &StationView("CutScene2", &views.transform(), "2", Color(0.3f, 0.45f, 0.65f, 1));
+    flow._cutScene4 = &StationView("CutScene4", &views.transform(), "4", Color(0.45f, 0.35f, 0.6f, 1));
+    flow._trainMovingLeft = &TunnelView("TrainMovingLeft", &views.transform(), true);
+    flow._trainMovingRight = &TunnelView("TrainMovingRight", &views.transform(), false);
+}
+
 void AddGraph(engine::GameObject& flowObject) {
     using namespace MorvLib::FStateMachine;
     auto states = Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = kEndToExit});
@@ -476,9 +544,7 @@ void BuildLevel() {
     flowCam.SetPriority(30);
     flowCam.gameObject().SetActive(false);
     adam._flowCamera = &flowCam.gameObject();
-    for (auto [field, name] : {std::pair{&flow._cutScene2, "CutScene2"}, std::pair{&flow._cutScene4, "CutScene4"},
-                               std::pair{&flow._trainMovingLeft, "TrainMovingLeft"}, std::pair{&flow._trainMovingRight, "TrainMovingRight"}})
-        *field = &Place(name, nullptr, {0, 0, 0});
+    BuildRideViews(flow, rig);
     flow._trainMovingLeft->SetActive(false);
     flow._trainMovingRight->SetActive(false);
 }
