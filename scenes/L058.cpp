@@ -11,7 +11,9 @@
 // "Running"'s update is left unbound (the flow's frame tick drives the car lanes once a frame).
 //
 // Layout: scenes/L058/L058Scene.h. The props are plain shapes named after what they show; Adam
-// and Vickey are skeletons drawn with their parts' stand-in shapes.
+// and Vickey are skeletons drawn with their parts' stand-in shapes. The ride's views (the stations
+// "2" and "4" from the train, the train running left or right through the tunnel) hang before the
+// camera and are drawn only inside the frame's second panel, which the ride's split opens.
 #include <memory>
 #include <string>
 #include <vector>
