@@ -353,16 +353,17 @@ engine::GameObject& StationView(const std::string& name, engine::Transform* pare
     return root;
 }
 
-// The train running through the dark tunnel, its nose on the side it heads to.
+// The train running through the tunnel (its wall lit grey, so the page's dark ink reads over it),
+// its nose on the side it heads to.
 engine::GameObject& TunnelView(const std::string& name, engine::Transform* parent, bool leftward) {
     auto& root = Place(name, parent, {0, 0, 0});
     auto* t = &root.transform();
     const float ahead = leftward ? -1.0f : 1.0f;
-    RideProp("l058_" + name + "_tunnel_dark", t, {0, 0, 0}, {40, 24}, Color(0.12f, 0.12f, 0.16f, 1), 310);
+    RideProp("l058_" + name + "_tunnel_wall", t, {0, 0, 0}, {40, 24}, Color(0.5f, 0.5f, 0.56f, 1), 310);
     for (int i = 0; i < 5; ++i)
         RideProp("l058_" + name + "_tunnel_lamp_orange", t, {-12.0f + 6.0f * static_cast<float>(i), 4.0f, 0}, {1.2f, 0.4f},
                  Color(1.0f, 0.6f, 0.2f, 1), 311);
-    RideProp("l058_" + name + "_rail_grey", t, {0, -3.4f, 0}, {40, 0.3f}, Color(0.5f, 0.5f, 0.55f, 1), 311);
+    RideProp("l058_" + name + "_rail_dark", t, {0, -3.4f, 0}, {40, 0.3f}, Color(0.25f, 0.25f, 0.3f, 1), 311);
     RideProp("l058_" + name + "_train_steel", t, {-2.0f * ahead, -1.0f, 0}, {14.0f, 4.4f}, Color(0.75f, 0.78f, 0.82f, 1), 312);
     RideProp("l058_" + name + "_train_nose_red", t, {5.5f * ahead, -1.0f, 0}, {1.6f, 4.4f}, Color(0.85f, 0.2f, 0.2f, 1), 313);
     for (int i = 0; i < 3; ++i)
