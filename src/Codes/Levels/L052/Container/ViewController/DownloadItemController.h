@@ -48,7 +48,7 @@ public:
     std::shared_ptr<engine::Material> fillMaterial;
     std::string clipRangeProperty = "_ClipRange";
     float clipRangeExtent = 999.0f;
-    float maxFileSize = 2000000.0f;
+    float maxFileSize = 2.0e6f;  // kb: 2 gb until the scene gives the task its size
     float currentFileSize = 0.0f;
     bool isLimitPercentage = false;
     float maxSpeedMultiply = 1.2f;
