@@ -82,8 +82,9 @@ void WaitRestroomMainActorController::InitActor() {
     });
     cursorMode.Subscribe(*this, [this](Mode m) { OnCursorModeChanged(m); });
     Listen<Container::Event::NotifyMoveToInteractableArgs>(*this, [this](const Container::Event::NotifyMoveToInteractableArgs& a) {
-        MoveTo(a.TargetPosition, a.Callback);
+        // Before the walk: one that fails at once must find the passage begun, to end it.
         if (dynamic_cast<Container::Interaction::SwitchAreaInteractable*>(a.Callback)) isGoingToSwitchArea = true;
+        MoveTo(a.TargetPosition, a.Callback);
     });
     model->CurrentArea.Subscribe(*this, [this](EArea a) { OnAreaChanged(a); });
     Listen<Container::Event::NotifyManFinishPoopingArgs>(*this, [this] { OnManFinishPooping(); });
@@ -248,6 +249,7 @@ void WaitRestroomMainActorController::PlayClickFeedback(bool punch) {
 // ---------------------------------------------------------------- walks
 
 void WaitRestroomMainActorController::MoveTo(const engine::Vector3& target, Interface::IPolyNavCallback* callback) {
+    if (walkCallback_ != callback) DropWalkCallback();  // the earlier walk ends short of its goal
     walkCallback_ = callback;
     Send<Command::ChangeAdamStateCommand>(EAdamState::Moving);
     if (auto* body = BodyRoot())
@@ -262,14 +264,29 @@ void WaitRestroomMainActorController::MoveTo(const engine::Vector3& target, Inte
 }
 
 void WaitRestroomMainActorController::OnWalkEnded(bool arrived) {
+    if (arrived) {
+        Interface::IPolyNavCallback* callback = walkCallback_;
+        walkCallback_ = nullptr;
+        if (callback) {
+            callback->InvokePolyNavCallback();
+            return;
+        }
+    } else {
+        D::Info("L060: Adam cannot get there; he stands");
+        DropWalkCallback();
+    }
+    Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
+}
+
+void WaitRestroomMainActorController::DropWalkCallback() {
     Interface::IPolyNavCallback* callback = walkCallback_;
     walkCallback_ = nullptr;
-    if (arrived && callback) {
-        callback->InvokePolyNavCallback();
-        return;
+    // A doorway that will not see him arrive puts its obstacle and wall pieces back, and presses
+    // count again.
+    if (auto* doorway = dynamic_cast<Container::Interaction::SwitchAreaInteractable*>(callback)) {
+        isGoingToSwitchArea = false;
+        doorway->CancelPassage();
     }
-    if (!arrived) D::Info("L060: Adam cannot get there; he stands");
-    Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
 }
 
 // ---------------------------------------------------------------- the model
@@ -368,7 +385,7 @@ void WaitRestroomMainActorController::OnManFinishPooping() {
 void WaitRestroomMainActorController::StopAndLockInput() {
     ShowPointer(false);
     if (auto* agent = polyNavAgent.get()) agent->Stop();
-    walkCallback_ = nullptr;
+    DropWalkCallback();
     SwitchInputEnabled(false);
 }
 

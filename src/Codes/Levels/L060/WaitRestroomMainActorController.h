@@ -19,7 +19,8 @@
 // every frame). A walk (MoveTo) sets Moving, faces Adam the way he goes and asks the body's
 // navigation agent; on arrival it calls the walk's callback, or sets Idle when it has none. A walk
 // that cannot reach its goal sets Idle and drops the callback: nothing acts as though he had
-// arrived. Idle switches input on 0.5 s later.
+// arrived (a doorway puts its obstacle back and presses count again). Idle switches input on 0.5 s
+// later.
 //
 // The walk-in on "Introduction": his figure walks from x -35 to 0 in 6 s; 0.5 s later the actor
 // moves the flow to "Interaction"; 0.5 s after that the pointer shows and glides 10 units right in
@@ -133,6 +134,7 @@ private:
     void UpdateFacing();
     void UpdateHeadLook();
     void OnWalkEnded(bool arrived);
+    void DropWalkCallback();  // the walk ends short of its goal: nothing acts on an arrival
     void ShowPointer(bool on);
     void PlayClickFeedback(bool punch);
     Container::EAdamState State() const;

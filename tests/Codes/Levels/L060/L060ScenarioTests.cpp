@@ -804,6 +804,67 @@ TEST_F(L060ScenarioTest, TheDoorwaysOpenWithTheKeypadAndTakeAdamBetweenTheAreas)
     EXPECT_TRUE(Errors().empty());
 }
 
+// A walk through a doorway that ends short of it is no passage: with no path to the far side Adam
+// stands (Idle, not stuck in AreaSwitch), the doorway's obstacle is back in a rebuilt map, its wall
+// piece down, the area unchanged, and impatient presses count again; the same when the walk is cut
+// on the way (here by the man's finish).
+TEST_F(L060ScenarioTest, ADoorwayWalkThatEndsShortPutsTheDoorwayBack) {
+    Load();
+    auto& toCloset = L060Doorway("DoorwayToCloset");
+    WaitForInteraction();
+    Send(Command::SolvePuzzleCommand(EPuzzleType::JanitorCloset));
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 3.0));
+    StepSeconds(3.0);
+
+    actor->polyNavAgent->SetCloserPointOnInvalid(false);
+    const engine::Vector3 goal = toCloset.moveTarget->position();
+    toCloset.moveTarget->SetPosition({0, 20.0f, 0});
+    Send(Command::ChangeSpamStateCommand(ESpamState::OnEdge));
+    toCloset.InteractWith(engine::RaycastHit2D{}, nullptr);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_FALSE(toCloset.IsPassing());
+    EXPECT_FALSE(actor->isGoingToSwitchArea);
+    EXPECT_TRUE(L060ObstacleShown(toCloset));
+    EXPECT_EQ(L060MaskLayer(toCloset), SortingLayerId::Middle());
+    StepSeconds(1.0);
+    EXPECT_EQ(M().CurrentArea.Value(), EArea::Restroom);
+    EXPECT_NE(actor->cursorMode.Value(), Mode::Wait);
+    // The rebuilt map holds the obstacle again: the closet is out of reach.
+    toCloset.moveTarget->SetPosition(goal);
+    EXPECT_FALSE(actor->polyNavAgent->SetDestination({goal.x, goal.y}));
+    actor->polyNavAgent->Stop();
+
+    // Presses while he walks on the edge count again: five in a second drop the meter.
+    actor->MoveTo(engine::Vector3{-9.0f, -4.5f, 0}, nullptr);
+    StepSeconds(0.05);
+    for (int i = 0; i < 5; ++i) {
+        actor->PerformInteraction(true);
+        StepSeconds(0.1);
+    }
+    EXPECT_EQ(M().SpamState.Value(), ESpamState::Dropped);
+}
+
+TEST_F(L060ScenarioTest, ADoorwayWalkCutOnTheWayPutsTheDoorwayBack) {
+    Load();
+    auto& toCloset = L060Doorway("DoorwayToCloset");
+    WaitForInteraction();
+    Send(Command::SolvePuzzleCommand(EPuzzleType::JanitorCloset));
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 3.0));
+    StepSeconds(3.0);
+    toCloset.InteractWith(engine::RaycastHit2D{}, nullptr);
+    ASSERT_EQ(M().AdamState.Value(), EAdamState::AreaSwitch);
+    StepSeconds(0.3);
+    ASSERT_FALSE(L060ObstacleShown(toCloset));
+    Send(Command::ManFinishPoopingCommand());
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_FALSE(actor->isGoingToSwitchArea);
+    EXPECT_TRUE(L060ObstacleShown(toCloset));
+    EXPECT_EQ(L060MaskLayer(toCloset), SortingLayerId::Middle());
+    // The level still ends in the restroom's cell.
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 8));
+    EXPECT_EQ(M().CurrentArea.Value(), EArea::Restroom);
+}
+
 // The closet's sliding door: its collider follows Adam's state (off in a close-up) until the keypad
 // is solved; another puzzle leaves it shut. The keypad solved: the slide sounds, the collider goes
 // off at once, the door is at its open place 1 s later, then its component is off and the wall

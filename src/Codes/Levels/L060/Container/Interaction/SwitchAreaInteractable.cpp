@@ -55,11 +55,23 @@ void SwitchAreaInteractable::InteractWith(const engine::RaycastHit2D& hit, Inter
     auto* target = moveTarget.get();
     const engine::Vector3 at = target ? target->position() : transform().position();
     D::Info(engine::Format("L060: Adam walks through the doorway to {0}", targetArea));
+    passing_ = true;
     Send<Command::MoveToInteractableCommand>(at, static_cast<Interface::IPolyNavCallback*>(this));
-    Send<Command::ChangeAdamStateCommand>(EAdamState::AreaSwitch);
+    // A walk that found no path has ended already (Adam is Idle): no passage to wait for.
+    if (passing_) Send<Command::ChangeAdamStateCommand>(EAdamState::AreaSwitch);
+}
+
+void SwitchAreaInteractable::CancelPassage() {
+    if (!passing_) return;
+    passing_ = false;
+    D::Info(engine::Format("L060: Adam did not get through the doorway to {0}", targetArea));
+    ShowObstacle(true);
+    Send<Command::RefreshPolyNavMapCommand>();
+    SetWallMasksSortingLayer(SortingLayerId::Middle());
 }
 
 void SwitchAreaInteractable::InvokePolyNavCallback() {
+    passing_ = false;
     // The area first: the map rebuilt below must hold the obstacle again.
     Send<Command::SwitchAreaCommand>(targetArea);
     ShowObstacle(true);

@@ -4,7 +4,10 @@
 // the wall pieces around it to "Front" (so they cover Adam), hides the obstacle that blocks the
 // doorway and has the navigation map rebuilt, walks Adam to moveTarget and sets AreaSwitch. On
 // arrival the area switches (the flow's black fade, Adam's teleport and walk-in), the obstacle is
-// back, the map is rebuilt with it and the wall pieces return to "Middle".
+// back, the map is rebuilt with it and the wall pieces return to "Middle". A walk through that
+// ends short of moveTarget (no path, or dropped on the way) calls CancelPassage instead: the
+// obstacle is back, the map rebuilt with it, the wall pieces on "Middle" and the area unchanged;
+// a walk that fails before its touch is over leaves Adam as the failure set him (not AreaSwitch).
 //
 // Every change of the area to one that is not this doorway's target lifts its wall pieces to
 // "Front" for areaSwitchDuration (2 s), also when Adam came through the other doorway.
@@ -35,12 +38,17 @@ public:
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
     void InvokePolyNavCallback() override;
+    // Adam's walk through did not reach moveTarget: undo the passage's changes.
+    void CancelPassage();
+    bool IsPassing() const { return passing_; }
 
 private:
     void OnPuzzleSolved(EPuzzleType type);
     void OnAreaChanged(EArea area);
     void SetWallMasksSortingLayer(int layerId);
     void ShowObstacle(bool on);
+
+    bool passing_ = false;  // Adam is on his way through this doorway
 };
 
 }  // namespace Codes::Levels::L060::Container::Interaction
