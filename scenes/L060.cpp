@@ -16,6 +16,8 @@
 #include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
 #include "Codes/Levels/L060/L060LevelFlow.h"
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
+#include "Codes/Levels/Common/CinemachineExtension/ScaleWithCameraZoom.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/navigation/NavAgent2D.h"
 #include "engine/navigation/NavMap2D.h"
 #include "engine/physics/Collider2D.h"
@@ -38,6 +40,11 @@ using namespace Scenes::Templates::BuilderNames;
 
 const char* const kL060Front = Brinvale::Constants::SortingLayerName::Front;
 constexpr float kL060CameraSize = 9.0f;
+// The area cameras frame a room in the right panel of the split page (the frame splits at 0.3).
+constexpr float kL060PlayCameraSize = 13.5f;
+// The panel inside the taken cell: in the left part of the split page in play, off it before.
+constexpr float kCellPanelPlayX = -10.85f;
+constexpr float kCellPanelIntroX = -21.0f;
 constexpr float kFloorTopY = -2.0f;       // the back wall meets the floor
 constexpr float kCellX = 9.0f;            // the taken cell
 constexpr float kAdamStartX = -9.0f;
@@ -51,10 +58,10 @@ engine::SpriteRenderer& L060Flat(const std::string& name, engine::Transform* par
 }
 
 void BuildRoom(engine::Transform* room) {
-    L060Flat("l060_wall_tiles_pale_green", room, {0, 4.0f, 2}, {80, 14}, {0.78f, 0.88f, 0.82f, 1}, -80);
+    L060Flat("l060_wall_tiles_pale_green", room, {0, 7.0f, 2}, {80, 20}, {0.78f, 0.88f, 0.82f, 1}, -80);
     for (int i = -10; i <= 10; ++i)
-        L060Flat("l060_wall_tile_seam_grey", room, {static_cast<float>(i) * 3.0f, 4.0f, 1.9f}, {0.08f, 14}, {0.62f, 0.7f, 0.66f, 1}, -79);
-    L060Flat("l060_floor_tiles_grey", room, {0, -6.0f, 1.5f}, {80, 8}, {0.6f, 0.62f, 0.66f, 1}, -78);
+        L060Flat("l060_wall_tile_seam_grey", room, {static_cast<float>(i) * 3.0f, 7.0f, 1.9f}, {0.08f, 20}, {0.62f, 0.7f, 0.66f, 1}, -79);
+    L060Flat("l060_floor_tiles_grey", room, {0, -8.0f, 1.5f}, {80, 12}, {0.6f, 0.62f, 0.66f, 1}, -78);
     L060Flat("l060_skirting_dark_green", room, {0, kFloorTopY, 1.4f}, {80, 0.3f}, {0.3f, 0.42f, 0.36f, 1}, -77);
     // The wash basin and its mirror on the left.
     L060Flat("l060_mirror_silver", room, {-13.0f, 3.0f, 1}, {3.0f, 3.5f}, {0.85f, 0.9f, 0.95f, 1}, -60);
@@ -137,8 +144,8 @@ Codes::Levels::L060::Container::Interaction::SwitchAreaInteractable& BuildDoorwa
 
 // The janitor closet: walls, floor, a shelf with cans, the mop bucket.
 void BuildCloset(engine::Transform* closet) {
-    L060Flat("l060_closet_wall_grey_blue", closet, {0, 4.0f, 2}, {36, 14}, {0.62f, 0.66f, 0.74f, 1}, -80);
-    L060Flat("l060_closet_floor_light_tan", closet, {0, -6.0f, 1.5f}, {36, 8}, {0.72f, 0.66f, 0.56f, 1}, -78);
+    L060Flat("l060_closet_wall_grey_blue", closet, {0, 7.0f, 2}, {36, 20}, {0.62f, 0.66f, 0.74f, 1}, -80);
+    L060Flat("l060_closet_floor_light_tan", closet, {0, -8.0f, 1.5f}, {36, 12}, {0.72f, 0.66f, 0.56f, 1}, -78);
     L060Flat("l060_closet_skirting_dark_grey", closet, {0, kFloorTopY, 1.4f}, {36, 0.3f}, {0.3f, 0.3f, 0.34f, 1}, -77);
     L060Flat("l060_closet_shelf_wood", closet, {4.0f, 3.0f, 1}, {6.0f, 0.3f}, {0.55f, 0.4f, 0.25f, 1}, -60);
     L060Flat("l060_closet_can_red", closet, {2.5f, 3.8f, 1}, {0.8f, 1.3f}, {0.8f, 0.2f, 0.2f, 1}, -59);
@@ -356,6 +363,25 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     return actor;
 }
 
+// The left panel of the split page: inside the taken cell, the man on the toilet with his paper.
+engine::Transform& BuildCellPanel(engine::Transform& holder) {
+    auto& panel = Place("TakenCellInsidePanel", &holder, {kCellPanelIntroX, 0, 0});
+    auto* p = &panel.transform();
+    L060Flat("l060_panel_cell_wall_beige", p, {0, 2.0f, 0}, {9.6f, 13.0f}, {0.86f, 0.8f, 0.68f, 1}, 850, kL060Front);
+    L060Flat("l060_panel_cell_floor_grey", p, {0, -6.5f, 0}, {9.6f, 4.0f}, {0.55f, 0.57f, 0.6f, 1}, 851, kL060Front);
+    L060Flat("l060_panel_toilet_cistern_white", p, {0.5f, 0.5f, 0}, {3.2f, 2.2f}, {0.96f, 0.96f, 0.96f, 1}, 852, kL060Front);
+    L060Flat("l060_panel_toilet_bowl_white", p, {0.5f, -3.2f, 0}, {2.6f, 2.6f}, {0.96f, 0.96f, 0.96f, 1}, 852, kL060Front);
+    L060Flat("l060_man_shirt_blue", p, {0.5f, -0.4f, 0}, {2.6f, 3.0f}, {0.3f, 0.4f, 0.75f, 1}, 853, kL060Front);
+    L060Flat("l060_man_face_skin", p, {0.5f, 2.0f, 0}, {1.8f, 1.8f}, {0.95f, 0.78f, 0.64f, 1}, 854, kL060Front);
+    L060Flat("l060_man_legs_brown", p, {0.5f, -2.6f, 0}, {2.4f, 1.0f}, {0.45f, 0.32f, 0.2f, 1}, 854, kL060Front);
+    L060Flat("l060_man_trousers_brown", p, {0.5f, -4.7f, 0}, {2.2f, 0.6f}, {0.45f, 0.32f, 0.2f, 1}, 855, kL060Front);
+    L060Flat("l060_man_shoes_black", p, {0.5f, -5.2f, 0}, {2.8f, 0.4f}, {0.1f, 0.1f, 0.1f, 1}, 856, kL060Front);
+    L060Flat("l060_panel_newspaper_white", p, {0.5f, 0.6f, 0}, {3.4f, 2.4f}, {0.93f, 0.93f, 0.9f, 1}, 857, kL060Front);
+    for (float y : {1.2f, 0.6f, 0.0f})
+        L060Flat("l060_panel_newspaper_print_grey", p, {0.5f, y, 0}, {2.8f, 0.15f}, {0.45f, 0.45f, 0.45f, 1}, 858, kL060Front);
+    return *p;
+}
+
 void BuildL060() {
     engine::Physics2D::IgnoreLayerCollision(Brinvale::Constants::LayerId::Player, Brinvale::Constants::LayerId::Interactables, false);
     // ---- the flow
@@ -372,7 +398,18 @@ void BuildL060() {
     rig.frame->clipValue = 0.0f;
     auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {-16.0f, 0.5f, -10}, kL060CameraSize);
     introCam.SetPriority(10);
-    auto& leftCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRestroom", {0, 0.5f, -10}, kL060CameraSize);
+    flow.frameOutlineControl = rig.frame;
+    flow.cinemachineBrain = rig.camera->gameObject().GetComponent<engine::CameraBrain>();
+    {
+        // The panel keeps its size on the screen through the cameras' zooms: its holder is a part of
+        // the page.
+        auto& holder = Place("TakenCellPanelHolder", &rig.camera->transform(), {0, 0, 10});
+        if (auto* zoom = rig.camera->gameObject().GetComponent<Codes::Levels::Common::CinemachineExtension::ScaleWithCameraZoom>())
+            zoom->parts.emplace_back(&holder.transform());
+        flow.cutsceneControl.cutscene2 = &BuildCellPanel(holder.transform());
+        flow.cutscene2Positions = {.onIntroduction = kCellPanelIntroX, .onRestroomArea = kCellPanelPlayX};
+    }
+    auto& leftCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRestroom", {-5.8f, 0.5f, -10}, kL060PlayCameraSize);
     leftCam.SetPriority(20);
     auto& manCam = Scenes::Templates::AddVirtualCamera(rig, "VcamPoopMan", {4.0f, 0.5f, -10}, kL060CameraSize);
     manCam.SetPriority(30);
@@ -419,6 +456,7 @@ void BuildL060() {
                     {{31.0f, -6.5f}, {34.0f, -6.5f}, {34.0f, -7.5f}, {56.0f, -7.5f}, {56.0f, -2.5f}, {34.0f, -2.5f}, {34.0f, -3.5f}, {31.0f, -3.5f}}});
     flow.restroomPolyNavMap = &map;
     auto& adam = BuildAdam(room, map, *rig.camera);
+    adam.bottomLeftViewportPosition.x = 0.34f;  // the pointer stays in the right panel
     // Coming in, Adam walks 10 units from the door to these spots (body positions in the room).
     adam.janitorClosetTeleportPosition = {kClosetDoorwayX + 9.0f, -5.0f, 0};
     adam.restroomTeleportPosition = {kRestroomDoorwayX - 9.5f, -5.0f, 0};
@@ -445,7 +483,7 @@ void BuildL060() {
         closetDoor.wallMasksSortingOrderAfterOpen = {45};
     }
     BuildDoorway(room, "DoorwayToRestroom", kClosetDoorwayX, EArea::Restroom, -1.0f, kClosetDoorwayX - 1.2f);
-    auto& closetCam = Scenes::Templates::AddVirtualCamera(rig, "VcamCloset", {kClosetX, 0.5f, -10}, kL060CameraSize);
+    auto& closetCam = Scenes::Templates::AddVirtualCamera(rig, "VcamCloset", {kClosetX - 6.5f, 0.5f, -10}, kL060PlayCameraSize);
     closetCam.SetPriority(25);
     closetCam.gameObject().SetActive(false);
     flow.rightCamera = &closetCam;

@@ -28,14 +28,17 @@ void L060LevelFlow::InitializeOnEntry() {
     model->CurrentArea.Subscribe(*this, [this](EArea a) { OnAreaChanged(a); });
     model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     model->SpamState.Subscribe(*this, [this](Container::ESpamState s) { OnSpamStateChanged(s); });
+    if (auto* view = cutsceneControl.cutscene2.get()) {
+        const auto p = view->localPosition();
+        view->SetLocalPosition({cutscene2Positions.onIntroduction, p.y, p.z});
+    }
     lastArea = EArea::Restroom;
     FadeMask(0.0f, 0.0f);
-    Listen<Container::Event::NotifyRefreshPolyNavMapArgs>(*this, [this] {
-        if (auto* map = restroomPolyNavMap.get()) map->Refresh();
-    });
+    Listen<Container::Event::NotifyRefreshPolyNavMapArgs>(*this, [this] { RebuildNavMap(); });
     Listen<Container::Event::NotifyManFinishPoopingArgs>(*this, [this] { OnManFinishPooping(); });
     ShowCamera(introCamera.get(), true);
     ShowCamera(leftCamera.get(), false);
+    SetDefaultBlend(engine::CameraBlendStyle::EaseInOut, 2.0f);
     AudioKit::PlaySound(SoundEvent::L060_Music_Restroom, EAudioPlayerType::Music);
 }
 
@@ -48,7 +51,23 @@ void L060LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     if (IsInState(StateMachineDefaultDefines::Interaction)) {
         ShowCamera(introCamera.get(), false);
         ShowCamera(leftCamera.get(), true);
+        RxTimerExtension::AttachRxTimer(*this, 3.0f, [this] { SetDefaultBlend(engine::CameraBlendStyle::Cut, 0.0f); });
+        SlideCutscene(cutscene2Positions.onRestroomArea, 0.3f);
     }
+    if (IsInState(StateMachineDefaultDefines::End)) SlideCutscene(cutscene2Positions.onIntroduction, 0.0f);
+}
+
+void L060LevelFlow::SetDefaultBlend(engine::CameraBlendStyle style, float seconds) {
+    if (auto* brain = cinemachineBrain.get()) brain->SetDefaultBlend(engine::CameraBlendDefinition(style, seconds));
+}
+
+void L060LevelFlow::SlideCutscene(float x, float split) {
+    if (auto* view = cutsceneControl.cutscene2.get()) tween::LocalMoveX(*view, x, 2.0f).OnComplete(*this, [this] { RebuildNavMap(); });
+    if (auto* frame = frameOutlineControl.get()) frame->SplitFrame(split, 2.0f, 0.0f);
+}
+
+void L060LevelFlow::RebuildNavMap() {
+    if (auto* map = restroomPolyNavMap.get()) map->Refresh();
 }
 
 void L060LevelFlow::FadeMask(float alpha, float duration) {
@@ -100,6 +119,7 @@ void L060LevelFlow::OnManFinishPooping() {
         isEndCameraPending = true;
         return;
     }
+    SetDefaultBlend(engine::CameraBlendStyle::EaseInOut, 1.0f);
     ShowCamera(poopManCamera.get(), true);
     ShowCamera(leftCamera.get(), false);
     RxTimerExtension::AttachRxTimer(*this, 3.0f, [this] {
@@ -116,6 +136,7 @@ void L060LevelFlow::OnAdamStateChanged(EAdamState state) {
     const bool idleOrWalking = state == EAdamState::Idle || state == EAdamState::Moving;
     if (!isEndCameraPending || !idleOrWalking || !model || model->CurrentArea.Value() != EArea::Restroom) return;
     // The flag stays: a later idle moment in the restroom shows the same camera again.
+    SetDefaultBlend(engine::CameraBlendStyle::EaseInOut, 1.0f);
     ShowCamera(leftCamera.get(), false);
     ShowCamera(endCamera.get(), true);
 }

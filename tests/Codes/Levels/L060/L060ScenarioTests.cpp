@@ -865,6 +865,45 @@ TEST_F(L060ScenarioTest, ADoorwayWalkCutOnTheWayPutsTheDoorwayBack) {
     EXPECT_EQ(M().CurrentArea.Value(), EArea::Restroom);
 }
 
+// The page and the camera rig: the second panel waits off the page in the introduction and the
+// rig blends in over 2 s; "Interaction" splits the page to 0.3 and slides the panel in (2 s),
+// and 3 s in the rig cuts; the man's finish blends in over 1 s; "End" slides the panel out and
+// closes the split again.
+TEST_F(L060ScenarioTest, ThePageSplitsInPlayAndTheRigBlendsAsTheStoryGoes) {
+    Load();
+    auto* panel = flow->cutsceneControl.cutscene2.get();
+    auto* brain = flow->cinemachineBrain.get();
+    auto* frame = flow->frameOutlineControl.get();
+    ASSERT_TRUE(panel && brain && frame);
+    const auto pos = flow->cutscene2Positions;
+    ASSERT_NE(pos.onIntroduction, pos.onRestroomArea);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, pos.onIntroduction);
+    EXPECT_EQ(brain->defaultBlend().style, engine::CameraBlendStyle::EaseInOut);
+    EXPECT_FLOAT_EQ(brain->defaultBlend().time, 2.0f);
+    WaitForInteraction();
+    const double start = Now();
+    StepSeconds(1.0);
+    EXPECT_GT(frame->clipValue, 0.0f);
+    EXPECT_LT(frame->clipValue, 0.3f);
+    StepSeconds(1.1);
+    EXPECT_NEAR(frame->clipValue, 0.3f, 1e-4f);
+    EXPECT_NEAR(panel->localPosition().x, pos.onRestroomArea, 1e-3f);
+    EXPECT_EQ(brain->defaultBlend().style, engine::CameraBlendStyle::EaseInOut);
+    StepSeconds(3.0 - (Now() - start) + 0.05);
+    EXPECT_TRUE(brain->defaultBlend().IsCut());
+
+    Send(Command::ManFinishPoopingCommand());
+    EXPECT_EQ(brain->defaultBlend().style, engine::CameraBlendStyle::EaseInOut);
+    EXPECT_FLOAT_EQ(brain->defaultBlend().time, 1.0f);
+    EXPECT_TRUE(flow->poopManCamera->gameObject().activeSelf());
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 10));
+    StepSeconds(1.0);
+    EXPECT_GT(frame->clipValue, 0.0f);
+    StepSeconds(1.1);
+    EXPECT_NEAR(frame->clipValue, 0.0f, 1e-4f);
+    EXPECT_NEAR(panel->localPosition().x, pos.onIntroduction, 1e-3f);
+}
+
 // The closet's sliding door: its collider follows Adam's state (off in a close-up) until the keypad
 // is solved; another puzzle leaves it shut. The keypad solved: the slide sounds, the collider goes
 // off at once, the door is at its open place 1 s later, then its component is off and the wall
