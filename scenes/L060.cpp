@@ -19,6 +19,7 @@
 #include "Codes/Levels/Common/CinemachineExtension/ScaleWithCameraZoom.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/navigation/NavAgent2D.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/navigation/NavMap2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/navigation/NavObstacle2D.h"
@@ -359,6 +360,28 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     actor.adamHead = hd;
     actor.mainCamera = &camera;
     actor.slipOnWaterMovement = &BuildSlip(&body.transform());
+    {
+        // The confetti over him in the accident's light: one burst from above when it shows.
+        auto& go = Place("ConfettiBurstParticle", &body.transform(), {0, 7.5f, 0});
+        auto& confetti = go.AddComponent<engine::ParticleSystem>();
+        confetti.main.loop = false;
+        confetti.main.duration = 3.0f;
+        confetti.main.startLifetime = engine::MinMaxCurve(2.0f, 3.0f);
+        confetti.main.startSpeed = engine::MinMaxCurve(1.0f, 3.0f);
+        confetti.main.startSize = engine::MinMaxCurve(0.15f, 0.3f);
+        confetti.main.startRotation = engine::MinMaxCurve(0.0f, 180.0f);
+        confetti.main.startColor = engine::MinMaxGradient(Color(1.0f, 0.3f, 0.5f, 1), Color(0.3f, 0.7f, 1.0f, 1));
+        confetti.main.gravityModifier = 0.3f;
+        confetti.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+        confetti.emission.rateOverTime = 0.0f;
+        confetti.emission.SetBursts({engine::ParticleSystem::Burst{.time = 0.0f, .count = 60.0f}});
+        confetti.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+        confetti.shape.radius = 1.5f;
+        confetti.renderer().SetSortingLayerName(kL060Front);
+        confetti.renderer().SetSortingOrder(26);
+        go.SetActive(false);
+        actor.confettiBurstParticle = &confetti;
+    }
     actor.poopLightCone = &L060Flat("l060_light_cone_pale_yellow", &body.transform(), {0, 4.0f, 0}, {3.0f, 9.0f}, {1.0f, 0.95f, 0.6f, 0.5f}, 25, kL060Front);
     return actor;
 }

@@ -344,6 +344,7 @@ void WaitRestroomMainActorController::PlayPoopSequence() {
     if (auto* agent = polyNavAgent.get()) agent->SetMaxSpeed(0.0f);
     if (auto* figure = adamFigure.get()) tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
     if (auto* cone = poopLightCone.get()) tween::Fade(*cone, 1.0f, 0.5f);
+    if (auto* confetti = confettiBurstParticle.get()) confetti->gameObject().SetActive(true);
     auto* model = Model();
     const float duration = model ? model->poopDuration : 18.0f;
     RxTimerExtension::AttachRxTimer(*this, duration, [this] {

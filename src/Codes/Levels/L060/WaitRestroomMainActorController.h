@@ -28,7 +28,7 @@
 // becomes Idle. A slip (NotifySlipOnWaterArgs with true) sets SlipWater, hides his figure, stops
 // him and plays the cut-out slip; at its end he is up (SlipOnWaterCommand with false), Idle, with
 // input back. When the meter drops (SpamState Dropped) Adam has his accident (Poop): the accident
-// sounds, he stops, the light cone fades in; a knock (Knocking, set by the cell door once he is
+// sounds, he stops, the light cone fades in and the confetti shows; a knock (Knocking, set by the cell door once he is
 // there): he faces right, 0.2 s later a small bounce shows his knocking picture, 1.05 s after it
 // the same bounce and he is Idle again (1.475 s after the knock began); "L060_A2" 1.5 s after the drop; 18 s later the music
 // again, he is Idle with input and normal speed, the cone fades out. On the edge he walks at
@@ -49,6 +49,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavAgent2D.h"
 #include "engine/navigation/NavMap2D.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -75,6 +76,7 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<Gameplay::SlipOnWaterMovement> slipOnWaterMovement;
     engine::Ref<engine::SpriteRenderer> poopLightCone;  // the light from above during the accident
+    engine::Ref<engine::ParticleSystem> confettiBurstParticle;  // shown (and so played) by the accident
     engine::Ref<engine::GameObject> knockingArm;         // his raised fist: the knocking picture
     engine::Ref<engine::Transform> adamHead;             // his head, pivoted at the neck
     engine::Vector2 headRotationRangeZ{-10.0f, 10.0f};   // degrees (min, max)

@@ -322,6 +322,8 @@ TEST_F(L060ScenarioTest, TheMeterCountsSwingsAsWalksBeginAndGoesOnTheEdgeAtItsCa
 // than edgeSpamMaxClicking while walking drops it: the accident and "L060_A2" 1.5 s later.
 TEST_F(L060ScenarioTest, ImpatientPressesDropTheMeterOnlyWhileAdamWalksOnTheEdge) {
     Load();
+    ASSERT_TRUE(actor->confettiBurstParticle);
+    EXPECT_FALSE(actor->confettiBurstParticle->gameObject().activeSelf());
     WaitForInteraction();
     StepSeconds(2.0);
     Send(Command::ChangeSpamStateCommand(ESpamState::OnEdge));
@@ -352,7 +354,12 @@ TEST_F(L060ScenarioTest, ImpatientPressesDropTheMeterOnlyWhileAdamWalksOnTheEdge
     EXPECT_EQ(presses, 4);  // 4 presses within 0.5 s: the counter passes 3
     EXPECT_EQ(M().AdamState.Value(), EAdamState::Poop);
     const double droppedAt = Now();
-    StepSeconds(1.45);
+    // The confetti shows over him in the light and bursts.
+    ASSERT_TRUE(actor->confettiBurstParticle);
+    EXPECT_TRUE(actor->confettiBurstParticle->gameObject().activeInHierarchy());
+    StepSeconds(0.1);
+    EXPECT_GT(actor->confettiBurstParticle->particleCount(), 0);
+    StepSeconds(1.35);
     EXPECT_FALSE(Unlocked("L060_A2"));
     StepSeconds(0.1);
     EXPECT_TRUE(Unlocked("L060_A2"));
