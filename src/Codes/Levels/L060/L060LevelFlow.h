@@ -7,7 +7,7 @@
 // camera. When the man has finished with Adam in the restroom the man's camera shows, and 3 s
 // later the freed cell's; with Adam in the janitor closet the freed cell's camera waits for his
 // idle moment back in the restroom (each one after). "End" (sent by the freed cell on Adam's arrival)
-// leads to "Exit" by the graph, 2.2 s later: the cell door closes behind him after 1.5 s and the
+// leads to "Exit" by the graph, 2 s later: the cell door closes behind him after 1.5 s and the
 // page is whole again after 2 s.
 //
 // The page: during the introduction one panel shows the whole view; on "Interaction" the frame
@@ -38,7 +38,7 @@ class L060LevelFlow : public FlowMachine::LevelFlow<WaitRestroomMainActorControl
 public:
     ENGINE_TYPE_NAME(L060LevelFlow)
     static constexpr int kLevelId = 10060;
-    static constexpr float kEndToExit = 2.2f;
+    static constexpr float kEndToExit = 2.0f;
 
     // The second cutscene panel's local x, in the introduction and in play.
     struct CutscenePositionsX {
