@@ -100,9 +100,9 @@ ImaginedQuestion Question(const std::string& name, engine::Transform* parent, co
                           const std::string& right, bool leftGood) {
     auto& holder = Place(name, parent, {0, 0, 0});
     const Color ink(0.12f, 0.12f, 0.2f, 1);
-    for (auto* text : {&Label(name + "Text", &holder.transform(), {0, 0.9f, 0}, question, 0.55f, {6.4f, 1.0f}, 62, ink),
-                       &Label(name + "Left", &holder.transform(), {-1.7f, -0.5f, 0}, left, 0.5f, {2.8f, 0.8f}, 62, ink),
-                       &Label(name + "Right", &holder.transform(), {1.7f, -0.5f, 0}, right, 0.5f, {2.8f, 0.8f}, 62, ink)})
+    for (auto* text : {&Label(name + "Text", &holder.transform(), {0, 0.9f, 0}, question, 4.5f, {6.4f, 1.0f}, 62, ink),
+                       &Label(name + "Left", &holder.transform(), {-1.7f, -0.5f, 0}, left, 4.0f, {2.8f, 0.8f}, 62, ink),
+                       &Label(name + "Right", &holder.transform(), {1.7f, -0.5f, 0}, right, 4.0f, {2.8f, 0.8f}, 62, ink)})
         text->SetSortingLayerName(Layer::SortingLayerName::Front);
     return {&holder.transform(), leftGood};
 }
@@ -150,11 +150,13 @@ void BuildLevel() {
     Prop("l064_door_frame_left", cT, {dl - 0.15f, (kFloorY + dt) / 2, 0}, {0.3f, kDoorHeight}, 23, frame);
     Prop("l064_door_frame_right", cT, {dr + 0.15f, (kFloorY + dt) / 2, 0}, {0.3f, kDoorHeight}, 23, frame);
     Prop("l064_door_frame_top", cT, {kDoorX, dt + 0.15f, 0}, {kDoorWidth + 0.6f, 0.3f}, 23, frame);
-    auto& sign = Label("OfficeSign", cT, {kDoorX, dt + 0.9f, 0}, "INTERVIEW", 0.5f, {3.0f, 0.7f}, 25, Color(0.15f, 0.15f, 0.2f, 1));
+    auto& sign = Label("OfficeSign", cT, {kDoorX, dt + 0.9f, 0}, "INTERVIEW", 4.0f, {3.0f, 0.7f}, 25, Color(0.15f, 0.15f, 0.2f, 1));
     sign.SetSortingLayerName(Layer::SortingLayerName::Background);
     Prop("l064_sign_plate_white", cT, {kDoorX, dt + 0.9f, 0}, {3.0f, 0.8f}, 24, Color(0.96f, 0.96f, 0.94f, 1));
-    Prop("l064_notice_board_cork", cT, {-1.0f, 2.5f, 0}, {4.0f, 2.5f}, 22, Color(0.72f, 0.55f, 0.36f, 1));
-    Prop("l064_window_corridor", cT, {9.5f, 1.5f, 0}, {4.0f, 3.0f}, 22, Color(0.66f, 0.82f, 0.92f, 1));
+    Prop("l064_notice_board_cork", cT, {4.0f, 2.0f, 0}, {4.0f, 2.5f}, 22, Color(0.72f, 0.55f, 0.36f, 1));
+    Prop("l064_window_corridor", cT, {10.0f, 1.5f, 0}, {4.0f, 3.0f}, 22, Color(0.66f, 0.82f, 0.92f, 1));
+    Prop("l064_water_cooler_blue", cT, {7.0f, kFloorY + 1.6f, 0}, {1.2f, 3.2f}, 22, Color(0.45f, 0.65f, 0.9f, 1));
+    Prop("l064_plant_pot_green", cT, {13.0f, kFloorY + 1.2f, 0}, {1.4f, 2.4f}, 22, Color(0.3f, 0.6f, 0.32f, 1));
     auto& doorHinge = Place("OfficeDoor", cT, {dl, (kFloorY + dt) / 2, 0});
     Prop("l064_office_door_wood", &doorHinge.transform(), {kDoorWidth / 2, 0, 0}, {kDoorWidth, kDoorHeight}, 22, Color(0.6f, 0.4f, 0.25f, 1));
     Prop("l064_office_door_knob", &doorHinge.transform(), {kDoorWidth - 0.4f, -0.2f, 0}, {0.25f, 0.25f}, 23, Color(0.85f, 0.75f, 0.3f, 1));
@@ -185,12 +187,11 @@ void BuildLevel() {
               "CandidateGreen_Sit", 10, points, Layer::SortingLayerName::Middle);
     Candidate("CandidatePlum", qT, {kSeatX[1], kSeatedRootY, 0}, 2, "InterviewCandidate_SkeletonData", "CandidatePlum_Stand", "CandidatePlum_Sad",
               "CandidatePlum_Sit", 10, points, Layer::SortingLayerName::Middle);
-    // Adam's own figure waits behind the bench Adam until he is called.
-    Candidate("AdamCandidate", qT, {kSeatX[2], kSeatedRootY, 0}, 3, "AdamInterview_SkeletonData", "Adam_Interview", "Adam_Interview",
-              "Adam_Interview_Sitting", 8, points, Layer::SortingLayerName::Middle);
 
     // ---- Adam on the bench: head and paper hand posed through two bone links
-    auto& benchAdam = Place("BenchAdam", nullptr, {kSeatX[2], kSeatedRootY, 0});
+    // The same figure is Adam's place in the queue (index 3): when he is called it gets up and
+    // walks into the office.
+    auto& benchAdam = Place("AdamCandidate", qT, {kSeatX[2], kSeatedRootY, 0});
     auto& benchGroup = benchAdam.AddComponent<engine::SortingGroup>();
     benchGroup.SetSortingLayerName(Layer::SortingLayerName::Middle);
     benchGroup.SetSortingOrder(12);
@@ -217,6 +218,13 @@ void BuildLevel() {
     bench.headUpRotation = {0, 0, 65};
     bench.handNormalPosition = {-0.38f, 1.3f, 0};
     bench.handDownPosition = {-0.42f, 1.45f, 0};
+    auto& adamUnit = benchAdam.AddComponent<CandidateUnitController>();
+    adamUnit.spineController = adamSpine;
+    adamUnit.movingPoints = &points;
+    adamUnit.candidateIndex = 3;
+    adamUnit.standSkin = "Adam_Interview";
+    adamUnit.sadSkin = "Adam_Interview";
+    adamUnit.sitSkin = "Adam_Interview_Sitting";
 
     // ---- Adam as the flow's main actor: the bench Adam's seated picture, his body frozen
     auto& mainAdam = Place("InterviewAdam", nullptr, {kSeatX[2], kSeatTopY, 0});
@@ -275,9 +283,9 @@ void BuildLevel() {
         std::vector<Vector3> path;
     };
     const Sheet sheets[] = {
-        {"PaperResume", Color(0.97f, 0.96f, 0.9f, 1), {-1.2f, 1.5f, 0}, {{-1.8f, 2.2f, 0}, {1.8f, 2.2f, 0}, {1.8f, -1.8f, 0}, {-1.8f, -1.8f, 0}}},
-        {"PaperCoverLetter", Color(0.93f, 0.95f, 0.98f, 1), {1.0f, -0.6f, 0}, {{-1.6f, 1.6f, 0}, {1.6f, 0.2f, 0}, {-1.6f, -1.2f, 0}, {1.6f, -2.4f, 0}}},
-        {"PaperReference", Color(0.98f, 0.94f, 0.92f, 1), {0.2f, -2.0f, 0}, {{0.0f, 2.4f, 0}, {1.8f, 0.0f, 0}, {0.0f, -2.4f, 0}, {-1.8f, 0.0f, 0}}},
+        {"PaperResume", Color(0.97f, 0.96f, 0.9f, 1), {-0.6f, 2.2f, 0}, {{-1.8f, 2.2f, 0}, {1.8f, 2.2f, 0}, {1.8f, -1.8f, 0}, {-1.8f, -1.8f, 0}}},
+        {"PaperCoverLetter", Color(0.93f, 0.95f, 0.98f, 1), {0.0f, 0.9f, 0}, {{-1.6f, 1.6f, 0}, {1.6f, 0.2f, 0}, {-1.6f, -1.2f, 0}, {1.6f, -2.4f, 0}}},
+        {"PaperReference", Color(0.98f, 0.94f, 0.92f, 1), {0.9f, 1.2f, 0}, {{0.0f, 2.4f, 0}, {1.8f, 0.0f, 0}, {0.0f, -2.4f, 0}, {-1.8f, 0.0f, 0}}},
     };
     int sheetIndex = 0;
     for (const auto& s : sheets) {

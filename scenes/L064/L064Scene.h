@@ -11,15 +11,15 @@
 namespace Scenes::L064 {
 
 inline constexpr float kFloorY = -5.0f;
-inline constexpr float kDoorX = -9.0f, kDoorWidth = 3.0f, kDoorHeight = 5.5f;
+inline constexpr float kDoorX = -12.0f, kDoorWidth = 3.0f, kDoorHeight = 5.5f;
 inline constexpr float kSeatTopY = -3.2f;
 // A figure's root, seated (hip on the seat) or standing on the floor.
 inline constexpr float kSeatedRootY = kSeatTopY - 1.9f;
-inline constexpr float kSeatX[3] = {0.0f, 2.5f, 6.0f};  // candidates 1, 2, Adam
-inline constexpr engine::Vector3 kReadyByDoor{-4.0f, kSeatedRootY, 0}, kByDoor{-7.0f, kSeatedRootY, 0}, kWalkIn{kDoorX, kSeatedRootY, 0};
-inline constexpr engine::Vector3 kReadyLeave{-5.5f, kSeatedRootY - 0.5f, 0}, kLeave{-19.0f, kSeatedRootY - 0.5f, 0};
+inline constexpr float kSeatX[3] = {-6.5f, -4.0f, -1.0f};  // candidates 1, 2, Adam
+inline constexpr engine::Vector3 kReadyByDoor{-8.8f, kSeatedRootY, 0}, kByDoor{-10.0f, kSeatedRootY, 0}, kWalkIn{kDoorX, kSeatedRootY, 0};
+inline constexpr engine::Vector3 kReadyLeave{-10.5f, kSeatedRootY - 0.5f, 0}, kLeave{-21.0f, kSeatedRootY - 0.5f, 0};
 inline constexpr float kPapersSplitX = 8.4f, kPapersEndX = 26.0f;
 inline constexpr float kCameraLookUpY = 3.0f;
-inline constexpr engine::Vector3 kBubble{6.0f, 5.0f, 0};
+inline constexpr engine::Vector3 kBubble{-1.0f, 5.2f, 0};
 
 }  // namespace Scenes::L064

@@ -1,5 +1,7 @@
 #include "Codes/Levels/L064/L064LevelFlow.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L064 {
@@ -14,6 +16,7 @@ void L064LevelFlow::InitializeOnEntry() {
 void L064LevelFlow::OnEnterInteractionState() { SendWhileLive(Container::Command::ChangeAdamInterviewStateCommand(EAdamState::LookForward)); }
 
 void L064LevelFlow::OnAdamStateChanged(EAdamState state) {
+    engine::Log::Info(engine::Format("L064: Adam's look is {0}", state));
     SetPaperworkSplit(state == EAdamState::LookDown);
     if (auto* cam = virtualCamera.get()) tween::LocalMoveY(*cam, state == EAdamState::LookUp ? cameraLookUpY : cameraStartY, Container::LookDuration());
 }

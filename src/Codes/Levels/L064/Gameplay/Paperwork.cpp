@@ -61,6 +61,7 @@ void FlawSpotter::StartTracking(InterviewPaperwork& paper) {
         engine::Log::Error("L064: the marker cannot track " + paper.gameObject().name() + ": it has no points");
         return;
     }
+    engine::Log::Info("L064: the marker walks " + paper.gameObject().name());
     transform().SetParent(holder, true);
     targetPositions = paper.GetTargetPositions();
     transform().SetLocalPosition(targetPositions.front());

@@ -65,7 +65,10 @@ void ThinkingBubbleController::OpenBubble() {
     auto* bubble = thinkingBubble.get();
     if (!bubble) return;
     bubble->gameObject().SetActive(true);
-    tween::Scale(*bubble, 1.0f, 0.5f).SetEase(Ease::OutBack).OnComplete(*this, [this] { SwitchInputEnabled(true); });
+    tween::Scale(*bubble, 1.0f, 0.5f).SetEase(Ease::OutBack).OnComplete(*this, [this] {
+        engine::Log::Info("L064: the questions' bubble is open");
+        SwitchInputEnabled(true);
+    });
 }
 
 void ThinkingBubbleController::OnStartPerformLeft(bool pressed) {
@@ -98,6 +101,7 @@ void ThinkingBubbleController::ConfirmSelection() {
             .Append(tween::Scale(*bubble, 1.0f, 1.0f).SetEase(Ease::OutBack))
             .AppendCallback(*this, [this] {
                 questionChange_ = {};
+                engine::Log::Info(engine::Format("L064: the bubble asks question {0}", questionIndex + 1));
                 SwitchInputEnabled(true);
             });
         return;
