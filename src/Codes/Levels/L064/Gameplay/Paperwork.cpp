@@ -153,10 +153,6 @@ void SpotFlawController::OnAdamStateChanged(EAdamState state) {
         pendingTimer = RxTimerExtension::AttachRxTimer(*this, Container::LookDuration(), [this] { BeginSpotting(); });
         return;
     }
-    // Leaving the papers: a flip under way ends here, so its end cannot switch the input on again.
-    if (flipSequence_.IsActive()) flipSequence_.Kill(true);
-    flipSequence_ = {};
-    CancelPending();
     SwitchInputEnabled(false);
 }
 
@@ -205,8 +201,8 @@ void SpotFlawController::FlipPaper(bool isToRight) {
     auto* moving = paperToMove.get();
     if (!moving) return;
     const float z = isToRight ? paperRotationDifference * static_cast<float>(papers.size()) : 0.0f;
-    flipSequence_ = tween::NewSequence();
-    flipSequence_.Append(tween::LocalMoveX(moving->transform(), isToRight ? 20.0f : -20.0f, 0.3f).SetEase(Ease::InOutQuad))
+    auto flip = tween::NewSequence();
+    flip.Append(tween::LocalMoveX(moving->transform(), isToRight ? 20.0f : -20.0f, 0.3f).SetEase(Ease::InOutQuad))
         .Join(tween::LocalRotate(moving->transform(), {0, 0, z}, 0.1f).SetDelay(0.1f).SetEase(Ease::InOutQuad))
         .AppendCallback(*this,
                         [this, paperToMove, isToRight] {
@@ -220,11 +216,13 @@ void SpotFlawController::FlipPaper(bool isToRight) {
                         })
         .AppendInterval(0.3f)
         .AppendCallback(*this, [this] {
-            flipSequence_ = {};
+            // Adam may have stopped looking at the papers during the flip ("End" when he is
+            // called): the papers then stay without input and without a marker.
+            if (Container::CurrentAdamState() != EAdamState::LookDown) return;
             SwitchInputEnabled(true);
             pendingTimer = RxTimerExtension::AttachRxTimer(*this, 2.0f, [this] { TrackFrontPaperIfUnspotted(); });
         });
-    flipSequence_.SetTarget(*this);
+    flip.SetTarget(*this);
 }
 
 void SpotFlawController::OnStartPerformInteraction(bool pressed) {

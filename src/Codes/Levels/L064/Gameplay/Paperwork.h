@@ -7,9 +7,9 @@
 // flaw is spotted) and walks its points; Interact while the marker's actor touches the flaw spots
 // it (the camera shakes, the circle stays), Interact elsewhere is a miss (the marker shakes its
 // head, input off 1 s); Left and Right flip the stack (0.6 s, input off; the marker comes back
-// 2 s later); Up stops the marker and makes Adam look forward. Once Adam's state leaves LookDown
-// the running flip is killed and nothing pending comes back: its end would switch the input on
-// over a hidden panel and let Up send Adam back out of "End".
+// 2 s later); Up stops the marker and makes Adam look forward. A flip that ends once Adam no
+// longer looks down leaves the input off and starts no marker, and Up acts only in LookDown: the
+// input would come back over a hidden panel and Up would send Adam back out of "End".
 //
 // Scene data that would break the stack is refused when it is read, with an error line each: a
 // sheet without an active flaw (it is flipped but has nothing to show), a sheet without points
@@ -115,7 +115,6 @@ private:
     void TrackFrontPaperIfUnspotted();
     void ResumeSpotting();
     void CancelPending();
-    engine::Sequence flipSequence_;
 };
 
 }  // namespace Codes::Levels::L064::Gameplay

@@ -49,9 +49,6 @@ void ThinkingBubbleController::OnAdamStateChanged(EAdamState state) {
         pendingOpen = RxTimerExtension::AttachRxTimer(*this, LookDuration(), [this] { OpenBubble(); });
         return;
     }
-    // A question change under way ends here: its end would switch the input on again.
-    if (questionChange_.IsActive()) questionChange_.Kill(false);
-    questionChange_ = {};
     if (auto* bubble = thinkingBubble.get()) {
         tween::Kill(*bubble);
         tween::Scale(*bubble, 0.0f, 0.25f).SetEase(Ease::InQuad).OnComplete(*this, [this] {
@@ -94,13 +91,14 @@ void ThinkingBubbleController::ConfirmSelection() {
     if (questionIndex < static_cast<int>(imaginedQuestions.size())) {
         SwitchInputEnabled(false);
         if (!bubble) return;
-        questionChange_ = tween::NewSequence();
-        questionChange_.Append(tween::Scale(*bubble, 0.0f, 0.5f).SetEase(Ease::InQuad))
+        auto change = tween::NewSequence();
+        change.Append(tween::Scale(*bubble, 0.0f, 0.5f).SetEase(Ease::InQuad))
             .AppendInterval(0.2f)
             .AppendCallback(*this, [this] { ShowNextQuestion(); })
             .Append(tween::Scale(*bubble, 1.0f, 1.0f).SetEase(Ease::OutBack))
             .AppendCallback(*this, [this] {
-                questionChange_ = {};
+                // Adam may have stopped looking up meanwhile ("End" when he is called).
+                if (CurrentAdamState() != EAdamState::LookUp) return;
                 engine::Log::Info(engine::Format("L064: the bubble asks question {0}", questionIndex + 1));
                 SwitchInputEnabled(true);
             });

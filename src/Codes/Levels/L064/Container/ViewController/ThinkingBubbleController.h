@@ -3,9 +3,9 @@
 // (0.5 s, OutBack; input on once open), Left and Right mark an answer, Interact confirms a marked
 // one (the bubble closes 0.5 s, 0.2 s later the next question, open again in 1 s; input off for
 // the 1.7 s), the last confirmation and Down make Adam look forward. Any state but LookUp closes
-// it (0.25 s) with its input off, cancels an opening still pending and kills a question change
-// under way, whose end would switch the input on again over a closed bubble. questionIndex never
-// goes back.
+// it (0.25 s) with its input off and cancels an opening still pending; a question change that
+// ends once Adam no longer looks up leaves the input off, and a confirmation acts only in LookUp,
+// so nothing sends Adam back out of "End". questionIndex never goes back.
 #include <vector>
 
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
@@ -61,7 +61,6 @@ private:
     void ShowNextQuestion();
     void RefreshQuestions();
     void FitContentsToBubble();
-    engine::Sequence questionChange_;
 };
 
 }  // namespace Codes::Levels::L064::Container::ViewController
