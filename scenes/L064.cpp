@@ -18,7 +18,9 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/FrameOutline/MaskMeshControl.h"
+#include "Codes/Levels/Common/Bubbles/BaseThinkingBubble.h"
 #include "Codes/Levels/L064/Container/ViewController/CorridorControllers.h"
+#include "Codes/Levels/L064/Container/ViewController/InterviewMindBubbleController.h"
 #include "Codes/Levels/L064/Container/ViewController/ThinkingBubbleController.h"
 #include "Codes/Levels/L064/Gameplay/Paperwork.h"
 #include "Codes/Levels/L064/InterviewMainActorController.h"
@@ -33,6 +35,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonBoneLink.h"
 #include "engine/text/WorldText.h"
@@ -93,6 +96,18 @@ CandidateUnitController& Candidate(const std::string& name, engine::Transform* p
     unit.sadSkin = sad;
     unit.sitSkin = sit;
     return unit;
+}
+
+// One thought icon of the cloud beside Adam.
+std::shared_ptr<engine::Prefab> ThoughtIcon() {
+    constexpr const char* kName = "L064/ThoughtIcon";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        auto& r = root.AddComponent<engine::SpriteRenderer>();
+        r.SetSprite(Picture("l064_thought_icon", {0.6f, 0.6f}));
+        r.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Middle);
+        r.SetSortingOrder(22);
+    });
 }
 
 // One imagined question in the bubble: the question and its two answers.
@@ -237,6 +252,20 @@ void BuildLevel() {
     actor.interactableActor = &parts.interactor;
     actor.sitingAdamSprite = &benchAdam.transform();
     actor.doorMoveTarget = &moveTarget;
+
+    // ---- the small thought cloud beside Adam's head, with the job he thinks of
+    auto& mind = Place("InterviewMindBubble", nullptr, {kSeatX[2] + 1.7f, kSeatTopY + 2.9f, 0});
+    auto& cloud = mind.AddComponent<Codes::Levels::Common::Bubbles::BaseThinkingBubble>();
+    cloud.mainBubble = &Prop("l064_mind_cloud_white", &mind.transform(), {0, 0, 0}, {1.5f, 1.1f}, 20, Color(0.98f, 0.98f, 1.0f, 1),
+                             Layer::SortingLayerName::Middle);
+    cloud.subBubble0 = &Prop("l064_mind_puff_white", &mind.transform(), {-0.75f, -0.7f, 0}, {0.3f, 0.25f}, 20, Color(0.98f, 0.98f, 1.0f, 1),
+                             Layer::SortingLayerName::Middle);
+    auto& icons = Place("InBubbleIconContainer", &mind.transform(), {0, 0, 0});
+    cloud.inBubbleIconContainer = &icons.transform();
+    Prop("l064_thought_icon_briefcase", &icons.transform(), {0, 0, 0}, {0.7f, 0.55f}, 22, Color(0.5f, 0.32f, 0.18f, 1), Layer::SortingLayerName::Middle);
+    auto& mindBubble = mind.AddComponent<InterviewMindBubbleController>();
+    mindBubble.floatThoughtBubble = &cloud;
+    mindBubble.thoughtIconTemplate = ThoughtIcon();
 
     // ---- the thoughts' bubble over Adam: one imagined question at a time, two answers
     auto& bubbleRoot = Place("ThinkingBubbleController", nullptr, kBubble);

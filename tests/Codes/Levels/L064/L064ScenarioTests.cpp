@@ -4,7 +4,7 @@
 // hidden, a flaw spotted once with the camera's jolt ending where it began, the bench Adam's
 // poses, skins and input by state, the questions' bubble (no mark, Left then Right, leaving
 // before it opens, a single question), the candidates' chain stopping at an index nobody carries,
-// walk times without depth, "End" staying final when Adam is called during a flip or a question
+// walk times without depth, the thought cloud's slide (input off meanwhile, a zero direction), "End" staying final when Adam is called during a flip or a question
 // change, and a second visit starting from a fresh model.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "Codes/Levels/L064/Container/ViewController/CorridorControllers.h"
+#include "Codes/Levels/L064/Container/ViewController/InterviewMindBubbleController.h"
+#include "Codes/Levels/L064/InterviewMainActorController.h"
 #include "Codes/Levels/L064/Container/ViewController/ThinkingBubbleController.h"
 #include "Codes/Levels/L064/Container/WaitInInterviewContainer.h"
 #include "Codes/Levels/L064/Gameplay/Paperwork.h"
@@ -416,6 +418,37 @@ TEST_F(L064ScenarioTest, ASecondVisitStartsFromAFreshModel) {
     StepSeconds(1.0);
     EXPECT_EQ(State(), EAdamState::LookForward);
     EXPECT_EQ(Count("AdamCandidate is walking by door"), walksBefore) << "Adam is not called at once";
+}
+
+TEST_F(L064ScenarioTest, AThoughtSlidesInWithTheMainActorsInputOffAndTheWalkHidesTheCloud) {
+    Load();
+    ToInteraction();
+    auto& mind = Find<InterviewMindBubbleController>();
+    auto& adam = Find<InterviewMainActorController>();
+    ASSERT_TRUE(InputOn(adam)) << "the flow's main actor takes stick input";
+    auto* first = mind.currentThoughtIcon.get();
+    ASSERT_NE(first, nullptr);
+    engine::Ref<engine::GameObject> firstObject(&first->gameObject());
+    Codes::Levels::Common::Kit::RelayEventCommand<Event::OnSwitchingThoughtArgs> think(engine::Vector2{1, 0}, ImagineHeadPairData{});
+    Send(think);
+    auto* second = mind.currentThoughtIcon.get();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->localPosition(), (engine::Vector3{-3, 0, 0}));
+    StepSeconds(1.0);
+    EXPECT_TRUE(WaitInInterviewContainer::LiveModel()->IsSwitchingThought);
+    EXPECT_FALSE(InputOn(adam));
+    EXPECT_TRUE(firstObject.get()) << "both icons show while they slide";
+    StepSeconds(1.1);
+    EXPECT_FALSE(firstObject.get()) << "the old icon is gone once its slide completes";
+    EXPECT_EQ(second->localPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_FALSE(WaitInInterviewContainer::LiveModel()->IsSwitchingThought);
+    EXPECT_TRUE(InputOn(adam));
+    // A zero direction: the new icon is at the centre at once.
+    Codes::Levels::Common::Kit::RelayEventCommand<Event::OnSwitchingThoughtArgs> still(engine::Vector2{0, 0}, ImagineHeadPairData{});
+    Send(still);
+    EXPECT_EQ(mind.currentThoughtIcon->localPosition(), (engine::Vector3{0, 0, 0}));
+    Send(Command::AdamWalkToOfficeCommand());
+    EXPECT_FALSE(mind.gameObject().activeSelf());
 }
 
 }  // namespace
