@@ -160,15 +160,15 @@ void BuildL067() {
     auto taylorDesk = L067Desk(room, "Taylor", -10.0f, kTaylorTowerX, true);
     auto& adamScreen = Place("AdamScreen", room, {10.5f, 0.7f, 0.8f}).AddComponent<AdamComputerScreenController>();
     adamScreen.screenOn = adamDesk.screenOn;
-    auto& percent = Scenes::Templates::Label("AdamUpdatePercent", &adamDesk.screenOn->transform(), {0, -0.3f, -0.01f}, "0%", 5.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
-    Scenes::Templates::Label("AdamUpdateTitle", &adamDesk.screenOn->transform(), {0, 0.75f, -0.01f}, "Updating", 3.0f, {3.5f, 0.8f}, -32, Color(1, 1, 1, 1));
+    auto& percent = Scenes::Templates::Label("AdamUpdatePercent", &adamDesk.screenOn->transform(), {0, -0.3f, -0.01f}, "0%", 4.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
+    Scenes::Templates::Label("AdamUpdateTitle", &adamDesk.screenOn->transform(), {0, 0.75f, -0.01f}, "Updating", 2.0f, {3.5f, 0.8f}, -32, Color(1, 1, 1, 1));
     adamScreen.updatePercentText = &percent;
     auto& finished = PlainArea("l067_adam_screen_finished_green", &adamDesk.screenOn->transform(), {0, 0, -0.03f}, {4.0f, 2.8f}, Color(0.3f, 0.8f, 0.4f, 1), -31).gameObject();
-    Scenes::Templates::Label("AdamUpdateDone", &finished.transform(), {0, 0, -0.01f}, "Done", 5.0f, {3.5f, 1.2f}, -30, Color(1, 1, 1, 1));
+    Scenes::Templates::Label("AdamUpdateDone", &finished.transform(), {0, 0, -0.01f}, "Done", 4.0f, {3.5f, 1.2f}, -30, Color(1, 1, 1, 1));
     adamScreen.finishedLook = &finished;
     auto& taylorScreen = Place("TaylorScreen", room, {-10.5f, 0.7f, 0.8f}).AddComponent<TaylorComputerScreenController>();
     taylorScreen.screenOn = taylorDesk.screenOn;
-    Scenes::Templates::Label("TaylorSpreadsheet", &taylorDesk.screenOn->transform(), {0, 0, -0.01f}, "Sheets", 4.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
+    Scenes::Templates::Label("TaylorSpreadsheet", &taylorDesk.screenOn->transform(), {0, 0, -0.01f}, "Sheets", 3.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
     // The open tray of Adam's tower with the disk lying in it.
     auto& tray = Place("AdamTray", adamDesk.tower, {0, -1.1f, -0.05f});
     PlainArea("l067_adam_tray_open_light_grey", &tray.transform(), {0, 0, 0}, {1.9f, 0.9f}, Color(0.88f, 0.88f, 0.9f, 1), -26);
