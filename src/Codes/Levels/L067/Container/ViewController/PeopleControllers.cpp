@@ -1,6 +1,7 @@
 #include "Codes/Levels/L067/Container/ViewController/PeopleControllers.h"
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/tween/Tweens.h"
@@ -34,6 +35,7 @@ void TaylorController::ScootToRepower() {
         .SetEase(engine::Ease::InOutQuad)
         .SetTarget(*this)
         .OnComplete(*this, [this, startX] {
+            MorvLib::Core::Logger::D::Info("L067: Taylor has rolled over to his computer");
             if (headState == EHeadState::Annoyed) UnlockAchievement("L067_A0");
             tween::LocalMoveX(transform(), startX, scootTime * 0.5f).SetEase(engine::Ease::InOutQuad).SetTarget(*this);
         });
