@@ -51,7 +51,7 @@ constexpr float kEndToExit = 2.0f;
 constexpr float kCameraSize = 9.0f;
 constexpr float kFloorY = -5.0f;
 constexpr float kDeskTopY = -2.5f;
-constexpr float kAdamTowerX = 6.5f;
+constexpr float kAdamTowerX = 13.3f;
 constexpr float kTaylorTowerX = -6.5f;
 constexpr float kTowerY = -0.5f;
 const Color kSkin(0.98f, 0.8f, 0.65f, 1);
@@ -87,12 +87,13 @@ L067Computer L067Desk(engine::Transform* room, const std::string& who, float des
     PlainArea(p + "_desk_top_wood", room, {deskX, kDeskTopY, 1.0f}, {9.0f, 0.5f}, Color(0.62f, 0.45f, 0.28f, 1), -40);
     PlainArea(p + "_desk_leg_left_wood", room, {deskX - 4.0f, (kDeskTopY + kFloorY - 1.5f) / 2, 1.0f}, {0.4f, kDeskTopY - kFloorY + 1.5f}, Color(0.5f, 0.36f, 0.22f, 1), -41);
     PlainArea(p + "_desk_leg_right_wood", room, {deskX + 4.0f, (kDeskTopY + kFloorY - 1.5f) / 2, 1.0f}, {0.4f, kDeskTopY - kFloorY + 1.5f}, Color(0.5f, 0.36f, 0.22f, 1), -41);
-    auto& monitor = Place(who + "Monitor", room, {deskX + (taylors ? -0.5f : 0.5f), 0.6f, 0.9f});
+    auto& monitor = Place(who + "Monitor", room, {deskX + (taylors ? -0.5f : -1.0f), 0.6f, 0.9f});
     auto* mt = &monitor.transform();
     PlainArea(p + "_monitor_case_charcoal", mt, {0, 0, 0}, {4.6f, 3.4f}, Color(0.18f, 0.18f, 0.2f, 1), -35);
     PlainArea(p + "_monitor_stand_charcoal", mt, {0, -2.25f, 0}, {0.6f, 1.1f}, Color(0.18f, 0.18f, 0.2f, 1), -36);
     PlainArea(p + "_screen_off_dark_grey", mt, {0, 0.1f, -0.01f}, {4.0f, 2.8f}, Color(0.28f, 0.3f, 0.32f, 1), -34);
-    auto& on = PlainArea(p + "_screen_on_bright_blue", mt, {0, 0.1f, -0.02f}, {4.0f, 2.8f}, Color(0.3f, 0.6f, 0.95f, 1), -33).gameObject();
+    auto& on = Place(who + "ScreenOn", mt, {0, 0.1f, -0.02f});
+    PlainArea(p + "_screen_on_bright_blue", &on.transform(), {0, 0, 0}, {4.0f, 2.8f}, Color(0.3f, 0.6f, 0.95f, 1), -33);
     c.screenOn = &on;
     auto& tower = Place(who + "Tower", room, {towerX, kTowerY, 0.8f});
     c.tower = &tower.transform();
@@ -156,19 +157,20 @@ void BuildL067() {
     }
 
     // ---- the desks and computers
-    auto adamDesk = L067Desk(room, "Adam", 10.0f, kAdamTowerX, false);
+    auto adamDesk = L067Desk(room, "Adam", 9.8f, kAdamTowerX, false);
     auto taylorDesk = L067Desk(room, "Taylor", -10.0f, kTaylorTowerX, true);
     auto& adamScreen = Place("AdamScreen", room, {10.5f, 0.7f, 0.8f}).AddComponent<AdamComputerScreenController>();
     adamScreen.screenOn = adamDesk.screenOn;
-    auto& percent = Scenes::Templates::Label("AdamUpdatePercent", &adamDesk.screenOn->transform(), {0, -0.3f, -0.01f}, "0%", 4.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
-    Scenes::Templates::Label("AdamUpdateTitle", &adamDesk.screenOn->transform(), {0, 0.75f, -0.01f}, "Updating", 2.0f, {3.5f, 0.8f}, -32, Color(1, 1, 1, 1));
+    auto& percent = Scenes::Templates::Label("AdamUpdatePercent", &adamDesk.screenOn->transform(), {0, -0.3f, -0.01f}, "0%", 12.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
+    Scenes::Templates::Label("AdamUpdateTitle", &adamDesk.screenOn->transform(), {0, 0.75f, -0.01f}, "Updating", 6.0f, {3.5f, 0.8f}, -32, Color(1, 1, 1, 1));
     adamScreen.updatePercentText = &percent;
-    auto& finished = PlainArea("l067_adam_screen_finished_green", &adamDesk.screenOn->transform(), {0, 0, -0.03f}, {4.0f, 2.8f}, Color(0.3f, 0.8f, 0.4f, 1), -31).gameObject();
-    Scenes::Templates::Label("AdamUpdateDone", &finished.transform(), {0, 0, -0.01f}, "Done", 4.0f, {3.5f, 1.2f}, -30, Color(1, 1, 1, 1));
+    auto& finished = Place("AdamScreenFinished", &adamDesk.screenOn->transform(), {0, 0, -0.03f});
+    PlainArea("l067_adam_screen_finished_green", &finished.transform(), {0, 0, 0}, {4.0f, 2.8f}, Color(0.3f, 0.8f, 0.4f, 1), -31);
+    Scenes::Templates::Label("AdamUpdateDone", &finished.transform(), {0, 0, -0.01f}, "Done", 12.0f, {3.5f, 1.2f}, -30, Color(1, 1, 1, 1));
     adamScreen.finishedLook = &finished;
     auto& taylorScreen = Place("TaylorScreen", room, {-10.5f, 0.7f, 0.8f}).AddComponent<TaylorComputerScreenController>();
     taylorScreen.screenOn = taylorDesk.screenOn;
-    Scenes::Templates::Label("TaylorSpreadsheet", &taylorDesk.screenOn->transform(), {0, 0, -0.01f}, "Sheets", 3.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
+    Scenes::Templates::Label("TaylorSpreadsheet", &taylorDesk.screenOn->transform(), {0, 0, -0.01f}, "Sheets", 10.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
     // The open tray of Adam's tower with the disk lying in it.
     auto& tray = Place("AdamTray", adamDesk.tower, {0, -1.1f, -0.05f});
     PlainArea("l067_adam_tray_open_light_grey", &tray.transform(), {0, 0, 0}, {1.9f, 0.9f}, Color(0.88f, 0.88f, 0.9f, 1), -26);
@@ -307,7 +309,7 @@ void BuildL067() {
         hand.moveYRange = {-7.8f, 4.0f};
         return hand;
     };
-    addHand("RightHand", EHand::Right, kAdamTowerX, &adamDesk.eject->transform(), 4.0f, 14.0f);
+    addHand("RightHand", EHand::Right, 11.0f, &adamDesk.eject->transform(), 4.0f, 14.5f);
     addHand("LeftHand", EHand::Left, kTaylorTowerX, &taylorDesk.power->transform(), -14.0f, -4.0f);
     (void)disk;
 
@@ -342,7 +344,7 @@ void BuildL067() {
     // ---- the cameras: shown without hiding the others, the highest priority is live
     auto& startCam = Scenes::Templates::AddVirtualCamera(rig, "VcamOffice", {0, 0, -10}, kCameraSize);
     startCam.SetPriority(10);
-    auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroComputer", {8.5f, 0.0f, -10}, 6.0f);
+    auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroComputer", {9.5f, 0.0f, -10}, 6.0f);
     introCam.SetPriority(20);
     auto& interactionCam = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, kCameraSize, &track.transform(),
                                                                {0, -kFloorY - 1.5f, -10});
@@ -354,7 +356,7 @@ void BuildL067() {
     lock.lockYPositionRange = {0.0f, 0.0f};
     auto& roofCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRoof", {0, 6.0f, -10}, kCameraSize);
     roofCam.SetPriority(40);
-    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {6.0f, -0.5f, -10}, 7.0f);
+    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {8.0f, -0.5f, -10}, 7.0f);
     endCam.SetPriority(50);
     for (auto* cam : {&introCam, &interactionCam, &roofCam, &endCam}) cam->gameObject().SetActive(false);
     flow.introComputerCam = &introCam;
