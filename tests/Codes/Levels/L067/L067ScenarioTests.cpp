@@ -429,3 +429,23 @@ TEST_F(L067ScenarioTest, TaylorRollsReachesAndUnlocksOnlyTheFirstTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second visit of the level starts from a fresh model, whatever the first one left.
+TEST_F(L067ScenarioTest, ASecondVisitStartsFromAFreshModel) {
+    SetState(ELevelState::ChairGame);
+    Send<Command::SwitchHasDiskCommand>(true);
+    Send<Command::SwitchFencingGameModeCommand>(EFencingGameMode::Regular);
+    Send<Command::SwitchOfficeProjectilesActiveCommand>(true);
+    LoadLevel("L067");
+    StepSeconds(0.1);
+    auto& m = M();
+    EXPECT_EQ(ELevelState::Main, m.LevelState.Value());
+    EXPECT_FALSE(m.HasDisk.Value());
+    EXPECT_EQ(EFencingGameMode::Skip, m.FencingGameMode.Value());
+    EXPECT_FALSE(m.OfficeProjectilesActive.Value());
+    EXPECT_TRUE(Find<FarTowerController>().disk->activeSelf());
+}
+
+}  // namespace
