@@ -449,3 +449,43 @@ TEST_F(L067ScenarioTest, ASecondVisitStartsFromAFreshModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chair's move rules by seat height, in their order: above the lean threshold the input only
+// tilts; on the floor it rolls; in between (a scene whose lean threshold lies above the floor
+// limit) a push jumps the chair once until its snap-back.
+TEST_F(L067ScenarioTest, TheChairsMoveRulesFollowTheSeatHeight) {
+    auto& chair = Find<OfficeChairController>();
+    auto& seat = *chair.chairSeatTransform;
+    auto& mover = *chair.moverController;
+    chair.applyTorque = false;
+    chair.endHeight = 1000.0f;
+    chair.spawnProjectilesHeight = 1000.0f;
+    auto at = [&](float h) {
+        engine::tween::Kill(seat);
+        auto p = seat.localPosition();
+        seat.SetLocalPosition({p.x, h, p.z});
+    };
+    // Defaults (lean 2 below the floor limit 10): 1.5 rolls, 3 tilts.
+    at(1.5f);
+    chair.OnPerformMove({1, 0});
+    EXPECT_TRUE(mover.active);
+    EXPECT_FLOAT_EQ(0.0f, chair.inputTiltX);
+    at(3.0f);
+    chair.OnPerformMove({-0.5f, 0});
+    EXPECT_FLOAT_EQ(-0.5f, chair.inputTiltX);
+    chair.OnCancelMove({0, 0});
+    EXPECT_FLOAT_EQ(0.0f, chair.inputTiltX);
+    // A jump zone: floor limit 10, lean threshold 20; at 15 a push jumps once, then snaps back.
+    chair.leanThresholdHeight = 20.0f;
+    at(15.0f);
+    chair.OnPerformMove({-1, 0});
+    EXPECT_FALSE(mover.active);
+    EXPECT_TRUE(chair.lockAerialForce);
+    chair.OnPerformMove({1, 0});  // ignored until the snap-back
+    StepSeconds(0.55);
+    EXPECT_FALSE(chair.lockAerialForce);
+}
+
+}  // namespace
