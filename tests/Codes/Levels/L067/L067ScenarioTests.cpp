@@ -489,3 +489,26 @@ TEST_F(L067ScenarioTest, TheChairsMoveRulesFollowTheSeatHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// The towers follow only their owner's power and tray events.
+TEST_F(L067ScenarioTest, TheTowersFollowTheirOwnComputerOnly) {
+    ComputerTowerController *adams = nullptr, *taylors = nullptr;
+    for (auto* t : engine::FindObjectsOfType<ComputerTowerController>()) (t->owner == EWorker::Adam ? adams : taylors) = t;
+    ASSERT_TRUE(adams && taylors);
+    EXPECT_FALSE(adams->powerLightOn->activeSelf());
+    EXPECT_TRUE(taylors->powerLightOn->activeSelf());
+    Power(true, EWorker::Adam);
+    EXPECT_TRUE(adams->powerLightOn->activeSelf());
+    EXPECT_TRUE(taylors->powerLightOn->activeSelf());
+    Power(false, EWorker::Taylor);
+    EXPECT_TRUE(adams->powerLightOn->activeSelf());
+    EXPECT_FALSE(taylors->powerLightOn->activeSelf());
+    Send<Command::ToggleComputerTrayCommand>(true, EWorker::Taylor);
+    EXPECT_TRUE(taylors->trayOpened->activeSelf());
+    EXPECT_FALSE(adams->trayOpened->activeSelf());
+    EXPECT_FALSE(Find<FarTowerController>().cdTray->activeSelf());
+}
+
+}  // namespace
