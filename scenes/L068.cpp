@@ -326,7 +326,8 @@ void BuildL068() {
     introAnimator.SetController(SplashController());
     flow.introAnimator = &introAnimator;
     // The saved-work banner of the success ending.
-    auto& banner = Place("SavedBanner", app, {-3.6f, -1.0f, -0.7f});
+    // (On the desktop, not in the window: a minimised window still shows it.)
+    auto& banner = Place("SavedBanner", nullptr, kWindowAt + Vector3(-3.6f, -1.0f, -1.7f));
     auto& card = Place("Card", &banner.transform(), {0, 0, 0});
     PlainArea("l068_saved_banner_green", &card.transform(), {0, 0, 0.01f}, {9.0f, 2.4f}, {0.25f, 0.62f, 0.35f, 1}, kBannerOrder);
     L068Text("SavedText", &card.transform(), {0, 0, 0}, "holiday.png saved", 5.0f, {8.6f, 1.4f}, kBannerOrder + 1, kWhite);
