@@ -8,7 +8,7 @@
 // A small camera films a dark patch of desktop left of the window: the colour check averages its
 // picture, so copies of the alert dragged over the patch until they cover it give "L068_A2".
 //
-// The graph: "Introduction" shows the application's splash sliding away (the intro animator's
+// The graph: "Introduction" shows the application's splash shrinking away (the intro animator's
 // "Start") and moves to "Interaction" when it has played (2.5 s); the flow's replay triggers
 // "Fail" or "Success", whose handlers go on to "End"; "End" moves to "Exit" after 3 s. No art
 // exists: every picture is a stand-in named after what it shows.
@@ -45,7 +45,7 @@ using Scenes::Templates::Place;
 using Scenes::Templates::PlainArea;
 
 constexpr float kCameraSize = 9.0f;
-const Vector3 kWindowAt{3.0f, -0.9f, 0};
+const Vector3 kWindowAt{3.0f, -1.5f, 0};
 const Vector2 kWindowSize{24.0f, 11.6f};
 constexpr int kDesktopOrder = -300;
 constexpr int kWindowOrder = -200;
@@ -81,15 +81,16 @@ TItem& L068Clickable(engine::GameObject& go, const Vector2& size) {
     return item;
 }
 
-// The splash of the application, sliding up out of the window once "Start" fires.
+// The splash of the application, shrinking away once "Start" fires.
 std::shared_ptr<engine::AnimatorController> SplashController() {
     auto c = std::make_shared<engine::AnimatorController>("L068Splash");
     c->AddParameter("Start", AnimatorControllerParameterType::Trigger);
     auto& layer = c->AddLayer("Base Layer");
     auto still = Scenes::Templates::Clip("L068SplashStill", 1.0f, true);
-    still->SetCurve("Splash", AnimatedProperty::LocalPositionY, {{0, 0.0f}, {1, 0.0f}});
+    still->SetCurve("Splash", AnimatedProperty::LocalScaleX, {{0, 1.0f}, {1, 1.0f}});
     auto away = Scenes::Templates::Clip("L068SplashAway", 2.0f, false);
-    away->SetCurve("Splash", AnimatedProperty::LocalPositionY, {{0, 0.0f}, {0.8f, 0.0f}, {2.0f, 16.0f}});
+    away->SetCurve("Splash", AnimatedProperty::LocalScaleX, {{0, 1.0f}, {0.8f, 1.0f}, {2.0f, 0.0f}});
+    away->SetCurve("Splash", AnimatedProperty::LocalScaleY, {{0, 1.0f}, {0.8f, 1.0f}, {2.0f, 0.0f}});
     away->SetCurve("Splash", AnimatedProperty::Active, {{0, 1}, {1.99f, 1}, {2.0f, 0}});
     auto& idle = layer.AddState("Still", still);
     layer.AddState("Away", away);
@@ -287,8 +288,8 @@ void BuildL068() {
     auto& desktop = Place("Desktop", nullptr, {0, 0, 1});
     PlainArea("l068_desktop_wallpaper_teal", &desktop.transform(), {0, 0, 0.5f}, {33.0f, 19.0f}, kWallpaper, kDesktopOrder);
     PlainArea("l068_desktop_dark_photo_frame", &desktop.transform(), {kCheckAt.x, kCheckAt.y, 0.4f}, {5.4f, 4.2f}, kDesktop, kDesktopOrder + 1);
-    PlainArea("l068_taskbar_light_grey", &desktop.transform(), {0, -7.75f, 0.2f}, {33.0f, 1.5f}, {0.78f, 0.8f, 0.84f, 1}, kDesktopOrder + 2);
-    PlainArea("l068_taskbar_start_button_green", &desktop.transform(), {-14.6f, -7.75f, 0.1f}, {1.6f, 1.1f}, {0.3f, 0.6f, 0.35f, 1}, kDesktopOrder + 3);
+    PlainArea("l068_taskbar_light_grey", &desktop.transform(), {0, -7.95f, 0.2f}, {33.0f, 1.1f}, {0.78f, 0.8f, 0.84f, 1}, kDesktopOrder + 2);
+    PlainArea("l068_taskbar_start_button_green", &desktop.transform(), {-14.6f, -7.95f, 0.1f}, {1.6f, 0.9f}, {0.3f, 0.6f, 0.35f, 1}, kDesktopOrder + 3);
 
     // ---- the application's window
     auto& appObject = Place("PhotoShopApp", nullptr, kWindowAt);
@@ -327,7 +328,8 @@ void BuildL068() {
     flow.introAnimator = &introAnimator;
     // The saved-work banner of the success ending.
     // (On the desktop, not in the window: a minimised window still shows it.)
-    auto& banner = Place("SavedBanner", nullptr, kWindowAt + Vector3(-3.6f, -1.0f, -1.7f));
+    auto& bannerHolder = Place("SavedBannerHolder", nullptr, kWindowAt + Vector3(-3.6f, -1.0f, -1.7f));
+    auto& banner = Place("SavedBanner", &bannerHolder.transform(), {0, 0, 0});
     auto& card = Place("Card", &banner.transform(), {0, 0, 0});
     PlainArea("l068_saved_banner_green", &card.transform(), {0, 0, 0.01f}, {9.0f, 2.4f}, {0.25f, 0.62f, 0.35f, 1}, kBannerOrder);
     L068Text("SavedText", &card.transform(), {0, 0, 0}, "holiday.png saved", 5.0f, {8.6f, 1.4f}, kBannerOrder + 1, kWhite);
@@ -357,10 +359,10 @@ void BuildL068() {
     report.page->textField = &textField;
 
     // ---- the taskbar button of the application (outside the window: minimising leaves it)
-    auto& taskButton = Place("TaskbarPhotoShop", &desktop.transform(), {-11.8f, -7.75f, 0});
-    PlainArea("l068_taskbar_app_button_purple", &taskButton.transform(), {0, 0, 0.05f}, {3.4f, 1.1f}, {0.42f, 0.3f, 0.6f, 1}, kDesktopOrder + 4);
+    auto& taskButton = Place("TaskbarPhotoShop", &desktop.transform(), {-11.8f, -7.95f, 0});
+    PlainArea("l068_taskbar_app_button_purple", &taskButton.transform(), {0, 0, 0.05f}, {3.4f, 0.9f}, {0.42f, 0.3f, 0.6f, 1}, kDesktopOrder + 4);
     L068Text("TaskbarCaption", &taskButton.transform(), {0, 0, 0}, "PhotoShop", 2.6f, {3.2f, 0.8f}, kDesktopOrder + 5, kWhite);
-    auto& taskbar = L068Clickable<PhotoShopClickableTaskbar>(taskButton, {3.4f, 1.1f});
+    auto& taskbar = L068Clickable<PhotoShopClickableTaskbar>(taskButton, {3.4f, 0.9f});
     taskbar.appManager = &manager;
 
     // ---- the colour check: a small camera on the dark desktop patch left of the window
