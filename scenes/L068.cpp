@@ -114,13 +114,15 @@ std::shared_ptr<engine::AnimatorController> PopUpController(const std::string& n
     return c;
 }
 
-// The saved-work banner: pops in when shown.
+// The saved-work banner: pops in when shown, with the save button's click.
 std::shared_ptr<engine::AnimatorController> BannerController() {
     auto c = std::make_shared<engine::AnimatorController>("L068SavedBanner");
     auto& layer = c->AddLayer("Base Layer");
     auto pop = Scenes::Templates::Clip("L068SavedPop", 0.4f, false);
     pop->SetCurve("Card", AnimatedProperty::LocalScaleX, {{0, 0.2f}, {0.3f, 1.1f}, {0.4f, 1.0f}});
     pop->SetCurve("Card", AnimatedProperty::LocalScaleY, {{0, 0.2f}, {0.3f, 1.1f}, {0.4f, 1.0f}});
+    // The save button's click as the banner pops (L068AnimationSounds).
+    pop->AddEvent(0.05f, "MouseClick");
     layer.AddState("Pop", pop);
     return c;
 }
@@ -333,6 +335,7 @@ void BuildL068() {
     auto& card = Place("Card", &banner.transform(), {0, 0, 0});
     PlainArea("l068_saved_banner_green", &card.transform(), {0, 0, 0.01f}, {9.0f, 2.4f}, {0.25f, 0.62f, 0.35f, 1}, kBannerOrder);
     L068Text("SavedText", &card.transform(), {0, 0, 0}, "holiday.png saved", 5.0f, {8.6f, 1.4f}, kBannerOrder + 1, kWhite);
+    banner.AddComponent<L068AnimationSounds>();
     auto& bannerAnimator = banner.AddComponent<engine::Animator>();
     bannerAnimator.SetController(BannerController());
     flow.saveSuccessAnimator = &bannerAnimator;

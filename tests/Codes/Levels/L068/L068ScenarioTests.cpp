@@ -7,6 +7,7 @@
 // the recovery open nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,25 @@ TEST_F(L068ScenarioTest, AnEmptyQueueEndsInSuccessOnTheFirstStep) {
     EXPECT_TRUE(Logged("Recover PhotoShop App"));
     EXPECT_FALSE(Logged("Per Command:"));
     EXPECT_TRUE(Flow()->IsInState("End"));
+    // The saved banner pops in with the save button's click, an event of its animation.
+    const size_t clicks = SoundTimes(SoundEvent::L068_Mouse_Click).size();
+    StepSeconds(0.2);
+    EXPECT_EQ(SoundTimes(SoundEvent::L068_Mouse_Click).size(), clicks + 1);
+}
+
+TEST_F(L068ScenarioTest, TheFrozenPointersHourglassTurnsOverTwoSecondsAfterItIsShown) {
+    auto& actor = Find<SoftwareRespondingMainActor>();
+    auto* glass = actor.hourGlass.get();
+    ASSERT_NE(glass, nullptr);
+    ASSERT_TRUE(glass->gameObject().activeInHierarchy()) << "frozen: the hourglass instead of the arrow";
+    EXPECT_FALSE(actor.arrow->gameObject().activeInHierarchy());
+    auto& turn = *glass->gameObject().GetComponent<HourGlassSelfRotate>();
+    turn.elapsed = 0.0f;
+    const float start = glass->transform().localEulerAngles().z;
+    StepSeconds(1.9);
+    EXPECT_NEAR(glass->transform().localEulerAngles().z, start, 1e-3f) << "still for the first 2 s";
+    StepSeconds(0.6);
+    EXPECT_NEAR(std::fabs(glass->transform().localEulerAngles().z - start), 180.0f, 0.5f) << "turned over in 0.4 s";
 }
 
 TEST_F(L068ScenarioTest, ATaskbarClickDuringTheReplayIsReplayedAndAMenuClickAfterTheRecoveryIsDropped) {
