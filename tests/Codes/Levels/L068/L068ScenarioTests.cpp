@@ -300,7 +300,8 @@ TEST_F(L068ScenarioTest, AQuarterSecondOfMovementLeavesTwoCopiesAndTheTenthUnloc
 
 TEST_F(L068ScenarioTest, TheColourCheckAveragesTheLitPixelsBelowTheTopRows) {
     auto& check = Find<ScreenColorCheckController>();
-    check.targetCheckColor = {0.5f, 0.5f, 0.5f, 1};
+    auto grey = [](int k) { return engine::Color(k / 255.0f, k / 255.0f, k / 255.0f, 1); };
+    check.targetCheckColor = grey(128);
     check.discardColorLimit = {0.1f, 0.1f, 0.1f, 1};
     const engine::Color dark(0.02f, 0.02f, 0.02f, 1);
     auto picture = [](int w, int h, const engine::Color& fill) {
@@ -308,7 +309,6 @@ TEST_F(L068ScenarioTest, TheColourCheckAveragesTheLitPixelsBelowTheTopRows) {
         t->Clear(fill);
         return t;
     };
-    auto grey = [](int k) { return engine::Color(k / 255.0f, k / 255.0f, k / 255.0f, 1); };
     struct Row {
         const char* what;
         engine::Color body, top;
@@ -316,15 +316,17 @@ TEST_F(L068ScenarioTest, TheColourCheckAveragesTheLitPixelsBelowTheTopRows) {
     } rows[] = {
         {"all dark never passes", dark, dark, false},
         {"the top 5 rows are ignored", dark, grey(128), false},
-        {"10/255 away fails", grey(138), grey(128), false},
+        {"exactly 10/255 away fails", grey(138), grey(128), false},
         {"9/255 away passes", grey(137), grey(255), true},
+        {"9/255 below passes", grey(119), dark, true},
         {"alpha is not compared", engine::Color(128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 0.2f), dark, true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        auto t = picture(8, 10, r.body);
-        for (int x = 0; x < 8; ++x)
-            for (int y = 5; y < 10; ++y) t->SetDevicePixel(x, y, r.top);  // the top five rows (row 0 is the bottom)
+        // Two columns of six rows: row 0 (the bottom) is counted, the five above it are the top rows.
+        auto t = picture(2, 6, r.body);
+        for (int x = 0; x < 2; ++x)
+            for (int y = 1; y < 6; ++y) t->SetDevicePixel(x, y, r.top);
         EXPECT_EQ(check.CheckTexture(*t), r.passes);
         if (!r.passes && r.body.r < 0.1f) EXPECT_EQ(check.countedPixelCount, 0);
     }

@@ -93,7 +93,6 @@ void PopUpPage::OnChangePageVisibility(const NotifyChangePageVisibilityEventArg&
 void PopUpPage::ShowPopUp() {
     if (auto* d = duplicateWindow.get()) d->StartDuplicate();
     if (auto* field = textField.get()) field->ResetText();
-    tween::Kill(transform());
     tween::Scale(transform(), engine::Vector3(1, 1, 1), kOpenDuration)
         .SetEase(engine::Ease::OutBack)
         .OnStart(*this, [] { AudioKit::PlaySound(SoundEvent::L068_PopUp_Open, EAudioPlayerType::Sound); })
@@ -107,7 +106,6 @@ void PopUpPage::HidePopUp() {
         if (auto* s = r.get()) tween::Fade(*s, 0.0f, fadeDuration);
     for (auto& t : texts)
         if (auto* w = t.get()) tween::Fade(*w, 0.0f, fadeDuration);
-    tween::Kill(transform());
     tween::Scale(transform(), engine::Vector3(0.8f, 0.8f, 0.8f), fadeDuration)
         .SetEase(engine::Ease::InCubic)
         .OnComplete(*this, [this] { OnHideCompleted(); });
@@ -277,7 +275,10 @@ bool ScreenColorCheckController::CheckTexture(engine::RenderTexture& texture) {
     if (countedPixelCount == 0) return false;
     const float n = static_cast<float>(countedPixelCount);
     averageColor = engine::Color(colorSum.r / n, colorSum.g / n, colorSum.b / n, colorSum.a / n);
-    const float t = static_cast<float>(rgbTolerance) / 255.0f;
+    // Strictly nearer than the tolerance: a difference of exactly rgbTolerance steps of 1/255 does
+    // not pass, though the float channels (k / 255 each) round it a hair below.
+    constexpr float kRounding = 1e-6f;
+    const float t = static_cast<float>(rgbTolerance) / 255.0f - kRounding;
     return std::fabs(averageColor.r - targetCheckColor.r) < t && std::fabs(averageColor.g - targetCheckColor.g) < t &&
            std::fabs(averageColor.b - targetCheckColor.b) < t;
 }
