@@ -153,6 +153,8 @@ void BM_L064IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L064");
 BENCHMARK(BM_L064IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L067IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L067"); }
 BENCHMARK(BM_L067IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L068IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L068"); }
+BENCHMARK(BM_L068IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
