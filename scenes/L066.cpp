@@ -23,6 +23,7 @@
 #include "Codes/Levels/L066/Container/ViewController/ElevatorButton.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorNpcController.h"
+#include "Codes/Levels/L066/Container/ViewController/FiremanControllers.h"
 #include "Codes/Levels/L066/Container/ViewController/VcamGroupController.h"
 #include "Codes/Levels/L066/InTheElevatorMainActorController.h"
 #include "Codes/Levels/L066/L066LevelFlow.h"
@@ -136,10 +137,10 @@ ElevatorNpcController& L066Colleague(engine::Transform* car, ENpcType type, cons
 }
 
 ElevatorButton& L066Button(engine::Transform* panel, ElevatorButtonType type, const std::string& caption, const Vector3& at) {
-    auto& go = L066Box("Button_" + caption, panel, at, {1.4f, 1.4f}, false);
-    auto& face = PlainArea("l066_button_" + caption + "_face", &go.transform(), {0, 0, 0}, {1.3f, 1.3f}, Color(1, 1, 1, 1), 12);
-    PlainArea("l066_button_" + caption + "_rim_dark", &go.transform(), {0, 0, 0.01f}, {1.5f, 1.5f}, Color(0.25f, 0.25f, 0.28f, 1), 11);
-    Label("l066_button_" + caption + "_caption", &go.transform(), {0, 0, -0.01f}, caption, caption.size() > 3 ? 4.0f : 6.0f, {1.3f, 1.0f}, 13, kInk);
+    auto& go = L066Box("Button_" + caption, panel, at, {1.2f, 1.2f}, false);
+    auto& face = PlainArea("l066_button_" + caption + "_face", &go.transform(), {0, 0, 0}, {1.1f, 1.1f}, Color(1, 1, 1, 1), 12);
+    PlainArea("l066_button_" + caption + "_rim_dark", &go.transform(), {0, 0, 0.01f}, {1.3f, 1.3f}, Color(0.25f, 0.25f, 0.28f, 1), 11);
+    Label("l066_button_" + caption + "_caption", &go.transform(), {0, 0, -0.01f}, caption, caption.size() > 3 ? 3.6f : 5.5f, {1.1f, 0.9f}, 13, kInk);
     auto& b = go.AddComponent<ElevatorButton>();
     b.spriteRenderer = &face;
     b.buttonType = type;
@@ -211,17 +212,17 @@ void BuildL066() {
     auto& panelObject = Place("PanelGroup", root, {8.0f, 0, 0});
     auto* panel = &panelObject.transform();
     PlainArea("l066_car_side_wall_steel", root, {8.5f, 0, 3.0f}, {17.0f, 20.0f}, Color(0.78f, 0.79f, 0.8f, 1), -90);
-    auto& plate = PlainArea("l066_panel_plate_dark_steel", panel, {0, 0.5f, 0.2f}, {5.0f, 15.0f}, Color(0.5f, 0.52f, 0.55f, 1), 10);
+    auto& plate = PlainArea("l066_panel_plate_dark_steel", panel, {0, 1.6f, 0.2f}, {5.0f, 12.2f}, Color(0.5f, 0.52f, 0.55f, 1), 10);
     plate.gameObject().AddComponent<ViewTarget>();
     std::vector<ElevatorButton*> floorButtons(13, nullptr);
     for (int floor = 1; floor <= 12; ++floor) {
         const int row = (floor - 1) / 2, column = (floor - 1) % 2;
         floorButtons[floor] = &L066Button(panel, static_cast<ElevatorButtonType>(floor), std::to_string(floor),
-                                          {column == 0 ? -1.1f : 1.1f, -1.8f + 1.75f * static_cast<float>(row), 0});
+                                          {column == 0 ? -1.1f : 1.1f, -0.4f + 1.45f * static_cast<float>(row), 0});
     }
-    L066Button(panel, ElevatorButtonType::Open, "Open", {-1.1f, -3.8f, 0});
-    L066Button(panel, ElevatorButtonType::Close, "Close", {1.1f, -3.8f, 0});
-    L066Button(panel, ElevatorButtonType::Alarm, "Alarm", {0, -5.7f, 0});
+    L066Button(panel, ElevatorButtonType::Open, "Open", {-1.1f, -2.1f, 0});
+    L066Button(panel, ElevatorButtonType::Close, "Close", {1.1f, -2.1f, 0});
+    L066Button(panel, ElevatorButtonType::Alarm, "Alarm", {0, -3.7f, 0});
 
     // Adam's hand, the main actor: its own height, the anchor sideways, the finger on top.
     auto& handObject = Place("AdamHand", root, {8.0f, -3.5f, -1.0f});
@@ -247,7 +248,7 @@ void BuildL066() {
     actor.fingerTip = &tip;
     actor.horizontalLimit = {-4.0f, 4.0f};
     actor.horizontalSpeed = 5.0f;
-    actor.verticalLimit = {-3.5f, 6.5f};
+    actor.verticalLimit = {-4.0f, 6.5f};
     actor.verticalSpeed = 5.0f;
     actor.panelGroupRangeY = {-1.0f, 0.0f};
     actor.handChangeAreaRangeY = {3.5f, 4.5f};
@@ -306,6 +307,52 @@ void BuildL066() {
         if (floor == 10) leave = ENpcType::Colleague2;
         elevator.floorDatas.emplace_back(landscapes[floor], enter, leave, floor);
     }
+    // ---- the fireman: on his rope outside the doors, in the car, and his hand at the panel
+    auto& ropeObject = Place("Rope", car, {3.0f, 0, 0.3f});
+    PlainArea("l066_rope_hemp", &ropeObject.transform(), {0, 0, 0}, {0.35f, 16.0f}, Color(0.72f, 0.6f, 0.38f, 1), -30);
+    auto& onRope = Place("FiremanOnRope", car, {2.2f, 0, 0.25f});
+    PlainArea("l066_fireman_on_rope_coat_red", &onRope.transform(), {0, 0, 0}, {2.0f, 4.6f}, Color(0.8f, 0.2f, 0.12f, 1), -29);
+    PlainArea("l066_fireman_on_rope_helmet_yellow", &onRope.transform(), {0, 2.9f, 0}, {1.8f, 1.2f}, Color(0.95f, 0.8f, 0.15f, 1), -28);
+    auto& ropeController = carObject.AddComponent<FireManOnRopeController>();
+    ropeController.rope = &ropeObject.transform();
+    ropeController.firemanOnRope = &onRope.transform();
+    ropeController.ropeMoveRangeY = {2.0f, 18.0f};
+    ropeController.firemanMoveRangeY = {-1.5f, 18.0f};
+
+    auto& firemanObject = Place("FiremanInElevator", car, {1.0f, -2.0f, -0.7f});
+    auto& firemanFigure = Place("Figure", &firemanObject.transform(), {0, 0, 0});
+    auto& firemanFront = Place("Fireman", &firemanFigure.transform(), {0, 0, 0});
+    PlainArea("l066_fireman_coat_red", &firemanFront.transform(), {0, -1.0f, 0}, {2.8f, 5.6f}, Color(0.8f, 0.2f, 0.12f, 1), 32);
+    PlainArea("l066_fireman_face_skin", &firemanFront.transform(), {0, 2.6f, 0}, {1.6f, 1.6f}, Color(0.93f, 0.78f, 0.65f, 1), 33);
+    PlainArea("l066_fireman_helmet_yellow", &firemanFront.transform(), {0, 3.6f, 0}, {2.0f, 0.9f}, Color(0.95f, 0.8f, 0.15f, 1), 34);
+    auto& firemanBack = Place("Fireman_Back", &firemanFigure.transform(), {0, 0, 0});
+    PlainArea("l066_fireman_back_coat_red", &firemanBack.transform(), {0, -1.0f, 0}, {2.8f, 5.6f}, Color(0.8f, 0.2f, 0.12f, 1), 32);
+    PlainArea("l066_fireman_back_stripe_yellow", &firemanBack.transform(), {0, -1.0f, 0}, {2.8f, 0.5f}, Color(0.95f, 0.8f, 0.15f, 1), 33);
+    PlainArea("l066_fireman_back_helmet_yellow", &firemanBack.transform(), {0, 3.0f, 0}, {2.0f, 1.6f}, Color(0.95f, 0.8f, 0.15f, 1), 34);
+    firemanBack.SetActive(false);
+    auto crouch = [&](const std::string& name) -> engine::Transform* {
+        auto& c = Place(name, &firemanObject.transform(), {0, -2.0f, 0});
+        PlainArea("l066_" + name + "_coat_red", &c.transform(), {0, 0, 0}, {3.2f, 3.6f}, Color(0.8f, 0.2f, 0.12f, 1), 32);
+        PlainArea("l066_" + name + "_helmet_yellow", &c.transform(), {0, 2.2f, 0}, {2.0f, 0.9f}, Color(0.95f, 0.8f, 0.15f, 1), 33);
+        return &c.transform();
+    };
+    auto& fireman = firemanObject.AddComponent<FireManInElevatorController>();
+    fireman.figure = &firemanFigure;
+    fireman.frontLook = &firemanFront;
+    fireman.backLook = &firemanBack;
+    fireman.firemanReadyJumpFront = crouch("fireman_crouch_front");
+    fireman.firemanReadyJumpBack = crouch("fireman_crouch_back");
+    fireman.pressButtonPoint = &press.transform();
+
+    auto& firemanHandObject = Place("FiremanHand", panel, {0, -10.0f, -0.5f});
+    PlainArea("l066_fireman_glove_black", &firemanHandObject.transform(), {0, 0, 0}, {1.1f, 1.1f}, Color(0.15f, 0.15f, 0.15f, 1), 62);
+    PlainArea("l066_fireman_sleeve_red", &firemanHandObject.transform(), {0, -1.5f, 0}, {1.4f, 2.2f}, Color(0.8f, 0.2f, 0.12f, 1), 61);
+    auto& firemanFinger = Place("Index", &firemanHandObject.transform(), {0, 0.5f, 0});
+    PlainArea("l066_fireman_finger_black", &firemanFinger.transform(), {0, 0.3f, 0}, {0.35f, 0.7f}, Color(0.15f, 0.15f, 0.15f, 1), 62);
+    auto& firemanHand = firemanHandObject.AddComponent<FiremanHandController>();
+    firemanHand.indexFinger = &firemanFinger.transform();
+    for (int floor : {3, 7, 11}) firemanHand.elevatorButtons.emplace_back(floorButtons[floor]);
+
     // What the player must see: the floor display and the panel.
     display.gameObject().AddComponent<ViewTarget>();
 }
