@@ -316,8 +316,8 @@ void BuildL066() {
     auto& ropeController = carObject.AddComponent<FireManOnRopeController>();
     ropeController.rope = &ropeObject.transform();
     ropeController.firemanOnRope = &onRope.transform();
-    ropeController.ropeMoveRangeY = {2.0f, 18.0f};
-    ropeController.firemanMoveRangeY = {-1.5f, 18.0f};
+    ropeController.ropeMoveRangeY = {2.0f, 30.0f};
+    ropeController.firemanMoveRangeY = {-1.5f, 30.0f};
 
     auto& firemanObject = Place("FiremanInElevator", car, {1.0f, -2.0f, -0.7f});
     auto& firemanFigure = Place("Figure", &firemanObject.transform(), {0, 0, 0});
