@@ -502,3 +502,26 @@ TEST_F(L066ScenarioTest, ASecondLevelEndDoesNothing) {
 }
 
 }  // namespace
+
+// A second play of the level starts from a fresh model (floor 1, Closing), not from the Stop at
+// floor 12 the first play ended in: the container is cleared with the flow.
+TEST_F(L066ScenarioTest, ASecondPlayStartsAtFloorOneAndRidesAgain) {
+    StartRide();
+    model->CurrentFloor.SetValue(12);
+    Set(ElevatorState::Moving);
+    Set(ElevatorState::Opened);
+    StepSeconds(0.2);
+    ASSERT_TRUE(Logged("enter End"));
+    const size_t firstPlay = Lines().size();
+    LoadLevel("L066");
+    auto* fresh = Codes::Levels::L066::Container::InTheElevatorContainer::LiveModel();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->CurrentFloor.Value(), 1);
+    EXPECT_EQ(fresh->ElevatorState.Value(), ElevatorState::Closing);
+    StepSeconds(10.0);
+    for (size_t i = firstPlay; i < Lines().size(); ++i) {
+        EXPECT_EQ(Lines()[i].text.find("enter End"), std::string::npos) << Lines()[i].text;
+        EXPECT_EQ(Lines()[i].text.find("change to:Stop"), std::string::npos) << Lines()[i].text;
+    }
+    EXPECT_GE(fresh->CurrentFloor.Value(), 2);
+}
