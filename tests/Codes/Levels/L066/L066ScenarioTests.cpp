@@ -15,6 +15,8 @@
 #include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorNpcController.h"
 #include "Codes/Levels/L066/Container/ViewController/FiremanControllers.h"
+#include "Codes/Levels/L066/Container/ViewController/VcamGroupController.h"
+#include "Codes/Levels/L066/InTheElevatorMainActorController.h"
 #include "Codes/Levels/L066/L066LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/physics/Collider2D.h"
@@ -524,4 +526,65 @@ TEST_F(L066ScenarioTest, ASecondPlayStartsAtFloorOneAndRidesAgain) {
         EXPECT_EQ(Lines()[i].text.find("change to:Stop"), std::string::npos) << Lines()[i].text;
     }
     EXPECT_GE(fresh->CurrentFloor.Value(), 2);
+}
+
+// The panel hand: the last pressed vertical key is the held one; its release stops the hand, the
+// other key's release then does nothing; a move ends at its limit.
+TEST_F(L066ScenarioTest, TheHandFollowsItsHeldKeysUpToItsLimits) {
+    StartRide();
+    auto& hand = Find<InTheElevatorMainActorController>();
+    StepSeconds(1.1);  // the input comes back 1 s after the start
+    const float y0 = hand.transform().localPosition().y;
+    hand.OnStartPerformUp(true);
+    StepSeconds(0.2);
+    const float y1 = hand.transform().localPosition().y;
+    EXPECT_GT(y1, y0);
+    hand.OnStartPerformDown(true);  // Down is held now
+    StepSeconds(0.1);
+    hand.OnStartPerformDown(false);
+    const float stopped = hand.transform().localPosition().y;
+    EXPECT_LT(stopped, y1);
+    hand.OnStartPerformUp(false);  // not the held key: nothing
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(hand.transform().localPosition().y, stopped);
+    // Up held long enough ends at the upper limit, and the panel slides for the upper area.
+    hand.OnStartPerformUp(true);
+    StepSeconds(4.0);
+    EXPECT_FLOAT_EQ(hand.transform().localPosition().y, hand.verticalLimit.y);
+    EXPECT_TRUE(hand.IsInUpperArea());
+    StepSeconds(1.1);
+    EXPECT_FLOAT_EQ(hand.panelGroup->localPosition().y, hand.panelGroupRangeY.Min);
+    // A press with no button under the finger dips the finger and presses nothing.
+    hand.OnStartPerformLeft(true);
+    StepSeconds(3.0);
+    hand.OnStartPerformLeft(false);
+    EXPECT_FLOAT_EQ(hand.handAnchor->localPosition().x, hand.horizontalLimit.x);
+    EXPECT_EQ(hand.HoveredButton(), nullptr);
+    hand.OnStartPerformInteraction(true);
+    StepSeconds(0.05);
+    EXPECT_LT(hand.handIndex->localScale().y, 1.0f);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(hand.handIndex->localScale().y, 1.0f);
+}
+
+// The camera group: a second shake stops the first where it is; only the shake that runs to its
+// end puts the group back; a zero component of the direction never moves it on that axis.
+TEST_F(L066ScenarioTest, TheGroupShakeIsRestoredOnlyByTheShakeThatCompletes) {
+    StartRide();
+    auto& group = Find<Codes::Levels::L066::Container::ViewController::VcamGroupController>();
+    // Leave the ride's own shakes out of it.
+    model->GameMode.SetValue(EGameMode::Transiting);
+    StepSeconds(2.5);
+    const Vector3 home = group.transform().localPosition();
+    group.OnShakeCamera(1.0f, 1.0f, {1, 0, 0});
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(group.transform().localPosition().y, home.y);
+    EXPECT_FLOAT_EQ(group.transform().localPosition().z, home.z);
+    group.OnShakeCamera(0.5f, 1.0f, {0, 1, 0});
+    const float stoppedX = group.transform().localPosition().x;
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(group.transform().localPosition().x, stoppedX);  // the first no longer moves it
+    StepSeconds(0.4);
+    EXPECT_EQ(group.transform().localPosition(), home);
+    EXPECT_TRUE(Logged("shake duration: 0.5, direction: (0.00, 1.00, 0.00), strength: 1"));
 }
