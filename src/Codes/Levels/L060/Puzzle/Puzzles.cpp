@@ -337,7 +337,9 @@ void BrokenRestroomCellController::DropDoor() {
     });
     seq.AppendInterval(0.7f);
     // The line comes from the unlock itself, and only when it unlocked something.
-    seq.AppendCallback(*this, [this] { achievementUnlocked = Common::Kit::UnlockAchievement("L060_A3"); });
+    seq.AppendCallback(*this, [this] {
+        achievementUnlocked = Common::Kit::UnlockAchievement("L060_A3", Common::Kit::UnlockRule{.onlyIfNew = true});
+    });
     seq.SetTarget(*this);
 }
 
