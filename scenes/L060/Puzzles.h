@@ -16,6 +16,8 @@
 #include "Codes/Levels/L060/Puzzle/FirstPersonView.h"
 #include "Codes/Levels/L060/Puzzle/Puzzles.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/LiquidDrops2D.h"
+#include "engine/scene/Prefab.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -266,6 +268,74 @@ inline void BuildBrokenCell(engine::Transform* room, float cellX) {
     controller.targetDoorPosition = {0, -2.6f, 0};
 }
 
+// The drops of the close-ups' water: on the view's layer, gone after 2 s.
+inline std::shared_ptr<engine::Prefab> CloseUpWaterDrop() {
+    if (auto found = engine::Prefab::Find("L060/CloseUpWaterDrop")) return found;
+    return engine::Prefab::Register("L060/CloseUpWaterDrop", [](engine::GameObject& root) {
+        root.SetLayer(Brinvale::Constants::LayerId::CloseUp);
+        Scenes::Templates::AddPicture(root, "l060_fp_water_drop_light_blue", {0.18f, 0.18f}, kPanelOrder + 8).SetSortingLayerName(kPuzzleFront);
+        root.AddComponent<engine::Rigidbody2D>();
+        root.AddComponent<engine::CircleCollider2D>().SetRadius(0.08f);
+        root.AddComponent<engine::LiquidDrop2D>();
+        root.AddComponent<engine::DropSelfDestroy2D>();
+    });
+}
+
+inline Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner& CloseUpSpawner(engine::Transform* parent, const std::string& name,
+                                                                                              const Vector3& at) {
+    auto& go = Place(name, parent, at);
+    auto& spawner = go.AddComponent<Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner>();
+    spawner.waterDropPrefab = CloseUpWaterDrop();
+    spawner.DropsParent = &Place(name + "Drops", parent, {0, 0, 0});
+    spawner.dropsCount = 120;
+    spawner.destroyAfterSeconds = 2.0f;
+    spawner.timeBetweenSpawning = 40.0f;
+    return spawner;
+}
+
+inline void BuildSinkView(engine::Transform* holder) {
+    auto& g = PuzzleGroup(holder, "WaterSinkPuzzle", EPuzzleType::WaterSink);
+    auto* gt = &g.transform();
+    auto& sink = g.AddComponent<P::WaterSinkPuzzleController>();
+    PuzzleFlat("l060_fp_mirror_silver", gt, {0, 2.2f, 0}, {9.0f, 3.8f}, {0.8f, 0.86f, 0.92f, 1}, 1);
+    auto& code = Label("MirrorCode", gt, {0, 2.2f, 0}, "264095", 28.0f, {8.0f, 3.0f}, kPanelOrder + 2, {0.35f, 0.4f, 0.45f, 1});
+    code.SetSortingLayerName(kPuzzleFront);
+    sink.passwordOnMirror = &code;
+    PuzzleFlat("l060_fp_basin_white", gt, {0, -2.6f, 0}, {9.0f, 2.2f}, {0.97f, 0.97f, 0.97f, 1}, 1);
+    PuzzleFlat("l060_fp_tap_spout_chrome", gt, {0, -0.6f, 0}, {0.5f, 1.2f}, {0.75f, 0.78f, 0.82f, 1}, 2);
+    sink.waterSpawner = &CloseUpSpawner(gt, "SinkWaterSpawner", {0, -1.2f, 0});
+    sink.vaporParticle = &Place("SinkSteam", gt, {0, -1.0f, 0}).AddComponent<engine::ParticleSystem>();
+    for (int i = 0; i < 2; ++i) {
+        const bool hot = i == 0;
+        auto& tap = Place(hot ? "SinkTapHot" : "SinkTapCold", gt, {hot ? -3.0f : 3.0f, -0.6f, 0});
+        PuzzleTouch(tap, {1.6f, 1.8f});
+        auto& handle = Place("TapHandle", &tap.transform(), {0, 0, 0});
+        PuzzleFlat(hot ? "l060_fp_tap_hot_red" : "l060_fp_tap_cold_blue", &handle.transform(), {0, 0, 0}, {1.2f, 0.8f},
+                   hot ? Color(0.85f, 0.2f, 0.2f, 1) : Color(0.25f, 0.45f, 0.9f, 1), 3);
+        auto& h = tap.AddComponent<P::WaterSinkHandleInteractable>();
+        h.handle = &handle.transform();
+        (hot ? sink.hotHandle : sink.coldHandle) = &h;
+    }
+}
+
+inline void BuildUrinalView(engine::Transform* holder) {
+    auto& g = PuzzleGroup(holder, "UrinalPuzzle", EPuzzleType::Urinal);
+    auto* gt = &g.transform();
+    PuzzleFlat("l060_fp_urinal_white", gt, {0, -0.8f, 0}, {5.0f, 7.0f}, {0.96f, 0.96f, 0.94f, 1}, 1);
+    PuzzleFlat("l060_fp_urinal_pipe_chrome", gt, {0, 3.4f, 0}, {0.5f, 1.6f}, {0.75f, 0.78f, 0.82f, 1}, 2);
+    auto& dot = PuzzleFlat("l060_fp_urinal_dot_black", gt, {0.8f, -2.0f, 0}, {0.3f, 0.3f}, {0.1f, 0.1f, 0.1f, 1}, 3);
+    auto& button = Place("UrinalHandle", gt, {1.4f, 3.6f, 0});
+    PuzzleTouch(button, {1.8f, 1.2f});
+    auto& handle = Place("FlushHandle", &button.transform(), {0, 0, 0});
+    PuzzleFlat("l060_fp_flush_handle_chrome", &handle.transform(), {0.4f, 0, 0}, {1.4f, 0.35f}, {0.7f, 0.72f, 0.78f, 1}, 3);
+    auto& flush = button.AddComponent<P::UrinalHandleInteractable>();
+    flush.handle = &handle.transform();
+    flush.flushedDot = &dot;
+    flush.restroomWaterSpawner = &CloseUpSpawner(gt, "UrinalWaterSpawner", {0, 2.4f, 0});
+    flush.stopSpawnDuration = 2.0f;
+    flush.resetSpawnDuration = 1.0f;
+}
+
 struct PuzzleSceneParts {
     P::FirstPersonInterfaceController& view;
     P::PuzzleCursorController& cursor;
@@ -293,6 +363,11 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     locker.lockerDoorOpen = &Scenes::Templates::PlainArea("l060_locker_open_dark", &locker.transform(), {-1.2f, 0, 0}, {0.4f, 5.0f},
                                                           {0.3f, 0.33f, 0.24f, 1}, -49).transform();
 
+    auto& basin = PuzzleTrigger(room, "WashBasin", {-13.0f, 0.0f, 0}, {3.0f, 1.4f}, EPuzzleType::WaterSink, {-12.0f, -3.6f, 0}, false);
+    (void)basin;
+    auto& urinal = PuzzleTrigger(room, "Urinal", {12.0f, -0.4f, 0}, {1.4f, 2.2f}, EPuzzleType::Urinal, {11.6f, -3.6f, 0}, false);
+    Scenes::Templates::PlainArea("l060_urinal_white", &urinal.transform(), {0, 0, 0}, {1.2f, 2.0f}, {0.96f, 0.96f, 0.94f, 1}, -50);
+
     // ---- the view in front of the camera
     auto& root = Place("FirstPersonView", nullptr, camera.transform().position() + Vector3(0, 0, 5.0f));
     root.AddComponent<P::FollowCamera>().cameraTransform = &camera.transform();
@@ -306,6 +381,8 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     BuildBoardView(&holder.transform());
     BuildKeypadView(&holder.transform());
     BuildLockerView(&holder.transform());
+    BuildSinkView(&holder.transform());
+    BuildUrinalView(&holder.transform());
     view.puzzlePanel = &panel.transform();
     view.puzzlesHolder = &holder.transform();
     view.puzzlePanelTargetY = kPanelOpenY;

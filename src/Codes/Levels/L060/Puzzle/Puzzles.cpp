@@ -1,6 +1,7 @@
 #include "Codes/Levels/L060/Puzzle/Puzzles.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ColorTweens.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L060::Puzzle {
@@ -515,6 +517,151 @@ void LockerDoorInteractable::OnPuzzleSolved(EPuzzleType type) {
         });
     });
     engine::Destroy(this);
+}
+
+// ---------------------------------------------------------------- the sink
+
+void WaterSinkHandleInteractable::OnInitialize() {
+    PuzzleInteractable::OnInitialize();
+    if (auto* h = handle.get()) handleTopY = h->localPosition().y;
+    interactCollider = gameObject().GetComponent<engine::Collider2D>();
+    WaitForPoopContainer::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) {
+        if (auto* c = interactCollider.get()) c->SetEnabled(s == EAdamState::InPuzzle);
+    });
+}
+
+void WaterSinkHandleInteractable::Update() {
+    if (!isWaterRunning) return;
+    auto* h = handle.get();
+    if (!h) {
+        isWaterRunning = false;
+        return;
+    }
+    auto p = h->localPosition();
+    p.y += engine::Time::deltaTime() * returnSpeed;
+    if (p.y >= handleTopY) {
+        p.y = handleTopY;
+        isWaterRunning = false;
+    }
+    h->SetLocalPosition(p);
+}
+
+void WaterSinkHandleInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
+    PuzzleInteractable::InteractWith(hit, actor);
+    auto* h = handle.get();
+    if (!h) return;
+    tween::Kill(*h);
+    const float down = handleTopY - 0.5f;
+    const float seconds = std::abs(h->localPosition().y - down) / 1.6666666f;
+    tween::LocalMoveY(*h, down, seconds).SetEase(Ease::OutQuad).SetTarget(*h).OnComplete(*this, [this] { isWaterRunning = true; });
+}
+
+void WaterSinkPuzzleController::Start() {
+    if (auto* m = passwordOnMirror.get()) {
+        auto c = m->color();
+        c.a = 0;
+        m->SetColor(c);
+    }
+    if (auto* v = vaporParticle.get()) v->Stop();
+    started_ = true;
+    OnWaterTemperatureChanged(waterTemperature);
+    WaitForPoopContainer::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+}
+
+void WaterSinkPuzzleController::Update() {
+    auto* m = Model();
+    if (!m || m->AdamState.Value() != EAdamState::InPuzzle) return;
+    const bool cold = coldHandle && coldHandle->IsWaterRunning();
+    const bool hot = hotHandle && hotHandle->IsWaterRunning();
+    const EWaterTemperature t = cold && hot ? EWaterTemperature::Warm
+                                : cold      ? EWaterTemperature::Cold
+                                : hot       ? EWaterTemperature::Hot
+                                            : EWaterTemperature::None;
+    if (t != waterTemperature) {
+        waterTemperature = t;
+        OnWaterTemperatureChanged(t);
+    }
+}
+
+void WaterSinkPuzzleController::OnWaterTemperatureChanged(EWaterTemperature t) {
+    auto* spawner = waterSpawner.get();
+    if (t != EWaterTemperature::None) {
+        if (spawner) spawner->StartSpawning();
+        L060PuzzleSound(SoundEvent::L060_Water_Run);
+    } else {
+        if (spawner) spawner->StopSpawning();
+        L060PuzzleSound(SoundEvent::L060_Water_Stop);
+    }
+    delayTimer.Cancel();
+    if (t == EWaterTemperature::Hot) {
+        delayTimer.Start(*this, 1.0f, [this] {
+            if (auto* v = vaporParticle.get()) v->Play();
+            D::Info("L060: steam rises from the sink");
+            delayTimer.Start(*this, 5.0f, [this] {
+                D::Info("L060: a code fogs up on the mirror");
+                if (auto* m = passwordOnMirror.get()) tween::Fade(*m, 0.5f, 1.0f).SetTarget(*m);
+            });
+        });
+    } else if (auto* v = vaporParticle.get()) {
+        v->Stop();
+    }
+}
+
+void WaterSinkPuzzleController::OnAdamStateChanged(EAdamState state) {
+    auto* m = Model();
+    if (state == EAdamState::InPuzzle) {
+        // Back at the sink while a tap still runs: its water (reset on leaving) runs again, and
+        // hot water alone starts its steam over.
+        if (m && m->CurrentPuzzle.Value() == EPuzzleType::WaterSink && waterTemperature != EWaterTemperature::None)
+            OnWaterTemperatureChanged(waterTemperature);
+        return;
+    }
+    const float d = m ? m->transitionDuration : 0.5f;
+    delayTimer.Start(*this, d, [this] {
+        if (auto* s = waterSpawner.get()) s->Reset();
+        L060PuzzleSound(SoundEvent::L060_Water_Stop);
+    });
+}
+
+// ---------------------------------------------------------------- the urinal
+
+void UrinalHandleInteractable::OnInitialize() {
+    PuzzleInteractable::OnInitialize();
+    if (auto* d = flushedDot.get()) {
+        auto c = d->color();
+        c.a = 0;
+        d->SetColor(c);
+    }
+}
+
+void UrinalHandleInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
+    if (isFlushing) return;
+    PuzzleInteractable::InteractWith(hit, actor);
+    isFlushing = true;
+    if (auto* h = handle.get()) {
+        h->SetLocalEulerAngles({0, 0, 0});
+        tween::PunchRotation(*h, {0, 0, 20}, 0.5f, 10, 1.0f).SetTarget(*h).OnComplete(*this, [this] {
+            if (auto* hh = handle.get()) hh->SetLocalEulerAngles({0, 0, 0});
+        });
+    }
+    L060PuzzleSound(SoundEvent::L060_Urinal_Flush);
+    D::Info("L060: the urinal flushes");
+    if (auto* s = restroomWaterSpawner.get()) s->StartSpawning();
+    auto seq = tween::NewSequence();
+    seq.AppendInterval(stopSpawnDuration);
+    seq.AppendCallback(*this, [this] {
+        if (auto* s = restroomWaterSpawner.get()) s->StopSpawning();
+        if (!isFlushedDotShown) {
+            if (auto* d = flushedDot.get()) tween::Fade(*d, 1.0f, 0.5f).SetTarget(*d);
+            isFlushedDotShown = true;
+        }
+    });
+    seq.AppendInterval(resetSpawnDuration);
+    seq.AppendCallback(*this, [this] {
+        if (auto* s = restroomWaterSpawner.get()) s->Reset();
+        isFlushing = false;
+    });
+    seq.SetTarget(*this);
 }
 
 }  // namespace Codes::Levels::L060::Puzzle

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
 #include "Codes/Levels/L060/Puzzle/FirstPersonView.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/particles/ParticleSystem.h"
@@ -267,6 +268,67 @@ public:
 
 protected:
     void OnPuzzleSolved(EPuzzleType type) override;
+};
+
+// ---------------------------------------------------------------- the sink and the urinal
+
+// A push tap of the sink: a touch pushes it down (0.3 s from its rest); the water runs from then
+// until the handle has crept back up by itself (0.15 units a second). Touchable only InPuzzle.
+class WaterSinkHandleInteractable : public PuzzleInteractable {
+public:
+    ENGINE_TYPE_NAME(WaterSinkHandleInteractable)
+    engine::Ref<engine::Transform> handle;
+    bool isWaterRunning = false;
+    float handleTopY = 0.0f;
+    const float returnSpeed = 0.15f;
+    engine::Ref<engine::Collider2D> interactCollider;
+
+    bool IsWaterRunning() const { return isWaterRunning; }
+    void OnInitialize() override;
+    void Update() override;
+    void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
+};
+
+// The sink under the mirror: hot water alone steams after 1 s, and 5 s more fog the hidden code
+// onto the mirror. Coming back to the close-up while a tap still runs sets its water going again.
+class WaterSinkPuzzleController : public WaitForPoopViewController {
+public:
+    ENGINE_TYPE_NAME(WaterSinkPuzzleController)
+    enum class EWaterTemperature { None = 0, Cold = 1, Warm = 2, Hot = 3 };
+
+    engine::Ref<WaterSinkHandleInteractable> hotHandle;
+    engine::Ref<WaterSinkHandleInteractable> coldHandle;
+    engine::Ref<Container::ViewController::RestroomWaterSpawner> waterSpawner;
+    engine::Ref<engine::ParticleSystem> vaporParticle;
+    // The code fogged onto the mirror (a text here: the keypad's code).
+    engine::Ref<engine::WorldText> passwordOnMirror;
+    EWaterTemperature waterTemperature = EWaterTemperature::None;
+    PendingStep delayTimer;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void OnWaterTemperatureChanged(EWaterTemperature t);
+    void OnAdamStateChanged(EAdamState state);
+    bool started_ = false;
+};
+
+// The urinal's flush handle: a touch jiggles it and flushes; the water runs stopSpawnDuration,
+// is cleared resetSpawnDuration later; the first flush leaves a dot on the urinal.
+class UrinalHandleInteractable : public PuzzleInteractable {
+public:
+    ENGINE_TYPE_NAME(UrinalHandleInteractable)
+    engine::Ref<Container::ViewController::RestroomWaterSpawner> restroomWaterSpawner;
+    engine::Ref<engine::Transform> handle;
+    engine::Ref<engine::SpriteRenderer> flushedDot;
+    float stopSpawnDuration = 2.0f;
+    float resetSpawnDuration = 1.0f;
+    bool isFlushing = false;
+    bool isFlushedDotShown = false;
+
+    void OnInitialize() override;
+    void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 };
 
 }  // namespace Codes::Levels::L060::Puzzle
