@@ -486,4 +486,89 @@ TEST_F(L060PuzzleTest, TheMansFinishClosesAnOpenCloseUp) {
     EXPECT_NEAR(view->puzzlePanel->localPosition().y, view->puzzlePanelStartY, 1e-3f);
 }
 
+// The sink's temperature from its two taps, computed while Adam is in a close-up: both running is
+// Warm (it never steams), cold alone Cold, hot alone Hot (steam after 1 s, the code on the mirror
+// 5 s later), none None. Each change to running water starts the spawner with its sound, None stops
+// it; a change in between starts the hot wait over.
+TEST_F(L060PuzzleTest, TheSinksTemperatureFollowsItsTapsAndOnlyHotWaterAloneSteams) {
+    using T = WaterSinkPuzzleController::EWaterTemperature;
+    Load();
+    Open(EPuzzleType::WaterSink);
+    auto& sink = Find<WaterSinkPuzzleController>();
+    // Both handles held far down: a running tap runs on through the case.
+    sink.coldHandle->handle->SetLocalPosition({0, -100.0f, 0});
+    sink.hotHandle->handle->SetLocalPosition({0, -100.0f, 0});
+    struct Row {
+        bool cold, hot;
+        T expected;
+    };
+    for (const Row& r : {Row{true, true, T::Warm}, Row{true, false, T::Cold}, Row{false, true, T::Hot}, Row{false, false, T::None}}) {
+        SCOPED_TRACE(static_cast<int>(r.expected));
+        sink.coldHandle->isWaterRunning = r.cold;
+        sink.hotHandle->isWaterRunning = r.hot;
+        StepSeconds(0.05);
+        EXPECT_EQ(sink.waterTemperature, r.expected);
+        EXPECT_EQ(sink.waterSpawner->isSpawning, r.expected != T::None);
+    }
+    // Warm for 7 s: no steam, no code.
+    const auto runs = SoundTimes(Sound::L060_Water_Run).size();
+    sink.coldHandle->isWaterRunning = true;
+    sink.hotHandle->isWaterRunning = true;
+    StepSeconds(7.0);
+    EXPECT_FALSE(Logged("L060: steam rises from the sink"));
+    EXPECT_EQ(SoundTimes(Sound::L060_Water_Run).size(), runs + 1);
+    // The cold tap off: Hot, and the waits start from zero.
+    sink.coldHandle->isWaterRunning = false;
+    ASSERT_TRUE(StepUntil([this] { return Logged("L060: steam rises from the sink"); }, 1.1));
+    const double steam = Now();
+    EXPECT_EQ(SoundTimes(Sound::L060_Water_Run).size(), runs + 2);
+    ASSERT_TRUE(StepUntil([this] { return Logged("L060: a code fogs up on the mirror"); }, 5.1));
+    EXPECT_NEAR(Now() - steam, 5.0, 0.05);
+    StepSeconds(1.1);
+    EXPECT_NEAR(sink.passwordOnMirror->color().a, 0.5f, 1e-3f);
+    EXPECT_EQ(sink.passwordOnMirror->text(), Any<JanitorClosetPasswordPanelController>().correctPassword);
+}
+
+// Leaving the sink while a tap runs and coming back before it has risen: the water, reset on
+// leaving, runs again at once, and hot water alone starts its steam over.
+TEST_F(L060PuzzleTest, BackAtARunningTapItsWaterRunsAgain) {
+    Load();
+    Open(EPuzzleType::WaterSink);
+    auto& sink = Find<WaterSinkPuzzleController>();
+    Touch(*sink.hotHandle);
+    ASSERT_TRUE(StepUntil([&] { return sink.hotHandle->IsWaterRunning(); }, 0.5));
+    StepSeconds(0.1);
+    EXPECT_TRUE(sink.waterSpawner->isSpawning);
+    Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
+    StepSeconds(0.6);
+    EXPECT_FALSE(sink.waterSpawner->isSpawning);  // reset on leaving
+    Send(Command::ChangePuzzleTypeCommand(EPuzzleType::WaterSink));
+    StepSeconds(0.1);
+    ASSERT_TRUE(sink.hotHandle->IsWaterRunning());
+    EXPECT_TRUE(sink.waterSpawner->isSpawning);
+    EXPECT_TRUE(StepUntil([this] { return Logged("L060: steam rises from the sink"); }, 1.1));
+}
+
+// The urinal: a flush runs the water for 2 s and clears it 1 s later; touches meanwhile do nothing
+// (no sound); the dot shows after the first flush's water and later flushes leave it be.
+TEST_F(L060PuzzleTest, AFlushIgnoresTouchesUntilItHasClearedAndTheDotShowsOnce) {
+    Load();
+    Open(EPuzzleType::Urinal);
+    auto& flush = Find<UrinalHandleInteractable>();
+    EXPECT_FLOAT_EQ(flush.flushedDot->color().a, 0.0f);
+    Touch(flush);
+    EXPECT_TRUE(flush.restroomWaterSpawner->isSpawning);
+    StepSeconds(1.0);
+    Touch(flush);
+    EXPECT_EQ(SoundTimes(Sound::L060_Urinal_Flush).size(), 1u);
+    StepSeconds(1.1);
+    EXPECT_FALSE(flush.restroomWaterSpawner->isSpawning);
+    EXPECT_TRUE(flush.isFlushedDotShown);
+    StepSeconds(1.0);
+    EXPECT_FALSE(flush.isFlushing);
+    EXPECT_FLOAT_EQ(flush.flushedDot->color().a, 1.0f);
+    Touch(flush);
+    EXPECT_EQ(SoundTimes(Sound::L060_Urinal_Flush).size(), 2u);
+}
+
 }  // namespace
