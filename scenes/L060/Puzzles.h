@@ -73,6 +73,25 @@ T& PuzzleTrigger(engine::Transform* room, const std::string& name, const Vector3
     return trigger;
 }
 
+// A small particle system of the view: `loop` for steam, else a short puff; stopped until played.
+inline engine::ParticleSystem& PuzzleParticles(engine::Transform* parent, const std::string& name, const Vector3& at, bool loop) {
+    auto& ps = Place(name, parent, at).AddComponent<engine::ParticleSystem>();
+    ps.main.playOnAwake = false;
+    ps.main.loop = loop;
+    ps.main.duration = loop ? 1.0f : 0.3f;
+    ps.main.startLifetime = loop ? 1.2f : 0.5f;
+    ps.main.startSpeed = loop ? 1.2f : 3.0f;
+    ps.main.startSize = loop ? 0.6f : 0.4f;
+    ps.main.startColor = Color(1, 1, 1, loop ? 0.5f : 0.9f);
+    ps.main.maxParticles = 40;
+    ps.emission.rateOverTime = loop ? 12.0f : 80.0f;
+    ps.shape.radius = 0.4f;
+    ps.renderer().SetSortingLayerName(kPuzzleFront);
+    ps.renderer().SetSortingOrder(kPanelOrder + 9);
+    ps.Stop();
+    return ps;
+}
+
 inline engine::GameObject& PuzzleGroup(engine::Transform* holder, const std::string& name, EPuzzleType type) {
     auto& g = Place(name, holder, {0, 0, 0});
     g.AddComponent<P::PuzzleObjectRecognizer>().targetPuzzleType = type;
@@ -119,7 +138,7 @@ inline void BuildScissorLockView(engine::Transform* holder) {
         PuzzleFlat("l060_fp_unlock_burst_white", &e.transform(), {0, 0, 0}, {1.6f, 0.3f}, {1, 1, 1, 1}, 7);
         (i == 0 ? lock.unlockEffect1 : lock.unlockEffect2) = &e.transform();
     }
-    lock.poofParticle = &Place("ScissorPoof", gt, {0, 1.6f, 0}).AddComponent<engine::ParticleSystem>();
+    lock.poofParticle = &PuzzleParticles(gt, "ScissorPoof", {0, 1.6f, 0}, false);
 }
 
 inline void BuildZipTieView(engine::Transform* holder) {
@@ -128,7 +147,7 @@ inline void BuildZipTieView(engine::Transform* holder) {
     auto& puzzle = g.AddComponent<P::ScrewDriverPuzzleController>();
     PuzzleFlat("l060_fp_pipe_grey", gt, {0, 0, 0}, {20.0f, 1.0f}, {0.5f, 0.52f, 0.56f, 1}, 1);
     puzzle.screwDriver = &PuzzleFlat("l060_fp_screwdriver_yellow_handle", gt, {0, 0, 0}, {14.0f, 0.8f}, {0.95f, 0.8f, 0.15f, 1}, 2);
-    puzzle.poofParticle = &Place("ScrewDriverPoof", gt, {0, 0, 0}).AddComponent<engine::ParticleSystem>();
+    puzzle.poofParticle = &PuzzleParticles(gt, "ScrewDriverPoof", {0, 0, 0}, false);
     for (int i = 0; i < 3; ++i) {
         auto& tie = Place("ZipTie" + std::to_string(i), gt, {-4.5f + 4.5f * static_cast<float>(i), 0, 0});
         PuzzleTouch(tie, {1.8f, 3.2f});
@@ -273,7 +292,8 @@ inline std::shared_ptr<engine::Prefab> CloseUpWaterDrop() {
     if (auto found = engine::Prefab::Find("L060/CloseUpWaterDrop")) return found;
     return engine::Prefab::Register("L060/CloseUpWaterDrop", [](engine::GameObject& root) {
         root.SetLayer(Brinvale::Constants::LayerId::CloseUp);
-        Scenes::Templates::AddPicture(root, "l060_fp_water_drop_light_blue", {0.18f, 0.18f}, kPanelOrder + 8).SetSortingLayerName(kPuzzleFront);
+        Scenes::Templates::PlainArea("l060_fp_water_drop_light_blue", &root.transform(), {0, 0, 0}, {0.18f, 0.18f}, {0.55f, 0.75f, 1.0f, 1},
+                                     kPanelOrder + 8, kPuzzleFront);
         root.AddComponent<engine::Rigidbody2D>();
         root.AddComponent<engine::CircleCollider2D>().SetRadius(0.08f);
         root.AddComponent<engine::LiquidDrop2D>();
@@ -281,8 +301,9 @@ inline std::shared_ptr<engine::Prefab> CloseUpWaterDrop() {
     });
 }
 
+// `floorY`: the world height (with the restroom's camera) below which a drop is gone: the bowl.
 inline Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner& CloseUpSpawner(engine::Transform* parent, const std::string& name,
-                                                                                              const Vector3& at) {
+                                                                                              const Vector3& at, float floorY) {
     auto& go = Place(name, parent, at);
     auto& spawner = go.AddComponent<Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner>();
     spawner.waterDropPrefab = CloseUpWaterDrop();
@@ -290,6 +311,11 @@ inline Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner& Clo
     spawner.dropsCount = 120;
     spawner.destroyAfterSeconds = 2.0f;
     spawner.timeBetweenSpawning = 40.0f;
+    spawner.destroyOutsideBound = true;
+    spawner.BoundMinX = -60.0f;
+    spawner.BoundMaxX = 60.0f;
+    spawner.BoundMinY = floorY;
+    spawner.BoundMaxY = 30.0f;
     return spawner;
 }
 
@@ -298,13 +324,13 @@ inline void BuildSinkView(engine::Transform* holder) {
     auto* gt = &g.transform();
     auto& sink = g.AddComponent<P::WaterSinkPuzzleController>();
     PuzzleFlat("l060_fp_mirror_silver", gt, {0, 2.2f, 0}, {9.0f, 3.8f}, {0.8f, 0.86f, 0.92f, 1}, 1);
-    auto& code = Label("MirrorCode", gt, {0, 2.2f, 0}, "264095", 28.0f, {8.0f, 3.0f}, kPanelOrder + 2, {0.35f, 0.4f, 0.45f, 1});
+    auto& code = Label("MirrorCode", gt, {0, 2.2f, 0}, "264095", 16.0f, {8.0f, 3.0f}, kPanelOrder + 2, {0.1f, 0.12f, 0.15f, 1});
     code.SetSortingLayerName(kPuzzleFront);
     sink.passwordOnMirror = &code;
     PuzzleFlat("l060_fp_basin_white", gt, {0, -2.6f, 0}, {9.0f, 2.2f}, {0.97f, 0.97f, 0.97f, 1}, 1);
     PuzzleFlat("l060_fp_tap_spout_chrome", gt, {0, -0.6f, 0}, {0.5f, 1.2f}, {0.75f, 0.78f, 0.82f, 1}, 2);
-    sink.waterSpawner = &CloseUpSpawner(gt, "SinkWaterSpawner", {0, -1.2f, 0});
-    sink.vaporParticle = &Place("SinkSteam", gt, {0, -1.0f, 0}).AddComponent<engine::ParticleSystem>();
+    sink.waterSpawner = &CloseUpSpawner(gt, "SinkWaterSpawner", {0, -1.2f, 0}, -0.1f - 2.4f);  // in the basin
+    sink.vaporParticle = &PuzzleParticles(gt, "SinkSteam", {0, -1.4f, 0}, true);
     for (int i = 0; i < 2; ++i) {
         const bool hot = i == 0;
         auto& tap = Place(hot ? "SinkTapHot" : "SinkTapCold", gt, {hot ? -3.0f : 3.0f, -0.6f, 0});
@@ -331,7 +357,7 @@ inline void BuildUrinalView(engine::Transform* holder) {
     auto& flush = button.AddComponent<P::UrinalHandleInteractable>();
     flush.handle = &handle.transform();
     flush.flushedDot = &dot;
-    flush.restroomWaterSpawner = &CloseUpSpawner(gt, "UrinalWaterSpawner", {0, 2.4f, 0});
+    flush.restroomWaterSpawner = &CloseUpSpawner(gt, "UrinalWaterSpawner", {0, 2.4f, 0}, -0.1f - 3.0f);  // in the bowl
     flush.stopSpawnDuration = 2.0f;
     flush.resetSpawnDuration = 1.0f;
 }
