@@ -219,14 +219,14 @@ inline void BuildKeypadView(engine::Transform* holder) {
                                             P::EPasswordPanelButton::Backspace, P::EPasswordPanelButton::Zero, P::EPasswordPanelButton::Confirm};
     for (int i = 0; i < 12; ++i) {
         const int k = static_cast<int>(keys[i]);
-        const std::string word = k <= 9 ? std::to_string(k) : (keys[i] == P::EPasswordPanelButton::Confirm ? "OK" : "<");
+        const std::string word = k <= 9 ? std::to_string(k) : (keys[i] == P::EPasswordPanelButton::Confirm ? "OK" : "<");  // the words fit the key
         auto& b = Place("KeypadKey" + (k <= 9 ? word : (k == 10 ? std::string("Confirm") : std::string("Backspace"))), gt,
                         {-2.2f + 2.2f * static_cast<float>(i % 3), 2.2f - 1.6f * static_cast<float>(i / 3), 0});
         PuzzleTouch(b, {1.9f, 1.4f});
         // The key's face at scale 1: its press punches the scale.
         Scenes::Templates::AddProp("l060_fp_keypad_key_grey", &b.transform(), {0, 0, 0}, {1.8f, 1.3f}, kPanelOrder + 4)
             .SetSortingLayerName(kPuzzleFront);
-        Label("KeypadKeyText", &b.transform(), {0, 0, 0}, word, 12.0f, {1.7f, 1.2f}, kPanelOrder + 5, {0.05f, 0.05f, 0.05f, 1})
+        Label("KeypadKeyText", &b.transform(), {0, 0, 0}, word, k <= 9 ? 12.0f : 9.0f, {1.7f, 1.2f}, kPanelOrder + 5, {0.05f, 0.05f, 0.05f, 1})
             .SetSortingLayerName(kPuzzleFront);
         b.AddComponent<P::PasswordPanelButtonInteractable>().buttonType = keys[i];
     }
