@@ -375,7 +375,7 @@ TEST_P(L060BrokenCellTest, TheDoorDropsAndUnlocksOnlyWhatTheUnlockGranted) {
     EXPECT_EQ(cell.achievementUnlocked, !c.alreadyHeld);
     const auto lines = LinesWith("Achievement: L060_A3 is unlocked!");
     EXPECT_EQ(lines.size() - before, c.alreadyHeld ? 0u : 1u);
-    if (!c.alreadyHeld && !lines.empty()) EXPECT_NEAR(lines.back().time - solved, 3.5, 0.05);
+    if (!c.alreadyHeld && !lines.empty()) { EXPECT_NEAR(lines.back().time - solved, 3.5, 0.05); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, L060BrokenCellTest,

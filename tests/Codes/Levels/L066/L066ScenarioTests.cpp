@@ -479,8 +479,8 @@ TEST_F(L066ScenarioTest, TheFiremansHandLegsFollowTheDistance) {
         t = legEnds[i] + 0.1;
         EXPECT_NEAR((hand.transform().localPosition() - ends[i]).magnitude(), 0.0f, 1e-3f) << "leg " << i;
         // The finger has come down: the button is lit (for 0.5 s), the next one not yet.
-        if (i == 0) EXPECT_TRUE(hand.elevatorButtons[0]->Pressed());
-        if (i == 0) EXPECT_FALSE(hand.elevatorButtons[1]->Pressed());
+        if (i == 0) { EXPECT_TRUE(hand.elevatorButtons[0]->Pressed()); }
+        if (i == 0) { EXPECT_FALSE(hand.elevatorButtons[1]->Pressed()); }
     }
     EXPECT_TRUE(hand.elevatorButtons[2]->Pressed());
     StepSeconds(0.6);

@@ -328,7 +328,7 @@ TEST_F(L068ScenarioTest, TheColourCheckAveragesTheLitPixelsBelowTheTopRows) {
         for (int x = 0; x < 2; ++x)
             for (int y = 1; y < 6; ++y) t->SetDevicePixel(x, y, r.top);
         EXPECT_EQ(check.CheckTexture(*t), r.passes);
-        if (!r.passes && r.body.r < 0.1f) EXPECT_EQ(check.countedPixelCount, 0);
+        if (!r.passes && r.body.r < 0.1f) { EXPECT_EQ(check.countedPixelCount, 0); }
     }
 }
 
