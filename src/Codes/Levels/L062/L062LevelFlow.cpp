@@ -33,7 +33,10 @@ void L062LevelFlow::InitializeOnEntry() {
     timeUntilFireworks = initialTimeUntilFireworks;
     auto* model = Container::WaitForFireworksContainer::StartingModel();
     model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
-    model->ActiveClimber.Subscribe(*this, [this](EActiveClimber c) { ShowCam(johnnyClimbingCam, c == EActiveClimber::Johnny); });
+    model->ActiveClimber.Subscribe(*this, [this](EActiveClimber c) {
+        MorvLib::Core::Logger::D::Info("L062: the active climber is " + engine::ToText(c));
+        ShowCam(johnnyClimbingCam, c == EActiveClimber::Johnny);
+    });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Ev::NotifyGetSpottedArgs>::Create(this, [this](Sender, const Ev::NotifyGetSpottedArgs& a) {
             if (spottedSequence) return;
@@ -58,6 +61,7 @@ void L062LevelFlow::InitializeOnEntry() {
 }
 
 void L062LevelFlow::OnAdamStateChanged(EAdamState state) {
+    MorvLib::Core::Logger::D::Info("L062: Adam is " + engine::ToText(state));
     switch (state) {
         case EAdamState::Walking:
             cutsceneControl.PlayCutsceneSplit(1, false, splitTime).Forget();

@@ -2,6 +2,7 @@
 
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "engine/physics/Physics2D.h"
 
 namespace Codes::Levels::L062 {
@@ -19,7 +20,10 @@ void WaitForFireworksMainActorController::InitActor() {
                    this, [this](Sender, const Ev::NotifyToggleClimberSwitchLockoutArgs& a) { lockoutClimberSwitch = a.lockout; }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Ev::NotifyToggleClimbLockoutArgs>::Create(
-                   this, [this](Sender, const Ev::NotifyToggleClimbLockoutArgs& a) { lockoutClimb = a.lockout; }));
+                   this, [this](Sender, const Ev::NotifyToggleClimbLockoutArgs& a) {
+                       if (lockoutClimb != a.lockout) MorvLib::Core::Logger::D::Info(a.lockout ? "L062: climbing locked" : "L062: climbing unlocked");
+                       lockoutClimb = a.lockout;
+                   }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Ev::NotifyMovePersonArgs>::Create(this, [this](Sender, const Ev::NotifyMovePersonArgs& a) { OnMovePerson(a); }));
     if (auto* input = GetInputController()) {

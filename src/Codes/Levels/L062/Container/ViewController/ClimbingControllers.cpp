@@ -185,6 +185,7 @@ void LightSwitchController::ActivateSwitch() {
 }
 
 void LightSwitchController::SetToggleState(bool on) {
+    D::Info("L062: the switch of lights " + std::to_string(lightId) + (on ? " is on" : " is off"));
     toggled = on;
     ShowObject(toggledOffSwitch.get(), !on);
     ShowObject(toggledOnSwitch.get(), on);
@@ -355,7 +356,13 @@ void LadderGridMoverController::OnMoveHalfway() {
     if (auto* s = primedSwitch.get()) s->ActivateSwitch();
 }
 
+std::string LadderGridMoverController::Who() const {
+    auto* c = climberController.get();
+    return std::string("L062: ") + (c ? engine::ToText(c->climber) : gameObject().name()) + "'s climber";
+}
+
 void LadderGridMoverController::OnMoveCompleted() {
+    D::Info(Who() + " is on (row " + std::to_string(rowIndex) + ", column " + std::to_string(columnIndex) + ")");
     primedSwitch = nullptr;
     if (auto* p = switchPrimer.get()) p->gameObject().SetActive(false);
     if (auto* w = windBox.get()) w->Deactivate();
@@ -372,7 +379,10 @@ void LadderGridMoverController::OnMoveCompleted() {
 }
 
 void LadderGridMoverController::OnInvalidMoveStarted() { Send<Cmd::ToggleClimberSwitchLockout>(true); }
-void LadderGridMoverController::OnInvalidMoveCompleted() { Send<Cmd::ToggleClimberSwitchLockout>(false); }
+void LadderGridMoverController::OnInvalidMoveCompleted() {
+    D::Info(Who() + " bumps");
+    Send<Cmd::ToggleClimberSwitchLockout>(false);
+}
 
 void LadderGridMoverController::ClimbOntoRoof() {
     Send<Cmd::ToggleClimbLockout>(true);

@@ -210,6 +210,7 @@ protected:
     bool ValidateStep(EGridDirection direction) override;
 
 private:
+    std::string Who() const;
     void ClimbOntoRoof();
     void StepOffClimb();
     void IntroClimb();
