@@ -59,7 +59,8 @@ struct Climber {
 // One climber: the grid mover (the head's cell) with the body, limbs, marker and sensors below it.
 Climber BuildClimber(const std::string& name, EActiveClimber who, int column, const Color& shirt, L062LevelFlow& flow) {
     auto& root = Place(name + "Climber", nullptr, {kLadderX[column], RowY(3), 0});
-    Scenes::Templates::FloatingBody(root);
+    // A body for the sensors' contacts; a gust of the other climber does not move it.
+    Scenes::Templates::FloatingBody(root).SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
     auto& mover = root.AddComponent<LadderGridMoverController>();
     mover.initialRowIndex = 3;
     mover.initialColumnIndex = column;
@@ -217,7 +218,9 @@ void BuildLevel() {
     auto& area = Place("ClimbArea", &towerObject.transform(), {0, 0, 0});
     trigger.moveTrigger = &Scenes::Templates::Trigger(area, {3.0f, 5.0f});
     auto& target = Place("LadderFoot", &towerObject.transform(), {0, 1.5f, 0});
-    trigger.moveTarget = &target.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableMoveTarget>();
+    auto& walkTarget = target.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableMoveTarget>();
+    walkTarget.moveTarget = &target.transform();
+    trigger.moveTarget = &walkTarget;
     trigger.climbingGameAdamReturnPoint = &Place("AdamReturnPoint", streetT, {4, -5, 0}).transform();
     trigger.climbingGameJohnnyReturnPoint = &Place("JohnnyReturnPoint", streetT, {2, -5, 0}).transform();
 
@@ -243,16 +246,20 @@ void BuildLevel() {
     lightSwitch.toggledOnSwitch = &onSprite;
     lightSwitch.toggledOffSwitch = &offSprite;
     lightSwitch.lightId = 1;
+    // The lamp of the right column is lit while the switch is on (its cone at the height of
+    // Johnny's body on row 5); the inverted lamp of the left column is lit while it is off (its
+    // cone at the height of Adam's body on row 7).
     for (int i = 0; i < 2; ++i) {
-        const bool inverted = i == 1;
-        const float x = kLadderX[i] - kTowerX + (inverted ? 3.0f : -3.0f);
-        auto& lamp = Place(inverted ? "LampInverted" : "Lamp", wallT, {x, RowY(kLampRow[i]), 0});
+        const bool inverted = i == 0;
+        const float offset = inverted ? -3.0f : 3.0f;
+        const float coneY = inverted ? 6.0f : 2.8f;
+        auto& lamp = Place(inverted ? "LampInverted" : "Lamp", wallT, {kLadderX[i] - kTowerX + offset, coneY + 1.0f, 0});
         Prop("l062_lamp_black", &lamp.transform(), {0, 0, 0}, {0.8f, 0.8f}, 6, Color(0.1f, 0.1f, 0.1f, 1));
-        auto& cone = Place("Cone", &lamp.transform(), {inverted ? -3.0f : 3.0f, -1.0f, 0});
-        Prop("l062_light_cone_yellow", &cone.transform(), {0, 0, 0}, {3.0f, 2.5f}, 4, Color(1.0f, 0.95f, 0.55f, 0.6f));
+        auto& cone = Place("Cone", &lamp.transform(), {-offset, -1.0f, 0});
+        Prop("l062_light_cone_yellow", &cone.transform(), {0, 0, 0}, {3.0f, 1.2f}, 4, Color(1.0f, 0.95f, 0.55f, 0.6f));
         auto& light = lamp.AddComponent<LightController>();
         light.lightConeGroup = &cone;
-        light.lightConeCollider = &Scenes::Templates::Trigger(cone, {1.0f, 1.0f});
+        light.lightConeCollider = &Scenes::Templates::Trigger(cone, {2.5f, 1.0f});
         light.lightId = 1;
         light.invertToggle = inverted;
         cone.SetActive(inverted);

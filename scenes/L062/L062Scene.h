@@ -9,7 +9,6 @@ inline constexpr float kRowStep = 2.0f;
 inline constexpr float kRowBottomY = -7.0f;
 inline constexpr int kBlockRow = 6;
 inline constexpr int kSwitchRow = 5;
-inline constexpr int kLampRow[2] = {7, 6};
 inline constexpr float kRoofY = kRowBottomY + (kRows - 1) * kRowStep + 4.0f * 4.0f - 6.0f;
 
 constexpr float RowY(int row) { return kRowBottomY + row * kRowStep; }
