@@ -227,7 +227,11 @@ void BuildLevel() {
     // ---- the tower's wall, its ladder grid, the switch and the lamps
     auto& wall = Place("TowerWall", nullptr, {kTowerX, 0, 0});
     auto* wallT = &wall.transform();
-    Prop("l062_tower_wall_grey", wallT, {0, 4, 0}, {14, 30}, -30, Color(0.4f, 0.4f, 0.46f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_tower_night_sky", wallT, {0, 10, 0}, {48, 44}, -31, Color(0.1f, 0.12f, 0.3f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_tower_wall_grey", wallT, {0, 4, 0}, {16, 30}, -30, Color(0.4f, 0.4f, 0.46f, 1), Layer::SortingLayerName::Background);
+    for (int i = 0; i < 4; ++i)
+        Prop("l062_tower_window_yellow", wallT, {(i % 2 ? 6.0f : -6.0f), -4.0f + 6.0f * (i / 2), 0}, {1.4f, 1.8f}, -29,
+             Color(0.95f, 0.85f, 0.4f, 1), Layer::SortingLayerName::Background);
     for (int c = 0; c < 2; ++c)
         Prop("l062_ladder_rail_brown", wallT, {kLadderX[c] - kTowerX, RowY(kRows / 2) - 1, 0}, {1.6f, kRows * kRowStep + 2}, -29,
              Color(0.55f, 0.38f, 0.2f, 1), Layer::SortingLayerName::Background);
