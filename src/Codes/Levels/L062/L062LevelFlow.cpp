@@ -19,13 +19,13 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace Ev = Container::Event;
 
 namespace {
-void ShowCam(const engine::Ref<engine::GameObject>& cam, bool on) {
+void L062ShowCam(const engine::Ref<engine::GameObject>& cam, bool on) {
     if (auto* go = cam.get()) go->SetActive(on);
 }
 
-engine::Task<> ShowAfterSplit(engine::Ref<L062LevelFlow> flow, engine::Task<> split) {
+engine::Task<> L062ShowAfterSplit(engine::Ref<L062LevelFlow> flow, engine::Task<> split) {
     co_await std::move(split);
-    if (auto* f = flow.get()) ShowCam(f->adamClimbingCam, true);
+    if (auto* f = flow.get()) L062ShowCam(f->adamClimbingCam, true);
 }
 }  // namespace
 
@@ -35,7 +35,7 @@ void L062LevelFlow::InitializeOnEntry() {
     model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     model->ActiveClimber.Subscribe(*this, [this](EActiveClimber c) {
         MorvLib::Core::Logger::D::Info("L062: the active climber is " + engine::ToText(c));
-        ShowCam(johnnyClimbingCam, c == EActiveClimber::Johnny);
+        L062ShowCam(johnnyClimbingCam, c == EActiveClimber::Johnny);
     });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Ev::NotifyGetSpottedArgs>::Create(this, [this](Sender, const Ev::NotifyGetSpottedArgs& a) {
@@ -56,7 +56,7 @@ void L062LevelFlow::InitializeOnEntry() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Ev::NotifyUndoClimbArgs>::Create(this, [this](Sender, const Ev::NotifyUndoClimbArgs&) {
             spottedSequence = false;
-            ShowCam(spottedCam, false);
+            L062ShowCam(spottedCam, false);
         }));
 }
 
@@ -65,16 +65,16 @@ void L062LevelFlow::OnAdamStateChanged(EAdamState state) {
     switch (state) {
         case EAdamState::Walking:
             cutsceneControl.PlayCutsceneSplit(1, false, splitTime).Forget();
-            ShowCam(adamClimbingCam, false);
-            ShowCam(roofCam, false);
+            L062ShowCam(adamClimbingCam, false);
+            L062ShowCam(roofCam, false);
             break;
         case EAdamState::Climbing:
-            ShowAfterSplit(engine::Ref<L062LevelFlow>(this), cutsceneControl.PlayCutsceneSplit(0, false, splitTime)).Forget();
+            L062ShowAfterSplit(engine::Ref<L062LevelFlow>(this), cutsceneControl.PlayCutsceneSplit(0, false, splitTime)).Forget();
             break;
         case EAdamState::OnRoof:
             cutsceneControl.PlayCutsceneSplit(1, false, splitTime).Forget();
-            ShowCam(adamClimbingCam, false);
-            ShowCam(roofCam, true);
+            L062ShowCam(adamClimbingCam, false);
+            L062ShowCam(roofCam, true);
             break;
     }
 }
@@ -83,7 +83,7 @@ void L062LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateEntered(state);
     if (IsInState(StateMachineDefaultDefines::End)) {
         LaunchNextFirework();
-        ShowCam(endingCam, true);
+        L062ShowCam(endingCam, true);
         for (auto* cam : {adamClimbingCam.get(), johnnyClimbingCam.get()})
             if (cam)
                 if (auto* v = cam->GetComponent<engine::VirtualCamera>()) v->SetFollow(nullptr);

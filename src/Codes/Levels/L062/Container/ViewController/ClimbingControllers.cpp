@@ -26,11 +26,11 @@ namespace Ev = Container::Event;
 
 namespace {
 template <class TArgs, class C, class F>
-void Listen(C& self, F handler) {
+void L062Listen(C& self, F handler) {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         self, SimpleEvent<TArgs>::Create(&self, [handler](Sender, const TArgs& args) { handler(args); }));
 }
-void ShowObject(engine::Component* c, bool on) {
+void L062ShowObject(engine::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 }  // namespace
@@ -124,7 +124,7 @@ namespace Container::ViewController {
 // ---- the screen fade -------------------------------------------------------------------------
 
 void FadeoutController::Start() {
-    Listen<Ev::NotifyFadeoutArgs>(*this, [this](const Ev::NotifyFadeoutArgs& a) { OnFadeout(a); });
+    L062Listen<Ev::NotifyFadeoutArgs>(*this, [this](const Ev::NotifyFadeoutArgs& a) { OnFadeout(a); });
 }
 
 void FadeoutController::OnFadeout(const Ev::NotifyFadeoutArgs& args) {
@@ -162,7 +162,7 @@ void FadeoutController::FadeBack(std::shared_ptr<FireworksCallback> onComplete) 
 // ---- light switches and lights -------------------------------------------------------------
 
 void LightSwitchController::Start() {
-    Listen<Ev::NotifyResetClimbingGameArgs>(*this, [this](const Ev::NotifyResetClimbingGameArgs& a) {
+    L062Listen<Ev::NotifyResetClimbingGameArgs>(*this, [this](const Ev::NotifyResetClimbingGameArgs& a) {
         if (a.toGround) SetToggleState(false);
     });
 }
@@ -187,13 +187,13 @@ void LightSwitchController::ActivateSwitch() {
 void LightSwitchController::SetToggleState(bool on) {
     D::Info("L062: the switch of lights " + std::to_string(lightId) + (on ? " is on" : " is off"));
     toggled = on;
-    ShowObject(toggledOffSwitch.get(), !on);
-    ShowObject(toggledOnSwitch.get(), on);
+    L062ShowObject(toggledOffSwitch.get(), !on);
+    L062ShowObject(toggledOnSwitch.get(), on);
     Send<Cmd::ToggleLightGroupCommand>(lightId, on);
 }
 
 void LightController::Start() {
-    Listen<Ev::NotifyToggleLightGroupArgs>(*this, [this](const Ev::NotifyToggleLightGroupArgs& a) { OnToggleLightGroup(a.lightId, a.toggleState); });
+    L062Listen<Ev::NotifyToggleLightGroupArgs>(*this, [this](const Ev::NotifyToggleLightGroupArgs& a) { OnToggleLightGroup(a.lightId, a.toggleState); });
     if (auto* cone = lightConeCollider.get()) {
         engine::OnTriggerEnter2DAsObservable(cone->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
             if (other && other->gameObject().GetComponent<Gameplay::ClimberBodyLocator>()) OnClimberEnterLight(*other);
@@ -466,17 +466,17 @@ void ClimberController::Start() {
         });
     }
     model->ActiveClimber.Subscribe(*this, [this](EActiveClimber c) { OnActiveClimberChanged(c); });
-    Listen<Ev::NotifyClimbArgs>(*this, [this](const Ev::NotifyClimbArgs& a) {
+    L062Listen<Ev::NotifyClimbArgs>(*this, [this](const Ev::NotifyClimbArgs& a) {
         if (active)
             if (auto* m = gridMover.get()) m->TryMove(a.axisVector);
     });
-    Listen<Ev::NotifyUndoClimbArgs>(*this, [this](const Ev::NotifyUndoClimbArgs&) {
+    L062Listen<Ev::NotifyUndoClimbArgs>(*this, [this](const Ev::NotifyUndoClimbArgs&) {
         if (active)
             if (auto* m = gridMover.get()) m->TryMove(saveUndoAxisVector);
         if (auto* s = surpriseControl.get()) s->Hide();
         if (auto* s = spineController.get()) s->Reset();
     });
-    Listen<Ev::NotifyGetSpottedArgs>(*this, [this](const Ev::NotifyGetSpottedArgs& a) {
+    L062Listen<Ev::NotifyGetSpottedArgs>(*this, [this](const Ev::NotifyGetSpottedArgs& a) {
         if (a.climber != climber) return;
         if (auto* s = surpriseControl.get()) s->Show();
         if (auto* s = spineController.get()) s->ShockLook(a.lightPosition);
@@ -484,8 +484,8 @@ void ClimberController::Start() {
         if (auto* m = gridMover.get()) m->ClearBuffer();
         Send<Cmd::ToggleClimbLockout>(true);
     });
-    Listen<Ev::NotifyResetClimbingGameArgs>(*this, [this](const Ev::NotifyResetClimbingGameArgs& a) { OnResetClimbingGame(a.toGround); });
-    Listen<Ev::NotifyClimberSideLookArgs>(*this, [this](const Ev::NotifyClimberSideLookArgs& a) {
+    L062Listen<Ev::NotifyResetClimbingGameArgs>(*this, [this](const Ev::NotifyResetClimbingGameArgs& a) { OnResetClimbingGame(a.toGround); });
+    L062Listen<Ev::NotifyClimberSideLookArgs>(*this, [this](const Ev::NotifyClimberSideLookArgs& a) {
         if (Model()->ActiveClimber.Value() != climber)
             if (auto* s = spineController.get()) s->SideLook(a.lookTarget);
     });
@@ -633,7 +633,7 @@ void TowerClimbTriggerController::OnAdamStateChanged(EAdamState state) {
 }
 
 void RooftopController::Start() {
-    Listen<Ev::NotifyReachRoofArgs>(*this, [this](const Ev::NotifyReachRoofArgs&) {
+    L062Listen<Ev::NotifyReachRoofArgs>(*this, [this](const Ev::NotifyReachRoofArgs&) {
         Common::Kit::UnlockAchievement("L062_A2");
         MoveToRoof();
     });
