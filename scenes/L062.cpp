@@ -21,7 +21,9 @@
 #include "Codes/Levels/L062/WaitForFireworksMainActorController.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/navigation/NavMap2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
@@ -64,7 +66,8 @@ Climber BuildClimber(const std::string& name, EActiveClimber who, int column, co
     auto& mover = root.AddComponent<LadderGridMoverController>();
     mover.initialRowIndex = 3;
     mover.initialColumnIndex = column;
-    mover.startingRoofRowIndex = kRows - 1;
+    // Back from the roof: Adam at the top row, Johnny below the crate and the right lamp's cone.
+    mover.startingRoofRowIndex = column == 0 ? kRows - 1 : 4;
     mover.startingRoodColumnIndex = column;
     mover.tweenTime = 1.0f;
     auto& body = Place("Body", &root.transform(), {0, 0, 0});
@@ -149,6 +152,30 @@ Climber BuildClimber(const std::string& name, EActiveClimber who, int column, co
     return {&mover, &climber};
 }
 
+// A walking Johnny: his body on a spring, his agent on the level's map, his figure.
+JohnnyController& BuildJohnny(const std::string& name, const Vector3& at, engine::NavMap2D& map, bool rooftop) {
+    auto& go = Place(name, nullptr, at);
+    go.SetActive(false);
+    Scenes::Templates::FloatingBody(go, 4.0f);
+    go.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
+    auto& spring = go.AddComponent<engine::SpringJoint2D>();
+    spring.SetDistance(0.0f);
+    spring.SetFrequency(2.0f);
+    auto& agent = go.AddComponent<engine::NavAgent2D>();
+    agent.SetMap(&map);
+    agent.SetMaxSpeed(3.0f);
+    agent.SetStoppingDistance(0.3f);
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
+        go, {.level = "L062", .skeleton = "JohnnyTeen_SkeletonData", .skin = "Johnny_Teen_Default", .sortingOrder = 2, .scale = 2.0f,
+             .sortingLayer = kMiddle});
+    auto& johnny = go.AddComponent<JohnnyController>();
+    johnny.spineController = spine;
+    johnny.polyNavAgent = &agent;
+    johnny.springJoint = &spring;
+    johnny.rooftopJohnny = rooftop;
+    return johnny;
+}
+
 void BuildGrid(LadderGridMoverController& mover, engine::Transform* wall) {
     mover.rows.clear();
     for (int r = 0; r < kRows; ++r) {
@@ -214,10 +241,6 @@ void BuildLevel() {
     Prop("l062_tower_wall_grey", streetT, {9, 4, 0}, {6, 14}, -28, Color(0.45f, 0.45f, 0.5f, 1), Layer::SortingLayerName::Background);
     Prop("l062_tower_ladder_brown", streetT, {9, 0.5f, 0}, {1.2f, 7}, -27, Color(0.55f, 0.38f, 0.2f, 1), Layer::SortingLayerName::Background);
     Scenes::Templates::FloorEdges(streetT, -14, 13, -8.0f, -2.0f, Layer::LayerId::OnlySelfAndWater);
-    auto& johnnyObject = Place("Johnny", streetT, {-9, -5, 0});
-    Prop("l062_johnny_shirt_green", &johnnyObject.transform(), {0, 1.2f, 0}, {1.0f, 1.6f}, 5, Color(0.3f, 0.65f, 0.35f, 1));
-    Prop("l062_johnny_head", &johnnyObject.transform(), {0, 2.5f, 0}, {0.8f, 0.8f}, 6, Color(0.95f, 0.8f, 0.7f, 1));
-
     auto& towerObject = Place("TowerClimbTrigger", streetT, {9, -5, 0});
     auto& trigger = towerObject.AddComponent<TowerClimbTriggerController>();
     auto& area = Place("ClimbArea", &towerObject.transform(), {0, 0, 0});
@@ -293,15 +316,33 @@ void BuildLevel() {
     adamClimber.mover->otherGridMover = johnnyClimber.mover;
     johnnyClimber.mover->otherGridMover = adamClimber.mover;
 
-    // ---- the roof
+    // ---- the walking map (the street and the roof), the two walking Johnnys
+    auto& mapObject = Place("WalkMap", nullptr, {0, 0, 0});
+    auto& map = mapObject.AddComponent<engine::NavMap2D>();
+    map.SetOutline({{{-13.5f, -7.5f}, {12.5f, -7.5f}, {12.5f, -2.5f}, {-13.5f, -2.5f}},
+                    {{kTowerX - 9.5f, kRoofY - 1.0f}, {kTowerX + 9.5f, kRoofY - 1.0f}, {kTowerX + 9.5f, kRoofY + 1.5f}, {kTowerX - 9.5f, kRoofY + 1.5f}}});
+    map.SetObstacleLayers(0);
+    auto& groundJohnny = BuildJohnny("Johnny", {-9, -5, 0}, map, false);
+    auto& roofJohnny = BuildJohnny("RooftopJohnny", {kTowerX + 6, kRoofY + 0.5f, 0}, map, true);
+
+    // ---- the roof, its ladder back down
     auto& roof = Place("Roof", nullptr, {kTowerX, kRoofY, 0});
     Prop("l062_roof_top_dark", &roof.transform(), {0, 0, 0}, {20, 3}, -26, Color(0.3f, 0.25f, 0.25f, 1), Layer::SortingLayerName::Background);
-    auto& roofJohnny = Place("RooftopJohnny", &roof.transform(), {6, 1, 0});
-    Prop("l062_roof_johnny_green", &roofJohnny.transform(), {0, 1.2f, 0}, {1.0f, 1.6f}, 5, Color(0.3f, 0.65f, 0.35f, 1));
+    Scenes::Templates::FloorEdges(&roof.transform(), -9.5f, 9.5f, -1.0f, 1.5f, Layer::LayerId::OnlySelfAndWater);
     auto& rooftop = roof.AddComponent<RooftopController>();
-    rooftop.adamMovePoint = &Place("AdamRoofPoint", &roof.transform(), {-2, 1, 0}).transform();
-    rooftop.johnnyMovePoint = &Place("JohnnyRoofPoint", &roof.transform(), {-4, 1, 0}).transform();
-    rooftop.johnnyClone = &roofJohnny.transform();
+    rooftop.adamMovePoint = &Place("AdamRoofPoint", &roof.transform(), {-2, 0.5f, 0}).transform();
+    rooftop.johnnyMovePoint = &Place("JohnnyRoofPoint", &roof.transform(), {0, 0.5f, 0}).transform();
+    rooftop.johnnyClone = &roofJohnny;
+    auto& ladderObject = Place("RoofLadder", &roof.transform(), {-8, 0.5f, 0});
+    ladderObject.SetLayer(Layer::LayerId::Interactables);
+    Prop("l062_roof_ladder_brown", &ladderObject.transform(), {0, 0.5f, 0}, {1.2f, 2.0f}, 3, Color(0.55f, 0.38f, 0.2f, 1));
+    Scenes::Templates::Trigger(ladderObject, {1.6f, 2.0f});
+    auto& ladderSpot = Place("RoofLadderSpot", &roof.transform(), {-6.5f, 0.5f, 0});
+    auto& ladderTarget = ladderSpot.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableMoveTarget>();
+    ladderTarget.moveTarget = &ladderSpot.transform();
+    auto& ladder = ladderObject.AddComponent<Codes::Levels::L062::Interaction::ReturnLadderInteractable>();
+    ladder.interactableMoveTarget = &ladderTarget;
+    ladder.hintIconKeyName = "Grab";
 
     // ---- the fade over the screen, hung under the camera
     auto& fade = Place("Fadeout", &rig.camera->transform(), {0, 0, 10});
@@ -326,7 +367,11 @@ void BuildLevel() {
     actor.inputController = &parts.input;
     actor.moverController = &parts.mover;
     actor.interactableActor = &parts.interactor;
+    groundJohnny.adamRootTransform = &adam.transform();
+    roofJohnny.adamRootTransform = &adam.transform();
     adam.SetActive(true);
+    groundJohnny.gameObject().SetActive(true);
+    roofJohnny.gameObject().SetActive(true);
 }
 
 }  // namespace

@@ -532,9 +532,106 @@ TEST_F(L062ScenarioTest, ARoofArrivalPutsAdamOnTheRoofFacingLeftAndMakesHimActiv
         EXPECT_EQ(seenAt, before) << "OnRoof is heard while Adam is still where he was";
         EXPECT_NEAR((actor.transform().position() - rooftop.adamMovePoint->position()).magnitude(), 0.0f, 1e-3f);
         EXPECT_EQ(M().ActiveClimber.Value(), EActiveClimber::Adam);
-        EXPECT_EQ(rooftop.johnnyClone->position(), rooftop.johnnyMovePoint->position());
+        EXPECT_EQ(rooftop.johnnyClone->transform().position(), rooftop.johnnyMovePoint->position());
         sub.Dispose();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Johnny on foot, the return ladder, a second visit ----------------------------------------
+
+TEST_F(L062ScenarioTest, JohnnyFollowsBeyondSixStopsWithinTwoAndReplansBeyondThree) {
+    Load();
+    JohnnyController* ground = nullptr;
+    for (auto* j : engine::FindObjectsOfType<JohnnyController>())
+        if (!j->rooftopJohnny) ground = j;
+    ASSERT_TRUE(ground);
+    auto& adam = *ground->adamRootTransform;
+    const Vector3 at = ground->transform().position();
+    struct Case {
+        bool walking;
+        float adamDx;
+        bool walksAfter;
+        bool replans;
+    };
+    // Standing: stays within 6, follows beyond; walking: keeps walking between 2 and 6, stops
+    // within 2; a walk's target is re-planned only when Adam is more than 3 from it.
+    for (const Case c : {Case{false, 5.5f, false, false}, Case{false, 6.5f, true, true}, Case{true, 4.0f, true, false},
+                         Case{true, 1.5f, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.walking) + " " + std::to_string(c.adamDx));
+        ground->walking = c.walking;
+        ground->savedTargetPos = at + Vector3(c.adamDx, 0, 0);
+        adam.SetPosition(at + Vector3(c.adamDx, 0, 0));
+        const Vector3 saved = ground->savedTargetPos;
+        ground->FollowAdam();
+        EXPECT_EQ(ground->walking, c.walksAfter);
+        if (c.walksAfter && !c.walking) EXPECT_EQ(ground->savedTargetPos, adam.position());
+        if (c.walking) EXPECT_EQ(ground->savedTargetPos, saved) << "within 3 of the target: no new path";
+        ground->StopWalking();
+    }
+    ground->walking = true;
+    ground->savedTargetPos = at + Vector3(4.0f, 0, 0);
+    adam.SetPosition(at + Vector3(4.0f, 3.0f, 0));  // exactly 3 from the target
+    ground->FollowAdam();
+    EXPECT_EQ(ground->savedTargetPos, at + Vector3(4.0f, 0, 0));
+    adam.SetPosition(at + Vector3(4.0f, 3.1f, 0));
+    ground->FollowAdam();
+    EXPECT_EQ(ground->savedTargetPos, adam.position()) << "more than 3: a new path";
+    // Climbing stops his agent but leaves him walking.
+    Send(Command::SwitchAdamStateCommand(EAdamState::Climbing));
+    EXPECT_TRUE(ground->walking);
+    EXPECT_FALSE(ground->polyNavAgent->enabled());
+}
+
+TEST_F(L062ScenarioTest, AMovePersonForJohnnyPlacesOnlyTheGroundJohnny) {
+    Load();
+    JohnnyController* johnnys[2] = {};
+    for (auto* j : engine::FindObjectsOfType<JohnnyController>()) johnnys[j->rooftopJohnny ? 1 : 0] = j;
+    ASSERT_TRUE(johnnys[0] && johnnys[1]);
+    const Vector3 roofAt = johnnys[1]->transform().position();
+    auto& actor = Find<WaitForFireworksMainActorController>();
+    const Vector3 adamAt = actor.transform().position();
+    Send(Command::MovePersonCommand(EActiveClimber::Johnny, Vector3(3, -5, 0), Facing::Right));
+    EXPECT_EQ(johnnys[0]->transform().position(), Vector3(3, -5, 0));
+    EXPECT_EQ(johnnys[1]->transform().position(), roofAt);
+    EXPECT_EQ(actor.transform().position(), adamAt) << "an event for Johnny leaves Adam";
+}
+
+TEST_F(L062ScenarioTest, TheGroundLadderFadesToBlackAndPutsBothBesideTheTowerOnceTheTriggerWasUsed) {
+    Load();
+    auto& trigger = Find<TowerClimbTriggerController>();
+    auto& actor = Find<WaitForFireworksMainActorController>();
+    // Walking without the trigger used places nobody.
+    const Vector3 before = actor.transform().position();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Climbing));
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    EXPECT_EQ(actor.transform().position(), before);
+    trigger.OnReachedClimbStart();
+    EXPECT_TRUE(trigger.usedTrigger);
+    Send(Command::SwitchAdamStateCommand(EAdamState::OnRoof));
+    auto& ladder = Find<Codes::Levels::L062::Interaction::ReturnLadderInteractable>();
+    ladder.returnToLadderGame = false;
+    ladder.OnReachedLadder();
+    StepSeconds(1.1);  // the black has covered the screen
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Walking);
+    EXPECT_NEAR((actor.transform().position() - trigger.climbingGameAdamReturnPoint->position()).magnitude(), 0.0f, 1e-3f);
+    EXPECT_FALSE(trigger.usedTrigger);
+    ladder.returnToLadderGame = true;
+    Send(Command::SwitchAdamStateCommand(EAdamState::OnRoof));
+    ladder.OnReachedLadder();
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Climbing);
+}
+
+TEST_F(L062ScenarioTest, ASecondVisitStartsOnAFreshModel) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::OnRoof));
+    Send(Command::SwitchActiveClimberCommand());
+    Load();
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Walking);
+    EXPECT_EQ(M().ActiveClimber.Value(), EActiveClimber::Adam);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "Codes/Levels/L062/WaitForFireworksMainActorController.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/render/Renderer.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/tween/ColorTweens.h"
@@ -632,7 +634,85 @@ void TowerClimbTriggerController::OnAdamStateChanged(EAdamState state) {
     usedTrigger = false;
 }
 
+void JohnnyController::Start() {
+    Model()->AdamState.Subscribe(*this, [this](EAdamState s) {
+        if (s == EAdamState::Climbing) ToggleNav(false);
+    });
+    L062Listen<Ev::NotifyMovePersonArgs>(*this, [this](const Ev::NotifyMovePersonArgs& a) {
+        if (a.person != EActiveClimber::Johnny || rooftopJohnny) return;
+        transform().SetPosition(a.position);
+        engine::Physics2D::SyncTransforms();
+        ResetSpringAnchor();
+        Face(a.facing);
+        if (auto* agent = polyNavAgent.get()) agent->SetEnabled(true);
+    });
+    engine::UpdateAsObservable(*this).Subscribe(*this, [this](engine::Unit) { FollowAdam(); });
+}
+
+void JohnnyController::Face(Facing facing) {
+    if (auto* s = spineController.get()) s->SetFaceDirection(facing);
+}
+
+void JohnnyController::ToggleNav(bool on) {
+    auto* agent = polyNavAgent.get();
+    if (!agent) return;
+    if (!on) agent->Stop();
+    agent->SetEnabled(on);
+}
+
+void JohnnyController::ResetSpringAnchor() {
+    if (auto* spring = springJoint.get()) {
+        const auto p = transform().localPosition();
+        spring->SetConnectedAnchor({p.x, p.y});
+    }
+}
+
+void JohnnyController::FollowAdam() {
+    const EAdamState state = Model()->AdamState.Value();
+    const bool acts = (state == EAdamState::Walking && !rooftopJohnny) || (state == EAdamState::OnRoof && rooftopJohnny);
+    auto* adam = adamRootTransform.get();
+    if (!acts || !adam) return;
+    const engine::Vector3 p = adam->position();
+    Face(p.x >= transform().position().x ? Facing::Right : Facing::Left);
+    const float d = (p - transform().position()).magnitude();
+    if (walking) {
+        if (d < triggerStopDistance) StopWalking();
+        else if ((p - savedTargetPos).magnitude() > repathDistance) WalkTo(p);
+    } else if (d > triggerFollowDistance) {
+        WalkTo(p);
+    }
+}
+
+void JohnnyController::WalkTo(const engine::Vector3& p) {
+    if (!walking) {
+        if (auto* s = spineController.get()) s->ForcePlayAnimation("Walk", 1, true, false, false);
+        if (auto* spring = springJoint.get()) {
+            spring->SetEnabled(false);
+            spring->SetAutoConfigureConnectedAnchor(true);
+        }
+    }
+    savedTargetPos = p;
+    walking = true;
+    if (auto* agent = polyNavAgent.get())
+        agent->SetDestination({p.x, p.y}, engine::LiveHandler<void(bool)>::Bind(this, [this](bool) { StopWalking(); }));
+}
+
+void JohnnyController::StopWalking() {
+    if (!walking) return;
+    walking = false;
+    if (auto* s = spineController.get()) s->Act(Common::Characters::Spine::TableAnimSpineController::EActionType::Idle);
+    if (auto* spring = springJoint.get()) {
+        spring->SetEnabled(true);
+        spring->SetAutoConfigureConnectedAnchor(false);
+    }
+    if (auto* agent = polyNavAgent.get()) agent->Stop();
+}
+
 void RooftopController::Start() {
+    Model()->AdamState.Subscribe(*this, [this](EAdamState s) {
+        if (s == EAdamState::Walking)
+            if (auto* j = johnnyClone.get()) j->ToggleNav(false);
+    });
     L062Listen<Ev::NotifyReachRoofArgs>(*this, [this](const Ev::NotifyReachRoofArgs&) {
         Common::Kit::UnlockAchievement("L062_A2");
         MoveToRoof();
@@ -642,11 +722,38 @@ void RooftopController::Start() {
 void RooftopController::MoveToRoof() {
     Send<Cmd::SwitchAdamStateCommand>(EAdamState::OnRoof);
     if (auto* p = adamMovePoint.get()) Send<Cmd::MovePersonCommand>(EActiveClimber::Adam, p->position(), Facing::Left);
-    if (auto* j = johnnyClone.get())
-        if (auto* p = johnnyMovePoint.get()) j->SetPosition(p->position());
+    if (auto* j = johnnyClone.get()) {
+        if (auto* p = johnnyMovePoint.get()) j->transform().SetPosition(p->position());
+        engine::Physics2D::SyncTransforms();
+        j->ToggleNav(true);
+        j->ResetSpringAnchor();
+    }
     if (Model()->ActiveClimber.Value() == EActiveClimber::Johnny) Send<Cmd::SwitchActiveClimberCommand>();
 }
 
 }  // namespace Container::ViewController
+
+// ---- the return ladder on the roof -----------------------------------------------------------
+
+namespace Interaction {
+
+using namespace Container;
+
+void ReturnLadderInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) {
+    WaitForFireworksInteractable::InteractWith(hit, actor);
+    if (!actor) return;
+    auto* adam = actor->GetMainController<WaitForFireworksMainActorController>();
+    auto* target = interactableMoveTarget.get();
+    if (!adam || !target) return;
+    target->OnCompleteMovement(engine::LiveHandler<void()>::Bind(this, [this] { OnReachedLadder(); }));
+    adam->MoveToTarget(target, true);
+}
+
+void ReturnLadderInteractable::OnReachedLadder() {
+    if (returnToLadderGame) Send<Cmd::SwitchAdamStateCommand>(EAdamState::Climbing);
+    else Send<Cmd::FadeoutCommand>(EFadeoutType::Black, std::make_shared<ReturnToGroundCallback>(), std::make_shared<NoCallback>());
+}
+
+}  // namespace Interaction
 
 }  // namespace Codes::Levels::L062

@@ -39,7 +39,10 @@
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
+#include "engine/navigation/NavAgent2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
@@ -280,16 +283,60 @@ public:
     void OnAdamStateChanged(EAdamState state);
 };
 
+// Johnny on foot (the ground instance, or the rooftop one): he follows Adam when Adam is more
+// than triggerFollowDistance away and stops within triggerStopDistance, re-planning when Adam is
+// more than repathDistance from the walk's target; only the ground one while Adam walks, only the
+// rooftop one while Adam is on the roof, neither while he climbs.
+class JohnnyController : public WaitForFireworksViewController {
+public:
+    ENGINE_TYPE_NAME(JohnnyController)
+    engine::Ref<Common::Characters::Spine::TableAnimSpineController> spineController;
+    engine::Ref<engine::NavAgent2D> polyNavAgent;
+    engine::Ref<engine::Transform> adamRootTransform;
+    engine::Ref<engine::SpringJoint2D> springJoint;
+    float triggerFollowDistance = 6;
+    float triggerStopDistance = 2;
+    float repathDistance = 3;
+    bool rooftopJohnny = false;
+    bool walking = false;
+    engine::Vector3 savedTargetPos{0, 0, 0};
+
+    void Start() override;
+    void ToggleNav(bool on);
+    void ResetSpringAnchor();
+    void FollowAdam();
+    void StopWalking();
+
+private:
+    void WalkTo(const engine::Vector3& p);
+    void Face(Facing facing);
+};
+
 // A climber on the roof: "L062_A2", OnRoof, Adam at his roof place, Adam the active climber.
 class RooftopController : public WaitForFireworksViewController {
 public:
     ENGINE_TYPE_NAME(RooftopController)
     engine::Ref<engine::Transform> adamMovePoint;
     engine::Ref<engine::Transform> johnnyMovePoint;
-    engine::Ref<engine::Transform> johnnyClone;
+    engine::Ref<JohnnyController> johnnyClone;
 
     void Start() override;
     void MoveToRoof();
 };
 
 }  // namespace Codes::Levels::L062::Container::ViewController
+
+namespace Codes::Levels::L062::Interaction {
+
+// A ladder on the roof: Adam is walked to it and goes back to the climbing game, or (with
+// returnToLadderGame off) a black fade takes him down to the street.
+class ReturnLadderInteractable : public Container::WaitForFireworksInteractable {
+public:
+    ENGINE_TYPE_NAME(ReturnLadderInteractable)
+    bool returnToLadderGame = true;
+
+    void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
+    void OnReachedLadder();
+};
+
+}  // namespace Codes::Levels::L062::Interaction
