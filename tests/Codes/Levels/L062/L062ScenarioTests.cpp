@@ -635,3 +635,44 @@ TEST_F(L062ScenarioTest, ASecondVisitStartsOnAFreshModel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(L062ScenarioTest, AClimbersGustPushesABodyOnlyWhileShownAndTheTrousersFollowTheSkin) {
+    Load();
+    ClimberController* adamClimber = nullptr;
+    for (auto* c : engine::FindObjectsOfType<ClimberController>())
+        if (c->climber == EActiveClimber::Adam) adamClimber = c;
+    ASSERT_TRUE(adamClimber);
+    auto& wind = *adamClimber->gridMover->windBox;
+    auto* trigger = wind.windTrigger.get();
+    auto push = [&](bool shown) {
+        auto& body = engine::GameObject::Create("GustFixture");
+        body.transform().SetPosition(trigger->transform().position() + Vector3(0, 20, 0));
+        auto& rb = Scenes::Templates::FloatingBody(body);
+        Scenes::Templates::Trigger(body, {0.5f, 0.5f});
+        StepSeconds(0.05);
+        if (shown) wind.Activate(true);
+        body.transform().SetPosition(trigger->transform().position());
+        StepSeconds(0.1);
+        const float vx = rb.velocity().x;
+        wind.Deactivate();
+        engine::Destroy(&body, 0);
+        StepSeconds(0.02);
+        return vx;
+    };
+    EXPECT_LT(push(true), 0.0f) << "a left step's gust pushes to the left";
+    EXPECT_FLOAT_EQ(push(false), 0.0f) << "a hidden gust pushes nothing";
+
+    auto& anim = *adamClimber->spineController;
+    adamClimber->StartDangle();
+    EXPECT_EQ(anim.skin, "Adam_Ladder_PantsOff");
+    EXPECT_EQ(anim.clip, "Idle_Shock");
+    EXPECT_FALSE(anim.trousersPicture->activeSelf());
+    Send(Command::ResetClimbingGameCommand(true));
+    EXPECT_EQ(anim.skin, "Adam_Ladder_PantsOn");
+    EXPECT_EQ(anim.clip, "Idle_Normal");
+    EXPECT_TRUE(anim.trousersPicture->activeSelf());
+}
+
+}  // namespace
