@@ -112,7 +112,7 @@ void L062LevelFlow::LaunchNextFirework() {
         auto* me = self.get();
         if (!me) return;
         const engine::Vector3 at = order.target ? order.target->position() : engine::Vector3(0, 0, 0);
-        MorvLib::Core::Logger::D::Info("L062: firework " + std::to_string(order.fireworkId) + " launched");
+        MorvLib::Core::Logger::D::Info("L062: the launch of firework " + std::to_string(order.fireworkId) + " is sent");
         me->SendWhileLive(Container::Command::LaunchFireworkCommand(order.fireworkId, at));
         ++me->launchOrderIndex;
         me->LaunchNextFirework();

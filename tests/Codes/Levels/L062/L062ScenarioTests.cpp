@@ -471,7 +471,7 @@ TEST_F(L062ScenarioTest, AnEmptyLaunchListExitsThreeSecondsAfterEnd) {
     ASSERT_GT(end, 0);
     EXPECT_NEAR(end, 21.0, 0.1) << "1 s of Introduction, 20 s of Interaction";
     EXPECT_NEAR(exit - end, 3.0, 0.05);
-    EXPECT_FALSE(Logged("launched"));
+    EXPECT_FALSE(Logged("the launch of firework"));
 }
 
 TEST_F(L062ScenarioTest, LaunchesFollowTheirDelaysAndAZeroDelayFollowsAtOnce) {
@@ -484,8 +484,8 @@ TEST_F(L062ScenarioTest, LaunchesFollowTheirDelaysAndAZeroDelayFollowsAtOnce) {
     });
     StepSeconds(26.0);
     const double end = L062FirstTime(LinesWith("enter End"));
-    const auto one = LinesWith("firework 1 launched");
-    const auto two = LinesWith("firework 2 launched");
+    const auto one = LinesWith("the launch of firework 1 is sent");
+    const auto two = LinesWith("the launch of firework 2 is sent");
     ASSERT_EQ(one.size(), 2u);
     ASSERT_EQ(two.size(), 1u);
     EXPECT_NEAR(one[0].time - end, 0.5, 0.05);
