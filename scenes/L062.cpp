@@ -234,6 +234,9 @@ void BuildLevel() {
     // ---- the street: night sky, houses, the pavement and the tower's foot
     auto& street = Place("Street", nullptr, {0, 0, 0});
     auto* streetT = &street.transform();
+    // The night sky behind everything, from the street past the tower and up over the roof, so
+    // a camera's blend between them passes over sky.
+    Prop("l062_night_sky_far", streetT, {35, 12, 0}, {130, 60}, -32, Color(0.1f, 0.12f, 0.3f, 1), Layer::SortingLayerName::Background);
     Prop("l062_night_sky_blue", streetT, {0, 4, 0}, {40, 12}, -30, Color(0.1f, 0.12f, 0.3f, 1), Layer::SortingLayerName::Background);
     Prop("l062_street_pavement_grey", streetT, {0, -5, 0}, {40, 8}, -29, Color(0.35f, 0.35f, 0.38f, 1), Layer::SortingLayerName::Background);
     Prop("l062_house_brick", streetT, {-8, 2.5f, 0}, {8, 6}, -28, Color(0.5f, 0.3f, 0.25f, 1), Layer::SortingLayerName::Background);
