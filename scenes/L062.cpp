@@ -281,13 +281,14 @@ void BuildLevel() {
     lightSwitch.toggledOnSwitch = &onSprite;
     lightSwitch.toggledOffSwitch = &offSprite;
     lightSwitch.lightId = 1;
-    // The lamp of the right column is lit while the switch is on (its cone at the height of
-    // Johnny's body on row 5); the inverted lamp of the left column is lit while it is off (its
-    // cone at the height of Adam's body on row 7).
+    // The lamp of the left column is lit while the switch is on, its cone at the height of a
+    // body on row 5 (the switch's row: the climber who flips it on from there is caught in it);
+    // the inverted lamp of the right column is lit while the switch is off, its cone at the same
+    // height over the right ladder.
     for (int i = 0; i < 2; ++i) {
-        const bool inverted = i == 0;
-        const float offset = inverted ? -3.0f : 3.0f;
-        const float coneY = inverted ? 6.0f : 2.8f;
+        const bool inverted = i == 1;
+        const float offset = inverted ? 3.0f : -3.0f;
+        const float coneY = 2.8f;
         auto& lamp = Place(inverted ? "LampInverted" : "Lamp", wallT, {kLadderX[i] - kTowerX + offset, coneY + 1.0f, 0});
         Prop("l062_lamp_black", &lamp.transform(), {0, 0, 0}, {0.8f, 0.8f}, 6, Color(0.1f, 0.1f, 0.1f, 1));
         auto& cone = Place("Cone", &lamp.transform(), {-offset, -1.0f, 0});
