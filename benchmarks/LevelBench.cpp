@@ -149,6 +149,8 @@ void BM_L060IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L060");
 BENCHMARK(BM_L060IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L061IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L061"); }
 BENCHMARK(BM_L061IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L062IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L062"); }
+BENCHMARK(BM_L062IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L064IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L064"); }
 BENCHMARK(BM_L064IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L066IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L066"); }
