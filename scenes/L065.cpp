@@ -98,8 +98,8 @@ ElevatorView& LiftFront(const std::string& name, const Vector3& at, bool withCar
 void BuildRooms() {
     auto& lobby = engine::GameObject::Create("Lobby");
     auto* l = &lobby.transform();
-    Prop("l065_lobby_wall_beige", l, {0, 1.5f, 0}, {40, 14}, Color(0.86f, 0.82f, 0.72f, 1), -40);
-    Prop("l065_lobby_floor_tiles", l, {0, -7.0f, 0}, {40, 5}, Color(0.6f, 0.56f, 0.5f, 1), -39);
+    Prop("l065_lobby_wall_beige", l, {0, 4.0f, 0}, {44, 20}, Color(0.86f, 0.82f, 0.72f, 1), -40);
+    Prop("l065_lobby_floor_tiles", l, {0, -8.5f, 0}, {44, 8}, Color(0.6f, 0.56f, 0.5f, 1), -39);
     Prop("l065_lobby_skirting_brown", l, {0, -4.5f, 0}, {40, 0.3f}, Color(0.42f, 0.3f, 0.22f, 1), -38);
     Prop("l065_lobby_sign_blue", l, {-9.0f, 2.2f, 0}, {5.0f, 1.4f}, Color(0.2f, 0.3f, 0.55f, 1), -37);
     Label("LobbySign", l, {-9.0f, 2.2f, 0}, "LOBBY  1F", 6.0f, {4.6f, 1.2f}, -36, Color(0.95f, 0.95f, 0.9f, 1)).SetSortingLayerName(kBack);
@@ -107,10 +107,18 @@ void BuildRooms() {
 
     auto& basement = engine::GameObject::Create("BasementB3");
     auto* b = &basement.transform();
-    Prop("l065_b3_wall_concrete", b, {0, kB3Y + 1.5f, 0}, {40, 14}, Color(0.5f, 0.52f, 0.55f, 1), -40);
-    Prop("l065_b3_floor_dark", b, {0, kB3Y - 7.0f, 0}, {40, 5}, Color(0.32f, 0.33f, 0.35f, 1), -39);
+    Prop("l065_b3_wall_concrete", b, {0, kB3Y + 4.0f, 0}, {44, 20}, Color(0.5f, 0.52f, 0.55f, 1), -40);
+    Prop("l065_b3_floor_dark", b, {0, kB3Y - 8.5f, 0}, {44, 8}, Color(0.32f, 0.33f, 0.35f, 1), -39);
     Label("B3Sign", b, {-9.0f, kB3Y + 2.2f, 0}, "B3", 8.0f, {3.0f, 1.4f}, -36, Color(0.95f, 0.85f, 0.2f, 1)).SetSortingLayerName(kBack);
     Scenes::Templates::FloorEdges(b, kLobbyLeft, kLobbyRight, kB3Y + kLobbyFront, kB3Y + kLobbyBack, Layer::LayerId::Default);
+
+    // The fire-escape stairwell, dark, seen from its own view.
+    auto& stairs = engine::GameObject::Create("StairsRoom");
+    auto* st = &stairs.transform();
+    Prop("l065_stairwell_wall_dark", st, {kStairsX, 0, 0}, {44, 30}, Color(0.22f, 0.24f, 0.27f, 1), -40);
+    for (int i = 0; i < 3; ++i)
+        Prop("l065_stairwell_flight_grey_" + std::to_string(i), st, {kStairsX, -6.0f + 6.0f * static_cast<float>(i), 0}, {20, 0.6f},
+             Color(0.45f, 0.46f, 0.5f, 1), -38);
 }
 
 ElevatorController& BuildLift() {
@@ -151,15 +159,15 @@ void BuildBrokenLift() {
     animator.SetController(Scenes::Templates::TriggeredStates("L065BrokenLift", {rest, drop, bottom}, {{"Drop", "Drop"}, {"SnapToBottom", "SnapToBottom"}}));
     root.AddComponent<L065AnimationSounds>();
     // The car's trigger (stepped into from the lobby floor) and the two edges.
-    auto& trigger = Place("BrokenLiftTrigger", t, {0, kFloorY - kBrokenLift.y, 0});
+    auto& trigger = Place("BrokenLiftTrigger", t, {0, kBrokenLiftStepY - kBrokenLift.y, 0});
     auto& box = trigger.AddComponent<engine::BoxCollider2D>();
-    box.SetSize({2.0f, 1.2f});
+    box.SetSize({2.0f, 0.4f});
     box.SetIsTrigger(true);
     auto& broken = trigger.AddComponent<BrokenElevatorController>();
     broken.elevatorBodyRight = &animator;
     broken.container = &container.transform();
     broken.elevatorBodySortingGroup = &body;
-    auto& f1Edge = Place("F1BlockEdge", t, {0, kFloorY - kBrokenLift.y, 0});
+    auto& f1Edge = Place("F1BlockEdge", t, {0, kBrokenLiftStepY - kBrokenLift.y, 0});
     f1Edge.AddComponent<engine::BoxCollider2D>().SetSize({3.0f, 2.0f});
     auto& b3Edge = Place("B3BlockEdge", nullptr, {kBrokenLift.x, kB3Y + kFloorY, 0});
     b3Edge.AddComponent<engine::BoxCollider2D>().SetSize({3.0f, 2.0f});
@@ -216,7 +224,7 @@ void BuildLevel() {
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L065LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L065_A0", "L065_A1", "L065_A2", "L065_A3"});
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.86f, 0.82f, 0.72f, 1));
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
     Scenes::Templates::BindStateEvent(flow, "Introduction", [f = engine::Ref<L065LevelFlow>(&flow)] {
         if (auto* p = f.get()) p->OnEnterIntroduction();
     });
@@ -227,7 +235,7 @@ void BuildLevel() {
     auto& enterF1 = Scenes::Templates::AddVirtualCamera(rig, "VcamEnterF1", {-4.0f, -1.0f, -10}, 8.0f);
     auto& b3Cam = Scenes::Templates::AddVirtualCamera(rig, "VcamFloorB3", {0, kB3Y, -10}, 9.0f);
     auto& enterB3 = Scenes::Templates::AddVirtualCamera(rig, "VcamEnterB3", {4.0f, kB3Y - 1.0f, -10}, 8.0f);
-    auto& stairsCam = Scenes::Templates::AddVirtualCamera(rig, "VcamStairsRoom", {60.0f, 0, -10}, 9.0f);
+    auto& stairsCam = Scenes::Templates::AddVirtualCamera(rig, "VcamStairsRoom", {kStairsX, 0, -10}, 9.0f);
     flow.cameraInteraction = &lobbyCam.gameObject();
     flow.cameraEnterF1 = &enterF1.gameObject();
     flow.cameraFloorB3 = &b3Cam.gameObject();

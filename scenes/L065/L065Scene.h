@@ -18,6 +18,9 @@ inline constexpr engine::Vector3 kIntroWalk{-2.0f, kFloorY, 0.0f};
 inline constexpr engine::Vector3 kInsideLift{0.0f, -3.6f, 0.0f};
 inline constexpr engine::Vector3 kInsideLiftCrowd{0.8f, -3.6f, 0.0f};
 inline constexpr float kB3Y = -40.0f;
+// The broken lift is stepped into at the back of the lobby floor, under its doorway.
+inline constexpr float kBrokenLiftStepY = -4.8f;
+inline constexpr float kStairsX = 60.0f;
 inline constexpr float kLobbyLeft = -14.5f, kLobbyRight = 14.5f, kLobbyFront = -7.0f, kLobbyBack = -4.6f;
 
 }  // namespace Scenes::L065
