@@ -176,7 +176,7 @@ void BuildBrokenLift() {
 }
 
 void BuildLamp() {
-    auto& lamp = Place("FlickeringLamp", nullptr, {-5.0f, 6.0f, 0});
+    auto& lamp = Place("FlickeringLamp", nullptr, {-5.0f, 4.8f, 0});
     auto* t = &lamp.transform();
     Prop("l065_lamp_fixture_grey", t, {0, 0.3f, 0}, {2.4f, 0.3f}, Color(0.4f, 0.4f, 0.42f, 1), -30);
     auto& lit = Place("LampLight", t, {0, 0, 0});
