@@ -149,6 +149,8 @@ void BM_L060IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L060");
 BENCHMARK(BM_L060IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L061IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L061"); }
 BENCHMARK(BM_L061IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L065IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L065"); }
+BENCHMARK(BM_L065IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
