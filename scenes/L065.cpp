@@ -16,6 +16,7 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/L065/Container/Interaction/FireEscapeDoorInteractable.h"
 #include "Codes/Levels/L065/Container/ViewController/LobbyControllers.h"
 #include "Codes/Levels/L065/L065LevelFlow.h"
 #include "Codes/Levels/L065/WaitForElevatorMainActorController.h"
@@ -38,6 +39,7 @@ namespace {
 using namespace Codes::Levels::L065;
 using namespace Codes::Levels::L065::Container;
 using namespace Codes::Levels::L065::Container::ViewController;
+using Codes::Levels::L065::Container::Interaction::FireEscapeDoorInteractable;
 using namespace Scenes::L065;
 using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
@@ -116,6 +118,8 @@ void BuildRooms() {
     auto& stairs = engine::GameObject::Create("StairsRoom");
     auto* st = &stairs.transform();
     Prop("l065_stairwell_wall_dark", st, {kStairsX, 0, 0}, {44, 30}, Color(0.22f, 0.24f, 0.27f, 1), -40);
+    Prop("l065_stairwell_floor_concrete", st, {kStairsX, -8.5f, 0}, {44, 8}, Color(0.36f, 0.37f, 0.4f, 1), -39);
+    Scenes::Templates::FloorEdges(st, kStairsX + kLobbyLeft, kStairsX + kLobbyRight, kLobbyFront, kLobbyBack, Layer::LayerId::Default);
     for (int i = 0; i < 3; ++i)
         Prop("l065_stairwell_flight_grey_" + std::to_string(i), st, {kStairsX, -6.0f + 6.0f * static_cast<float>(i), 0}, {20, 0.6f},
              Color(0.45f, 0.46f, 0.5f, 1), -38);
@@ -175,6 +179,39 @@ void BuildBrokenLift() {
     broken.b3BlockEdge = &b3Edge.transform();
 }
 
+// A fire-escape door on a back wall: its green frame and grey leaf, the touch area on the floor
+// before it (named for the routes), the spot Adam walks to and the arrival point beyond.
+FireEscapeDoorInteractable& FireDoor(const std::string& name, const Vector3& at, EStandingPlace destination, const Vector3& arrival,
+                                     bool locked = false) {
+    auto& root = Place(name + "Frame", nullptr, at);
+    auto* t = &root.transform();
+    Prop("l065_fire_door_frame_green", t, {0, 2.6f, 0}, {2.8f, 5.4f}, Color(0.2f, 0.55f, 0.35f, 1), -22);
+    auto& leaf = Place(name + "Leaf", t, {-1.1f, 0, 0});
+    Prop(locked ? "l065_fire_door_leaf_locked_red" : "l065_fire_door_leaf_grey", &leaf.transform(), {1.1f, 2.5f, 0}, {2.2f, 5.0f},
+         locked ? Color(0.7f, 0.25f, 0.22f, 1) : Color(0.62f, 0.64f, 0.66f, 1), -21);
+    Label(name + "Sign", t, {0, 5.8f, 0}, locked ? "NO ENTRY" : "EXIT", 4.0f, {2.8f, 0.6f}, -20,
+          locked ? Color(0.85f, 0.15f, 0.1f, 1) : Color(0.2f, 0.75f, 0.35f, 1))
+        .SetSortingLayerName(kBack);
+    auto& door = Scenes::Templates::Touchable<FireEscapeDoorInteractable>(*t, {2.4f, 1.0f}, {0, -0.2f, 0}, "Grab", name);
+    door.isEnableTargetMove = false;
+    door.door = &leaf.transform();
+    door.destination = destination;
+    door.locked = locked;
+    door.unlockAchievement = locked;
+    door.interactableMoveTarget = &Scenes::Templates::WalkSpot(name + "Spot", at + Vector3{0, -0.2f, 0}, {.speed = 4.0f});
+    door.afterSceneChangeTarget = &Place(name + "Arrival", nullptr, arrival).transform();
+    return door;
+}
+
+void BuildDoors() {
+    const float back = kLobbyBack + 0.1f;
+    FireDoor("DoorL1ToStairs", {-11.0f, back, 0}, EStandingPlace::StairsRoom, {kStairsX - 6.0f, kFloorY, 0});
+    FireDoor("DoorStairsToL1", {kStairsX - 9.0f, back, 0}, EStandingPlace::L1, {-11.0f, kFloorY - 0.6f, 0});
+    FireDoor("DoorStairsToB3", {kStairsX + 9.0f, back, 0}, EStandingPlace::B3, {-11.0f, kB3Y + kFloorY - 0.6f, 0});
+    FireDoor("DoorB3ToStairs", {-11.0f, kB3Y + back, 0}, EStandingPlace::StairsRoom, {kStairsX + 6.0f, kFloorY, 0});
+    FireDoor("LockedDoor", {-5.0f, kB3Y + back, 0}, EStandingPlace::B3, {-5.0f, kB3Y + kFloorY, 0}, true);
+}
+
 void BuildLamp() {
     auto& lamp = Place("FlickeringLamp", nullptr, {-5.0f, 4.8f, 0});
     auto* t = &lamp.transform();
@@ -192,7 +229,11 @@ void BuildLamp() {
 WaitForElevatorMainActorController& BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
-    parts.collider.SetIsTrigger(false);
+    // His feet meet the walls; his own trigger circle meets the zones and what he can touch.
+    auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
+    feet.SetLayer(Layer::LayerId::Player);
+    auto& feetCollider = feet.AddComponent<engine::CircleCollider2D>();
+    feetCollider.SetRadius(0.25f);
     auto* spine = Scenes::Templates::SkeletonFigure<AdamSpine>(adam, {.level = "L065", .skeleton = "AdamOffice_SkeletonData",
                                                                       .skin = WaitForElevatorMainActorController::kFrontSkin,
                                                                       .sortingOrder = 10, .scale = 2.0f,
@@ -205,7 +246,7 @@ WaitForElevatorMainActorController& BuildAdam() {
     actor.inputController = &parts.input;
     actor.moverController = &parts.mover;
     actor.interactableActor = &parts.interactor;
-    actor.capsuleCollider = &parts.collider;
+    actor.capsuleCollider = &feetCollider;
     actor.rb2d = &parts.body;
     actor.adamSortingGroup = &group;
     actor.adamShadow = &shadow;
@@ -247,6 +288,7 @@ void BuildLevel() {
     BuildLift();
     BuildBrokenLift();
     BuildLamp();
+    BuildDoors();
     BuildAdam();
 }
 

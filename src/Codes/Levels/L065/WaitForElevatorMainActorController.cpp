@@ -81,9 +81,13 @@ void WaitForElevatorMainActorController::DoIntroWalk() {
 }
 
 void WaitForElevatorMainActorController::OnIntroWalkCompleted() {
-    SwitchInputEnabled(true);
-    LookBack();
-    SendFlowState(*this, FlowMachine::StateMachineDefaultDefines::Interaction.c_str());
+    // The walk's freeze gives the input back as it was when the walk began (off) once this
+    // completion has run, so the input goes on, and "Interaction" follows, right after it.
+    RxTimerExtension::AttachRxTimer(*this, 0.0f, [this] {
+        SwitchInputEnabled(true);
+        LookBack();
+        SendFlowState(*this, FlowMachine::StateMachineDefaultDefines::Interaction.c_str());
+    });
 }
 
 void WaitForElevatorMainActorController::WalksToElevatorEnd() {

@@ -245,7 +245,7 @@ TEST_F(L065ScenarioTest, TheBrokenLiftFallsOnceAndUnlocksItsAchievementOnLanding
     EXPECT_FALSE(broken.fallOnce);
     EXPECT_EQ(AdamState().StandingPlace.Value(), EStandingPlace::L1);
     // Adam steps in: the fall, B3, and the achievement 2.15 s later.
-    auto& adamCollider = *adam->capsuleCollider;
+    auto& adamCollider = *adam->gameObject().GetComponent<engine::Collider2D>();
     broken.StartFall(adamCollider);
     const double fellAt = Now();
     EXPECT_TRUE(broken.fallOnce);

@@ -34,7 +34,7 @@ bool AdamOnLobbyFloor() {
     return adam && adam->StandingPlace.Value() == EStandingPlace::L1;
 }
 bool CarriesMainActor(engine::Collider2D& other) {
-    return other.gameObject().GetComponentInParent<WaitForElevatorMainActorController>() != nullptr;
+    return other.gameObject().GetComponent<WaitForElevatorMainActorController>() != nullptr;
 }
 }  // namespace
 
@@ -254,6 +254,7 @@ void BrokenElevatorController::StartFall(engine::Collider2D& other) {
 }
 
 void BrokenElevatorController::OnFallLanded() {
+    D::Info("L065: the broken lift lands on B3");
     AudioKit::PlaySound(SoundEvent::L065_Music_Lobby, EAudioPlayerType::Music);
     if (auto* body = elevatorBodySortingGroup.get()) body->SetSortingOrder(-1);
     UnlockAchievement("L065_A2");
