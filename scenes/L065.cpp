@@ -110,7 +110,7 @@ void BuildRooms() {
     auto& basement = engine::GameObject::Create("BasementB3");
     auto* b = &basement.transform();
     Prop("l065_b3_wall_concrete", b, {0, kB3Y + 4.0f, 0}, {44, 20}, Color(0.5f, 0.52f, 0.55f, 1), -40);
-    Prop("l065_b3_floor_dark", b, {0, kB3Y - 8.5f, 0}, {44, 8}, Color(0.32f, 0.33f, 0.35f, 1), -39);
+    Prop("l065_b3_floor_dark", b, {0, kB3Y - 8.5f, 0}, {44, 8}, Color(0.6f, 0.6f, 0.62f, 1), -39);
     Label("B3Sign", b, {-9.0f, kB3Y + 2.2f, 0}, "B3", 8.0f, {3.0f, 1.4f}, -36, Color(0.95f, 0.85f, 0.2f, 1)).SetSortingLayerName(kBack);
     Scenes::Templates::FloorEdges(b, kLobbyLeft, kLobbyRight, kB3Y + kLobbyFront, kB3Y + kLobbyBack, Layer::LayerId::Default);
 
@@ -118,7 +118,7 @@ void BuildRooms() {
     auto& stairs = engine::GameObject::Create("StairsRoom");
     auto* st = &stairs.transform();
     Prop("l065_stairwell_wall_dark", st, {kStairsX, 0, 0}, {44, 30}, Color(0.22f, 0.24f, 0.27f, 1), -40);
-    Prop("l065_stairwell_floor_concrete", st, {kStairsX, -8.5f, 0}, {44, 8}, Color(0.36f, 0.37f, 0.4f, 1), -39);
+    Prop("l065_stairwell_floor_concrete", st, {kStairsX, -8.5f, 0}, {44, 8}, Color(0.62f, 0.62f, 0.66f, 1), -39);
     Scenes::Templates::FloorEdges(st, kStairsX + kLobbyLeft, kStairsX + kLobbyRight, kLobbyFront, kLobbyBack, Layer::LayerId::Default);
     for (int i = 0; i < 3; ++i)
         Prop("l065_stairwell_flight_grey_" + std::to_string(i), st, {kStairsX, -6.0f + 6.0f * static_cast<float>(i), 0}, {20, 0.6f},
