@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/L065/Container/Interaction/FireEscapeDoorInteractable.h"
 #include "Codes/Levels/L065/Container/ViewController/LobbyControllers.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Levels/L065/Container/WaitForElevatorContainer.h"
 #include "Codes/Levels/L065/L065LevelFlow.h"
 #include "Codes/Levels/L065/WaitForElevatorMainActorController.h"
@@ -29,6 +31,7 @@ namespace {
 using namespace Codes::Levels::L065;
 using namespace Codes::Levels::L065::Container;
 using namespace Codes::Levels::L065::Container::ViewController;
+using Codes::Levels::L065::Container::Interaction::FireEscapeDoorInteractable;
 
 class L065ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
@@ -208,6 +211,21 @@ TEST_F(L065ScenarioTest, TheForceCloseTimerRunsOnlyInTheStairwellAndRestartsOnEa
     EXPECT_EQ(Count("without Adam"), 1u);
 }
 
+TEST_F(L065ScenarioTest, AfterTheFallTheBasementsNeighbourFloorsUnlockNothingAndAFarOneDoes) {
+    Load();
+    struct Case {
+        int floor;
+        bool unlocks;
+    };
+    for (const auto& c : std::vector<Case>{{-1, false}, {-3, false}, {-2, false}, {0, true}}) {
+        Load();
+        adam->curFloorNum = -2;  // as the fall leaves it
+        adam->ChangeCurFloor(c.floor);
+        StepSeconds(0.1);
+        EXPECT_EQ(Count("Achievement: L065_A0 is unlocked!"), c.unlocks ? 1u : 0u) << c.floor;
+    }
+}
+
 TEST_F(L065ScenarioTest, OnlyACrossingMoreThanOneFloorFromTheLastUnlocksTheStairwellAchievement) {
     Load();
     EXPECT_EQ(adam->curFloorNum, 0);
@@ -260,6 +278,53 @@ TEST_F(L065ScenarioTest, TheBrokenLiftFallsOnceAndUnlocksItsAchievementOnLanding
     EXPECT_EQ(Count("change standing place to B3"), changes);
     EXPECT_EQ(Count("Achievement: L065_A2 is unlocked!"), 1u);
     EXPECT_EQ(adam->transform().parent(), nullptr);  // back on his own after the ride
+}
+
+// Finds the fire-escape door on the object of that name.
+FireEscapeDoorInteractable& DoorNamed(const std::string& name) {
+    auto* go = engine::GameObject::Find(name);
+    if (!go || !go->GetComponent<FireEscapeDoorInteractable>()) throw std::runtime_error("no door " + name);
+    return *go->GetComponent<FireEscapeDoorInteractable>();
+}
+
+TEST_F(L065ScenarioTest, TheLockedDoorTurnsAdamAroundHoldsHisInputHalfASecondAndBouncesShutWithinASecond) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    StepSeconds(0.2);
+    auto& door = DoorNamed("LockedDoor");
+    auto* input = adam->inputController.get();
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(input->IsInGameInputEnabled());
+    const double pressed = Now();
+    door.InteractWith({}, adam->interactableActor.get());
+    EXPECT_FALSE(input->IsInGameInputEnabled());
+    ASSERT_TRUE(StepUntil([&] { return input->IsInGameInputEnabled(); }, 1));
+    EXPECT_NEAR(Now() - pressed, door.openDuration, 0.05);
+    EXPECT_FALSE(Logged("LockedDoor bounces shut"));  // the input is back while the door still closes
+    ASSERT_TRUE(StepUntil([&] { return Logged("LockedDoor bounces shut"); }, 1));
+    EXPECT_NEAR(LinesWith("LockedDoor bounces shut")[0].time - pressed, door.openDuration + door.closeDuration, 0.05);
+    EXPECT_EQ(AdamState().StandingPlace.Value(), EStandingPlace::L1);  // a locked door goes nowhere
+    // Every rattle tries the achievement again; the manager keeps one unlock.
+    door.InteractWith({}, adam->interactableActor.get());
+    StepSeconds(1.5);
+    EXPECT_EQ(Count("bounces shut"), 2u);
+}
+
+TEST_F(L065ScenarioTest, AnUnlockedDoorChangesThePlaceOnlyOnceItHasShutAndPutsAdamAtTheArrivalPoint) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    StepSeconds(0.2);
+    auto& door = DoorNamed("DoorL1ToStairs");
+    door.InteractWith({}, adam->interactableActor.get());
+    StepSeconds(0.3);
+    EXPECT_EQ(AdamState().StandingPlace.Value(), EStandingPlace::L1);  // still walking to it
+    EXPECT_FLOAT_EQ(flow->forceCloseTimer, 60.0f);
+    ASSERT_TRUE(StepUntil([&] { return AdamState().StandingPlace.Value() == EStandingPlace::StairsRoom; }, 10));
+    EXPECT_EQ(LiveCameras(), (std::vector<std::string>{"VcamStairsRoom"}));
+    const auto at = door.afterSceneChangeTarget->position();
+    EXPECT_NEAR(adam->transform().position().x, at.x, 1e-3);
+    EXPECT_NEAR(adam->transform().position().y, at.y, 1e-3);
+    EXPECT_TRUE(adam->inShadow);
 }
 
 TEST_F(L065ScenarioTest, TheLampGoesOutOnTheFirstFrameForATwentiethToATenthOfASecond) {
