@@ -17,7 +17,11 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/L065/Container/Interaction/FireEscapeDoorInteractable.h"
+#include "Codes/Levels/L065/Container/ViewController/CoworkerSpineController.h"
 #include "Codes/Levels/L065/Container/ViewController/LobbyControllers.h"
+#include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "Codes/Levels/L065/L065LevelFlow.h"
 #include "Codes/Levels/L065/WaitForElevatorMainActorController.h"
 #include "engine/animator/AnimationClip.h"
@@ -212,6 +216,39 @@ void BuildDoors() {
     FireDoor("LockedDoor", {-5.0f, kB3Y + back, 0}, EStandingPlace::B3, {-5.0f, kB3Y + kFloorY, 0}, true);
 }
 
+// The coworkers waiting before the lift, each held in the crowd by a spring to its place.
+void BuildCoworkers() {
+    using Type = CoworkerSpineController::ECoworkerType;
+    struct One {
+        const char* name;
+        Vector3 at;
+        Vector3 inside;
+        const char* skin;
+        Type type;
+    };
+    for (const auto& c : {One{"Coworker1", {1.4f, -6.6f, 0}, {-1.0f, -3.7f, 0}, "Bypasser_Female_Normal1", Type::Other},
+                          One{"Coworker2", {3.0f, -6.4f, 0}, {1.1f, -3.7f, 0}, "Bypasser_Male_Normal1", Type::Coworker2}}) {
+        auto& go = Place(c.name, nullptr, c.at);
+        auto& body = Scenes::Templates::FloatingBody(go, 4.0f);
+        auto& collider = go.AddComponent<engine::CircleCollider2D>();
+        collider.SetRadius(0.3f);
+        auto& spring = go.AddComponent<engine::SpringJoint2D>();
+        spring.SetDistance(0.0f);
+        spring.SetFrequency(2.0f);
+        (void)body;
+        auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
+            go, {.level = "L065", .skeleton = "Coworker_SkeletonData", .skin = c.skin, .sortingOrder = 8, .scale = 2.0f, .sortingLayer = kMiddle});
+        auto& group = Scenes::Templates::SortAsOne(go, kMiddle, 8);
+        auto& coworker = go.AddComponent<CoworkerSpineController>();
+        coworker.spineController = spine;
+        coworker.sortingGroup = &group;
+        coworker.elevatorTarget = &Place(std::string(c.name) + "ElevatorTarget", nullptr, c.inside).transform();
+        coworker.capsuleCollider = &collider;
+        coworker.springJoint = &spring;
+        coworker.coworkerType = c.type;
+    }
+}
+
 void BuildLamp() {
     auto& lamp = Place("FlickeringLamp", nullptr, {-5.0f, 4.8f, 0});
     auto* t = &lamp.transform();
@@ -289,6 +326,7 @@ void BuildLevel() {
     BuildBrokenLift();
     BuildLamp();
     BuildDoors();
+    BuildCoworkers();
     BuildAdam();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Codes/Levels/L065/Container/Interaction/FireEscapeDoorInteractable.h"
+#include "Codes/Levels/L065/Container/ViewController/CoworkerSpineController.h"
 #include "Codes/Levels/L065/Container/ViewController/LobbyControllers.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Levels/L065/Container/WaitForElevatorContainer.h"
@@ -130,6 +131,45 @@ TEST_F(L065ScenarioTest, TheFullCarsFirstLobbyOpeningLetsNobodyInAndTheNextOneTa
     ASSERT_TRUE(StepUntil([&] { return flow->adamEnteredElevator; }, 120));
     EXPECT_EQ(Count("the lift stops at the lobby (Random phase)"), 1u);
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 10));
+}
+
+TEST_F(L065ScenarioTest, TheCoworkersStayThroughTheFullCarsClosingAndGoInWithAdamWhenItOpens) {
+    Load();
+    std::vector<CoworkerSpineController*> coworkers;
+    for (auto* c : engine::FindObjectsOfType<CoworkerSpineController>()) coworkers.push_back(c);
+    ASSERT_EQ(coworkers.size(), 2u);
+    // The full car's closing comes before anyone went in: it hides nobody.
+    ASSERT_TRUE(StepUntil([&] { return lift->elevatorView->hiddenFullSprite; }, 30));
+    for (auto* c : coworkers) {
+        EXPECT_FALSE(c->triggeredEnd) << c->gameObject().name();
+        EXPECT_TRUE(c->gameObject().activeSelf()) << c->gameObject().name();
+    }
+    // The lift open for boarding: every coworker walks in, through the others.
+    ASSERT_TRUE(StepUntil([&] { return LiftState().IsElevatorOpen.Value(); }, 120));
+    for (auto* c : coworkers) {
+        EXPECT_TRUE(c->triggeredEnd) << c->gameObject().name();
+        EXPECT_TRUE(c->capsuleCollider->isTrigger()) << c->gameObject().name();
+        EXPECT_FALSE(c->springJoint->enabled()) << c->gameObject().name();
+    }
+    StepSeconds(0.1);  // Adam starts on the flow's next frame
+    EXPECT_EQ(Count("walks into the lift"), 3u);  // the two coworkers and Adam
+}
+
+TEST_F(L065ScenarioTest, AForcedDepartureTakesTheCoworkersInAtOnceAndTheClosingHidesThem) {
+    Load();
+    StepSeconds(0.2);
+    lift->moves.clear();
+    lift->OnForceMoveElevator(Event::NotifyForceMoveElevatorArgs(12, false));
+    std::vector<CoworkerSpineController*> coworkers;
+    for (auto* c : engine::FindObjectsOfType<CoworkerSpineController>()) coworkers.push_back(c);
+    ASSERT_EQ(coworkers.size(), 2u);
+    for (auto* c : coworkers) {
+        EXPECT_TRUE(c->triggeredEnd);
+        EXPECT_NEAR(c->transform().position().x, c->elevatorTarget->position().x, 1e-3);
+    }
+    EXPECT_TRUE(lift->elevatorView->hiddenFullSprite);  // the scripted phase shows the car empty
+    StepSeconds(2.5);
+    for (auto* c : coworkers) EXPECT_FALSE(c->gameObject().activeSelf()) << c->gameObject().name();
 }
 
 TEST_F(L065ScenarioTest, AGeneratedCycleIsTwoDifferentFloorsAmongThreeToElevenThenTheLobbyThenTwelve) {
