@@ -247,6 +247,11 @@ void BuildCoworkers() {
         coworker.springJoint = &spring;
         coworker.coworkerType = c.type;
     }
+    auto& crowd = Place("CrowdZone", nullptr, {2.2f, -6.5f, 0});
+    auto& zone = crowd.AddComponent<engine::BoxCollider2D>();
+    zone.SetSize({3.6f, 1.2f});
+    zone.SetIsTrigger(true);
+    crowd.AddComponent<InCrowdDetector>();
 }
 
 void BuildLamp() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -170,6 +171,24 @@ TEST_F(L065ScenarioTest, AForcedDepartureTakesTheCoworkersInAtOnceAndTheClosingH
     EXPECT_TRUE(lift->elevatorView->hiddenFullSprite);  // the scripted phase shows the car empty
     StepSeconds(2.5);
     for (auto* c : coworkers) EXPECT_FALSE(c->gameObject().activeSelf()) << c->gameObject().name();
+}
+
+TEST_F(L065ScenarioTest, FromInsideTheCrowdAdamWalksToTheCrowdsPlaceInTheCarAtOneUnitASecond) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    auto* body = adam->rb2d.get();
+    body->SetPosition({2.2f, -6.5f});
+    adam->transform().SetPosition({2.2f, -6.5f, adam->transform().position().z});
+    StepSeconds(0.2);
+    ASSERT_TRUE(adam->isInCrowd);
+    const auto from = adam->transform().position();
+    const auto to = adam->inCrowdElevatorTarget->position();
+    const double started = Now();
+    adam->WalksToElevatorEnd();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 10));
+    const double distance = std::hypot(to.x - from.x, to.y - from.y);
+    EXPECT_NEAR(Now() - started, distance / adam->tweenWalkSpeed, 0.1);
+    EXPECT_NEAR(adam->transform().position().x, to.x, 1e-3);
 }
 
 TEST_F(L065ScenarioTest, AGeneratedCycleIsTwoDifferentFloorsAmongThreeToElevenThenTheLobbyThenTwelve) {

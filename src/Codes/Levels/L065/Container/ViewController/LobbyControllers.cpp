@@ -225,6 +225,16 @@ void ElevatorFrontDetector::OnExit(engine::Collider2D& other) {
     if (CarriesMainActor(other)) Send<Command::AdamInFrontOfElevatorCommand>(false);
 }
 
+// ---- InCrowdDetector
+
+void InCrowdDetector::OnEnter(engine::Collider2D& other) {
+    if (auto* adam = other.gameObject().GetComponent<WaitForElevatorMainActorController>()) adam->SetIsInCrowd(true);
+}
+
+void InCrowdDetector::OnExit(engine::Collider2D& other) {
+    if (auto* adam = other.gameObject().GetComponent<WaitForElevatorMainActorController>()) adam->SetIsInCrowd(false);
+}
+
 // ---- BrokenElevatorController
 
 void BrokenElevatorController::Start() {

@@ -130,6 +130,17 @@ public:
     void OnExit(engine::Collider2D& other) override;
 };
 
+// The coworkers' crowd before the lift: Adam inside it walks into the car to the in-crowd place.
+class InCrowdDetector : public Common::Triggers::AbstractDetector,
+                        public Common::Triggers::IDetectorEnter,
+                        public Common::Triggers::IDetectorExit,
+                        public WaitForElevatorContainerUser {
+public:
+    ENGINE_TYPE_NAME(InCrowdDetector)
+    void OnEnter(engine::Collider2D& other) override;
+    void OnExit(engine::Collider2D& other) override;
+};
+
 // The broken lift beside the working one. Stepping in drops the car (and Adam in it) to B3: the
 // fall cue, "Drop", the falling-down command; 2.15 s later the landing brings back the music and
 // unlocks "L065_A2". It falls once: a later contact changes nothing.
