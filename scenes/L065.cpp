@@ -254,6 +254,17 @@ void BuildCoworkers() {
     crowd.AddComponent<InCrowdDetector>();
 }
 
+void BuildCoins() {
+    for (const auto& [name, at] : {std::pair{"Coin1", Vector3{-7.0f, -6.7f, 0}}, std::pair{"Coin2", Vector3{6.0f, -6.9f, 0}}}) {
+        auto& coin = Place(name, nullptr, at);
+        Prop("l065_coin_gold", &coin.transform(), {0, 0, 0}, {0.35f, 0.35f}, Color(0.95f, 0.8f, 0.2f, 1), 2, kMiddle);
+        auto& box = coin.AddComponent<engine::CircleCollider2D>();
+        box.SetRadius(0.25f);
+        box.SetIsTrigger(true);
+        coin.AddComponent<CoinController>();
+    }
+}
+
 void BuildLamp() {
     auto& lamp = Place("FlickeringLamp", nullptr, {-5.0f, 4.8f, 0});
     auto* t = &lamp.transform();
@@ -332,6 +343,7 @@ void BuildLevel() {
     BuildLamp();
     BuildDoors();
     BuildCoworkers();
+    BuildCoins();
     BuildAdam();
 }
 

@@ -191,6 +191,19 @@ TEST_F(L065ScenarioTest, FromInsideTheCrowdAdamWalksToTheCrowdsPlaceInTheCarAtOn
     EXPECT_NEAR(adam->transform().position().x, to.x, 1e-3);
 }
 
+TEST_F(L065ScenarioTest, ACoinGoesWhenAdamTouchesItAndStaysForAnythingElse) {
+    Load();
+    auto* coin = engine::GameObject::Find("Coin1");
+    ASSERT_NE(coin, nullptr);
+    auto& controller = *coin->GetComponent<CoinController>();
+    auto& stranger = engine::GameObject::Create("Stranger").AddComponent<engine::CircleCollider2D>();
+    controller.OnTriggerEnter2D(stranger);
+    EXPECT_TRUE(coin->activeSelf());
+    controller.OnTriggerEnter2D(*adam->gameObject().GetComponent<engine::Collider2D>());
+    EXPECT_FALSE(coin->activeSelf());
+    EXPECT_TRUE(Logged("Coin collected."));
+}
+
 TEST_F(L065ScenarioTest, AGeneratedCycleIsTwoDifferentFloorsAmongThreeToElevenThenTheLobbyThenTwelve) {
     Load();
     for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {

@@ -281,6 +281,14 @@ const bool kL065ClipSoundsRegistered = [] {
 void L065AnimationSounds::ElevatorFall() { AudioKit::PlaySound(SoundEvent::L065_Elevator_Fall, EAudioPlayerType::Sound); }
 void L065AnimationSounds::ElevatorBreak() { AudioKit::PlaySound(SoundEvent::L065_Elevator_Break, EAudioPlayerType::Sound); }
 
+// ---- CoinController
+
+void CoinController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!CarriesMainActor(other)) return;
+    D::ToDo("Coin collected.");
+    gameObject().SetActive(false);
+}
+
 // ---- DarknessController
 
 void DarknessController::Update() { Tick(engine::Time::time()); }

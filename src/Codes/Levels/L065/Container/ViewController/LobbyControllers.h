@@ -174,6 +174,13 @@ public:
     void ElevatorBreak();
 };
 
+// A coin on the lobby floor: gone once Adam touches it (nothing counts it).
+class CoinController : public WaitForElevatorController {
+public:
+    ENGINE_TYPE_NAME(CoinController)
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+};
+
 // A faulty light: lit for 0.5 to 1 s, dark for 0.05 to 0.1 s, over and over; it goes out on the
 // first frame.
 class DarknessController : public WaitForElevatorController {
