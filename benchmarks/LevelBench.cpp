@@ -153,6 +153,8 @@ void BM_L062IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L062");
 BENCHMARK(BM_L062IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L064IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L064"); }
 BENCHMARK(BM_L064IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L065IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L065"); }
+BENCHMARK(BM_L065IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L066IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L066"); }
 BENCHMARK(BM_L066IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L067IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L067"); }
