@@ -365,10 +365,8 @@ TEST_F(L062ScenarioTest, TwoActivationsBeforeTheMiddleFlipOnceAndTellTheLightsTw
 TEST_F(L062ScenarioTest, ALampIsLitWhenItsGroupsStateDiffersFromItsInversion) {
     Load();
     engine::GameObject* cones[2] = {};
-    LightController* lamps[2] = {};
     int n = 0;
     for (auto* l : engine::FindObjectsOfType<LightController>()) {
-        lamps[l->invertToggle ? 1 : 0] = l;
         cones[l->invertToggle ? 1 : 0] = l->lightConeGroup.get();
         ++n;
     }
@@ -568,8 +566,8 @@ TEST_F(L062ScenarioTest, JohnnyFollowsBeyondSixStopsWithinTwoAndReplansBeyondThr
         const Vector3 saved = ground->savedTargetPos;
         ground->FollowAdam();
         EXPECT_EQ(ground->walking, c.walksAfter);
-        if (c.walksAfter && !c.walking) EXPECT_EQ(ground->savedTargetPos, adam.position());
-        if (c.walking) EXPECT_EQ(ground->savedTargetPos, saved) << "within 3 of the target: no new path";
+        if (c.walksAfter && !c.walking) { EXPECT_EQ(ground->savedTargetPos, adam.position()); }
+        if (c.walking) { EXPECT_EQ(ground->savedTargetPos, saved) << "within 3 of the target: no new path"; }
         ground->StopWalking();
     }
     ground->walking = true;
