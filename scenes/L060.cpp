@@ -520,7 +520,9 @@ void BuildL060() {
                     {{31.0f, -6.5f}, {34.0f, -6.5f}, {34.0f, -7.5f}, {56.0f, -7.5f}, {56.0f, -2.5f}, {34.0f, -2.5f}, {34.0f, -3.5f}, {31.0f, -3.5f}}});
     flow.restroomPolyNavMap = &map;
     auto& adam = BuildAdam(room, map, *rig.camera);
-    adam.bottomLeftViewportPosition.x = 0.34f;  // the pointer stays in the right panel
+    // The pointer stays in the right panel, and below the title and the sticker bar over its top.
+    adam.bottomLeftViewportPosition.x = 0.34f;
+    adam.topRightViewportPosition.y = 0.75f;
     // Coming in, Adam walks 10 units from the door to these spots (body positions in the room).
     adam.janitorClosetTeleportPosition = {kClosetDoorwayX + 9.0f, -5.0f, 0};
     adam.restroomTeleportPosition = {kRestroomDoorwayX - 9.5f, -5.0f, 0};
