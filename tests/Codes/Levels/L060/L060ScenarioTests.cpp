@@ -192,6 +192,28 @@ engine::Renderer& L060PictureUnder(engine::Transform& t) {
     return *r;
 }
 
+// A second play in the same run starts from a fresh model: the first one ended with Adam still
+// Moving (his final walk), the meter on the edge and a close-up open.
+TEST_F(L060ScenarioTest, ASecondPlayStartsFromAFreshModel) {
+    Load();
+    WaitForInteraction();
+    Send(Command::ChangeSpamStateCommand(ESpamState::OnEdge));
+    Send(Command::ChangePuzzleTypeCommand(EPuzzleType::Urinal));
+    Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
+    Send(Command::ChangeCurrentToolCommand(EInventoryTool::Scissor));
+    man->poopTimer = 0.2f;
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 15));
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Moving);
+    Load();
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_EQ(M().SpamState.Value(), ESpamState::Normal);
+    EXPECT_EQ(M().CurrentArea.Value(), EArea::Restroom);
+    EXPECT_EQ(M().CurrentTool.Value(), EInventoryTool::None);
+    WaitForInteraction();
+    EXPECT_GT(man->poopTimer, 50.0f);
+    EXPECT_EQ(cell->walksSent, 0);
+}
+
 // The man is one man wherever he shows: in the room and in the panel inside his cell the same
 // pose, and the panel empty once he has gone (to the basin, or away while Adam is in the closet).
 // His pictures are counted by name: "l060_man_" pictures that show under the panel.
