@@ -33,6 +33,7 @@
 #include "engine/scene/Prefab.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
+#include "scenes/L060/Puzzles.h"
 
 namespace {
 
@@ -506,7 +507,7 @@ void BuildL060() {
     auto* room = &roomObject.transform();
     BuildRoom(room);
     BuildCell(room, "RestroomCellLeft", -3.0f, false);
-    BuildCell(room, "RestroomCellMiddle", 3.0f, false);
+    BuildCell(room, "RestroomCellMiddle", 3.0f, true);  // its door is the broken one (the close-ups)
     BuildCell(room, "RestroomCellTaken", kCellX, true);
     auto& door = BuildKnockableDoor(room);
     BuildMan(room, cellPanel).roomCell = &door;
@@ -553,6 +554,9 @@ void BuildL060() {
     closetCam.SetPriority(25);
     closetCam.gameObject().SetActive(false);
     flow.rightCamera = &closetCam;
+
+    // ---- the close-ups and their fixtures
+    Scenes::L060::BuildL060Puzzles(room, *rig.camera, kClosetX, 3.0f);
 
     // ---- the freed cell: Adam's body goes under it at the end
     // Under it Adam is one picture inside the cell: behind its door when it shuts. His walk ends

@@ -25,6 +25,10 @@ int SteadyFrameOf(const std::string& scene) {
     // seventh hit (8 s in); its second from 6.25 s holds the sixth hit (its crack, its shake, the
     // sixth line shown) among five flickering lines.
     if (scene == "L054") return 375;
+    // L066: the car's ride is a chain of timed steps, each of which logs its state change; its
+    // quiet second is the climb from floor 1 to floor 2 (from 4.25 s to 6.25 s into
+    // "Interaction"), with only the camera's travel shake running.
+    if (scene == "L066") return 330;
     return 600;
 }
 

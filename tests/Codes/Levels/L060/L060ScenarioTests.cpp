@@ -1011,10 +1011,11 @@ TEST_F(L060ScenarioTest, TheClosetDoorSlidesOpenOnItsKeypadAndStaysUntouchable) 
     EXPECT_FALSE(collider->enabled());
     Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
     EXPECT_TRUE(collider->enabled());
-    // A touch on the shut door: the missing close-up is reported once, nothing moves.
+    // A touch on the shut door walks Adam to it (its keypad opens on his arrival); he is stopped.
     closetDoor.InteractWith(engine::RaycastHit2D{}, nullptr);
-    closetDoor.InteractWith(engine::RaycastHit2D{}, nullptr);
-    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Moving);
+    actor->polyNavAgent->Stop();
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
 
     const engine::Vector3 shut = closetDoor.door->localPosition();
     Send(Command::SolvePuzzleCommand(EPuzzleType::LockerDoor));
