@@ -999,7 +999,7 @@ TEST_F(L060ScenarioTest, ThePageSplitsInPlayAndTheRigBlendsAsTheStoryGoes) {
 // piece takes its order after opening. From then on no change of Adam's state brings the collider
 // back, so the open door can never reopen the solved keypad.
 TEST_F(L060ScenarioTest, TheClosetDoorSlidesOpenOnItsKeypadAndStaysUntouchable) {
-    constexpr int kClosetDoorSlide = 6000017;
+    constexpr int kClosetDoorSlide = SoundEvent::L060_Closet_Door_Slide;
     Load();
     auto& closetDoor = Find<Interaction::JanitorClosetDoorInteractable>();
     WaitForInteraction();
