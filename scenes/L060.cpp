@@ -454,7 +454,7 @@ void BuildL060() {
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = L060LevelFlow::kEndToExit});
     auto& flow = flowObject.AddComponent<L060LevelFlow>();
     // The last entry is the do-nothing sticker.
-    Scenes::Templates::ConfigureLevelFlow(flow, {"L060_A0", "L060_A1", "L060_A2", "L060_A3", "L060_A4"});
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L060_A0", "L060_A1", "L060_A2", "L060_A3"});
 
     // ---- the page and the cameras
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.92f, 0.92f, 0.88f, 1));
