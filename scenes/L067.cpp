@@ -273,10 +273,15 @@ void BuildL067() {
     PlainArea("l067_adam_legs_trousers_dark_blue", at, {0.8f, 0.2f, 0}, {1.8f, 0.5f}, Color(0.2f, 0.25f, 0.45f, 1), 20);
     PlainArea("l067_adam_shirt_white", at, {0, 1.5f, 0}, {1.5f, 2.3f}, Color(0.96f, 0.96f, 0.96f, 1), 21);
     PlainArea("l067_adam_tie_red", at, {0.55f, 1.7f, 0}, {0.25f, 1.2f}, Color(0.85f, 0.15f, 0.15f, 1), 22);
-    auto& head = Place("AdamHead", at, {0.1f, 2.9f, 0});
-    PlainArea("l067_adam_head_skin", &head.transform(), {0, 0.6f, 0}, {1.3f, 1.3f}, kSkin, 23);
-    PlainArea("l067_adam_hair_brown", &head.transform(), {-0.1f, 1.25f, 0}, {1.4f, 0.35f}, Color(0.35f, 0.22f, 0.12f, 1), 24);
-    PlainArea("l067_adam_eye_black", &head.transform(), {0.4f, 0.7f, 0}, {0.15f, 0.15f}, Color(0.1f, 0.1f, 0.1f, 1), 24);
+    // The head bone points up from the neck, as a skeleton's bones run along their own x: its
+    // local y runs across the face, so mirroring y turns the face the other way and its z
+    // rotation tilts the head.
+    auto& neck = Place("AdamNeck", at, {0.1f, 2.9f, 0});
+    neck.transform().SetLocalEulerAngles({0, 0, 90});
+    auto& head = Place("AdamHead", &neck.transform(), {0, 0, 0});
+    PlainArea("l067_adam_head_skin", &head.transform(), {0.6f, 0, 0}, {1.3f, 1.3f}, kSkin, 23);
+    PlainArea("l067_adam_hair_brown", &head.transform(), {1.25f, 0.1f, 0}, {0.35f, 1.4f}, Color(0.35f, 0.22f, 0.12f, 1), 24);
+    PlainArea("l067_adam_eye_black", &head.transform(), {0.7f, -0.4f, 0}, {0.15f, 0.15f}, Color(0.1f, 0.1f, 0.1f, 1), 24);
     auto& handIK = Place("AdamHandIK", at, {0.9f, 1.4f, 0});
     auto& openHand = PlainArea("l067_adam_open_hand_skin", &handIK.transform(), {0, 0, 0}, {0.45f, 0.35f}, kSkin, 25).gameObject();
     auto& fist = PlainArea("l067_adam_fist_skin", &handIK.transform(), {0, 0, 0}, {0.35f, 0.35f}, Color(0.9f, 0.7f, 0.55f, 1), 25).gameObject();

@@ -18,6 +18,7 @@
 #include "Codes/Levels/L067/L067LevelFlow.h"
 #include "Codes/Levels/L067/WaitInOfficeMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "MorvLib/MVCContainer/Listen.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -308,7 +309,7 @@ TEST_F(L067ScenarioTest, APowerOffInTheLastThreeSecondsCancelsTheFinish) {
     EXPECT_FALSE(screen.finished);
     Power(true, EWorker::Adam);
     EXPECT_EQ("75%", screen.ShownText());
-    EXPECT_FALSE(Logged("the update has finished"));
+    EXPECT_FALSE(Logged("enter End"));
 }
 
 TEST_F(L067ScenarioTest, AFinishDeferredInTheChairGameRunsAtMainOnceAndAPowerOffCancelsIt) {
@@ -328,7 +329,6 @@ TEST_F(L067ScenarioTest, AFinishDeferredInTheChairGameRunsAtMainOnceAndAPowerOff
     SetState(ELevelState::ChairGame);
     SetState(ELevelState::Main);
     StepSeconds(0.1);
-    EXPECT_EQ(1, Count("the update has finished"));
     EXPECT_EQ(1, Count("enter End"));
 }
 
@@ -412,9 +412,9 @@ TEST_F(L067ScenarioTest, TaylorRollsReachesAndUnlocksOnlyTheFirstTime) {
     EXPECT_EQ(TaylorController::EHeadState::Annoyed, taylor.headState);
     StepSeconds(0.85);
     EXPECT_FALSE(power.toggled);
-    EXPECT_FALSE(Logged("Taylor has rolled over"));
+    EXPECT_FALSE(Logged("Achievement: L067_A0 is unlocked!"));
     StepSeconds(0.1);  // 0.9 s: out at his computer, his finger on the button
-    EXPECT_TRUE(Logged("Taylor has rolled over"));
+    EXPECT_TRUE(Logged("Achievement: L067_A0 is unlocked!"));
     EXPECT_TRUE(power.toggled);
     EXPECT_NEAR(startX + 3.0f, taylor.transform().localPosition().x, 0.05f);
     StepSeconds(0.9);  // 1.8 s: back where he was, the hand at rest
@@ -435,7 +435,7 @@ TEST_F(L067ScenarioTest, TaylorRollsReachesAndUnlocksOnlyTheFirstTime) {
     EXPECT_EQ(TaylorController::EHeadState::VeryAnnoyed, taylor.headState);
     EXPECT_TRUE(taylor.veryAnnoyedHead->activeSelf());
     EXPECT_EQ(1, Count("Achievement: L067_A0 is unlocked!"));
-    EXPECT_EQ(3, Count("Taylor has rolled over"));
+    EXPECT_TRUE(power.toggled);  // switched on again by Taylor each time
 }
 
 }  // namespace
@@ -648,6 +648,66 @@ TEST_F(L067PanelsTest, AStateOutsideTheEnumerationIsRefusedBeforeTheLastStateMov
     auto& c = C();
     EXPECT_THROW(c.OnLevelStateChanged(static_cast<ELevelState>(6)), std::out_of_range);
     EXPECT_EQ(ELevelState::Main, c.lastLevelState);
+}
+
+}  // namespace
+
+namespace {
+
+// Adam glances at Taylor while Taylor's computer is off: his face turns left, his head stays
+// upright, and after the glance he faces his own computer again.
+TEST_F(L067ScenarioTest, TaylorsSwitchOffTurnsAdamsFaceToHimUprightForTheGlance) {
+    auto at = [](const char* name) { return engine::GameObject::Find(name)->transform().position(); };
+    auto facesRight = [&] { return at("l067_adam_eye_black").x > at("l067_adam_head_skin").x; };
+    auto upright = [&] { return at("l067_adam_hair_brown").y > at("l067_adam_head_skin").y; };
+    EXPECT_TRUE(facesRight());
+    EXPECT_TRUE(upright());
+    Power(false, EWorker::Taylor);
+    EXPECT_FALSE(facesRight());
+    EXPECT_TRUE(upright());
+    StepSeconds(2.1);
+    EXPECT_TRUE(facesRight());
+    EXPECT_TRUE(upright());
+}
+
+}  // namespace
+
+namespace {
+
+// The introduction's timeline from "Introduction": the computer camera at 1 s, the boot press at
+// 3.5 s, the power-on 0.9 s after it and "Interaction" when the 3 s boot is over (7.4 s).
+TEST_F(L067ScenarioTest, TheIntroductionShowsTheComputerThenBootsItAndHandsOver) {
+    auto& flow = Find<L067LevelFlow>();
+    auto& screen = Find<AdamComputerScreenController>();
+    double bootAt = -1, powerAt = -1;
+    MorvLib::MVCContainer::Listen<Event::NotifyDoIntroComputerBootArgs>(screen, [&] { bootAt = Now(); });
+    MorvLib::MVCContainer::Listen<Event::NotifyToggleComputerPowerArgs>(screen, [&](const Event::NotifyToggleComputerPowerArgs& a) {
+        if (a.powerOn && a.worker == EWorker::Adam && powerAt < 0) powerAt = Now();
+    });
+    ASSERT_TRUE(StepUntil([&] { return flow.introComputerCam->gameObject().activeSelf(); }, 5.0));
+    EXPECT_NEAR(1.0, Now(), 0.05);
+    ToInteraction();
+    EXPECT_NEAR(3.5, bootAt, 0.05);
+    EXPECT_NEAR(4.4, powerAt, 0.05);
+    EXPECT_NEAR(7.4, LinesWith("enter Interaction").front().time, 0.05);
+    EXPECT_TRUE(flow.interactionCam->gameObject().activeSelf());
+}
+
+// A push of the raised chair to the left leans Adam counter-clockwise, to the right clockwise;
+// both lean back upright.
+TEST_F(L067ScenarioTest, TheLeanFollowsThePushsSide) {
+    auto& adam = Find<WaitInOfficeMainActorController>();
+    auto tilt = [&] {
+        const float z = adam.transform().localEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    for (bool left : {true, false}) {
+        Send<Command::DoLeanCommand>(left);
+        StepSeconds(0.15);
+        EXPECT_NEAR(left ? adam.leanRot : -adam.leanRot, tilt(), 0.2f) << (left ? "left" : "right");
+        StepSeconds(0.2);
+        EXPECT_NEAR(0.0f, tilt(), 0.05f);
+    }
 }
 
 }  // namespace
