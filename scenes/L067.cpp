@@ -58,6 +58,7 @@ constexpr int kOfficePanel = 1, kSidePanel = 2;
 // leaves at 0.6 and 0.4) and where the office slides to beside them.
 constexpr float kSidePanelX = 9.45f;
 constexpr float kOfficeBesideRightPanelX = -11.0f;
+constexpr float kOfficeBesideLeftPanelX = 12.5f;
 constexpr float kFloorY = -5.0f;
 constexpr float kDeskTopY = -2.5f;
 constexpr float kAdamTowerX = 13.3f;
@@ -408,8 +409,8 @@ void BuildL067() {
     cutscene.roofCutscene = &roof.transform();
     cutscene.mainCutsceneMiddleX = 0.0f;
     cutscene.mainCutsceneRightX = kOfficeBesideRightPanelX;
-    cutscene.mainCutsceneLeftX = -kOfficeBesideRightPanelX;
-    cutscene.mainCutsceneFencingX = -kOfficeBesideRightPanelX;
+    cutscene.mainCutsceneLeftX = kOfficeBesideLeftPanelX;
+    cutscene.mainCutsceneFencingX = kOfficeBesideLeftPanelX;
 
     // ---- the office workers behind the desks
     auto worker = [&](const char* name, float x, const Color& colour) -> OfficeWorker& {

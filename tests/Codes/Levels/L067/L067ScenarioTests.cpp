@@ -711,3 +711,29 @@ TEST_F(L067ScenarioTest, TheLeanFollowsThePushsSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chair's mover switched off leaves the body to physics, however it is asked to move; back
+// on, it eases from its own smoothed velocity, not from the body's, and sets the body's again.
+TEST_F(L067ScenarioTest, TheChairsMoverOffLeavesTheBodyAloneAndResumesFromItsOwnVelocity) {
+    auto& chair = Find<OfficeChairController>();
+    auto& mover = *chair.moverController;
+    auto& body = *chair.chairPivotRigidbody;
+    EXPECT_TRUE(mover.active);  // on from its start
+    mover.SetActive(false);
+    mover.smoothedVelocity = {1.0f, 0.0f};
+    body.SetVelocity({-2.0f, 0.0f});
+    mover.Move({1.0f, 0.0f});
+    StepSeconds(0.1);
+    EXPECT_NEAR(-2.0f, body.velocity().x, 1e-3);
+    EXPECT_FLOAT_EQ(1.0f, mover.smoothedVelocity.x);
+    mover.SetActive(true);
+    mover.Move({0.0f, 0.0f});
+    StepSeconds(1.0 / 60.0);
+    // One ease step from the mover's 1 towards 0: still positive, whatever the body had.
+    EXPECT_GT(body.velocity().x, 0.5f);
+    EXPECT_LT(body.velocity().x, 1.0f);
+}
+
+}  // namespace
