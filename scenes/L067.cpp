@@ -12,6 +12,8 @@
 //
 // The builder leaves room for the other half of the office (the boss, the projectiles, the
 // rooftop): BuildL067Office returns the parts it hangs on.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -136,6 +138,37 @@ engine::SpriteRenderer& L067PanelArea(const std::string& name, engine::Transform
     return r;
 }
 
+// The symbols on the close-ups' buttons (white on clear, 32 x 32, the bottom row first): the
+// power ring broken at the top with its bar, and the eject triangle over its bar.
+engine::Color L067PowerSymbolPaint(int x, int y, int, int) {
+    const float dx = x - 15.5f, dy = y - 14.5f;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    const bool ring = r >= 8.5f && r <= 12.0f && !(dy > 4.0f && std::fabs(dx) < 5.5f);
+    const bool bar = std::fabs(dx) <= 1.6f && dy >= 1.0f && dy <= 15.0f;
+    return ring || bar ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0);
+}
+
+engine::Color L067EjectSymbolPaint(int x, int y, int, int) {
+    const float dx = std::fabs(x - 15.5f);
+    const bool triangle = y >= 12 && y <= 28 && dx <= (28 - y) * 0.85f;
+    const bool bar = y >= 3 && y <= 8 && dx <= 12.0f;
+    return triangle || bar ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0);
+}
+
+void L067ButtonSymbol(const std::string& name, engine::Transform* face, bool power, float size) {
+    static const auto powerPicture = Scenes::Templates::PaintedPicture("l067_power_symbol_white", 32, 32, &L067PowerSymbolPaint);
+    static const auto ejectPicture = Scenes::Templates::PaintedPicture("l067_eject_symbol_white", 32, 32, &L067EjectSymbolPaint);
+    auto& go = Place(name, face, {0, 0, 0});
+    // The face is scaled to its size; the symbol keeps its own.
+    const auto s = face->localScale();
+    go.transform().SetLocalScale({size / s.x, size / s.y, 1});
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(power ? powerPicture : ejectPicture, {0, 0, 32, 32}, {0.5f, 0.5f}, 32.0f));
+    r.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Front);
+    r.SetSortingOrder(6);
+    r.SetSharedMaterial(L067SidePanelContent());
+}
+
 struct L067CloseUp {
     engine::Transform* panel = nullptr;
     ComputerButtonInteractable* power = nullptr;
@@ -165,6 +198,7 @@ L067CloseUp L067ComputerCloseUp(engine::Transform* holder, const std::string& wh
         go.SetLayer(Brinvale::Constants::LayerId::Interactables);
         Scenes::Templates::Trigger(go, {size.x + 0.3f, size.y + 0.3f});
         auto& face = L067PanelArea(p + "_" + (type == EButtonType::Power ? "power_button_face_dark" : "eject_button_face_dark"), &go.transform(), {0, 0, 0}, size, colour, 5);
+        L067ButtonSymbol(name + "Symbol", &face.transform(), type == EButtonType::Power, std::min(size.x, size.y) * 0.8f);
         auto& pushed = Place(name + "PushTarget", &go.transform(), {0, -0.12f, 0});
         ComputerButtonInteractable* item;
         if (taylors && type == EButtonType::Power)

@@ -79,7 +79,6 @@ void OfficeCutsceneController::ShowMainPanel() {
     if (closing != kPanelCount) {
         pendingHide_[closing].Dispose();
         pendingHide_[closing] = RxTimerExtension::AttachRxTimer(*this, transitionDuration, [this, closing] {
-                                    pendingHide_[closing] = engine::Disposable();
                                     if (auto* content = Content(closing)) content->gameObject().SetActive(false);
                                 }).DisposableTimer;
     }
