@@ -12,6 +12,8 @@
 //
 // The builder leaves room for the other half of the office (the boss, the projectiles, the
 // rooftop): BuildL067Office returns the parts it hangs on.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,8 @@
 #include "Codes/Levels/L067/Container/Interaction/ComputerInteractables.h"
 #include "Codes/Levels/L067/Container/ViewController/ComputerControllers.h"
 #include "Codes/Levels/L067/Container/ViewController/DeskControllers.h"
+#include "Codes/Levels/L067/Container/ViewController/OfficeCutsceneController.h"
+#include "Codes/Levels/Common/CinemachineExtension/ScaleWithCameraZoom.h"
 #include "Codes/Levels/L067/Container/ViewController/PeopleControllers.h"
 #include "Codes/Levels/L067/L067LevelFlow.h"
 #include "Codes/Levels/L067/WaitInOfficeMainActorController.h"
@@ -34,6 +38,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PanelMask.h"
 #include "scenes/Templates/PlayerHand.h"
 
 namespace {
@@ -49,6 +54,13 @@ using Scenes::Templates::PlainArea;
 
 constexpr float kEndToExit = 2.0f;
 constexpr float kCameraSize = 9.0f;
+// The frame's two panels: the office's and a side panel's (a computer close up, the rooftop).
+constexpr int kOfficePanel = 1, kSidePanel = 2;
+// Where the side panels' contents stand on the view (the middle of the side panel that the split
+// leaves at 0.6 and 0.4) and where the office slides to beside them.
+constexpr float kSidePanelX = 9.45f;
+constexpr float kOfficeBesideRightPanelX = -11.0f;
+constexpr float kOfficeBesideLeftPanelX = 12.5f;
 constexpr float kFloorY = -5.0f;
 constexpr float kDeskTopY = -2.5f;
 constexpr float kAdamTowerX = 13.3f;
@@ -72,17 +84,16 @@ engine::SpriteRenderer& L067Column(const std::string& name, engine::Transform* p
     return r;
 }
 
-struct L067Computer {
-    ComputerButtonInteractable* power = nullptr;
-    ComputerButtonInteractable* eject = nullptr;
+// A desk of the office with its monitor (dark while off, lit while on) and the far view of its
+// tower (its buttons drawn, its tray shown open by the tray's events).
+struct L067FarDesk {
     engine::GameObject* screenOn = nullptr;
     engine::Transform* tower = nullptr;
+    engine::Transform* powerButton = nullptr;
 };
 
-// A desk with its monitor (dark while off, lit while on) and its tower (power button, light,
-// eject button and tray slot).
-L067Computer L067Desk(engine::Transform* room, const std::string& who, float deskX, float towerX, bool taylors) {
-    L067Computer c;
+L067FarDesk L067Desk(engine::Transform* room, const std::string& who, float deskX, float towerX, bool taylors) {
+    L067FarDesk c;
     const std::string p = "l067_" + who;
     PlainArea(p + "_desk_top_wood", room, {deskX, kDeskTopY, 1.0f}, {9.0f, 0.5f}, Color(0.62f, 0.45f, 0.28f, 1), -40);
     PlainArea(p + "_desk_leg_left_wood", room, {deskX - 4.0f, (kDeskTopY + kFloorY - 1.5f) / 2, 1.0f}, {0.4f, kDeskTopY - kFloorY + 1.5f}, Color(0.5f, 0.36f, 0.22f, 1), -41);
@@ -95,19 +106,100 @@ L067Computer L067Desk(engine::Transform* room, const std::string& who, float des
     auto& on = Place(who + "ScreenOn", mt, {0, 0.1f, -0.02f});
     PlainArea(p + "_screen_on_bright_blue", &on.transform(), {0, 0, 0}, {4.0f, 2.8f}, Color(0.3f, 0.6f, 0.95f, 1), -33);
     c.screenOn = &on;
-    auto& tower = Place(who + "Tower", room, {towerX, kTowerY, 0.8f});
+    auto& tower = Place(who + "FarTower", room, {towerX, kTowerY, 0.8f});
     c.tower = &tower.transform();
     auto* tt = c.tower;
     PlainArea(p + "_tower_case_light_grey", tt, {0, 0, 0}, {2.0f, 3.5f}, Color(0.78f, 0.78f, 0.8f, 1), -30);
     PlainArea(p + "_tray_slot_black", tt, {0, -0.5f, -0.01f}, {1.5f, 0.2f}, Color(0.08f, 0.08f, 0.08f, 1), -29);
-    // The power button (round face at the top) and the eject button (a bar above the slot).
+    c.powerButton = &PlainArea(p + "_far_power_button_dark", tt, {0, 1.0f, -0.02f}, {0.7f, 0.7f}, Color(0.25f, 0.25f, 0.28f, 1), -27).transform();
+    PlainArea(p + "_far_eject_button_dark", tt, {0, -0.1f, -0.02f}, {1.1f, 0.3f}, Color(0.35f, 0.35f, 0.38f, 1), -27);
+    auto& tray = Place(who + "FarTray", tt, {0, -1.1f, -0.05f});
+    PlainArea(p + "_far_tray_open_light_grey", &tray.transform(), {0, 0, 0}, {1.9f, 0.9f}, Color(0.88f, 0.88f, 0.9f, 1), -26);
+    auto& far = tower.AddComponent<FarTowerController>();
+    far.owner = taylors ? EWorker::Taylor : EWorker::Adam;
+    far.cdTray = &tray;
+    if (!taylors) {
+        auto& disk = PlainArea("l067_far_disk_silver", &tray.transform(), {0, 0, -0.01f}, {0.8f, 0.6f}, Color(0.85f, 0.9f, 0.95f, 1), -25);
+        far.disk = &disk.gameObject();
+    }
+    return c;
+}
+
+// A picture of a side panel: on the "Front" layer, drawn only inside the side panel.
+const std::shared_ptr<engine::Material>& L067SidePanelContent() {
+    static auto m = Scenes::Templates::PanelContent(kSidePanel, "L067SidePanelContent");
+    return m;
+}
+
+engine::SpriteRenderer& L067PanelArea(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& colour,
+                                      int order) {
+    auto& r = PlainArea(name, parent, at, size, colour, order, Brinvale::Constants::SortingLayerName::Front);
+    r.SetSharedMaterial(L067SidePanelContent());
+    return r;
+}
+
+// The symbols on the close-ups' buttons (white on clear, 32 x 32, the bottom row first): the
+// power ring broken at the top with its bar, and the eject triangle over its bar.
+engine::Color L067PowerSymbolPaint(int x, int y, int, int) {
+    const float dx = x - 15.5f, dy = y - 14.5f;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    const bool ring = r >= 8.5f && r <= 12.0f && !(dy > 4.0f && std::fabs(dx) < 5.5f);
+    const bool bar = std::fabs(dx) <= 1.6f && dy >= 1.0f && dy <= 15.0f;
+    return ring || bar ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0);
+}
+
+engine::Color L067EjectSymbolPaint(int x, int y, int, int) {
+    const float dx = std::fabs(x - 15.5f);
+    const bool triangle = y >= 12 && y <= 28 && dx <= (28 - y) * 0.85f;
+    const bool bar = y >= 3 && y <= 8 && dx <= 12.0f;
+    return triangle || bar ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0);
+}
+
+void L067ButtonSymbol(const std::string& name, engine::Transform* face, bool power, float size) {
+    static const auto powerPicture = Scenes::Templates::PaintedPicture("l067_power_symbol_white", 32, 32, &L067PowerSymbolPaint);
+    static const auto ejectPicture = Scenes::Templates::PaintedPicture("l067_eject_symbol_white", 32, 32, &L067EjectSymbolPaint);
+    auto& go = Place(name, face, {0, 0, 0});
+    // The face is scaled to its size; the symbol keeps its own.
+    const auto s = face->localScale();
+    go.transform().SetLocalScale({size / s.x, size / s.y, 1});
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(power ? powerPicture : ejectPicture, {0, 0, 32, 32}, {0.5f, 0.5f}, 32.0f));
+    r.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Front);
+    r.SetSortingOrder(6);
+    r.SetSharedMaterial(L067SidePanelContent());
+}
+
+struct L067CloseUp {
+    engine::Transform* panel = nullptr;
+    ComputerButtonInteractable* power = nullptr;
+    ComputerButtonInteractable* eject = nullptr;
+    engine::Transform* tray = nullptr;
+    FarTowerController* trayView = nullptr;
+};
+
+// The close-up of a computer in its side panel (centred on the panel): the wall and the desk
+// behind, the tower with its power button and light, its eject button and tray slot, and the
+// tray that opens below the slot.
+L067CloseUp L067ComputerCloseUp(engine::Transform* holder, const std::string& who, float x, bool taylors) {
+    L067CloseUp c;
+    const std::string p = "l067_" + who + "_closeup";
+    auto& panel = Place(who + "ComputerPanel", holder, {x, 0, 0});
+    c.panel = &panel.transform();
+    auto* pt = c.panel;
+    L067PanelArea(p + "_wall_pale_green", pt, {0, 1.5f, 0}, {14.0f, 15.0f}, Color(0.8f, 0.86f, 0.78f, 1), 0);
+    L067PanelArea(p + "_desk_top_wood", pt, {0, -5.5f, 0}, {14.0f, 8.0f}, Color(0.62f, 0.45f, 0.28f, 1), 1);
+    auto& tower = Place(who + "Tower", pt, {0, 0.5f, 0});
+    auto* tt = &tower.transform();
+    L067PanelArea(p + "_tower_case_light_grey", tt, {0, 0, 0}, {3.6f, 6.0f}, Color(0.78f, 0.78f, 0.8f, 1), 2);
+    L067PanelArea(p + "_tray_slot_black", tt, {0, -0.9f, 0}, {2.7f, 0.35f}, Color(0.08f, 0.08f, 0.08f, 1), 3);
     auto button = [&](const std::string& name, const Vector3& at, const Vector2& size, const Color& colour, EButtonType type,
                       bool toggled) -> ComputerButtonInteractable& {
         auto& go = Place(name, tt, at);
         go.SetLayer(Brinvale::Constants::LayerId::Interactables);
         Scenes::Templates::Trigger(go, {size.x + 0.3f, size.y + 0.3f});
-        auto& face = PlainArea(p + "_" + (type == EButtonType::Power ? "power_button_face_dark" : "eject_button_face_dark"), &go.transform(), {0, 0, -0.02f}, size, colour, -27);
-        auto& pushed = Place(name + "PushTarget", &go.transform(), {0, -0.08f, -0.02f});
+        auto& face = L067PanelArea(p + "_" + (type == EButtonType::Power ? "power_button_face_dark" : "eject_button_face_dark"), &go.transform(), {0, 0, 0}, size, colour, 5);
+        L067ButtonSymbol(name + "Symbol", &face.transform(), type == EButtonType::Power, std::min(size.x, size.y) * 0.8f);
+        auto& pushed = Place(name + "PushTarget", &go.transform(), {0, -0.12f, 0});
         ComputerButtonInteractable* item;
         if (taylors && type == EButtonType::Power)
             item = &go.AddComponent<TaylorPowerButtonInteractable>();
@@ -120,14 +212,22 @@ L067Computer L067Desk(engine::Transform* room, const std::string& who, float des
         item->initiallyToggled = toggled;
         return *item;
     };
-    c.power = &button(who + "Power", {0, 1.0f, 0}, {0.7f, 0.7f}, Color(0.25f, 0.25f, 0.28f, 1), EButtonType::Power, taylors);
-    c.eject = &button(who + "EjectTray", {0, -0.1f, 0}, {1.1f, 0.3f}, Color(0.35f, 0.35f, 0.38f, 1), EButtonType::EjectTray, false);
-    auto& light = PlainArea(p + "_power_light_green", tt, {0.65f, 1.45f, -0.02f}, {0.25f, 0.25f}, Color(0.2f, 0.95f, 0.3f, 1), -27).gameObject();
-    auto& slotOpen = PlainArea(p + "_tray_slot_open_dark", tt, {0, -0.5f, -0.03f}, {1.5f, 0.3f}, Color(0.02f, 0.02f, 0.02f, 1), -28).gameObject();
+    c.power = &button(who + "Power", {0, 1.8f, 0}, {1.2f, 1.2f}, Color(0.25f, 0.25f, 0.28f, 1), EButtonType::Power, taylors);
+    c.eject = &button(who + "EjectTray", {0, -0.2f, 0}, {2.0f, 0.55f}, Color(0.35f, 0.35f, 0.38f, 1), EButtonType::EjectTray, false);
+    auto& light = L067PanelArea(p + "_power_light_green", tt, {1.2f, 2.6f, 0}, {0.45f, 0.45f}, Color(0.2f, 0.95f, 0.3f, 1), 5).gameObject();
+    auto& slotOpen = L067PanelArea(p + "_tray_slot_open_dark", tt, {0, -0.9f, 0}, {2.7f, 0.5f}, Color(0.02f, 0.02f, 0.02f, 1), 4).gameObject();
+    auto& tray = Place(who + "Tray", tt, {0, -2.1f, 0});
+    L067PanelArea(p + "_tray_open_light_grey", &tray.transform(), {0, 0, 0}, {3.4f, 1.6f}, Color(0.88f, 0.88f, 0.9f, 1), 6);
+    c.tray = &tray.transform();
     auto& towerCtl = tower.AddComponent<ComputerTowerController>();
     towerCtl.owner = taylors ? EWorker::Taylor : EWorker::Adam;
     towerCtl.powerLightOn = &light;
     towerCtl.trayOpened = &slotOpen;
+    // The tray and its disk follow the tray's events and the disk's grab as the far view does.
+    auto& trayView = tower.AddComponent<FarTowerController>();
+    trayView.owner = towerCtl.owner;
+    trayView.cdTray = &tray;
+    c.trayView = &trayView;
     light.SetActive(taylors);
     slotOpen.SetActive(false);
     return c;
@@ -142,6 +242,8 @@ void BuildL067() {
     // The last entry is the do-nothing sticker.
     Scenes::Templates::ConfigureLevelFlow(flow, {"L067_A0", "L067_A1", "L067_A3", "L067_A2"});
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
+    rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kOfficePanel);
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kSidePanel);
 
     auto& roomObject = Place("Office", nullptr, {0, 0, 0});
     auto* room = &roomObject.transform();
@@ -171,19 +273,6 @@ void BuildL067() {
     auto& taylorScreen = Place("TaylorScreen", room, {-10.5f, 0.7f, 0.8f}).AddComponent<TaylorComputerScreenController>();
     taylorScreen.screenOn = taylorDesk.screenOn;
     Scenes::Templates::Label("TaylorSpreadsheet", &taylorDesk.screenOn->transform(), {0, 0, -0.01f}, "Sheets", 10.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
-    // The open tray of Adam's tower with the disk lying in it.
-    auto& tray = Place("AdamTray", adamDesk.tower, {0, -1.1f, -0.05f});
-    PlainArea("l067_adam_tray_open_light_grey", &tray.transform(), {0, 0, 0}, {1.9f, 0.9f}, Color(0.88f, 0.88f, 0.9f, 1), -26);
-    auto& diskObject = Place("Disk", &tray.transform(), {0, 0, -0.01f});
-    diskObject.SetLayer(Brinvale::Constants::LayerId::Interactables);
-    PlainArea("l067_disk_silver", &diskObject.transform(), {0, 0, 0}, {0.8f, 0.6f}, Color(0.85f, 0.9f, 0.95f, 1), -25);
-    Scenes::Templates::Trigger(diskObject, {1.2f, 0.8f});
-    auto& disk = diskObject.AddComponent<DiskInteractable>();
-    auto& far = adamDesk.tower->gameObject().AddComponent<FarTowerController>();
-    far.owner = EWorker::Adam;
-    far.cdTray = &tray;
-    far.disk = &diskObject;
-
     // ---- the zones in front of the desks and the strips that send a hand away
     auto zone = [&](const char* name, float x, EWorker owner) {
         auto& z = Area(name, room, {x, kFloorY, 0}, {6.0f, 3.0f});
@@ -193,12 +282,6 @@ void BuildL067() {
     };
     zone("AdamComputerZone", 9.0f, EWorker::Adam);
     zone("TaylorComputerZone", -9.0f, EWorker::Taylor);
-    for (float x : {-10.0f, 10.0f}) {
-        auto& strip = Area(x < 0 ? "LeftReturnTrigger" : "RightReturnTrigger", room, {x, -7.2f, 0}, {8.0f, 1.0f});
-        strip.gameObject().SetLayer(Brinvale::Constants::LayerId::Interactables);
-        strip.gameObject().AddComponent<ReturnTriggerLocator>();
-        PlainArea(x < 0 ? "l067_left_return_strip_orange" : "l067_right_return_strip_orange", &strip.transform(), {0, 0, 0.5f}, {8.0f, 0.3f}, Color(0.95f, 0.6f, 0.25f, 1), -50);
-    }
 
     // ---- the chair, with Adam on its seat
     auto& chairObject = Place("OfficeChair", room, {0, kFloorY, 0});
@@ -225,10 +308,15 @@ void BuildL067() {
     PlainArea("l067_adam_legs_trousers_dark_blue", at, {0.8f, 0.2f, 0}, {1.8f, 0.5f}, Color(0.2f, 0.25f, 0.45f, 1), 20);
     PlainArea("l067_adam_shirt_white", at, {0, 1.5f, 0}, {1.5f, 2.3f}, Color(0.96f, 0.96f, 0.96f, 1), 21);
     PlainArea("l067_adam_tie_red", at, {0.55f, 1.7f, 0}, {0.25f, 1.2f}, Color(0.85f, 0.15f, 0.15f, 1), 22);
-    auto& head = Place("AdamHead", at, {0.1f, 2.9f, 0});
-    PlainArea("l067_adam_head_skin", &head.transform(), {0, 0.6f, 0}, {1.3f, 1.3f}, kSkin, 23);
-    PlainArea("l067_adam_hair_brown", &head.transform(), {-0.1f, 1.25f, 0}, {1.4f, 0.35f}, Color(0.35f, 0.22f, 0.12f, 1), 24);
-    PlainArea("l067_adam_eye_black", &head.transform(), {0.4f, 0.7f, 0}, {0.15f, 0.15f}, Color(0.1f, 0.1f, 0.1f, 1), 24);
+    // The head bone points up from the neck, as a skeleton's bones run along their own x: its
+    // local y runs across the face, so mirroring y turns the face the other way and its z
+    // rotation tilts the head.
+    auto& neck = Place("AdamNeck", at, {0.1f, 2.9f, 0});
+    neck.transform().SetLocalEulerAngles({0, 0, 90});
+    auto& head = Place("AdamHead", &neck.transform(), {0, 0, 0});
+    PlainArea("l067_adam_head_skin", &head.transform(), {0.6f, 0, 0}, {1.3f, 1.3f}, kSkin, 23);
+    PlainArea("l067_adam_hair_brown", &head.transform(), {1.25f, 0.1f, 0}, {0.35f, 1.4f}, Color(0.35f, 0.22f, 0.12f, 1), 24);
+    PlainArea("l067_adam_eye_black", &head.transform(), {0.7f, -0.4f, 0}, {0.15f, 0.15f}, Color(0.1f, 0.1f, 0.1f, 1), 24);
     auto& handIK = Place("AdamHandIK", at, {0.9f, 1.4f, 0});
     auto& openHand = PlainArea("l067_adam_open_hand_skin", &handIK.transform(), {0, 0, 0}, {0.45f, 0.35f}, kSkin, 25).gameObject();
     auto& fist = PlainArea("l067_adam_fist_skin", &handIK.transform(), {0, 0, 0}, {0.35f, 0.35f}, Color(0.9f, 0.7f, 0.55f, 1), 25).gameObject();
@@ -283,17 +371,47 @@ void BuildL067() {
     taylor.pointingLook = &pointing;
     taylor.noPointLook = &noPoint;
 
-    // ---- Adam's two hands at the desks: out of view below until their desk is worked
+    // ---- the side panels: the close-ups of the two computers with Adam's hands, where the
+    // interaction camera looks (they stay put while the hands move and press in them), and the
+    // rooftop, hung before the camera as a part of the page
+    auto& panels = Place("OfficePanels", nullptr, {0, 0, 0});
+    auto* pt = &panels.transform();
+    auto adamCloseUp = L067ComputerCloseUp(pt, "Adam", kSidePanelX, false);
+    auto taylorCloseUp = L067ComputerCloseUp(pt, "Taylor", -kSidePanelX, true);
+    // Adam's disk in his tray.
+    auto& diskObject = Place("Disk", adamCloseUp.tray, {0, 0, 0});
+    diskObject.SetLayer(Brinvale::Constants::LayerId::Interactables);
+    auto& diskPicture = L067PanelArea("l067_closeup_disk_silver_blue", &diskObject.transform(), {0, 0, 0}, {1.4f, 1.0f}, Color(0.55f, 0.65f, 0.85f, 1), 7);
+    L067PanelArea("l067_closeup_disk_hole_dark", &diskPicture.transform(), {0, 0, 0}, {0.3f, 0.25f}, Color(0.2f, 0.2f, 0.25f, 1), 8);
+    Scenes::Templates::Trigger(diskObject, {1.8f, 1.2f});
+    auto& disk = diskObject.AddComponent<DiskInteractable>();
+    adamCloseUp.trayView->disk = &diskPicture.gameObject();
+    // The strips at the panels' feet that send a hand away.
+    for (auto* closeUp : {&adamCloseUp, &taylorCloseUp}) {
+        const bool right = closeUp == &adamCloseUp;
+        auto& strip = Area(right ? "RightReturnTrigger" : "LeftReturnTrigger", closeUp->panel, {0, -7.2f, 0}, {8.0f, 1.0f});
+        strip.gameObject().SetLayer(Brinvale::Constants::LayerId::Interactables);
+        strip.gameObject().AddComponent<ReturnTriggerLocator>();
+        L067PanelArea(right ? "l067_right_return_strip_orange" : "l067_left_return_strip_orange", &strip.transform(), {0, 0, 0}, {8.0f, 0.3f}, Color(0.95f, 0.6f, 0.25f, 1), 8);
+    }
+    auto& roofHolder = Place("RooftopPanelHolder", &rig.camera->transform(), {0, 0, 10});
+    if (auto* zoom = rig.camera->gameObject().GetComponent<Codes::Levels::Common::CinemachineExtension::ScaleWithCameraZoom>())
+        zoom->parts.emplace_back(&roofHolder.transform());
+    auto& roof = Place("RooftopPanel", &roofHolder.transform(), {0, 0, 0});
+    L067PanelArea("l067_roof_sky_blue", &roof.transform(), {0, 2.0f, 0}, {34.0f, 16.0f}, Color(0.55f, 0.75f, 0.95f, 1), 0);
+    L067PanelArea("l067_roof_top_grey", &roof.transform(), {0, -7.0f, 0}, {34.0f, 5.0f}, Color(0.5f, 0.5f, 0.52f, 1), 1);
+
+    // ---- Adam's two hands at the desks: below the panels until their desk is worked
     auto addHand = [&](const char* name, EHand type, float restX, engine::Transform* entry, float minX, float maxX) -> AdamHandController& {
-        auto& handObject = Place(name, room, {restX, -14.0f, -1.0f});
+        auto& handObject = Place(name, pt, {restX, -14.0f, 0});
         auto parts = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.25f, .moveSpeed = 250.0f});
         auto& pictures = Place(std::string(name) + "Pictures", &handObject.transform(), {0, 0, 0});
-        auto* pt = &pictures.transform();
-        auto& index = Place(std::string(name) + "Index", pt, {0, -0.5f, 0});
-        PlainArea(std::string("l067_") + name + "_index_finger_skin", &index.transform(), {0, 0.3f, 0}, {0.28f, 0.8f}, kSkin, 60);
-        PlainArea(std::string("l067_") + name + "_palm_skin", pt, {0, -1.3f, 0}, {1.2f, 1.2f}, kSkin, 59);
-        PlainArea(std::string("l067_") + name + "_sleeve_white", pt, {0, -3.0f, 0}, {1.1f, 2.4f}, Color(0.96f, 0.96f, 0.96f, 1), 58);
-        auto& rest = Place(std::string(name) + "Rest", room, {restX, -14.0f, -1.0f});
+        auto* hp = &pictures.transform();
+        auto& index = Place(std::string(name) + "Index", hp, {0, -0.5f, 0});
+        L067PanelArea(std::string("l067_") + name + "_index_finger_skin", &index.transform(), {0, 0.3f, 0}, {0.28f, 0.8f}, kSkin, 60);
+        L067PanelArea(std::string("l067_") + name + "_palm_skin", hp, {0, -1.3f, 0}, {1.2f, 1.2f}, kSkin, 59);
+        L067PanelArea(std::string("l067_") + name + "_sleeve_white", hp, {0, -3.0f, 0}, {1.1f, 2.4f}, Color(0.96f, 0.96f, 0.96f, 1), 58);
+        auto& rest = Place(std::string(name) + "Rest", pt, {restX, -14.0f, 0});
         auto& hand = handObject.AddComponent<AdamHandController>();
         hand.smoothMover = &parts.mover;
         hand.interactableActor = &parts.interactor;
@@ -309,9 +427,24 @@ void BuildL067() {
         hand.moveYRange = {-7.8f, 4.0f};
         return hand;
     };
-    addHand("RightHand", EHand::Right, 11.0f, &adamDesk.eject->transform(), 4.0f, 14.5f);
-    addHand("LeftHand", EHand::Left, kTaylorTowerX, &taylorDesk.power->transform(), -14.0f, -4.0f);
-    (void)disk;
+    auto& rightHand = addHand("RightHand", EHand::Right, kSidePanelX, &adamCloseUp.eject->transform(), kSidePanelX - 5.0f, kSidePanelX + 5.2f);
+    addHand("LeftHand", EHand::Left, -kSidePanelX, &taylorCloseUp.power->transform(), -kSidePanelX - 5.2f, -kSidePanelX + 5.0f);
+    // The grab: the disk in the right hand's fingers.
+    auto& held = L067PanelArea("l067_disk_in_hand_silver_blue", &rightHand.rendererGroup->transform(), {0, -0.9f, 0}, {1.4f, 1.0f}, Color(0.55f, 0.65f, 0.85f, 1), 61).gameObject();
+    held.SetActive(false);
+    disk.grabHand = &held;
+
+    // ---- the panels: the office slides aside as a computer's panel opens beside it
+    auto& cutscene = Place("OfficeCutscene", nullptr, {0, 0, 0}).AddComponent<OfficeCutsceneController>();
+    cutscene.frameOutlineGroupControl = rig.frame;
+    cutscene.mainCutscene = room;
+    cutscene.rightCutscene = adamCloseUp.panel;
+    cutscene.leftCutscene = taylorCloseUp.panel;
+    cutscene.roofCutscene = &roof.transform();
+    cutscene.mainCutsceneMiddleX = 0.0f;
+    cutscene.mainCutsceneRightX = kOfficeBesideRightPanelX;
+    cutscene.mainCutsceneLeftX = kOfficeBesideLeftPanelX;
+    cutscene.mainCutsceneFencingX = kOfficeBesideLeftPanelX;
 
     // ---- the office workers behind the desks
     auto worker = [&](const char* name, float x, const Color& colour) -> OfficeWorker& {

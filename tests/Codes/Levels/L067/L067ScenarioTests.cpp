@@ -5,16 +5,20 @@
 // and Taylor's timeline.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Codes/Levels/L067/Container/Interaction/ComputerInteractables.h"
 #include "Codes/Levels/L067/Container/ViewController/ComputerControllers.h"
 #include "Codes/Levels/L067/Container/ViewController/DeskControllers.h"
+#include "Codes/Levels/L067/Container/ViewController/OfficeCutsceneController.h"
 #include "Codes/Levels/L067/Container/ViewController/PeopleControllers.h"
 #include "Codes/Levels/L067/L067LevelFlow.h"
 #include "Codes/Levels/L067/WaitInOfficeMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "MorvLib/MVCContainer/Listen.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -167,10 +171,16 @@ TEST_F(L067ScenarioTest, AReleaseWithoutAPressChangesNothingAndTheTrayActsOnRele
 TEST_F(L067ScenarioTest, TheDiskIsTakenOnceAndStaysHidden) {
     Send<Command::ToggleComputerTrayCommand>(true, EWorker::Adam);
     auto& disk = Find<DiskInteractable>();
-    auto* diskObject = &disk.gameObject();
+    // The disk as the close-up and the office's far view show it, and the disk in the hand.
+    auto* closeUpDisk = engine::GameObject::Find("AdamTower")->GetComponent<FarTowerController>()->disk.get();
+    auto* farDisk = engine::GameObject::Find("AdamFarTower")->GetComponent<FarTowerController>()->disk.get();
+    ASSERT_TRUE(closeUpDisk && farDisk);
+    EXPECT_FALSE(disk.grabHand->activeSelf());
     disk.InteractWith({}, nullptr);
     EXPECT_TRUE(M().HasDisk.Value());
-    EXPECT_FALSE(diskObject->activeSelf());
+    EXPECT_FALSE(closeUpDisk->activeSelf());
+    EXPECT_FALSE(farDisk->activeSelf());
+    EXPECT_TRUE(disk.grabHand->activeSelf());
     StepSeconds(0.9);
     EXPECT_FALSE(Unlocked("L067_A1"));
     StepSeconds(0.2);
@@ -180,7 +190,8 @@ TEST_F(L067ScenarioTest, TheDiskIsTakenOnceAndStaysHidden) {
     StepSeconds(1.5);
     EXPECT_EQ(lines, Count("Achievement: L067_A1 is unlocked!"));
     Send<Command::SwitchHasDiskCommand>(false);
-    EXPECT_FALSE(diskObject->activeSelf());
+    EXPECT_FALSE(closeUpDisk->activeSelf());
+    EXPECT_FALSE(farDisk->activeSelf());
 }
 
 TEST_F(L067ScenarioTest, TaylorsZoneIsClosedTwoSecondsAndALiftedSeatEntersNoZone) {
@@ -298,7 +309,7 @@ TEST_F(L067ScenarioTest, APowerOffInTheLastThreeSecondsCancelsTheFinish) {
     EXPECT_FALSE(screen.finished);
     Power(true, EWorker::Adam);
     EXPECT_EQ("75%", screen.ShownText());
-    EXPECT_FALSE(Logged("the update has finished"));
+    EXPECT_FALSE(Logged("enter End"));
 }
 
 TEST_F(L067ScenarioTest, AFinishDeferredInTheChairGameRunsAtMainOnceAndAPowerOffCancelsIt) {
@@ -318,7 +329,6 @@ TEST_F(L067ScenarioTest, AFinishDeferredInTheChairGameRunsAtMainOnceAndAPowerOff
     SetState(ELevelState::ChairGame);
     SetState(ELevelState::Main);
     StepSeconds(0.1);
-    EXPECT_EQ(1, Count("the update has finished"));
     EXPECT_EQ(1, Count("enter End"));
 }
 
@@ -402,9 +412,9 @@ TEST_F(L067ScenarioTest, TaylorRollsReachesAndUnlocksOnlyTheFirstTime) {
     EXPECT_EQ(TaylorController::EHeadState::Annoyed, taylor.headState);
     StepSeconds(0.85);
     EXPECT_FALSE(power.toggled);
-    EXPECT_FALSE(Logged("Taylor has rolled over"));
+    EXPECT_FALSE(Logged("Achievement: L067_A0 is unlocked!"));
     StepSeconds(0.1);  // 0.9 s: out at his computer, his finger on the button
-    EXPECT_TRUE(Logged("Taylor has rolled over"));
+    EXPECT_TRUE(Logged("Achievement: L067_A0 is unlocked!"));
     EXPECT_TRUE(power.toggled);
     EXPECT_NEAR(startX + 3.0f, taylor.transform().localPosition().x, 0.05f);
     StepSeconds(0.9);  // 1.8 s: back where he was, the hand at rest
@@ -425,7 +435,7 @@ TEST_F(L067ScenarioTest, TaylorRollsReachesAndUnlocksOnlyTheFirstTime) {
     EXPECT_EQ(TaylorController::EHeadState::VeryAnnoyed, taylor.headState);
     EXPECT_TRUE(taylor.veryAnnoyedHead->activeSelf());
     EXPECT_EQ(1, Count("Achievement: L067_A0 is unlocked!"));
-    EXPECT_EQ(3, Count("Taylor has rolled over"));
+    EXPECT_TRUE(power.toggled);  // switched on again by Taylor each time
 }
 
 }  // namespace
@@ -508,7 +518,222 @@ TEST_F(L067ScenarioTest, TheTowersFollowTheirOwnComputerOnly) {
     Send<Command::ToggleComputerTrayCommand>(true, EWorker::Taylor);
     EXPECT_TRUE(taylors->trayOpened->activeSelf());
     EXPECT_FALSE(adams->trayOpened->activeSelf());
-    EXPECT_FALSE(Find<FarTowerController>().cdTray->activeSelf());
+    EXPECT_FALSE(engine::GameObject::Find("AdamFarTower")->GetComponent<FarTowerController>()->cdTray->activeSelf());
+    EXPECT_TRUE(engine::GameObject::Find("TaylorFarTower")->GetComponent<FarTowerController>()->cdTray->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The panels of the office: what each level state opens and what Main closes.
+class L067PanelsTest : public L067ScenarioTest {
+protected:
+    OfficeCutsceneController& C() { return Find<OfficeCutsceneController>(); }
+    FrameOutlineGroupControl& Frame() { return *C().frameOutlineGroupControl; }
+    float MainX() { return C().mainCutscene->localPosition().x; }
+    bool Shown(engine::Transform* content) { return content->gameObject().activeSelf(); }
+    // Switches the state and lets the split, the slide and a hand's slide in run out.
+    void Go(ELevelState s, double seconds = 1.2) {
+        SetState(s);
+        StepSeconds(seconds);
+    }
+    AdamHandController& Hand(EHand type) {
+        for (auto* h : engine::FindObjectsOfType<AdamHandController>())
+            if (h->handType == type) return *h;
+        throw std::logic_error("no such hand");
+    }
+};
+
+TEST_F(L067PanelsTest, EachSideStateOpensItsPanelAndMainClosesItAfterTheTransition) {
+    auto& c = C();
+    // The scene's contents keep their state until "Interaction", which hides all four.
+    EXPECT_TRUE(Shown(c.rightCutscene.get()));
+    ToInteraction();
+    for (auto* content : {c.rightCutscene.get(), c.leftCutscene.get(), c.roofCutscene.get()}) EXPECT_FALSE(Shown(content));
+    EXPECT_FLOAT_EQ(1.0f, Frame().clipValue);
+    EXPECT_FLOAT_EQ(c.mainCutsceneMiddleX, MainX());
+    struct Case {
+        ELevelState state;
+        engine::Transform* content;
+        float split;
+        bool flipped;
+        float mainX;
+        float closedSplit;
+    };
+    const std::vector<Case> cases = {
+        {ELevelState::AdamComputer, c.rightCutscene.get(), 0.6f, false, c.mainCutsceneRightX, 1.0f},
+        {ELevelState::TaylorComputer, c.leftCutscene.get(), 0.4f, true, c.mainCutsceneLeftX, 0.0f},
+        // The rooftop fills the frame; the office stays where it is.
+        {ELevelState::Rooftop, c.roofCutscene.get(), 0.0f, false, c.mainCutsceneMiddleX, 1.0f},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(EngineEnumName(k.state));
+        Go(k.state);
+        EXPECT_NEAR(k.split, Frame().clipValue, 1e-4);
+        EXPECT_EQ(k.flipped, Frame().maskMeshStencilIsFlipped);
+        EXPECT_NEAR(k.mainX, MainX(), 1e-4);
+        EXPECT_TRUE(Shown(k.content));
+        EXPECT_EQ(k.state, c.lastLevelState);
+        // Main: the split closes and the office slides back at once; the content goes 0.5 s later.
+        SetState(ELevelState::Main);
+        StepSeconds(0.4);
+        EXPECT_TRUE(Shown(k.content));
+        StepSeconds(0.2);
+        EXPECT_FALSE(Shown(k.content));
+        EXPECT_NEAR(k.closedSplit, Frame().clipValue, 1e-4);
+        EXPECT_EQ(k.flipped, Frame().maskMeshStencilIsFlipped);  // closing never turns the stencil
+        EXPECT_NEAR(c.mainCutsceneMiddleX, MainX(), 1e-4);
+        StepSeconds(0.6);  // a hand that was in goes back to its rest
+    }
+}
+
+TEST_F(L067PanelsTest, ChairGameChangesNothingAndASideStateAfterAnotherHidesNothing) {
+    auto& c = C();
+    ToInteraction();
+    Go(ELevelState::AdamComputer);
+    const float split = Frame().clipValue, x = MainX();
+    Go(ELevelState::ChairGame);
+    EXPECT_FLOAT_EQ(split, Frame().clipValue);
+    EXPECT_FLOAT_EQ(x, MainX());
+    EXPECT_TRUE(Shown(c.rightCutscene.get()));
+    EXPECT_EQ(ELevelState::ChairGame, c.lastLevelState);
+    // The next Main closes nothing: the right content stays, the split goes to 1.
+    Go(ELevelState::Main);
+    EXPECT_TRUE(Shown(c.rightCutscene.get()));
+    EXPECT_NEAR(1.0f, Frame().clipValue, 1e-4);
+    // Side to side: Taylor's right after Adam's opens the left one and hides neither; Main then
+    // hides only the left content.
+    Go(ELevelState::AdamComputer);
+    Go(ELevelState::TaylorComputer);
+    EXPECT_TRUE(Shown(c.rightCutscene.get()));
+    EXPECT_TRUE(Shown(c.leftCutscene.get()));
+    EXPECT_TRUE(Frame().maskMeshStencilIsFlipped);
+    EXPECT_NEAR(0.4f, Frame().clipValue, 1e-4);
+    Go(ELevelState::Main);
+    EXPECT_TRUE(Shown(c.rightCutscene.get()));
+    EXPECT_FALSE(Shown(c.leftCutscene.get()));
+}
+
+// A panel closed and opened again before its hide ran keeps its content while it is open.
+TEST_F(L067PanelsTest, APanelReopenedWithinTheTransitionKeepsItsContent) {
+    auto& c = C();
+    ToInteraction();
+    struct Case {
+        ELevelState state;
+        EHand hand;
+        engine::Transform* content;
+    };
+    for (const auto& k : {Case{ELevelState::AdamComputer, EHand::Right, c.rightCutscene.get()}, Case{ELevelState::TaylorComputer, EHand::Left, c.leftCutscene.get()}}) {
+        SCOPED_TRACE(EngineEnumName(k.state));
+        Go(k.state);
+        // The hand is steered onto its return strip; back at its rest it sends Main. The chair
+        // rolls out of the zone and straight back in 0.3 s later.
+        Hand(k.hand).OnHandTriggerEnter(nullptr);
+        ASSERT_TRUE(StepUntil([&] { return M().LevelState.Value() == ELevelState::Main; }, 1.5));
+        StepSeconds(0.3);
+        Go(k.state, 0.6);
+        EXPECT_TRUE(Shown(k.content));
+        StepSeconds(1.0);
+        EXPECT_TRUE(Shown(k.content));
+        EXPECT_EQ(k.state, M().LevelState.Value());
+        Hand(k.hand).OnHandTriggerEnter(nullptr);
+        ASSERT_TRUE(StepUntil([&] { return M().LevelState.Value() == ELevelState::Main; }, 1.5));
+        StepSeconds(0.6);
+        EXPECT_FALSE(Shown(k.content));
+    }
+}
+
+TEST_F(L067PanelsTest, AStateOutsideTheEnumerationIsRefusedBeforeTheLastStateMoves) {
+    auto& c = C();
+    EXPECT_THROW(c.OnLevelStateChanged(static_cast<ELevelState>(6)), std::out_of_range);
+    EXPECT_EQ(ELevelState::Main, c.lastLevelState);
+}
+
+}  // namespace
+
+namespace {
+
+// Adam glances at Taylor while Taylor's computer is off: his face turns left, his head stays
+// upright, and after the glance he faces his own computer again.
+TEST_F(L067ScenarioTest, TaylorsSwitchOffTurnsAdamsFaceToHimUprightForTheGlance) {
+    auto at = [](const char* name) { return engine::GameObject::Find(name)->transform().position(); };
+    auto facesRight = [&] { return at("l067_adam_eye_black").x > at("l067_adam_head_skin").x; };
+    auto upright = [&] { return at("l067_adam_hair_brown").y > at("l067_adam_head_skin").y; };
+    EXPECT_TRUE(facesRight());
+    EXPECT_TRUE(upright());
+    Power(false, EWorker::Taylor);
+    EXPECT_FALSE(facesRight());
+    EXPECT_TRUE(upright());
+    StepSeconds(2.1);
+    EXPECT_TRUE(facesRight());
+    EXPECT_TRUE(upright());
+}
+
+}  // namespace
+
+namespace {
+
+// The introduction's timeline from "Introduction": the computer camera at 1 s, the boot press at
+// 3.5 s, the power-on 0.9 s after it and "Interaction" when the 3 s boot is over (7.4 s).
+TEST_F(L067ScenarioTest, TheIntroductionShowsTheComputerThenBootsItAndHandsOver) {
+    auto& flow = Find<L067LevelFlow>();
+    auto& screen = Find<AdamComputerScreenController>();
+    double bootAt = -1, powerAt = -1;
+    MorvLib::MVCContainer::Listen<Event::NotifyDoIntroComputerBootArgs>(screen, [&] { bootAt = Now(); });
+    MorvLib::MVCContainer::Listen<Event::NotifyToggleComputerPowerArgs>(screen, [&](const Event::NotifyToggleComputerPowerArgs& a) {
+        if (a.powerOn && a.worker == EWorker::Adam && powerAt < 0) powerAt = Now();
+    });
+    ASSERT_TRUE(StepUntil([&] { return flow.introComputerCam->gameObject().activeSelf(); }, 5.0));
+    EXPECT_NEAR(1.0, Now(), 0.05);
+    ToInteraction();
+    EXPECT_NEAR(3.5, bootAt, 0.05);
+    EXPECT_NEAR(4.4, powerAt, 0.05);
+    EXPECT_NEAR(7.4, LinesWith("enter Interaction").front().time, 0.05);
+    EXPECT_TRUE(flow.interactionCam->gameObject().activeSelf());
+}
+
+// A push of the raised chair to the left leans Adam counter-clockwise, to the right clockwise;
+// both lean back upright.
+TEST_F(L067ScenarioTest, TheLeanFollowsThePushsSide) {
+    auto& adam = Find<WaitInOfficeMainActorController>();
+    auto tilt = [&] {
+        const float z = adam.transform().localEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    for (bool left : {true, false}) {
+        Send<Command::DoLeanCommand>(left);
+        StepSeconds(0.15);
+        EXPECT_NEAR(left ? adam.leanRot : -adam.leanRot, tilt(), 0.2f) << (left ? "left" : "right");
+        StepSeconds(0.2);
+        EXPECT_NEAR(0.0f, tilt(), 0.05f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The chair's mover switched off leaves the body to physics, however it is asked to move; back
+// on, it eases from its own smoothed velocity, not from the body's, and sets the body's again.
+TEST_F(L067ScenarioTest, TheChairsMoverOffLeavesTheBodyAloneAndResumesFromItsOwnVelocity) {
+    auto& chair = Find<OfficeChairController>();
+    auto& mover = *chair.moverController;
+    auto& body = *chair.chairPivotRigidbody;
+    EXPECT_TRUE(mover.active);  // on from its start
+    mover.SetActive(false);
+    mover.smoothedVelocity = {1.0f, 0.0f};
+    body.SetVelocity({-2.0f, 0.0f});
+    mover.Move({1.0f, 0.0f});
+    StepSeconds(0.1);
+    EXPECT_NEAR(-2.0f, body.velocity().x, 1e-3);
+    EXPECT_FLOAT_EQ(1.0f, mover.smoothedVelocity.x);
+    mover.SetActive(true);
+    mover.Move({0.0f, 0.0f});
+    StepSeconds(1.0 / 60.0);
+    // One ease step from the mover's 1 towards 0: still positive, whatever the body had.
+    EXPECT_GT(body.velocity().x, 0.5f);
+    EXPECT_LT(body.velocity().x, 1.0f);
 }
 
 }  // namespace

@@ -98,7 +98,6 @@ void AdamComputerScreenController::RefreshUpdateProgress() {
     if (currentUpdateTime >= totalUpdateTime) {
         tickUpdate = false;
         percent = 99;
-        MorvLib::Core::Logger::D::Info("L067: the update is complete");
         ScheduleFinish();
     } else {
         percent = static_cast<int>(std::floor(currentUpdateTime * 100.0f / totalUpdateTime));
@@ -144,7 +143,6 @@ void AdamComputerScreenController::FinishUpdate() {
     if (finished) return;
     finished = true;
     if (auto* f = finishedLook.get()) f->SetActive(true);
-    MorvLib::Core::Logger::D::Info("L067: the update has finished");
     L067TriggerFlowState(*this, StateMachineDefaultDefines::End);
 }
 

@@ -35,7 +35,6 @@ void TaylorController::ScootToRepower() {
         .SetEase(engine::Ease::InOutQuad)
         .SetTarget(*this)
         .OnComplete(*this, [this, startX] {
-            MorvLib::Core::Logger::D::Info("L067: Taylor has rolled over to his computer");
             if (headState == EHeadState::Annoyed) UnlockAchievement("L067_A0");
             tween::LocalMoveX(transform(), startX, scootTime * 0.5f).SetEase(engine::Ease::InOutQuad).SetTarget(*this);
         });
