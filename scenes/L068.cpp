@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/L068/L068LevelFlow.h"
 #include "Codes/Levels/L068/PhotoShopApp/PhotoShopApp.h"
 #include "Codes/Levels/L068/SoftwareRespondingMainActor.h"
@@ -54,6 +55,10 @@ constexpr int kMaskOrder = 60;
 constexpr int kSplashOrder = 80;
 constexpr int kBannerOrder = 90;
 constexpr int kCursorOrder = 500;
+// The taskbar lies over the window's lower edge (and the frozen mask there), as a taskbar does.
+constexpr int kTaskbarOrder = kMaskOrder + 5;
+constexpr float kTaskbarY = -7.8f;
+constexpr float kTaskbarButtonY = -7.55f;
 const char* const kPopUpLayer = Brinvale::Constants::SortingLayerName::Front;
 const Color kInk(0.12f, 0.12f, 0.16f, 1);
 const Color kWhite(1, 1, 1, 1);
@@ -241,6 +246,8 @@ SoftwareRespondingMainActor& Cursor() {
     sand.SetSortingLayerName(kPopUpLayer);
     glassRoot.AddComponent<HourGlassSelfRotate>();
     glassRoot.SetActive(false);
+    // The pointer as the player sees it: its tip and its picture (the arrow or the hourglass).
+    pointer.AddComponent<Codes::Debugger::ViewSteeredPart>();
     auto& actor = pointer.AddComponent<SoftwareRespondingMainActor>();
     actor.inputController = &input;
     actor.moverController = &mover;
@@ -248,8 +255,10 @@ SoftwareRespondingMainActor& Cursor() {
     actor.arrow = &arrow;
     actor.hourGlass = &glass;
     actor.cursorSprite = &arrow.transform();
-    actor.screenXRange = {-15.0f, 15.0f};
-    actor.screenYRange = {-7.9f, 4.6f};
+    // The tip's range: the arrow (or the turning hourglass) hangs right of and below the tip, and
+    // stays whole inside the frame at every edge; the taskbar's buttons are still in reach.
+    actor.screenXRange = {-15.0f, 14.5f};
+    actor.screenYRange = {-7.45f, 4.6f};
     return actor;
 }
 
@@ -290,8 +299,12 @@ void BuildL068() {
     auto& desktop = Place("Desktop", nullptr, {0, 0, 1});
     PlainArea("l068_desktop_wallpaper_teal", &desktop.transform(), {0, 0, 0.5f}, {33.0f, 19.0f}, kWallpaper, kDesktopOrder);
     PlainArea("l068_desktop_dark_photo_frame", &desktop.transform(), {kCheckAt.x, kCheckAt.y, 0.4f}, {5.4f, 4.2f}, kDesktop, kDesktopOrder + 1);
-    PlainArea("l068_taskbar_light_grey", &desktop.transform(), {0, -7.95f, 0.2f}, {33.0f, 1.1f}, {0.78f, 0.8f, 0.84f, 1}, kDesktopOrder + 2);
-    PlainArea("l068_taskbar_start_button_green", &desktop.transform(), {-14.6f, -7.95f, 0.1f}, {1.6f, 0.9f}, {0.3f, 0.6f, 0.35f, 1}, kDesktopOrder + 3);
+    // Its name under it, as a picture on a desktop shows (below what the check camera films).
+    L068Text("DesktopPictureCaption", &desktop.transform(), {kCheckAt.x, kCheckAt.y - 2.55f, 0.4f}, "night_sky.png", 2.6f, {5.0f, 0.6f},
+             kDesktopOrder + 2, kWhite);
+    PlainArea("l068_taskbar_light_grey", &desktop.transform(), {0, kTaskbarY, 0.2f}, {33.0f, 1.2f}, {0.78f, 0.8f, 0.84f, 1}, kTaskbarOrder);
+    PlainArea("l068_taskbar_start_button_green", &desktop.transform(), {-14.6f, kTaskbarButtonY, 0.1f}, {1.6f, 0.7f}, {0.3f, 0.6f, 0.35f, 1},
+              kTaskbarOrder + 1);
 
     // ---- the application's window
     auto& appObject = Place("PhotoShopApp", nullptr, kWindowAt);
@@ -362,10 +375,10 @@ void BuildL068() {
     report.page->textField = &textField;
 
     // ---- the taskbar button of the application (outside the window: minimising leaves it)
-    auto& taskButton = Place("TaskbarPhotoShop", &desktop.transform(), {-11.8f, -7.95f, 0});
-    PlainArea("l068_taskbar_app_button_purple", &taskButton.transform(), {0, 0, 0.05f}, {3.4f, 0.9f}, {0.42f, 0.3f, 0.6f, 1}, kDesktopOrder + 4);
-    L068Text("TaskbarCaption", &taskButton.transform(), {0, 0, 0}, "PhotoShop", 2.6f, {3.2f, 0.8f}, kDesktopOrder + 5, kWhite);
-    auto& taskbar = L068Clickable<PhotoShopClickableTaskbar>(taskButton, {3.4f, 0.9f});
+    auto& taskButton = Place("TaskbarPhotoShop", &desktop.transform(), {-11.8f, kTaskbarButtonY, 0});
+    PlainArea("l068_taskbar_app_button_purple", &taskButton.transform(), {0, 0, 0.05f}, {3.4f, 0.7f}, {0.42f, 0.3f, 0.6f, 1}, kTaskbarOrder + 1);
+    L068Text("TaskbarCaption", &taskButton.transform(), {0, 0, 0}, "PhotoShop", 2.6f, {3.2f, 0.6f}, kTaskbarOrder + 2, kWhite);
+    auto& taskbar = L068Clickable<PhotoShopClickableTaskbar>(taskButton, {3.4f, 0.7f});
     taskbar.appManager = &manager;
 
     // ---- the colour check: a small camera on the dark desktop patch left of the window
