@@ -1,8 +1,9 @@
-// "L068": not responding. Adam's computer at night: a dark desktop with a taskbar at the bottom
-// (the application's button at the left), and the photo-editing application's window on the
-// right two thirds: its title bar, a menu bar of two menus (each with a drop-down), the picture
-// being edited on its canvas and four tool panels stacked on the right (Layer, Colour wheel, Tab,
-// Tool, orders 0 to 3). The two pop-ups (the not-responding alert, which reopens at its place
+// "L068": not responding. Adam's computer at night: a desktop with a dark picture on it
+// ("night_sky.png") and a taskbar at the bottom (the application's button at the left), and the
+// photo-editing application's window on the right two thirds: its title bar (which says "(Not
+// Responding)" while the application is frozen), a menu bar of two menus (each with a
+// drop-down), the picture being edited on its canvas and four tool panels stacked on the right
+// (Layer, Colour wheel, Tab, Tool, orders 0 to 3). The two pop-ups (the not-responding alert, which reopens at its place
 // when closed, and the error report with its text field) wait at scale zero in a holder under the
 // window, which the recovery destroys; the alert leaves trail copies of its frame when dragged.
 // A small camera films a dark patch of desktop left of the window: the colour check averages its
@@ -312,8 +313,8 @@ void BuildL068() {
     auto* app = &appObject.transform();
     PlainArea("l068_app_window_body_grey", app, {0, 0, 0.3f}, kWindowSize, {0.3f, 0.31f, 0.34f, 1}, kWindowOrder);
     PlainArea("l068_app_title_bar_navy", app, {0, kWindowSize.y / 2 - 0.45f, 0.25f}, {kWindowSize.x, 0.9f}, {0.16f, 0.22f, 0.42f, 1}, kWindowOrder + 1);
-    L068Text("AppTitle", app, {-3.0f, kWindowSize.y / 2 - 0.45f, 0.2f}, "PhotoShop - holiday.png (Not Responding)", 2.8f, {17.0f, 0.8f},
-             kWindowOrder + 2, kWhite, engine::HorizontalAlignment::Left);
+    L068Text("AppTitle", app, {-3.0f, kWindowSize.y / 2 - 0.45f, 0.2f}, "PhotoShop - holiday.png", 2.8f, {17.0f, 0.8f}, kWindowOrder + 2,
+             kWhite, engine::HorizontalAlignment::Left);
     PlainArea("l068_app_menu_bar_light_grey", app, {0, 4.25f, 0.25f}, {kWindowSize.x, 0.8f}, {0.8f, 0.81f, 0.84f, 1}, kWindowOrder + 1);
     // The picture being edited on its canvas.
     auto& canvas = Place("Canvas", app, {-3.6f, -1.0f, 0.2f});
@@ -332,6 +333,14 @@ void BuildL068() {
     auto& mask = PlainArea("l068_app_frozen_mask_white", app, {0, -0.45f, -0.5f}, {kWindowSize.x, kWindowSize.y - 0.9f}, {1, 1, 1, 0}, kMaskOrder);
     mask.gameObject().SetActive(false);
     manager.whiteMask = &mask.transform();
+    // The title's "(Not Responding)" shows with the mask: while the application is frozen. (The
+    // mask is scaled to its size; the words undo that scale.)
+    {
+        const Vector2 maskSize{kWindowSize.x, kWindowSize.y - 0.9f};
+        auto& words = L068Text("AppTitleNotResponding", &mask.transform(), {-4.05f / maskSize.x, kWindowSize.y / 2 / maskSize.y, 0.7f},
+                               "(Not Responding)", 2.8f, {8.0f, 0.8f}, kWindowOrder + 2, kWhite, engine::HorizontalAlignment::Left);
+        words.transform().SetLocalScale({1.0f / maskSize.x, 1.0f / maskSize.y, 1});
+    }
     // The splash that the introduction slides away.
     auto& splashRoot = Place("SplashRoot", app, {-3.6f, -0.6f, -0.6f});
     auto& splash = Place("Splash", &splashRoot.transform(), {0, 0, 0});

@@ -98,7 +98,11 @@ TEST_F(L068ScenarioTest, TheReplayRunsOneOperationAFrameAndWaitsEachOnesTime) {
 }
 
 TEST_F(L068ScenarioTest, AnEmptyQueueEndsInSuccessOnTheFirstStep) {
+    auto* notResponding = engine::GameObject::Find("AppTitleNotResponding");
+    ASSERT_NE(notResponding, nullptr);
+    EXPECT_TRUE(notResponding->activeInHierarchy()) << "frozen: the title says so";
     Recover();
+    EXPECT_FALSE(notResponding->activeInHierarchy()) << "it responds again";
     EXPECT_TRUE(Logged("Executing PhotoShop App:  0"));
     EXPECT_TRUE(Logged("Recover PhotoShop App"));
     EXPECT_FALSE(Logged("Per Command:"));
