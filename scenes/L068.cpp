@@ -1,8 +1,9 @@
-// "L068": not responding. Adam's computer at night: a dark desktop with a taskbar at the bottom
-// (the application's button at the left), and the photo-editing application's window on the
-// right two thirds: its title bar, a menu bar of two menus (each with a drop-down), the picture
-// being edited on its canvas and four tool panels stacked on the right (Layer, Colour wheel, Tab,
-// Tool, orders 0 to 3). The two pop-ups (the not-responding alert, which reopens at its place
+// "L068": not responding. Adam's computer at night: a desktop with a dark picture on it
+// ("night_sky.png") and a taskbar at the bottom (the application's button at the left), and the
+// photo-editing application's window on the right two thirds: its title bar (which says "(Not
+// Responding)" while the application is frozen), a menu bar of two menus (each with a
+// drop-down), the picture being edited on its canvas and four tool panels stacked on the right
+// (Layer, Colour wheel, Tab, Tool, orders 0 to 3). The two pop-ups (the not-responding alert, which reopens at its place
 // when closed, and the error report with its text field) wait at scale zero in a holder under the
 // window, which the recovery destroys; the alert leaves trail copies of its frame when dragged.
 // A small camera films a dark patch of desktop left of the window: the colour check averages its
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/L068/L068LevelFlow.h"
 #include "Codes/Levels/L068/PhotoShopApp/PhotoShopApp.h"
 #include "Codes/Levels/L068/SoftwareRespondingMainActor.h"
@@ -54,6 +56,10 @@ constexpr int kMaskOrder = 60;
 constexpr int kSplashOrder = 80;
 constexpr int kBannerOrder = 90;
 constexpr int kCursorOrder = 500;
+// The taskbar lies over the window's lower edge (and the frozen mask there), as a taskbar does.
+constexpr int kTaskbarOrder = kMaskOrder + 5;
+constexpr float kTaskbarY = -7.8f;
+constexpr float kTaskbarButtonY = -7.55f;
 const char* const kPopUpLayer = Brinvale::Constants::SortingLayerName::Front;
 const Color kInk(0.12f, 0.12f, 0.16f, 1);
 const Color kWhite(1, 1, 1, 1);
@@ -241,6 +247,8 @@ SoftwareRespondingMainActor& Cursor() {
     sand.SetSortingLayerName(kPopUpLayer);
     glassRoot.AddComponent<HourGlassSelfRotate>();
     glassRoot.SetActive(false);
+    // The pointer as the player sees it: its tip and its picture (the arrow or the hourglass).
+    pointer.AddComponent<Codes::Debugger::ViewSteeredPart>();
     auto& actor = pointer.AddComponent<SoftwareRespondingMainActor>();
     actor.inputController = &input;
     actor.moverController = &mover;
@@ -248,8 +256,10 @@ SoftwareRespondingMainActor& Cursor() {
     actor.arrow = &arrow;
     actor.hourGlass = &glass;
     actor.cursorSprite = &arrow.transform();
-    actor.screenXRange = {-15.0f, 15.0f};
-    actor.screenYRange = {-7.9f, 4.6f};
+    // The tip's range: the arrow (or the turning hourglass) hangs right of and below the tip, and
+    // stays whole inside the frame at every edge; the taskbar's buttons are still in reach.
+    actor.screenXRange = {-15.0f, 14.5f};
+    actor.screenYRange = {-7.45f, 4.6f};
     return actor;
 }
 
@@ -290,8 +300,12 @@ void BuildL068() {
     auto& desktop = Place("Desktop", nullptr, {0, 0, 1});
     PlainArea("l068_desktop_wallpaper_teal", &desktop.transform(), {0, 0, 0.5f}, {33.0f, 19.0f}, kWallpaper, kDesktopOrder);
     PlainArea("l068_desktop_dark_photo_frame", &desktop.transform(), {kCheckAt.x, kCheckAt.y, 0.4f}, {5.4f, 4.2f}, kDesktop, kDesktopOrder + 1);
-    PlainArea("l068_taskbar_light_grey", &desktop.transform(), {0, -7.95f, 0.2f}, {33.0f, 1.1f}, {0.78f, 0.8f, 0.84f, 1}, kDesktopOrder + 2);
-    PlainArea("l068_taskbar_start_button_green", &desktop.transform(), {-14.6f, -7.95f, 0.1f}, {1.6f, 0.9f}, {0.3f, 0.6f, 0.35f, 1}, kDesktopOrder + 3);
+    // Its name under it, as a picture on a desktop shows (below what the check camera films).
+    L068Text("DesktopPictureCaption", &desktop.transform(), {kCheckAt.x, kCheckAt.y - 2.55f, 0.4f}, "night_sky.png", 2.6f, {5.0f, 0.6f},
+             kDesktopOrder + 2, kWhite);
+    PlainArea("l068_taskbar_light_grey", &desktop.transform(), {0, kTaskbarY, 0.2f}, {33.0f, 1.2f}, {0.78f, 0.8f, 0.84f, 1}, kTaskbarOrder);
+    PlainArea("l068_taskbar_start_button_green", &desktop.transform(), {-14.6f, kTaskbarButtonY, 0.1f}, {1.6f, 0.7f}, {0.3f, 0.6f, 0.35f, 1},
+              kTaskbarOrder + 1);
 
     // ---- the application's window
     auto& appObject = Place("PhotoShopApp", nullptr, kWindowAt);
@@ -299,8 +313,8 @@ void BuildL068() {
     auto* app = &appObject.transform();
     PlainArea("l068_app_window_body_grey", app, {0, 0, 0.3f}, kWindowSize, {0.3f, 0.31f, 0.34f, 1}, kWindowOrder);
     PlainArea("l068_app_title_bar_navy", app, {0, kWindowSize.y / 2 - 0.45f, 0.25f}, {kWindowSize.x, 0.9f}, {0.16f, 0.22f, 0.42f, 1}, kWindowOrder + 1);
-    L068Text("AppTitle", app, {-3.0f, kWindowSize.y / 2 - 0.45f, 0.2f}, "PhotoShop - holiday.png (Not Responding)", 2.8f, {17.0f, 0.8f},
-             kWindowOrder + 2, kWhite, engine::HorizontalAlignment::Left);
+    L068Text("AppTitle", app, {-3.0f, kWindowSize.y / 2 - 0.45f, 0.2f}, "PhotoShop - holiday.png", 2.8f, {17.0f, 0.8f}, kWindowOrder + 2,
+             kWhite, engine::HorizontalAlignment::Left);
     PlainArea("l068_app_menu_bar_light_grey", app, {0, 4.25f, 0.25f}, {kWindowSize.x, 0.8f}, {0.8f, 0.81f, 0.84f, 1}, kWindowOrder + 1);
     // The picture being edited on its canvas.
     auto& canvas = Place("Canvas", app, {-3.6f, -1.0f, 0.2f});
@@ -319,6 +333,14 @@ void BuildL068() {
     auto& mask = PlainArea("l068_app_frozen_mask_white", app, {0, -0.45f, -0.5f}, {kWindowSize.x, kWindowSize.y - 0.9f}, {1, 1, 1, 0}, kMaskOrder);
     mask.gameObject().SetActive(false);
     manager.whiteMask = &mask.transform();
+    // The title's "(Not Responding)" shows with the mask: while the application is frozen. (The
+    // mask is scaled to its size; the words undo that scale.)
+    {
+        const Vector2 maskSize{kWindowSize.x, kWindowSize.y - 0.9f};
+        auto& words = L068Text("AppTitleNotResponding", &mask.transform(), {-4.05f / maskSize.x, kWindowSize.y / 2 / maskSize.y, 0.7f},
+                               "(Not Responding)", 2.8f, {8.0f, 0.8f}, kWindowOrder + 2, kWhite, engine::HorizontalAlignment::Left);
+        words.transform().SetLocalScale({1.0f / maskSize.x, 1.0f / maskSize.y, 1});
+    }
     // The splash that the introduction slides away.
     auto& splashRoot = Place("SplashRoot", app, {-3.6f, -0.6f, -0.6f});
     auto& splash = Place("Splash", &splashRoot.transform(), {0, 0, 0});
@@ -362,10 +384,10 @@ void BuildL068() {
     report.page->textField = &textField;
 
     // ---- the taskbar button of the application (outside the window: minimising leaves it)
-    auto& taskButton = Place("TaskbarPhotoShop", &desktop.transform(), {-11.8f, -7.95f, 0});
-    PlainArea("l068_taskbar_app_button_purple", &taskButton.transform(), {0, 0, 0.05f}, {3.4f, 0.9f}, {0.42f, 0.3f, 0.6f, 1}, kDesktopOrder + 4);
-    L068Text("TaskbarCaption", &taskButton.transform(), {0, 0, 0}, "PhotoShop", 2.6f, {3.2f, 0.8f}, kDesktopOrder + 5, kWhite);
-    auto& taskbar = L068Clickable<PhotoShopClickableTaskbar>(taskButton, {3.4f, 0.9f});
+    auto& taskButton = Place("TaskbarPhotoShop", &desktop.transform(), {-11.8f, kTaskbarButtonY, 0});
+    PlainArea("l068_taskbar_app_button_purple", &taskButton.transform(), {0, 0, 0.05f}, {3.4f, 0.7f}, {0.42f, 0.3f, 0.6f, 1}, kTaskbarOrder + 1);
+    L068Text("TaskbarCaption", &taskButton.transform(), {0, 0, 0}, "PhotoShop", 2.6f, {3.2f, 0.6f}, kTaskbarOrder + 2, kWhite);
+    auto& taskbar = L068Clickable<PhotoShopClickableTaskbar>(taskButton, {3.4f, 0.7f});
     taskbar.appManager = &manager;
 
     // ---- the colour check: a small camera on the dark desktop patch left of the window

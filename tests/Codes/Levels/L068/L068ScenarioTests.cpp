@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Debugger/LevelViewCheck.h"
 #include "Codes/Levels/L068/L068LevelFlow.h"
 #include "Codes/Levels/L068/PhotoShopApp/PhotoShopApp.h"
 #include "Codes/Levels/L068/SoftwareRespondingMainActor.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
 
 namespace {
@@ -96,7 +98,11 @@ TEST_F(L068ScenarioTest, TheReplayRunsOneOperationAFrameAndWaitsEachOnesTime) {
 }
 
 TEST_F(L068ScenarioTest, AnEmptyQueueEndsInSuccessOnTheFirstStep) {
+    auto* notResponding = engine::GameObject::Find("AppTitleNotResponding");
+    ASSERT_NE(notResponding, nullptr);
+    EXPECT_TRUE(notResponding->activeInHierarchy()) << "frozen: the title says so";
     Recover();
+    EXPECT_FALSE(notResponding->activeInHierarchy()) << "it responds again";
     EXPECT_TRUE(Logged("Executing PhotoShop App:  0"));
     EXPECT_TRUE(Logged("Recover PhotoShop App"));
     EXPECT_FALSE(Logged("Per Command:"));
@@ -227,6 +233,105 @@ TEST_F(L068ScenarioTest, TheTextFieldTakesAnEntryBelowSeventyCharactersAndAStarF
     EXPECT_EQ(field.currentText, std::string(70, 'x') + "*");
     field.ResetText();
     EXPECT_EQ(field.currentText, "");
+}
+
+TEST_F(L068ScenarioTest, AReplayedMenuClickTogglesItsDropDownAndClosesTheOthers) {
+    auto& file = Named<PhotoShopClickableMenu>("MenuFile");
+    auto& edit = Named<PhotoShopClickableMenu>("MenuEdit");
+    auto open = [](PhotoShopClickableMenu& m) { return m.dropDownMenu->gameObject().activeSelf(); };
+    ASSERT_FALSE(open(file));
+    ASSERT_FALSE(open(edit));
+    // File, Edit, Edit, File: File opens; Edit opens and closes File; Edit closes; File opens.
+    struct Row {
+        int index;
+        bool fileOpen, editOpen;
+    } rows[] = {{0, true, false}, {1, false, true}, {1, false, false}, {0, true, false}};
+    for (const auto& r : rows) Store(std::make_unique<MenuButtonCommand>(r.index));
+    Recover();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) ASSERT_TRUE(StepUntil([&] { return LinesWith("Per Command:").size() == i + 1; }, 0.5));
+        EXPECT_EQ(open(file), rows[i].fileOpen);
+        EXPECT_EQ(open(edit), rows[i].editOpen);
+        EXPECT_EQ(file.spriteRenderer->color(), rows[i].fileOpen ? file.activeColor : file.inactiveColor);
+        EXPECT_EQ(edit.spriteRenderer->color(), rows[i].editOpen ? edit.activeColor : edit.inactiveColor);
+    }
+}
+
+TEST_F(L068ScenarioTest, ATitleBarDragsItsPopUpOnlyWhenOpenHeldAndFrozen) {
+    auto& alert = Named<PopUpPage>("AlertWindow");
+    auto& bar = Named<PhotoShopClickableDragButton>("TitleBarAlertWindow");
+    const Vector3 grabbedAt = alert.transform().position();
+    bar.grabCursorPosition = Vector3(1, 1, 0);
+    bar.grabPagePosition = grabbedAt;
+    const Vector3 cursor(3, 0, 0);  // the window keeps its offset: 2 right, 1 down
+    const Vector3 moved = grabbedAt + Vector3(2, -1, 0);
+    auto show = [&] {
+        Find<SoftwareRespondingMainActor>().Send<Container::Command::ChangePageVisibilityCommand>(EPage::Alert, true);
+    };
+    struct Row {
+        const char* what;
+        bool opened, waitOpen, dragging;
+        bool moves;
+    } rows[] = {
+        {"hidden: no drag", false, false, true, false},
+        {"still opening: no drag", true, false, true, false},
+        {"open but not held: no drag", false, true, false, false},
+        {"open and held: the window follows", false, true, true, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.opened) show();
+        if (r.waitOpen) {
+            if (!alert.GetVisibility()) show();
+            StepSeconds(0.3);
+            ASSERT_TRUE(alert.GetVisibility());
+        }
+        alert.transform().SetPosition(grabbedAt);
+        bar.isDragging = r.dragging;
+        bar.Drag(cursor);
+        EXPECT_EQ(alert.transform().position(), r.moves ? moved : grabbedAt);
+    }
+    // The pointer drags only while the application is frozen.
+    auto& actor = Find<SoftwareRespondingMainActor>();
+    alert.transform().SetPosition(grabbedAt);
+    bar.isDragging = true;
+    Model().IsFrozen = false;
+    actor.DragHoveredWindow();
+    EXPECT_EQ(alert.transform().position(), grabbedAt);
+}
+
+TEST_F(L068ScenarioTest, TheReportUnlocksEachTimeItOpensAndIsRecordedOnce) {
+    using Container::Command::ChangePageVisibilityCommand;
+    auto& actor = Find<SoftwareRespondingMainActor>();
+    auto unlockLines = [this] { return LinesWith("Achievement: L068_A1 is unlocked!").size(); };
+    actor.Send<ChangePageVisibilityCommand>(EPage::Report, true);
+    EXPECT_EQ(unlockLines(), 1u);
+    EXPECT_TRUE(Model().isReportVisible);
+    StepSeconds(0.3);
+    actor.Send<ChangePageVisibilityCommand>(EPage::Report, false);
+    EXPECT_FALSE(Model().isReportVisible);
+    StepSeconds(0.3);
+    actor.Send<ChangePageVisibilityCommand>(EPage::Report, true);
+    EXPECT_EQ(unlockLines(), 2u) << "every showing";
+    EXPECT_TRUE(StepUntil([] { return Unlocked("L068_A1"); }, 1.0));
+    EXPECT_FALSE(Model().hasAlertShown) << "the report is not the alert";
+}
+
+// The pointer steered into each corner of its range shows whole inside the frame (its arrow or
+// hourglass hangs below and right of its tip).
+TEST_F(L068ScenarioTest, ThePointerStaysWholeInsideTheFrameAtEveryCorner) {
+    engine::Screen::SetResolution(1280, 720, false);
+    auto& actor = Find<SoftwareRespondingMainActor>();
+    for (const engine::Vector2 corner : {engine::Vector2(-1, 1), engine::Vector2(1, 1), engine::Vector2(-1, -1), engine::Vector2(1, -1)}) {
+        SCOPED_TRACE(std::to_string(corner.x) + "," + std::to_string(corner.y));
+        actor.OnPerformMove(corner);
+        StepSeconds(8.0);
+        actor.OnCancelMove(engine::Vector2(0, 0));
+        StepSeconds(0.1);
+        for (const auto& f : Codes::Debugger::CheckViewGeometry(Codes::Debugger::ReadLevelView(), true))
+            if (f.object == actor.gameObject().name()) ADD_FAILURE() << f.what;
+    }
 }
 
 // ---------------------------------------------------------------- click bursts

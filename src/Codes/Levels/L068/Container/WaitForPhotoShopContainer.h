@@ -18,6 +18,7 @@
 // (frozen again, no alert shown, an empty queue).
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
@@ -207,6 +208,8 @@ protected:
 
 }  // namespace Container::Command
 
-using Kit::UnlockAchievement;  // the plain rule
+// Each of the level's unlocks comes right after its line ("Achievement: <id> is unlocked!").
+inline constexpr Kit::UnlockRule kUnlockAfterLine{.logFirst = true};
+inline bool UnlockAchievement(const std::string& key) { return Kit::UnlockAchievement(key, kUnlockAfterLine); }
 
 }  // namespace Codes::Levels::L068
