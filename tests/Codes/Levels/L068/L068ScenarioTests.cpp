@@ -250,7 +250,7 @@ TEST_F(L068ScenarioTest, AReplayedMenuClickTogglesItsDropDownAndClosesTheOthers)
     Recover();
     for (size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(i);
-        if (i > 0) ASSERT_TRUE(StepUntil([&] { return LinesWith("Per Command:").size() == i + 1; }, 0.5));
+        if (i > 0) { ASSERT_TRUE(StepUntil([&] { return LinesWith("Per Command:").size() == i + 1; }, 0.5)); }
         EXPECT_EQ(open(file), rows[i].fileOpen);
         EXPECT_EQ(open(edit), rows[i].editOpen);
         EXPECT_EQ(file.spriteRenderer->color(), rows[i].fileOpen ? file.activeColor : file.inactiveColor);
