@@ -253,12 +253,14 @@ void BuildLevel() {
     actor.sitingAdamSprite = &benchAdam.transform();
     actor.doorMoveTarget = &moveTarget;
 
-    // ---- the small thought cloud beside Adam's head, with the job he thinks of
-    auto& mind = Place("InterviewMindBubble", nullptr, {kSeatX[2] + 1.7f, kSeatTopY + 2.9f, 0});
+    // ---- the small thought cloud beside Adam's head, with the job he thinks of. It is part of
+    // Adam's figure: when he is called it goes with him and is gone behind the wall with him, not
+    // left over the empty bench (the walk that would hide it is not this scene's road to "End").
+    auto& mind = Place("InterviewMindBubble", &benchAdam.transform(), {0.3f, kSeatTopY + 3.2f - kSeatedRootY, 0});
     auto& cloud = mind.AddComponent<Codes::Levels::Common::Bubbles::BaseThinkingBubble>();
     cloud.mainBubble = &Prop("l064_mind_cloud_white", &mind.transform(), {0, 0, 0}, {1.5f, 1.1f}, 20, Color(0.98f, 0.98f, 1.0f, 1),
                              Layer::SortingLayerName::Middle);
-    cloud.subBubble0 = &Prop("l064_mind_puff_white", &mind.transform(), {-0.75f, -0.7f, 0}, {0.3f, 0.25f}, 20, Color(0.98f, 0.98f, 1.0f, 1),
+    cloud.subBubble0 = &Prop("l064_mind_puff_white", &mind.transform(), {-0.35f, -0.75f, 0}, {0.3f, 0.25f}, 20, Color(0.98f, 0.98f, 1.0f, 1),
                              Layer::SortingLayerName::Middle);
     auto& icons = Place("InBubbleIconContainer", &mind.transform(), {0, 0, 0});
     cloud.inBubbleIconContainer = &icons.transform();
@@ -307,14 +309,15 @@ void BuildLevel() {
     spot.paperPositionDifferenceX = 0.35f;
     struct Sheet {
         const char* name;
+        const char* heading;
         Color tint;
         Vector3 flaw;
         std::vector<Vector3> path;
     };
     const Sheet sheets[] = {
-        {"PaperResume", Color(0.97f, 0.96f, 0.9f, 1), {-0.6f, 2.2f, 0}, {{-1.8f, 2.2f, 0}, {1.8f, 2.2f, 0}, {1.8f, -1.8f, 0}, {-1.8f, -1.8f, 0}}},
-        {"PaperCoverLetter", Color(0.93f, 0.95f, 0.98f, 1), {0.0f, 0.9f, 0}, {{-1.6f, 1.6f, 0}, {1.6f, 0.2f, 0}, {-1.6f, -1.2f, 0}, {1.6f, -2.4f, 0}}},
-        {"PaperReference", Color(0.98f, 0.94f, 0.92f, 1), {0.9f, 1.2f, 0}, {{0.0f, 2.4f, 0}, {1.8f, 0.0f, 0}, {0.0f, -2.4f, 0}, {-1.8f, 0.0f, 0}}},
+        {"PaperResume", "RESUME", Color(0.97f, 0.96f, 0.9f, 1), {-0.6f, 2.2f, 0}, {{-1.8f, 2.2f, 0}, {1.8f, 2.2f, 0}, {1.8f, -1.8f, 0}, {-1.8f, -1.8f, 0}}},
+        {"PaperCoverLetter", "COVER LETTER", Color(0.93f, 0.95f, 0.98f, 1), {0.0f, 0.9f, 0}, {{-1.6f, 1.6f, 0}, {1.6f, 0.2f, 0}, {-1.6f, -1.2f, 0}, {1.6f, -2.4f, 0}}},
+        {"PaperReference", "REFERENCE", Color(0.98f, 0.94f, 0.92f, 1), {0.9f, 1.2f, 0}, {{0.0f, 2.4f, 0}, {1.8f, 0.0f, 0}, {0.0f, -2.4f, 0}, {-1.8f, 0.0f, 0}}},
     };
     int sheetIndex = 0;
     for (const auto& s : sheets) {
@@ -322,6 +325,10 @@ void BuildLevel() {
         auto& group = paperObject.AddComponent<engine::SortingGroup>();
         group.SetSortingLayerName(Layer::SortingLayerName::Front);
         PaperProp(std::string("l064_paper_sheet_") + std::to_string(sheetIndex), &paperObject.transform(), {0, 0, 0}, {5.0f, 6.6f}, 0, s.tint);
+        auto& heading = Label(std::string(s.name) + "Heading", &paperObject.transform(), {0, 2.95f, 0}, s.heading, 4.5f, {4.4f, 0.55f}, 1,
+                              Color(0.2f, 0.2f, 0.3f, 1));
+        heading.SetSortingLayerName(Layer::SortingLayerName::Front);
+        heading.SetSharedMaterial(PapersViewContent());
         for (int line = 0; line < 7; ++line)
             PaperProp("l064_paper_text_line", &paperObject.transform(), {-0.2f, 2.4f - 0.75f * line, 0}, {3.8f, 0.16f}, 1, Color(0.55f, 0.55f, 0.6f, 1));
         auto& holder = Place("PointsHolder", &paperObject.transform(), {0, 0, 0});
