@@ -336,12 +336,12 @@ void BuildLevel() {
         auto& flawObject = Place("Flaw" + std::to_string(sheetIndex + 1), &paperObject.transform(), s.flaw);
         flawObject.SetLayer(Layer::LayerId::Interactables);
         Scenes::Templates::Trigger(flawObject, {0.9f, 0.9f});
-        auto& mark = PaperProp("l064_flaw_typo_red", &flawObject.transform(), {0, 0, 0}, {0.9f, 0.35f}, 3, Color(0.9f, 0.2f, 0.2f, 1));
+        // The error itself is printed on the sheet: it stays there, circled, once the flaw is spotted.
+        PaperProp("l064_flaw_typo_red", &paperObject.transform(), s.flaw, {0.9f, 0.35f}, 3, Color(0.9f, 0.2f, 0.2f, 1));
         auto& drawing = Place("FlawDrawing", &flawObject.transform(), {0, 0.6f, 0});
         PaperProp("l064_flaw_popup_exclaim", &drawing.transform(), {0, 0, 0}, {0.5f, 0.8f}, 5, Color(0.95f, 0.35f, 0.1f, 1));
         auto& ring = Place("FlawCircle", &flawObject.transform(), {0, 0, 0});
         PaperProp("l064_flaw_circle_red", &ring.transform(), {0, 0, 0}, {1.4f, 1.0f}, 2, Color(0.95f, 0.25f, 0.3f, 0.6f));
-        (void)mark;
         auto& flaw = flawObject.AddComponent<FlawInteractable>();
         flaw.flawSprite = &drawing.transform();
         flaw.circle = &ring.transform();
