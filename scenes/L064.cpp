@@ -1,6 +1,6 @@
-// "L064": the wait before a job interview. A corridor seen from the side: the office door at the
-// left with its sign, the bench in the middle with two candidates and Adam at its right end,
-// papers on his lap. One candidate is already inside; the others are called in one by one, and
+// "L064": the wait before a job interview. A corridor seen from the side: the bench at the left
+// with two candidates and Adam at its left end, papers on his lap, the office door with its sign
+// right of it. One candidate is already inside; the others are called in one by one, and
 // when the last one has left Adam's own figure gets up and walks in. Looking down splits the
 // frame: the right panel shows the papers close up with the marker walking over the front sheet;
 // looking up raises the view to the bubble of imagined questions over Adam.
@@ -180,7 +180,7 @@ void BuildLevel() {
     door.doorOpenRotation = {0, 80, 0};
 
     // ---- the bench
-    const float benchL = kSeatX[0] - 1.5f, benchR = kSeatX[2] + 1.5f;
+    const float benchL = kSeatX[2] - 1.5f, benchR = kSeatX[0] + 1.5f;
     Prop("l064_bench_seat_wood", cT, {(benchL + benchR) / 2, kSeatTopY - 0.15f, 0}, {benchR - benchL, 0.3f}, 0, frame, Layer::SortingLayerName::Middle);
     Prop("l064_bench_back_wood", cT, {(benchL + benchR) / 2, kSeatTopY + 1.3f, 0}, {benchR - benchL, 0.3f}, -2, frame, Layer::SortingLayerName::Middle);
     Prop("l064_bench_leg_left", cT, {benchL + 0.3f, (kSeatTopY + kFloorY) / 2, 0}, {0.25f, kSeatTopY - kFloorY}, 0, frame, Layer::SortingLayerName::Middle);
@@ -275,8 +275,8 @@ void BuildLevel() {
     auto& mainBubble = Place("MainBubble", &bubble.transform(), {0, 0, 0});
     mainBubble.transform().SetLocalScale({1.4f, 1.0f, 1});
     Prop("l064_thought_bubble_white", &mainBubble.transform(), {0, 0, 0}, {5.6f, 3.4f}, 60, Color(0.98f, 0.98f, 1.0f, 1), Layer::SortingLayerName::Front);
-    Prop("l064_thought_puff_small", &bubble.transform(), {1.2f, -2.4f, 0}, {0.6f, 0.5f}, 60, Color(0.98f, 0.98f, 1.0f, 1), Layer::SortingLayerName::Front);
-    Prop("l064_thought_puff_tiny", &bubble.transform(), {0.8f, -3.0f, 0}, {0.35f, 0.3f}, 60, Color(0.98f, 0.98f, 1.0f, 1), Layer::SortingLayerName::Front);
+    Prop("l064_thought_puff_small", &bubble.transform(), {-1.2f, -2.4f, 0}, {0.6f, 0.5f}, 60, Color(0.98f, 0.98f, 1.0f, 1), Layer::SortingLayerName::Front);
+    Prop("l064_thought_puff_tiny", &bubble.transform(), {-1.6f, -3.0f, 0}, {0.35f, 0.3f}, 60, Color(0.98f, 0.98f, 1.0f, 1), Layer::SortingLayerName::Front);
     auto& contents = Place("ThinkingBubbleContents", &bubble.transform(), {0, 0, 0});
     auto& leftMark = Place("LeftSelection", &contents.transform(), {-1.7f, -0.5f, 0});
     Prop("l064_answer_mark_left_yellow", &leftMark.transform(), {0, 0, 0}, {2.9f, 0.9f}, 61, Color(1.0f, 0.85f, 0.3f, 1), Layer::SortingLayerName::Front);
