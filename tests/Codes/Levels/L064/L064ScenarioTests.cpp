@@ -295,6 +295,15 @@ TEST_F(L064ScenarioTest, TheBenchAdamPosesSkinsAndInputByState) {
     }
     bench->OnStartPerformDown(true);
     EXPECT_EQ(State(), EAdamState::LookDown);
+    // Walk (no code of the level enters it): standing skin, the links follow the animation, and
+    // the input comes on a look's time later.
+    Look(EAdamState::Walk);
+    StepSeconds(0.1);
+    EXPECT_EQ(bench->spineController->SkinName(), "Adam_Interview");
+    EXPECT_EQ(head.mode(), Mode::Follow);
+    EXPECT_FALSE(InputOn(*bench));
+    StepSeconds(2.0);
+    EXPECT_TRUE(InputOn(*bench));
     Look(EAdamState::End);
     StepSeconds(0.1);
     EXPECT_EQ(head.mode(), Mode::Follow);
