@@ -149,8 +149,18 @@ void BM_L060IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L060");
 BENCHMARK(BM_L060IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L061IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L061"); }
 BENCHMARK(BM_L061IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L062IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L062"); }
+BENCHMARK(BM_L062IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L064IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L064"); }
 BENCHMARK(BM_L064IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L065IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L065"); }
+BENCHMARK(BM_L065IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L066IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L066"); }
+BENCHMARK(BM_L066IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L067IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L067"); }
+BENCHMARK(BM_L067IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L068IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L068"); }
+BENCHMARK(BM_L068IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -29,9 +29,11 @@
 #include "engine/render/deform/ModifyObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
+#include "scenes/L060/Puzzles.h"
 
 namespace {
 
@@ -47,6 +49,11 @@ constexpr float kL060PlayCameraSize = 13.5f;
 constexpr float kCellPanelPlayX = -10.85f;
 constexpr float kCellPanelIntroX = -21.0f;
 constexpr float kFloorTopY = -2.0f;       // the back wall meets the floor
+// On "Front": the man standing (10 to 12), whoever is inside the taken cell, its closed door over
+// them (14 to 16); Adam's figure in the room is above them all (30 and up).
+constexpr int kL060ManOrder = 10;
+constexpr int kL060InsideCellOrder = 13;
+constexpr int kL060ClosedDoorOrder = 14;
 constexpr float kCellX = 9.0f;            // the taken cell
 constexpr float kAdamStartX = -9.0f;
 constexpr float kRestroomDoorwayX = 14.0f;  // the closet's doorway at the right end of the restroom
@@ -81,12 +88,16 @@ void BuildCell(engine::Transform* room, const std::string& name, float x, bool t
         L060Flat("l060_cell_door_beige", ct, {0, 2.3f, 0}, {4.5f, 7.2f}, {0.9f, 0.84f, 0.72f, 1}, -30);
         L060Flat("l060_cell_sign_vacant_green", ct, {1.4f, 3.0f, 0}, {0.6f, 0.35f}, Color(0.2f, 0.7f, 0.3f, 1), -29);
     }
-    Scenes::Templates::Label(name + "Sign", ct, {0, 4.6f, 0}, "WC", 8.0f, {2.0f, 1.0f}, -29, {0.2f, 0.3f, 0.5f, 1});
+    auto& sign = Scenes::Templates::Label(name + "Sign", ct, {0, 4.6f, 0}, "WC", 8.0f, {2.0f, 1.0f}, taken ? kL060ClosedDoorOrder + 1 : -29,
+                                          {0.2f, 0.3f, 0.5f, 1});
+    if (taken) sign.SetSortingLayerName(kL060Front);  // over the taken cell's door
 }
 
 // The taken cell's door, hinged on its left edge: the closed door (a skewed mesh while it folds
 // away), the open door standing out into the room, the lock's indicator (red side up: taken) and
-// the spot in front where Adam stands to knock.
+// the spot in front where Adam stands to knock. The closed door with its sign and lock is drawn
+// over whoever is inside the cell (the man standing up, Adam at the end: kL060InsideCellOrder),
+// and under Adam in front of it.
 Codes::Levels::L060::Container::Interaction::KnockRoomCellInteractable& BuildKnockableDoor(engine::Transform* room) {
     auto& doorRoot = Place("TakenCellDoor", room, {kCellX, 2.3f, 0});
     auto* dt = &doorRoot.transform();
@@ -95,7 +106,8 @@ Codes::Levels::L060::Container::Interaction::KnockRoomCellInteractable& BuildKno
     door.SetLayer(Brinvale::Constants::LayerId::Interactables);
     Scenes::Templates::Trigger(door, {4.0f, 4.0f});
     auto& closedHinge = Place("ClosedDoor", dt, {-2.25f, 0, 0});
-    auto& closed = L060Flat("l060_cell_door_closed_beige", &closedHinge.transform(), {2.25f, 0, 0}, {4.5f, 7.2f}, {0.9f, 0.84f, 0.72f, 1}, -30);
+    auto& closed = L060Flat("l060_cell_door_closed_beige", &closedHinge.transform(), {2.25f, 0, 0}, {4.5f, 7.2f}, {0.9f, 0.84f, 0.72f, 1},
+                            kL060ClosedDoorOrder, kL060Front);
     closed.gameObject().AddComponent<engine::deform::ModifyObject>();
     auto& skew = closed.gameObject().AddComponent<engine::deform::Skew>();
     skew.SetAxis(engine::deform::DeformAxis::Y);
@@ -103,12 +115,16 @@ Codes::Levels::L060::Container::Interaction::KnockRoomCellInteractable& BuildKno
     auto& openHinge = Place("OpenDoor", dt, {-2.25f, 0, 0});
     L060Flat("l060_cell_door_open_edge_beige", &openHinge.transform(), {-0.6f, -0.2f, 0}, {1.2f, 7.6f}, {0.8f, 0.74f, 0.62f, 1}, -28);
     openHinge.transform().SetLocalScale({0, 1, 1});
-    L060Flat("l060_cell_sign_taken_red", &closedHinge.transform(), {3.65f, 0.7f, 0}, {0.6f, 0.35f}, Color(0.85f, 0.15f, 0.15f, 1), -29);
+    L060Flat("l060_cell_sign_taken_red", &closedHinge.transform(), {3.65f, 0.7f, 0}, {0.6f, 0.35f}, Color(0.85f, 0.15f, 0.15f, 1),
+             kL060ClosedDoorOrder + 1, kL060Front);
     auto& indicatorPivot = Place("LockIndicator", &closedHinge.transform(), {3.65f, -0.3f, 0});
-    L060Flat("l060_cell_lock_plate_grey", &indicatorPivot.transform(), {0, 0, 0}, {0.7f, 0.7f}, {0.55f, 0.55f, 0.6f, 1}, -29);
+    L060Flat("l060_cell_lock_plate_grey", &indicatorPivot.transform(), {0, 0, 0}, {0.7f, 0.7f}, {0.55f, 0.55f, 0.6f, 1}, kL060ClosedDoorOrder + 1,
+             kL060Front);
     // Turned to -90 (taken) the red half is on top; turned to 0 (vacant), the green half.
-    L060Flat("l060_cell_lock_vacant_green", &indicatorPivot.transform(), {0, 0.15f, 0}, {0.5f, 0.3f}, {0.2f, 0.7f, 0.3f, 1}, -28);
-    L060Flat("l060_cell_lock_taken_red", &indicatorPivot.transform(), {-0.15f, 0, 0}, {0.3f, 0.5f}, {0.85f, 0.15f, 0.15f, 1}, -28);
+    L060Flat("l060_cell_lock_vacant_green", &indicatorPivot.transform(), {0, 0.15f, 0}, {0.5f, 0.3f}, {0.2f, 0.7f, 0.3f, 1},
+             kL060ClosedDoorOrder + 2, kL060Front);
+    L060Flat("l060_cell_lock_taken_red", &indicatorPivot.transform(), {-0.15f, 0, 0}, {0.3f, 0.5f}, {0.85f, 0.15f, 0.15f, 1},
+             kL060ClosedDoorOrder + 2, kL060Front);
     indicatorPivot.transform().SetLocalEulerAngles({0, 0, -90.0f});
     auto& cell = door.AddComponent<Codes::Levels::L060::Container::Interaction::KnockRoomCellInteractable>();
     cell.moveTarget = &Place("KnockMoveTarget", room, {kCellX - 1.5f, -3.0f, 0}).transform();
@@ -155,29 +171,43 @@ void BuildCloset(engine::Transform* closet) {
     L060Flat("l060_closet_mop_stick_wood", closet, {8.6f, 1.5f, 1}, {0.2f, 5.0f}, {0.6f, 0.45f, 0.3f, 1}, -59);
 }
 
-PoopingManController& BuildMan(engine::Transform* room) {
+// The man in the taken cell, on its toilet; his skins are his pictures in the room and in the
+// panel inside the cell (`panel`: seated, standing; empty once he has gone).
+struct L060CellPanel {
+    engine::Transform* panel = nullptr;
+    engine::GameObject* manSeated = nullptr;
+    engine::GameObject* manStanding = nullptr;
+};
+
+PoopingManController& BuildMan(engine::Transform* room, const L060CellPanel& panel) {
+    L060Flat("l060_taken_cell_cistern_white", room, {kCellX + 0.6f, 0.6f, 0}, {2.4f, 1.6f}, {0.96f, 0.96f, 0.96f, 1}, -38);
+    L060Flat("l060_taken_cell_toilet_white", room, {kCellX + 0.6f, -1.3f, 0}, {2.0f, 1.4f}, {0.96f, 0.96f, 0.96f, 1}, -37);
     auto& man = Place("PoopingMan", room, {kCellX, -1.0f, 0});
     auto* mt = &man.transform();
     auto& sitting = Place("ManSitting", mt, {0, 0, 0});
+    // On the toilet behind his paper (seen while the door stands open).
+    L060Flat("l060_man_shirt_blue", &sitting.transform(), {0.4f, 0.7f, 0}, {1.8f, 2.0f}, {0.3f, 0.4f, 0.75f, 1}, -34);
+    L060Flat("l060_man_face_skin", &sitting.transform(), {0.4f, 2.3f, 0}, {1.2f, 1.2f}, {0.95f, 0.78f, 0.64f, 1}, -33);
+    L060Flat("l060_man_newspaper_white", &sitting.transform(), {0.4f, 1.0f, 0}, {2.4f, 1.6f}, {0.93f, 0.93f, 0.9f, 1}, -32);
     // Seen under the door: his trousers down at his ankles and his shoes.
     L060Flat("l060_man_trousers_brown", &sitting.transform(), {0, -0.6f, 0}, {1.6f, 0.5f}, {0.45f, 0.32f, 0.2f, 1}, -28);
     L060Flat("l060_man_shoes_black", &sitting.transform(), {0, -0.95f, 0}, {2.0f, 0.3f}, {0.1f, 0.1f, 0.1f, 1}, -27);
     auto standingFigure = [&](const char* name, bool back) -> engine::GameObject& {
         auto& g = Place(name, mt, {0, 0, 0});
         auto* gt = &g.transform();
-        L060Flat("l060_man_legs_brown", gt, {0, 0.3f, 0}, {1.2f, 2.4f}, {0.45f, 0.32f, 0.2f, 1}, 20, kL060Front);
-        L060Flat("l060_man_shirt_blue", gt, {0, 2.6f, 0}, {1.8f, 2.4f}, {0.3f, 0.4f, 0.75f, 1}, 21, kL060Front);
+        L060Flat("l060_man_legs_brown", gt, {0, 0.3f, 0}, {1.2f, 2.4f}, {0.45f, 0.32f, 0.2f, 1}, kL060ManOrder, kL060Front);
+        L060Flat("l060_man_shirt_blue", gt, {0, 2.6f, 0}, {1.8f, 2.4f}, {0.3f, 0.4f, 0.75f, 1}, kL060ManOrder + 1, kL060Front);
         L060Flat(back ? "l060_man_hair_back_black" : "l060_man_face_skin", gt, {0, 4.3f, 0}, {1.2f, 1.2f},
-                 back ? Color(0.12f, 0.1f, 0.08f, 1) : Color(0.95f, 0.78f, 0.64f, 1), 22, kL060Front);
+                 back ? Color(0.12f, 0.1f, 0.08f, 1) : Color(0.95f, 0.78f, 0.64f, 1), kL060ManOrder + 2, kL060Front);
         g.SetActive(false);
         return g;
     };
     auto& standing = standingFigure("ManStanding", false);
     auto& standingBack = standingFigure("ManStandingBack", true);
     auto& controller = man.AddComponent<PoopingManController>();
-    controller.seatedSkin = &sitting;
-    controller.standingSkin = &standing;
-    controller.standingBackSkin = &standingBack;
+    controller.seatedSkin = {&sitting, panel.manSeated};
+    controller.standingSkin = {&standing, panel.manStanding};
+    controller.standingBackSkin = {&standingBack};
     controller.poopTimerMax = 60.0f;
     controller.waterSinkMovePoint = &Place("WaterSinkMovePoint", room, {-13.0f, -3.2f, 0}).transform();
     return controller;
@@ -386,23 +416,33 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     return actor;
 }
 
-// The left panel of the split page: inside the taken cell, the man on the toilet with his paper.
-engine::Transform& BuildCellPanel(engine::Transform& holder) {
+// The left panel of the split page: inside the taken cell, the man on the toilet with his paper;
+// standing beside it once his time is up; the cell empty when he has gone to the basin.
+L060CellPanel BuildCellPanel(engine::Transform& holder) {
     auto& panel = Place("TakenCellInsidePanel", &holder, {kCellPanelIntroX, 0, 0});
     auto* p = &panel.transform();
     L060Flat("l060_panel_cell_wall_beige", p, {0, 2.0f, 0}, {9.6f, 13.0f}, {0.86f, 0.8f, 0.68f, 1}, 850, kL060Front);
     L060Flat("l060_panel_cell_floor_grey", p, {0, -6.5f, 0}, {9.6f, 4.0f}, {0.55f, 0.57f, 0.6f, 1}, 851, kL060Front);
     L060Flat("l060_panel_toilet_cistern_white", p, {0.5f, 0.5f, 0}, {3.2f, 2.2f}, {0.96f, 0.96f, 0.96f, 1}, 852, kL060Front);
     L060Flat("l060_panel_toilet_bowl_white", p, {0.5f, -3.2f, 0}, {2.6f, 2.6f}, {0.96f, 0.96f, 0.96f, 1}, 852, kL060Front);
-    L060Flat("l060_man_shirt_blue", p, {0.5f, -0.4f, 0}, {2.6f, 3.0f}, {0.3f, 0.4f, 0.75f, 1}, 853, kL060Front);
-    L060Flat("l060_man_face_skin", p, {0.5f, 2.0f, 0}, {1.8f, 1.8f}, {0.95f, 0.78f, 0.64f, 1}, 854, kL060Front);
-    L060Flat("l060_man_legs_brown", p, {0.5f, -2.6f, 0}, {2.4f, 1.0f}, {0.45f, 0.32f, 0.2f, 1}, 854, kL060Front);
-    L060Flat("l060_man_trousers_brown", p, {0.5f, -4.7f, 0}, {2.2f, 0.6f}, {0.45f, 0.32f, 0.2f, 1}, 855, kL060Front);
-    L060Flat("l060_man_shoes_black", p, {0.5f, -5.2f, 0}, {2.8f, 0.4f}, {0.1f, 0.1f, 0.1f, 1}, 856, kL060Front);
-    L060Flat("l060_panel_newspaper_white", p, {0.5f, 0.6f, 0}, {3.4f, 2.4f}, {0.93f, 0.93f, 0.9f, 1}, 857, kL060Front);
+    auto& seated = Place("PanelManSeated", p, {0, 0, 0});
+    auto* st = &seated.transform();
+    L060Flat("l060_man_shirt_blue", st, {0.5f, -0.4f, 0}, {2.6f, 3.0f}, {0.3f, 0.4f, 0.75f, 1}, 853, kL060Front);
+    L060Flat("l060_man_face_skin", st, {0.5f, 2.0f, 0}, {1.8f, 1.8f}, {0.95f, 0.78f, 0.64f, 1}, 854, kL060Front);
+    L060Flat("l060_man_legs_brown", st, {0.5f, -2.6f, 0}, {2.4f, 1.0f}, {0.45f, 0.32f, 0.2f, 1}, 854, kL060Front);
+    L060Flat("l060_man_trousers_brown", st, {0.5f, -4.7f, 0}, {2.2f, 0.6f}, {0.45f, 0.32f, 0.2f, 1}, 855, kL060Front);
+    L060Flat("l060_man_shoes_black", st, {0.5f, -5.2f, 0}, {2.8f, 0.4f}, {0.1f, 0.1f, 0.1f, 1}, 856, kL060Front);
+    L060Flat("l060_panel_newspaper_white", st, {0.5f, 0.6f, 0}, {3.4f, 2.4f}, {0.93f, 0.93f, 0.9f, 1}, 857, kL060Front);
     for (float y : {1.2f, 0.6f, 0.0f})
-        L060Flat("l060_panel_newspaper_print_grey", p, {0.5f, y, 0}, {2.8f, 0.15f}, {0.45f, 0.45f, 0.45f, 1}, 858, kL060Front);
-    return *p;
+        L060Flat("l060_panel_newspaper_print_grey", st, {0.5f, y, 0}, {2.8f, 0.15f}, {0.45f, 0.45f, 0.45f, 1}, 858, kL060Front);
+    auto& standing = Place("PanelManStanding", p, {0, 0, 0});
+    auto* sd = &standing.transform();
+    L060Flat("l060_man_legs_brown", sd, {-2.6f, -3.2f, 0}, {1.8f, 4.0f}, {0.45f, 0.32f, 0.2f, 1}, 853, kL060Front);
+    L060Flat("l060_man_shirt_blue", sd, {-2.6f, 0.5f, 0}, {2.6f, 3.6f}, {0.3f, 0.4f, 0.75f, 1}, 854, kL060Front);
+    L060Flat("l060_man_face_skin", sd, {-2.6f, 3.2f, 0}, {1.8f, 1.8f}, {0.95f, 0.78f, 0.64f, 1}, 855, kL060Front);
+    L060Flat("l060_man_shoes_black", sd, {-2.6f, -5.3f, 0}, {2.2f, 0.4f}, {0.1f, 0.1f, 0.1f, 1}, 856, kL060Front);
+    standing.SetActive(false);
+    return {p, &seated, &standing};
 }
 
 void BuildL060() {
@@ -418,6 +458,7 @@ void BuildL060() {
 
     // ---- the page and the cameras
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.92f, 0.92f, 0.88f, 1));
+    L060CellPanel cellPanel;
     rig.frame->clipValue = 0.0f;
     auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {-16.0f, 0.5f, -10}, kL060CameraSize);
     introCam.SetPriority(10);
@@ -429,7 +470,8 @@ void BuildL060() {
         auto& holder = Place("TakenCellPanelHolder", &rig.camera->transform(), {0, 0, 10});
         if (auto* zoom = rig.camera->gameObject().GetComponent<Codes::Levels::Common::CinemachineExtension::ScaleWithCameraZoom>())
             zoom->parts.emplace_back(&holder.transform());
-        flow.cutsceneControl.cutscene2 = &BuildCellPanel(holder.transform());
+        cellPanel = BuildCellPanel(holder.transform());
+        flow.cutsceneControl.cutscene2 = cellPanel.panel;
         flow.cutscene2Positions = {.onIntroduction = kCellPanelIntroX, .onRestroomArea = kCellPanelPlayX};
     }
     auto& leftCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRestroom", {-5.8f, 0.5f, -10}, kL060PlayCameraSize);
@@ -465,10 +507,10 @@ void BuildL060() {
     auto* room = &roomObject.transform();
     BuildRoom(room);
     BuildCell(room, "RestroomCellLeft", -3.0f, false);
-    BuildCell(room, "RestroomCellMiddle", 3.0f, false);
+    BuildCell(room, "RestroomCellMiddle", 3.0f, true);  // its door is the broken one (the close-ups)
     BuildCell(room, "RestroomCellTaken", kCellX, true);
     auto& door = BuildKnockableDoor(room);
-    BuildMan(room).roomCell = &door;
+    BuildMan(room, cellPanel).roomCell = &door;
     BuildPuddle(room, {-2.0f, -6.0f, 0});
     BuildBasinWater(room);
     BuildMeter(room);
@@ -479,7 +521,9 @@ void BuildL060() {
                     {{31.0f, -6.5f}, {34.0f, -6.5f}, {34.0f, -7.5f}, {56.0f, -7.5f}, {56.0f, -2.5f}, {34.0f, -2.5f}, {34.0f, -3.5f}, {31.0f, -3.5f}}});
     flow.restroomPolyNavMap = &map;
     auto& adam = BuildAdam(room, map, *rig.camera);
-    adam.bottomLeftViewportPosition.x = 0.34f;  // the pointer stays in the right panel
+    // The pointer stays in the right panel, and below the title and the sticker bar over its top.
+    adam.bottomLeftViewportPosition.x = 0.34f;
+    adam.topRightViewportPosition.y = 0.75f;
     // Coming in, Adam walks 10 units from the door to these spots (body positions in the room).
     adam.janitorClosetTeleportPosition = {kClosetDoorwayX + 9.0f, -5.0f, 0};
     adam.restroomTeleportPosition = {kRestroomDoorwayX - 9.5f, -5.0f, 0};
@@ -511,10 +555,18 @@ void BuildL060() {
     closetCam.gameObject().SetActive(false);
     flow.rightCamera = &closetCam;
 
+    // ---- the close-ups and their fixtures
+    Scenes::L060::BuildL060Puzzles(room, *rig.camera, kClosetX, 3.0f);
+
     // ---- the freed cell: Adam's body goes under it at the end
+    // Under it Adam is one picture inside the cell: behind its door when it shuts. His walk ends
+    // in front of the cell's right half, so that his walk in (2 left, 1.16 up) ends in its middle.
     auto& cellAnchor = Place("FreedCellAnchor", room, {kCellX, -2.6f, 0});
+    auto& inside = cellAnchor.AddComponent<engine::SortingGroup>();
+    inside.SetSortingLayerName(kL060Front);
+    inside.SetSortingOrder(kL060InsideCellOrder);
     auto& end = cellAnchor.AddComponent<EndLevelSequenceController>();
-    end.moveTarget = &Place("FreedCellMoveTarget", room, {kCellX, -3.0f, 0}).transform();
+    end.moveTarget = &Place("FreedCellMoveTarget", room, {kCellX + 2.0f, -3.0f, 0}).transform();
 }
 
 }  // namespace

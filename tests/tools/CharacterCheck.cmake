@@ -33,7 +33,7 @@ elseif(CASE STREQUAL "none")
   set(expect_code 0)
   # Every skeleton file of the game is read (its count, so a level's new characters need no edit).
   list(LENGTH skeletons skeleton_count)
-  set(expect "characters: ${skeleton_count} skeletons, 5 table rows, 3 configurations")
+  set(expect "characters: ${skeleton_count} skeletons, 5 table rows, 4 configurations")
 else()
   message(FATAL_ERROR "unknown CASE ${CASE}")
 endif()

@@ -30,6 +30,7 @@
 #include "Codes/Levels/L018/Container/WaitForCarouselContainer.h"
 #include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
+#include "Codes/Levels/L068/SoftwareRespondingMainActor.h"
 #include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
@@ -54,6 +55,7 @@ namespace L005 = Codes::Levels::L005;
 namespace L006 = Codes::Levels::L006;
 namespace L018 = Codes::Levels::L018;
 namespace L060 = Codes::Levels::L060;
+namespace L068 = Codes::Levels::L068;
 using Title = Codes::Levels::Common::Title::LevelTitleController;
 
 class LevelSoundsHeard;
@@ -245,6 +247,19 @@ std::vector<SoundRow> Rows() {
         return -1.0;
     };
     auto idle = [](LevelSoundsHeard&) {};
+    // L068: clicks of the pointer on the frozen application, 0.1 s apart, once it is frozen.
+    auto clicks68 = [](int n) {
+        return [n](LevelSoundsHeard& f) {
+            f.StepUntilIn("Interaction", 5);
+            f.IgnoreSoFar();
+            for (int i = 0; i < n; ++i) {
+                engine::InputSystem::Current().QueueKey(engine::Key::Space, true);
+                f.e.step(1);
+                engine::InputSystem::Current().QueueKey(engine::Key::Space, false);
+                if (i + 1 < n) f.e.step(5);
+            }
+        };
+    };
     // L060: presses on the taken cell's door, a walk, the meter dropped, once play has begun.
     using L060Container = L060::Container::WaitForPoopContainer;
     auto knock60 = [](int presses) {
@@ -613,6 +628,12 @@ std::vector<SoundRow> Rows() {
         {"L060", L060::SoundEvent::L060_Spam_Drop, "the meter drops", drop60, 2},
         {"L060", L060::SoundEvent::L060_Poop_Accident, "the meter drops: Adam's accident", drop60, 2},
         {"L060", L060::SoundEvent::L060_Music_Hallelujah, "the meter drops: the accident's music", drop60, 2},
+        // ---- L068, not responding
+        {"L068", L068::SoundEvent::L068_App_Start, "the application starts, at \"Entry\"", idle, 2},
+        {"L068", L068::SoundEvent::L068_Mouse_Click, "a click of the pointer", clicks68(1), 1},
+        {"L068", L068::SoundEvent::L068_PopUp_Open, "five fast clicks: the alert pops up", clicks68(5), 1},
+        {"L068", L068::SoundEvent::L068_App_End, "doing nothing: the application responds, the work is saved", idle, 62},
+        {"L068", L068::SoundEvent::L068_Music_Exit, "the level's end: its music at \"Exit\"", idle, 65},
     };
     for (auto& row : TitleRows()) rows.push_back(std::move(row));
 

@@ -87,6 +87,16 @@ void WaitRestroomMainActorController::InitActor() {
         MoveTo(a.TargetPosition, a.Callback);
     });
     model->CurrentArea.Subscribe(*this, [this](EArea a) { OnAreaChanged(a); });
+    // A close-up holds Adam InPuzzle with his pointer off; its close sets him Idle (the input
+    // comes back 0.5 s later). The None delivered at once changes nothing.
+    model->CurrentPuzzle.Subscribe(*this, [this](Container::EPuzzleType p) {
+        if (p != Container::EPuzzleType::None) {
+            Send<Command::ChangeAdamStateCommand>(EAdamState::InPuzzle);
+            SwitchInputEnabled(false);
+        } else if (Model() && Model()->AdamState.Value() == EAdamState::InPuzzle) {
+            Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
+        }
+    });
     Listen<Container::Event::NotifyManFinishPoopingArgs>(*this, [this] { OnManFinishPooping(); });
     Listen<Container::Event::NotifySlipOnWaterArgs>(*this, [this](const Container::Event::NotifySlipOnWaterArgs& a) { OnSlipOnWater(a.IsSlipping); });
     Send<FlowMachine::SubscribeFlowEventCommand>(this);
@@ -379,6 +389,8 @@ void WaitRestroomMainActorController::OnCursorModeChanged(Mode mode) {
 void WaitRestroomMainActorController::OnManFinishPooping() {
     auto* model = Model();
     if (!model || model->CurrentArea.Value() != EArea::Restroom) return;
+    // A close-up still open is closed first: Idle behind an open panel would leave it dead.
+    if (model->CurrentPuzzle.Value() != Container::EPuzzleType::None) Send<Command::ChangePuzzleTypeCommand>(Container::EPuzzleType::None);
     StopAndLockInput();
     Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
 }

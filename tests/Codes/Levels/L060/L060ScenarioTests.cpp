@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
@@ -18,6 +19,7 @@
 #include "Codes/Levels/L060/L060LevelFlow.h"
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -27,13 +29,13 @@ using namespace Codes::Levels::L060::Container;
 using namespace Codes::Levels::L060::Container::ViewController;
 using Mode = WaitRestroomMainActorController::ECursorMode;
 
-constexpr int kManStandsUp = 6000024;
-constexpr int kSlipFall = 6000016;
-constexpr int kPuddleSplash = 6000018;
-constexpr int kSlipGetUp = 6000021;
-constexpr int kDoorKnock = 6000032;
-constexpr int kDoorOpen = 6000005;
-constexpr int kDoorClose = 6000003;
+constexpr int kManStandsUp = SoundEvent::L060_Man_StandUp;
+constexpr int kSlipFall = SoundEvent::L060_Slip_Fall;
+constexpr int kPuddleSplash = SoundEvent::L060_Puddle_Splash;
+constexpr int kSlipGetUp = SoundEvent::L060_Slip_GetUp;
+constexpr int kDoorKnock = SoundEvent::L060_Door_Knock;
+constexpr int kDoorOpen = SoundEvent::L060_Door_Open;
+constexpr int kDoorClose = SoundEvent::L060_Door_Close;
 
 class L060ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
@@ -175,6 +177,84 @@ TEST_F(L060ScenarioTest, TheEndFromTheJanitorClosetWaitsForAdamsFirstIdleMomentB
     EXPECT_TRUE(flow->endCamera->gameObject().activeSelf());
     EXPECT_TRUE(actor->lineHiddenForGood);
     ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 10));
+}
+
+// Where a picture is drawn among the others: its outermost sorting group's layer and order when
+// it has one, else its own. A smaller pair is drawn first, under the larger.
+std::pair<int, int> L060DrawPlace(const engine::Renderer& r) {
+    if (const auto* g = engine::SortingGroup::OutermostAround(r))
+        return {engine::SortingLayer::GetLayerValueFromID(g->sortingLayerID()), g->sortingOrder()};
+    return {engine::SortingLayer::GetLayerValueFromID(r.sortingLayerID()), r.sortingOrder()};
+}
+engine::Renderer& L060PictureUnder(engine::Transform& t) {
+    auto* r = t.gameObject().GetComponentInChildren<engine::Renderer>(true);
+    EXPECT_NE(r, nullptr);
+    return *r;
+}
+
+// A second play in the same run starts from a fresh model: the first one ended with Adam still
+// Moving (his final walk), the meter on the edge and a close-up open.
+TEST_F(L060ScenarioTest, ASecondPlayStartsFromAFreshModel) {
+    Load();
+    WaitForInteraction();
+    Send(Command::ChangeSpamStateCommand(ESpamState::OnEdge));
+    Send(Command::ChangePuzzleTypeCommand(EPuzzleType::Urinal));
+    Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
+    Send(Command::ChangeCurrentToolCommand(EInventoryTool::Scissor));
+    man->poopTimer = 0.2f;
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 15));
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Moving);
+    Load();
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_EQ(M().SpamState.Value(), ESpamState::Normal);
+    EXPECT_EQ(M().CurrentArea.Value(), EArea::Restroom);
+    EXPECT_EQ(M().CurrentTool.Value(), EInventoryTool::None);
+    WaitForInteraction();
+    EXPECT_GT(man->poopTimer, 50.0f);
+    EXPECT_EQ(cell->walksSent, 0);
+}
+
+// The man is one man wherever he shows: in the room and in the panel inside his cell the same
+// pose, and the panel empty once he has gone (to the basin, or away while Adam is in the closet).
+// His pictures are counted by name: "l060_man_" pictures that show under the panel.
+int L060ShownManPictures(const engine::Transform& t, const std::string& prefix) {
+    int n = 0;
+    for (int i = 0; i < t.childCount(); ++i) {
+        const engine::Transform& child = *t.GetChild(i);
+        const auto& go = child.gameObject();
+        if (!go.activeInHierarchy()) continue;
+        if (go.name().rfind(prefix, 0) == 0) ++n;
+        n += L060ShownManPictures(child, prefix);
+    }
+    return n;
+}
+
+TEST_F(L060ScenarioTest, TheCellPanelShowsTheManAsTheRoomDoes) {
+    struct Row {
+        const char* name;
+        bool inCloset;
+    };
+    for (const Row& r : {Row{"in the restroom", false}, Row{"from the closet", true}}) {
+        SCOPED_TRACE(r.name);
+        Load();
+        WaitForInteraction();
+        const engine::Transform& panel = *flow->cutsceneControl.cutscene2;
+        EXPECT_GT(L060ShownManPictures(panel, "l060_panel_newspaper"), 0);  // seated behind his paper
+        if (r.inCloset) Send(Command::SwitchAreaCommand(EArea::JanitorCloset));
+        man->poopTimer = 0.2f;
+        ASSERT_TRUE(StepUntil([this] { return man->hasFinished; }, 1.0));
+        EXPECT_EQ(L060ShownManPictures(panel, "l060_panel_newspaper"), 0);
+        if (r.inCloset) {
+            EXPECT_EQ(L060ShownManPictures(panel, "l060_man_"), 0);  // gone at once
+            continue;
+        }
+        EXPECT_GT(L060ShownManPictures(panel, "l060_man_"), 0);  // standing by the toilet
+        // Standing up in his cell he is behind its shut door, not in front of it.
+        EXPECT_LT(L060DrawPlace(L060PictureUnder(man->standingSkin.at(0)->transform())),
+                  L060DrawPlace(L060PictureUnder(*door->closedDoor)));
+        ASSERT_TRUE(StepUntil([this] { return L060ShownManPictures(man->transform(), "l060_man_hair_back") > 0; }, 6.0));
+        EXPECT_EQ(L060ShownManPictures(panel, "l060_man_"), 0);  // he is at the basin
+    }
 }
 
 // A walk that cannot reach its goal is no arrival: its callback is dropped and Adam stands idle.
@@ -514,6 +594,8 @@ TEST_F(L060ScenarioTest, TheFreedDoorOpensAndClosesBehindAdamAfterEnd) {
         const double end = Now();
         EXPECT_TRUE(door->IsDoorOpen());
         EXPECT_FALSE(door->closedDoor->gameObject().activeSelf());
+        // Inside the cell Adam is drawn under its door, which shuts over him.
+        EXPECT_LT(L060DrawPlace(L060PictureUnder(*actor->adamFigure)), L060DrawPlace(L060PictureUnder(*door->closedDoor)));
         // The closing shows the closed picture 0.25 s in (the level may be leaving by then: the
         // door is held by a reference that clears when it goes).
         engine::Ref<Interaction::KnockRoomCellInteractable> held(door);
@@ -917,7 +999,7 @@ TEST_F(L060ScenarioTest, ThePageSplitsInPlayAndTheRigBlendsAsTheStoryGoes) {
 // piece takes its order after opening. From then on no change of Adam's state brings the collider
 // back, so the open door can never reopen the solved keypad.
 TEST_F(L060ScenarioTest, TheClosetDoorSlidesOpenOnItsKeypadAndStaysUntouchable) {
-    constexpr int kClosetDoorSlide = 6000017;
+    constexpr int kClosetDoorSlide = SoundEvent::L060_Closet_Door_Slide;
     Load();
     auto& closetDoor = Find<Interaction::JanitorClosetDoorInteractable>();
     WaitForInteraction();
@@ -929,10 +1011,11 @@ TEST_F(L060ScenarioTest, TheClosetDoorSlidesOpenOnItsKeypadAndStaysUntouchable) 
     EXPECT_FALSE(collider->enabled());
     Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
     EXPECT_TRUE(collider->enabled());
-    // A touch on the shut door: the missing close-up is reported once, nothing moves.
+    // A touch on the shut door walks Adam to it (its keypad opens on his arrival); he is stopped.
     closetDoor.InteractWith(engine::RaycastHit2D{}, nullptr);
-    closetDoor.InteractWith(engine::RaycastHit2D{}, nullptr);
-    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Moving);
+    actor->polyNavAgent->Stop();
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
 
     const engine::Vector3 shut = closetDoor.door->localPosition();
     Send(Command::SolvePuzzleCommand(EPuzzleType::LockerDoor));

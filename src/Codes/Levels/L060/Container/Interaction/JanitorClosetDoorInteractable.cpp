@@ -2,7 +2,6 @@
 
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "MorvLib/Core/Logger/D.h"
-#include "MorvLib/MVCContainer/Listen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -12,26 +11,17 @@ using Modules::AudioSystem::AudioKit;
 using Modules::AudioSystem::EAudioPlayerType;
 using Modules::InteractableSystem::Actors::InteractableActor;
 using MorvLib::Core::Logger::D;
-using MorvLib::MVCContainer::Listen;
 namespace tween = engine::tween;
-
-void JanitorClosetDoorInteractable::OnInitialize() {
-    LevelInteractable::OnInitialize();
-    interactCollider = gameObject().GetComponent<engine::Collider2D>();
-    WaitForPoopContainer::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
-    Listen<Event::NotifySolvePuzzleArgs>(*this, [this](const Event::NotifySolvePuzzleArgs& a) { OnPuzzleSolved(a.PuzzleType); });
-}
 
 void JanitorClosetDoorInteractable::OnAdamStateChanged(EAdamState state) {
     // Once open the door stays untouchable: its keypad is solved for good.
     if (opened) return;
-    if (auto* c = interactCollider.get()) c->SetEnabled(state != EAdamState::InPuzzle);
+    BasePuzzleTriggerInteractable::OnAdamStateChanged(state);
 }
 
-void JanitorClosetDoorInteractable::InteractWith(const engine::RaycastHit2D&, InteractableActor*) {
+void JanitorClosetDoorInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
     if (opened) return;
-    if (!warnedNoCloseUp_) D::Warning("L060: the closet keypad's close-up is not in the game yet; the door stays shut");
-    warnedNoCloseUp_ = true;
+    BasePuzzleTriggerInteractable::InteractWith(hit, actor);
 }
 
 void JanitorClosetDoorInteractable::OnPuzzleSolved(EPuzzleType type) {

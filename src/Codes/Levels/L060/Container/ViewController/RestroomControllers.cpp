@@ -37,13 +37,14 @@ float PoopingManController::AddedSeconds(EAdamState state) {
     return 0.0f;
 }
 
-void PoopingManController::ShowSkin(engine::GameObject* skin) {
-    for (auto* s : {seatedSkin.get(), standingSkin.get(), standingBackSkin.get()})
-        if (s) s->SetActive(s == skin);
+void PoopingManController::ShowSkin(const SkinPictures& skin) {
+    for (const SkinPictures* pictures : {&seatedSkin, &standingSkin, &standingBackSkin})
+        for (const auto& picture : *pictures)
+            if (auto* p = picture.get()) p->SetActive(pictures == &skin);
 }
 
 void PoopingManController::Start() {
-    ShowSkin(seatedSkin.get());
+    ShowSkin(seatedSkin);
     poopTimer = poopTimerMax;
     Listen<Event::NotifySlipOnWaterArgs>(*this, [this](const Event::NotifySlipOnWaterArgs& a) { adamSlipping = a.IsSlipping; });
     Container::WaitForPoopContainer::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
@@ -67,11 +68,12 @@ void PoopingManController::FinishPooping() {
     hasFinished = true;
     auto* model = Model();
     if (model && model->CurrentArea.Value() != EArea::Restroom) {
+        ShowSkin(SkinPictures{});  // pictures of him away from his object go too
         gameObject().SetActive(false);
         Send<Command::ManFinishPoopingCommand>();
         return;
     }
-    ShowSkin(standingSkin.get());
+    ShowSkin(standingSkin);
     AudioKit::PlaySound(SoundEvent::L060_Man_StandUp, EAudioPlayerType::Sound);
     D::Info("L060: the man stands up");
     RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] { LeaveCell(); });
@@ -87,14 +89,14 @@ void PoopingManController::LeaveCell() {
     seq.AppendInterval(1.0f);
     seq.AppendCallback(*this, [this, sink] {
         transform().SetParent(sink->parent(), true);
-        ShowSkin(standingSkin.get());
+        ShowSkin(standingSkin);
         auto s = transform().localScale();
         transform().SetLocalScale({-std::abs(s.x), s.y, s.z});  // faces left
     });
     seq.Append(tween::LocalMoveY(transform(), to.y, 0.5f).SetEase(engine::Ease::Linear));
     seq.Append(tween::LocalMoveX(transform(), to.x, 2.0f).SetEase(engine::Ease::Linear));
     seq.Append(tween::LocalMoveY(transform(), to.y + 1.0f, 0.2f).SetEase(engine::Ease::Linear));
-    seq.AppendCallback(*this, [this] { ShowSkin(standingBackSkin.get()); });
+    seq.AppendCallback(*this, [this] { ShowSkin(standingBackSkin); });
     seq.SetTarget(*this);
 }
 

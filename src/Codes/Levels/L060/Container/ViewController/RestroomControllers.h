@@ -8,7 +8,9 @@
 // nothing. When it runs out: in the closet he is hidden and ManFinishPoopingCommand goes at once;
 // in the restroom he stands (the standing picture, the stand-up sound), 1 s later the command
 // goes and he walks to the wash basin (1 s wait, 0.5 s down, 2 s across, 0.2 s up) and stands
-// there seen from behind. His pictures stand in for the skins: sitting, standing, standing back.
+// there seen from behind. His pictures stand in for the skins: sitting, standing, standing back;
+// each skin may be several pictures (his feet under the door and his figure in the panel inside
+// the cell are one skin), all shown and hidden together.
 //
 // EndLevelSequenceController: the freed cell. When the man has finished with Adam in the
 // restroom it waits 3 s and sends the final walk; with Adam in the closet it waits for his first
@@ -19,6 +21,7 @@
 // under this object and the flow enters "End". A final walk that cannot reach the cell leaves
 // Adam idle: the controller says so once and tries again every retry interval.
 #include <string>
+#include <vector>
 
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
@@ -41,9 +44,10 @@ public:
     // Scene data.
     engine::Ref<Interaction::KnockRoomCellInteractable> roomCell;  // its open door stops the clock
     engine::Ref<engine::Transform> waterSinkMovePoint;
-    engine::Ref<engine::GameObject> seatedSkin;        // the sitting picture
-    engine::Ref<engine::GameObject> standingSkin;      // standing up
-    engine::Ref<engine::GameObject> standingBackSkin;  // at the wash basin, seen from behind
+    using SkinPictures = std::vector<engine::Ref<engine::GameObject>>;
+    SkinPictures seatedSkin;        // sitting
+    SkinPictures standingSkin;      // standing up
+    SkinPictures standingBackSkin;  // at the wash basin, seen from behind
     float poopTimerMax = 60.0f;
     // Run time.
     float poopTimer = 0.0f;
@@ -60,7 +64,7 @@ private:
     void OnAdamStateChanged(EAdamState state);
     void FinishPooping();
     void LeaveCell();
-    void ShowSkin(engine::GameObject* skin);
+    void ShowSkin(const SkinPictures& skin);
 };
 
 class EndLevelSequenceController : public WaitForPoopViewController, public Interface::IPolyNavCallback {

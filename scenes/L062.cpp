@@ -1,0 +1,383 @@
+// "L062": before the fireworks. A night street with Johnny beside Adam and a tower at its right;
+// walking into the tower's foot starts the climbing game: the view turns to the tower's wall, two
+// climbers (Adam in blue, Johnny in green) hang on its ladder grid of 8 rows and 2 columns, a light
+// switch on row 5 of the left column and two lamps of its group (the right one inverted, lit at
+// the start) watch it; climbing past the top row takes Adam onto the roof.
+//
+// The flow runs the five level states: the graph moves "Introduction" to "Interaction" after 1 s
+// (no code of the level makes that move); the flow's countdown makes "End" and its launch script
+// "Exit".
+//
+// Layout (world units): the street around (0, 0); the tower's wall around (60, 0), its ladder's
+// points at x 58 and 62, rows 2 apart from y -7; the roof above it at y 24.
+#include <string>
+#include <vector>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/L062/Container/ViewController/ClimbingControllers.h"
+#include "Codes/Levels/L062/L062LevelFlow.h"
+#include "Codes/Levels/L062/WaitForFireworksMainActorController.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/navigation/NavMap2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/L062/L062Scene.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
+#include "scenes/Templates/SkeletonFigure.h"
+
+namespace {
+
+using namespace Codes::Levels::L062;
+using namespace Codes::Levels::L062::Container;
+using namespace Codes::Levels::L062::Container::ViewController;
+using namespace Codes::Levels::L062::Gameplay;
+using namespace Scenes::Templates::BuilderNames;
+using Codes::Levels::Common::Characters::Mover::GridMoverController;
+namespace Layer = Brinvale::Constants;
+using namespace Scenes::L062;
+
+constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
+
+engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
+                             const Color& color, const char* layer = kMiddle) {
+    return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
+}
+
+struct Climber {
+    LadderGridMoverController* mover;
+    ClimberController* controller;
+};
+
+// One climber: the grid mover (the head's cell) with the body, limbs, marker and sensors below it.
+Climber BuildClimber(const std::string& name, EActiveClimber who, int column, const Color& shirt, L062LevelFlow& flow) {
+    auto& root = Place(name + "Climber", nullptr, {kLadderX[column], RowY(3), 0});
+    // A body for the sensors' contacts; a gust of the other climber does not move it.
+    Scenes::Templates::FloatingBody(root).SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    auto& mover = root.AddComponent<LadderGridMoverController>();
+    mover.initialRowIndex = 3;
+    mover.initialColumnIndex = column;
+    // Back from the roof: Adam at the top row, Johnny below the crate and the right lamp's cone.
+    mover.startingRoofRowIndex = column == 0 ? kRows - 1 : 4;
+    mover.startingRoodColumnIndex = column;
+    mover.tweenTime = 1.0f;
+    auto& body = Place("Body", &root.transform(), {0, 0, 0});
+    auto& sorting = body.AddComponent<engine::SortingGroup>();
+    sorting.SetSortingLayerName(kMiddle);
+    Prop("l062_" + name + "_shirt", &body.transform(), {0, -2.2f, 0}, {1.6f, 2.6f}, 10, shirt);
+    auto& trousers = Place("Trousers", &body.transform(), {0, 0, 0});
+    Prop("l062_" + name + "_trousers", &trousers.transform(), {0, -4.4f, 0}, {1.5f, 1.8f}, 11, Color(0.2f, 0.22f, 0.35f, 1));
+    Prop("l062_" + name + "_legs_skin", &body.transform(), {0, -4.6f, 0}, {1.3f, 1.6f}, 9, Color(0.95f, 0.8f, 0.7f, 1));
+    auto& headRoot = Place("HeadRoot", &body.transform(), {0, -0.4f, 0});
+    auto& head = Place("Head", &headRoot.transform(), {0, 0, 0});
+    Prop("l062_" + name + "_head", &head.transform(), {0, 0, 0}, {1.2f, 1.2f}, 12, Color(0.95f, 0.8f, 0.7f, 1));
+    Prop("l062_" + name + "_hair_dark", &head.transform(), {0.15f, 0.45f, 0}, {1.2f, 0.4f}, 13, Color(0.2f, 0.15f, 0.1f, 1));
+    auto& held = Place("HeldPants", &body.transform(), {0, 1.2f, 0});
+    Prop("l062_" + name + "_held_trousers", &held.transform(), {0, 0, 0}, {1.5f, 1.2f}, 14, Color(0.2f, 0.22f, 0.35f, 1));
+    held.SetActive(false);
+    auto& anim = body.AddComponent<ClimberSpineAnim>();
+    anim.headBone = &head.transform();
+    anim.headRoot = &headRoot.transform();
+    anim.trousersPicture = &trousers;
+    anim.baseSkinName = name + "_Ladder";
+    auto& climber = root.AddComponent<ClimberController>();
+    climber.climber = who;
+    climber.gridMover = &mover;
+    climber.spineController = &anim;
+    climber.headRoot = &headRoot.transform();
+    climber.spineTransform = &body.transform();
+    climber.heldPants = &held;
+    climber.spineSorting = &sorting;
+    // The limbs: targets and their authored points under the body.
+    auto point = [&](const std::string& n, const Vector3& at) { return &Place(n, &body.transform(), at).transform(); };
+    auto limb = [&](const std::string& n, const Vector3& at, const Color& c) {
+        auto& t = Place(n, &body.transform(), at);
+        Prop("l062_" + name + "_" + n, &t.transform(), {0, 0, 0}, {0.5f, 0.5f}, 15, c);
+        return &t.transform();
+    };
+    const Color skin(0.95f, 0.8f, 0.7f, 1), shoe(0.15f, 0.15f, 0.15f, 1);
+    climber.leftHandIK = limb("LeftHand", {-1.2f, 0.6f, 0}, skin);
+    climber.rightHandIK = limb("RightHand", {1.2f, -0.4f, 0}, skin);
+    climber.leftFootIK = limb("LeftFoot", {-0.8f, -6.0f, 0}, shoe);
+    climber.rightFootIK = limb("RightFoot", {0.8f, -5.2f, 0}, shoe);
+    climber.leftHandHighPoint = point("LeftHandHigh", {-1.2f, 0.8f, 0});
+    climber.leftHandLowPoint = point("LeftHandLow", {-1.2f, -0.6f, 0});
+    climber.rightHandHighPoint = point("RightHandHigh", {1.2f, 0.8f, 0});
+    climber.rightHandLowPoint = point("RightHandLow", {1.2f, -0.6f, 0});
+    climber.leftFootHighPoint = point("LeftFootHigh", {-0.8f, -5.2f, 0});
+    climber.leftFootLowPoint = point("LeftFootLow", {-0.8f, -6.2f, 0});
+    climber.rightFootHighPoint = point("RightFootHigh", {0.8f, -5.2f, 0});
+    climber.rightFootLowPoint = point("RightFootLow", {0.8f, -6.2f, 0});
+    climber.leftHandSwingPoint = point("LeftHandSwing", {-2.4f, 0, 0});
+    climber.rightHandSwingPoint = point("RightHandSwing", {2.4f, 0, 0});
+    climber.leftHandGrabPoint = point("LeftHandGrab", {-0.5f, 1.2f, 0});
+    climber.rightHandGrabPoint = point("RightHandGrab", {0.5f, 1.2f, 0});
+    climber.leftFootDanglePoint = point("LeftFootDangle", {-0.4f, -6.8f, 0});
+    climber.rightFootDanglePoint = point("RightFootDangle", {0.4f, -6.8f, 0});
+    // The body the lights see, and the switch sensors above and below.
+    auto& locatorObject = Place(name + "BodyLocator", &body.transform(), {0, -2.5f, 0});
+    Scenes::Templates::Trigger(locatorObject, {1.4f, 5.0f});
+    locatorObject.AddComponent<ClimberBodyLocator>().climber = who;
+    auto& above = Place("SwitchAboveCheck", &root.transform(), {0, 2.0f, 0});
+    climber.switchAboveCheck = &Scenes::Templates::Trigger(above, {1.0f, 1.0f});
+    auto& below = Place("SwitchBelowCheck", &root.transform(), {0, -8.0f, 0});
+    climber.switchBelowCheck = &Scenes::Templates::Trigger(below, {1.0f, 1.0f});
+    auto& primer = Place("SwitchPrimer", &root.transform(), {0, 0, 0});
+    mover.switchPrimer = &Scenes::Templates::Trigger(primer, {1.0f, 1.0f});
+    auto& wind = Place("WindBox", &root.transform(), {0, -2, 0});
+    auto& windBox = wind.AddComponent<ClimberWindBox>();
+    auto& windTrigger = Place("WindTrigger", &wind.transform(), {0, 0, 0});
+    windBox.windTrigger = &Scenes::Templates::Trigger(windTrigger, {3.0f, 2.0f});
+    mover.windBox = &windBox;
+    mover.climberController = &climber;
+    // The marker over the head.
+    auto& markerRoot = Place("MarkerRoot", &root.transform(), {0, 1.6f, 0});
+    auto& markerObject = Place("Marker", &markerRoot.transform(), {0, 0, 0});
+    auto& marker = Prop("l062_" + name + "_marker_yellow", &markerObject.transform(), {0, 0, 0}, {0.7f, 0.7f}, 20, Color(1, 0.85f, 0.2f, 1));
+    auto& bob = markerObject.AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
+    auto& markerControl = markerRoot.AddComponent<ClimberSelectionMarkerController>();
+    markerControl.markerRenderer = &marker;
+    markerControl.idleFloat = &bob;
+    markerControl.ownerClimber = who;
+    (void)flow;
+    return {&mover, &climber};
+}
+
+// A walking Johnny: his body on a spring, his agent on the level's map, his figure.
+JohnnyController& BuildJohnny(const std::string& name, const Vector3& at, engine::NavMap2D& map, bool rooftop) {
+    auto& go = Place(name, nullptr, at);
+    go.SetActive(false);
+    Scenes::Templates::FloatingBody(go, 4.0f);
+    go.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
+    auto& spring = go.AddComponent<engine::SpringJoint2D>();
+    spring.SetDistance(0.0f);
+    spring.SetFrequency(2.0f);
+    auto& agent = go.AddComponent<engine::NavAgent2D>();
+    agent.SetMap(&map);
+    agent.SetMaxSpeed(3.0f);
+    agent.SetStoppingDistance(0.3f);
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
+        go, {.level = "L062", .skeleton = "JohnnyTeen_SkeletonData", .skin = "Johnny_Teen_Default", .sortingOrder = 2, .scale = 2.0f,
+             .sortingLayer = kMiddle});
+    auto& johnny = go.AddComponent<JohnnyController>();
+    johnny.spineController = spine;
+    johnny.polyNavAgent = &agent;
+    johnny.springJoint = &spring;
+    johnny.rooftopJohnny = rooftop;
+    return johnny;
+}
+
+void BuildGrid(LadderGridMoverController& mover, engine::Transform* wall) {
+    mover.rows.clear();
+    for (int r = 0; r < kRows; ++r) {
+        GridMoverController::GridRow row;
+        for (int c = 0; c < 2; ++c) {
+            auto& p = Place("Rung_" + std::to_string(r) + "_" + std::to_string(c), wall, {kLadderX[c] - kTowerX, RowY(r), 0});
+            GridMoverController::GridPoint point{&p.transform(), GridMoverController::EGridPointType::Default};
+            if (r == kBlockRow && c == 1) point.pointType = GridMoverController::EGridPointType::Block;
+            row.columns.push_back(point);
+        }
+        mover.rows.push_back(row);
+    }
+}
+
+void BuildLevel() {
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L062LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = -1.0f});
+    auto& flow = flowObject.AddComponent<L062LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L062_A0", "L062_A1", "L062_A2"});
+
+    // ---- the camera, the page and the views
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.08f, 0.1f, 0.22f, 1));
+    rig.frame->width = 31.0f;
+    rig.frame->height = 17.0f;
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.95f, 0.9f, 0.7f, 1), .pageColor = Color(0.95f, 0.9f, 0.7f, 1)});
+    // The split turns the frame between the street's and the tower's full views; the camera
+    // group is the shooting camera and stays where it is, so a split lasts its duration.
+    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    flow.cutsceneControl.activeShootingCamera = &rig.vcamGroup->transform();
+    flow.cutsceneControl.activeCameraSplitX = rig.vcamGroup->transform().localPosition().x;
+    flow.cutsceneControl.activeCameraEndX = rig.vcamGroup->transform().localPosition().x;
+    Scenes::Templates::AddVirtualCamera(rig, "VcamStreet", {0, 0, -10}, 9.0f);
+    auto cam = [&](const char* n, const Vector3& at) {
+        auto& v = Scenes::Templates::AddVirtualCamera(rig, n, at, 9.0f);
+        v.SetPriority(12);
+        v.gameObject().SetActive(false);
+        return &v.gameObject();
+    };
+    flow.adamClimbingCam = cam("VcamAdamClimbing", {kTowerX, 1, -10});
+    flow.johnnyClimbingCam = cam("VcamJohnnyClimbing", {kTowerX, 1, -10});
+    flow.spottedCam = cam("VcamSpotted", {kTowerX, 1, -10});
+    flow.roofCam = cam("VcamRoof", {kTowerX, kRoofY + 4, -10});
+    flow.endingCam = cam("VcamEnding", {0, 0, -10});
+    flow.spottedCam->GetComponent<engine::VirtualCamera>()->SetPriority(13);
+    flow.roofCam->GetComponent<engine::VirtualCamera>()->SetPriority(13);
+    flow.endingCam->GetComponent<engine::VirtualCamera>()->SetPriority(14);
+    auto& sky = Place("FireworksSky", nullptr, {0, 0, 0});
+    for (int i = 0; i < 2; ++i) {
+        auto& t = Place("FireworkTarget" + std::to_string(i + 1), &sky.transform(), {-5.0f + 10.0f * i, 5.0f, 0});
+        flow.launchOrders.push_back({i + 1, &t.transform(), i == 0 ? 1.0f : 2.0f});
+    }
+
+    // ---- the street: night sky, houses, the pavement and the tower's foot
+    auto& street = Place("Street", nullptr, {0, 0, 0});
+    auto* streetT = &street.transform();
+    // The night sky behind everything, from the street past the tower and up over the roof, so
+    // a camera's blend between them passes over sky.
+    Prop("l062_night_sky_far", streetT, {35, 12, 0}, {130, 60}, -32, Color(0.1f, 0.12f, 0.3f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_night_sky_blue", streetT, {0, 4, 0}, {40, 12}, -30, Color(0.1f, 0.12f, 0.3f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_street_pavement_grey", streetT, {0, -5, 0}, {40, 8}, -29, Color(0.35f, 0.35f, 0.38f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_house_brick", streetT, {-8, 2.5f, 0}, {8, 6}, -28, Color(0.5f, 0.3f, 0.25f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_house_window_yellow", streetT, {-8, 3, 0}, {1.5f, 1.5f}, -27, Color(0.95f, 0.85f, 0.4f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_tower_wall_grey", streetT, {9, 4, 0}, {6, 14}, -28, Color(0.45f, 0.45f, 0.5f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_tower_ladder_brown", streetT, {9, 0.5f, 0}, {1.2f, 7}, -27, Color(0.55f, 0.38f, 0.2f, 1), Layer::SortingLayerName::Background);
+    Scenes::Templates::FloorEdges(streetT, -14, 13, -8.0f, -2.0f, Layer::LayerId::OnlySelfAndWater);
+    auto& towerObject = Place("TowerClimbTrigger", streetT, {9, -5, 0});
+    auto& trigger = towerObject.AddComponent<TowerClimbTriggerController>();
+    auto& area = Place("ClimbArea", &towerObject.transform(), {0, 0, 0});
+    trigger.moveTrigger = &Scenes::Templates::Trigger(area, {3.0f, 5.0f});
+    auto& target = Place("LadderFoot", &towerObject.transform(), {0, 1.5f, 0});
+    auto& walkTarget = target.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableMoveTarget>();
+    walkTarget.moveTarget = &target.transform();
+    trigger.moveTarget = &walkTarget;
+    trigger.climbingGameAdamReturnPoint = &Place("AdamReturnPoint", streetT, {4, -5, 0}).transform();
+    trigger.climbingGameJohnnyReturnPoint = &Place("JohnnyReturnPoint", streetT, {2, -5, 0}).transform();
+
+    // ---- the tower's wall, its ladder grid, the switch and the lamps
+    auto& wall = Place("TowerWall", nullptr, {kTowerX, 0, 0});
+    auto* wallT = &wall.transform();
+    Prop("l062_tower_night_sky", wallT, {0, 10, 0}, {48, 44}, -31, Color(0.1f, 0.12f, 0.3f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_tower_wall_grey", wallT, {0, 4, 0}, {16, 30}, -30, Color(0.4f, 0.4f, 0.46f, 1), Layer::SortingLayerName::Background);
+    for (int i = 0; i < 4; ++i)
+        Prop("l062_tower_window_yellow", wallT, {(i % 2 ? 6.0f : -6.0f), -4.0f + 6.0f * (i / 2), 0}, {1.4f, 1.8f}, -29,
+             Color(0.95f, 0.85f, 0.4f, 1), Layer::SortingLayerName::Background);
+    for (int c = 0; c < 2; ++c)
+        Prop("l062_ladder_rail_brown", wallT, {kLadderX[c] - kTowerX, RowY(kRows / 2) - 1, 0}, {1.6f, kRows * kRowStep + 2}, -29,
+             Color(0.55f, 0.38f, 0.2f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_ladder_block_crate", wallT, {kLadderX[1] - kTowerX, RowY(kBlockRow), 0}, {1.8f, 1.8f}, -28, Color(0.6f, 0.2f, 0.2f, 1),
+         Layer::SortingLayerName::Background);
+    Prop("l062_roof_edge_dark", wallT, {0, kRoofY, 0}, {16, 1.0f}, -28, Color(0.25f, 0.2f, 0.2f, 1), Layer::SortingLayerName::Background);
+
+    auto& switchObject = Place("LightSwitch", wallT, {kLadderX[0] - kTowerX, RowY(kSwitchRow), 0});
+    Scenes::Templates::Trigger(switchObject, {0.6f, 0.6f});
+    auto& punch = Place("PunchPoint", &switchObject.transform(), {0, 0, 0});
+    auto& offSprite = Prop("l062_switch_off_red", &punch.transform(), {0, 0, 0}, {0.6f, 0.9f}, 5, Color(0.8f, 0.2f, 0.2f, 1));
+    auto& onSprite = Prop("l062_switch_on_green", &punch.transform(), {0, 0, 0}, {0.6f, 0.9f}, 5, Color(0.2f, 0.8f, 0.3f, 1));
+    onSprite.gameObject().SetActive(false);
+    auto& lightSwitch = switchObject.AddComponent<LightSwitchController>();
+    lightSwitch.punchPoint = &punch.transform();
+    lightSwitch.toggledOnSwitch = &onSprite;
+    lightSwitch.toggledOffSwitch = &offSprite;
+    lightSwitch.lightId = 1;
+    // The lamp of the left column is lit while the switch is on, its cone at the height of a
+    // body on row 5 (the switch's row: the climber who flips it on from there is caught in it);
+    // the inverted lamp of the right column is lit while the switch is off, its cone at the same
+    // height over the right ladder.
+    for (int i = 0; i < 2; ++i) {
+        const bool inverted = i == 1;
+        const float offset = inverted ? 3.0f : -3.0f;
+        const float coneY = 2.8f;
+        auto& lamp = Place(inverted ? "LampInverted" : "Lamp", wallT, {kLadderX[i] - kTowerX + offset, coneY + 1.0f, 0});
+        Prop("l062_lamp_black", &lamp.transform(), {0, 0, 0}, {0.8f, 0.8f}, 6, Color(0.1f, 0.1f, 0.1f, 1));
+        auto& cone = Place("Cone", &lamp.transform(), {-offset, -1.0f, 0});
+        Prop("l062_light_cone_yellow", &cone.transform(), {0, 0, 0}, {3.0f, 1.2f}, 4, Color(1.0f, 0.95f, 0.55f, 0.6f));
+        auto& light = lamp.AddComponent<LightController>();
+        light.lightConeGroup = &cone;
+        light.lightConeCollider = &Scenes::Templates::Trigger(cone, {2.5f, 1.0f});
+        light.lightId = 1;
+        light.invertToggle = inverted;
+        cone.SetActive(inverted);
+    }
+    auto& cableObject = Place("PowerCable", wallT, {0, 0, 0});
+    auto& line = cableObject.AddComponent<engine::LineRenderer>();
+    line.SetStartWidth(0.15f);
+    line.SetEndWidth(0.15f);
+    line.SetStartColor(Color(0.1f, 0.1f, 0.1f, 1));
+    line.SetEndColor(Color(0.1f, 0.1f, 0.1f, 1));
+    line.SetSortingLayerName(kMiddle);
+    line.SetSortingOrder(3);
+    auto& cable = cableObject.AddComponent<PowerCableController>();
+    cable.lineRenderer = &line;
+    for (int i = 0; i < 3; ++i)
+        cable.nodeTransforms.push_back(&Place("CableNode" + std::to_string(i), wallT, {-7.0f + 7.0f * i, 9.0f - (i == 1 ? 1.5f : 0), 0}).transform());
+
+    auto adamClimber = BuildClimber("Adam", EActiveClimber::Adam, 0, Color(0.25f, 0.45f, 0.85f, 1), flow);
+    auto johnnyClimber = BuildClimber("Johnny", EActiveClimber::Johnny, 1, Color(0.3f, 0.65f, 0.35f, 1), flow);
+    BuildGrid(*adamClimber.mover, wallT);
+    BuildGrid(*johnnyClimber.mover, wallT);
+    adamClimber.mover->otherGridMover = johnnyClimber.mover;
+    johnnyClimber.mover->otherGridMover = adamClimber.mover;
+
+    // ---- the walking map (the street and the roof), the two walking Johnnys
+    auto& mapObject = Place("WalkMap", nullptr, {0, 0, 0});
+    auto& map = mapObject.AddComponent<engine::NavMap2D>();
+    map.SetOutline({{{-13.5f, -7.5f}, {12.5f, -7.5f}, {12.5f, -2.5f}, {-13.5f, -2.5f}},
+                    {{kTowerX - 9.5f, kRoofY - 1.0f}, {kTowerX + 9.5f, kRoofY - 1.0f}, {kTowerX + 9.5f, kRoofY + 1.5f}, {kTowerX - 9.5f, kRoofY + 1.5f}}});
+    map.SetObstacleLayers(0);
+    auto& groundJohnny = BuildJohnny("Johnny", {-9, -5, 0}, map, false);
+    auto& roofJohnny = BuildJohnny("RooftopJohnny", {kTowerX + 6, kRoofY + 0.5f, 0}, map, true);
+
+    // ---- the roof, its ladder back down
+    auto& roof = Place("Roof", nullptr, {kTowerX, kRoofY, 0});
+    Prop("l062_roof_top_dark", &roof.transform(), {0, 0, 0}, {20, 3}, -26, Color(0.3f, 0.25f, 0.25f, 1), Layer::SortingLayerName::Background);
+    Scenes::Templates::FloorEdges(&roof.transform(), -9.5f, 9.5f, -1.0f, 1.5f, Layer::LayerId::OnlySelfAndWater);
+    auto& rooftop = roof.AddComponent<RooftopController>();
+    rooftop.adamMovePoint = &Place("AdamRoofPoint", &roof.transform(), {-2, 0.5f, 0}).transform();
+    rooftop.johnnyMovePoint = &Place("JohnnyRoofPoint", &roof.transform(), {0, 0.5f, 0}).transform();
+    rooftop.johnnyClone = &roofJohnny;
+    auto& ladderObject = Place("RoofLadder", &roof.transform(), {-8, 0.5f, 0});
+    ladderObject.SetLayer(Layer::LayerId::Interactables);
+    Prop("l062_roof_ladder_brown", &ladderObject.transform(), {0, 0.5f, 0}, {1.2f, 2.0f}, 3, Color(0.55f, 0.38f, 0.2f, 1));
+    Scenes::Templates::Trigger(ladderObject, {1.6f, 2.0f});
+    auto& ladderSpot = Place("RoofLadderSpot", &roof.transform(), {-6.5f, 0.5f, 0});
+    auto& ladderTarget = ladderSpot.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableMoveTarget>();
+    ladderTarget.moveTarget = &ladderSpot.transform();
+    auto& ladder = ladderObject.AddComponent<Codes::Levels::L062::Interaction::ReturnLadderInteractable>();
+    ladder.interactableMoveTarget = &ladderTarget;
+    ladder.hintIconKeyName = "Grab";
+
+    // ---- the fade over the screen, hung under the camera
+    auto& fade = Place("Fadeout", &rig.camera->transform(), {0, 0, 10});
+    auto& fadeA = Prop("l062_fade_screen", &fade.transform(), {0, 0, 0}, {40, 24}, 900, Color(1, 1, 1, 0), Layer::SortingLayerName::Front);
+    auto& fadeB = Prop("l062_fade_screen_second", &fade.transform(), {0, 0, 0}, {40, 24}, 901, Color(1, 1, 1, 0), Layer::SortingLayerName::Front);
+    auto& fader = fade.AddComponent<FadeoutController>();
+    fader.screenRef1 = &fadeA;
+    fader.screenRef2 = &fadeB;
+
+    // ---- Adam on foot
+    auto& adam = Place("Adam", nullptr, {-6, -5, -0.2f});
+    adam.SetActive(false);
+    auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
+        adam, {.level = "L062", .skeleton = "AdamTeen_SkeletonData", .skin = "Adam_Teen_Default", .sortingOrder = 1, .scale = 2.0f,
+               .sortingLayer = kMiddle});
+    parts.mover.spineController = spine;
+    auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
+    feet.SetLayer(Layer::LayerId::OnlySelfAndWater);
+    feet.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
+    auto& actor = adam.AddComponent<WaitForFireworksMainActorController>();
+    actor.inputController = &parts.input;
+    actor.moverController = &parts.mover;
+    actor.interactableActor = &parts.interactor;
+    groundJohnny.adamRootTransform = &adam.transform();
+    roofJohnny.adamRootTransform = &adam.transform();
+    adam.SetActive(true);
+    groundJohnny.gameObject().SetActive(true);
+    roofJohnny.gameObject().SetActive(true);
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L062") { BuildLevel(); }

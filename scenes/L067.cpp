@@ -1,0 +1,371 @@
+// "L067": at the office desk. Adam sits on a rolling office chair between two desks, his own on
+// the right (its monitor counting an update, its tower with the power and tray buttons and the
+// disk in its tray) and his co-worker Taylor's on the left, Taylor at its far end. Two office
+// workers cross the room behind the desks. The move keys roll the chair; rolled into the zone in
+// front of a desk it brings in one of Adam's hands, which the player moves over that computer's
+// buttons and presses with Space; steered down onto the return strip it goes away again.
+//
+// The level ends when the update on Adam's screen has finished: no graph move into "Interaction"
+// (Adam's screen sends it after the first boot) or "End" (the screen again); the graph moves
+// "End" to "Exit" after kEndToExit. The pause menu lists "L067_A0", "L067_A1", "L067_A3" and,
+// last, the do-nothing sticker "L067_A2" (no code of the level unlocks it).
+//
+// The builder leaves room for the other half of the office (the boss, the projectiles, the
+// rooftop): BuildL067Office returns the parts it hangs on.
+#include <memory>
+#include <string>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/Common/LockCinemachineCameraRange.h"
+#include "Codes/Levels/L067/Container/Interaction/ComputerInteractables.h"
+#include "Codes/Levels/L067/Container/ViewController/ComputerControllers.h"
+#include "Codes/Levels/L067/Container/ViewController/DeskControllers.h"
+#include "Codes/Levels/L067/Container/ViewController/PeopleControllers.h"
+#include "Codes/Levels/L067/L067LevelFlow.h"
+#include "Codes/Levels/L067/WaitInOfficeMainActorController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/camera/CameraPipeline.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
+
+namespace {
+
+using namespace Codes::Levels::L067;
+using namespace Codes::Levels::L067::Container;
+using namespace Codes::Levels::L067::Container::ViewController;
+using namespace Codes::Levels::L067::Container::Interaction;
+using namespace Scenes::Templates::BuilderNames;
+using Scenes::Templates::Area;
+using Scenes::Templates::Place;
+using Scenes::Templates::PlainArea;
+
+constexpr float kEndToExit = 2.0f;
+constexpr float kCameraSize = 9.0f;
+constexpr float kFloorY = -5.0f;
+constexpr float kDeskTopY = -2.5f;
+constexpr float kAdamTowerX = 13.3f;
+constexpr float kTaylorTowerX = -6.5f;
+constexpr float kTowerY = -0.5f;
+const Color kSkin(0.98f, 0.8f, 0.65f, 1);
+
+Color L067SolidPaint(int, int, int, int) { return Color(1, 1, 1, 1); }
+
+// A flat box of one colour pivoted at its bottom middle (the chair's gas-lift column, which grows
+// upwards as its size is set).
+engine::SpriteRenderer& L067Column(const std::string& name, engine::Transform* parent, const Vector3& at, const Color& colour, int order) {
+    static const auto solid = Scenes::Templates::PaintedPicture("l067_solid", 8, 8, &L067SolidPaint);
+    auto& go = Place(name, parent, at);
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(solid, {0, 0, 8, 8}, {0.5f, 0.0f}, 8.0f));
+    r.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    r.SetSize({0.35f, 1.0f});
+    r.SetColor(colour);
+    r.SetSortingOrder(order);
+    return r;
+}
+
+struct L067Computer {
+    ComputerButtonInteractable* power = nullptr;
+    ComputerButtonInteractable* eject = nullptr;
+    engine::GameObject* screenOn = nullptr;
+    engine::Transform* tower = nullptr;
+};
+
+// A desk with its monitor (dark while off, lit while on) and its tower (power button, light,
+// eject button and tray slot).
+L067Computer L067Desk(engine::Transform* room, const std::string& who, float deskX, float towerX, bool taylors) {
+    L067Computer c;
+    const std::string p = "l067_" + who;
+    PlainArea(p + "_desk_top_wood", room, {deskX, kDeskTopY, 1.0f}, {9.0f, 0.5f}, Color(0.62f, 0.45f, 0.28f, 1), -40);
+    PlainArea(p + "_desk_leg_left_wood", room, {deskX - 4.0f, (kDeskTopY + kFloorY - 1.5f) / 2, 1.0f}, {0.4f, kDeskTopY - kFloorY + 1.5f}, Color(0.5f, 0.36f, 0.22f, 1), -41);
+    PlainArea(p + "_desk_leg_right_wood", room, {deskX + 4.0f, (kDeskTopY + kFloorY - 1.5f) / 2, 1.0f}, {0.4f, kDeskTopY - kFloorY + 1.5f}, Color(0.5f, 0.36f, 0.22f, 1), -41);
+    auto& monitor = Place(who + "Monitor", room, {deskX + (taylors ? -0.5f : -1.0f), 0.6f, 0.9f});
+    auto* mt = &monitor.transform();
+    PlainArea(p + "_monitor_case_charcoal", mt, {0, 0, 0}, {4.6f, 3.4f}, Color(0.18f, 0.18f, 0.2f, 1), -35);
+    PlainArea(p + "_monitor_stand_charcoal", mt, {0, -2.25f, 0}, {0.6f, 1.1f}, Color(0.18f, 0.18f, 0.2f, 1), -36);
+    PlainArea(p + "_screen_off_dark_grey", mt, {0, 0.1f, -0.01f}, {4.0f, 2.8f}, Color(0.28f, 0.3f, 0.32f, 1), -34);
+    auto& on = Place(who + "ScreenOn", mt, {0, 0.1f, -0.02f});
+    PlainArea(p + "_screen_on_bright_blue", &on.transform(), {0, 0, 0}, {4.0f, 2.8f}, Color(0.3f, 0.6f, 0.95f, 1), -33);
+    c.screenOn = &on;
+    auto& tower = Place(who + "Tower", room, {towerX, kTowerY, 0.8f});
+    c.tower = &tower.transform();
+    auto* tt = c.tower;
+    PlainArea(p + "_tower_case_light_grey", tt, {0, 0, 0}, {2.0f, 3.5f}, Color(0.78f, 0.78f, 0.8f, 1), -30);
+    PlainArea(p + "_tray_slot_black", tt, {0, -0.5f, -0.01f}, {1.5f, 0.2f}, Color(0.08f, 0.08f, 0.08f, 1), -29);
+    // The power button (round face at the top) and the eject button (a bar above the slot).
+    auto button = [&](const std::string& name, const Vector3& at, const Vector2& size, const Color& colour, EButtonType type,
+                      bool toggled) -> ComputerButtonInteractable& {
+        auto& go = Place(name, tt, at);
+        go.SetLayer(Brinvale::Constants::LayerId::Interactables);
+        Scenes::Templates::Trigger(go, {size.x + 0.3f, size.y + 0.3f});
+        auto& face = PlainArea(p + "_" + (type == EButtonType::Power ? "power_button_face_dark" : "eject_button_face_dark"), &go.transform(), {0, 0, -0.02f}, size, colour, -27);
+        auto& pushed = Place(name + "PushTarget", &go.transform(), {0, -0.08f, -0.02f});
+        ComputerButtonInteractable* item;
+        if (taylors && type == EButtonType::Power)
+            item = &go.AddComponent<TaylorPowerButtonInteractable>();
+        else
+            item = &go.AddComponent<ComputerButtonInteractable>();
+        item->buttonFace = &face.transform();
+        item->pushTarget = &pushed.transform();
+        item->computerOwner = taylors ? EWorker::Taylor : EWorker::Adam;
+        item->buttonType = type;
+        item->initiallyToggled = toggled;
+        return *item;
+    };
+    c.power = &button(who + "Power", {0, 1.0f, 0}, {0.7f, 0.7f}, Color(0.25f, 0.25f, 0.28f, 1), EButtonType::Power, taylors);
+    c.eject = &button(who + "EjectTray", {0, -0.1f, 0}, {1.1f, 0.3f}, Color(0.35f, 0.35f, 0.38f, 1), EButtonType::EjectTray, false);
+    auto& light = PlainArea(p + "_power_light_green", tt, {0.65f, 1.45f, -0.02f}, {0.25f, 0.25f}, Color(0.2f, 0.95f, 0.3f, 1), -27).gameObject();
+    auto& slotOpen = PlainArea(p + "_tray_slot_open_dark", tt, {0, -0.5f, -0.03f}, {1.5f, 0.3f}, Color(0.02f, 0.02f, 0.02f, 1), -28).gameObject();
+    auto& towerCtl = tower.AddComponent<ComputerTowerController>();
+    towerCtl.owner = taylors ? EWorker::Taylor : EWorker::Adam;
+    towerCtl.powerLightOn = &light;
+    towerCtl.trayOpened = &slotOpen;
+    light.SetActive(taylors);
+    slotOpen.SetActive(false);
+    return c;
+}
+
+void BuildL067() {
+    engine::Physics2D::IgnoreLayerCollision(Brinvale::Constants::LayerId::Player, Brinvale::Constants::LayerId::Interactables, false);
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L067LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = kEndToExit});
+    auto& flow = flowObject.AddComponent<L067LevelFlow>();
+    // The last entry is the do-nothing sticker.
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L067_A0", "L067_A1", "L067_A3", "L067_A2"});
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
+
+    auto& roomObject = Place("Office", nullptr, {0, 0, 0});
+    auto* room = &roomObject.transform();
+    PlainArea("l067_office_wall_pale_green", room, {0, 2.0f, 3.0f}, {44.0f, 16.0f}, Color(0.8f, 0.86f, 0.78f, 1), -100);
+    PlainArea("l067_office_floor_carpet_grey", room, {0, kFloorY - 3.0f, 2.9f}, {44.0f, 6.0f}, Color(0.55f, 0.56f, 0.6f, 1), -99);
+    PlainArea("l067_office_window_sky", room, {0, 4.5f, 2.8f}, {9.0f, 4.0f}, Color(0.7f, 0.85f, 0.97f, 1), -98);
+    PlainArea("l067_office_clock_white", room, {-3.5f, 6.5f, 2.8f}, {1.0f, 1.0f}, Color(0.97f, 0.97f, 0.95f, 1), -98);
+
+    // ---- the walls that keep the chair in the room
+    for (float x : {-12.8f, 12.8f}) {
+        auto& wall = Place(x < 0 ? "OfficeWallLeft" : "OfficeWallRight", room, {x, kFloorY, 0});
+        wall.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 6.0f});
+    }
+
+    // ---- the desks and computers
+    auto adamDesk = L067Desk(room, "Adam", 9.8f, kAdamTowerX, false);
+    auto taylorDesk = L067Desk(room, "Taylor", -10.0f, kTaylorTowerX, true);
+    auto& adamScreen = Place("AdamScreen", room, {10.5f, 0.7f, 0.8f}).AddComponent<AdamComputerScreenController>();
+    adamScreen.screenOn = adamDesk.screenOn;
+    auto& percent = Scenes::Templates::Label("AdamUpdatePercent", &adamDesk.screenOn->transform(), {0, -0.3f, -0.01f}, "0%", 12.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
+    Scenes::Templates::Label("AdamUpdateTitle", &adamDesk.screenOn->transform(), {0, 0.75f, -0.01f}, "Updating", 6.0f, {3.5f, 0.8f}, -32, Color(1, 1, 1, 1));
+    adamScreen.updatePercentText = &percent;
+    auto& finished = Place("AdamScreenFinished", &adamDesk.screenOn->transform(), {0, 0, -0.03f});
+    PlainArea("l067_adam_screen_finished_green", &finished.transform(), {0, 0, 0}, {4.0f, 2.8f}, Color(0.3f, 0.8f, 0.4f, 1), -31);
+    Scenes::Templates::Label("AdamUpdateDone", &finished.transform(), {0, 0, -0.01f}, "Done", 12.0f, {3.5f, 1.2f}, -30, Color(1, 1, 1, 1));
+    adamScreen.finishedLook = &finished;
+    auto& taylorScreen = Place("TaylorScreen", room, {-10.5f, 0.7f, 0.8f}).AddComponent<TaylorComputerScreenController>();
+    taylorScreen.screenOn = taylorDesk.screenOn;
+    Scenes::Templates::Label("TaylorSpreadsheet", &taylorDesk.screenOn->transform(), {0, 0, -0.01f}, "Sheets", 10.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
+    // The open tray of Adam's tower with the disk lying in it.
+    auto& tray = Place("AdamTray", adamDesk.tower, {0, -1.1f, -0.05f});
+    PlainArea("l067_adam_tray_open_light_grey", &tray.transform(), {0, 0, 0}, {1.9f, 0.9f}, Color(0.88f, 0.88f, 0.9f, 1), -26);
+    auto& diskObject = Place("Disk", &tray.transform(), {0, 0, -0.01f});
+    diskObject.SetLayer(Brinvale::Constants::LayerId::Interactables);
+    PlainArea("l067_disk_silver", &diskObject.transform(), {0, 0, 0}, {0.8f, 0.6f}, Color(0.85f, 0.9f, 0.95f, 1), -25);
+    Scenes::Templates::Trigger(diskObject, {1.2f, 0.8f});
+    auto& disk = diskObject.AddComponent<DiskInteractable>();
+    auto& far = adamDesk.tower->gameObject().AddComponent<FarTowerController>();
+    far.owner = EWorker::Adam;
+    far.cdTray = &tray;
+    far.disk = &diskObject;
+
+    // ---- the zones in front of the desks and the strips that send a hand away
+    auto zone = [&](const char* name, float x, EWorker owner) {
+        auto& z = Area(name, room, {x, kFloorY, 0}, {6.0f, 3.0f});
+        auto& ctl = z.gameObject().AddComponent<ComputerZoneController>();
+        ctl.zoneTrigger = &z;
+        ctl.owner = owner;
+    };
+    zone("AdamComputerZone", 9.0f, EWorker::Adam);
+    zone("TaylorComputerZone", -9.0f, EWorker::Taylor);
+    for (float x : {-10.0f, 10.0f}) {
+        auto& strip = Area(x < 0 ? "LeftReturnTrigger" : "RightReturnTrigger", room, {x, -7.2f, 0}, {8.0f, 1.0f});
+        strip.gameObject().SetLayer(Brinvale::Constants::LayerId::Interactables);
+        strip.gameObject().AddComponent<ReturnTriggerLocator>();
+        PlainArea(x < 0 ? "l067_left_return_strip_orange" : "l067_right_return_strip_orange", &strip.transform(), {0, 0, 0.5f}, {8.0f, 0.3f}, Color(0.95f, 0.6f, 0.25f, 1), -50);
+    }
+
+    // ---- the chair, with Adam on its seat
+    auto& chairObject = Place("OfficeChair", room, {0, kFloorY, 0});
+    auto& chairBody = Scenes::Templates::FloatingBody(chairObject, 0.0f);
+    chairBody.SetFreezeRotation(false);
+    chairBody.SetMass(2.0f);
+    chairBody.SetInertia(2.0f);
+    chairBody.SetAngularDrag(1.0f);
+    chairObject.AddComponent<engine::BoxCollider2D>().SetSize({2.4f, 1.0f});
+    auto& mover = chairObject.AddComponent<ToggleableSmoothMover>();
+    mover.rb2d = &chairBody;
+    auto* ct = &chairObject.transform();
+    PlainArea("l067_chair_wheels_black", ct, {0, -0.35f, -0.1f}, {2.6f, 0.3f}, Color(0.1f, 0.1f, 0.1f, 1), 0);
+    auto& column = L067Column("ChairColumn", ct, {0, -0.2f, -0.1f}, Color(0.5f, 0.5f, 0.55f, 1), 1);
+    auto& seat = Place("ChairSeat", ct, {0, 1.5f, 0});
+    auto* st = &seat.transform();
+    PlainArea("l067_chair_seat_navy", st, {0, 0, -0.2f}, {2.8f, 0.5f}, Color(0.15f, 0.2f, 0.4f, 1), 10);
+    PlainArea("l067_chair_back_navy", st, {-1.2f, 1.5f, -0.2f}, {0.5f, 3.0f}, Color(0.15f, 0.2f, 0.4f, 1), 9);
+    auto& track = Place("ChairCamTrackPoint", ct, {0, 1.5f, 0});
+
+    auto& adamObject = Place("Adam", st, {0, 0.25f, -0.3f});
+    auto* at = &adamObject.transform();
+    auto& adamInput = adamObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    PlainArea("l067_adam_legs_trousers_dark_blue", at, {0.8f, 0.2f, 0}, {1.8f, 0.5f}, Color(0.2f, 0.25f, 0.45f, 1), 20);
+    PlainArea("l067_adam_shirt_white", at, {0, 1.5f, 0}, {1.5f, 2.3f}, Color(0.96f, 0.96f, 0.96f, 1), 21);
+    PlainArea("l067_adam_tie_red", at, {0.55f, 1.7f, 0}, {0.25f, 1.2f}, Color(0.85f, 0.15f, 0.15f, 1), 22);
+    auto& head = Place("AdamHead", at, {0.1f, 2.9f, 0});
+    PlainArea("l067_adam_head_skin", &head.transform(), {0, 0.6f, 0}, {1.3f, 1.3f}, kSkin, 23);
+    PlainArea("l067_adam_hair_brown", &head.transform(), {-0.1f, 1.25f, 0}, {1.4f, 0.35f}, Color(0.35f, 0.22f, 0.12f, 1), 24);
+    PlainArea("l067_adam_eye_black", &head.transform(), {0.4f, 0.7f, 0}, {0.15f, 0.15f}, Color(0.1f, 0.1f, 0.1f, 1), 24);
+    auto& handIK = Place("AdamHandIK", at, {0.9f, 1.4f, 0});
+    auto& openHand = PlainArea("l067_adam_open_hand_skin", &handIK.transform(), {0, 0, 0}, {0.45f, 0.35f}, kSkin, 25).gameObject();
+    auto& fist = PlainArea("l067_adam_fist_skin", &handIK.transform(), {0, 0, 0}, {0.35f, 0.35f}, Color(0.9f, 0.7f, 0.55f, 1), 25).gameObject();
+    fist.SetActive(false);
+    auto& lever = Place("AdamPullLeverTarget", at, {-0.3f, -0.2f, 0});
+    auto& powerReach = Place("AdamTurnOnComputerTarget", at, {2.6f, 2.0f, 0});
+    auto& adam = adamObject.AddComponent<WaitInOfficeMainActorController>();
+    adam.inputController = &adamInput;
+    adam.handIK = &handIK.transform();
+    adam.pullLeverTarget = &lever.transform();
+    adam.turnOnComputerTarget = &powerReach.transform();
+    adam.headBone = &head.transform();
+    adam.openHandLook = &openHand;
+    adam.fistLook = &fist;
+    auto& chair = chairObject.AddComponent<OfficeChairController>();
+    chair.inputController = &adamInput;
+    chair.moverController = &mover;
+    chair.chairAxisRenderer = &column;
+    chair.chairSeatTransform = st;
+    chair.chairPivotRigidbody = &chairBody;
+    chair.camTrackPoint = &track.transform();
+    chairObject.AddComponent<ViewTarget>();
+
+    // ---- Taylor at the far end of his desk
+    auto& taylorObject = Place("Taylor", room, {-14.0f, kFloorY, 0});
+    auto* tt = &taylorObject.transform();
+    PlainArea("l067_taylor_chair_seat_dark_red", tt, {0, 1.5f, 0}, {2.0f, 0.5f}, Color(0.5f, 0.12f, 0.12f, 1), 10);
+    PlainArea("l067_taylor_chair_wheels_black", tt, {0, -0.35f, 0}, {2.0f, 0.3f}, Color(0.1f, 0.1f, 0.1f, 1), 0);
+    PlainArea("l067_taylor_chair_column_grey", tt, {0, 0.6f, 0}, {0.3f, 1.6f}, Color(0.5f, 0.5f, 0.55f, 1), 1);
+    PlainArea("l067_taylor_shirt_yellow", tt, {0, 3.0f, 0}, {1.5f, 2.3f}, Color(0.95f, 0.82f, 0.3f, 1), 21);
+    PlainArea("l067_taylor_legs_brown", tt, {0.8f, 1.9f, 0}, {1.8f, 0.5f}, Color(0.4f, 0.28f, 0.18f, 1), 20);
+    auto headLook = [&](const char* name, const Color& colour) -> engine::GameObject& {
+        auto& h = Place(name, tt, {0.1f, 4.4f, 0});
+        PlainArea(std::string("l067_") + name + "_skin", &h.transform(), {0, 0.6f, 0}, {1.3f, 1.3f}, kSkin, 23);
+        PlainArea(std::string("l067_") + name + "_face", &h.transform(), {0.35f, 0.5f, 0}, {0.5f, 0.2f}, colour, 24);
+        return h;
+    };
+    auto& working = headLook("taylor_head_working", Color(0.2f, 0.2f, 0.2f, 1));
+    auto& annoyed = headLook("taylor_head_annoyed", Color(0.9f, 0.45f, 0.1f, 1));
+    auto& veryAnnoyed = headLook("taylor_head_very_annoyed", Color(0.9f, 0.05f, 0.05f, 1));
+    auto& taylorHand = Place("TaylorHandIK", tt, {0.9f, 3.0f, 0});
+    auto& pointing = PlainArea("l067_taylor_hand_pointing_skin", &taylorHand.transform(), {0, 0, 0}, {0.6f, 0.2f}, kSkin, 25).gameObject();
+    auto& noPoint = PlainArea("l067_taylor_hand_closed_skin", &taylorHand.transform(), {0, 0, 0}, {0.35f, 0.35f}, kSkin, 25).gameObject();
+    pointing.SetActive(false);
+    auto& taylorReach = Place("TaylorTurnOnComputerTarget", tt, {kTaylorTowerX + 14.0f - 3.0f, kTowerY + 1.0f - kFloorY, 0});
+    auto& taylor = taylorObject.AddComponent<TaylorController>();
+    taylor.workingHead = &working;
+    taylor.annoyedHead = &annoyed;
+    taylor.veryAnnoyedHead = &veryAnnoyed;
+    taylor.handIK = &taylorHand.transform();
+    taylor.turnOnComputerTarget = &taylorReach.transform();
+    taylor.pointingLook = &pointing;
+    taylor.noPointLook = &noPoint;
+
+    // ---- Adam's two hands at the desks: out of view below until their desk is worked
+    auto addHand = [&](const char* name, EHand type, float restX, engine::Transform* entry, float minX, float maxX) -> AdamHandController& {
+        auto& handObject = Place(name, room, {restX, -14.0f, -1.0f});
+        auto parts = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.25f, .moveSpeed = 250.0f});
+        auto& pictures = Place(std::string(name) + "Pictures", &handObject.transform(), {0, 0, 0});
+        auto* pt = &pictures.transform();
+        auto& index = Place(std::string(name) + "Index", pt, {0, -0.5f, 0});
+        PlainArea(std::string("l067_") + name + "_index_finger_skin", &index.transform(), {0, 0.3f, 0}, {0.28f, 0.8f}, kSkin, 60);
+        PlainArea(std::string("l067_") + name + "_palm_skin", pt, {0, -1.3f, 0}, {1.2f, 1.2f}, kSkin, 59);
+        PlainArea(std::string("l067_") + name + "_sleeve_white", pt, {0, -3.0f, 0}, {1.1f, 2.4f}, Color(0.96f, 0.96f, 0.96f, 1), 58);
+        auto& rest = Place(std::string(name) + "Rest", room, {restX, -14.0f, -1.0f});
+        auto& hand = handObject.AddComponent<AdamHandController>();
+        hand.smoothMover = &parts.mover;
+        hand.interactableActor = &parts.interactor;
+        hand.gameInput = &parts.input;
+        hand.handCollider = &parts.tip;
+        hand.restingPos = &rest.transform();
+        hand.entryPos = entry;
+        hand.rendererGroup = &pictures;
+        hand.indexPivot = &index.transform();
+        hand.handType = type;
+        hand.pressRot = type == EHand::Right ? -12.0f : 12.0f;
+        hand.moveXRange = {minX, maxX};
+        hand.moveYRange = {-7.8f, 4.0f};
+        return hand;
+    };
+    addHand("RightHand", EHand::Right, 11.0f, &adamDesk.eject->transform(), 4.0f, 14.5f);
+    addHand("LeftHand", EHand::Left, kTaylorTowerX, &taylorDesk.power->transform(), -14.0f, -4.0f);
+    (void)disk;
+
+    // ---- the office workers behind the desks
+    auto worker = [&](const char* name, float x, const Color& colour) -> OfficeWorker& {
+        auto& w = Place(name, room, {x, -0.3f, 2.0f});
+        auto& walk = Place(std::string(name) + "Walking", &w.transform(), {0, 0, 0});
+        PlainArea(std::string("l067_") + name + "_body_walking", &walk.transform(), {0, 0, 0}, {1.3f, 3.6f}, colour, -60);
+        PlainArea(std::string("l067_") + name + "_stride_walking", &walk.transform(), {0.4f, -1.6f, 0}, {0.5f, 0.5f}, colour, -61);
+        auto& idle = Place(std::string(name) + "Idle", &w.transform(), {0, 0, 0});
+        PlainArea(std::string("l067_") + name + "_body_idle", &idle.transform(), {0, 0, 0}, {1.3f, 3.6f}, colour, -60);
+        PlainArea(std::string("l067_") + name + "_head_skin", &w.transform(), {0, 2.3f, 0}, {1.0f, 1.0f}, kSkin, -60);
+        walk.SetActive(false);
+        auto& ow = w.AddComponent<OfficeWorker>();
+        ow.walkLook = &walk;
+        ow.idleLook = &idle;
+        ow.walkSpeed = 3.0f;
+        return ow;
+    };
+    auto& leftEnd = Place("WorkerWalkwayLeft", room, {-13.0f, -0.3f, 2.0f});
+    auto& rightEnd = Place("WorkerWalkwayRight", room, {13.0f, -0.3f, 2.0f});
+    auto& workers = Place("OfficeWorkers", room, {0, 0, 0}).AddComponent<OfficeWorkerManagerController>();
+    workers.leftTarget = &leftEnd.transform();
+    workers.rightTarget = &rightEnd.transform();
+    workers.maleWorker = &worker("male_worker_blue", -13.0f, Color(0.3f, 0.45f, 0.75f, 1));
+    workers.femaleWorker = &worker("female_worker_purple", 13.0f, Color(0.6f, 0.35f, 0.7f, 1));
+    using W = OfficeWorkerManagerController;
+    workers.moveOrders = {{2.0f, W::EWorkerType::Male, W::EWalkDirection::Right},
+                          {5.0f, W::EWorkerType::Female, W::EWalkDirection::Left},
+                          {3.0f, W::EWorkerType::Male, W::EWalkDirection::Left}};
+
+    // ---- the cameras: shown without hiding the others, the highest priority is live
+    auto& startCam = Scenes::Templates::AddVirtualCamera(rig, "VcamOffice", {0, 0, -10}, kCameraSize);
+    startCam.SetPriority(10);
+    auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroComputer", {9.5f, 0.0f, -10}, 6.0f);
+    introCam.SetPriority(20);
+    auto& interactionCam = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, kCameraSize, &track.transform(),
+                                                               {0, -kFloorY - 1.5f, -10});
+    interactionCam.SetPriority(30);
+    auto& lock = interactionCam.gameObject().AddComponent<Codes::Levels::Common::LockCinemachineCameraRange>();
+    lock.lockX = true;
+    lock.lockXPositionRange = {0.0f, 0.0f};
+    lock.lockY = true;
+    lock.lockYPositionRange = {0.0f, 0.0f};
+    auto& roofCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRoof", {0, 6.0f, -10}, kCameraSize);
+    roofCam.SetPriority(40);
+    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {8.0f, -0.5f, -10}, 7.0f);
+    endCam.SetPriority(50);
+    for (auto* cam : {&introCam, &interactionCam, &roofCam, &endCam}) cam->gameObject().SetActive(false);
+    flow.introComputerCam = &introCam;
+    flow.interactionCam = &interactionCam;
+    flow.roofCam = &roofCam;
+    flow.endingCam = &endCam;
+    flow.interactionCamLock = &lock;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L067") { BuildL067(); }

@@ -1,0 +1,367 @@
+#include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
+
+#include <string>
+
+#include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
+#include "Codes/Levels/L066/Container/ViewController/ElevatorButton.h"
+#include "Codes/Levels/L066/Container/ViewController/ElevatorNpcController.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "MorvLib/MVCContainer/MVCContainer.h"
+#include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/rx/ObservableTriggers.h"
+#include "engine/time/Time.h"
+#include "engine/tween/ColorTweens.h"
+#include "engine/tween/Tweens.h"
+
+namespace Codes::Levels::L066 {
+
+using Container::Command::LevelEndCommand;
+using Container::Command::MoveNpcCommand;
+using Container::Command::NpcClampCommand;
+using Container::Command::ShakeCameraCommand;
+using Container::Event::NotifyFiremanUsePanelArgs;
+using Container::Event::NotifyPressElevatorButtonArgs;
+using MorvLib::Core::Logger::D;
+using MorvLib::Module::SimpleEvent::Sender;
+using MorvLib::Module::SimpleEvent::SimpleEvent;
+using MorvLib::MVCContainer::ModelViewControllerExtension;
+
+namespace {
+void L066Show(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+void L066SetLocalY(engine::Transform* t, float y) {
+    if (!t) return;
+    auto p = t->localPosition();
+    p.y = y;
+    t->SetLocalPosition(p);
+}
+void L066SetLocalX(engine::Transform* t, float x) {
+    if (!t) return;
+    auto p = t->localPosition();
+    p.x = x;
+    t->SetLocalPosition(p);
+}
+}  // namespace
+
+void ElevatorController::Start() {
+    const float y = isWithCoworkers ? standingPointRangeY.Max : standingPointRangeY.Min;
+    L066SetLocalY(standingPoint1.get(), y);
+    L066SetLocalY(standingPoint2.get(), y);
+    L066Show(coworkerGroup.get(), isWithCoworkers);
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<NotifyPressElevatorButtonArgs>::Create(
+                   this, [this](Sender, const NotifyPressElevatorButtonArgs& e) { OnPanelButtonPressed(e.button); }));
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<NotifyFiremanUsePanelArgs>::Create(this, [this](Sender, const NotifyFiremanUsePanelArgs&) { OnFiremanUsePanel(); }));
+    if (auto* model = Model()) model->GameMode.Skip(1).Subscribe(*this, [this](EGameMode m) { OnGameModeChanged(m); });
+    for (auto* door : {leftDoor.get(), rightDoor.get()})
+        if (door)
+            engine::OnTriggerEnter2DAsObservable(door->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) { OnDoorTouched(other); });
+    Send<FlowMachine::SubscribeFlowEventCommand>(this);
+}
+
+// The first floor is prepared one frame after the car starts.
+void ElevatorController::Update() {
+    if (prepared) return;
+    if (++startFrames < 2) return;
+    prepared = true;
+    PrepareFirstFloor();
+}
+
+void ElevatorController::PrepareFirstFloor() {
+    for (const auto& entry : floorDatas)
+        if (entry.npcToEnter != ENpcType::None) Send<MoveNpcCommand>(entry.npcToEnter, ENpcMoveState::Hide);
+    L066SetLocalX(leftDoor.get(), -doorOffsetX);
+    L066SetLocalX(rightDoor.get(), doorOffsetX);
+    if (!floorDatas.empty()) L066Show(floorDatas.front().landscape.get(), true);
+}
+
+void ElevatorController::OnInteractionEnter() {
+    if (auto* model = Model()) model->ElevatorState.Subscribe(*this, [this](ElevatorState s) { OnElevatorStateChanged(s); });
+}
+
+void ElevatorController::SetState(ElevatorState state) {
+    if (auto* model = Model()) model->ElevatorState.SetValue(state);
+}
+
+void ElevatorController::ShowText(int value) {
+    if (auto* t = levelText.get()) t->SetText(std::to_string(value));
+}
+
+bool ElevatorController::Counts(ENpcType type) const {
+    if (type == ENpcType::None) return false;
+    if (type == ENpcType::Ghost) return !isWithCoworkers;
+    return true;
+}
+
+bool ElevatorController::IsStop(int floor) const {
+    if (floor == 12) return true;
+    for (const auto& e : floorDatas)
+        if (e.floor == floor && (Counts(e.npcToEnter) || Counts(e.npcToLeave))) return true;
+    return false;
+}
+
+void ElevatorController::OnElevatorStateChanged(ElevatorState state) {
+    D::Log(engine::Format("change to:{0}", state));
+    switch (state) {
+        case ElevatorState::Opened:
+            HandleDoorsOpened();
+            break;
+        case ElevatorState::Opening:
+            MoveDoors(doorOffsetX, [this] { SetState(ElevatorState::Opened); });
+            break;
+        case ElevatorState::ReOpening:
+            MoveDoors(doorOffsetX, [this] { SetState(ElevatorState::ReOpened); });
+            break;
+        case ElevatorState::Closing:
+            MoveDoors(0.0f, [this] { SetState(ElevatorState::Closed); });
+            break;
+        case ElevatorState::ArrivalFloor:
+            ArriveAtNextFloor();
+            break;
+        case ElevatorState::Stop:
+            Send<LevelEndCommand>();
+            break;
+        case ElevatorState::DroppingToHell:
+            // The car of this scene carries no ghost, so nothing sends it down.
+            if (!warnedNoHell) engine::Log::Warning("L066: the drop to hell is not in the game yet; the car stays where it is");
+            warnedNoHell = true;
+            break;
+        case ElevatorState::Fireman:
+            StartAlarm();
+            break;
+        case ElevatorState::ReOpened:
+        case ElevatorState::Closed:
+        case ElevatorState::Moving:
+            break;
+    }
+    handledState = state;
+    stateTimer = 0.0f;
+}
+
+void ElevatorController::OnInteractionUpdate() {
+    auto* model = Model();
+    if (!model) return;
+    if (model->GameMode.Value() != EGameMode::ElevatorDefault) return;
+    const ElevatorState state = model->ElevatorState.Value();
+    if (state == ElevatorState::Fireman) return;
+    stateTimer += engine::Time::deltaTime();
+    switch (state) {
+        case ElevatorState::Opened:
+        case ElevatorState::ReOpened:
+            if (stateTimer >= dwellTime) SetState(ElevatorState::Closing);
+            break;
+        case ElevatorState::Closed:
+            if (stateTimer >= bufferTime) {
+                Send<ShakeCameraCommand>(timeToNextFloor, 0.1f, engine::Vector3(1, 1, 1));
+                SetState(ElevatorState::Moving);
+            }
+            break;
+        case ElevatorState::Moving:
+            if (stateTimer >= timeToNextFloor) SetState(ElevatorState::ArrivalFloor);
+            break;
+        case ElevatorState::ArrivalFloor:
+            if (stateTimer >= bufferTime) SetState(ElevatorState::Opening);
+            break;
+        default:
+            break;
+    }
+}
+
+void ElevatorController::ArriveAtNextFloor() {
+    auto* model = Model();
+    if (!model) return;
+    const int floor = model->CurrentFloor.Value() + 1;
+    model->CurrentFloor.SetValue(floor);
+    ShowText(floor);
+    if (!IsStop(floor)) {
+        SetState(ElevatorState::Moving);
+        return;
+    }
+    Send<ShakeCameraCommand>(0.5f, 0.1f, engine::Vector3(0, 1, 0));
+    ShowFloorView();
+}
+
+void ElevatorController::ShowFloorView() {
+    auto* model = Model();
+    if (!model) return;
+    if (model->GameMode.Value() != EGameMode::ElevatorDefault) {
+        for (auto& e : floorDatas) L066Show(e.landscape.get(), false);
+        L066Show(elevatorWell.get(), false);
+        return;
+    }
+    if (model->ElevatorState.Value() != ElevatorState::ArrivalFloor) {
+        for (auto& e : floorDatas) L066Show(e.landscape.get(), false);
+        L066Show(elevatorWell.get(), true);
+        return;
+    }
+    const int floor = model->CurrentFloor.Value();
+    for (auto& e : floorDatas) {
+        if (e.floor == floor) {
+            L066Show(e.landscape.get(), true);
+            if (Counts(e.npcToEnter)) Send<MoveNpcCommand>(e.npcToEnter, ENpcMoveState::Show);
+        } else {
+            L066Show(e.landscape.get(), false);
+        }
+    }
+    L066Show(elevatorWell.get(), false);
+}
+
+void ElevatorController::HandleDoorsOpened() {
+    auto* model = Model();
+    if (!model) return;
+    const int floor = model->CurrentFloor.Value();
+    if (floor == 12) {
+        SetState(ElevatorState::Stop);
+        return;
+    }
+    for (auto& e : floorDatas) {
+        if (e.floor != floor) continue;
+        const FloorData old = e;
+        if (Counts(old.npcToEnter)) Send<MoveNpcCommand>(old.npcToEnter, ENpcMoveState::Enter);
+        if (Counts(old.npcToLeave)) Send<MoveNpcCommand>(old.npcToLeave, ENpcMoveState::Leave);
+        const bool leaving = old.npcToLeave != ENpcType::None && old.npcToLeave != ENpcType::Ghost;
+        const bool entering = old.npcToEnter != ENpcType::None && old.npcToEnter != ENpcType::Ghost;
+        if (leaving && (old.npcToEnter == ENpcType::None || old.npcToEnter == ENpcType::JustOpen))
+            e = FloorData(old.landscape.get(), ENpcType::None, ENpcType::None, old.floor);
+        else if (entering && !leaving)
+            e = FloorData(old.landscape.get(), ENpcType::None, old.npcToLeave, old.floor);
+        else if (leaving && entering)
+            // Both at once: the leaving one is cleared, a JustOpen mark turned to None, an
+            // incoming colleague kept.
+            e = FloorData(old.landscape.get(), old.npcToEnter == ENpcType::JustOpen ? ENpcType::None : old.npcToEnter, ENpcType::None,
+                          old.floor);
+        break;
+    }
+}
+
+void ElevatorController::OnPanelButtonPressed(ElevatorButton* button) {
+    if (!button) return;
+    auto* model = Model();
+    if (!model) return;
+    const ElevatorState state = model->ElevatorState.Value();
+    switch (button->ButtonType()) {
+        case ElevatorButtonType::Open:
+            button->PressAndDelayReset(1.0f);
+            if (state == ElevatorState::ArrivalFloor || state == ElevatorState::Closed) SetState(ElevatorState::Opening);
+            return;
+        case ElevatorButtonType::Close:
+            button->PressAndDelayReset(1.0f);
+            if (model->CanPressCloseButton && (state == ElevatorState::Opened || state == ElevatorState::ReOpened))
+                SetState(ElevatorState::Closing);
+            return;
+        case ElevatorButtonType::Alarm:
+            button->PressAndDelayReset(1.0f);
+            SetState(ElevatorState::Fireman);
+            return;
+        default:
+            break;
+    }
+    button->Press();
+    const int floor = static_cast<int>(button->ButtonType());
+    for (auto& e : floorDatas) {
+        if (e.floor == floor && e.npcToEnter == ENpcType::None) {
+            e = FloorData(e.landscape.get(), ENpcType::JustOpen, e.npcToLeave, e.floor);
+            break;
+        }
+    }
+}
+
+void ElevatorController::OnDoorTouched(engine::Collider2D* other) {
+    if (!other) return;
+    auto* npc = other->gameObject().GetComponent<ElevatorNpcController>();
+    if (!npc) return;
+    auto* model = Model();
+    if (!model || model->ElevatorState.Value() != ElevatorState::Closing) return;
+    if (npc->IsGhost()) {
+        Send<NpcClampCommand>(true);
+        SetState(ElevatorState::DroppingToHell);
+    } else {
+        Send<NpcClampCommand>(false);
+        SetState(ElevatorState::ReOpening);
+    }
+}
+
+void ElevatorController::StartAlarm() {
+    auto* model = Model();
+    if (!model) return;
+    if (handledState == ElevatorState::Opened || handledState == ElevatorState::Opening || handledState == ElevatorState::ArrivalFloor) {
+        const int floor = model->CurrentFloor.Value();
+        ENpcType carried = ENpcType::None;
+        bool pastCurrent = false;
+        for (auto& e : floorDatas) {
+            const FloorData old = e;
+            if (old.floor == floor) {
+                if (old.npcToEnter != ENpcType::None) Send<MoveNpcCommand>(old.npcToEnter, ENpcMoveState::LeaveOnFire);
+                if (old.npcToLeave != ENpcType::None) Send<MoveNpcCommand>(old.npcToLeave, ENpcMoveState::Leave);
+                if (old.npcToEnter != ENpcType::Ghost) {
+                    if (old.npcToLeave != ENpcType::None)
+                        e = FloorData(old.landscape.get(), old.npcToEnter, ENpcType::None, old.floor);
+                    else if (old.npcToEnter != ENpcType::None)
+                        e = FloorData(old.landscape.get(), ENpcType::None, old.npcToLeave, old.floor);
+                }
+                carried = old.npcToEnter;
+                pastCurrent = true;
+            } else if (pastCurrent && carried != ENpcType::None && carried != ENpcType::Ghost && carried == old.npcToLeave) {
+                e = FloorData(old.landscape.get(), old.npcToEnter, ENpcType::None, old.floor);
+            }
+        }
+    }
+    if (handledState == ElevatorState::Moving) L066Show(elevatorWell.get(), true);
+    MoveDoors(doorOffsetX, nullptr);
+    isAlarmOn = true;
+    PulseRedAlert(true);
+}
+
+void ElevatorController::PulseRedAlert(bool isFadeIn) {
+    auto* r = redAlertRenderer.get();
+    if (!r) return;
+    r->gameObject().SetActive(true);
+    engine::tween::Fade(*r, isFadeIn ? 0.2f : 0.0f, 1.0f).OnComplete(*this, [this, isFadeIn] {
+        if (isAlarmOn)
+            PulseRedAlert(!isFadeIn);
+        else if (!isFadeIn) {
+            if (auto* rr = redAlertRenderer.get()) rr->gameObject().SetActive(false);
+        } else
+            PulseRedAlert(false);
+    });
+}
+
+void ElevatorController::OnFiremanUsePanel() { isAlarmOn = false; }
+
+void ElevatorController::MoveDoors(float value, std::function<void()> onComplete) {
+    auto* l = leftDoor.get();
+    auto* r = rightDoor.get();
+    if (l) engine::tween::Kill(*l);
+    if (r) engine::tween::Kill(*r);
+    if (l) engine::tween::LocalMoveX(*l, -value, doorOpenSpeed).SetSpeedBased().SetEase(engine::Ease::Linear);
+    if (r) {
+        auto t = engine::tween::LocalMoveX(*r, value, doorOpenSpeed).SetSpeedBased().SetEase(engine::Ease::Linear);
+        if (onComplete) t.OnComplete(*this, std::move(onComplete));
+    }
+}
+
+void ElevatorController::OnGameModeChanged(EGameMode mode) {
+    if (mode != EGameMode::ElevatorDefault) return;
+    Reset();
+    SetState(ElevatorState::Opening);
+}
+
+void ElevatorController::Reset() {
+    auto* model = Model();
+    if (!model) return;
+    model->CurrentFloor.SetValue(1);
+    for (auto& e : floorDatas) {
+        L066Show(e.landscape.get(), false);
+        if (e.npcToEnter == ENpcType::JustOpen) e = FloorData(e.landscape.get(), ENpcType::None, e.npcToLeave, e.floor);
+    }
+    if (!floorDatas.empty()) L066Show(floorDatas.front().landscape.get(), true);
+    L066Show(elevatorWell.get(), false);
+    ShowText(model->CurrentFloor.Value());
+    Send<ElevatorGameResetCommand>();
+}
+
+}  // namespace Codes::Levels::L066

@@ -1,0 +1,211 @@
+#include "Codes/Levels/L066/Container/ViewController/ElevatorNpcController.h"
+
+#include <cmath>
+
+#include "Codes/Levels/L066/Container/ViewController/ElevatorButton.h"
+#include "MorvLib/MVCContainer/MVCContainer.h"
+#include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
+#include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/tween/Tweens.h"
+
+namespace Codes::Levels::L066 {
+
+using Container::Command::ChangeCanPressCloseButtonCommand;
+using Container::Command::MoveNpcCommand;
+using Container::Command::NpcPressButtonCommand;
+using Container::Command::PressElevatorButtonCommand;
+using Container::Event::NotifyMoveNpcArgs;
+using Container::Event::NotifyNpcClampArgs;
+using Container::Event::NotifyNpcPressButtonArgs;
+using MorvLib::Module::SimpleEvent::Sender;
+using MorvLib::Module::SimpleEvent::SimpleEvent;
+using MorvLib::MVCContainer::ModelViewControllerExtension;
+using TesskUtil::Core::FluentExt::RxTimerExtension;
+
+namespace {
+constexpr float kColleaguePressDuration = 1.5f;
+const char* kBackSuffix = "_Back";
+const char* kClampSuffix = "_Clamp";
+}  // namespace
+
+float ElevatorNpcController::GetTravelTime(const engine::Vector3& from, const engine::Vector3& to, float speed) {
+    const float dx = from.x - to.x, dy = from.y - to.y;
+    return std::sqrt(dx * dx + dy * dy) / speed;
+}
+
+void ElevatorNpcController::Start() {
+    skinName = engine::Format("{0}", npcType);
+    currentSkin = skinName;
+    homePosition = transform().position();
+    npcCollider = gameObject().GetComponent<engine::Collider2D>();
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<NotifyMoveNpcArgs>::Create(this, [this](Sender, const NotifyMoveNpcArgs& e) { OnMoveNpc(e.npcType, e.moveState); }));
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<NotifyNpcClampArgs>::Create(this, [this](Sender, const NotifyNpcClampArgs& e) { OnNpcClamp(e.isGhost); }));
+}
+
+void ElevatorNpcController::OnMoveNpc(ENpcType type, ENpcMoveState state) {
+    if (type != npcType) return;
+    if (moveState == ENpcMoveState::LeaveOnFire) {
+        if (state != ENpcMoveState::Hide) return;
+        moveState = ENpcMoveState::Hide;
+        HideNpc();
+        return;
+    }
+    if (state == ENpcMoveState::LeaveOnFire) {
+        if (moveState != ENpcMoveState::Show) return;
+        StartLeaveOnFire();
+        moveState = ENpcMoveState::LeaveOnFire;
+        return;
+    }
+    moveState = state;
+    switch (state) {
+        case ENpcMoveState::Show:
+            ShowAtHome();
+            break;
+        case ENpcMoveState::Enter:
+            StartEnter();
+            break;
+        case ENpcMoveState::Leave:
+            StartLeave();
+            break;
+        case ENpcMoveState::Hide:
+            HideNpc();
+            break;
+        default:
+            break;
+    }
+}
+
+void ElevatorNpcController::SetSkin(const std::string& skin) {
+    currentSkin = skin;
+    const bool back = skin == skinName + kBackSuffix;
+    const bool clamp = skin == skinName + kClampSuffix;
+    if (auto* f = frontLook.get()) f->SetActive(!back && !clamp);
+    if (auto* b = backLook.get()) b->SetActive(back);
+    if (auto* c = clampLook.get()) c->SetActive(clamp);
+}
+
+void ElevatorNpcController::FaceLeft(bool left) {
+    if (auto* f = figure.get()) {
+        auto s = f->transform().localScale();
+        s.x = left ? std::fabs(s.x) : -std::fabs(s.x);
+        f->transform().SetLocalScale(s);
+    }
+}
+
+void ElevatorNpcController::KillMoves() { engine::tween::Kill(transform()); }
+
+void ElevatorNpcController::ShowAtHome() {
+    KillMoves();
+    transform().SetPosition(homePosition);
+    if (auto* f = figure.get()) f->SetActive(true);
+    SetSkin(skinName);
+    isClamped = false;
+}
+
+void ElevatorNpcController::StartEnter() {
+    if (moveSequence.IsActive()) moveSequence.Kill();
+    const engine::Vector3 from = isClamped ? transform().position() : homePosition;
+    const engine::Vector3 press = pressPosition ? pressPosition->position() : from;
+    const engine::Vector3 stand = standingPosition ? standingPosition->position() : press;
+    moveSequence = engine::tween::NewSequence();
+    moveSequence.AppendCallback(*this, [this] {
+        if (auto* c = npcCollider.get()) c->SetEnabled(true);
+        Send<ChangeCanPressCloseButtonCommand>(true);
+        KillMoves();
+        moveState = ENpcMoveState::Enter;
+        FaceLeft(true);
+        SetSkin(skinName);
+    });
+    moveSequence.Append(engine::tween::Move(transform(), press, GetTravelTime(from, press, enterSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.AppendCallback(*this, [this] {
+        Send<ChangeCanPressCloseButtonCommand>(false);
+        if (auto* c = npcCollider.get()) c->SetEnabled(false);
+        SetSkin(skinName + kBackSuffix);
+        FaceLeft(true);
+        Send<NpcPressButtonCommand>(npcType, targetButton.get(), kColleaguePressDuration);
+    });
+    moveSequence.AppendInterval(kColleaguePressDuration);
+    moveSequence.AppendCallback(*this, [this] {
+        FaceLeft(false);
+        SetSkin(skinName);
+    });
+    moveSequence.Append(
+        engine::tween::Move(transform(), stand, GetTravelTime(press, stand, moveToStandingSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.AppendCallback(*this, [this] {
+        SetSkin(skinName + kBackSuffix);
+        FaceLeft(false);
+        Send<MoveNpcCommand>(npcType, ENpcMoveState::Standing);
+    });
+}
+
+void ElevatorNpcController::OnNpcClamp(bool isGhost) {
+    if (isGhost || moveState != ENpcMoveState::Enter || isClamped) return;
+    isClamped = true;
+    if (moveSequence.IsActive()) moveSequence.Kill();
+    KillMoves();
+    const std::string remembered = currentSkin;
+    SetSkin(skinName + kClampSuffix);
+    engine::tween::PunchScale(transform(), engine::Vector3(0.05f, 0.1f, 0.0f), 0.3f, 10, 1.0f);
+    RxTimerExtension::AttachRxTimer(*this, 0.5f, [this, remembered] {
+        SetSkin(remembered);
+        StartEnter();
+    });
+}
+
+void ElevatorNpcController::StartLeave() {
+    if (moveSequence.IsActive()) moveSequence.Kill();
+    const engine::Vector3 stand = standingPosition ? standingPosition->position() : transform().position();
+    const engine::Vector3 away = leavePosition ? leavePosition->position() : homePosition;
+    moveSequence = engine::tween::NewSequence();
+    moveSequence.AppendCallback(*this, [this] {
+        KillMoves();
+        FaceLeft(transform().position().x > homePosition.x);
+    });
+    moveSequence.Append(engine::tween::Move(transform(), homePosition, GetTravelTime(stand, homePosition, leaveSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.AppendCallback(*this, [this] { FaceLeft(false); });
+    moveSequence.Append(engine::tween::Move(transform(), away, GetTravelTime(homePosition, away, leaveSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.AppendCallback(*this, [this] { Send<MoveNpcCommand>(npcType, ENpcMoveState::Hide); });
+}
+
+void ElevatorNpcController::StartLeaveOnFire() {
+    if (moveSequence.IsActive()) moveSequence.Kill();
+    const engine::Vector3 to = homePosition + engine::Vector3(10, 0, 0);
+    moveSequence = engine::tween::NewSequence();
+    moveSequence.AppendInterval(1.0f);
+    moveSequence.AppendCallback(*this, [this] { FaceLeft(false); });
+    moveSequence.Append(engine::tween::Move(transform(), to, GetTravelTime(homePosition, to, leaveSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.AppendCallback(*this, [this] { Send<MoveNpcCommand>(npcType, ENpcMoveState::Hide); });
+}
+
+void ElevatorNpcController::HideNpc() {
+    if (auto* f = figure.get()) f->SetActive(false);
+}
+
+void ColleagueHandController::Start() {
+    startLocalPosition = transform().localPosition();
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<NotifyNpcPressButtonArgs>::Create(this, [this](Sender, const NotifyNpcPressButtonArgs& e) {
+            if (e.npcType == npcType) PressButton(e.button, e.duration);
+        }));
+}
+
+void ColleagueHandController::PressButton(ElevatorButton* button, float d) {
+    engine::Ref<ElevatorButton> pressed(button);
+    const engine::Vector3 target = button ? button->transform().localPosition() : startLocalPosition;
+    auto seq = engine::tween::NewSequence();
+    seq.Append(engine::tween::LocalMove(transform(), target, 0.4f * d).SetEase(engine::Ease::Linear));
+    if (auto* finger = handIndex.get()) {
+        seq.Append(engine::tween::ScaleY(*finger, 0.9f, 0.1f * d).SetEase(engine::Ease::Linear));
+        seq.Append(engine::tween::ScaleY(*finger, 1.0f, 0.1f * d).SetEase(engine::Ease::Linear));
+    } else {
+        seq.AppendInterval(0.2f * d);
+    }
+    seq.AppendCallback(*this, [this, pressed] {
+        if (auto* b = pressed.get()) Send<PressElevatorButtonCommand>(b);
+    });
+    seq.Append(engine::tween::LocalMove(transform(), startLocalPosition, 0.4f * d).SetEase(engine::Ease::Linear));
+}
+
+}  // namespace Codes::Levels::L066

@@ -1,0 +1,514 @@
+// Level "L067" played headless and seeded: the level state and its command, Adam's input by
+// state, the fall's camera shake, the zones, the buttons and the disk, the hands, the chair's
+// lift, end test and fall, the update clock with its finish (and the mended faults: a power-off
+// cancels the wait for Main, the wait is single-shot, an empty order list), the workers' orders
+// and Taylor's timeline.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L067/Container/Interaction/ComputerInteractables.h"
+#include "Codes/Levels/L067/Container/ViewController/ComputerControllers.h"
+#include "Codes/Levels/L067/Container/ViewController/DeskControllers.h"
+#include "Codes/Levels/L067/Container/ViewController/PeopleControllers.h"
+#include "Codes/Levels/L067/L067LevelFlow.h"
+#include "Codes/Levels/L067/WaitInOfficeMainActorController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/Tweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+using namespace Codes::Levels::L067;
+using namespace Codes::Levels::L067::Container;
+using namespace Codes::Levels::L067::Container::ViewController;
+using namespace Codes::Levels::L067::Container::Interaction;
+
+class L067ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void SetUp() override {
+        LevelScenarioFixture::SetUp();
+        LoadLevel("L067");
+    }
+    Model::WaitInOfficeModel& M() { return *WaitInOfficeContainer::LiveModel(); }
+    // Commands go through a component of the level, as the level's own do.
+    template <class TCommand, class... Args>
+    void Send(Args&&... args) {
+        Find<AdamComputerScreenController>().Send<TCommand>(std::forward<Args>(args)...);
+    }
+    void SetState(ELevelState s) { Send<Command::SwitchLevelStateCommand>(s); }
+    void Power(bool on, EWorker w) { Send<Command::ToggleComputerPowerCommand>(on, w); }
+    int Count(const std::string& fragment) const { return static_cast<int>(LinesWith(fragment).size()); }
+    // Plays to "Interaction" (the first boot over).
+    void ToInteraction() { ASSERT_TRUE(StepUntil([this] { return Logged("enter Interaction"); }, 15.0)); }
+};
+
+TEST_F(L067ScenarioTest, ASameStateSentTwiceLogsTwiceAndNotifiesOnce) {
+    int heard = 0;
+    auto& screen = Find<AdamComputerScreenController>();
+    M().LevelState.Subscribe(screen, [&](ELevelState) { ++heard; });
+    heard = 0;
+    SetState(ELevelState::ChairGame);
+    SetState(ELevelState::ChairGame);
+    EXPECT_EQ(2, Count("Level state became: ChairGame"));
+    EXPECT_EQ(1, heard);
+}
+
+TEST_F(L067ScenarioTest, AdamsInputFollowsTheStateOnlyForMainAndTheComputers) {
+    auto& input = *Find<WaitInOfficeMainActorController>().GetInputController();
+    struct Case {
+        ELevelState from, to;
+        bool on;
+    };
+    const std::vector<Case> cases = {{ELevelState::Main, ELevelState::AdamComputer, false},
+                                     {ELevelState::AdamComputer, ELevelState::Main, true},
+                                     {ELevelState::Main, ELevelState::TaylorComputer, false},
+                                     {ELevelState::TaylorComputer, ELevelState::Fencing, false},
+                                     {ELevelState::Main, ELevelState::ChairGame, true},
+                                     {ELevelState::Main, ELevelState::Rooftop, true}};
+    for (const auto& c : cases) {
+        SetState(c.from);
+        SetState(c.to);
+        EXPECT_EQ(c.on, input.IsInGameInputEnabled()) << EngineEnumName(c.from) << " -> " << EngineEnumName(c.to);
+        SetState(ELevelState::Main);
+    }
+}
+
+TEST_F(L067ScenarioTest, TheFallShakeRestoresTheFollowTargetAndLockY) {
+    auto& flow = Find<L067LevelFlow>();
+    auto* followed = flow.interactionCam->follow();
+    ASSERT_NE(nullptr, followed);
+    Send<Command::FallFromChairCommand>();
+    EXPECT_EQ(nullptr, flow.interactionCam->follow());
+    EXPECT_FALSE(flow.interactionCamLock->lockY);
+    StepSeconds(1.9);
+    EXPECT_FALSE(flow.interactionCamLock->lockY);
+    StepSeconds(0.2);
+    EXPECT_EQ(followed, flow.interactionCam->follow());
+    EXPECT_TRUE(flow.interactionCamLock->lockY);
+}
+
+TEST_F(L067ScenarioTest, EndWithAHandAtAComputerSendsItBackToMain) {
+    ToInteraction();
+    SetState(ELevelState::AdamComputer);
+    auto hands = engine::FindObjectsOfType<AdamHandController>();
+    AdamHandController* right = nullptr;
+    for (auto* h : hands)
+        if (h->handType == EHand::Right) right = h;
+    ASSERT_NE(nullptr, right);
+    StepSeconds(1.1);
+    ASSERT_TRUE(right->activated);
+    auto& flow = Find<L067LevelFlow>();
+    Send<Codes::Levels::Common::FrameworkContainer::TriggerStateCommand>(std::string("End"), static_cast<Codes::Levels::Common::FrameworkContainer::Interface::IStateTransit*>(&flow));
+    StepSeconds(0.1);
+    EXPECT_EQ(ELevelState::Main, M().LevelState.Value());
+    EXPECT_FALSE(right->activated);
+}
+
+TEST_F(L067ScenarioTest, TheHandsAnswerTheirOwnStateOnly) {
+    AdamHandController *left = nullptr, *right = nullptr;
+    for (auto* h : engine::FindObjectsOfType<AdamHandController>()) (h->handType == EHand::Left ? left : right) = h;
+    ASSERT_TRUE(left && right);
+    SetState(ELevelState::AdamComputer);
+    StepSeconds(1.1);
+    EXPECT_TRUE(right->activated);
+    EXPECT_FALSE(left->activated);
+    // Main while the other hand rests only clears its fencing flag.
+    left->fromFencing = true;
+    SetState(ELevelState::Main);
+    EXPECT_FALSE(left->fromFencing);
+    StepSeconds(1.1);
+    EXPECT_FALSE(right->activated);
+    // Main while a hand slides in does not send it away: it becomes active on arrival.
+    SetState(ELevelState::TaylorComputer);
+    StepSeconds(0.5);
+    SetState(ELevelState::Main);
+    StepSeconds(0.6);
+    EXPECT_TRUE(left->activated);
+    EXPECT_FALSE(right->activated);
+    // The return trigger counts only while active.
+    right->OnHandTriggerEnter(nullptr);
+    EXPECT_FALSE(right->activated);
+    left->OnHandTriggerEnter(nullptr);
+    EXPECT_FALSE(left->activated);
+    // After Fencing, TaylorComputer brings the left hand 2 s later.
+    StepSeconds(1.1);
+    SetState(ELevelState::Fencing);
+    SetState(ELevelState::TaylorComputer);
+    StepSeconds(1.9);
+    EXPECT_FALSE(left->rendererGroup->activeSelf());
+    StepSeconds(1.2);
+    EXPECT_TRUE(left->activated);
+}
+
+TEST_F(L067ScenarioTest, AReleaseWithoutAPressChangesNothingAndTheTrayActsOnRelease) {
+    auto& tower = *engine::GameObject::Find("AdamTower");
+    ComputerButtonInteractable* eject = nullptr;
+    for (auto* b : engine::FindObjectsOfType<ComputerButtonInteractable>())
+        if (b->computerOwner == EWorker::Adam && b->buttonType == EButtonType::EjectTray) eject = b;
+    ASSERT_NE(nullptr, eject);
+    auto* tray = tower.GetComponent<FarTowerController>()->cdTray.get();
+    Send<Command::ReleaseFingerCommand>();
+    EXPECT_FALSE(eject->toggled);
+    EXPECT_FALSE(tray->activeSelf());
+    eject->InteractWith({}, nullptr);
+    EXPECT_TRUE(eject->pressed);
+    EXPECT_FALSE(tray->activeSelf());
+    Send<Command::ReleaseFingerCommand>();
+    EXPECT_FALSE(eject->pressed);
+    EXPECT_TRUE(tray->activeSelf());
+}
+
+TEST_F(L067ScenarioTest, TheDiskIsTakenOnceAndStaysHidden) {
+    Send<Command::ToggleComputerTrayCommand>(true, EWorker::Adam);
+    auto& disk = Find<DiskInteractable>();
+    auto* diskObject = &disk.gameObject();
+    disk.InteractWith({}, nullptr);
+    EXPECT_TRUE(M().HasDisk.Value());
+    EXPECT_FALSE(diskObject->activeSelf());
+    StepSeconds(0.9);
+    EXPECT_FALSE(Unlocked("L067_A1"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Unlocked("L067_A1"));
+    const int lines = Count("Achievement: L067_A1 is unlocked!");
+    disk.InteractWith({}, nullptr);
+    StepSeconds(1.5);
+    EXPECT_EQ(lines, Count("Achievement: L067_A1 is unlocked!"));
+    Send<Command::SwitchHasDiskCommand>(false);
+    EXPECT_FALSE(diskObject->activeSelf());
+}
+
+TEST_F(L067ScenarioTest, TaylorsZoneIsClosedTwoSecondsAndALiftedSeatEntersNoZone) {
+    ComputerZoneController* taylorZone = nullptr;
+    for (auto* z : engine::FindObjectsOfType<ComputerZoneController>())
+        if (z->owner == EWorker::Taylor) taylorZone = z;
+    ASSERT_NE(nullptr, taylorZone);
+    auto& chair = Find<OfficeChairController>();
+    auto* chairCollider = chair.gameObject().GetComponent<engine::Collider2D>();
+    Power(false, EWorker::Adam);
+    EXPECT_FALSE(taylorZone->disabled);  // Adam's computer does not close it
+    Power(false, EWorker::Taylor);
+    EXPECT_TRUE(taylorZone->disabled);
+    taylorZone->OnZoneEntered(chairCollider);
+    EXPECT_EQ(ELevelState::Main, M().LevelState.Value());
+    StepSeconds(2.1);
+    EXPECT_FALSE(taylorZone->disabled);
+    // Seat heights: below 10 enters, 10 and above do nothing.
+    for (float h : {10.0f, 11.0f, 9.9f}) {
+        SetState(ELevelState::Main);
+        auto p = chair.chairSeatTransform->localPosition();
+        chair.chairSeatTransform->SetLocalPosition({p.x, h, p.z});
+        taylorZone->OnZoneEntered(chairCollider);
+        EXPECT_EQ(h < 10.0f ? ELevelState::TaylorComputer : ELevelState::Main, M().LevelState.Value()) << "seat at " << h;
+    }
+}
+
+TEST_F(L067ScenarioTest, TheSeatLiftStopsAtItsCapAndTheEndTestNormalisesTheTilt) {
+    auto& chair = Find<OfficeChairController>();
+    auto& seat = *chair.chairSeatTransform;
+    auto& body = *chair.chairPivotRigidbody;
+    body.SetSimulated(false);
+    chair.applyTorque = false;
+    auto p = seat.localPosition();
+    seat.SetLocalPosition({p.x, 51.0f, p.z});
+    chair.endHeight = 1000.0f;  // no end test while the lift is measured
+    chair.LiftSeat();
+    StepSeconds(0.31);
+    EXPECT_NEAR(52.0f, seat.localPosition().y, 0.05f);
+    // End test at 51.5 with the pivot tilted: 350 degrees is -10 (passes), 349 is -11 (fails).
+    chair.endHeight = 51.5f;
+    struct Case {
+        float euler;
+        bool reaches;
+    };
+    for (const Case& c : {Case{349.0f, false}, Case{350.0f, true}}) {
+        chair.reachedEnd = false;
+        SetState(ELevelState::Main);
+        engine::tween::Kill(seat);
+        seat.SetLocalPosition({p.x, 51.5f, p.z});
+        body.transform().SetLocalEulerAngles({0, 0, c.euler});
+        StepSeconds(1.0 / 60);
+        EXPECT_EQ(c.reaches, chair.reachedEnd) << c.euler;
+        EXPECT_EQ(c.reaches, M().LevelState.Value() == ELevelState::Rooftop) << c.euler;
+    }
+}
+
+TEST_F(L067ScenarioTest, AFallResetsTheSeatAndTheCameraReturnsAfterItsDelays) {
+    auto& chair = Find<OfficeChairController>();
+    auto& seat = *chair.chairSeatTransform;
+    auto p = seat.localPosition();
+    seat.SetLocalPosition({p.x, 6.0f, p.z});
+    chair.FallFromChair();
+    EXPECT_FLOAT_EQ(chair.initialSeatHeight, seat.localPosition().y);
+    EXPECT_FALSE(chair.applyTorque);
+    EXPECT_FALSE(chair.updateTrackPoint);
+    EXPECT_FALSE(chair.chairPivotRigidbody->simulated());
+    StepSeconds(1.5 + 1.9);
+    EXPECT_FALSE(chair.applyTorque);
+    StepSeconds(0.2);
+    EXPECT_TRUE(chair.applyTorque);
+    EXPECT_TRUE(chair.updateTrackPoint);
+    EXPECT_TRUE(chair.chairPivotRigidbody->simulated());
+}
+
+TEST_F(L067ScenarioTest, TheUpdateCountsAndFinishesThreeSecondsAfterItsEnd) {
+    ToInteraction();
+    auto& screen = Find<AdamComputerScreenController>();
+    EXPECT_TRUE(screen.tickUpdate);
+    EXPECT_EQ("0%", screen.ShownText());
+    // Nothing but the first boot moves the flow to "Interaction".
+    StepSeconds(10.0);
+    EXPECT_NEAR(10.0f, screen.currentUpdateTime, 0.1f);
+    // A power-on at about 10 s of progress loses 25 s: 0 per cent.
+    Power(false, EWorker::Adam);
+    Power(true, EWorker::Adam);
+    EXPECT_EQ("0%", screen.ShownText());
+    EXPECT_FLOAT_EQ(0.0f, screen.currentUpdateTime);
+    EXPECT_FALSE(screen.tickUpdate);
+    StepSeconds(3.05);
+    EXPECT_TRUE(screen.tickUpdate);
+    EXPECT_EQ(1, Count("enter Interaction"));
+    // The full time: "99%", and 3 s later the finish and "End".
+    screen.currentUpdateTime = 99.99f;
+    StepSeconds(0.05);
+    EXPECT_EQ("99%", screen.ShownText());
+    EXPECT_TRUE(screen.IsFinishPending());
+    StepSeconds(2.9);
+    EXPECT_FALSE(screen.finished);
+    StepSeconds(0.2);
+    EXPECT_TRUE(screen.finished);
+    StepSeconds(0.1);
+    EXPECT_TRUE(Logged("enter End"));
+}
+
+TEST_F(L067ScenarioTest, APowerOffInTheLastThreeSecondsCancelsTheFinish) {
+    ToInteraction();
+    auto& screen = Find<AdamComputerScreenController>();
+    screen.currentUpdateTime = 99.99f;
+    StepSeconds(1.0);
+    ASSERT_TRUE(screen.IsFinishPending());
+    Power(false, EWorker::Adam);
+    EXPECT_FALSE(screen.IsFinishPending());
+    StepSeconds(3.0);
+    EXPECT_FALSE(screen.finished);
+    Power(true, EWorker::Adam);
+    EXPECT_EQ("75%", screen.ShownText());
+    EXPECT_FALSE(Logged("the update has finished"));
+}
+
+TEST_F(L067ScenarioTest, AFinishDeferredInTheChairGameRunsAtMainOnceAndAPowerOffCancelsIt) {
+    ToInteraction();
+    auto& screen = Find<AdamComputerScreenController>();
+    screen.currentUpdateTime = 99.99f;
+    SetState(ELevelState::ChairGame);
+    StepSeconds(3.2);
+    EXPECT_TRUE(screen.IsWaitingForMain());
+    EXPECT_FALSE(screen.finished);
+    SetState(ELevelState::Rooftop);
+    EXPECT_FALSE(screen.finished);
+    SetState(ELevelState::Main);
+    EXPECT_TRUE(screen.finished);
+    EXPECT_FALSE(screen.IsWaitingForMain());
+    StepSeconds(0.1);
+    SetState(ELevelState::ChairGame);
+    SetState(ELevelState::Main);
+    StepSeconds(0.1);
+    EXPECT_EQ(1, Count("the update has finished"));
+    EXPECT_EQ(1, Count("enter End"));
+}
+
+TEST_F(L067ScenarioTest, APowerOffWhileWaitingForMainEndsTheWait) {
+    ToInteraction();
+    auto& screen = Find<AdamComputerScreenController>();
+    screen.currentUpdateTime = 99.99f;
+    SetState(ELevelState::ChairGame);
+    StepSeconds(3.2);
+    ASSERT_TRUE(screen.IsWaitingForMain());
+    Power(false, EWorker::Adam);
+    EXPECT_FALSE(screen.IsWaitingForMain());
+    SetState(ELevelState::Main);
+    EXPECT_FALSE(screen.finished);
+}
+
+TEST_F(L067ScenarioTest, ASecondBootIsCutShortByTheFirstBootsTimer) {
+    ToInteraction();
+    auto& screen = Find<AdamComputerScreenController>();
+    Power(false, EWorker::Adam);
+    Power(true, EWorker::Adam);
+    StepSeconds(1.0);
+    Power(false, EWorker::Adam);
+    Power(true, EWorker::Adam);
+    StepSeconds(2.1);  // the first boot's 3 s are over, the second's are not
+    EXPECT_TRUE(screen.tickUpdate);
+}
+
+TEST_F(L067ScenarioTest, TaylorsPowerForAdamsScreenAndBackNeverTouchAdamsScreen) {
+    ToInteraction();
+    auto& screen = Find<AdamComputerScreenController>();
+    const float before = screen.currentUpdateTime;
+    Power(false, EWorker::Taylor);
+    EXPECT_TRUE(screen.powered);
+    EXPECT_TRUE(screen.tickUpdate);
+    EXPECT_GE(screen.currentUpdateTime, before);
+}
+
+TEST_F(L067ScenarioTest, TheWorkersOrdersComeAtTheirTimesAndAnEmptyListCarriesOutNothing) {
+    auto& workers = Find<OfficeWorkerManagerController>();
+    ToInteraction();
+    const double start = Now();
+    std::vector<double> at;
+    int seen = 0;
+    while (Now() - start < 20.5) {
+        StepSeconds(1.0 / 60);
+        if (workers.ordersCarriedOut != seen) {
+            seen = workers.ordersCarriedOut;
+            at.push_back(Now() - start);
+        }
+    }
+    const std::vector<double> expected = {2, 7, 10, 12, 17, 20};
+    ASSERT_EQ(expected.size(), at.size());
+    for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(expected[i], at[i], 0.05) << i;
+    // Facing: a walk to the left faces left, to the right or straight up faces right.
+    auto& male = *workers.maleWorker;
+    male.WalkToTarget({5, 0, 2}, {-5, 0, 2});
+    EXPECT_EQ(OfficeWorker::EFace::Left, male.face);
+    male.WalkToTarget({5, 0, 2}, {5, 3, 2});
+    EXPECT_EQ(OfficeWorker::EFace::Right, male.face);
+    // An empty list: no order and no crash.
+    auto& go = engine::GameObject::Create("EmptyWorkers");
+    auto& empty = go.AddComponent<OfficeWorkerManagerController>();
+    empty.ScheduleNextMoveOrder();
+    StepSeconds(1.0);
+    EXPECT_EQ(0, empty.ordersCarriedOut);
+}
+
+TEST_F(L067ScenarioTest, TaylorRollsReachesAndUnlocksOnlyTheFirstTime) {
+    auto& taylor = Find<TaylorController>();
+    auto& power = Find<TaylorPowerButtonInteractable>();
+    ASSERT_TRUE(power.toggled);
+    const float startX = taylor.transform().localPosition().x;
+    // Adam's release on the switched-on button: Main, then the power goes off.
+    power.InteractWith({}, nullptr);
+    SetState(ELevelState::TaylorComputer);
+    Send<Command::ReleaseFingerCommand>();
+    EXPECT_EQ(ELevelState::Main, M().LevelState.Value());
+    EXPECT_FALSE(power.toggled);
+    EXPECT_TRUE(taylor.IsPointing());
+    EXPECT_EQ(TaylorController::EHeadState::Annoyed, taylor.headState);
+    StepSeconds(0.85);
+    EXPECT_FALSE(power.toggled);
+    EXPECT_FALSE(Logged("Taylor has rolled over"));
+    StepSeconds(0.1);  // 0.9 s: out at his computer, his finger on the button
+    EXPECT_TRUE(Logged("Taylor has rolled over"));
+    EXPECT_TRUE(power.toggled);
+    EXPECT_NEAR(startX + 3.0f, taylor.transform().localPosition().x, 0.05f);
+    StepSeconds(0.9);  // 1.8 s: back where he was, the hand at rest
+    EXPECT_NEAR(startX, taylor.transform().localPosition().x, 0.01f);
+    EXPECT_FALSE(taylor.IsPointing());
+    EXPECT_TRUE(Unlocked("L067_A0"));
+    // The second switch-off: very annoyed and the fencing mode Regular; the third changes neither.
+    auto switchOff = [&] {
+        SetState(ELevelState::TaylorComputer);
+        power.InteractWith({}, nullptr);
+        Send<Command::ReleaseFingerCommand>();
+        StepSeconds(2.0);
+    };
+    switchOff();
+    EXPECT_EQ(TaylorController::EHeadState::VeryAnnoyed, taylor.headState);
+    EXPECT_EQ(EFencingGameMode::Regular, M().FencingGameMode.Value());
+    switchOff();
+    EXPECT_EQ(TaylorController::EHeadState::VeryAnnoyed, taylor.headState);
+    EXPECT_TRUE(taylor.veryAnnoyedHead->activeSelf());
+    EXPECT_EQ(1, Count("Achievement: L067_A0 is unlocked!"));
+    EXPECT_EQ(3, Count("Taylor has rolled over"));
+}
+
+}  // namespace
+
+namespace {
+
+// A second visit of the level starts from a fresh model, whatever the first one left.
+TEST_F(L067ScenarioTest, ASecondVisitStartsFromAFreshModel) {
+    SetState(ELevelState::ChairGame);
+    Send<Command::SwitchHasDiskCommand>(true);
+    Send<Command::SwitchFencingGameModeCommand>(EFencingGameMode::Regular);
+    Send<Command::SwitchOfficeProjectilesActiveCommand>(true);
+    LoadLevel("L067");
+    StepSeconds(0.1);
+    auto& m = M();
+    EXPECT_EQ(ELevelState::Main, m.LevelState.Value());
+    EXPECT_FALSE(m.HasDisk.Value());
+    EXPECT_EQ(EFencingGameMode::Skip, m.FencingGameMode.Value());
+    EXPECT_FALSE(m.OfficeProjectilesActive.Value());
+    EXPECT_TRUE(Find<FarTowerController>().disk->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The chair's move rules by seat height, in their order: above the lean threshold the input only
+// tilts; on the floor it rolls; in between (a scene whose lean threshold lies above the floor
+// limit) a push jumps the chair once until its snap-back.
+TEST_F(L067ScenarioTest, TheChairsMoveRulesFollowTheSeatHeight) {
+    auto& chair = Find<OfficeChairController>();
+    auto& seat = *chair.chairSeatTransform;
+    auto& mover = *chair.moverController;
+    chair.applyTorque = false;
+    chair.endHeight = 1000.0f;
+    chair.spawnProjectilesHeight = 1000.0f;
+    auto at = [&](float h) {
+        engine::tween::Kill(seat);
+        auto p = seat.localPosition();
+        seat.SetLocalPosition({p.x, h, p.z});
+    };
+    // Defaults (lean 2 below the floor limit 10): 1.5 rolls, 3 tilts.
+    at(1.5f);
+    chair.OnPerformMove({1, 0});
+    EXPECT_TRUE(mover.active);
+    EXPECT_FLOAT_EQ(0.0f, chair.inputTiltX);
+    at(3.0f);
+    chair.OnPerformMove({-0.5f, 0});
+    EXPECT_FLOAT_EQ(-0.5f, chair.inputTiltX);
+    chair.OnCancelMove({0, 0});
+    EXPECT_FLOAT_EQ(0.0f, chair.inputTiltX);
+    // A jump zone: floor limit 10, lean threshold 20; at 15 a push jumps once, then snaps back.
+    chair.leanThresholdHeight = 20.0f;
+    at(15.0f);
+    chair.OnPerformMove({-1, 0});
+    EXPECT_FALSE(mover.active);
+    EXPECT_TRUE(chair.lockAerialForce);
+    chair.OnPerformMove({1, 0});  // ignored until the snap-back
+    StepSeconds(0.55);
+    EXPECT_FALSE(chair.lockAerialForce);
+}
+
+}  // namespace
+
+namespace {
+
+// The towers follow only their owner's power and tray events.
+TEST_F(L067ScenarioTest, TheTowersFollowTheirOwnComputerOnly) {
+    ComputerTowerController *adams = nullptr, *taylors = nullptr;
+    for (auto* t : engine::FindObjectsOfType<ComputerTowerController>()) (t->owner == EWorker::Adam ? adams : taylors) = t;
+    ASSERT_TRUE(adams && taylors);
+    EXPECT_FALSE(adams->powerLightOn->activeSelf());
+    EXPECT_TRUE(taylors->powerLightOn->activeSelf());
+    Power(true, EWorker::Adam);
+    EXPECT_TRUE(adams->powerLightOn->activeSelf());
+    EXPECT_TRUE(taylors->powerLightOn->activeSelf());
+    Power(false, EWorker::Taylor);
+    EXPECT_TRUE(adams->powerLightOn->activeSelf());
+    EXPECT_FALSE(taylors->powerLightOn->activeSelf());
+    Send<Command::ToggleComputerTrayCommand>(true, EWorker::Taylor);
+    EXPECT_TRUE(taylors->trayOpened->activeSelf());
+    EXPECT_FALSE(adams->trayOpened->activeSelf());
+    EXPECT_FALSE(Find<FarTowerController>().cdTray->activeSelf());
+}
+
+}  // namespace
