@@ -1,6 +1,6 @@
-// "L064": the wait before a job interview. A corridor seen from the side: the office door at the
-// left with its sign, the bench in the middle with two candidates and Adam at its right end,
-// papers on his lap. One candidate is already inside; the others are called in one by one, and
+// "L064": the wait before a job interview. A corridor seen from the side: the bench at the left
+// with two candidates and Adam at its left end, papers on his lap, the office door with its sign
+// right of it. One candidate is already inside; the others are called in one by one, and
 // when the last one has left Adam's own figure gets up and walks in. Looking down splits the
 // frame: the right panel shows the papers close up with the marker walking over the front sheet;
 // looking up raises the view to the bubble of imagined questions over Adam.
@@ -180,7 +180,7 @@ void BuildLevel() {
     door.doorOpenRotation = {0, 80, 0};
 
     // ---- the bench
-    const float benchL = kSeatX[0] - 1.5f, benchR = kSeatX[2] + 1.5f;
+    const float benchL = kSeatX[2] - 1.5f, benchR = kSeatX[0] + 1.5f;
     Prop("l064_bench_seat_wood", cT, {(benchL + benchR) / 2, kSeatTopY - 0.15f, 0}, {benchR - benchL, 0.3f}, 0, frame, Layer::SortingLayerName::Middle);
     Prop("l064_bench_back_wood", cT, {(benchL + benchR) / 2, kSeatTopY + 1.3f, 0}, {benchR - benchL, 0.3f}, -2, frame, Layer::SortingLayerName::Middle);
     Prop("l064_bench_leg_left", cT, {benchL + 0.3f, (kSeatTopY + kFloorY) / 2, 0}, {0.25f, kSeatTopY - kFloorY}, 0, frame, Layer::SortingLayerName::Middle);
@@ -253,12 +253,14 @@ void BuildLevel() {
     actor.sitingAdamSprite = &benchAdam.transform();
     actor.doorMoveTarget = &moveTarget;
 
-    // ---- the small thought cloud beside Adam's head, with the job he thinks of
-    auto& mind = Place("InterviewMindBubble", nullptr, {kSeatX[2] + 1.7f, kSeatTopY + 2.9f, 0});
+    // ---- the small thought cloud beside Adam's head, with the job he thinks of. It is part of
+    // Adam's figure: when he is called it goes with him and is gone behind the wall with him, not
+    // left over the empty bench (the walk that would hide it is not this scene's road to "End").
+    auto& mind = Place("InterviewMindBubble", &benchAdam.transform(), {0.3f, kSeatTopY + 3.2f - kSeatedRootY, 0});
     auto& cloud = mind.AddComponent<Codes::Levels::Common::Bubbles::BaseThinkingBubble>();
     cloud.mainBubble = &Prop("l064_mind_cloud_white", &mind.transform(), {0, 0, 0}, {1.5f, 1.1f}, 20, Color(0.98f, 0.98f, 1.0f, 1),
                              Layer::SortingLayerName::Middle);
-    cloud.subBubble0 = &Prop("l064_mind_puff_white", &mind.transform(), {-0.75f, -0.7f, 0}, {0.3f, 0.25f}, 20, Color(0.98f, 0.98f, 1.0f, 1),
+    cloud.subBubble0 = &Prop("l064_mind_puff_white", &mind.transform(), {-0.35f, -0.75f, 0}, {0.3f, 0.25f}, 20, Color(0.98f, 0.98f, 1.0f, 1),
                              Layer::SortingLayerName::Middle);
     auto& icons = Place("InBubbleIconContainer", &mind.transform(), {0, 0, 0});
     cloud.inBubbleIconContainer = &icons.transform();
@@ -273,8 +275,8 @@ void BuildLevel() {
     auto& mainBubble = Place("MainBubble", &bubble.transform(), {0, 0, 0});
     mainBubble.transform().SetLocalScale({1.4f, 1.0f, 1});
     Prop("l064_thought_bubble_white", &mainBubble.transform(), {0, 0, 0}, {5.6f, 3.4f}, 60, Color(0.98f, 0.98f, 1.0f, 1), Layer::SortingLayerName::Front);
-    Prop("l064_thought_puff_small", &bubble.transform(), {1.2f, -2.4f, 0}, {0.6f, 0.5f}, 60, Color(0.98f, 0.98f, 1.0f, 1), Layer::SortingLayerName::Front);
-    Prop("l064_thought_puff_tiny", &bubble.transform(), {0.8f, -3.0f, 0}, {0.35f, 0.3f}, 60, Color(0.98f, 0.98f, 1.0f, 1), Layer::SortingLayerName::Front);
+    Prop("l064_thought_puff_small", &bubble.transform(), {-1.2f, -2.4f, 0}, {0.6f, 0.5f}, 60, Color(0.98f, 0.98f, 1.0f, 1), Layer::SortingLayerName::Front);
+    Prop("l064_thought_puff_tiny", &bubble.transform(), {-1.6f, -3.0f, 0}, {0.35f, 0.3f}, 60, Color(0.98f, 0.98f, 1.0f, 1), Layer::SortingLayerName::Front);
     auto& contents = Place("ThinkingBubbleContents", &bubble.transform(), {0, 0, 0});
     auto& leftMark = Place("LeftSelection", &contents.transform(), {-1.7f, -0.5f, 0});
     Prop("l064_answer_mark_left_yellow", &leftMark.transform(), {0, 0, 0}, {2.9f, 0.9f}, 61, Color(1.0f, 0.85f, 0.3f, 1), Layer::SortingLayerName::Front);
@@ -307,14 +309,15 @@ void BuildLevel() {
     spot.paperPositionDifferenceX = 0.35f;
     struct Sheet {
         const char* name;
+        const char* heading;
         Color tint;
         Vector3 flaw;
         std::vector<Vector3> path;
     };
     const Sheet sheets[] = {
-        {"PaperResume", Color(0.97f, 0.96f, 0.9f, 1), {-0.6f, 2.2f, 0}, {{-1.8f, 2.2f, 0}, {1.8f, 2.2f, 0}, {1.8f, -1.8f, 0}, {-1.8f, -1.8f, 0}}},
-        {"PaperCoverLetter", Color(0.93f, 0.95f, 0.98f, 1), {0.0f, 0.9f, 0}, {{-1.6f, 1.6f, 0}, {1.6f, 0.2f, 0}, {-1.6f, -1.2f, 0}, {1.6f, -2.4f, 0}}},
-        {"PaperReference", Color(0.98f, 0.94f, 0.92f, 1), {0.9f, 1.2f, 0}, {{0.0f, 2.4f, 0}, {1.8f, 0.0f, 0}, {0.0f, -2.4f, 0}, {-1.8f, 0.0f, 0}}},
+        {"PaperResume", "RESUME", Color(0.97f, 0.96f, 0.9f, 1), {-0.6f, 2.2f, 0}, {{-1.8f, 2.2f, 0}, {1.8f, 2.2f, 0}, {1.8f, -1.8f, 0}, {-1.8f, -1.8f, 0}}},
+        {"PaperCoverLetter", "COVER LETTER", Color(0.93f, 0.95f, 0.98f, 1), {0.0f, 0.9f, 0}, {{-1.6f, 1.6f, 0}, {1.6f, 0.2f, 0}, {-1.6f, -1.2f, 0}, {1.6f, -2.4f, 0}}},
+        {"PaperReference", "REFERENCE", Color(0.98f, 0.94f, 0.92f, 1), {0.9f, 1.2f, 0}, {{0.0f, 2.4f, 0}, {1.8f, 0.0f, 0}, {0.0f, -2.4f, 0}, {-1.8f, 0.0f, 0}}},
     };
     int sheetIndex = 0;
     for (const auto& s : sheets) {
@@ -322,6 +325,10 @@ void BuildLevel() {
         auto& group = paperObject.AddComponent<engine::SortingGroup>();
         group.SetSortingLayerName(Layer::SortingLayerName::Front);
         PaperProp(std::string("l064_paper_sheet_") + std::to_string(sheetIndex), &paperObject.transform(), {0, 0, 0}, {5.0f, 6.6f}, 0, s.tint);
+        auto& heading = Label(std::string(s.name) + "Heading", &paperObject.transform(), {0, 2.95f, 0}, s.heading, 4.5f, {4.4f, 0.55f}, 1,
+                              Color(0.2f, 0.2f, 0.3f, 1));
+        heading.SetSortingLayerName(Layer::SortingLayerName::Front);
+        heading.SetSharedMaterial(PapersViewContent());
         for (int line = 0; line < 7; ++line)
             PaperProp("l064_paper_text_line", &paperObject.transform(), {-0.2f, 2.4f - 0.75f * line, 0}, {3.8f, 0.16f}, 1, Color(0.55f, 0.55f, 0.6f, 1));
         auto& holder = Place("PointsHolder", &paperObject.transform(), {0, 0, 0});
@@ -329,12 +336,12 @@ void BuildLevel() {
         auto& flawObject = Place("Flaw" + std::to_string(sheetIndex + 1), &paperObject.transform(), s.flaw);
         flawObject.SetLayer(Layer::LayerId::Interactables);
         Scenes::Templates::Trigger(flawObject, {0.9f, 0.9f});
-        auto& mark = PaperProp("l064_flaw_typo_red", &flawObject.transform(), {0, 0, 0}, {0.9f, 0.35f}, 3, Color(0.9f, 0.2f, 0.2f, 1));
+        // The error itself is printed on the sheet: it stays there, circled, once the flaw is spotted.
+        PaperProp("l064_flaw_typo_red", &paperObject.transform(), s.flaw, {0.9f, 0.35f}, 3, Color(0.9f, 0.2f, 0.2f, 1));
         auto& drawing = Place("FlawDrawing", &flawObject.transform(), {0, 0.6f, 0});
         PaperProp("l064_flaw_popup_exclaim", &drawing.transform(), {0, 0, 0}, {0.5f, 0.8f}, 5, Color(0.95f, 0.35f, 0.1f, 1));
         auto& ring = Place("FlawCircle", &flawObject.transform(), {0, 0, 0});
         PaperProp("l064_flaw_circle_red", &ring.transform(), {0, 0, 0}, {1.4f, 1.0f}, 2, Color(0.95f, 0.25f, 0.3f, 0.6f));
-        (void)mark;
         auto& flaw = flawObject.AddComponent<FlawInteractable>();
         flaw.flawSprite = &drawing.transform();
         flaw.circle = &ring.transform();

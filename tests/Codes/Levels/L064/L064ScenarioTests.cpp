@@ -4,8 +4,9 @@
 // hidden, a flaw spotted once with the camera's jolt ending where it began, the bench Adam's
 // poses, skins and input by state, the questions' bubble (no mark, Left then Right, leaving
 // before it opens, a single question), the candidates' chain stopping at an index nobody carries,
-// walk times without depth, the thought cloud's slide (input off meanwhile, a zero direction), "End" staying final when Adam is called during a flip or a question
-// change, and a second visit starting from a fresh model.
+// walk times without depth, the thought cloud's slide (input off meanwhile, a zero direction),
+// "End" staying final when Adam is called during a flip, a question change or the bubble's
+// opening, and a second visit starting from a fresh model.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -294,6 +295,15 @@ TEST_F(L064ScenarioTest, TheBenchAdamPosesSkinsAndInputByState) {
     }
     bench->OnStartPerformDown(true);
     EXPECT_EQ(State(), EAdamState::LookDown);
+    // Walk (no code of the level enters it): standing skin, the links follow the animation, and
+    // the input comes on a look's time later.
+    Look(EAdamState::Walk);
+    StepSeconds(0.1);
+    EXPECT_EQ(bench->spineController->SkinName(), "Adam_Interview");
+    EXPECT_EQ(head.mode(), Mode::Follow);
+    EXPECT_FALSE(InputOn(*bench));
+    StepSeconds(2.0);
+    EXPECT_TRUE(InputOn(*bench));
     Look(EAdamState::End);
     StepSeconds(0.1);
     EXPECT_EQ(head.mode(), Mode::Follow);
@@ -404,6 +414,22 @@ TEST_F(L064ScenarioTest, EndStaysFinalWhenAdamIsCalledDuringAQuestionChange) {
     bubble->OnStartPerformRight(true);
     bubble->OnStartPerformInteraction(true);
     EXPECT_EQ(State(), EAdamState::End);
+}
+
+TEST_F(L064ScenarioTest, EndStaysFinalWhenAdamIsCalledWhileTheBubbleOpens) {
+    Load();
+    ToInteraction();
+    StepSeconds(2.1);
+    Look(EAdamState::LookUp);
+    StepSeconds(2.2);  // the bubble has begun its 0.5 s opening
+    auto& b = bubble->thinkingBubble->gameObject();
+    ASSERT_TRUE(b.activeSelf());
+    ASSERT_FALSE(InputOn(*bubble));
+    Send(Command::ChangeCandidateIndexCommand(3));
+    ASSERT_EQ(State(), EAdamState::End);
+    StepSeconds(1.0);
+    EXPECT_FALSE(InputOn(*bubble)) << "the interrupted opening does not switch the input on over a closed bubble";
+    EXPECT_FALSE(b.activeSelf());
 }
 
 TEST_F(L064ScenarioTest, ASecondVisitStartsFromAFreshModel) {

@@ -102,6 +102,7 @@ void ThinkingBubbleController::ConfirmSelection() {
                 engine::Log::Info(engine::Format("L064: the bubble asks question {0}", questionIndex + 1));
                 SwitchInputEnabled(true);
             });
+        change.SetTarget(*this);
         return;
     }
     Send<Command::ChangeAdamInterviewStateCommand>(EAdamState::LookForward);
