@@ -39,6 +39,24 @@ inline constexpr int kPanelOrder = 500;  // the view draws over the restroom, un
 inline constexpr float kPanelOpenY = -0.6f;
 inline constexpr float kPanelClosedY = -20.0f;
 inline constexpr float kInventoryOpenY = -6.9f;
+// The view is laid out for a page 18 high and 32 wide (a camera of size 9 over the whole page).
+inline constexpr float kViewLayoutHalfHeight = 9.0f;
+
+// Where the view shows: the room cameras' size and height and the page's split (its left part
+// the panel inside the taken cell). The view's layout page is fitted into the right part of the
+// page, centred in it, whatever the cameras' size.
+struct CloseUpFrame {
+    float cameraSize = kViewLayoutHalfHeight;
+    float cameraY = 0.0f;
+    float split = 0.0f;
+    float aspect = 16.0f / 9.0f;
+
+    float Scale() const { return (1.0f - split) * cameraSize / kViewLayoutHalfHeight; }
+    // From the camera's centre to the right part's centre.
+    float OffsetX() const { return split * cameraSize * aspect; }
+    // The world height of a point of the open panel (its local y).
+    float OpenPanelWorldY(float panelLocalY) const { return cameraY + Scale() * (kPanelOpenY + panelLocalY); }
+};
 
 inline engine::SpriteRenderer& PuzzleFlat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size,
                                           const Color& color, int order) {
@@ -301,7 +319,7 @@ inline std::shared_ptr<engine::Prefab> CloseUpWaterDrop() {
     });
 }
 
-// `floorY`: the world height (with the restroom's camera) below which a drop is gone: the bowl.
+// `floorY`: the world height (with a room's camera) below which a drop is gone: the bowl.
 inline Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner& CloseUpSpawner(engine::Transform* parent, const std::string& name,
                                                                                               const Vector3& at, float floorY) {
     auto& go = Place(name, parent, at);
@@ -319,7 +337,7 @@ inline Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner& Clo
     return spawner;
 }
 
-inline void BuildSinkView(engine::Transform* holder) {
+inline void BuildSinkView(engine::Transform* holder, const CloseUpFrame& frame) {
     auto& g = PuzzleGroup(holder, "WaterSinkPuzzle", EPuzzleType::WaterSink);
     auto* gt = &g.transform();
     auto& sink = g.AddComponent<P::WaterSinkPuzzleController>();
@@ -329,7 +347,7 @@ inline void BuildSinkView(engine::Transform* holder) {
     sink.passwordOnMirror = &code;
     PuzzleFlat("l060_fp_basin_white", gt, {0, -2.6f, 0}, {9.0f, 2.2f}, {0.97f, 0.97f, 0.97f, 1}, 1);
     PuzzleFlat("l060_fp_tap_spout_chrome", gt, {0, -0.6f, 0}, {0.5f, 1.2f}, {0.75f, 0.78f, 0.82f, 1}, 2);
-    sink.waterSpawner = &CloseUpSpawner(gt, "SinkWaterSpawner", {0, -1.2f, 0}, -0.1f - 2.4f);  // in the basin
+    sink.waterSpawner = &CloseUpSpawner(gt, "SinkWaterSpawner", {0, -1.2f, 0}, frame.OpenPanelWorldY(-2.4f));  // in the basin
     sink.vaporParticle = &PuzzleParticles(gt, "SinkSteam", {0, -1.4f, 0}, true);
     for (int i = 0; i < 2; ++i) {
         const bool hot = i == 0;
@@ -344,7 +362,7 @@ inline void BuildSinkView(engine::Transform* holder) {
     }
 }
 
-inline void BuildUrinalView(engine::Transform* holder) {
+inline void BuildUrinalView(engine::Transform* holder, const CloseUpFrame& frame) {
     auto& g = PuzzleGroup(holder, "UrinalPuzzle", EPuzzleType::Urinal);
     auto* gt = &g.transform();
     PuzzleFlat("l060_fp_urinal_white", gt, {0, -0.8f, 0}, {5.0f, 7.0f}, {0.96f, 0.96f, 0.94f, 1}, 1);
@@ -357,7 +375,7 @@ inline void BuildUrinalView(engine::Transform* holder) {
     auto& flush = button.AddComponent<P::UrinalHandleInteractable>();
     flush.handle = &handle.transform();
     flush.flushedDot = &dot;
-    flush.restroomWaterSpawner = &CloseUpSpawner(gt, "UrinalWaterSpawner", {0, 2.4f, 0}, -0.1f - 3.0f);  // in the bowl
+    flush.restroomWaterSpawner = &CloseUpSpawner(gt, "UrinalWaterSpawner", {0, 2.4f, 0}, frame.OpenPanelWorldY(-3.0f));  // in the bowl
     flush.stopSpawnDuration = 2.0f;
     flush.resetSpawnDuration = 1.0f;
 }
@@ -368,8 +386,8 @@ struct PuzzleSceneParts {
 };
 
 // Everything of the close-ups; `room` is the restroom (the closet under it at closetX), `camera`
-// the level's main camera, `closetDoor` the closet's sliding door (the keypad's trigger).
-inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera& camera, float closetX, float brokenCellX) {
+// the level's main camera, `frame` where the rooms' cameras show the view.
+inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera& camera, float closetX, float brokenCellX, CloseUpFrame frame) {
     using Brinvale::Constants::LayerId;
     for (int layer = 0; layer < 32; ++layer) engine::Physics2D::IgnoreLayerCollision(LayerId::CloseUp, layer, layer != LayerId::CloseUp);
 
@@ -394,8 +412,10 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     auto& urinal = PuzzleTrigger(room, "Urinal", {12.0f, -0.4f, 0}, {1.4f, 2.2f}, EPuzzleType::Urinal, {11.6f, -3.6f, 0}, false);
     Scenes::Templates::PlainArea("l060_urinal_white", &urinal.transform(), {0, 0, 0}, {1.2f, 2.0f}, {0.96f, 0.96f, 0.94f, 1}, -50);
 
-    // ---- the view in front of the camera
-    auto& root = Place("FirstPersonView", nullptr, camera.transform().position() + Vector3(0, 0, 5.0f));
+    // ---- the view in front of the camera, centred in the page's right part and fitted into it
+    if (camera.aspect() > 0.0f) frame.aspect = camera.aspect();
+    auto& root = Place("FirstPersonView", nullptr, camera.transform().position() + Vector3(frame.OffsetX(), 0, 5.0f));
+    root.transform().SetLocalScale({frame.Scale(), frame.Scale(), 1});
     root.AddComponent<P::FollowCamera>().cameraTransform = &camera.transform();
     auto* rt = &root.transform();
     auto& view = root.AddComponent<P::FirstPersonInterfaceController>();
@@ -407,8 +427,8 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     BuildBoardView(&holder.transform());
     BuildKeypadView(&holder.transform());
     BuildLockerView(&holder.transform());
-    BuildSinkView(&holder.transform());
-    BuildUrinalView(&holder.transform());
+    BuildSinkView(&holder.transform(), frame);
+    BuildUrinalView(&holder.transform(), frame);
     view.puzzlePanel = &panel.transform();
     view.puzzlesHolder = &holder.transform();
     view.puzzlePanelTargetY = kPanelOpenY;
