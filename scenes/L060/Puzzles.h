@@ -5,9 +5,9 @@
 // (the panel with each puzzle's objects, the inventory bar with its two slots and the exit
 // button, the hand cursor) and the broken cell whose door drops when its board is off.
 //
-// The view and its cursor live on the CloseUp physics layer, which meets nothing but itself: the
-// cursor touches only the panel's objects, never the restroom behind it, and Adam's pointer never
-// the panel's.
+// The view and its cursor live on the CloseUp physics layer, which meets nothing but itself while
+// the level lives (the view's CloseUpLayerCollisions): the cursor touches only the panel's
+// objects, never the restroom behind it, and Adam's pointer never the panel's.
 #include <string>
 
 #include "Brinvale/Constants/LayerConstants.h"
@@ -389,7 +389,6 @@ struct PuzzleSceneParts {
 // the level's main camera, `frame` where the rooms' cameras show the view.
 inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera& camera, float closetX, float brokenCellX, CloseUpFrame frame) {
     using Brinvale::Constants::LayerId;
-    for (int layer = 0; layer < 32; ++layer) engine::Physics2D::IgnoreLayerCollision(LayerId::CloseUp, layer, layer != LayerId::CloseUp);
 
     // ---- the fixtures
     auto& lockBox = PuzzleTrigger(room, "ScissorLockBox", {-9.8f, 0.6f, 0}, {1.6f, 1.6f}, EPuzzleType::ScissorLock, {-9.8f, -3.6f, 0}, true);
@@ -417,6 +416,7 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     auto& root = Place("FirstPersonView", nullptr, camera.transform().position() + Vector3(frame.OffsetX(), 0, 5.0f));
     root.transform().SetLocalScale({frame.Scale(), frame.Scale(), 1});
     root.AddComponent<P::FollowCamera>().cameraTransform = &camera.transform();
+    root.AddComponent<P::CloseUpLayerCollisions>().layer = LayerId::CloseUp;
     auto* rt = &root.transform();
     auto& view = root.AddComponent<P::FirstPersonInterfaceController>();
     auto& panel = Place("PuzzlePanel", rt, {0, kPanelClosedY, 0});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/L060/Container/Interaction/JanitorClosetDoorInteractable.h"
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
@@ -16,6 +17,8 @@
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -100,10 +103,6 @@ TEST_F(L060PuzzleTest, TheViewSlidesInShowsOnlyItsPuzzleAndTheCursorWaitsForTheS
     EXPECT_TRUE(cursor->InputEnabled());
     EXPECT_NEAR(view->puzzlePanel->localPosition().y, view->puzzlePanelTargetY, 1e-3f);
     EXPECT_NEAR(view->inventory->localPosition().y, view->inventoryTargetY, 1e-3f);
-    // The panel stands in front of the camera.
-    auto* camera = engine::Camera::main();
-    ASSERT_NE(camera, nullptr);
-    EXPECT_NEAR(view->puzzlePanel->position().x, camera->transform().position().x, 0.3f);  // a frame behind a moving camera at most
 
     Send(Command::ChangeCurrentToolCommand(EInventoryTool::Scissor));
     Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
@@ -115,6 +114,61 @@ TEST_F(L060PuzzleTest, TheViewSlidesInShowsOnlyItsPuzzleAndTheCursorWaitsForTheS
     EXPECT_FALSE(lock.gameObject().activeSelf());
     EXPECT_EQ(M().CurrentTool.Value(), EInventoryTool::None);
     EXPECT_NEAR(cursor->transform().localPosition().x, 0.0f, 1e-4f);
+}
+
+// Where a close-up shows: in the restroom and in the closet alike, once the page has split, the
+// panel sits centred in the page's right part and spans as much of it as its layout page spans
+// of a whole page (25 of 32), with the inventory bar under it and inside the frame.
+TEST_F(L060PuzzleTest, TheViewSitsCentredInThePagesRightPart) {
+    Load();
+    auto* camera = engine::Camera::main();
+    auto* frame = flow->frameOutlineControl.get();
+    ASSERT_TRUE(camera && frame);
+    auto& back = Named<engine::SpriteRenderer>("l060_fp_panel_back_dark_teal");
+    auto& bar = Named<engine::SpriteRenderer>("l060_fp_inventory_bar_dark_grey");
+    const struct {
+        EArea area;
+        EPuzzleType puzzle;
+    } cases[] = {{EArea::Restroom, EPuzzleType::ScissorLock}, {EArea::JanitorCloset, EPuzzleType::LockerDoor}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.area));
+        Send(Command::SwitchAreaCommand(c.area));
+        ASSERT_TRUE(StepUntil([&] { return std::abs(frame->clipValue - 0.3f) < 1e-4f && camera->orthographicSize() > 13.4f; }, 6.0));
+        StepSeconds(0.1);
+        Open(c.puzzle);
+        const auto b = back.bounds();
+        const auto left = camera->WorldToViewportPoint(b.min()), right = camera->WorldToViewportPoint(b.max());
+        EXPECT_NEAR((left.x + right.x) / 2, 0.3f + 0.7f / 2, 0.01f);
+        EXPECT_NEAR(right.x - left.x, 0.7f * 25.0f / 32.0f, 0.01f);
+        EXPECT_GT(left.x, 0.3f);
+        EXPECT_LT(right.x, 1.0f);
+        const auto barBottom = camera->WorldToViewportPoint(bar.bounds().min());
+        EXPECT_GT(barBottom.y, 0.05f);
+        EXPECT_LT(camera->WorldToViewportPoint(bar.bounds().max()).y, left.y);
+        Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
+        StepSeconds(0.6);
+    }
+}
+
+// The close-ups' layer meets only itself while the level lives, and the level leaves the
+// collision matrix as it found it: the pairs it kept apart meet again once it is gone, and a pair
+// it found apart, which somebody joined meanwhile, is left joined.
+TEST_F(L060PuzzleTest, TheCloseUpsLayerIsKeptApartOnlyWhileTheLevelLives) {
+    using engine::Physics2D;
+    constexpr int closeUp = Brinvale::Constants::LayerId::CloseUp, other = Brinvale::Constants::LayerId::Default,
+                  third = Brinvale::Constants::LayerId::Interactables;
+    Physics2D::IgnoreLayerCollision(closeUp, third, true);
+    const int before = Physics2D::GetLayerCollisionMask(closeUp);
+    ASSERT_FALSE(Physics2D::GetIgnoreLayerCollision(closeUp, other));
+    Load();
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(closeUp, other));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(closeUp, third));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(closeUp, closeUp));
+    Physics2D::IgnoreLayerCollision(closeUp, third, false);  // somebody else's, while the level lives
+    LoadLevel("L061");
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(closeUp, other));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(closeUp, third));
+    EXPECT_EQ(Physics2D::GetLayerCollisionMask(closeUp), before | (1 << third));
 }
 
 // The keypad through its keys: the entry keeps the last six digits typed, Backspace takes one (none

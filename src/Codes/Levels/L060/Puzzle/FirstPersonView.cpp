@@ -5,6 +5,7 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
@@ -54,6 +55,27 @@ void FollowCamera::FollowCameraPosition() {
         hasOffset_ = true;
     }
     transform().SetPosition(followed->position() + cameraOffset);
+}
+
+// ---------------------------------------------------------------- the close-ups' layer
+
+void CloseUpLayerCollisions::Awake() {
+    changedLayers_ = 0;
+    for (int other = 0; other < 32; ++other) {
+        const bool apart = other != layer;
+        if (engine::Physics2D::GetIgnoreLayerCollision(layer, other) == apart) continue;
+        engine::Physics2D::IgnoreLayerCollision(layer, other, apart);
+        changedLayers_ |= 1u << other;
+    }
+}
+
+void CloseUpLayerCollisions::OnDestroy() {
+    for (int other = 0; other < 32; ++other) {
+        if (!(changedLayers_ & (1u << other))) continue;
+        const bool apart = other != layer;
+        if (engine::Physics2D::GetIgnoreLayerCollision(layer, other) == apart) engine::Physics2D::IgnoreLayerCollision(layer, other, !apart);
+    }
+    changedLayers_ = 0;
 }
 
 // ---------------------------------------------------------------- the interface

@@ -50,6 +50,22 @@ private:
     bool hasOffset_ = false;
 };
 
+// Keeps the close-ups' physics layer apart while the level lives: on waking, `layer` meets only
+// itself, so the cursor touches only the panel's objects and Adam's pointer never them. The
+// collision matrix outlives the scene, so when this goes with its scene each pair it changed is
+// put back as it was (a pair somebody else has set otherwise meanwhile is theirs and stays).
+class CloseUpLayerCollisions : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(CloseUpLayerCollisions)
+    int layer = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    unsigned changedLayers_ = 0;  // a bit per layer whose pair with `layer` this changed
+};
+
 // Marks one direct child of the panel's puzzle holder as the objects of one puzzle.
 class PuzzleObjectRecognizer : public engine::Component {
 public:
