@@ -1,7 +1,7 @@
 #pragma once
-// The restroom's close-ups: the fixtures that open them (a scissor lock box and a strapped
-// screwdriver on the wall left of the cells, the middle cell boarded up, the closet's keypad by
-// its door, a locker in the closet), the first-person view that slides up in front of the camera
+// The restroom's close-ups: the fixtures that open them (a scissor lock box on the wall left of
+// the cells, the middle cell boarded up, the closet's keypad by its door, a locker in the closet
+// with a strapped screwdriver inside, shown once the locker is open), the first-person view that slides up in front of the camera
 // (the panel with each puzzle's objects, the inventory bar with its two slots and the exit
 // button, the hand cursor) and the broken cell whose door drops when its board is off.
 //
@@ -394,17 +394,22 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     auto& lockBox = PuzzleTrigger(room, "ScissorLockBox", {-9.8f, 0.6f, 0}, {1.6f, 1.6f}, EPuzzleType::ScissorLock, {-9.8f, -3.6f, 0}, true);
     Scenes::Templates::PlainArea("l060_scissor_lock_box_brass", &lockBox.transform(), {0, 0, 0}, {1.2f, 1.2f},
                                  {0.8f, 0.65f, 0.2f, 1}, -50);
-    auto& strapped = PuzzleTrigger(room, "StrappedScrewDriver", {-7.2f, 0.2f, 0}, {1.8f, 1.4f}, EPuzzleType::ScrewDriver, {-7.2f, -3.6f, 0}, true);
-    Scenes::Templates::PlainArea("l060_strapped_screwdriver_yellow", &strapped.transform(), {0, 0, 0}, {1.6f, 0.3f},
-                                 {0.95f, 0.8f, 0.15f, 1}, -50);
     PuzzleTrigger(room, "BoardedCellDoor", {brokenCellX, 1.0f, 0}, {3.6f, 4.0f}, EPuzzleType::ScrewedBoard, {brokenCellX, -3.6f, 0}, true);
     BuildBrokenCell(room, brokenCellX);
     auto& locker = PuzzleTrigger<P::LockerDoorInteractable>(room, "ClosetLocker", {closetX - 4.0f, 0.5f, 0}, {2.6f, 5.0f}, EPuzzleType::LockerDoor,
-                                                            {closetX - 4.0f, -4.0f, 0}, false);
+                                                            {closetX - 2.2f, -4.0f, 0}, false);
     locker.lockerDoorClosed = &Scenes::Templates::PlainArea("l060_locker_closed_olive", &locker.transform(), {0, 0, 0}, {2.4f, 5.0f},
                                                             {0.45f, 0.5f, 0.35f, 1}, -50).transform();
     locker.lockerDoorOpen = &Scenes::Templates::PlainArea("l060_locker_open_dark", &locker.transform(), {-1.2f, 0, 0}, {0.4f, 5.0f},
                                                           {0.3f, 0.33f, 0.24f, 1}, -49).transform();
+    // Inside the locker, seen once its door has folded away: the screwdriver strapped to its back
+    // wall, whose trigger shows only then.
+    Scenes::Templates::PlainArea("l060_locker_inside_dark", &locker.transform(), {0, 0, 0}, {2.4f, 5.0f}, {0.2f, 0.22f, 0.25f, 1}, -51);
+    auto& strapped = PuzzleTrigger(room, "StrappedScrewDriver", {closetX - 4.0f, 0.8f, 0}, {1.8f, 1.4f}, EPuzzleType::ScrewDriver,
+                                   {closetX - 2.2f, -4.0f, 0}, true);  // beside the locker, clear of it
+    Scenes::Templates::PlainArea("l060_strapped_screwdriver_yellow", &strapped.transform(), {0, 0, 0}, {1.6f, 0.3f},
+                                 {0.95f, 0.8f, 0.15f, 1}, -48);
+    locker.screwDriverInteractable = &strapped;
 
     auto& basin = PuzzleTrigger(room, "WashBasin", {-13.0f, 0.0f, 0}, {3.0f, 1.4f}, EPuzzleType::WaterSink, {-12.0f, -3.6f, 0}, false);
     (void)basin;

@@ -485,6 +485,9 @@ TEST_F(L060PuzzleTest, TheInventoryHoldsOneToolAndClosingEmptiesTheHand) {
 // held for a second opens the locker; another turn within that second cancels it.
 TEST_F(L060PuzzleTest, TheLockersDialsTurnTheShortWayAndTheCodeMustHoldASecond) {
     Load();
+    // The screwdriver strapped inside the locker: its trigger shows only once the locker is open.
+    auto& strapped = Named<BasePuzzleTriggerInteractable>("StrappedScrewDriver");
+    EXPECT_FALSE(strapped.gameObject().activeInHierarchy());
     Open(EPuzzleType::LockerDoor);
     auto& locker = Find<LockerDoorPuzzleController>();
     auto& black = Named<RoundLockerPanelInteractable>("LockerDialBlack");
@@ -519,6 +522,10 @@ TEST_F(L060PuzzleTest, TheLockersDialsTurnTheShortWayAndTheCodeMustHoldASecond) 
     StepSeconds(0.1);
     EXPECT_TRUE(locker.IsPuzzleSolved());
     EXPECT_EQ(SoundTimes(Sound::L060_Locker_Open).size(), 1u);
+    EXPECT_EQ(engine::FindObjectOfType<LockerDoorInteractable>(true), nullptr);  // the locker no longer reacts
+    EXPECT_FALSE(strapped.gameObject().activeInHierarchy());
+    StepSeconds(0.5);
+    EXPECT_TRUE(strapped.gameObject().activeInHierarchy());
     Touch(black);
     EXPECT_FALSE(black.isRotating);
     ASSERT_TRUE(StepUntil([this] { return M().CurrentPuzzle.Value() == EPuzzleType::None; }, 1.5));
