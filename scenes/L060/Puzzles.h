@@ -69,6 +69,13 @@ inline engine::BoxCollider2D& PuzzleTouch(engine::GameObject& go, const Vector2&
     return Scenes::Templates::Trigger(go, size);
 }
 
+// An area of a close-up where a tool works, read by the cursor's area detector.
+inline void PuzzleToolArea(engine::Transform* parent, const std::string& name, const Vector3& at, const Vector2& size, EInventoryTool tool) {
+    auto& area = Place(name, parent, at);
+    PuzzleTouch(area, size);
+    area.AddComponent<P::ToolAreaDetector>().targetTool = tool;
+}
+
 // A one-colour picture as a sprite of its own (lamps lit and unlit).
 inline std::shared_ptr<engine::Sprite> PuzzleSolidSprite(const char* name, engine::Color (*paint)(int, int, int, int)) {
     auto texture = Scenes::Templates::PaintedPicture(name, 8, 8, paint);
@@ -166,6 +173,7 @@ inline void BuildZipTieView(engine::Transform* holder) {
     PuzzleFlat("l060_fp_pipe_grey", gt, {0, 0, 0}, {20.0f, 1.0f}, {0.5f, 0.52f, 0.56f, 1}, 1);
     puzzle.screwDriver = &PuzzleFlat("l060_fp_screwdriver_yellow_handle", gt, {0, 0, 0}, {14.0f, 0.8f}, {0.95f, 0.8f, 0.15f, 1}, 2);
     puzzle.poofParticle = &PuzzleParticles(gt, "ScrewDriverPoof", {0, 0, 0}, false);
+    PuzzleToolArea(gt, "ZipTiesScissorArea", {0, 0, 0}, {12.0f, 3.4f}, EInventoryTool::Scissor);
     for (int i = 0; i < 3; ++i) {
         auto& tie = Place("ZipTie" + std::to_string(i), gt, {-4.5f + 4.5f * static_cast<float>(i), 0, 0});
         PuzzleTouch(tie, {1.8f, 3.2f});
@@ -194,6 +202,7 @@ inline void BuildBoardView(engine::Transform* holder) {
     Label("BoardSign", &board.transform(), {0, 0, 0}, "OUT OF ORDER", 12.0f, {9.0f, 1.5f}, kPanelOrder + 3, {0.95f, 0.95f, 0.9f, 1})
         .SetSortingLayerName(kPuzzleFront);
     controller.board = &board.transform();
+    PuzzleToolArea(gt, "BoardScrewDriverArea", {0, 0.5f, 0}, {11.0f, 4.0f}, EInventoryTool::ScrewDriver);
     const Vector3 screws[] = {{-4.5f, 1.4f, 0}, {4.5f, 1.4f, 0}, {-4.5f, -1.4f, 0}, {4.5f, -1.4f, 0}};
     for (int i = 0; i < 4; ++i) {
         auto& s = Place("Screw" + std::to_string(i), &board.transform(), screws[i]);
@@ -483,6 +492,7 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     cursor.handPointIcon = Picture("l060_fp_cursor_hand_point", {0.9f, 0.9f});
     cursor.scissorOpenIcon = Picture("l060_fp_cursor_scissor_open", {0.9f, 0.9f});
     cursor.screwDriverTiltIcon = Picture("l060_fp_cursor_screwdriver_tilt", {0.9f, 0.9f});
+    hand.AddComponent<P::FirstPersonTriggerAreaDetector>();  // beside the hand's trigger
     cursor.inputController = &parts.input;
     cursor.moverController = &parts.mover;
     cursor.interactableActor = &parts.interactor;

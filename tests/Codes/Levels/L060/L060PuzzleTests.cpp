@@ -171,6 +171,33 @@ TEST_F(L060PuzzleTest, TheCloseUpsLayerIsKeptApartOnlyWhileTheLevelLives) {
     EXPECT_EQ(Physics2D::GetLayerCollisionMask(closeUp), before | (1 << third));
 }
 
+// The cursor's area detector: over the zip ties it knows the scissors' area, over the board the
+// screwdriver's; off an area it is None again.
+TEST_F(L060PuzzleTest, TheCursorKnowsTheToolAreaItIsOver) {
+    Load();
+    auto& detector = Find<FirstPersonTriggerAreaDetector>();
+    EXPECT_EQ(detector.GetCurrentToolArea(), EInventoryTool::None);
+    const struct {
+        EPuzzleType puzzle;
+        const char* area;
+        EInventoryTool tool;
+    } cases[] = {{EPuzzleType::ScrewDriver, "ZipTiesScissorArea", EInventoryTool::Scissor},
+                 {EPuzzleType::ScrewedBoard, "BoardScrewDriverArea", EInventoryTool::ScrewDriver}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area);
+        Open(c.puzzle);
+        const auto at = Named<ToolAreaDetector>(c.area).transform().position();
+        cursor->transform().SetPosition(at);
+        StepSeconds(0.1);
+        EXPECT_EQ(detector.GetCurrentToolArea(), c.tool);
+        cursor->transform().SetPosition(at + engine::Vector3(0, 3.0f, 0));
+        StepSeconds(0.1);
+        EXPECT_EQ(detector.GetCurrentToolArea(), EInventoryTool::None);
+        Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
+        StepSeconds(0.6);
+    }
+}
+
 // The keypad through its keys: the entry keeps the last six digits typed, Backspace takes one (none
 // when empty), Confirm empties the display at once whatever the code; during the second of the
 // answer the keys and their sound are refused; a wrong code lights red, then frees the keys; the

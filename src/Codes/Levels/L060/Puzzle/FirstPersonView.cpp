@@ -78,6 +78,16 @@ void CloseUpLayerCollisions::OnDestroy() {
     changedLayers_ = 0;
 }
 
+// ---------------------------------------------------------------- the tool areas
+
+void FirstPersonTriggerAreaDetector::OnToolAreaStay(engine::Collider2D& other) {
+    if (auto* area = other.gameObject().GetComponent<ToolAreaDetector>()) currentToolArea = area->targetTool;
+}
+
+void FirstPersonTriggerAreaDetector::OnToolAreaExit(engine::Collider2D& other) {
+    if (other.gameObject().GetComponent<ToolAreaDetector>()) currentToolArea = EInventoryTool::None;
+}
+
 // ---------------------------------------------------------------- the interface
 
 void FirstPersonInterfaceController::Start() {
