@@ -69,6 +69,16 @@ inline engine::BoxCollider2D& PuzzleTouch(engine::GameObject& go, const Vector2&
     return Scenes::Templates::Trigger(go, size);
 }
 
+// A one-line name by a thing the player picks (a fixture, a tap, a tool), on one line whatever
+// its box.
+inline engine::WorldText& PuzzleName(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float fontSize,
+                                     int order, const Color& color, const char* layer = nullptr) {
+    auto& label = Label(name, parent, at, text, fontSize, {0.5f * static_cast<float>(text.size()) * fontSize / 5.0f, fontSize / 8.0f}, order, color);
+    label.SetEnableWordWrapping(false);
+    if (layer) label.SetSortingLayerName(layer);
+    return label;
+}
+
 // An area of a close-up where a tool works, read by the cursor's area detector.
 inline void PuzzleToolArea(engine::Transform* parent, const std::string& name, const Vector3& at, const Vector2& size, EInventoryTool tool) {
     auto& area = Place(name, parent, at);
@@ -365,6 +375,8 @@ inline void BuildSinkView(engine::Transform* holder, const CloseUpFrame& frame) 
         auto& handle = Place("TapHandle", &tap.transform(), {0, 0, 0});
         PuzzleFlat(hot ? "l060_fp_tap_hot_red" : "l060_fp_tap_cold_blue", &handle.transform(), {0, 0, 0}, {1.2f, 0.8f},
                    hot ? Color(0.85f, 0.2f, 0.2f, 1) : Color(0.25f, 0.45f, 0.9f, 1), 3);
+        PuzzleName(hot ? "SinkTapHotText" : "SinkTapColdText", &tap.transform(), {0, 0.65f, 0}, hot ? "HOT" : "COLD", 5.0f, kPanelOrder + 4,
+                   {1, 1, 1, 1}, kPuzzleFront);
         auto& h = tap.AddComponent<P::WaterSinkHandleInteractable>();
         h.handle = &handle.transform();
         (hot ? sink.hotHandle : sink.coldHandle) = &h;
@@ -403,10 +415,12 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     auto& lockBox = PuzzleTrigger(room, "ScissorLockBox", {-9.8f, 0.6f, 0}, {1.6f, 1.6f}, EPuzzleType::ScissorLock, {-9.8f, -3.6f, 0}, true);
     Scenes::Templates::PlainArea("l060_scissor_lock_box_brass", &lockBox.transform(), {0, 0, 0}, {1.2f, 1.2f},
                                  {0.8f, 0.65f, 0.2f, 1}, -50);
+    PuzzleName("ScissorLockBoxSign", &lockBox.transform(), {0, 1.0f, 0}, "LOCK BOX", 5.0f, -49, {0.2f, 0.3f, 0.5f, 1});
     PuzzleTrigger(room, "BoardedCellDoor", {brokenCellX, 1.0f, 0}, {3.6f, 4.0f}, EPuzzleType::ScrewedBoard, {brokenCellX, -3.6f, 0}, true);
     BuildBrokenCell(room, brokenCellX);
     auto& locker = PuzzleTrigger<P::LockerDoorInteractable>(room, "ClosetLocker", {closetX - 4.0f, 0.5f, 0}, {2.6f, 5.0f}, EPuzzleType::LockerDoor,
                                                             {closetX - 2.2f, -4.0f, 0}, false);
+    PuzzleName("ClosetLockerSign", &locker.transform(), {0, 3.0f, 0}, "LOCKER", 5.0f, -49, {0.2f, 0.3f, 0.5f, 1});
     locker.lockerDoorClosed = &Scenes::Templates::PlainArea("l060_locker_closed_olive", &locker.transform(), {0, 0, 0}, {2.4f, 5.0f},
                                                             {0.45f, 0.5f, 0.35f, 1}, -50).transform();
     locker.lockerDoorOpen = &Scenes::Templates::PlainArea("l060_locker_open_dark", &locker.transform(), {-1.2f, 0, 0}, {0.4f, 5.0f},
@@ -422,8 +436,9 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
 
     auto& basin = PuzzleTrigger(room, "WashBasin", {-13.0f, 0.0f, 0}, {3.0f, 1.4f}, EPuzzleType::WaterSink, {-12.0f, -3.6f, 0}, false);
     (void)basin;
-    auto& urinal = PuzzleTrigger(room, "Urinal", {12.0f, -0.4f, 0}, {1.4f, 2.2f}, EPuzzleType::Urinal, {11.6f, -3.6f, 0}, false);
+    auto& urinal = PuzzleTrigger(room, "Urinal", {-7.2f, -0.4f, 0}, {1.4f, 2.2f}, EPuzzleType::Urinal, {-7.2f, -3.6f, 0}, false);
     Scenes::Templates::PlainArea("l060_urinal_white", &urinal.transform(), {0, 0, 0}, {1.2f, 2.0f}, {0.96f, 0.96f, 0.94f, 1}, -50);
+    PuzzleName("UrinalSign", &urinal.transform(), {0, 1.5f, 0}, "URINAL", 5.0f, -49, {0.2f, 0.3f, 0.5f, 1});
 
     // ---- the view in front of the camera, centred in the page's right part and fitted into it
     if (camera.aspect() > 0.0f) frame.aspect = camera.aspect();
@@ -448,7 +463,7 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     view.puzzlePanelTargetY = kPanelOpenY;
 
     auto& bar = Place("InventoryBar", rt, {0, kPanelClosedY, 0});
-    PuzzleFlat("l060_fp_inventory_bar_dark_grey", &bar.transform(), {0, 0, 0}, {15.0f, 2.4f}, {0.22f, 0.22f, 0.25f, 1}, 0);
+    PuzzleFlat("l060_fp_inventory_bar_dark_grey", &bar.transform(), {0, -0.35f, 0}, {15.0f, 3.1f}, {0.22f, 0.22f, 0.25f, 1}, 0);
     view.inventory = &bar.transform();
     view.inventoryTargetY = kInventoryOpenY;
     const struct {
@@ -456,16 +471,20 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
         EInventoryTool tool;
         Color tint;
         Vector2 size;
-    } slots[] = {{"Scissor", EInventoryTool::Scissor, {0.85f, 0.15f, 0.15f, 1}, {1.0f, 1.6f}},
-                 {"ScrewDriver", EInventoryTool::ScrewDriver, {0.95f, 0.8f, 0.15f, 1}, {1.6f, 0.5f}}};
+        const char* word;
+    } slots[] = {{"Scissor", EInventoryTool::Scissor, {0.85f, 0.15f, 0.15f, 1}, {1.0f, 1.2f}, "SCISSORS"},
+                 {"ScrewDriver", EInventoryTool::ScrewDriver, {0.95f, 0.8f, 0.15f, 1}, {1.6f, 0.5f}, "SCREWDRIVER"}};
     for (int i = 0; i < 2; ++i) {
-        auto& s = Place(std::string("InventorySlot") + slots[i].name, &bar.transform(), {-4.0f + 3.0f * static_cast<float>(i), 0, 0});
+        auto& s = Place(std::string("InventorySlot") + slots[i].name, &bar.transform(), {-4.8f + 4.2f * static_cast<float>(i), 0, 0});
         PuzzleTouch(s, {2.2f, 2.2f});
         auto& grid = Place("SlotFrame", &s.transform(), {0, 0, 0});
         PuzzleFlat("l060_fp_slot_frame_light_grey", &grid.transform(), {0, 0, 0}, {2.2f, 2.2f}, {0.6f, 0.6f, 0.65f, 1}, 1);
         auto& toolPicture = Scenes::Templates::AddProp(std::string("l060_fp_slot_tool_") + slots[i].name, &s.transform(), {0, 0, 0}, slots[i].size,
                                                        kPanelOrder + 3);
         toolPicture.SetSortingLayerName(kPuzzleFront);
+        // The tool's name under its picture, coming and going with it.
+        PuzzleName(std::string("InventoryToolName") + slots[i].name, &toolPicture.transform(), {0, -1.35f, 0}, slots[i].word, 5.0f,
+                   kPanelOrder + 4, {1, 1, 1, 1}, kPuzzleFront);
         auto& slot = s.AddComponent<P::InventoryToolInteractable>();
         slot.toolSprite = &toolPicture;
         slot.inventoryGrid = &grid.transform();
