@@ -20,6 +20,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -165,6 +166,13 @@ TEST_F(L060PuzzleTest, TheCloseUpsLayerIsKeptApartOnlyWhileTheLevelLives) {
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(closeUp, third));
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(closeUp, closeUp));
     Physics2D::IgnoreLayerCollision(closeUp, third, false);  // somebody else's, while the level lives
+    // A restart builds the level anew before the old one goes: the layer stays apart.
+    engine::SceneManager::LoadSceneNow("L060", engine::LoadSceneMode::Additive);
+    e.step(1);
+    ASSERT_TRUE(engine::SceneManager::UnloadSceneNow("L060"));
+    e.step(1);
+    EXPECT_EQ(engine::SceneManager::sceneCount(), 1);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(closeUp, other));
     LoadLevel("L061");
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(closeUp, other));
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(closeUp, third));

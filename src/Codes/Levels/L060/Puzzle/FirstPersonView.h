@@ -52,8 +52,10 @@ private:
 
 // Keeps the close-ups' physics layer apart while the level lives: on waking, `layer` meets only
 // itself, so the cursor touches only the panel's objects and Adam's pointer never them. The
-// collision matrix outlives the scene, so when this goes with its scene each pair it changed is
-// put back as it was (a pair somebody else has set otherwise meanwhile is theirs and stays).
+// collision matrix outlives the scene, so when the last of these on the layer goes with its scene
+// each pair the first one changed is put back as it was (a pair somebody else has set otherwise
+// meanwhile is theirs and stays). A level restarted is built before the old one goes: the layer
+// stays apart through the change.
 class CloseUpLayerCollisions : public engine::Component {
 public:
     ENGINE_TYPE_NAME(CloseUpLayerCollisions)
@@ -63,7 +65,8 @@ public:
     void OnDestroy() override;
 
 private:
-    unsigned changedLayers_ = 0;  // a bit per layer whose pair with `layer` this changed
+    bool holding_ = false;
+    int heldLayer_ = 0;
 };
 
 // Marks an area of a close-up where a tool works (the zip ties for the scissors, the board for
