@@ -146,6 +146,15 @@ TEST_F(L060PuzzleTest, TheViewSitsCentredInThePagesRightPart) {
         const auto barBottom = camera->WorldToViewportPoint(bar.bounds().min());
         EXPECT_GT(barBottom.y, 0.05f);
         EXPECT_LT(camera->WorldToViewportPoint(bar.bounds().max()).y, left.y);
+        // The view follows the camera: moved away by other code, it is back at its place after the
+        // next frame.
+        auto& root = Find<FollowCamera>().transform();
+        const auto placed = root.position();
+        EXPECT_NEAR(placed.x - camera->transform().position().x, Find<FollowCamera>().cameraOffset.x, 1e-3f);
+        root.SetPosition(placed + engine::Vector3(3, 1, 0));
+        StepSeconds(1.0 / 60);
+        EXPECT_NEAR(root.position().x, placed.x, 1e-3f);
+        EXPECT_NEAR(root.position().y, placed.y, 1e-3f);
         Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
         StepSeconds(0.6);
     }
