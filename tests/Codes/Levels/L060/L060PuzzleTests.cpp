@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
@@ -329,6 +330,21 @@ TEST_F(L060PuzzleTest, TheScissorLockWaitsASecondOnTheCodeAndASameDigitStoreRest
 }
 
 // A wheel counts 0 -> 1 ... 9 -> 0 and reports each digit.
+// Leaving the scissor lock's view within the second it waits on the code does not stop its
+// unlock: the lock opens behind the closed view and the scissors still reach the inventory.
+TEST_F(L060PuzzleTest, TheScissorLockOpensWhenItsViewIsLeftDuringTheWait) {
+    Load();
+    Open(EPuzzleType::ScissorLock);
+    auto& lock = Find<ScissorLockPuzzleController>();
+    using C = EScissorLockNumberColor;
+    for (auto [color, digit] : {std::pair{C::Red, 9}, {C::Yellow, 3}, {C::Blue, 8}, {C::Green, 6}}) lock.SetPasswordNumber(color, digit);
+    StepSeconds(0.2);
+    Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
+    ASSERT_TRUE(StepUntil([this] { return Logged("L060: the scissor lock is solved"); }, 3.0));
+    EXPECT_TRUE(lock.IsPuzzleSolved());
+    EXPECT_TRUE(StepUntil([this] { return Logged("L060: the scissors are in the inventory"); }, 2.0));
+}
+
 TEST_F(L060PuzzleTest, AWheelCountsUpAndWrapsAfterNine) {
     Load();
     Open(EPuzzleType::ScissorLock);
