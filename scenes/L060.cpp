@@ -45,6 +45,8 @@ const char* const kL060Front = Brinvale::Constants::SortingLayerName::Front;
 constexpr float kL060CameraSize = 9.0f;
 // The area cameras frame a room in the right panel of the split page (the frame splits at 0.3).
 constexpr float kL060PlayCameraSize = 13.5f;
+constexpr float kL060PlaySplit = 0.3f;
+constexpr float kL060PlayCameraY = 0.5f;  // the room cameras' height
 // The panel inside the taken cell: in the left part of the split page in play, off it before.
 constexpr float kCellPanelPlayX = -10.85f;
 constexpr float kCellPanelIntroX = -21.0f;
@@ -556,7 +558,8 @@ void BuildL060() {
     flow.rightCamera = &closetCam;
 
     // ---- the close-ups and their fixtures
-    Scenes::L060::BuildL060Puzzles(room, *rig.camera, kClosetX, 3.0f);
+    Scenes::L060::BuildL060Puzzles(room, *rig.camera, kClosetX, 3.0f,
+                                   {.cameraSize = kL060PlayCameraSize, .cameraY = kL060PlayCameraY, .split = kL060PlaySplit});
 
     // ---- the freed cell: Adam's body goes under it at the end
     // Under it Adam is one picture inside the cell: behind its door when it shuts. His walk ends

@@ -1,13 +1,13 @@
 #pragma once
-// The restroom's close-ups: the fixtures that open them (a scissor lock box and a strapped
-// screwdriver on the wall left of the cells, the middle cell boarded up, the closet's keypad by
-// its door, a locker in the closet), the first-person view that slides up in front of the camera
+// The restroom's close-ups: the fixtures that open them (a scissor lock box on the wall left of
+// the cells, the middle cell boarded up, the closet's keypad by its door, a locker in the closet
+// with a strapped screwdriver inside, shown once the locker is open), the first-person view that slides up in front of the camera
 // (the panel with each puzzle's objects, the inventory bar with its two slots and the exit
 // button, the hand cursor) and the broken cell whose door drops when its board is off.
 //
-// The view and its cursor live on the CloseUp physics layer, which meets nothing but itself: the
-// cursor touches only the panel's objects, never the restroom behind it, and Adam's pointer never
-// the panel's.
+// The view and its cursor live on the CloseUp physics layer, which meets nothing but itself while
+// the level lives (the view's CloseUpLayerCollisions): the cursor touches only the panel's
+// objects, never the restroom behind it, and Adam's pointer never the panel's.
 #include <string>
 
 #include "Brinvale/Constants/LayerConstants.h"
@@ -39,6 +39,24 @@ inline constexpr int kPanelOrder = 500;  // the view draws over the restroom, un
 inline constexpr float kPanelOpenY = -0.6f;
 inline constexpr float kPanelClosedY = -20.0f;
 inline constexpr float kInventoryOpenY = -6.9f;
+// The view is laid out for a page 18 high and 32 wide (a camera of size 9 over the whole page).
+inline constexpr float kViewLayoutHalfHeight = 9.0f;
+
+// Where the view shows: the room cameras' size and height and the page's split (its left part
+// the panel inside the taken cell). The view's layout page is fitted into the right part of the
+// page, centred in it, whatever the cameras' size.
+struct CloseUpFrame {
+    float cameraSize = kViewLayoutHalfHeight;
+    float cameraY = 0.0f;
+    float split = 0.0f;
+    float aspect = 16.0f / 9.0f;
+
+    float Scale() const { return (1.0f - split) * cameraSize / kViewLayoutHalfHeight; }
+    // From the camera's centre to the right part's centre.
+    float OffsetX() const { return split * cameraSize * aspect; }
+    // The world height of a point of the open panel (its local y).
+    float OpenPanelWorldY(float panelLocalY) const { return cameraY + Scale() * (kPanelOpenY + panelLocalY); }
+};
 
 inline engine::SpriteRenderer& PuzzleFlat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size,
                                           const Color& color, int order) {
@@ -49,6 +67,23 @@ inline engine::SpriteRenderer& PuzzleFlat(const std::string& name, engine::Trans
 inline engine::BoxCollider2D& PuzzleTouch(engine::GameObject& go, const Vector2& size) {
     go.SetLayer(Brinvale::Constants::LayerId::CloseUp);
     return Scenes::Templates::Trigger(go, size);
+}
+
+// A one-line name by a thing the player picks (a fixture, a tap, a tool), on one line whatever
+// its box.
+inline engine::WorldText& PuzzleName(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float fontSize,
+                                     int order, const Color& color, const char* layer = nullptr) {
+    auto& label = Label(name, parent, at, text, fontSize, {0.5f * static_cast<float>(text.size()) * fontSize / 5.0f, fontSize / 8.0f}, order, color);
+    label.SetEnableWordWrapping(false);
+    if (layer) label.SetSortingLayerName(layer);
+    return label;
+}
+
+// An area of a close-up where a tool works, read by the cursor's area detector.
+inline void PuzzleToolArea(engine::Transform* parent, const std::string& name, const Vector3& at, const Vector2& size, EInventoryTool tool) {
+    auto& area = Place(name, parent, at);
+    PuzzleTouch(area, size);
+    area.AddComponent<P::ToolAreaDetector>().targetTool = tool;
 }
 
 // A one-colour picture as a sprite of its own (lamps lit and unlit).
@@ -148,6 +183,7 @@ inline void BuildZipTieView(engine::Transform* holder) {
     PuzzleFlat("l060_fp_pipe_grey", gt, {0, 0, 0}, {20.0f, 1.0f}, {0.5f, 0.52f, 0.56f, 1}, 1);
     puzzle.screwDriver = &PuzzleFlat("l060_fp_screwdriver_yellow_handle", gt, {0, 0, 0}, {14.0f, 0.8f}, {0.95f, 0.8f, 0.15f, 1}, 2);
     puzzle.poofParticle = &PuzzleParticles(gt, "ScrewDriverPoof", {0, 0, 0}, false);
+    PuzzleToolArea(gt, "ZipTiesScissorArea", {0, 0, 0}, {12.0f, 3.4f}, EInventoryTool::Scissor);
     for (int i = 0; i < 3; ++i) {
         auto& tie = Place("ZipTie" + std::to_string(i), gt, {-4.5f + 4.5f * static_cast<float>(i), 0, 0});
         PuzzleTouch(tie, {1.8f, 3.2f});
@@ -176,6 +212,7 @@ inline void BuildBoardView(engine::Transform* holder) {
     Label("BoardSign", &board.transform(), {0, 0, 0}, "OUT OF ORDER", 12.0f, {9.0f, 1.5f}, kPanelOrder + 3, {0.95f, 0.95f, 0.9f, 1})
         .SetSortingLayerName(kPuzzleFront);
     controller.board = &board.transform();
+    PuzzleToolArea(gt, "BoardScrewDriverArea", {0, 0.5f, 0}, {11.0f, 4.0f}, EInventoryTool::ScrewDriver);
     const Vector3 screws[] = {{-4.5f, 1.4f, 0}, {4.5f, 1.4f, 0}, {-4.5f, -1.4f, 0}, {4.5f, -1.4f, 0}};
     for (int i = 0; i < 4; ++i) {
         auto& s = Place("Screw" + std::to_string(i), &board.transform(), screws[i]);
@@ -301,7 +338,7 @@ inline std::shared_ptr<engine::Prefab> CloseUpWaterDrop() {
     });
 }
 
-// `floorY`: the world height (with the restroom's camera) below which a drop is gone: the bowl.
+// `floorY`: the world height (with a room's camera) below which a drop is gone: the bowl.
 inline Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner& CloseUpSpawner(engine::Transform* parent, const std::string& name,
                                                                                               const Vector3& at, float floorY) {
     auto& go = Place(name, parent, at);
@@ -319,7 +356,7 @@ inline Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner& Clo
     return spawner;
 }
 
-inline void BuildSinkView(engine::Transform* holder) {
+inline void BuildSinkView(engine::Transform* holder, const CloseUpFrame& frame) {
     auto& g = PuzzleGroup(holder, "WaterSinkPuzzle", EPuzzleType::WaterSink);
     auto* gt = &g.transform();
     auto& sink = g.AddComponent<P::WaterSinkPuzzleController>();
@@ -329,7 +366,7 @@ inline void BuildSinkView(engine::Transform* holder) {
     sink.passwordOnMirror = &code;
     PuzzleFlat("l060_fp_basin_white", gt, {0, -2.6f, 0}, {9.0f, 2.2f}, {0.97f, 0.97f, 0.97f, 1}, 1);
     PuzzleFlat("l060_fp_tap_spout_chrome", gt, {0, -0.6f, 0}, {0.5f, 1.2f}, {0.75f, 0.78f, 0.82f, 1}, 2);
-    sink.waterSpawner = &CloseUpSpawner(gt, "SinkWaterSpawner", {0, -1.2f, 0}, -0.1f - 2.4f);  // in the basin
+    sink.waterSpawner = &CloseUpSpawner(gt, "SinkWaterSpawner", {0, -1.2f, 0}, frame.OpenPanelWorldY(-2.4f));  // in the basin
     sink.vaporParticle = &PuzzleParticles(gt, "SinkSteam", {0, -1.4f, 0}, true);
     for (int i = 0; i < 2; ++i) {
         const bool hot = i == 0;
@@ -338,13 +375,15 @@ inline void BuildSinkView(engine::Transform* holder) {
         auto& handle = Place("TapHandle", &tap.transform(), {0, 0, 0});
         PuzzleFlat(hot ? "l060_fp_tap_hot_red" : "l060_fp_tap_cold_blue", &handle.transform(), {0, 0, 0}, {1.2f, 0.8f},
                    hot ? Color(0.85f, 0.2f, 0.2f, 1) : Color(0.25f, 0.45f, 0.9f, 1), 3);
+        PuzzleName(hot ? "SinkTapHotText" : "SinkTapColdText", &tap.transform(), {0, 0.65f, 0}, hot ? "HOT" : "COLD", 5.0f, kPanelOrder + 4,
+                   {1, 1, 1, 1}, kPuzzleFront);
         auto& h = tap.AddComponent<P::WaterSinkHandleInteractable>();
         h.handle = &handle.transform();
         (hot ? sink.hotHandle : sink.coldHandle) = &h;
     }
 }
 
-inline void BuildUrinalView(engine::Transform* holder) {
+inline void BuildUrinalView(engine::Transform* holder, const CloseUpFrame& frame) {
     auto& g = PuzzleGroup(holder, "UrinalPuzzle", EPuzzleType::Urinal);
     auto* gt = &g.transform();
     PuzzleFlat("l060_fp_urinal_white", gt, {0, -0.8f, 0}, {5.0f, 7.0f}, {0.96f, 0.96f, 0.94f, 1}, 1);
@@ -357,7 +396,7 @@ inline void BuildUrinalView(engine::Transform* holder) {
     auto& flush = button.AddComponent<P::UrinalHandleInteractable>();
     flush.handle = &handle.transform();
     flush.flushedDot = &dot;
-    flush.restroomWaterSpawner = &CloseUpSpawner(gt, "UrinalWaterSpawner", {0, 2.4f, 0}, -0.1f - 3.0f);  // in the bowl
+    flush.restroomWaterSpawner = &CloseUpSpawner(gt, "UrinalWaterSpawner", {0, 2.4f, 0}, frame.OpenPanelWorldY(-3.0f));  // in the bowl
     flush.stopSpawnDuration = 2.0f;
     flush.resetSpawnDuration = 1.0f;
 }
@@ -368,35 +407,45 @@ struct PuzzleSceneParts {
 };
 
 // Everything of the close-ups; `room` is the restroom (the closet under it at closetX), `camera`
-// the level's main camera, `closetDoor` the closet's sliding door (the keypad's trigger).
-inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera& camera, float closetX, float brokenCellX) {
+// the level's main camera, `frame` where the rooms' cameras show the view.
+inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera& camera, float closetX, float brokenCellX, CloseUpFrame frame) {
     using Brinvale::Constants::LayerId;
-    for (int layer = 0; layer < 32; ++layer) engine::Physics2D::IgnoreLayerCollision(LayerId::CloseUp, layer, layer != LayerId::CloseUp);
 
     // ---- the fixtures
     auto& lockBox = PuzzleTrigger(room, "ScissorLockBox", {-9.8f, 0.6f, 0}, {1.6f, 1.6f}, EPuzzleType::ScissorLock, {-9.8f, -3.6f, 0}, true);
     Scenes::Templates::PlainArea("l060_scissor_lock_box_brass", &lockBox.transform(), {0, 0, 0}, {1.2f, 1.2f},
                                  {0.8f, 0.65f, 0.2f, 1}, -50);
-    auto& strapped = PuzzleTrigger(room, "StrappedScrewDriver", {-7.2f, 0.2f, 0}, {1.8f, 1.4f}, EPuzzleType::ScrewDriver, {-7.2f, -3.6f, 0}, true);
-    Scenes::Templates::PlainArea("l060_strapped_screwdriver_yellow", &strapped.transform(), {0, 0, 0}, {1.6f, 0.3f},
-                                 {0.95f, 0.8f, 0.15f, 1}, -50);
+    PuzzleName("ScissorLockBoxSign", &lockBox.transform(), {0, 1.0f, 0}, "LOCK BOX", 5.0f, -49, {0.2f, 0.3f, 0.5f, 1});
     PuzzleTrigger(room, "BoardedCellDoor", {brokenCellX, 1.0f, 0}, {3.6f, 4.0f}, EPuzzleType::ScrewedBoard, {brokenCellX, -3.6f, 0}, true);
     BuildBrokenCell(room, brokenCellX);
     auto& locker = PuzzleTrigger<P::LockerDoorInteractable>(room, "ClosetLocker", {closetX - 4.0f, 0.5f, 0}, {2.6f, 5.0f}, EPuzzleType::LockerDoor,
-                                                            {closetX - 4.0f, -4.0f, 0}, false);
+                                                            {closetX - 2.2f, -4.0f, 0}, false);
+    PuzzleName("ClosetLockerSign", &locker.transform(), {0, 3.0f, 0}, "LOCKER", 5.0f, -49, {0.2f, 0.3f, 0.5f, 1});
     locker.lockerDoorClosed = &Scenes::Templates::PlainArea("l060_locker_closed_olive", &locker.transform(), {0, 0, 0}, {2.4f, 5.0f},
                                                             {0.45f, 0.5f, 0.35f, 1}, -50).transform();
     locker.lockerDoorOpen = &Scenes::Templates::PlainArea("l060_locker_open_dark", &locker.transform(), {-1.2f, 0, 0}, {0.4f, 5.0f},
                                                           {0.3f, 0.33f, 0.24f, 1}, -49).transform();
+    // Inside the locker, seen once its door has folded away: the screwdriver strapped to its back
+    // wall, whose trigger shows only then.
+    Scenes::Templates::PlainArea("l060_locker_inside_dark", &locker.transform(), {0, 0, 0}, {2.4f, 5.0f}, {0.2f, 0.22f, 0.25f, 1}, -51);
+    auto& strapped = PuzzleTrigger(room, "StrappedScrewDriver", {closetX - 4.0f, 0.8f, 0}, {1.8f, 1.4f}, EPuzzleType::ScrewDriver,
+                                   {closetX - 2.2f, -4.0f, 0}, true);  // beside the locker, clear of it
+    Scenes::Templates::PlainArea("l060_strapped_screwdriver_yellow", &strapped.transform(), {0, 0, 0}, {1.6f, 0.3f},
+                                 {0.95f, 0.8f, 0.15f, 1}, -48);
+    locker.screwDriverInteractable = &strapped;
 
     auto& basin = PuzzleTrigger(room, "WashBasin", {-13.0f, 0.0f, 0}, {3.0f, 1.4f}, EPuzzleType::WaterSink, {-12.0f, -3.6f, 0}, false);
     (void)basin;
-    auto& urinal = PuzzleTrigger(room, "Urinal", {12.0f, -0.4f, 0}, {1.4f, 2.2f}, EPuzzleType::Urinal, {11.6f, -3.6f, 0}, false);
+    auto& urinal = PuzzleTrigger(room, "Urinal", {-7.2f, -0.4f, 0}, {1.4f, 2.2f}, EPuzzleType::Urinal, {-7.2f, -3.6f, 0}, false);
     Scenes::Templates::PlainArea("l060_urinal_white", &urinal.transform(), {0, 0, 0}, {1.2f, 2.0f}, {0.96f, 0.96f, 0.94f, 1}, -50);
+    PuzzleName("UrinalSign", &urinal.transform(), {0, 1.5f, 0}, "URINAL", 5.0f, -49, {0.2f, 0.3f, 0.5f, 1});
 
-    // ---- the view in front of the camera
-    auto& root = Place("FirstPersonView", nullptr, camera.transform().position() + Vector3(0, 0, 5.0f));
+    // ---- the view in front of the camera, centred in the page's right part and fitted into it
+    if (camera.aspect() > 0.0f) frame.aspect = camera.aspect();
+    auto& root = Place("FirstPersonView", nullptr, camera.transform().position() + Vector3(frame.OffsetX(), 0, 5.0f));
+    root.transform().SetLocalScale({frame.Scale(), frame.Scale(), 1});
     root.AddComponent<P::FollowCamera>().cameraTransform = &camera.transform();
+    root.AddComponent<P::CloseUpLayerCollisions>().layer = LayerId::CloseUp;
     auto* rt = &root.transform();
     auto& view = root.AddComponent<P::FirstPersonInterfaceController>();
     auto& panel = Place("PuzzlePanel", rt, {0, kPanelClosedY, 0});
@@ -407,14 +456,14 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     BuildBoardView(&holder.transform());
     BuildKeypadView(&holder.transform());
     BuildLockerView(&holder.transform());
-    BuildSinkView(&holder.transform());
-    BuildUrinalView(&holder.transform());
+    BuildSinkView(&holder.transform(), frame);
+    BuildUrinalView(&holder.transform(), frame);
     view.puzzlePanel = &panel.transform();
     view.puzzlesHolder = &holder.transform();
     view.puzzlePanelTargetY = kPanelOpenY;
 
     auto& bar = Place("InventoryBar", rt, {0, kPanelClosedY, 0});
-    PuzzleFlat("l060_fp_inventory_bar_dark_grey", &bar.transform(), {0, 0, 0}, {15.0f, 2.4f}, {0.22f, 0.22f, 0.25f, 1}, 0);
+    PuzzleFlat("l060_fp_inventory_bar_dark_grey", &bar.transform(), {0, -0.35f, 0}, {15.0f, 3.1f}, {0.22f, 0.22f, 0.25f, 1}, 0);
     view.inventory = &bar.transform();
     view.inventoryTargetY = kInventoryOpenY;
     const struct {
@@ -422,16 +471,20 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
         EInventoryTool tool;
         Color tint;
         Vector2 size;
-    } slots[] = {{"Scissor", EInventoryTool::Scissor, {0.85f, 0.15f, 0.15f, 1}, {1.0f, 1.6f}},
-                 {"ScrewDriver", EInventoryTool::ScrewDriver, {0.95f, 0.8f, 0.15f, 1}, {1.6f, 0.5f}}};
+        const char* word;
+    } slots[] = {{"Scissor", EInventoryTool::Scissor, {0.85f, 0.15f, 0.15f, 1}, {1.0f, 1.2f}, "SCISSORS"},
+                 {"ScrewDriver", EInventoryTool::ScrewDriver, {0.95f, 0.8f, 0.15f, 1}, {1.6f, 0.5f}, "SCREWDRIVER"}};
     for (int i = 0; i < 2; ++i) {
-        auto& s = Place(std::string("InventorySlot") + slots[i].name, &bar.transform(), {-4.0f + 3.0f * static_cast<float>(i), 0, 0});
+        auto& s = Place(std::string("InventorySlot") + slots[i].name, &bar.transform(), {-4.8f + 4.2f * static_cast<float>(i), 0, 0});
         PuzzleTouch(s, {2.2f, 2.2f});
         auto& grid = Place("SlotFrame", &s.transform(), {0, 0, 0});
         PuzzleFlat("l060_fp_slot_frame_light_grey", &grid.transform(), {0, 0, 0}, {2.2f, 2.2f}, {0.6f, 0.6f, 0.65f, 1}, 1);
         auto& toolPicture = Scenes::Templates::AddProp(std::string("l060_fp_slot_tool_") + slots[i].name, &s.transform(), {0, 0, 0}, slots[i].size,
                                                        kPanelOrder + 3);
         toolPicture.SetSortingLayerName(kPuzzleFront);
+        // The tool's name under its picture, coming and going with it.
+        PuzzleName(std::string("InventoryToolName") + slots[i].name, &toolPicture.transform(), {0, -1.35f, 0}, slots[i].word, 5.0f,
+                   kPanelOrder + 4, {1, 1, 1, 1}, kPuzzleFront);
         auto& slot = s.AddComponent<P::InventoryToolInteractable>();
         slot.toolSprite = &toolPicture;
         slot.inventoryGrid = &grid.transform();
@@ -458,6 +511,7 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     cursor.handPointIcon = Picture("l060_fp_cursor_hand_point", {0.9f, 0.9f});
     cursor.scissorOpenIcon = Picture("l060_fp_cursor_scissor_open", {0.9f, 0.9f});
     cursor.screwDriverTiltIcon = Picture("l060_fp_cursor_screwdriver_tilt", {0.9f, 0.9f});
+    hand.AddComponent<P::FirstPersonTriggerAreaDetector>();  // beside the hand's trigger
     cursor.inputController = &parts.input;
     cursor.moverController = &parts.mover;
     cursor.interactableActor = &parts.interactor;

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/L060/Container/Interaction/JanitorClosetDoorInteractable.h"
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
@@ -16,7 +18,10 @@
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -100,10 +105,6 @@ TEST_F(L060PuzzleTest, TheViewSlidesInShowsOnlyItsPuzzleAndTheCursorWaitsForTheS
     EXPECT_TRUE(cursor->InputEnabled());
     EXPECT_NEAR(view->puzzlePanel->localPosition().y, view->puzzlePanelTargetY, 1e-3f);
     EXPECT_NEAR(view->inventory->localPosition().y, view->inventoryTargetY, 1e-3f);
-    // The panel stands in front of the camera.
-    auto* camera = engine::Camera::main();
-    ASSERT_NE(camera, nullptr);
-    EXPECT_NEAR(view->puzzlePanel->position().x, camera->transform().position().x, 0.3f);  // a frame behind a moving camera at most
 
     Send(Command::ChangeCurrentToolCommand(EInventoryTool::Scissor));
     Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
@@ -115,6 +116,104 @@ TEST_F(L060PuzzleTest, TheViewSlidesInShowsOnlyItsPuzzleAndTheCursorWaitsForTheS
     EXPECT_FALSE(lock.gameObject().activeSelf());
     EXPECT_EQ(M().CurrentTool.Value(), EInventoryTool::None);
     EXPECT_NEAR(cursor->transform().localPosition().x, 0.0f, 1e-4f);
+}
+
+// Where a close-up shows: in the restroom and in the closet alike, once the page has split, the
+// panel sits centred in the page's right part and spans as much of it as its layout page spans
+// of a whole page (25 of 32), with the inventory bar under it and inside the frame.
+TEST_F(L060PuzzleTest, TheViewSitsCentredInThePagesRightPart) {
+    Load();
+    auto* camera = engine::Camera::main();
+    auto* frame = flow->frameOutlineControl.get();
+    ASSERT_TRUE(camera && frame);
+    auto& back = Named<engine::SpriteRenderer>("l060_fp_panel_back_dark_teal");
+    auto& bar = Named<engine::SpriteRenderer>("l060_fp_inventory_bar_dark_grey");
+    const struct {
+        EArea area;
+        EPuzzleType puzzle;
+    } cases[] = {{EArea::Restroom, EPuzzleType::ScissorLock}, {EArea::JanitorCloset, EPuzzleType::LockerDoor}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.area));
+        Send(Command::SwitchAreaCommand(c.area));
+        ASSERT_TRUE(StepUntil([&] { return std::abs(frame->clipValue - 0.3f) < 1e-4f && camera->orthographicSize() > 13.4f; }, 6.0));
+        StepSeconds(0.1);
+        Open(c.puzzle);
+        const auto b = back.bounds();
+        const auto left = camera->WorldToViewportPoint(b.min()), right = camera->WorldToViewportPoint(b.max());
+        EXPECT_NEAR((left.x + right.x) / 2, 0.3f + 0.7f / 2, 0.01f);
+        EXPECT_NEAR(right.x - left.x, 0.7f * 25.0f / 32.0f, 0.01f);
+        EXPECT_GT(left.x, 0.3f);
+        EXPECT_LT(right.x, 1.0f);
+        const auto barBottom = camera->WorldToViewportPoint(bar.bounds().min());
+        EXPECT_GT(barBottom.y, 0.05f);
+        EXPECT_LT(camera->WorldToViewportPoint(bar.bounds().max()).y, left.y);
+        // The view follows the camera: moved away by other code, it is back at its place after the
+        // next frame.
+        auto& root = Find<FollowCamera>().transform();
+        const auto placed = root.position();
+        EXPECT_NEAR(placed.x - camera->transform().position().x, Find<FollowCamera>().cameraOffset.x, 1e-3f);
+        root.SetPosition(placed + engine::Vector3(3, 1, 0));
+        StepSeconds(1.0 / 60);
+        EXPECT_NEAR(root.position().x, placed.x, 1e-3f);
+        EXPECT_NEAR(root.position().y, placed.y, 1e-3f);
+        Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
+        StepSeconds(0.6);
+    }
+}
+
+// The close-ups' layer meets only itself while the level lives, and the level leaves the
+// collision matrix as it found it: the pairs it kept apart meet again once it is gone, and a pair
+// it found apart, which somebody joined meanwhile, is left joined.
+TEST_F(L060PuzzleTest, TheCloseUpsLayerIsKeptApartOnlyWhileTheLevelLives) {
+    using engine::Physics2D;
+    constexpr int closeUp = Brinvale::Constants::LayerId::CloseUp, other = Brinvale::Constants::LayerId::Default,
+                  third = Brinvale::Constants::LayerId::Interactables;
+    Physics2D::IgnoreLayerCollision(closeUp, third, true);
+    const int before = Physics2D::GetLayerCollisionMask(closeUp);
+    ASSERT_FALSE(Physics2D::GetIgnoreLayerCollision(closeUp, other));
+    Load();
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(closeUp, other));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(closeUp, third));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(closeUp, closeUp));
+    Physics2D::IgnoreLayerCollision(closeUp, third, false);  // somebody else's, while the level lives
+    // A restart builds the level anew before the old one goes: the layer stays apart.
+    engine::SceneManager::LoadSceneNow("L060", engine::LoadSceneMode::Additive);
+    e.step(1);
+    ASSERT_TRUE(engine::SceneManager::UnloadSceneNow("L060"));
+    e.step(1);
+    EXPECT_EQ(engine::SceneManager::sceneCount(), 1);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(closeUp, other));
+    LoadLevel("L061");
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(closeUp, other));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(closeUp, third));
+    EXPECT_EQ(Physics2D::GetLayerCollisionMask(closeUp), before | (1 << third));
+}
+
+// The cursor's area detector: over the zip ties it knows the scissors' area, over the board the
+// screwdriver's; off an area it is None again.
+TEST_F(L060PuzzleTest, TheCursorKnowsTheToolAreaItIsOver) {
+    Load();
+    auto& detector = Find<FirstPersonTriggerAreaDetector>();
+    EXPECT_EQ(detector.GetCurrentToolArea(), EInventoryTool::None);
+    const struct {
+        EPuzzleType puzzle;
+        const char* area;
+        EInventoryTool tool;
+    } cases[] = {{EPuzzleType::ScrewDriver, "ZipTiesScissorArea", EInventoryTool::Scissor},
+                 {EPuzzleType::ScrewedBoard, "BoardScrewDriverArea", EInventoryTool::ScrewDriver}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area);
+        Open(c.puzzle);
+        const auto at = Named<ToolAreaDetector>(c.area).transform().position();
+        cursor->transform().SetPosition(at);
+        StepSeconds(0.1);
+        EXPECT_EQ(detector.GetCurrentToolArea(), c.tool);
+        cursor->transform().SetPosition(at + engine::Vector3(0, 3.0f, 0));
+        StepSeconds(0.1);
+        EXPECT_EQ(detector.GetCurrentToolArea(), EInventoryTool::None);
+        Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
+        StepSeconds(0.6);
+    }
 }
 
 // The keypad through its keys: the entry keeps the last six digits typed, Backspace takes one (none
@@ -231,6 +330,21 @@ TEST_F(L060PuzzleTest, TheScissorLockWaitsASecondOnTheCodeAndASameDigitStoreRest
 }
 
 // A wheel counts 0 -> 1 ... 9 -> 0 and reports each digit.
+// Leaving the scissor lock's view within the second it waits on the code does not stop its
+// unlock: the lock opens behind the closed view and the scissors still reach the inventory.
+TEST_F(L060PuzzleTest, TheScissorLockOpensWhenItsViewIsLeftDuringTheWait) {
+    Load();
+    Open(EPuzzleType::ScissorLock);
+    auto& lock = Find<ScissorLockPuzzleController>();
+    using C = EScissorLockNumberColor;
+    for (auto [color, digit] : {std::pair{C::Red, 9}, {C::Yellow, 3}, {C::Blue, 8}, {C::Green, 6}}) lock.SetPasswordNumber(color, digit);
+    StepSeconds(0.2);
+    Send(Command::ChangePuzzleTypeCommand(EPuzzleType::None));
+    ASSERT_TRUE(StepUntil([this] { return Logged("L060: the scissor lock is solved"); }, 3.0));
+    EXPECT_TRUE(lock.IsPuzzleSolved());
+    EXPECT_TRUE(StepUntil([this] { return Logged("L060: the scissors are in the inventory"); }, 2.0));
+}
+
 TEST_F(L060PuzzleTest, AWheelCountsUpAndWrapsAfterNine) {
     Load();
     Open(EPuzzleType::ScissorLock);
@@ -431,6 +545,9 @@ TEST_F(L060PuzzleTest, TheInventoryHoldsOneToolAndClosingEmptiesTheHand) {
 // held for a second opens the locker; another turn within that second cancels it.
 TEST_F(L060PuzzleTest, TheLockersDialsTurnTheShortWayAndTheCodeMustHoldASecond) {
     Load();
+    // The screwdriver strapped inside the locker: its trigger shows only once the locker is open.
+    auto& strapped = Named<BasePuzzleTriggerInteractable>("StrappedScrewDriver");
+    EXPECT_FALSE(strapped.gameObject().activeInHierarchy());
     Open(EPuzzleType::LockerDoor);
     auto& locker = Find<LockerDoorPuzzleController>();
     auto& black = Named<RoundLockerPanelInteractable>("LockerDialBlack");
@@ -465,6 +582,10 @@ TEST_F(L060PuzzleTest, TheLockersDialsTurnTheShortWayAndTheCodeMustHoldASecond) 
     StepSeconds(0.1);
     EXPECT_TRUE(locker.IsPuzzleSolved());
     EXPECT_EQ(SoundTimes(Sound::L060_Locker_Open).size(), 1u);
+    EXPECT_EQ(engine::FindObjectOfType<LockerDoorInteractable>(true), nullptr);  // the locker no longer reacts
+    EXPECT_FALSE(strapped.gameObject().activeInHierarchy());
+    StepSeconds(0.5);
+    EXPECT_TRUE(strapped.gameObject().activeInHierarchy());
     Touch(black);
     EXPECT_FALSE(black.isRotating);
     ASSERT_TRUE(StepUntil([this] { return M().CurrentPuzzle.Value() == EPuzzleType::None; }, 1.5));

@@ -5,6 +5,10 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include <array>
+
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
@@ -54,6 +58,59 @@ void FollowCamera::FollowCameraPosition() {
         hasOffset_ = true;
     }
     transform().SetPosition(followed->position() + cameraOffset);
+}
+
+// ---------------------------------------------------------------- the close-ups' layer
+
+namespace {
+// Per engine: how many live holders each layer has, and the pairs the first one changed.
+struct L060CloseUpLayerHolds {
+    std::array<int, 32> holders{};
+    std::array<unsigned, 32> changed{};
+};
+L060CloseUpLayerHolds& L060LayerHolds() { return engine::Engine::Current().ModuleState<L060CloseUpLayerHolds>(); }
+}  // namespace
+
+void CloseUpLayerCollisions::Awake() {
+    if (holding_ || layer < 0 || layer > 31) return;
+    auto& holds = L060LayerHolds();
+    holding_ = true;
+    heldLayer_ = layer;
+    if (holds.holders[heldLayer_]++ > 0) return;
+    unsigned changed = 0;
+    for (int other = 0; other < 32; ++other) {
+        const bool apart = other != heldLayer_;
+        if (engine::Physics2D::GetIgnoreLayerCollision(heldLayer_, other) == apart) continue;
+        engine::Physics2D::IgnoreLayerCollision(heldLayer_, other, apart);
+        changed |= 1u << other;
+    }
+    holds.changed[heldLayer_] = changed;
+}
+
+void CloseUpLayerCollisions::OnDestroy() {
+    if (!holding_) return;
+    holding_ = false;
+    engine::Engine* current = engine::Engine::CurrentOrNull();
+    if (!current) return;
+    auto& holds = current->ModuleState<L060CloseUpLayerHolds>();
+    if (--holds.holders[heldLayer_] > 0) return;
+    for (int other = 0; other < 32; ++other) {
+        if (!(holds.changed[heldLayer_] & (1u << other))) continue;
+        const bool apart = other != heldLayer_;
+        if (engine::Physics2D::GetIgnoreLayerCollision(heldLayer_, other) == apart)
+            engine::Physics2D::IgnoreLayerCollision(heldLayer_, other, !apart);
+    }
+    holds.changed[heldLayer_] = 0;
+}
+
+// ---------------------------------------------------------------- the tool areas
+
+void FirstPersonTriggerAreaDetector::OnToolAreaStay(engine::Collider2D& other) {
+    if (auto* area = other.gameObject().GetComponent<ToolAreaDetector>()) currentToolArea = area->targetTool;
+}
+
+void FirstPersonTriggerAreaDetector::OnToolAreaExit(engine::Collider2D& other) {
+    if (other.gameObject().GetComponent<ToolAreaDetector>()) currentToolArea = EInventoryTool::None;
 }
 
 // ---------------------------------------------------------------- the interface

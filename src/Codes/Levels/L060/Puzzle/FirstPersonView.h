@@ -50,6 +50,52 @@ private:
     bool hasOffset_ = false;
 };
 
+// Keeps the close-ups' physics layer apart while the level lives: on waking, `layer` meets only
+// itself, so the cursor touches only the panel's objects and Adam's pointer never them. The
+// collision matrix outlives the scene, so when the last of these on the layer goes with its scene
+// each pair the first one changed is put back as it was (a pair somebody else has set otherwise
+// meanwhile is theirs and stays). A level restarted is built before the old one goes: the layer
+// stays apart through the change.
+class CloseUpLayerCollisions : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(CloseUpLayerCollisions)
+    int layer = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool holding_ = false;
+    int heldLayer_ = 0;
+};
+
+// Marks an area of a close-up where a tool works (the zip ties for the scissors, the board for
+// the screwdriver): a trigger of the view's layer that the cursor's area detector reads.
+class ToolAreaDetector : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(ToolAreaDetector)
+    EInventoryTool targetTool = EInventoryTool::None;
+
+    EInventoryTool GetTargetTool() const { return targetTool; }
+};
+
+// On the cursor, beside its trigger: the tool area it is over (each physics step a tool area
+// stays in the trigger sets it, the last one reported winning), None as soon as a tool area
+// leaves it, whichever area that was.
+class FirstPersonTriggerAreaDetector : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(FirstPersonTriggerAreaDetector)
+    EInventoryTool currentToolArea = EInventoryTool::None;
+
+    EInventoryTool GetCurrentToolArea() const { return currentToolArea; }
+    void OnTriggerStay2D(engine::Collider2D& other) override { OnToolAreaStay(other); }
+    void OnTriggerExit2D(engine::Collider2D& other) override { OnToolAreaExit(other); }
+
+private:
+    void OnToolAreaStay(engine::Collider2D& other);
+    void OnToolAreaExit(engine::Collider2D& other);
+};
+
 // Marks one direct child of the panel's puzzle holder as the objects of one puzzle.
 class PuzzleObjectRecognizer : public engine::Component {
 public:
