@@ -328,7 +328,11 @@ void L066Hell(Scenes::Templates::LevelCameraRig& rig, engine::Transform* root, e
     groupController.demonGoalKeep4 = demons[3];
     groupController.demonGoalKeep5 = demons[4];
     // The goal camera: the doorway, closer; it takes the view in goalkeeper mode only.
-    auto& camera = Scenes::Templates::AddVirtualCamera(rig, "GoalKeepCamera", {-9.0f, -2.0f, -10.0f}, 7.0f);
+    // The ride's view is the main camera's own, held by a camera of the rig's middle priority.
+    const auto at = rig.camera->transform().position();
+    Scenes::Templates::AddVirtualCamera(rig, "RideCamera", at, rig.camera->orthographicSize()).SetPriority(10);
+    auto& camera = Scenes::Templates::AddVirtualCamera(rig, "GoalKeepCamera", {-9.0f, -0.25f, at.z}, 7.0f);
+    camera.SetPriority(0);
     camera.gameObject().AddComponent<GoalKeepCameraController>();
 }
 
