@@ -262,11 +262,11 @@ void L066Hell(Scenes::Templates::LevelCameraRig& rig, engine::Transform* root, e
     auto& hell = Place("Hell", car, {0, 0, 0.6f});
     PlainArea("l066_hell_sky_red", &hell.transform(), {0, 1.0f, 0}, {2 * kDoorHalf, kDoorHeight - 2}, Color(0.55f, 0.08f, 0.05f, 1), -44);
     PlainArea("l066_hell_lava_orange", &hell.transform(), {0, -6.0f, 0}, {2 * kDoorHalf, 3.0f}, Color(0.95f, 0.45f, 0.08f, 1), -43);
-    const L066Kick kicks[5] = {{{-11.0f, 1.5f, 0}, {-11.5f, -4.5f, 0}, EGoalKeepDirection::Left, Color(0.75f, 0.1f, 0.1f, 1)},
-                               {{-9.0f, 1.5f, 0}, {-9.0f, -2.5f, 0}, EGoalKeepDirection::Up, Color(0.6f, 0.1f, 0.35f, 1)},
-                               {{-7.0f, 1.5f, 0}, {-6.5f, -4.5f, 0}, EGoalKeepDirection::Right, Color(0.8f, 0.25f, 0.05f, 1)},
-                               {{-9.0f, 1.5f, 0}, {-9.0f, -5.5f, 0}, EGoalKeepDirection::Down, Color(0.5f, 0.05f, 0.05f, 1)},
-                               {{-10.0f, 1.5f, 0}, {-9.5f, -2.5f, 0}, EGoalKeepDirection::Up, Color(0.7f, 0.15f, 0.25f, 1)}};
+    const L066Kick kicks[5] = {{{-11.0f, 0.5f, 0}, {-11.5f, -4.5f, 0}, EGoalKeepDirection::Left, Color(0.75f, 0.1f, 0.1f, 1)},
+                               {{-9.0f, 0.5f, 0}, {-9.0f, -2.5f, 0}, EGoalKeepDirection::Up, Color(0.6f, 0.1f, 0.35f, 1)},
+                               {{-7.0f, 0.5f, 0}, {-6.5f, -4.5f, 0}, EGoalKeepDirection::Right, Color(0.8f, 0.25f, 0.05f, 1)},
+                               {{-9.0f, 0.5f, 0}, {-9.0f, -5.5f, 0}, EGoalKeepDirection::Down, Color(0.5f, 0.05f, 0.05f, 1)},
+                               {{-10.0f, 0.5f, 0}, {-9.5f, -2.5f, 0}, EGoalKeepDirection::Up, Color(0.7f, 0.15f, 0.25f, 1)}};
     auto& pitch = Place("DemonGoalKeepGroup", root, {0, 0, 0});
     auto vfx = engine::Prefab::Register("l066_goal_keep_vfx", [](engine::GameObject& go) {
         PlainArea("l066_save_flash_yellow", &go.transform(), {0, 0, -0.1f}, {2.0f, 2.0f}, Color(1.0f, 0.95f, 0.3f, 0.8f), 5,
