@@ -152,17 +152,23 @@ void AdamRootController::GoToNextHellFloor() {
             break;
         }
     }
+    // The ride is the car's; what it does on arrival is Adam's, and only while he is there.
+    const engine::Ref<AdamRootController> self(this);
     if (next != 1) {
-        car->NextHellFloor(currentHellFloor, next, [this, next, challenge] {
-            currentHellFloor = next;
-            Send<ChangeDemonChallengeCommand>(challenge);
+        car->NextHellFloor(currentHellFloor, next, [self, next, challenge] {
+            if (!self) return;
+            self->currentHellFloor = next;
+            self->Send<ChangeDemonChallengeCommand>(challenge);
         }, true);
         return;
     }
-    car->NextHellFloor(currentHellFloor, 1, [this] {
-        Send<ChangeDemonChallengeCommand>(EDemonGoalKeep::None);
-        if (auto* model = Model()) model->GameMode.SetValue(EGameMode::Transiting);
-        WalkBackToElevator([this] { Send<ChangeModeCommand>(EGameMode::ElevatorDefault); });
+    car->NextHellFloor(currentHellFloor, 1, [self] {
+        if (!self) return;
+        self->Send<ChangeDemonChallengeCommand>(EDemonGoalKeep::None);
+        if (auto* model = self->Model()) model->GameMode.SetValue(EGameMode::Transiting);
+        self->WalkBackToElevator([self] {
+            if (self) self->Send<ChangeModeCommand>(EGameMode::ElevatorDefault);
+        });
     }, false);
 }
 

@@ -406,6 +406,8 @@ engine::Task<> ElevatorController::PlayHellDrop() {
         auto* adam = adamRootController.get();
         if (!adam) throw std::runtime_error("no goalkeeper to send to the goal");
         co_await adam->MoveToGoalKeeperPosition();
+        // Adam's walk is his own: the car may have gone meanwhile.
+        token.ThrowIfCancellationRequested();
         co_await engine::Delay(500, token);
         Send<ChangeModeCommand>(EGameMode::GoalKeeper);
         co_await MoveDoorsAsync(doorOffsetX);
