@@ -145,6 +145,9 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 
 #include "AllocationCounter.h"
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
+#include "Codes/Levels/L066/Container/ViewController/GhostController.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/RenderTexture.h"
@@ -298,6 +301,46 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
     if (window) window->Close();
 }
+
+// L066's busiest hell frame: on its ride without colleagues the doors close on the ghost, the
+// car drops, and the frame drawn is the one of the first demon's ball in flight through the open
+// doors (the goal camera's single frame, Adam as goalkeeper, hell behind).
+void BM_RenderL066Hell1280x720(benchmark::State& state) {
+    using namespace Codes::Levels::L066;
+    engine::LogCapture quiet;
+    engine::EngineConfig config;
+    config.headless = true;
+    config.seed = 1;
+    config.hasSeed = true;
+    engine::HeadlessEngine e(config);
+    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+    engine::Screen::SetResolution(1280, 720, false);
+    LoadLevel(e, "L066Ghost");
+    e.step(90);
+    auto* model = Container::InTheElevatorContainer::LiveModel();
+    auto* car = engine::FindObjectOfType<ElevatorController>();
+    auto* ghost = engine::FindObjectOfType<GhostController>();
+    if (!model || !car || !ghost) {
+        state.SkipWithError("L066Ghost has no car, ghost or model");
+        return;
+    }
+    model->ElevatorState.SetValue(ElevatorState::Closing);
+    ghost->OnMoveNpc(ENpcType::Ghost, ENpcMoveState::Show);
+    ghost->OnMoveNpc(ENpcType::Ghost, ENpcMoveState::Enter);
+    car->OnDoorTouched(ghost->gameObject().GetComponent<engine::Collider2D>());
+    for (int f = 0; f < 1200 && model->GameMode.Value() != EGameMode::GoalKeeper; ++f) e.step(1);
+    e.step(60 * 3 + 40);  // the kick 3 s later, the ball two-thirds of its way
+    DrawMs(nullptr);
+    DrawMs(nullptr);
+    double total = 0.0;
+    const std::uint64_t allocsBefore = bench::AllocationCount();
+    for (auto _ : state) total += DrawMs(nullptr);
+    state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RenderL066Hell1280x720)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const char* scene :

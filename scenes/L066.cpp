@@ -20,10 +20,14 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/Rendering/ViewMarks.h"
+#include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
+#include "Codes/Levels/L066/Container/ViewController/AdamRootController.h"
+#include "Codes/Levels/L066/Container/ViewController/DemonGoalKeep.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorButton.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorNpcController.h"
 #include "Codes/Levels/L066/Container/ViewController/FiremanControllers.h"
+#include "Codes/Levels/L066/Container/ViewController/GhostController.h"
 #include "Codes/Levels/L066/Container/ViewController/VcamGroupController.h"
 #include "Codes/Levels/L066/InTheElevatorMainActorController.h"
 #include "Codes/Levels/L066/L066LevelFlow.h"
@@ -34,6 +38,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/deform/Modifiers.h"
+#include "engine/render/deform/ModifyObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "scenes/Templates/LevelScene.h"
@@ -147,7 +153,190 @@ ElevatorButton& L066Button(engine::Transform* panel, ElevatorButtonType type, co
     return b;
 }
 
-void BuildL066() {
+
+// ---- the ride without colleagues: the ghost, Adam, hell and its five demons
+
+// The ghost on the landing of floor 5: from the front behind the doors, from the back and
+// squeezed in front of them; a trigger the closing doors meet while it glides in.
+GhostController& L066Ghost(engine::Transform* car, engine::Transform* press, engine::Transform* standing, engine::Transform* leave,
+                           ElevatorButton& button) {
+    auto& go = Place("Ghost", car, {0.0f, -1.5f, 0.2f});
+    FloatingBody(go);
+    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({2.4f, 7.0f});
+    box.SetIsTrigger(true);
+    box.SetEnabled(false);
+    go.AddComponent<engine::SortingGroup>();
+    auto& figure = Place("Figure", &go.transform(), {0, 0, 0});
+    const Color sheet(0.94f, 0.96f, 1.0f, 1), eyes(0.1f, 0.1f, 0.18f, 1);
+    auto& front = Place("GhostFront", &figure.transform(), {0, 0, 0});
+    PlainArea("l066_ghost_front_sheet_white", &front.transform(), {0, 0, 0}, {3.0f, 6.5f}, sheet, -20);
+    PlainArea("l066_ghost_front_eye_left", &front.transform(), {-0.6f, 2.0f, 0}, {0.5f, 0.8f}, eyes, -19);
+    PlainArea("l066_ghost_front_eye_right", &front.transform(), {0.6f, 2.0f, 0}, {0.5f, 0.8f}, eyes, -19);
+    auto& back = Place("GhostBack", &figure.transform(), {0, 0, 0});
+    PlainArea("l066_ghost_back_sheet_white", &back.transform(), {0, 0, 0}, {3.0f, 6.5f}, sheet, 30);
+    auto& clamp = Place("GhostClamp", &figure.transform(), {0, 0, 0});
+    auto& squeezed = PlainArea("l066_ghost_clamp_sheet_white", &clamp.transform(), {0, 0, 0}, {2.0f, 6.5f}, sheet, 30);
+    squeezed.gameObject().AddComponent<engine::deform::ModifyObject>();
+    auto& stretch = squeezed.gameObject().AddComponent<engine::deform::Stretch>();
+    stretch.SetAxis(engine::deform::DeformAxis::Y);
+    back.SetActive(false);
+    clamp.SetActive(false);
+    auto& ghost = go.AddComponent<GhostController>();
+    ghost.npcType = ENpcType::Ghost;
+    ghost.figure = &figure;
+    ghost.frontLook = &front;
+    ghost.backLook = &back;
+    ghost.ghostFront = &front.transform();
+    ghost.ghostBack = &back.transform();
+    ghost.ghostClamp = &clamp.transform();
+    ghost.ghostClampStretch = &stretch;
+    ghost.targetStretchOnClamp = 0.6f;
+    ghost.doorMiddleX = 0.0f;
+    ghost.pressPosition = press;
+    ghost.standingPosition = standing;
+    ghost.leavePosition = leave;
+    ghost.targetButton = &button;
+    ghost.enterSpeed = 3.0f;
+    ghost.leaveSpeed = 3.0f;
+    ghost.moveToStandingSpeed = 3.0f;
+    return ghost;
+}
+
+// A figure for one look of Adam: a body, a head and an accent, in world units.
+engine::GameObject& L066AdamLook(const std::string& name, engine::Transform* parent, const Vector3& offset, const Vector2& body, int order,
+                                 const Color& accent, bool visible) {
+    auto& look = Place(name, parent, {0, 0, 0});
+    PlainArea("l066_" + name + "_shirt_white", &look.transform(), offset + Vector3(0, 0, 0), body, Color(0.93f, 0.93f, 0.95f, 1), order);
+    PlainArea("l066_" + name + "_head_hair", &look.transform(), offset + Vector3(0, body.y / 2 + 0.6f, 0), {1.3f, 1.3f},
+              Color(0.25f, 0.18f, 0.1f, 1), order + 1);
+    PlainArea("l066_" + name + "_gloves", &look.transform(), offset + Vector3(0, -body.y / 2 + 0.2f, 0), {body.x + 0.4f, 0.5f}, accent, order + 2);
+    look.SetActive(visible);
+    return look;
+}
+
+// Adam in the car, seen from behind, and Adam as goalkeeper (five looks, one a dive); his root
+// walks to the goal in the doorway when the car has dropped.
+AdamRootController& L066Adam(engine::Transform* root, ElevatorController& car, const Vector3& inCar, const Vector3& fight) {
+    auto& go = Place("AdamRoot", root, inCar);
+    auto& input = go.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& adult = L066AdamLook("AdamAdult", &go.transform(), {0, 0, 0}, {2.2f, 3.6f}, 40, Color(0.25f, 0.35f, 0.6f, 1), true);
+    auto& hand = Place("RightHand", &adult.transform(), {1.3f, 0.2f, 0});
+    PlainArea("l066_adam_adult_right_hand_skin", &hand.transform(), {0, 0, 0}, {0.5f, 0.5f}, Color(0.95f, 0.78f, 0.64f, 1), 44);
+    auto& keeper = Place("AdamGoalkeeper", &go.transform(), {0, 0, 0});
+    const Color gloves(0.2f, 0.75f, 0.3f, 1);
+    L066AdamLook("Adam_Goalkeeper_Center", &keeper.transform(), {0, 0, 0}, {2.2f, 3.6f}, 40, gloves, true);
+    L066AdamLook("Adam_Goalkeeper_Up", &keeper.transform(), {0, 1.5f, 0}, {1.8f, 4.2f}, 40, gloves, false);
+    L066AdamLook("Adam_Goalkeeper_Down", &keeper.transform(), {0, -1.2f, 0}, {3.4f, 2.0f}, 40, gloves, false);
+    // Left and Right share one pose; the right one is mirrored by facing.
+    L066AdamLook("Adam_Goalkeeper_Left", &keeper.transform(), {-1.6f, -0.4f, 0}, {4.0f, 1.8f}, 40, gloves, false);
+    L066AdamLook("Adam_Goalkeeper_Right", &keeper.transform(), {-1.6f, -0.4f, 0}, {4.0f, 1.8f}, 40, gloves, false);
+    keeper.SetActive(false);
+    auto& fightPoint = Place("FightPosition", root, fight);
+    auto& between = Place("LeaveElevatorBetweenPosition", root, inCar + Vector3(0, -1.0f, 0));
+    auto& away = Place("LeaveElevatorPosition", root, inCar + Vector3(0, -1.0f, -6.0f));
+    auto& adam = go.AddComponent<AdamRootController>();
+    adam.adamAdult = &adult;
+    adam.goalKeeper = &keeper.transform();
+    adam.rightHand = &hand.transform();
+    adam.gameInput = &input;
+    adam.fightPosition = &fightPoint.transform();
+    adam.leaveElevatorBetweenPosition = &between.transform();
+    adam.leaveElevatorPosition = &away.transform();
+    adam.elevatorController = &car;
+    adam.rightHandFollowPosition = {1.1f, -0.6f, 0};
+    car.adamRootController = &adam;
+    return adam;
+}
+
+struct L066Kick {
+    Vector3 demon;      // world position of the demon (and its ball at rest)
+    Vector3 hit;        // where the ball meets the goalkeeper
+    EGoalKeepDirection save;
+    Color skin;
+};
+
+// Hell behind the doorway (shown whenever no floor and no shaft is): a red glow, a lava floor,
+// the five demons with their balls flying straight at the goalkeeper, and the goal camera.
+void L066Hell(Scenes::Templates::LevelCameraRig& rig, engine::Transform* root, engine::Transform* car) {
+    auto& hell = Place("Hell", car, {0, 0, 0.6f});
+    PlainArea("l066_hell_sky_red", &hell.transform(), {0, 1.0f, 0}, {2 * kDoorHalf, kDoorHeight - 2}, Color(0.55f, 0.08f, 0.05f, 1), -44);
+    PlainArea("l066_hell_lava_orange", &hell.transform(), {0, -6.0f, 0}, {2 * kDoorHalf, 3.0f}, Color(0.95f, 0.45f, 0.08f, 1), -43);
+    const L066Kick kicks[5] = {{{-11.0f, 0.5f, 0}, {-11.5f, -4.5f, 0}, EGoalKeepDirection::Left, Color(0.75f, 0.1f, 0.1f, 1)},
+                               {{-9.0f, 0.5f, 0}, {-9.0f, -2.5f, 0}, EGoalKeepDirection::Up, Color(0.6f, 0.1f, 0.35f, 1)},
+                               {{-7.0f, 0.5f, 0}, {-6.5f, -4.5f, 0}, EGoalKeepDirection::Right, Color(0.8f, 0.25f, 0.05f, 1)},
+                               {{-9.0f, 0.5f, 0}, {-9.0f, -5.5f, 0}, EGoalKeepDirection::Down, Color(0.5f, 0.05f, 0.05f, 1)},
+                               {{-10.0f, 0.5f, 0}, {-9.5f, -2.5f, 0}, EGoalKeepDirection::Up, Color(0.7f, 0.15f, 0.25f, 1)}};
+    auto& pitch = Place("DemonGoalKeepGroup", root, {0, 0, 0});
+    auto vfx = engine::Prefab::Register("l066_goal_keep_vfx", [](engine::GameObject& go) {
+        PlainArea("l066_save_flash_yellow", &go.transform(), {0, 0, -0.1f}, {2.0f, 2.0f}, Color(1.0f, 0.95f, 0.3f, 0.8f), 5,
+                  Brinvale::Constants::SortingLayerName::Middle);
+    });
+    DemonGoalKeepBehavior* demons[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        const auto& k = kicks[i];
+        const std::string n = std::to_string(i + 1);
+        auto& demonObject = Place("DemonGoalKeep" + n, &pitch.transform(), k.demon + Vector3(0, 0, 0.55f));
+        auto& figure = Place("Figure", &demonObject.transform(), {0, 0, 0});
+        auto& idle = Place("Idle", &figure.transform(), {0, 0, 0});
+        PlainArea("l066_demon" + n + "_idle_body", &idle.transform(), {0, 0.6f, 0}, {1.4f, 2.0f}, k.skin, -40);
+        PlainArea("l066_demon" + n + "_idle_horns_black", &idle.transform(), {0, 1.8f, 0}, {1.4f, 0.4f}, Color(0.08f, 0.05f, 0.05f, 1), -39);
+        auto& kick = Place("Kick", &figure.transform(), {0, 0, 0});
+        PlainArea("l066_demon" + n + "_kick_body", &kick.transform(), {0, 0.6f, 0}, {1.4f, 2.0f}, k.skin, -40);
+        PlainArea("l066_demon" + n + "_kick_leg", &kick.transform(), {0.9f, -0.2f, 0}, {1.2f, 0.4f}, k.skin, -40);
+        PlainArea("l066_demon" + n + "_kick_horns_black", &kick.transform(), {0, 1.8f, 0}, {1.4f, 0.4f}, Color(0.08f, 0.05f, 0.05f, 1), -39);
+        kick.SetActive(false);
+        // The ball and its route lie under the demon, so it is hidden with it.
+        auto& ballObject = Place("DemonBall" + n, &demonObject.transform(), {0, 0, 0});
+        auto& group = ballObject.AddComponent<engine::SortingGroup>();
+        group.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Middle);
+        auto& spin = ballObject.AddComponent<Codes::Levels::Common::TweenAnim::IdleRotateControl>();
+        spin.rotationSpeed = {0, 0, 360.0f};
+        PlainArea("l066_demon_ball" + n + "_fire", &ballObject.transform(), {0, 0, 0}, {1.0f, 1.0f}, Color(1.0f, 0.55f, 0.1f, 1), 1);
+        auto& outline = PlainArea("l066_demon_ball" + n + "_outline_black", &ballObject.transform(), {0, 0, 0.01f}, {1.2f, 1.2f},
+                                  Color(0.05f, 0.02f, 0.02f, 1), 0);
+        auto& routeObject = Place("BezierRoute" + n, &demonObject.transform(), {0, 0, 0});
+        auto& route = routeObject.AddComponent<BezierRoute>();
+        for (int c = 0; c < 4; ++c) {
+            const float t = static_cast<float>(c) / 3.0f;
+            auto& point = Place("P" + std::to_string(c), &routeObject.transform(), {0, 0, 0});
+            point.transform().SetPosition(k.demon + (k.hit - k.demon) * t);
+            route.controlPoints.emplace_back(&point.transform());
+        }
+        auto& hitPoint = Place("TargetHittingPoint" + n, &pitch.transform(), k.hit);
+        auto& ball = ballObject.AddComponent<DemonBallController>();
+        ball.routes.emplace_back(&route);
+        ball.targetHittingPoint = &hitPoint.transform();
+        ball.blackOutline = &outline.transform();
+        ball.goalKeepVFX = vfx;
+        ball.transformScaleRange = {0.5f, 1.6f};
+        ball.blackOutlineScaleRange = {1.0f, 1.15f};
+        ball.speedModifier = 0.5f;
+        ball.targetApproxRouteRatio = 1.0f;
+        ball.targetGoalKeepDirection = k.save;
+        auto& demon = demonObject.AddComponent<DemonGoalKeepBehavior>();
+        demon.demonFigure = &figure.transform();
+        demon.idleLook = &idle;
+        demon.kickLook = &kick;
+        demon.ballController = &ball;
+        demons[i] = &demon;
+    }
+    auto& groupController = pitch.AddComponent<DemonGoalKeepGroupController>();
+    groupController.demonGoalKeep1 = demons[0];
+    groupController.demonGoalKeep2 = demons[1];
+    groupController.demonGoalKeep3 = demons[2];
+    groupController.demonGoalKeep4 = demons[3];
+    groupController.demonGoalKeep5 = demons[4];
+    // The goal camera: the doorway, closer; it takes the view in goalkeeper mode only.
+    // The ride's view is the main camera's own, held by a camera of the rig's middle priority.
+    const auto at = rig.camera->transform().position();
+    Scenes::Templates::AddVirtualCamera(rig, "RideCamera", at, rig.camera->orthographicSize()).SetPriority(10);
+    auto& camera = Scenes::Templates::AddVirtualCamera(rig, "GoalKeepCamera", {-9.0f, -0.25f, at.z}, 7.0f);
+    camera.SetPriority(0);
+    camera.gameObject().AddComponent<GoalKeepCameraController>();
+}
+
+void BuildL066(bool withCoworkers) {
     // ---- the flow and its graph
     auto& flowObject = engine::GameObject::Create("L066LevelFlow");
     auto states = Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = kEndToExit});
@@ -279,12 +468,14 @@ void BuildL066() {
     PlainArea("l066_coworker_shadow_floor", &coworkers.transform(), {0, -kDoorHeight / 2 + 0.2f, 0}, {2 * kDoorHalf, 0.4f}, Color(0.4f, 0.4f, 0.42f, 1),
               24);
 
-    auto& colleague1 = L066Colleague(car, ENpcType::Colleague1, Color(0.3f, 0.45f, 0.35f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(),
-                                     &standing1.transform(), &leaveLeft.transform(), *floorButtons[6], panel);
-    auto& colleague2 = L066Colleague(car, ENpcType::Colleague2, Color(0.45f, 0.3f, 0.4f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(),
-                                     &standing2.transform(), &leaveRight.transform(), *floorButtons[10], panel);
-    (void)colleague1;
-    (void)colleague2;
+    if (withCoworkers) {
+        L066Colleague(car, ENpcType::Colleague1, Color(0.3f, 0.45f, 0.35f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(), &standing1.transform(),
+                      &leaveLeft.transform(), *floorButtons[6], panel);
+        L066Colleague(car, ENpcType::Colleague2, Color(0.45f, 0.3f, 0.4f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(), &standing2.transform(),
+                      &leaveRight.transform(), *floorButtons[10], panel);
+    } else {
+        L066Ghost(car, &press.transform(), &standing1.transform(), &leaveLeft.transform(), *floorButtons[9]);
+    }
 
     auto& elevator = carObject.AddComponent<ElevatorController>();
     elevator.leftDoor = leftDoor;
@@ -297,15 +488,24 @@ void BuildL066() {
     elevator.levelText = &display;
     elevator.redAlertRenderer = &alert;
     elevator.dwellTime = 3.0f;
-    elevator.isWithCoworkers = true;
+    elevator.isWithCoworkers = withCoworkers;
     elevator.standingPointRangeY = {-2.5f, -2.0f};
     for (int floor = 1; floor <= 12; ++floor) {
         ENpcType enter = ENpcType::None, leave = ENpcType::None;
-        if (floor == 3) enter = ENpcType::Colleague1;
-        if (floor == 6) leave = ENpcType::Colleague1;
-        if (floor == 8) enter = ENpcType::Colleague2;
-        if (floor == 10) leave = ENpcType::Colleague2;
+        if (withCoworkers) {
+            if (floor == 3) enter = ENpcType::Colleague1;
+            if (floor == 6) leave = ENpcType::Colleague1;
+            if (floor == 8) enter = ENpcType::Colleague2;
+            if (floor == 10) leave = ENpcType::Colleague2;
+        } else {
+            if (floor == 5) enter = ENpcType::Ghost;
+            if (floor == 9) leave = ENpcType::Ghost;
+        }
         elevator.floorDatas.emplace_back(landscapes[floor], enter, leave, floor);
+    }
+    if (!withCoworkers) {
+        L066Hell(rig, root, car);
+        L066Adam(root, elevator, {-9.5f, -4.8f, -1.2f}, {-9.0f, -5.6f, -1.2f});
     }
     // ---- the fireman: on his rope outside the doors, in the car, and his hand at the panel
     auto& ropeObject = Place("Rope", car, {3.0f, 0, 0.3f});
@@ -359,4 +559,9 @@ void BuildL066() {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L066") { BuildL066(); }
+MOMENTS_LEVEL_SCENE("L066") { BuildL066(true); }
+
+// The ride without colleagues: the ghost gets in at floor 5 and out at 9; closing the doors on
+// it drops the car to hell, where Adam keeps goal against five demons before the ride starts
+// again from floor 1.
+MOMENTS_LEVEL_VARIANT("L066Ghost", "L066") { BuildL066(false); }

@@ -1,22 +1,30 @@
 #include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
 
+#include <cmath>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
+#include "Codes/Levels/L066/Container/ViewController/AdamRootController.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorButton.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorNpcController.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
+#include "engine/async/Async.h"
+#include "engine/async/Cancellation.h"
 #include "engine/core/Log.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/time/Time.h"
 #include "engine/tween/ColorTweens.h"
+#include "engine/tween/TweenTasks.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L066 {
 
+using Container::Command::ChangeModeCommand;
 using Container::Command::LevelEndCommand;
 using Container::Command::MoveNpcCommand;
 using Container::Command::NpcClampCommand;
@@ -126,9 +134,7 @@ void ElevatorController::OnElevatorStateChanged(ElevatorState state) {
             Send<LevelEndCommand>();
             break;
         case ElevatorState::DroppingToHell:
-            // The car of this scene carries no ghost, so nothing sends it down.
-            if (!warnedNoHell) engine::Log::Warning("L066: the drop to hell is not in the game yet; the car stays where it is");
-            warnedNoHell = true;
+            PlayHellDrop().Forget();
             break;
         case ElevatorState::Fireman:
             StartAlarm();
@@ -176,6 +182,7 @@ void ElevatorController::ArriveAtNextFloor() {
     if (!model) return;
     const int floor = model->CurrentFloor.Value() + 1;
     model->CurrentFloor.SetValue(floor);
+    displayedFloor = floor;
     ShowText(floor);
     if (!IsStop(floor)) {
         SetState(ElevatorState::Moving);
@@ -344,6 +351,114 @@ void ElevatorController::MoveDoors(float value, std::function<void()> onComplete
     }
 }
 
+namespace {
+engine::Task<> L066MoveLeaves(engine::Transform* l, engine::Transform* r, float value, float speed, engine::Ease ease,
+                              engine::CancellationToken token) {
+    if (l) engine::tween::Kill(*l);
+    if (r) engine::tween::Kill(*r);
+    std::vector<engine::Task<>> waits;
+    if (l) waits.push_back(engine::AwaitCompletion(engine::tween::LocalMoveX(*l, -value, speed).SetSpeedBased().SetEase(ease), token));
+    if (r) waits.push_back(engine::AwaitCompletion(engine::tween::LocalMoveX(*r, value, speed).SetSpeedBased().SetEase(ease), token));
+    return engine::WhenAll(std::move(waits));
+}
+}  // namespace
+
+engine::Task<> ElevatorController::MoveDoorsAsync(float value) {
+    return L066MoveLeaves(leftDoor.get(), rightDoor.get(), value, doorOpenSpeed, engine::Ease::Linear, engine::GetCancellationTokenOnDestroy(*this));
+}
+
+engine::Task<> ElevatorController::SlamDoorsAsync(float value) {
+    return L066MoveLeaves(leftDoor.get(), rightDoor.get(), value, doorOpenSpeed * 3.0f, engine::Ease::OutBounce,
+                          engine::GetCancellationTokenOnDestroy(*this));
+}
+
+// The display counts as an integer, rounded to the nearest, showing each new value.
+engine::Task<> ElevatorController::CountFloors(int from, int to, float seconds) {
+    displayedFloor = from;
+    ShowText(from);
+    auto count = engine::tween::Float(static_cast<float>(from), static_cast<float>(to), seconds, [this](float v) {
+                     const int n = static_cast<int>(std::lround(v));
+                     if (n == displayedFloor) return;
+                     displayedFloor = n;
+                     ShowText(n);
+                 }).SetEase(engine::Ease::Linear).SetTarget(*this);
+    co_await engine::AwaitCompletion(count, engine::GetCancellationTokenOnDestroy(*this));
+}
+
+// The drop: bound to the car (every wait ends with it), so it never runs on after the scene; a
+// failure inside it puts the car back on its ride instead of leaving every input off.
+engine::Task<> ElevatorController::PlayHellDrop() {
+    const auto token = engine::GetCancellationTokenOnDestroy(*this);
+    try {
+        Send<ChangeModeCommand>(EGameMode::Transiting);
+        if (auto* a = directionArrow.get()) a->SetLocalScale({-1, -1, -1});
+        co_await SlamDoorsAsync(0.0f);
+        ShowFloorView();
+        co_await engine::Delay(300, token);
+        Send<ShakeCameraCommand>(6.0f, 0.5f, engine::Vector3(1, 1, 1));
+        auto* model = Model();
+        if (!model) throw std::runtime_error("the level's model is gone");
+        co_await CountFloors(model->CurrentFloor.Value(), -666, 5.0f);
+        if (auto* a = directionArrow.get()) a->SetLocalScale({1, 1, 1});
+        ShowText(-666);
+        Send<ShakeCameraCommand>(0.5f, 5.0f, engine::Vector3(0, 1, 0));
+        co_await engine::Delay(500, token);
+        auto* adam = adamRootController.get();
+        if (!adam) throw std::runtime_error("no goalkeeper to send to the goal");
+        co_await adam->MoveToGoalKeeperPosition();
+        // Adam's walk is his own: the car may have gone meanwhile.
+        token.ThrowIfCancellationRequested();
+        co_await engine::Delay(500, token);
+        Send<ChangeModeCommand>(EGameMode::GoalKeeper);
+        co_await MoveDoorsAsync(doorOffsetX);
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        RecoverFromHellFailure(e.what());
+    }
+}
+
+void ElevatorController::NextHellFloor(int startFloor, int endFloor, std::function<void()> beforeOpenDoor, bool isOpendoor,
+                                       std::function<void()> doorOpened) {
+    RunHellFloor(startFloor, endFloor, std::move(beforeOpenDoor), isOpendoor, std::move(doorOpened)).Forget();
+}
+
+engine::Task<> ElevatorController::RunHellFloor(int startFloor, int endFloor, std::function<void()> beforeOpenDoor, bool isOpendoor,
+                                                std::function<void()> doorOpened) {
+    const auto token = engine::GetCancellationTokenOnDestroy(*this);
+    try {
+        co_await MoveDoorsAsync(0.0f);
+        Send<ShakeCameraCommand>(2.0f, 1.0f, engine::Vector3(0, 1, 0));
+        co_await CountFloors(startFloor, endFloor, 2.0f);
+        if (beforeOpenDoor) beforeOpenDoor();
+        D::Log("next floor");
+        if (!isOpendoor) co_return;
+        D::Log("open door");
+        Send<ShakeCameraCommand>(0.2f, 1.0f, engine::Vector3(0, 1, 0));
+        co_await engine::Delay(200, token);
+        co_await MoveDoorsAsync(doorOffsetX);
+        if (doorOpened) doorOpened();
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        RecoverFromHellFailure(e.what());
+    }
+}
+
+void ElevatorController::RecoverFromHellFailure(const char* what) {
+    engine::Log::Error(engine::Format("L066: the ride through hell failed ({0}); the car goes back to floor 1", std::string(what)));
+    if (auto* a = directionArrow.get()) a->SetLocalScale({1, 1, 1});
+    auto* model = Model();
+    if (!model) return;
+    model->DemonGoalKeep.SetValue(EDemonGoalKeep::None);
+    if (model->GameMode.Value() != EGameMode::ElevatorDefault) {
+        Send<ChangeModeCommand>(EGameMode::ElevatorDefault);
+    } else {
+        Reset();
+        SetState(ElevatorState::Opening);
+    }
+}
+
 void ElevatorController::OnGameModeChanged(EGameMode mode) {
     if (mode != EGameMode::ElevatorDefault) return;
     Reset();
@@ -360,7 +475,8 @@ void ElevatorController::Reset() {
     }
     if (!floorDatas.empty()) L066Show(floorDatas.front().landscape.get(), true);
     L066Show(elevatorWell.get(), false);
-    ShowText(model->CurrentFloor.Value());
+    displayedFloor = model->CurrentFloor.Value();
+    ShowText(displayedFloor);
     Send<ElevatorGameResetCommand>();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Codes/FlowMachine/IStateEvent.h"
+#include "engine/async/Task.h"
 #include "Codes/Levels/L066/Container/InTheElevatorContainer.h"
 #include "MorvLib/Types/MinMax.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,7 @@
 namespace Codes::Levels::L066 {
 
 class ElevatorButton;
+class AdamRootController;
 
 // One entry of the floor schedule; the car replaces whole entries.
 struct FloorData {
@@ -55,6 +57,7 @@ public:
     engine::Ref<engine::GameObject> elevatorWell;
     engine::Ref<engine::WorldText> levelText;
     engine::Ref<engine::SpriteRenderer> redAlertRenderer;
+    engine::Ref<AdamRootController> adamRootController;
     std::vector<FloorData> floorDatas;
     float timeToNextFloor = 2.0f;
     float doorOpenSpeed = 2.0f;
@@ -76,6 +79,22 @@ public:
     // The door moves: 0 closes, doorOffsetX opens. Every move first stops the leaves' tweens,
     // so an interrupted move never completes.
     void MoveDoors(float value, std::function<void()> onComplete);
+    // The same moves, awaitable: they end when both leaves are there, and end cancelled (the
+    // awaiting sequence stops) when a later move stops them or the car is gone. The slam runs at
+    // three times the door speed with a bounce at its end.
+    engine::Task<> MoveDoorsAsync(float value);
+    engine::Task<> SlamDoorsAsync(float value);
+
+    // The ride between two hell floors: the doors close, the display counts from startFloor to
+    // endFloor in 2 s, beforeOpenDoor runs, "next floor"; then, with isOpendoor, "open door" and
+    // the doors open onto the next floor (doorOpened after). Returns at once. Like the drop, the
+    // ride is bound to the car: it stops when the car is destroyed, and a failure inside it puts
+    // the car back on its ride (floor 1, ElevatorDefault) with an error line.
+    void NextHellFloor(int startFloor, int endFloor, std::function<void()> beforeOpenDoor, bool isOpendoor,
+                       std::function<void()> doorOpened = {});
+    // The number the display shows now (the drop and the hell rides count on it; the model's
+    // floor is left as it was).
+    int DisplayedFloor() const { return displayedFloor; }
 
     // What the schedule test counts: a colleague or JustOpen, or the ghost when the car carries
     // no coworkers.
@@ -103,12 +122,17 @@ private:
     void OnGameModeChanged(EGameMode mode);
     void SetState(ElevatorState state);
     void ShowText(int value);
+    engine::Task<> PlayHellDrop();
+    engine::Task<> RunHellFloor(int startFloor, int endFloor, std::function<void()> beforeOpenDoor, bool isOpendoor,
+                                std::function<void()> doorOpened);
+    engine::Task<> CountFloors(int from, int to, float seconds);
+    void RecoverFromHellFailure(const char* what);
 
     ElevatorState handledState = ElevatorState::Closing;
     float stateTimer = 0.0f;
     bool isAlarmOn = false;
     bool prepared = false;
-    bool warnedNoHell = false;
+    int displayedFloor = 1;
     int startFrames = 0;
 };
 

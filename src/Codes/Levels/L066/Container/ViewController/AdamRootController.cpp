@@ -1,0 +1,220 @@
+#include "Codes/Levels/L066/Container/ViewController/AdamRootController.h"
+
+#include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "MorvLib/MVCContainer/MVCContainer.h"
+#include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
+#include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/async/Async.h"
+#include "engine/async/Cancellation.h"
+#include "engine/tween/TweenTasks.h"
+#include "engine/tween/Tweens.h"
+
+namespace Codes::Levels::L066 {
+
+using Container::Command::ChangeDemonChallengeCommand;
+using Container::Command::ChangeGoalKeepDirectionCommand;
+using Container::Command::ChangeModeCommand;
+using Container::Command::MoveHandDownCommand;
+using Container::Event::NotifyFinishCurrentDemonChallengeArgs;
+using Container::Event::NotifyLevelEndArgs;
+using MorvLib::Module::SimpleEvent::Sender;
+using MorvLib::Module::SimpleEvent::SimpleEvent;
+using MorvLib::MVCContainer::ModelViewControllerExtension;
+using TesskUtil::Core::FluentExt::RxTimerExtension;
+
+namespace {
+// Facing left shows a figure unmirrored, right mirrors it.
+void L066AdamFace(engine::Transform* t, bool right) {
+    if (!t) return;
+    auto s = t->localScale();
+    const float x = s.x < 0 ? -s.x : s.x;
+    s.x = right ? -x : x;
+    t->SetLocalScale(s);
+}
+}  // namespace
+
+void AdamRootController::Start() {
+    if (auto* g = goalKeeper.get()) goalKeeperBaseScale = g->localScale();
+    ShowGoalKeeper(false);
+    startPosition = transform().position();
+    currentHellFloor = hellFloors[0];
+    if (auto* h = rightHand.get()) handRestLocalPosition = h->localPosition();
+    if (auto* input = gameInput.get()) input->RegisterCommand(static_cast<Modules::InputSystem::Actor::Base::IGameInputActor*>(this));
+    if (auto* model = Model()) {
+        model->GameMode.Subscribe(*this, [this](EGameMode m) { OnGameModeChanged(m); });
+        model->GoalKeepDirection.Subscribe(*this, [this](EGoalKeepDirection d) { OnGoalKeepDirectionChanged(d); });
+    }
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<NotifyFinishCurrentDemonChallengeArgs>::Create(
+                   this, [this](Sender, const NotifyFinishCurrentDemonChallengeArgs&) { GoToNextHellFloor(); }));
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<NotifyLevelEndArgs>::Create(this, [this](Sender, const NotifyLevelEndArgs&) {
+            if (leaving) return;
+            leaving = true;
+            LeaveElevator().Forget();
+        }));
+}
+
+bool AdamRootController::IsGoalKeeperShown() const {
+    auto* g = goalKeeper.get();
+    return g && g->gameObject().activeSelf();
+}
+
+void AdamRootController::ShowGoalKeeper(bool on) {
+    if (auto* g = goalKeeper.get()) g->gameObject().SetActive(on);
+    if (auto* a = adamAdult.get()) a->SetActive(!on);
+}
+
+void AdamRootController::SetGoalKeeperSkin(const std::string& skin) {
+    goalKeeperSkin = skin;
+    auto* g = goalKeeper.get();
+    if (!g) return;
+    for (int i = 0; i < g->childCount(); ++i) {
+        auto& child = g->GetChild(i)->gameObject();
+        child.SetActive(child.name() == skin);
+    }
+}
+
+void AdamRootController::OnStartPerformUp(bool isPressed) { TryDive(isPressed, EGoalKeepDirection::Up); }
+void AdamRootController::OnStartPerformDown(bool isPressed) { TryDive(isPressed, EGoalKeepDirection::Down); }
+void AdamRootController::OnStartPerformLeft(bool isPressed) { TryDive(isPressed, EGoalKeepDirection::Left); }
+void AdamRootController::OnStartPerformRight(bool isPressed) { TryDive(isPressed, EGoalKeepDirection::Right); }
+
+void AdamRootController::TryDive(bool isPressed, EGoalKeepDirection direction) {
+    if (!canDive || !isPressed) return;
+    Send<ChangeGoalKeepDirectionCommand>(direction);
+}
+
+void AdamRootController::OnGameModeChanged(EGameMode mode) {
+    if (auto* input = gameInput.get()) input->SwitchInputEnabled(mode == EGameMode::GoalKeeper);
+    if (mode == EGameMode::GoalKeeper) StartGoalKeeping();
+}
+
+void AdamRootController::StartGoalKeeping() {
+    Send<ChangeGoalKeepDirectionCommand>(EGoalKeepDirection::Center);
+    Send<ChangeDemonChallengeCommand>(EDemonGoalKeep::GoalKeep1);
+    ShowGoalKeeper(true);
+    currentHellFloor = hellFloors[0];
+}
+
+void AdamRootController::OnGoalKeepDirectionChanged(EGoalKeepDirection direction) {
+    if (direction != EGoalKeepDirection::Center) {
+        canDive = false;
+        RxTimerExtension::AttachRxTimer(*this, 0.5f, [this] { Send<ChangeGoalKeepDirectionCommand>(EGoalKeepDirection::Center); });
+    }
+    if (auto* g = goalKeeper.get()) {
+        engine::tween::Kill(*g, false);
+        g->SetLocalScale(goalKeeperBaseScale);
+        const bool center = direction == EGoalKeepDirection::Center;
+        engine::tween::PunchScale(*g, engine::Vector3(0.05f, 0.05f, 0.05f), 0.2f, 10, 1.0f).OnComplete(*this, [this, center] {
+            if (auto* gg = goalKeeper.get()) gg->SetLocalScale(goalKeeperBaseScale);
+            if (center) canDive = true;
+        });
+    } else if (direction == EGoalKeepDirection::Center) {
+        canDive = true;
+    }
+    goalKeeperFacesRight = direction == EGoalKeepDirection::Right;
+    L066AdamFace(goalKeeper.get(), goalKeeperFacesRight);
+    switch (direction) {
+        case EGoalKeepDirection::Up:
+            SetGoalKeeperSkin("Adam_Goalkeeper_Up");
+            goalKeeperAnimation = "Idle_Up";
+            break;
+        case EGoalKeepDirection::Down:
+            SetGoalKeeperSkin("Adam_Goalkeeper_Down");
+            goalKeeperAnimation = "Idle_Down";
+            break;
+        case EGoalKeepDirection::Left:
+            SetGoalKeeperSkin("Adam_Goalkeeper_Left");
+            goalKeeperAnimation = "Idle_Side";
+            break;
+        case EGoalKeepDirection::Right:
+            SetGoalKeeperSkin("Adam_Goalkeeper_Right");
+            goalKeeperAnimation = "Idle_Side";
+            break;
+        case EGoalKeepDirection::Center:
+            SetGoalKeeperSkin("Adam_Goalkeeper_Center");
+            goalKeeperAnimation = "Idle_Center";
+            break;
+    }
+}
+
+void AdamRootController::GoToNextHellFloor() {
+    auto* car = elevatorController.get();
+    if (!car) return;
+    int next = 1;
+    EDemonGoalKeep challenge = EDemonGoalKeep::None;
+    for (size_t i = 0; i + 1 < hellFloors.size(); ++i) {
+        if (hellFloors[i] == currentHellFloor) {
+            next = hellFloors[i + 1];
+            challenge = static_cast<EDemonGoalKeep>(static_cast<int>(i) + 2);
+            break;
+        }
+    }
+    // The ride is the car's; what it does on arrival is Adam's, and only while he is there.
+    const engine::Ref<AdamRootController> self(this);
+    if (next != 1) {
+        car->NextHellFloor(currentHellFloor, next, [self, next, challenge] {
+            if (!self) return;
+            self->currentHellFloor = next;
+            self->Send<ChangeDemonChallengeCommand>(challenge);
+        }, true);
+        return;
+    }
+    car->NextHellFloor(currentHellFloor, 1, [self] {
+        if (!self) return;
+        self->Send<ChangeDemonChallengeCommand>(EDemonGoalKeep::None);
+        if (auto* model = self->Model()) model->GameMode.SetValue(EGameMode::Transiting);
+        self->WalkBackToElevator([self] {
+            if (self) self->Send<ChangeModeCommand>(EGameMode::ElevatorDefault);
+        });
+    }, false);
+}
+
+void AdamRootController::FollowHandNextFrame() {
+    handMode = HandBoneMode::Follow;
+    RxTimerExtension::AttachRxTimer(*this, 0.0f, [this] {
+        if (auto* h = rightHand.get()) h->SetLocalPosition(rightHandFollowPosition);
+    });
+}
+
+void AdamRootController::WalkBackToElevator(std::function<void()> onDone) {
+    ShowGoalKeeper(false);
+    L066AdamFace(adamAdult ? &adamAdult->transform() : nullptr, false);
+    adultAnimation = "Walk_Back_Flipped";
+    engine::tween::Kill(transform());
+    engine::tween::Move(transform(), startPosition, 1.0f).OnComplete(*this, [this, onDone = std::move(onDone)] {
+        L066AdamFace(adamAdult ? &adamAdult->transform() : nullptr, true);
+        adultAnimation = "Idle_Back_ElevatorHand";
+        if (onDone) onDone();
+        handMode = HandBoneMode::Override;
+        RxTimerExtension::AttachRxTimer(*this, 0.0f, [this] {
+            if (auto* h = rightHand.get()) h->SetLocalPosition(handRestLocalPosition);
+        });
+    });
+}
+
+engine::Task<> AdamRootController::MoveToGoalKeeperPosition() {
+    adultAnimation = "Walk_Back_Flipped";
+    FollowHandNextFrame();
+    const engine::Vector3 to = fightPosition ? fightPosition->position() : transform().position();
+    Send<MoveHandDownCommand>();
+    co_await engine::AwaitCompletion(engine::tween::Move(transform(), to, 1.5f).SetEase(engine::Ease::Linear),
+                                     engine::GetCancellationTokenOnDestroy(*this));
+    adultAnimation = "Idle_Back_Flipped";
+}
+
+engine::Task<> AdamRootController::LeaveElevator() {
+    engine::tween::Kill(transform());
+    adultAnimation = "Walk_Back_Flipped";
+    Send<MoveHandDownCommand>();
+    FollowHandNextFrame();
+    const auto token = engine::GetCancellationTokenOnDestroy(*this);
+    if (auto* p = leaveElevatorBetweenPosition.get())
+        co_await engine::AwaitCompletion(engine::tween::Move(transform(), p->position(), 2.0f).SetEase(engine::Ease::Linear), token);
+    if (auto* p = leaveElevatorPosition.get())
+        co_await engine::AwaitCompletion(engine::tween::Move(transform(), p->position(), 2.0f).SetEase(engine::Ease::Linear), token);
+}
+
+}  // namespace Codes::Levels::L066
