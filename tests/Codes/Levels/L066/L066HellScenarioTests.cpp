@@ -88,7 +88,7 @@ TEST_F(L066HellTest, TheGhostIsClampedOnlyWhileEntering) {
         StepSeconds(0.4);
         EXPECT_EQ(ghost->figure->activeSelf(), !c.squeezed);
         EXPECT_FLOAT_EQ(ghost->ghostClampStretch->amount(), c.squeezed ? ghost->targetStretchOnClamp : 0.0f);
-        if (c.squeezed) EXPECT_NEAR(ghost->transform().localPosition().x, ghost->doorMiddleX, 1e-4f);
+        if (c.squeezed) { EXPECT_NEAR(ghost->transform().localPosition().x, ghost->doorMiddleX, 1e-4f); }
     }
     ghost->OnMoveNpc(ENpcType::Ghost, ENpcMoveState::Show);
     EXPECT_TRUE(ghost->figure->activeSelf());
