@@ -586,6 +586,32 @@ TEST_F(L062ScenarioTest, JohnnyFollowsBeyondSixStopsWithinTwoAndReplansBeyondThr
     EXPECT_FALSE(ground->polyNavAgent->enabled());
 }
 
+// The rooftop Johnny walks after Adam on the roof, and where he stops, his spring holds him: it
+// is not left pulling him back to the roof point he was put at.
+TEST_F(L062ScenarioTest, OnTheRoofJohnnyWalksAfterAdamAndStaysWhereHeStops) {
+    Load();
+    StepSeconds(3.0);
+    auto& rooftop = Find<RooftopController>();
+    JohnnyController& johnny = *rooftop.johnnyClone;
+    Send(Command::SwitchAdamStateCommand(EAdamState::Climbing));
+    Send(Command::ReachRoofCommand(EActiveClimber::Adam));
+    ASSERT_EQ(M().AdamState.Value(), EAdamState::OnRoof);
+    const Vector3 roofPoint = rooftop.johnnyMovePoint->position();
+    const Vector3 adamAt = roofPoint + Vector3(-8.0f, 0, 0);
+    Send(Command::MovePersonCommand(EActiveClimber::Adam, adamAt, Facing::Left));
+    StepSeconds(0.5);
+    EXPECT_TRUE(johnny.walking) << "Adam is 8 away: Johnny follows";
+    for (int i = 0; i < 240 && johnny.walking; ++i) StepSeconds(1.0 / 60);
+    ASSERT_FALSE(johnny.walking) << "he comes within 2 of Adam";
+    const float stoppedX = johnny.transform().position().x;
+    EXPECT_LT(std::abs(stoppedX - adamAt.x), 2.5f);
+    for (int i = 0; i < 6; ++i) {
+        StepSeconds(0.5);
+        EXPECT_FALSE(johnny.walking) << "standing by Adam, he does not set off again";
+        EXPECT_NEAR(johnny.transform().position().x, stoppedX, 0.3f) << "the spring holds him where he stopped";
+    }
+}
+
 TEST_F(L062ScenarioTest, AMovePersonForJohnnyPlacesOnlyTheGroundJohnny) {
     Load();
     JohnnyController* johnnys[2] = {};

@@ -703,7 +703,10 @@ void JohnnyController::StopWalking() {
     if (auto* s = spineController.get()) s->Act(Common::Characters::Spine::TableAnimSpineController::EActionType::Idle);
     if (auto* spring = springJoint.get()) {
         spring->SetEnabled(true);
-        spring->SetAutoConfigureConnectedAnchor(false);
+        // The spring takes his current place as its anchor. The joint is only built at the next
+        // physics step, so the place is set here: left to the automatic anchor, which is switched
+        // off at once, it would keep an old place and pull him back there.
+        ResetSpringAnchor();
     }
     if (auto* agent = polyNavAgent.get()) agent->Stop();
 }
