@@ -14,6 +14,7 @@
 #include "Codes/Levels/L062/L062LevelFlow.h"
 #include "Codes/Levels/L062/WaitForFireworksMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -474,7 +475,23 @@ TEST_F(L062ScenarioTest, AnEmptyLaunchListExitsThreeSecondsAfterEnd) {
     EXPECT_FALSE(Logged("the launch of firework"));
 }
 
+// Counts the Warning lines holding a text while it lives.
+struct L062WarningCount {
+    explicit L062WarningCount(std::string text) : text_(std::move(text)) {
+        sink_ = engine::Log::AddSink([this](const engine::LogLine& line) {
+            if (line.type == engine::LogType::Warning && line.text.find(text_) != std::string::npos) ++count;
+        });
+    }
+    ~L062WarningCount() { engine::Log::RemoveSink(sink_); }
+    int count = 0;
+
+private:
+    std::string text_;
+    engine::Log::SinkId sink_{};
+};
+
 TEST_F(L062ScenarioTest, LaunchesFollowTheirDelaysAndAZeroDelayFollowsAtOnce) {
+    L062WarningCount unheard("L062: no firework hears the launches: none flies");
     engine::Transform* target = nullptr;
     Load([&target] {
         auto& flow = *engine::FindObjectOfType<L062LevelFlow>();
@@ -493,6 +510,22 @@ TEST_F(L062ScenarioTest, LaunchesFollowTheirDelaysAndAZeroDelayFollowsAtOnce) {
     EXPECT_NEAR(two[0].time - one[0].time, 0.0, 0.02) << "a delay of 0 follows on the next tick";
     EXPECT_NEAR(one[1].time - two[0].time, 1.0, 0.05);
     EXPECT_NEAR(L062FirstTime(LinesWith("enter Exit")) - one[1].time, 3.0, 0.05);
+    EXPECT_EQ(unheard.count, 1) << "nothing hears the launches: told once, not per launch";
+}
+
+// A launch that a firework hears is not warned about.
+TEST_F(L062ScenarioTest, ALaunchAFireworkHearsIsNotWarnedAbout) {
+    L062WarningCount unheard("no firework hears the launches");
+    int heard = 0;
+    Load([&heard] {
+        auto& flow = *engine::FindObjectOfType<L062LevelFlow>();
+        flow.initialTimeUntilFireworks = 20;
+        WaitForFireworksContainer::Container()->RegisterEvent(MorvLib::Module::SimpleEvent::SimpleEvent<Event::NotifyLaunchFireworkArgs>::Create(
+            &flow, [&heard](MorvLib::Module::SimpleEvent::Sender, const Event::NotifyLaunchFireworkArgs&) { ++heard; }));
+    });
+    StepSeconds(26.0);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(unheard.count, 0);
 }
 
 TEST_F(L062ScenarioTest, TheCountdownRunsOnlyInInteractionAndPausesDuringSplits) {
