@@ -81,6 +81,8 @@ void L062LevelFlow::OnAdamStateChanged(EAdamState state) {
 
 void L062LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateEntered(state);
+    // "Introduction" makes no room for the tweens to come: the engine's tween store has no upper
+    // limit (it grows as tweens start), so there is no capacity to raise.
     if (IsInState(StateMachineDefaultDefines::End)) {
         LaunchNextFirework();
         L062ShowCam(endingCam, true);
