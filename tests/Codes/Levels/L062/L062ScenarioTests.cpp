@@ -401,7 +401,10 @@ TEST_F(L062ScenarioTest, AClimberIsSpottedOnEnteringALitConeOnlyAndFurtherSpotsW
     body.transform().SetPosition(inverted->lightConeCollider->transform().position());
     StepSeconds(1.0);
     EXPECT_EQ(LinesWith("Johnny spotted!").size(), 1u) << "staying inside spots nothing more";
-    // A second spot within the sequence schedules no second fade: one undo.
+    // A second spot within the sequence schedules no second fade: one undo. Half a second later
+    // still (1.5 s after the first), its fade would start after the first one's fade-in, so it
+    // would not cut that one off but undo a second step.
+    StepSeconds(0.5);
     Send(Command::GetSpottedCommand(Vector3(0, 0, 0), Vector3(0, 0, 0), EActiveClimber::Johnny));
     int undos = 0;
     auto& locator = *body.GetComponent<ClimberBodyLocator>();
