@@ -123,6 +123,10 @@ public:
         events_.UnRegister(listener);
     }
     template <class TArgs>
+    bool HasEventHandlers() {
+        return events_.HasHandlers<TArgs>();
+    }
+    template <class TArgs>
     void DispatchEvent(Sender sender, const TArgs& args) {
         BusyScope busy(*this);
         events_.Dispatch(sender, args);

@@ -81,6 +81,8 @@ void L062LevelFlow::OnAdamStateChanged(EAdamState state) {
 
 void L062LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateEntered(state);
+    // "Introduction" makes no room for the tweens to come: the engine's tween store has no upper
+    // limit (it grows as tweens start), so there is no capacity to raise.
     if (IsInState(StateMachineDefaultDefines::End)) {
         LaunchNextFirework();
         L062ShowCam(endingCam, true);
@@ -113,6 +115,11 @@ void L062LevelFlow::LaunchNextFirework() {
         if (!me) return;
         const engine::Vector3 at = order.target ? order.target->position() : engine::Vector3(0, 0, 0);
         MorvLib::Core::Logger::D::Info("L062: the launch of firework " + std::to_string(order.fireworkId) + " is sent");
+        auto* container = Container::WaitForFireworksContainer::Container();
+        if (!me->warnedNoFirework && container && !container->HasEventHandlers<Container::Event::NotifyLaunchFireworkArgs>()) {
+            me->warnedNoFirework = true;
+            MorvLib::Core::Logger::D::Warning("L062: no firework hears the launches: none flies");
+        }
         me->SendWhileLive(Container::Command::LaunchFireworkCommand(order.fireworkId, at));
         ++me->launchOrderIndex;
         me->LaunchNextFirework();

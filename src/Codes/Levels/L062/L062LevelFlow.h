@@ -45,6 +45,7 @@ public:
     float timeUntilFireworks = 0;
     int launchOrderIndex = 0;
     bool spottedSequence = false;
+    bool warnedNoFirework = false;  // a launch nobody hears is told once, at Warning
 
     L062LevelFlow() { levelDataTableId = kLevelId; }
 

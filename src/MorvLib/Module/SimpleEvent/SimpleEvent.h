@@ -234,6 +234,12 @@ public:
     void Dispatch(Sender sender, const TArgs& args) {
         if (auto* own = eventContainer_.GetEvent<SimpleEvent<TArgs>>()) own->DispatchEvent(sender, args);
     }
+    // Whether a handler is registered for events of this type.
+    template <class TArgs>
+    bool HasHandlers() {
+        auto* own = eventContainer_.GetEvent<SimpleEvent<TArgs>>();
+        return own && !own->Empty();
+    }
 
 private:
     SimpleEventContainer eventContainer_;

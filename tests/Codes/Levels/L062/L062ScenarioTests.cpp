@@ -14,6 +14,7 @@
 #include "Codes/Levels/L062/L062LevelFlow.h"
 #include "Codes/Levels/L062/WaitForFireworksMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -398,7 +399,10 @@ TEST_F(L062ScenarioTest, AClimberIsSpottedOnEnteringALitConeOnlyAndFurtherSpotsW
     body.transform().SetPosition(inverted->lightConeCollider->transform().position());
     StepSeconds(1.0);
     EXPECT_EQ(LinesWith("Johnny spotted!").size(), 1u) << "staying inside spots nothing more";
-    // A second spot within the sequence schedules no second fade: one undo.
+    // A second spot within the sequence schedules no second fade: one undo. Half a second later
+    // still (1.5 s after the first), its fade would start after the first one's fade-in, so it
+    // would not cut that one off but undo a second step.
+    StepSeconds(0.5);
     Send(Command::GetSpottedCommand(Vector3(0, 0, 0), Vector3(0, 0, 0), EActiveClimber::Johnny));
     int undos = 0;
     auto& locator = *body.GetComponent<ClimberBodyLocator>();
@@ -472,7 +476,23 @@ TEST_F(L062ScenarioTest, AnEmptyLaunchListExitsThreeSecondsAfterEnd) {
     EXPECT_FALSE(Logged("the launch of firework"));
 }
 
+// Counts the Warning lines holding a text while it lives.
+struct L062WarningCount {
+    explicit L062WarningCount(std::string text) : text_(std::move(text)) {
+        sink_ = engine::Log::AddSink([this](const engine::LogLine& line) {
+            if (line.type == engine::LogType::Warning && line.text.find(text_) != std::string::npos) ++count;
+        });
+    }
+    ~L062WarningCount() { engine::Log::RemoveSink(sink_); }
+    int count = 0;
+
+private:
+    std::string text_;
+    engine::Log::SinkId sink_{};
+};
+
 TEST_F(L062ScenarioTest, LaunchesFollowTheirDelaysAndAZeroDelayFollowsAtOnce) {
+    L062WarningCount unheard("L062: no firework hears the launches: none flies");
     engine::Transform* target = nullptr;
     Load([&target] {
         auto& flow = *engine::FindObjectOfType<L062LevelFlow>();
@@ -491,6 +511,22 @@ TEST_F(L062ScenarioTest, LaunchesFollowTheirDelaysAndAZeroDelayFollowsAtOnce) {
     EXPECT_NEAR(two[0].time - one[0].time, 0.0, 0.02) << "a delay of 0 follows on the next tick";
     EXPECT_NEAR(one[1].time - two[0].time, 1.0, 0.05);
     EXPECT_NEAR(L062FirstTime(LinesWith("enter Exit")) - one[1].time, 3.0, 0.05);
+    EXPECT_EQ(unheard.count, 1) << "nothing hears the launches: told once, not per launch";
+}
+
+// A launch that a firework hears is not warned about.
+TEST_F(L062ScenarioTest, ALaunchAFireworkHearsIsNotWarnedAbout) {
+    L062WarningCount unheard("no firework hears the launches");
+    int heard = 0;
+    Load([&heard] {
+        auto& flow = *engine::FindObjectOfType<L062LevelFlow>();
+        flow.initialTimeUntilFireworks = 20;
+        WaitForFireworksContainer::Container()->RegisterEvent(MorvLib::Module::SimpleEvent::SimpleEvent<Event::NotifyLaunchFireworkArgs>::Create(
+            &flow, [&heard](MorvLib::Module::SimpleEvent::Sender, const Event::NotifyLaunchFireworkArgs&) { ++heard; }));
+    });
+    StepSeconds(26.0);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(unheard.count, 0);
 }
 
 TEST_F(L062ScenarioTest, TheCountdownRunsOnlyInInteractionAndPausesDuringSplits) {
@@ -582,6 +618,32 @@ TEST_F(L062ScenarioTest, JohnnyFollowsBeyondSixStopsWithinTwoAndReplansBeyondThr
     Send(Command::SwitchAdamStateCommand(EAdamState::Climbing));
     EXPECT_TRUE(ground->walking);
     EXPECT_FALSE(ground->polyNavAgent->enabled());
+}
+
+// The rooftop Johnny walks after Adam on the roof, and where he stops, his spring holds him: it
+// is not left pulling him back to the roof point he was put at.
+TEST_F(L062ScenarioTest, OnTheRoofJohnnyWalksAfterAdamAndStaysWhereHeStops) {
+    Load();
+    StepSeconds(3.0);
+    auto& rooftop = Find<RooftopController>();
+    JohnnyController& johnny = *rooftop.johnnyClone;
+    Send(Command::SwitchAdamStateCommand(EAdamState::Climbing));
+    Send(Command::ReachRoofCommand(EActiveClimber::Adam));
+    ASSERT_EQ(M().AdamState.Value(), EAdamState::OnRoof);
+    const Vector3 roofPoint = rooftop.johnnyMovePoint->position();
+    const Vector3 adamAt = roofPoint + Vector3(-8.0f, 0, 0);
+    Send(Command::MovePersonCommand(EActiveClimber::Adam, adamAt, Facing::Left));
+    StepSeconds(0.5);
+    EXPECT_TRUE(johnny.walking) << "Adam is 8 away: Johnny follows";
+    for (int i = 0; i < 240 && johnny.walking; ++i) StepSeconds(1.0 / 60);
+    ASSERT_FALSE(johnny.walking) << "he comes within 2 of Adam";
+    const float stoppedX = johnny.transform().position().x;
+    EXPECT_LT(std::abs(stoppedX - adamAt.x), 2.5f);
+    for (int i = 0; i < 6; ++i) {
+        StepSeconds(0.5);
+        EXPECT_FALSE(johnny.walking) << "standing by Adam, he does not set off again";
+        EXPECT_NEAR(johnny.transform().position().x, stoppedX, 0.3f) << "the spring holds him where he stopped";
+    }
 }
 
 TEST_F(L062ScenarioTest, AMovePersonForJohnnyPlacesOnlyTheGroundJohnny) {

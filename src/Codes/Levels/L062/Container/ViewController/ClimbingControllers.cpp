@@ -6,6 +6,7 @@
 #include "Codes/Levels/L062/WaitForFireworksMainActorController.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
+#include "MorvLib/Types/MinMaxExtensions.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
@@ -88,7 +89,7 @@ void ClimberSpineAnim::LookAt(const engine::Vector3& target) {
     // To the left the head is not mirrored: its tilt is the angle seen from the left.
     float seen = right ? angle : 180.0f - angle;
     if (seen > 180.0f) seen -= 360.0f;
-    const float clamped = std::clamp(seen, lookAngleMin, lookAngleMax);
+    const float clamped = MorvLib::Types::MinMaxExtensions::Clamp(lookAngleRange, seen);
     auto s = head->localScale();
     auto e = head->eulerAngles();
     if (right) {
@@ -703,7 +704,10 @@ void JohnnyController::StopWalking() {
     if (auto* s = spineController.get()) s->Act(Common::Characters::Spine::TableAnimSpineController::EActionType::Idle);
     if (auto* spring = springJoint.get()) {
         spring->SetEnabled(true);
-        spring->SetAutoConfigureConnectedAnchor(false);
+        // The spring takes his current place as its anchor. The joint is only built at the next
+        // physics step, so the place is set here: left to the automatic anchor, which is switched
+        // off at once, it would keep an old place and pull him back there.
+        ResetSpringAnchor();
     }
     if (auto* agent = polyNavAgent.get()) agent->Stop();
 }

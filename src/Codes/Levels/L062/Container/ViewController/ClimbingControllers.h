@@ -35,6 +35,7 @@
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/Common/Vfx/SurpriseVfxControl.h"
 #include "Codes/Levels/L062/Container/WaitForFireworksContainer.h"
+#include "MorvLib/Types/MinMax.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Ref.h"
@@ -67,7 +68,7 @@ public:
     engine::Ref<engine::Transform> headRoot;
     engine::Ref<engine::GameObject> trousersPicture;
     std::string baseSkinName = "Adam_Ladder";
-    float lookAngleMin = -15, lookAngleMax = 15;
+    MorvLib::Types::MinMaxFloat lookAngleRange{-15, 15};
     // Run time: the skin and clip last asked for.
     std::string skin;
     std::string clip;
