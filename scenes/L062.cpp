@@ -197,7 +197,7 @@ void BuildLevel() {
     auto& flowObject = engine::GameObject::Create("L062LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = -1.0f});
     auto& flow = flowObject.AddComponent<L062LevelFlow>();
-    Scenes::Templates::ConfigureLevelFlow(flow, {"L062_A0", "L062_A1", "L062_A2"});
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L062_A0", "L062_A1", "L062_A2", "L062_A3"});
 
     // ---- the camera, the page and the views
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.08f, 0.1f, 0.22f, 1));

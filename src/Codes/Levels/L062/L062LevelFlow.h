@@ -51,9 +51,6 @@ public:
 
 protected:
     void InitializeOnEntry() override;
-    // No sticker of the level is for doing nothing (the three are deeds: the kids, the trousers,
-    // the roof), so the idle play unlocks none.
-    void RegisterDoNothingCallbacks() override {}
     void OnStateEntered(MorvLib::FStateMachine::IState& state) override;
     void OnStateUpdated(MorvLib::FStateMachine::IState& state) override;
 
