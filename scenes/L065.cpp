@@ -399,6 +399,41 @@ void BuildLamp() {
     darkness.shadowCover = &dark.transform();
 }
 
+// The cash machine at the back of the lobby: a spot where Adam, lingering, dreams of money.
+void BuildMoneySpot() {
+    auto& atm = Place("CashMachine", nullptr, {-7.0f, -3.0f, 0});
+    auto* a = &atm.transform();
+    Prop("l065_cash_machine_blue", a, {0, 0, 0}, {1.6f, 3.2f}, Color(0.25f, 0.4f, 0.6f, 1), -30);
+    Prop("l065_cash_machine_screen_green", a, {0, 0.7f, 0}, {1.0f, 0.6f}, Color(0.5f, 0.85f, 0.6f, 1), -29);
+    Prop("l065_cash_machine_slot_black", a, {0, -0.2f, 0}, {0.9f, 0.15f}, Color(0.05f, 0.05f, 0.05f, 1), -29);
+    auto& spot = Place("MoneyZone", nullptr, {-7.0f, -5.0f, 0});
+    spot.SetLayer(Layer::LayerId::Default);
+    auto& zone = spot.AddComponent<engine::BoxCollider2D>();
+    zone.SetSize({1.4f, 0.8f});
+    zone.SetIsTrigger(true);
+    // The bubble over the spot: two small clouds and the big one, a stack of banknotes inside.
+    auto& bubbleObject = Place("MoneyBubble", nullptr, {-7.0f, -1.0f, 0});
+    auto* b = &bubbleObject.transform();
+    const Color ink(0.15f, 0.15f, 0.2f, 1), white(1, 1, 1, 1);
+    auto& bubble = bubbleObject.AddComponent<Codes::Levels::Common::Bubbles::Base::ScalableThinkingBubble>();
+    bubble.subBubbleOutline0 = &Prop("l065_money_bubble_small_outline", b, {0.4f, 0.6f, 0}, {0.5f, 0.5f}, ink, 60, kMiddle).transform();
+    bubble.subBubble0 = &Prop("l065_money_bubble_small_white", b, {0.4f, 0.6f, 0}, {0.35f, 0.35f}, white, 61, kMiddle).transform();
+    bubble.subBubbleOutline1 = &Prop("l065_money_bubble_mid_outline", b, {0.9f, 1.3f, 0}, {0.8f, 0.8f}, ink, 60, kMiddle).transform();
+    bubble.subBubble1 = &Prop("l065_money_bubble_mid_white", b, {0.9f, 1.3f, 0}, {0.6f, 0.6f}, white, 61, kMiddle).transform();
+    auto& container = Place("MoneyBubbleContainer", b, {1.8f, 3.2f, 0});
+    bubble.mainBubbleContainer = &container.transform();
+    bubble.enlargedMainBubbleTarget = &Place("MoneyBubbleEnlarged", b, {1.8f, 3.2f, 0}).transform();
+    bubble.mainBubbleOutline = &Prop("l065_money_bubble_main_outline", &container.transform(), {0, 0, 0}, {4.4f, 2.8f}, ink, 60, kMiddle).transform();
+    auto& main = Prop("l065_money_bubble_main_white", &container.transform(), {0, 0, 0}, {4.0f, 2.4f}, white, 61, kMiddle);
+    bubble.mainBubble = &main.transform();
+    for (int i = 0; i < 3; ++i)
+        Prop("l065_money_banknote_green", &main.transform(), {-0.12f + 0.12f * static_cast<float>(i), -0.14f + 0.12f * static_cast<float>(i), 0},
+             {0.26f, 0.24f}, Color(0.35f, 0.7f, 0.35f, 1), 62 + i, kMiddle);
+    auto& money = spot.AddComponent<MoneyBubbleController>();
+    money.moneyBubble = &bubble;
+    money.resetWalk = &Scenes::Templates::WalkSpot("MoneyResetSpot", {-7.0f, -6.4f, 0}, {.speed = 3.0f});
+}
+
 WaitForElevatorMainActorController& BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
@@ -437,7 +472,13 @@ WaitForElevatorMainActorController& BuildAdam() {
         auto* animation = spine->gameObject().GetComponent<engine::SkeletonAnimation>();
         over.autoOverrideInStart = false;
         over._skeletonAnimation = animation;
-        if (animation) over.originalMaterial = animation->sharedMaterial();
+        if (animation) {
+            // His own material (a copy of the sprites' default), so the dark one replaces his alone.
+            auto own = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
+            own->name = "l065_adam";
+            animation->SetSharedMaterial(own);
+            over.originalMaterial = own;
+        }
         auto dark = over.originalMaterial ? std::make_shared<engine::Material>(*over.originalMaterial) : std::make_shared<engine::Material>();
         dark->name = "l065_adam_in_the_dark";
         dark->SetColor(Color(0.45f, 0.47f, 0.55f, 1));
@@ -485,6 +526,7 @@ void BuildLevel() {
     BuildDoors(well);
     BuildCoworkers();
     BuildCoins();
+    BuildMoneySpot();
     auto& adam = BuildAdam();
     stairsCam.SetFollow(&adam.transform());
     stairsCam.AddPipelineComponent<engine::Transposer>().SetFollowOffset({0, 3.0f, -10});
