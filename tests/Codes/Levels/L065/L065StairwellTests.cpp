@@ -249,8 +249,13 @@ TEST_F(L065StairwellTest, AdamIsDrawnWithHisDarkMaterialExactlyWhileInTheStairwe
     ASSERT_NE(skeleton, nullptr);
     StepSeconds(0.1);
     EXPECT_FALSE(skeleton->HasMaterialOverride(over->originalMaterial));
+    ASSERT_FALSE(skeleton->drawList().parts.empty());
+    EXPECT_EQ(skeleton->drawList().parts[0].material, over->originalMaterial);
     EnterStairwell();
     EXPECT_TRUE(skeleton->HasMaterialOverride(over->originalMaterial));
+    StepSeconds(0.05);
+    EXPECT_EQ(skeleton->drawList().parts[0].material, over->replacementMaterial);
+    EXPECT_LT(over->replacementMaterial->color().r, 0.6f);
     EXPECT_EQ(adam->adamShadow->color(), adam->inDarknessShadowColor);
     Send(Command::ChangeStandingPlaceCommand(EStandingPlace::B3));
     StepSeconds(0.05);
