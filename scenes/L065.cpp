@@ -233,7 +233,7 @@ engine::Transform& StairTrigger(const std::string& name, engine::Transform* pare
 FireEscapeFloorController& StairFloor(const std::string& name, float y, int floorNum, const char* label, bool lowest, bool highest) {
     auto& root = Place(name, nullptr, {kStairsX, y, 0});
     auto* t = &root.transform();
-    Prop("l065_stairwell_wall_dark_" + name, t, {4.0f, 5.0f, 0}, {50, 24.2f}, Color(0.2f, 0.22f, 0.25f, 1), -40);
+    Prop("l065_stairwell_wall_dark_" + name, t, {6.0f, 5.0f, 0}, {72, 24.2f}, Color(0.2f, 0.22f, 0.25f, 1), -40);
     Prop("l065_stairwell_landing_concrete", t, {-0.5f, -5.8f, 0}, {28, 2.6f}, Color(0.5f, 0.5f, 0.54f, 1), -39);
     Prop("l065_stairwell_shaft_shade", t, {(kShaftLeft + kShaftRight) / 2, 6.2f, 0}, {kShaftRight - kShaftLeft, 21.6f},
          Color(0.3f, 0.31f, 0.34f, 1), -38);
@@ -529,7 +529,7 @@ void BuildLevel() {
     BuildMoneySpot();
     auto& adam = BuildAdam();
     stairsCam.SetFollow(&adam.transform());
-    stairsCam.AddPipelineComponent<engine::Transposer>().SetFollowOffset({0, 3.0f, -10});
+    stairsCam.AddPipelineComponent<engine::Transposer>().SetFollowOffset({6.0f, 3.0f, -10});
 }
 
 }  // namespace
