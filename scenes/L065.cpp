@@ -19,6 +19,10 @@
 #include "Codes/Levels/L065/Container/Interaction/FireEscapeDoorInteractable.h"
 #include "Codes/Levels/L065/Container/ViewController/CoworkerSpineController.h"
 #include "Codes/Levels/L065/Container/ViewController/LobbyControllers.h"
+#include "Codes/Levels/L065/Container/ViewController/StairwellControllers.h"
+#include "Codes/Levels/Common/Utils/SpineUtils/OverrideSpineMaterial.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/camera/CameraPipeline.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -118,15 +122,6 @@ void BuildRooms() {
     Label("B3Sign", b, {-9.0f, kB3Y + 2.2f, 0}, "B3", 8.0f, {3.0f, 1.4f}, -36, Color(0.95f, 0.85f, 0.2f, 1)).SetSortingLayerName(kBack);
     Scenes::Templates::FloorEdges(b, kLobbyLeft, kLobbyRight, kB3Y + kLobbyFront, kB3Y + kLobbyBack, Layer::LayerId::Default);
 
-    // The fire-escape stairwell, dark, seen from its own view.
-    auto& stairs = engine::GameObject::Create("StairsRoom");
-    auto* st = &stairs.transform();
-    Prop("l065_stairwell_wall_dark", st, {kStairsX, 0, 0}, {44, 30}, Color(0.22f, 0.24f, 0.27f, 1), -40);
-    Prop("l065_stairwell_floor_concrete", st, {kStairsX, -8.5f, 0}, {44, 8}, Color(0.62f, 0.62f, 0.66f, 1), -39);
-    Scenes::Templates::FloorEdges(st, kStairsX + kLobbyLeft, kStairsX + kLobbyRight, kLobbyFront, kLobbyBack, Layer::LayerId::Default);
-    for (int i = 0; i < 3; ++i)
-        Prop("l065_stairwell_flight_grey_" + std::to_string(i), st, {kStairsX, -6.0f + 6.0f * static_cast<float>(i), 0}, {20, 0.6f},
-             Color(0.45f, 0.46f, 0.5f, 1), -38);
 }
 
 ElevatorController& BuildLift() {
@@ -207,13 +202,138 @@ FireEscapeDoorInteractable& FireDoor(const std::string& name, const Vector3& at,
     return door;
 }
 
-void BuildDoors() {
+// ---- the fire-escape stairwell
+
+struct Stairwell {
+    FireEscapeFloorController* lobbyFloor = nullptr;
+    FireEscapeFloorController* b3Floor = nullptr;
+};
+
+// A wall piece of the stairwell (on the floors' layer, so Adam's feet meet it).
+void StairWall(const std::string& name, engine::Transform* parent, float left, float right, float bottom, float top) {
+    auto& w = Place(name, parent, {(left + right) / 2, (bottom + top) / 2, 0});
+    w.SetLayer(Layer::LayerId::Default);
+    w.AddComponent<engine::BoxCollider2D>().SetSize({right - left, top - bottom});
+}
+
+engine::Transform& StairTrigger(const std::string& name, engine::Transform* parent, float bottom, float top) {
+    auto& t = Place(name, parent, {(kShaftLeft + kShaftRight) / 2, (bottom + top) / 2, 0});
+    t.SetLayer(Layer::LayerId::Default);
+    auto& box = t.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({kShaftRight - kShaftLeft, top - bottom});
+    box.SetIsTrigger(true);
+    return t.transform();
+}
+
+// One floor at local y 0 under the stairwell: its dark walls, the landing (y -7 to -4.6, like the
+// lobby's floor band) with its threshold across it, and the flight in the shaft at its right,
+// which climbs from the landing to the next one, kFloorSpacing higher. The landing's front wall
+// leaves the gap where the flight of the floor below comes up; the lowest floor closes it, the
+// highest closes the top of its shaft.
+FireEscapeFloorController& StairFloor(const std::string& name, float y, int floorNum, const char* label, bool lowest, bool highest) {
+    auto& root = Place(name, nullptr, {kStairsX, y, 0});
+    auto* t = &root.transform();
+    Prop("l065_stairwell_wall_dark_" + name, t, {6.0f, 5.0f, 0}, {72, 24.2f}, Color(0.2f, 0.22f, 0.25f, 1), -40);
+    Prop("l065_stairwell_landing_concrete", t, {-0.5f, -5.8f, 0}, {28, 2.6f}, Color(0.5f, 0.5f, 0.54f, 1), -39);
+    Prop("l065_stairwell_shaft_shade", t, {(kShaftLeft + kShaftRight) / 2, 6.2f, 0}, {kShaftRight - kShaftLeft, 21.6f},
+         Color(0.3f, 0.31f, 0.34f, 1), -38);
+    Prop("l065_stairwell_floor_sign_white", t, {-4.0f, 1.0f, 0}, {3.6f, 2.0f}, Color(0.9f, 0.9f, 0.86f, 1), -37);
+    Label(name + "Sign", t, {-4.0f, 1.0f, 0}, label, 9.0f, {3.2f, 1.8f}, -36, Color(0.1f, 0.12f, 0.15f, 1)).SetSortingLayerName(kBack);
+    // The landing's walls.
+    StairWall("LandingBack", t, -14.5f, kShaftLeft, -4.6f, -3.6f);
+    StairWall("LandingFrontLeft", t, -14.5f, kShaftLeft, -8.0f, -7.0f);
+    StairWall("LandingFrontRight", t, kShaftRight, 14.5f, -8.0f, -7.0f);
+    StairWall("LandingLeft", t, -15.5f, -14.5f, -8.0f, -3.6f);
+    StairWall("ShaftRight", t, kShaftRight, kShaftRight + 1.0f, -8.0f, kFloorSpacing - 7.0f);
+    if (lowest) StairWall("ShaftBottom", t, kShaftLeft, kShaftRight, -8.0f, -7.0f);
+    if (highest) StairWall("ShaftTop", t, kShaftLeft, kShaftRight, kFloorSpacing - 7.6f, kFloorSpacing - 6.6f);
+    auto& threshold = Place(name + "Threshold", t, {0, -5.8f, 0});
+    threshold.SetLayer(Layer::LayerId::Default);
+    auto& box = threshold.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({28.0f, 2.2f});
+    box.SetIsTrigger(true);
+    // The flight: its steps drawn among the characters, its inner wall walkable only while Adam
+    // is on it, its four triggers from the bottom up.
+    auto& flight = Place(name + "Stairs", t, {0, 0, 0});
+    auto* f = &flight.transform();
+    for (int i = 0; i < 10; ++i)
+        Prop("l065_stairwell_step_grey", f, {(kShaftLeft + kShaftRight) / 2, -3.6f + 2.0f * static_cast<float>(i), 0},
+             {kShaftRight - kShaftLeft, 0.35f}, Color(0.55f, 0.56f, 0.6f, 1), 20, kMiddle);
+    Prop("l065_stairwell_rail_steel", f, {kShaftLeft + 0.15f, 6.2f, 0}, {0.3f, 21.6f}, Color(0.62f, 0.64f, 0.68f, 1), 22, kMiddle);
+    auto& edges = Place(name + "StairEdges", f, {0, 0, 0});
+    StairWall("FlightInnerWall", &edges.transform(), kShaftLeft - 1.0f, kShaftLeft, -3.6f, kFloorSpacing - 7.0f);
+    auto& stairs = flight.AddComponent<StairsController>();
+    stairs.edgeColliders = &edges.transform();
+    stairs.lowerFrontTrigger = &StairTrigger(name + "LowerFront", f, -4.4f, -3.6f);
+    stairs.centerFrontTrigger = &StairTrigger(name + "CenterFront", f, 2.0f, 3.0f);
+    stairs.centerBackTrigger = &StairTrigger(name + "CenterBack", f, 9.0f, 10.0f);
+    stairs.upperBackTrigger = &StairTrigger(name + "UpperBack", f, 15.0f, 16.0f);
+    auto& floor = root.AddComponent<FireEscapeFloorController>();
+    floor.stairs = &stairs;
+    floor.thresholdTrigger = &box;
+    floor.floorNum = floorNum;
+    floor.ySpacing = kFloorSpacing;
+    return floor;
+}
+
+// The stairwell from B3 up to 3F, without B1: B2's flight comes up at 1F, so that crossing counts
+// two floors. 1F is the maze floor (its arrows show whether its stairs lead up or down, as built
+// or swapped); crossing 2F re-rolls it. A dark alcove at 2F's left end takes Adam behind its
+// pillar.
+Stairwell BuildStairwell() {
+    struct Row {
+        const char* name;
+        int num;
+        const char* label;
+    };
+    const Row rows[] = {{"FloorB3", -2, "B3"}, {"FloorB2", -1, "B2"}, {"Floor1F", 1, "1F"}, {"Floor2F", 2, "2F"}, {"Floor3F", 3, "3F"}};
+    FireEscapeFloorController* floors[5] = {};
+    for (int i = 0; i < 5; ++i)
+        floors[i] = &StairFloor(rows[i].name, kStairsB3Y + kFloorSpacing * static_cast<float>(i), rows[i].num, rows[i].label, i == 0, i == 4);
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) floors[i]->floorBelow = floors[i - 1];
+        if (i < 4) floors[i]->floorAbove = floors[i + 1];
+    }
+    for (int i = 0; i < 4; ++i) floors[i]->stairs->stairsAbove = floors[i + 1]->stairs.get();
+    for (int i = 1; i < 5; ++i) floors[i]->stairs->stairsBelow = floors[i - 1]->stairs.get();
+    auto& maze = *floors[2];
+    maze.isPartOfMaze = true;
+    auto* m = &maze.transform();
+    auto& up = Place("MazeUpHint", m, {kShaftLeft - 2.0f, -1.0f, 0});
+    Prop("l065_stairwell_hint_up_green", &up.transform(), {0, 0, 0}, {0.8f, 1.4f}, Color(0.3f, 0.85f, 0.4f, 1), -35);
+    Label("MazeUpHintText", &up.transform(), {0, 0, 0}, "UP", 5.0f, {0.8f, 0.6f}, -34, Color(0.05f, 0.2f, 0.05f, 1)).SetSortingLayerName(kBack);
+    auto& down = Place("MazeDownHint", m, {kShaftLeft - 2.0f, -1.0f, 0});
+    Prop("l065_stairwell_hint_down_red", &down.transform(), {0, 0, 0}, {0.8f, 1.4f}, Color(0.9f, 0.35f, 0.3f, 1), -35);
+    Label("MazeDownHintText", &down.transform(), {0, 0, 0}, "DN", 5.0f, {0.8f, 0.6f}, -34, Color(0.25f, 0.05f, 0.05f, 1)).SetSortingLayerName(kBack);
+    down.SetActive(false);
+    maze.upHint = &up.transform();
+    maze.downHint = &down.transform();
+    floors[3]->mazeShuffler = true;
+    auto* top = &floors[3]->transform();
+    Prop("l065_stairwell_alcove_black", top, {-12.0f, -4.0f, 0}, {3.0f, 5.0f}, Color(0.08f, 0.08f, 0.1f, 1), -36);
+    Prop("l065_stairwell_pillar_concrete", top, {-12.0f, -4.2f, 0}, {1.2f, 6.0f}, Color(0.45f, 0.45f, 0.48f, 1), 30, kMiddle);
+    auto& alcove = Place("LayerChangeZone", top, {-12.5f, -5.6f, 0});
+    alcove.SetLayer(Layer::LayerId::Default);
+    auto& zone = alcove.AddComponent<engine::BoxCollider2D>();
+    zone.SetSize({2.0f, 2.0f});
+    zone.SetIsTrigger(true);
+    alcove.AddComponent<LayerChangerController>();
+    return {floors[2], floors[0]};
+}
+
+void BuildDoors(const Stairwell& well) {
     const float back = kLobbyBack + 0.1f;
-    FireDoor("DoorL1ToStairs", {-11.0f, back, 0}, EStandingPlace::StairsRoom, {kStairsX - 6.0f, kFloorY, 0});
-    FireDoor("DoorStairsToL1", {kStairsX - 9.0f, back, 0}, EStandingPlace::L1, {-11.0f, kFloorY - 0.6f, 0});
-    FireDoor("DoorStairsToB3", {kStairsX + 9.0f, back, 0}, EStandingPlace::B3, {-11.0f, kB3Y + kFloorY - 0.6f, 0});
-    FireDoor("DoorB3ToStairs", {-11.0f, kB3Y + back, 0}, EStandingPlace::StairsRoom, {kStairsX + 6.0f, kFloorY, 0});
+    FireDoor("DoorL1ToStairs", {-11.0f, back, 0}, EStandingPlace::StairsRoom, {kStairsX + kStairsDoorX + 3.0f, kFloorY, 0});
+    auto& toL1 = FireDoor("DoorStairsToL1", {kStairsX + kStairsDoorX, back, 0}, EStandingPlace::L1, {-11.0f, kFloorY - 0.6f, 0});
+    auto& toB3 = FireDoor("DoorStairsToB3", {kStairsX + kStairsDoorX, kStairsB3Y + back, 0}, EStandingPlace::B3,
+                          {-11.0f, kB3Y + kFloorY - 0.6f, 0});
+    FireDoor("DoorB3ToStairs", {-11.0f, kB3Y + back, 0}, EStandingPlace::StairsRoom, {kStairsX + kStairsDoorX + 3.0f, kStairsB3Y + kFloorY, 0});
     FireDoor("LockedDoor", {-5.0f, kB3Y + back, 0}, EStandingPlace::B3, {-5.0f, kB3Y + kFloorY, 0}, true);
+    // The stairwell's doors go with their floors when the floors are stacked anew.
+    for (auto [door, floor] : {std::pair{&toL1, well.lobbyFloor}, std::pair{&toB3, well.b3Floor}}) {
+        door->transform().parent()->SetParent(&floor->transform(), true);
+        if (auto* spot = door->interactableMoveTarget.get()) spot->transform().SetParent(&floor->transform(), true);
+    }
 }
 
 // The coworkers waiting before the lift, each held in the crowd by a spring to its place.
@@ -279,6 +399,41 @@ void BuildLamp() {
     darkness.shadowCover = &dark.transform();
 }
 
+// The cash machine at the back of the lobby: a spot where Adam, lingering, dreams of money.
+void BuildMoneySpot() {
+    auto& atm = Place("CashMachine", nullptr, {-7.0f, -3.0f, 0});
+    auto* a = &atm.transform();
+    Prop("l065_cash_machine_blue", a, {0, 0, 0}, {1.6f, 3.2f}, Color(0.25f, 0.4f, 0.6f, 1), -30);
+    Prop("l065_cash_machine_screen_green", a, {0, 0.7f, 0}, {1.0f, 0.6f}, Color(0.5f, 0.85f, 0.6f, 1), -29);
+    Prop("l065_cash_machine_slot_black", a, {0, -0.2f, 0}, {0.9f, 0.15f}, Color(0.05f, 0.05f, 0.05f, 1), -29);
+    auto& spot = Place("MoneyZone", nullptr, {-7.0f, -5.0f, 0});
+    spot.SetLayer(Layer::LayerId::Default);
+    auto& zone = spot.AddComponent<engine::BoxCollider2D>();
+    zone.SetSize({1.4f, 0.8f});
+    zone.SetIsTrigger(true);
+    // The bubble over the spot: two small clouds and the big one, a stack of banknotes inside.
+    auto& bubbleObject = Place("MoneyBubble", nullptr, {-7.0f, -1.0f, 0});
+    auto* b = &bubbleObject.transform();
+    const Color ink(0.15f, 0.15f, 0.2f, 1), white(1, 1, 1, 1);
+    auto& bubble = bubbleObject.AddComponent<Codes::Levels::Common::Bubbles::Base::ScalableThinkingBubble>();
+    bubble.subBubbleOutline0 = &Prop("l065_money_bubble_small_outline", b, {0.4f, 0.6f, 0}, {0.5f, 0.5f}, ink, 60, kMiddle).transform();
+    bubble.subBubble0 = &Prop("l065_money_bubble_small_white", b, {0.4f, 0.6f, 0}, {0.35f, 0.35f}, white, 61, kMiddle).transform();
+    bubble.subBubbleOutline1 = &Prop("l065_money_bubble_mid_outline", b, {0.9f, 1.3f, 0}, {0.8f, 0.8f}, ink, 60, kMiddle).transform();
+    bubble.subBubble1 = &Prop("l065_money_bubble_mid_white", b, {0.9f, 1.3f, 0}, {0.6f, 0.6f}, white, 61, kMiddle).transform();
+    auto& container = Place("MoneyBubbleContainer", b, {1.8f, 3.2f, 0});
+    bubble.mainBubbleContainer = &container.transform();
+    bubble.enlargedMainBubbleTarget = &Place("MoneyBubbleEnlarged", b, {1.8f, 3.2f, 0}).transform();
+    bubble.mainBubbleOutline = &Prop("l065_money_bubble_main_outline", &container.transform(), {0, 0, 0}, {4.4f, 2.8f}, ink, 60, kMiddle).transform();
+    auto& main = Prop("l065_money_bubble_main_white", &container.transform(), {0, 0, 0}, {4.0f, 2.4f}, white, 61, kMiddle);
+    bubble.mainBubble = &main.transform();
+    for (int i = 0; i < 3; ++i)
+        Prop("l065_money_banknote_green", &main.transform(), {-0.12f + 0.12f * static_cast<float>(i), -0.14f + 0.12f * static_cast<float>(i), 0},
+             {0.26f, 0.24f}, Color(0.35f, 0.7f, 0.35f, 1), 62 + i, kMiddle);
+    auto& money = spot.AddComponent<MoneyBubbleController>();
+    money.moneyBubble = &bubble;
+    money.resetWalk = &Scenes::Templates::WalkSpot("MoneyResetSpot", {-7.0f, -6.4f, 0}, {.speed = 3.0f});
+}
+
 WaitForElevatorMainActorController& BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
@@ -294,6 +449,13 @@ WaitForElevatorMainActorController& BuildAdam() {
                                                                       .sortingLayer = kMiddle});
     parts.mover.spineController = spine;
     auto& group = Scenes::Templates::SortAsOne(adam, kMiddle, 10);
+    // The collider the stairs and the stairwell's thresholds answer to.
+    auto& stairFeet = Place("AdamStairDetector", &adam.transform(), {0, 0, 0});
+    stairFeet.SetLayer(Layer::LayerId::Player);
+    auto& stairCircle = stairFeet.AddComponent<engine::CircleCollider2D>();
+    stairCircle.SetRadius(0.2f);
+    stairCircle.SetIsTrigger(true);
+    stairFeet.AddComponent<AdamStairDetector>();
     auto& shadow = Prop("l065_adam_shadow", &adam.transform(), {0, 0.05f, 0}, {1.2f, 0.3f}, Color(0, 0, 0, 0.35f), -1, kMiddle);
     auto& actor = adam.AddComponent<WaitForElevatorMainActorController>();
     actor.inputController = &parts.input;
@@ -304,6 +466,25 @@ WaitForElevatorMainActorController& BuildAdam() {
     actor.adamSortingGroup = &group;
     actor.adamShadow = &shadow;
     actor.defaultShadowColor = Color(0, 0, 0, 0.35f);
+    // In the stairwell he is drawn with a dark copy of his own material.
+    if (spine) {
+        auto& over = spine->gameObject().AddComponent<Codes::Levels::Common::Utils::SpineUtils::OverrideSpineMaterial>();
+        auto* animation = spine->gameObject().GetComponent<engine::SkeletonAnimation>();
+        over.autoOverrideInStart = false;
+        over._skeletonAnimation = animation;
+        if (animation) {
+            // His own material (a copy of the sprites' default), so the dark one replaces his alone.
+            auto own = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
+            own->name = "l065_adam";
+            animation->SetSharedMaterial(own);
+            over.originalMaterial = own;
+        }
+        auto dark = over.originalMaterial ? std::make_shared<engine::Material>(*over.originalMaterial) : std::make_shared<engine::Material>();
+        dark->name = "l065_adam_in_the_dark";
+        dark->SetColor(Color(0.45f, 0.47f, 0.55f, 1));
+        over.replacementMaterial = dark;
+        actor.overrideSpineMaterial = &over;
+    }
     actor.introWalk = &Scenes::Templates::WalkSpot("AdamIntroWalk", kIntroWalk, {.speed = 4.0f});
     actor.mainElevatorTarget = &Place("MainElevatorTarget", nullptr, kInsideLift).transform();
     actor.inCrowdElevatorTarget = &Place("InCrowdElevatorTarget", nullptr, kInsideLiftCrowd).transform();
@@ -341,10 +522,14 @@ void BuildLevel() {
     BuildLift();
     BuildBrokenLift();
     BuildLamp();
-    BuildDoors();
+    const auto well = BuildStairwell();
+    BuildDoors(well);
     BuildCoworkers();
     BuildCoins();
-    BuildAdam();
+    BuildMoneySpot();
+    auto& adam = BuildAdam();
+    stairsCam.SetFollow(&adam.transform());
+    stairsCam.AddPipelineComponent<engine::Transposer>().SetFollowOffset({6.0f, 3.0f, -10});
 }
 
 }  // namespace

@@ -183,6 +183,12 @@ void DrawContext::DrawPlaceholder(std::string_view name, const Rect& local, cons
                  objectToWorld, DrawState{PlaceholderTexture().get(), material, BlendMode::Alpha});
         return;
     }
+    // Drawn without the material's effects: its colour still tints the stand-in, as it tints a
+    // picture drawn through it (the effects' path takes it there).
+    if (material) {
+        static const int kColor = Shader::PropertyToID("_Color");
+        if (material->HasProperty(kColor)) color = color * material->GetColor(kColor);
+    }
     // The corner radius is measured on the target, so outlines look alike at every size.
     Matrix4x4 toClip = viewProjection_ * objectToWorld;
     auto toPixels = [&](float x, float y, Vector2& out) {

@@ -22,5 +22,13 @@ inline constexpr float kB3Y = -40.0f;
 inline constexpr float kBrokenLiftStepY = -4.8f;
 inline constexpr float kStairsX = 60.0f;
 inline constexpr float kLobbyLeft = -14.5f, kLobbyRight = 14.5f, kLobbyFront = -7.0f, kLobbyBack = -4.6f;
+// The stairwell: five floors one above the other, kFloorSpacing apart (B3, B2, 1F, 2F, 3F from
+// the bottom; the stairwell has no door at B1). Each floor is a landing like the lobby's floor
+// band and, at its right, the shaft of its flight, which climbs to the next landing. The doors to
+// the lobby are on 1F (at y 0), those to B3 on the lowest floor.
+inline constexpr float kFloorSpacing = 24.0f;
+inline constexpr float kStairsB3Y = -2 * kFloorSpacing;
+inline constexpr float kStairsDoorX = -9.0f;
+inline constexpr float kShaftLeft = 9.5f, kShaftRight = 13.5f;
 
 }  // namespace Scenes::L065

@@ -351,6 +351,43 @@ TEST_F(SkeletonComponent, ACameraDrawsTheQuads) {
         << "the head over it";
 }
 
+// A part drawn with a material of another colour (an override's dark copy) shows its stand-in
+// tinted by that colour; a material without a colour leaves it as it is.
+TEST_F(SkeletonComponent, AnOverridesColourTintsTheStandInQuads) {
+    auto target = std::make_shared<RenderTexture>(40, 40);
+    auto& camGo = GameObject::Create("Camera");
+    camGo.transform().SetPosition({0, 1.5f, -10});
+    auto& cam = camGo.AddComponent<Camera>();
+    cam.SetOrthographicSize(2);
+    cam.SetBackgroundColor(Color::blue());
+    cam.SetTargetTexture(target);
+    auto& sk = Make();
+    sk.state().ClearTracks();
+    sk.skeleton().FindSlot("arm")->baseColor = Color::clear();
+    auto dark = std::make_shared<Material>(*SpriteRenderer::DefaultMaterial());
+    dark->SetColor(Color(0.5f, 0.25f, 1.0f, 1));
+    const Color body = DrawContext::PlaceholderColor("body");
+    struct Case {
+        const char* name;
+        std::shared_ptr<Material> material;
+        Color expected;
+    };
+    const Case cases[] = {{"the own material", nullptr, body},
+                          {"the dark copy", dark, body * Color(0.5f, 0.25f, 1.0f, 1)},
+                          {"a material without a colour", std::make_shared<Material>(), body}};
+    for (const auto& c : cases) {
+        sk.RemoveMaterialOverride(SpriteRenderer::DefaultMaterial());
+        if (c.material) sk.SetMaterialOverride(SpriteRenderer::DefaultMaterial(), c.material);
+        engine.step();
+        cam.Render();
+        const Color32 got(target->DevicePixel(20, 15));
+        const Color32 want(c.expected);
+        EXPECT_NEAR(got.r, want.r, 2) << c.name;
+        EXPECT_NEAR(got.g, want.g, 2) << c.name;
+        EXPECT_NEAR(got.b, want.b, 2) << c.name;
+    }
+}
+
 // Completion callbacks (of the state and of an entry) bound to a component: once it is destroyed,
 // alone or with its object, they are never called again and the lists forget them. They write
 // into the component, so a call after its destruction is a use after free that AddressSanitizer

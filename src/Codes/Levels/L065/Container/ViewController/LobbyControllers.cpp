@@ -14,6 +14,9 @@
 #include "engine/time/Time.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
+#include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
+#include "Codes/Modules/InteractableSystem/Utility/InteractionSystemEvent.h"
+#include "engine/rx/ObservableTriggers.h"
 
 namespace Codes::Levels::L065::Container::ViewController {
 
@@ -287,6 +290,67 @@ void CoinController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!CarriesMainActor(other)) return;
     D::ToDo("Coin collected.");
     gameObject().SetActive(false);
+}
+
+// ---- MoneyBubbleController
+
+void MoneyBubbleController::Start() { SendWhileLive(FlowMachine::SubscribeFlowEventCommand(this)); }
+
+void MoneyBubbleController::OnInteractionEnter() {
+    if (listening_) return;
+    listening_ = true;
+    engine::OnTriggerEnter2DAsObservable(gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
+        if (other && CarriesMainActor(*other)) OnZoneEntered(*other);
+    });
+    engine::OnTriggerExit2DAsObservable(gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
+        if (other && CarriesMainActor(*other)) OnZoneExited(*other);
+    });
+}
+
+void MoneyBubbleController::OnZoneEntered(engine::Collider2D& other) {
+    if (!AdamOnLobbyFloor()) return;
+    mainActor = other.gameObject().GetComponent<WaitForElevatorMainActorController>();
+    pendingTimer_.DisposableTimer.Dispose();
+    pendingTimer_ = RxTimerExtension::AttachRxTimer(*this, triggerDelay, [this] {
+        hasPendingTimer_ = false;
+        OpenMoneyBubble();
+    });
+    hasPendingTimer_ = true;
+}
+
+void MoneyBubbleController::OnZoneExited(engine::Collider2D&) {
+    if (!hasPendingTimer_) return;
+    pendingTimer_.DisposableTimer.Dispose();
+    hasPendingTimer_ = false;
+}
+
+void MoneyBubbleController::OpenMoneyBubble() {
+    auto* adam = mainActor.get();
+    if (!adam) return;
+    adam->ToggleMovementLockout(true);
+    if (auto* mover = adam->MoverController()) mover->Move({0, 0});
+    D::Info("L065: Adam dreams of money");
+    if (auto* bubble = moneyBubble.get()) bubble->OpenBubbles();
+    RxTimerExtension::AttachRxTimer(*this, closeDelay, [this] { CloseMoneyBubble(); });
+}
+
+void MoneyBubbleController::CloseMoneyBubble() {
+    if (auto* bubble = moneyBubble.get()) bubble->CloseBubbles();
+    auto* adam = mainActor.get();
+    auto* target = resetWalk.get();
+    if (!adam || !target) {
+        if (adam) adam->ToggleMovementLockout(false);
+        return;
+    }
+    target->onMoveCompleted.Clear();
+    target->onMoveCompleted.AddUnique(Modules::InteractableSystem::Utility::ActorAction::Bind(
+        this, [this](engine::Transform*, auto*) { OnResetWalkCompleted(); }));
+    adam->MoveToTarget(target, true);
+}
+
+void MoneyBubbleController::OnResetWalkCompleted() {
+    if (auto* adam = mainActor.get()) adam->ToggleMovementLockout(false);
+    D::Info("L065: Adam walks on from the money spot");
 }
 
 // ---- DarknessController

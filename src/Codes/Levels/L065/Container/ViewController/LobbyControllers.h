@@ -19,7 +19,13 @@
 #include <vector>
 
 #include "Codes/Levels/L065/Container/WaitForElevatorContainer.h"
+#include "Codes/Levels/L065/WaitForElevatorMainActorController.h"
 #include "Codes/Levels/Common/Triggers/AbstractDetector.h"
+#include "Codes/Levels/Common/Bubbles/Base/ScalableThinkingBubble.h"
+#include "Codes/FlowMachine/IStateEvent.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
+#include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
@@ -179,6 +185,35 @@ class CoinController : public WaitForElevatorController {
 public:
     ENGINE_TYPE_NAME(CoinController)
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+};
+
+// A spot of the lobby where Adam dreams of money: once he has stayed in its zone triggerDelay
+// seconds (on the lobby floor, from "Interaction" on) he stops, the money bubble opens for
+// closeDelay seconds, closes, and he walks back to resetWalk; his walking comes back on arrival.
+// Leaving the zone sooner cancels it.
+class MoneyBubbleController : public WaitForElevatorController, public FlowMachine::IOnInteractionEnter {
+public:
+    ENGINE_TYPE_NAME(MoneyBubbleController)
+    engine::Ref<Common::Bubbles::Base::ScalableThinkingBubble> moneyBubble;
+    engine::Ref<Modules::InteractableSystem::Core::InteractableMoveTarget> resetWalk;
+    float triggerDelay = 2.0f;
+    float closeDelay = 3.0f;
+    // Run time.
+    engine::Ref<WaitForElevatorMainActorController> mainActor;
+
+    void Start() override;
+    void OnInteractionEnter() override;
+    void OnZoneEntered(engine::Collider2D& other);
+    void OnZoneExited(engine::Collider2D& other);
+    void OpenMoneyBubble();
+    void CloseMoneyBubble();
+    bool HasPendingTimer() const { return hasPendingTimer_; }
+
+private:
+    void OnResetWalkCompleted();
+    TesskUtil::Core::FluentExt::RxTimerInfo pendingTimer_;
+    bool hasPendingTimer_ = false;
+    bool listening_ = false;
 };
 
 // A faulty light: lit for 0.5 to 1 s, dark for 0.05 to 0.1 s, over and over; it goes out on the
