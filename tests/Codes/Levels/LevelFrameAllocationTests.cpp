@@ -31,7 +31,7 @@ int SteadyFrameOf(const std::string& scene) {
     // L066: the car's ride is a chain of timed steps, each of which logs its state change; its
     // quiet second is the climb from floor 1 to floor 2 (from 4.25 s to 6.25 s into
     // "Interaction"), with only the camera's travel shake running.
-    if (scene == "L066") return 330;
+    if (scene == "L066" || scene == "L066Coworkers") return 330;
     return 600;
 }
 
