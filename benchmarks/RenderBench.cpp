@@ -302,7 +302,7 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     if (window) window->Close();
 }
 
-// L066's busiest hell frame: on its ride without colleagues the doors close on the ghost, the
+// L066's busiest hell frame: on its story ride the doors close on the ghost, the
 // car drops, and the frame drawn is the one of the first demon's ball in flight through the open
 // doors (the goal camera's single frame, Adam as goalkeeper, hell behind).
 void BM_RenderL066Hell1280x720(benchmark::State& state) {
@@ -315,13 +315,13 @@ void BM_RenderL066Hell1280x720(benchmark::State& state) {
     engine::HeadlessEngine e(config);
     engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
     engine::Screen::SetResolution(1280, 720, false);
-    LoadLevel(e, "L066Ghost");
+    LoadLevel(e, "L066");
     e.step(90);
     auto* model = Container::InTheElevatorContainer::LiveModel();
     auto* car = engine::FindObjectOfType<ElevatorController>();
     auto* ghost = engine::FindObjectOfType<GhostController>();
     if (!model || !car || !ghost) {
-        state.SkipWithError("L066Ghost has no car, ghost or model");
+        state.SkipWithError("L066 has no car, ghost or model");
         return;
     }
     model->ElevatorState.SetValue(ElevatorState::Closing);

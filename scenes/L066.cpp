@@ -336,7 +336,10 @@ void L066Hell(Scenes::Templates::LevelCameraRig& rig, engine::Transform* root, e
     camera.gameObject().AddComponent<GoalKeepCameraController>();
 }
 
-void BuildL066(bool withCoworkers) {
+// The story's ride has the colleagues and the ghost; a ride with the colleagues alone (the car
+// carrying coworkers: no ghost, no hell) is kept for the routes timed on it.
+void BuildL066(bool withColleagues, bool withGhost) {
+    const bool withCoworkers = !withGhost;
     // ---- the flow and its graph
     auto& flowObject = engine::GameObject::Create("L066LevelFlow");
     auto states = Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = kEndToExit});
@@ -468,13 +471,16 @@ void BuildL066(bool withCoworkers) {
     PlainArea("l066_coworker_shadow_floor", &coworkers.transform(), {0, -kDoorHeight / 2 + 0.2f, 0}, {2 * kDoorHalf, 0.4f}, Color(0.4f, 0.4f, 0.42f, 1),
               24);
 
-    if (withCoworkers) {
+    if (withColleagues) {
         L066Colleague(car, ENpcType::Colleague1, Color(0.3f, 0.45f, 0.35f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(), &standing1.transform(),
                       &leaveLeft.transform(), *floorButtons[6], panel);
         L066Colleague(car, ENpcType::Colleague2, Color(0.45f, 0.3f, 0.4f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(), &standing2.transform(),
                       &leaveRight.transform(), *floorButtons[10], panel);
-    } else {
-        L066Ghost(car, &press.transform(), &standing1.transform(), &leaveLeft.transform(), *floorButtons[9]);
+    }
+    if (withGhost) {
+        // The ghost has a place of its own between the colleagues' (it rides with the first).
+        auto& standingGhost = Place("StandingPointGhost", car, {0.5f, -2.5f, -0.5f});
+        L066Ghost(car, &press.transform(), &standingGhost.transform(), &leaveLeft.transform(), *floorButtons[9]);
     }
 
     auto& elevator = carObject.AddComponent<ElevatorController>();
@@ -492,18 +498,19 @@ void BuildL066(bool withCoworkers) {
     elevator.standingPointRangeY = {-2.5f, -2.0f};
     for (int floor = 1; floor <= 12; ++floor) {
         ENpcType enter = ENpcType::None, leave = ENpcType::None;
-        if (withCoworkers) {
+        if (withColleagues) {
             if (floor == 3) enter = ENpcType::Colleague1;
             if (floor == 6) leave = ENpcType::Colleague1;
             if (floor == 8) enter = ENpcType::Colleague2;
             if (floor == 10) leave = ENpcType::Colleague2;
-        } else {
+        }
+        if (withGhost) {
             if (floor == 5) enter = ENpcType::Ghost;
             if (floor == 9) leave = ENpcType::Ghost;
         }
         elevator.floorDatas.emplace_back(landscapes[floor], enter, leave, floor);
     }
-    if (!withCoworkers) {
+    if (withGhost) {
         L066Hell(rig, root, car);
         L066Adam(root, elevator, {-9.5f, -4.8f, -1.2f}, {-9.0f, -5.6f, -1.2f});
     }
@@ -559,9 +566,8 @@ void BuildL066(bool withCoworkers) {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L066") { BuildL066(true); }
+MOMENTS_LEVEL_SCENE("L066") { BuildL066(true, true); }
 
-// The ride without colleagues: the ghost gets in at floor 5 and out at 9; closing the doors on
-// it drops the car to hell, where Adam keeps goal against five demons before the ride starts
-// again from floor 1.
-MOMENTS_LEVEL_VARIANT("L066Ghost", "L066") { BuildL066(false); }
+// The ride with the colleagues alone: the car carries coworkers, so there is no ghost and no
+// hell behind the doorway.
+MOMENTS_LEVEL_VARIANT("L066Coworkers", "L066") { BuildL066(true, false); }

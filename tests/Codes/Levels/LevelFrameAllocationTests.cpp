@@ -28,10 +28,6 @@ int SteadyFrameOf(const std::string& scene) {
     // L064: the candidate inside leaves and the first one on the bench is called and walks in
     // between about 6 and 13 s; its interview (40 to 60 s) is the steady wait.
     if (scene == "L064") return 1200;
-    // L066: the car's ride is a chain of timed steps, each of which logs its state change; its
-    // quiet second is the climb from floor 1 to floor 2 (from 4.25 s to 6.25 s into
-    // "Interaction"), with only the camera's travel shake running.
-    if (scene == "L066") return 330;
     return 600;
 }
 

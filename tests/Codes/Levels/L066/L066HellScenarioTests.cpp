@@ -1,4 +1,4 @@
-// Level "L066" on its ride without colleagues ("L066Ghost"), played headless: the ghost's clamp,
+// Level "L066" on its story ride (the colleagues and the ghost), played headless: the ghost's clamp,
 // the car's drop to hell and its hell rides (bound to the car, and put back on the ride when
 // they fail), Adam's hell floors and dives, the demon balls' scale, near circle, saves and goals,
 // the demons' kick 3 s after a challenge and the goal camera.
@@ -30,7 +30,7 @@ using Codes::Levels::L066::Container::Event::NotifyFinishCurrentDemonChallengeAr
 class L066HellTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void StartGhostRide() {
-        LoadLevel("L066Ghost");
+        LoadLevel("L066");
         ASSERT_TRUE(StepUntil([this] { return Logged("enter Interaction"); }, 3.0));
         car = &Find<ElevatorController>();
         adam = &Find<AdamRootController>();

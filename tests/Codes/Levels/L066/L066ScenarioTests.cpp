@@ -224,15 +224,15 @@ TEST_F(L066ScenarioTest, TheDoorsOpeningRewriteTheFloorsFirstEntry) {
 // car's reset clears the marks but keeps what the passengers changed, and lights only F12.
 TEST_F(L066ScenarioTest, FloorButtonsMarkTheirFloorAndTheResetClearsOnlyTheMarks) {
     StartRide();
-    car->floorDatas.emplace_back(nullptr, ENpcType::None, ENpcType::None, 5);
-    auto& f5 = Button(ElevatorButtonType::F5);
-    car->OnPanelButtonPressed(&f5);
-    EXPECT_TRUE(f5.Pressed());
-    EXPECT_EQ(EntryOf(5).npcToEnter, ENpcType::JustOpen);
+    car->floorDatas.emplace_back(nullptr, ENpcType::None, ENpcType::None, 4);
+    auto& f4 = Button(ElevatorButtonType::F4);
+    car->OnPanelButtonPressed(&f4);
+    EXPECT_TRUE(f4.Pressed());
+    EXPECT_EQ(EntryOf(4).npcToEnter, ENpcType::JustOpen);
     EXPECT_EQ(car->floorDatas.back().npcToEnter, ENpcType::None);
-    car->OnPanelButtonPressed(&f5);
+    car->OnPanelButtonPressed(&f4);
     EXPECT_EQ(car->floorDatas.back().npcToEnter, ENpcType::JustOpen);
-    car->OnPanelButtonPressed(&f5);  // no unmarked entry left: only the light
+    car->OnPanelButtonPressed(&f4);  // no unmarked entry left: only the light
     EXPECT_EQ(std::count_if(car->floorDatas.begin(), car->floorDatas.end(), [](const FloorData& e) { return e.npcToEnter == ENpcType::JustOpen; }), 2);
 
     // A passenger's change (the first colleague got in at 3) survives the reset.
@@ -247,7 +247,7 @@ TEST_F(L066ScenarioTest, FloorButtonsMarkTheirFloorAndTheResetClearsOnlyTheMarks
     EXPECT_EQ(EntryOf(3).npcToEnter, ENpcType::None);
     EXPECT_TRUE(Button(ElevatorButtonType::F12).Pressed());
     EXPECT_FALSE(f7.Pressed());
-    EXPECT_FALSE(f5.Pressed());
+    EXPECT_FALSE(f4.Pressed());
     EXPECT_TRUE(EntryOf(1).landscape->activeSelf());
 }
 

@@ -113,7 +113,7 @@ bool ElevatorController::IsStop(int floor) const {
 }
 
 void ElevatorController::OnElevatorStateChanged(ElevatorState state) {
-    D::Log(engine::Format("change to:{0}", state));
+    D::Log("change to:{0}", MorvLib::Core::Logger::LogType::Information, engine::Color(0, 0, 0, 0), state);
     switch (state) {
         case ElevatorState::Opened:
             HandleDoorsOpened();
