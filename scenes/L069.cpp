@@ -20,6 +20,10 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/L069/Container/ViewController/SlidesController.h"
 #include "Codes/Levels/L069/DailyMeetingMainActorController.h"
+#include "Codes/Levels/L069/Gameplay/Triggers/CatBoxTrigger.h"
+#include "Codes/Levels/L069/Interaction/LaserPointerOnTableInteractable.h"
+#include "Codes/Levels/L069/LaserPointerSubActorController.h"
+#include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
 #include "Codes/Levels/L069/L069LevelFlow.h"
 #include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
@@ -31,6 +35,7 @@
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
+#include "scenes/Templates/WalkSpot.h"
 
 namespace {
 
@@ -54,6 +59,11 @@ constexpr int kTableOrder = 20;
 // The floor Adam walks on.
 constexpr float kFloorLeft = -13.5f, kFloorRight = 12.5f, kFloorFront = -7.6f, kFloorBack = -3.6f;
 const Vector3 kAdamStart{-7.0f, -5.6f, 0};
+const Vector3 kPointerOnTable{3.0f, -2.9f, 0.1f};
+const Vector3 kPointerSpot{3.0f, -4.4f, 0};
+const Vector3 kDotStart{-2.0f, 1.0f, -0.5f};
+const Vector3 kCatBoxAt{10.2f, -4.6f, 0.2f};
+constexpr int kDotOrder = 200;
 
 AudioPlayableWithSelectorUnit& L069RtpcUnit(const std::string& name, engine::Transform& parent, std::uint32_t parameter) {
     auto& unit = Place(name, &parent, {0, 0, 0}).AddComponent<AudioPlayableWithSelectorUnit>();
@@ -132,11 +142,49 @@ void BuildRoom(engine::Transform* room) {
     L069Flat("l069_meeting_table_top_walnut", &table.transform(), {0, 0, 0}, {12.0f, 0.6f}, {0.45f, 0.3f, 0.2f, 1}, kTableOrder);
     L069Flat("l069_meeting_table_leg_left", &table.transform(), {-5.2f, -1.1f, 0.01f}, {0.4f, 1.8f}, {0.35f, 0.24f, 0.16f, 1}, kTableOrder - 1);
     L069Flat("l069_meeting_table_leg_right", &table.transform(), {5.2f, -1.1f, 0.01f}, {0.4f, 1.8f}, {0.35f, 0.24f, 0.16f, 1}, kTableOrder - 1);
-    L069Flat("l069_laser_pointer_on_table_red", &table.transform(), {2.5f, 0.4f, -0.01f}, {1.0f, 0.2f}, {0.8f, 0.15f, 0.15f, 1}, kTableOrder + 1);
-    // The cat's box on the floor.
-    auto& box = Place("CatBox", room, {10.2f, -4.6f, 0.2f});
-    L069Flat("l069_cat_box_cardboard", &box.transform(), {0, 0, 0}, {2.2f, 1.6f}, {0.72f, 0.55f, 0.35f, 1}, kTableOrder);
-    L069Flat("l069_cat_box_opening_dark", &box.transform(), {0, 0.7f, -0.01f}, {1.8f, 0.2f}, {0.3f, 0.22f, 0.15f, 1}, kTableOrder + 1);
+}
+
+// The laser pointer lying on the table, and the spot Adam picks it up from.
+void BuildPointerOnTable(engine::Transform* room) {
+    auto& pointer = Place("LaserPointerOnTable", room, kPointerOnTable);
+    L069Flat("l069_laser_pointer_on_table_red", &pointer.transform(), {0, 0, 0}, {1.0f, 0.22f}, {0.8f, 0.15f, 0.15f, 1}, kTableOrder + 1);
+    auto& pickUp = Scenes::Templates::Touchable<Interaction::LaserPointerOnTableInteractable>(pointer.transform(), {1.6f, 1.2f}, {0, -1.4f, 0},
+                                                                                             "Grab", "LaserPointerTouch");
+    pickUp.interactableMoveTarget = &Scenes::Templates::WalkSpot("LaserPointerSpot", kPointerSpot, {.speed = 5.0f});
+}
+
+// The dot the player moves while Adam holds the pointer, and Adam's pointing figure at the table.
+void BuildLaserDot() {
+    auto& pointingAdam = Place("AdamWithLaserPointer", nullptr, kPointerSpot);
+    auto* pointingSpine = Scenes::Templates::SkeletonFigure<AdamSpine>(
+        pointingAdam, {.level = "L069", .skeleton = "AdamOffice_SkeletonData", .skin = "Adam_Adult_Default_Briefcase_HandsUp", .sortingOrder = 30,
+                       .scale = 2.0f, .configKey = "AdamOfficeBag", .sortingLayer = kMiddle});
+    auto& dot = Place("LaserDot", nullptr, kDotStart);
+    auto hand = Scenes::Templates::PlayerHand(dot, {.tipRadius = 0.2f, .moveSpeed = 600.0f});
+    auto& dotPicture = AddProp("l069_laser_dot_red", &dot.transform(), {0, 0, 0}, {0.35f, 0.35f}, kDotOrder);
+    dotPicture.SetColor({1.0f, 0.1f, 0.1f, 1});
+    dotPicture.SetSortingLayerName(kMiddle);
+    auto& actor = dot.AddComponent<LaserPointerSubActorController>();
+    actor.inputController = &hand.input;
+    actor.moverController = &hand.mover;
+    actor.interactableActor = &hand.interactor;
+    if (pointingSpine) actor.adamWithLaserPointerSpineMeshRenderer = pointingSpine->skeletonAnimation.get();
+    actor.screenXRange = {kFloorLeft, kFloorRight};
+    actor.screenYRange = {kFloorFront, 5.5f};
+}
+
+// The cat's box on the floor, its paw hidden behind it.
+void BuildCatBox(engine::Transform* room) {
+    auto& boxObject = Place("CatBox", room, kCatBoxAt);
+    auto& pivot = Place("CatBoxPivot", &boxObject.transform(), {0, -0.8f, 0});
+    L069Flat("l069_cat_box_cardboard", &pivot.transform(), {0, 0.8f, 0}, {2.2f, 1.6f}, {0.72f, 0.55f, 0.35f, 1}, kTableOrder);
+    L069Flat("l069_cat_box_opening_dark", &pivot.transform(), {0, 1.5f, -0.01f}, {1.8f, 0.2f}, {0.3f, 0.22f, 0.15f, 1}, kTableOrder + 1);
+    auto& paw = Place("CatPaw", &boxObject.transform(), {0, 0.2f, 0.01f});
+    L069Flat("l069_cat_paw_orange", &paw.transform(), {0, 0, 0}, {0.5f, 0.5f}, {0.95f, 0.6f, 0.2f, 1}, kTableOrder - 1);
+    Scenes::Templates::Trigger(boxObject, {2.2f, 1.6f});
+    auto& cat = boxObject.AddComponent<Gameplay::Triggers::CatBoxTrigger>();
+    cat.boxPivot = &pivot.transform();
+    cat.pawLocator = &paw.transform();
 }
 
 void BuildAdam(engine::Transform* room) {
@@ -166,7 +214,7 @@ void BuildAdam(engine::Transform* room) {
     actor.interactableActor = &parts.interactor;
     actor.shadowSpineMover = &shadowMover;
     if (spine) actor.adamFigure = spine->skeletonAnimation.get();
-    Scenes::Templates::FloorEdges(room, kFloorLeft, kFloorRight, kFloorFront, kFloorBack, Layer::LayerId::Player);
+    Scenes::Templates::FloorEdges(room, kFloorLeft, kFloorRight, kFloorFront, kFloorBack, Layer::LayerId::Default);
 }
 
 void BuildL069() {
@@ -196,7 +244,10 @@ void BuildL069() {
     auto& room = Place("MeetingRoom", nullptr, {0, 0, 0});
     BuildRoom(&room.transform());
     BuildProjection(&room.transform());
+    BuildPointerOnTable(&room.transform());
+    BuildCatBox(&room.transform());
     BuildAdam(&room.transform());
+    BuildLaserDot();
 }
 
 }  // namespace

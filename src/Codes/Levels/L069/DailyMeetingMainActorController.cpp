@@ -28,6 +28,9 @@ void DailyMeetingMainActorController::OnPlayerControlTypeChanged(EPlayerControlT
         case EPlayerControlType::LaserPointer:
             gameObject().SetActive(false);
             SwitchInputEnabled(false);
+            // Locked too: the pickup walk's freeze release switches his input back on after
+            // arrival, and the hidden Adam (and his shadow) must not walk with the dot.
+            isControlLocked = true;
             break;
         case EPlayerControlType::WalkSpine:
             gameObject().SetActive(true);

@@ -1,7 +1,8 @@
 #pragma once
 // Adam in the meeting room, the level's main actor. He follows the model's control type for the
 // lifetime of his object: walking (shown, input on, unlocked), holding the laser pointer (hidden,
-// input off) or away on the office run (input off and locked, still shown). While locked his move
+// input off and locked: the pickup walk's freeze release turns his input back on after arrival)
+// or away on the office run (input off and locked, still shown). While locked his move
 // and interaction inputs are dropped; otherwise every move also goes to his shadow double's mover.
 //
 // On "End" the projector effect on his figure ("_ProjectorReplaceValue") fades to 0 over
