@@ -49,8 +49,11 @@ void LaserPointerSubActorController::OnTriggerStay2D(engine::Collider2D& other) 
     auto* model = Model();
     if (!model || model->PlayerControlType.Value() != EPlayerControlType::LaserPointer || isInPaperGame) return;
     if (!other.gameObject().GetComponent<PaperGameStartTriggerDetector>()) return;
-    startTriggerHoldTime += engine::Time::fixedDeltaTime();
-    if (startTriggerHoldTime >= startPaperGameHoldDuration) Send<Container::Command::TogglePaperGameCommand>(true);
+    const float step = engine::Time::fixedDeltaTime();
+    startTriggerHoldTime += step;
+    // Counted in whole steps: 200 steps of 0.01 s are the 2 s, though their float sum falls a
+    // hair short of it.
+    if (startTriggerHoldTime >= startPaperGameHoldDuration - step / 2) Send<Container::Command::TogglePaperGameCommand>(true);
 }
 
 void LaserPointerSubActorController::FreezePointer(float seconds, std::function<void()> completion) {
