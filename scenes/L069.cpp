@@ -29,7 +29,9 @@
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/Templates/LevelScene.h"
@@ -214,6 +216,15 @@ void BuildAdam(engine::Transform* room) {
     actor.interactableActor = &parts.interactor;
     actor.shadowSpineMover = &shadowMover;
     if (spine) actor.adamFigure = spine->skeletonAnimation.get();
+    // The projector's light on Adam: his figures share one material whose "_ProjectorReplaceValue"
+    // is full; the level's end fades it on the walking figure's own copy only.
+    auto projected = std::make_shared<engine::Material>();
+    projected->name = "L069AdamProjected";
+    projected->SetFloat(actor.projectorReplaceProperty, 1.0f);
+    if (auto* figure = actor.adamFigure.get()) figure->SetSharedMaterial(projected);
+    if (auto* pointing = engine::GameObject::Find("AdamWithLaserPointer"))
+        for (auto* r : pointing->GetComponentsInChildren<engine::Renderer>(true))
+            if (dynamic_cast<engine::SkeletonAnimation*>(r)) r->SetSharedMaterial(projected);
     Scenes::Templates::FloorEdges(room, kFloorLeft, kFloorRight, kFloorFront, kFloorBack, Layer::LayerId::Default);
 }
 
@@ -246,8 +257,8 @@ void BuildL069() {
     BuildProjection(&room.transform());
     BuildPointerOnTable(&room.transform());
     BuildCatBox(&room.transform());
-    BuildAdam(&room.transform());
     BuildLaserDot();
+    BuildAdam(&room.transform());
 }
 
 }  // namespace

@@ -114,6 +114,25 @@ TEST_F(L069ScenarioTest, LeavingTheLevelAnotherWayGivesTheStepBackToo) {
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
 }
 
+TEST_F(L069ScenarioTest, TheEndFadesTheProjectorOnAdamsOwnMaterialAndLeavesTheSharedOne) {
+    auto& adam = Find<DailyMeetingMainActorController>();
+    auto* figure = adam.adamFigure.get();
+    ASSERT_NE(figure, nullptr);
+    auto shared = figure->sharedMaterial();
+    ASSERT_TRUE(shared);
+    ASSERT_FLOAT_EQ(shared->GetFloat(adam.projectorReplaceProperty), 1.0f);
+    Flow()->TriggerState("End");
+    StepSeconds(1.2);
+    auto own = figure->material();
+    ASSERT_TRUE(own);
+    ASSERT_NE(shared.get(), own.get());
+    EXPECT_FLOAT_EQ(own->GetFloat(adam.projectorReplaceProperty), 0.0f) << "faded out over 1 s";
+    EXPECT_FLOAT_EQ(shared->GetFloat(adam.projectorReplaceProperty), 1.0f) << "the next visit, and his other figure, keep theirs";
+    auto* pointing = Find<LaserPointerSubActorController>().adamWithLaserPointerSpineMeshRenderer.get();
+    ASSERT_NE(pointing, nullptr);
+    EXPECT_FLOAT_EQ(pointing->sharedMaterial()->GetFloat(adam.projectorReplaceProperty), 1.0f);
+}
+
 // ---------------------------------------------------------------- the slide clock
 
 TEST_F(L069ScenarioTest, TheSlideClockHoldsOnTheRunAndStartsAgainDuringAMatch) {
