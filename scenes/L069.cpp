@@ -218,7 +218,7 @@ void BuildAdam(engine::Transform* room) {
     if (spine) actor.adamFigure = spine->skeletonAnimation.get();
     // The projector's light on Adam: his figures share one material whose "_ProjectorReplaceValue"
     // is full; the level's end fades it on the walking figure's own copy only.
-    auto projected = std::make_shared<engine::Material>();
+    auto projected = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
     projected->name = "L069AdamProjected";
     projected->SetFloat(actor.projectorReplaceProperty, 1.0f);
     if (auto* figure = actor.adamFigure.get()) figure->SetSharedMaterial(projected);
