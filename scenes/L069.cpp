@@ -18,7 +18,11 @@
 #include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/L069/Container/ViewController/BossPresentingController.h"
 #include "Codes/Levels/L069/Container/ViewController/SlidesController.h"
+#include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
 #include "Codes/Levels/L069/DailyMeetingMainActorController.h"
 #include "Codes/Levels/L069/Gameplay/Triggers/CatBoxTrigger.h"
 #include "Codes/Levels/L069/Interaction/LaserPointerOnTableInteractable.h"
@@ -66,6 +70,7 @@ const Vector3 kPointerSpot{3.0f, -4.4f, 0};
 const Vector3 kDotStart{-2.0f, 1.0f, -0.5f};
 const Vector3 kCatBoxAt{10.2f, -4.6f, 0.2f};
 constexpr int kDotOrder = 200;
+const Vector3 kPresentMark{8.6f, -3.0f, 0.3f};
 
 AudioPlayableWithSelectorUnit& L069RtpcUnit(const std::string& name, engine::Transform& parent, std::uint32_t parameter) {
     auto& unit = Place(name, &parent, {0, 0, 0}).AddComponent<AudioPlayableWithSelectorUnit>();
@@ -135,15 +140,53 @@ void BuildRoom(engine::Transform* room) {
     auto& door = Place("MeetingRoomDoor", room, {-13.2f, -0.4f, 0.5f});
     L069Flat("l069_meeting_room_door_wood", &door.transform(), {0, 0, 0}, {2.6f, 5.4f}, {0.55f, 0.38f, 0.22f, 1}, kWallOrder + 5);
     L069Flat("l069_door_handle_brass", &door.transform(), {0.9f, -0.2f, -0.01f}, {0.3f, 0.15f}, {0.85f, 0.7f, 0.3f, 1}, kWallOrder + 6);
-    // The boss presenting at the right of the screen.
-    auto& boss = Place("BossPresenting", room, {8.6f, -1.2f, 0.3f});
-    L069Flat("l069_boss_presenting_suit_navy", &boss.transform(), {0, 0, 0}, {1.6f, 3.6f}, {0.18f, 0.2f, 0.35f, 1}, kTableOrder - 5);
-    L069Flat("l069_boss_head_skin", &boss.transform(), {0, 2.3f, -0.01f}, {1.0f, 1.0f}, {0.9f, 0.75f, 0.6f, 1}, kTableOrder - 4);
     // The meeting table with the laser pointer lying on it.
     auto& table = Place("MeetingTable", room, {0.5f, -3.3f, 0.2f});
     L069Flat("l069_meeting_table_top_walnut", &table.transform(), {0, 0, 0}, {12.0f, 0.6f}, {0.45f, 0.3f, 0.2f, 1}, kTableOrder);
     L069Flat("l069_meeting_table_leg_left", &table.transform(), {-5.2f, -1.1f, 0.01f}, {0.4f, 1.8f}, {0.35f, 0.24f, 0.16f, 1}, kTableOrder - 1);
     L069Flat("l069_meeting_table_leg_right", &table.transform(), {5.2f, -1.1f, 0.01f}, {0.4f, 1.8f}, {0.35f, 0.24f, 0.16f, 1}, kTableOrder - 1);
+}
+
+// The presenting patterns: each slide's index picks the arm's gesture towards the screen.
+std::shared_ptr<engine::AnimatorController> BossPatterns() {
+    auto c = std::make_shared<engine::AnimatorController>("L069BossPatterns");
+    c->AddParameter("Action", engine::AnimatorControllerParameterType::Int);
+    c->AddParameter("StartAction", engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = c->AddLayer("Base Layer");
+    const float raise[] = {-5.0f, -25.0f, -45.0f, -65.0f};
+    for (int i = 0; i < 4; ++i) {
+        auto clip = Scenes::Templates::Clip("L069BossPattern" + std::to_string(i), 2.0f, true);
+        clip->SetCurve("BossArm", engine::AnimatedProperty::LocalRotationZ, {{0, raise[i] - 8}, {1.0f, raise[i] + 8}, {2.0f, raise[i] - 8}});
+        layer.AddState("Pattern" + std::to_string(i), clip);
+        layer.AddAnyStateTransition("Pattern" + std::to_string(i))
+            .If("StartAction")
+            .AddCondition(engine::AnimatorConditionMode::Equals, static_cast<float>(i), "Action");
+    }
+    return c;
+}
+
+// The boss at the right of the screen: his presenting figure (a suit with its pointing arm) and,
+// hidden, his running figure.
+void BuildBoss(engine::Transform* room) {
+    auto& boss = Place("BossPresenting", room, kPresentMark);
+    auto& presenting = Place("BossPresentingFigure", &boss.transform(), {0, 0, 0});
+    auto& suit = L069Flat("l069_boss_presenting_suit_navy", &presenting.transform(), {0, 1.8f, 0}, {1.6f, 3.6f}, {0.18f, 0.2f, 0.35f, 1}, kTableOrder - 5);
+    L069Flat("l069_boss_head_skin", &presenting.transform(), {0, 4.1f, -0.01f}, {1.0f, 1.0f}, {0.9f, 0.75f, 0.6f, 1}, kTableOrder - 4);
+    auto& arm = Place("BossArm", &presenting.transform(), {-0.6f, 2.9f, -0.01f});
+    L069Flat("l069_boss_pointing_arm_navy", &arm.transform(), {-0.9f, 0, 0}, {1.8f, 0.35f}, {0.22f, 0.24f, 0.4f, 1}, kTableOrder - 4);
+    auto& animator = presenting.AddComponent<engine::Animator>();
+    animator.SetController(BossPatterns());
+    auto& running = Place("BossRunningFigure", &boss.transform(), {0, 0, 0});
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
+        running, {.level = "L069", .skeleton = "Coworker_SkeletonData", .skin = "Bypasser_Male_Normal1", .sortingOrder = kTableOrder - 5,
+                  .scale = 2.0f, .sortingLayer = kMiddle});
+    auto& controller = boss.AddComponent<BossPresentingController>();
+    controller.bossActionPatternAnimator = &animator;
+    controller.bossDefaultMesh = &suit;
+    controller.spineController = spine;
+    if (spine) controller.bossRunningMesh = spine->skeletonAnimation.get();
+    controller.presentPosMark = &Place("PresentPosMark", room, kPresentMark).transform();
+    controller.doorPosMark = &Place("DoorPosMark", room, {-11.0f, -4.4f, 0.3f}).transform();
 }
 
 // The laser pointer lying on the table, and the spot Adam picks it up from.
@@ -255,6 +298,7 @@ void BuildL069() {
     auto& room = Place("MeetingRoom", nullptr, {0, 0, 0});
     BuildRoom(&room.transform());
     BuildProjection(&room.transform());
+    BuildBoss(&room.transform());
     BuildPointerOnTable(&room.transform());
     BuildCatBox(&room.transform());
     BuildLaserDot();

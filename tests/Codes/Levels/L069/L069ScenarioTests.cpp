@@ -8,7 +8,9 @@
 #include <string>
 
 #include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
+#include "Codes/Levels/L069/Container/ViewController/BossPresentingController.h"
 #include "Codes/Levels/L069/Container/ViewController/SlidesController.h"
+#include "engine/animator/Animator.h"
 #include "Codes/Levels/L069/DailyMeetingMainActorController.h"
 #include "Codes/Levels/L069/Gameplay/Triggers/CatBoxTrigger.h"
 #include "Codes/Levels/L069/L069LevelFlow.h"
@@ -168,6 +170,32 @@ TEST_F(L069ScenarioTest, AForcedChangeAfterTheEndDoesNotEndTheShowAgain) {
     EXPECT_EQ(LinesWith("To End").size(), 1u);
     EXPECT_EQ(SoundTimes(SoundEvent::L069_Slide_Change).size(), sounds);
     EXPECT_EQ(slides.sequencePosition, 4);
+}
+
+TEST_F(L069ScenarioTest, TheBossPresentsEachSlidesIndexAndStopsPresentingAtTheEnd) {
+    auto& slides = Find<SlidesController>();
+    auto& boss = Find<Container::ViewController::BossPresentingController>();
+    auto* animator = boss.bossActionPatternAnimator.get();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(boss.bossDefaultMesh.get() && boss.bossRunningMesh.get());
+    EXPECT_TRUE(boss.bossDefaultMesh->enabled());
+    EXPECT_FALSE(boss.bossRunningMesh->enabled());
+    // The sequence 0, 1, 2, 1: the pattern is the slide's index, not the position.
+    const int expected[] = {1, 2, 1};
+    for (int want : expected) {
+        slides.ShowNextSlides();
+        StepSeconds(0.05);
+        EXPECT_EQ(animator->GetInteger("Action"), want);
+    }
+    Model().IsPaperGameActive.SetValue(true);
+    EXPECT_FALSE(animator->enabled()) << "frozen in his pose during a match";
+    Model().IsPaperGameActive.SetValue(false);
+    EXPECT_TRUE(animator->enabled());
+    slides.ShowNextSlides();  // the show runs out: "End"
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 1.0));
+    StepSeconds(0.05);
+    EXPECT_FALSE(boss.bossDefaultMesh->enabled());
+    EXPECT_TRUE(boss.bossRunningMesh->enabled()) << "standing idle in his running figure";
 }
 
 // ---------------------------------------------------------------- the pointer's hold
