@@ -31,6 +31,9 @@
 #include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
 #include "Codes/Levels/L068/SoftwareRespondingMainActor.h"
+#include "Codes/Levels/L069/Gameplay/Triggers/CatBoxTrigger.h"
+#include "Codes/Levels/L069/Interaction/LaserPointerOnTableInteractable.h"
+#include "Codes/Levels/L069/LaserPointerSubActorController.h"
 #include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
@@ -56,6 +59,7 @@ namespace L006 = Codes::Levels::L006;
 namespace L018 = Codes::Levels::L018;
 namespace L060 = Codes::Levels::L060;
 namespace L068 = Codes::Levels::L068;
+namespace L069 = Codes::Levels::L069;
 using Title = Codes::Levels::Common::Title::LevelTitleController;
 
 class LevelSoundsHeard;
@@ -247,6 +251,17 @@ std::vector<SoundRow> Rows() {
         return -1.0;
     };
     auto idle = [](LevelSoundsHeard&) {};
+    // L069: the laser pointer taken from the table; the dot laid on the cat's box.
+    auto pickUp69 = [](LevelSoundsHeard& f) {
+        f.StepUntilIn("Interaction", 5);
+        engine::FindObjectOfType<L069::Interaction::LaserPointerOnTableInteractable>()->PickUpLaserPointer();
+    };
+    auto cat69 = [pickUp69](LevelSoundsHeard& f) {
+        pickUp69(f);
+        f.IgnoreSoFar();
+        auto* dot = engine::FindObjectOfType<L069::LaserPointerSubActorController>();
+        engine::FindObjectOfType<L069::Gameplay::Triggers::CatBoxTrigger>()->OnTriggerEnter2D(*dot->gameObject().GetComponent<engine::Collider2D>());
+    };
     // L068: clicks of the pointer on the frozen application, 0.1 s apart, once it is frozen.
     auto clicks68 = [](int n) {
         return [n](LevelSoundsHeard& f) {
@@ -634,6 +649,12 @@ std::vector<SoundRow> Rows() {
         {"L068", L068::SoundEvent::L068_PopUp_Open, "five fast clicks: the alert pops up", clicks68(5), 1},
         {"L068", L068::SoundEvent::L068_App_End, "doing nothing: the application responds, the work is saved", idle, 62},
         {"L068", L068::SoundEvent::L068_Music_Exit, "the level's end: its music at \"Exit\"", idle, 65},
+        // ---- L069, the daily meeting
+        {"L069", L069::SoundEvent::L069_Music_Meeting, "the meeting's music, at \"Entry\"", idle, 2},
+        {"L069", L069::SoundEvent::L069_Slide_Change, "doing nothing: the first slide change", idle, 14},
+        {"L069", L069::SoundEvent::L069_Pointer_PickUp, "Adam picks the laser pointer up from the table", pickUp69, 1},
+        {"L069", L069::SoundEvent::L069_Cat_Show, "the dot rests on the cat's box: the cat shows", cat69, 2},
+        {"L069", L069::SoundEvent::L069_Box_Shake, "the cat's paw swipes after the dot: the box shakes", cat69, 2},
     };
     for (auto& row : TitleRows()) rows.push_back(std::move(row));
 

@@ -1,0 +1,310 @@
+// "L069": the daily meeting. A meeting room seen from the side: the projection screen on the back
+// wall with the boss presenting at its right, the long meeting table in front with the laser
+// pointer lying on it, a cardboard box on the floor at the right and the door at the left. Adam
+// walks on the floor in front of the table, his shadow double with him.
+//
+// The slide show on the screen paces the meeting: four slides, shown in the order 0, 1, 2, 1, ten
+// seconds each (the first is shown from the start); the slides scroll up inside the screen's mask.
+// When the show has run out the screen goes dark and the level ends.
+//
+// The graph: "Introduction" moves to "Interaction" after 2 s, "End" to "Exit" after 3 s; the slides
+// trigger "End". The flow's handlers on "Entry" and "Exit" set the level's physics step. No art
+// exists: every picture is a stand-in named after what it shows.
+#include <string>
+#include <vector>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
+#include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/L069/Container/ViewController/BossPresentingController.h"
+#include "Codes/Levels/L069/Container/ViewController/SlidesController.h"
+#include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
+#include "Codes/Levels/L069/DailyMeetingMainActorController.h"
+#include "Codes/Levels/L069/Gameplay/Triggers/CatBoxTrigger.h"
+#include "Codes/Levels/L069/Interaction/LaserPointerOnTableInteractable.h"
+#include "Codes/Levels/L069/LaserPointerSubActorController.h"
+#include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
+#include "Codes/Levels/L069/L069LevelFlow.h"
+#include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
+#include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
+#include "scenes/Templates/SkeletonFigure.h"
+#include "scenes/Templates/WalkSpot.h"
+
+namespace {
+
+using namespace Codes::Levels::L069;
+using namespace Codes::Levels::L069::Container::ViewController;
+using namespace Scenes::Templates::BuilderNames;
+namespace Layer = Brinvale::Constants;
+using Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit;
+using AdamSpine = Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController;
+
+constexpr float kCameraSize = 9.0f;
+constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
+// The projection screen on the back wall.
+const Vector3 kScreenAt{-2.0f, 1.0f, 0};
+const Vector2 kScreenSize{12.0f, 6.6f};
+constexpr int kWallOrder = -100;
+constexpr int kScreenOrder = -60;
+constexpr int kSlideOrder = -50;
+constexpr int kEndMaskOrder = -40;
+constexpr int kTableOrder = 20;
+// The floor Adam walks on.
+constexpr float kFloorLeft = -13.5f, kFloorRight = 12.5f, kFloorFront = -7.6f, kFloorBack = -3.6f;
+const Vector3 kAdamStart{-7.0f, -5.6f, 0};
+const Vector3 kPointerOnTable{3.0f, -2.9f, 0.1f};
+const Vector3 kPointerSpot{3.0f, -4.4f, 0};
+const Vector3 kDotStart{-2.0f, 1.0f, -0.5f};
+const Vector3 kCatBoxAt{10.2f, -4.6f, 0.2f};
+constexpr int kDotOrder = 200;
+const Vector3 kPresentMark{8.6f, -3.0f, 0.3f};
+
+AudioPlayableWithSelectorUnit& L069RtpcUnit(const std::string& name, engine::Transform& parent, std::uint32_t parameter) {
+    auto& unit = Place(name, &parent, {0, 0, 0}).AddComponent<AudioPlayableWithSelectorUnit>();
+    unit.rptcSelector.RtpcId = parameter;
+    return unit;
+}
+
+engine::SpriteRenderer& L069Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& c,
+                                 int order) {
+    return PlainArea(name, parent, at, size, c, order);
+}
+
+// One slide: a coloured page with a title bar and a chart of bars, all drawn inside the screen.
+engine::GameObject& Slide(engine::Transform* holder, int index, const Color& page, const Color& ink, const std::vector<float>& bars) {
+    auto& slide = Place("Slide" + std::to_string(index), holder, {0, 0, 0});
+    auto* t = &slide.transform();
+    const std::string id = std::to_string(index);
+    L069Flat("l069_slide" + id + "_page", t, {0, 0, 0.02f}, {kScreenSize.x - 0.6f, kScreenSize.y - 0.6f}, page, kSlideOrder);
+    L069Flat("l069_slide" + id + "_title_bar", t, {0, 2.4f, 0.01f}, {9.0f, 0.8f}, ink, kSlideOrder + 1);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const float h = bars[i];
+        L069Flat("l069_slide" + id + "_bar" + std::to_string(i), t, {-4.0f + 2.0f * static_cast<float>(i), -2.6f + h / 2, 0.01f}, {1.2f, h},
+                 ink, kSlideOrder + 1);
+    }
+    for (auto* r : slide.GetComponentsInChildren<engine::SpriteRenderer>(true))
+        r->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+    return slide;
+}
+
+SlidesController& BuildProjection(engine::Transform* room) {
+    auto& screen = Place("ProjectionScreen", room, kScreenAt);
+    auto* st = &screen.transform();
+    L069Flat("l069_projection_screen_frame_grey", st, {0, 0, 0.05f}, {kScreenSize.x + 0.4f, kScreenSize.y + 0.4f}, {0.35f, 0.35f, 0.38f, 1},
+             kScreenOrder);
+    L069Flat("l069_projection_screen_white", st, {0, 0, 0.04f}, kScreenSize, {0.96f, 0.96f, 0.93f, 1}, kScreenOrder + 1);
+    auto& mask = Place("SlidesMask", st, {0, 0, 0}).AddComponent<engine::SpriteMask>();
+    mask.SetSprite(Picture("l069_slides_mask", kScreenSize));
+    mask.SetCustomRangeActive(true);
+    mask.SetBackSortingOrder(kSlideOrder - 1);
+    mask.SetFrontSortingOrder(kSlideOrder + 2);
+    auto& holder = Place("Slides", st, {0, 0, -0.01f});
+    auto* ht = &holder.transform();
+    std::vector<engine::GameObject*> slides = {
+        &Slide(ht, 0, {0.82f, 0.9f, 0.98f, 1}, {0.2f, 0.35f, 0.6f, 1}, {1.5f, 2.5f, 3.2f, 4.0f, 4.6f}),
+        &Slide(ht, 1, {0.98f, 0.92f, 0.78f, 1}, {0.75f, 0.45f, 0.1f, 1}, {4.2f, 3.1f, 2.2f, 1.4f, 0.8f}),
+        &Slide(ht, 2, {0.85f, 0.95f, 0.82f, 1}, {0.25f, 0.55f, 0.25f, 1}, {2.0f, 4.4f, 1.2f, 3.6f, 2.8f}),
+        &Slide(ht, 3, {0.94f, 0.84f, 0.92f, 1}, {0.55f, 0.25f, 0.5f, 1}, {3.0f, 3.0f, 3.0f, 3.0f, 3.0f}),
+    };
+    auto& endMask = L069Flat("l069_projection_end_mask_dark", st, {0, 0, -0.03f}, kScreenSize, {0.08f, 0.08f, 0.1f, 0}, kEndMaskOrder);
+    auto& officeRun = Place("OfficeRunProjection", st, {0, 0, -0.02f});
+    auto& slidesObject = Place("SlidesController", st, {0, 0, 0});
+    auto& controller = slidesObject.AddComponent<SlidesController>();
+    for (auto* s : slides) controller.slides.emplace_back(s);
+    controller.endMask = &endMask;
+    controller.officeRunProjection = &officeRun;
+    controller.slidesIndexSequence = {0, 1, 2, 1};
+    // Only the first slide of the show is up at the start.
+    for (std::size_t i = 0; i < slides.size(); ++i) slides[i]->SetActive(static_cast<int>(i) == controller.slidesIndexSequence.front());
+    return controller;
+}
+
+void BuildRoom(engine::Transform* room) {
+    L069Flat("l069_meeting_room_wall_beige", room, {0, 2.0f, 1.0f}, {40.0f, 16.0f}, {0.88f, 0.85f, 0.78f, 1}, kWallOrder);
+    L069Flat("l069_meeting_room_floor_carpet_grey", room, {0, -6.5f, 0.9f}, {40.0f, 7.0f}, {0.55f, 0.56f, 0.6f, 1}, kWallOrder + 1);
+    L069Flat("l069_skirting_board_dark", room, {0, -3.1f, 0.85f}, {40.0f, 0.25f}, {0.35f, 0.3f, 0.28f, 1}, kWallOrder + 2);
+    // The door at the left wall.
+    auto& door = Place("MeetingRoomDoor", room, {-13.2f, -0.4f, 0.5f});
+    L069Flat("l069_meeting_room_door_wood", &door.transform(), {0, 0, 0}, {2.6f, 5.4f}, {0.55f, 0.38f, 0.22f, 1}, kWallOrder + 5);
+    L069Flat("l069_door_handle_brass", &door.transform(), {0.9f, -0.2f, -0.01f}, {0.3f, 0.15f}, {0.85f, 0.7f, 0.3f, 1}, kWallOrder + 6);
+    // The meeting table with the laser pointer lying on it.
+    auto& table = Place("MeetingTable", room, {0.5f, -3.3f, 0.2f});
+    L069Flat("l069_meeting_table_top_walnut", &table.transform(), {0, 0, 0}, {12.0f, 0.6f}, {0.45f, 0.3f, 0.2f, 1}, kTableOrder);
+    L069Flat("l069_meeting_table_leg_left", &table.transform(), {-5.2f, -1.1f, 0.01f}, {0.4f, 1.8f}, {0.35f, 0.24f, 0.16f, 1}, kTableOrder - 1);
+    L069Flat("l069_meeting_table_leg_right", &table.transform(), {5.2f, -1.1f, 0.01f}, {0.4f, 1.8f}, {0.35f, 0.24f, 0.16f, 1}, kTableOrder - 1);
+}
+
+// The presenting patterns: each slide's index picks the arm's gesture towards the screen.
+std::shared_ptr<engine::AnimatorController> BossPatterns() {
+    auto c = std::make_shared<engine::AnimatorController>("L069BossPatterns");
+    c->AddParameter("Action", engine::AnimatorControllerParameterType::Int);
+    c->AddParameter("StartAction", engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = c->AddLayer("Base Layer");
+    const float raise[] = {-5.0f, -25.0f, -45.0f, -65.0f};
+    for (int i = 0; i < 4; ++i) {
+        auto clip = Scenes::Templates::Clip("L069BossPattern" + std::to_string(i), 2.0f, true);
+        clip->SetCurve("BossArm", engine::AnimatedProperty::LocalRotationZ, {{0, raise[i] - 8}, {1.0f, raise[i] + 8}, {2.0f, raise[i] - 8}});
+        layer.AddState("Pattern" + std::to_string(i), clip);
+        layer.AddAnyStateTransition("Pattern" + std::to_string(i))
+            .If("StartAction")
+            .AddCondition(engine::AnimatorConditionMode::Equals, static_cast<float>(i), "Action");
+    }
+    return c;
+}
+
+// The boss at the right of the screen: his presenting figure (a suit with its pointing arm) and,
+// hidden, his running figure.
+void BuildBoss(engine::Transform* room) {
+    auto& boss = Place("BossPresenting", room, kPresentMark);
+    auto& presenting = Place("BossPresentingFigure", &boss.transform(), {0, 0, 0});
+    auto& suit = L069Flat("l069_boss_presenting_suit_navy", &presenting.transform(), {0, 1.8f, 0}, {1.6f, 3.6f}, {0.18f, 0.2f, 0.35f, 1}, kTableOrder - 5);
+    L069Flat("l069_boss_head_skin", &presenting.transform(), {0, 4.1f, -0.01f}, {1.0f, 1.0f}, {0.9f, 0.75f, 0.6f, 1}, kTableOrder - 4);
+    auto& arm = Place("BossArm", &presenting.transform(), {-0.6f, 2.9f, -0.01f});
+    L069Flat("l069_boss_pointing_arm_navy", &arm.transform(), {-0.9f, 0, 0}, {1.8f, 0.35f}, {0.22f, 0.24f, 0.4f, 1}, kTableOrder - 4);
+    auto& animator = presenting.AddComponent<engine::Animator>();
+    animator.SetController(BossPatterns());
+    auto& running = Place("BossRunningFigure", &boss.transform(), {0, 0, 0});
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
+        running, {.level = "L069", .skeleton = "Coworker_SkeletonData", .skin = "Bypasser_Male_Normal1", .sortingOrder = kTableOrder - 5,
+                  .scale = 2.0f, .sortingLayer = kMiddle});
+    auto& controller = boss.AddComponent<BossPresentingController>();
+    controller.bossActionPatternAnimator = &animator;
+    controller.bossDefaultMesh = &suit;
+    controller.spineController = spine;
+    if (spine) controller.bossRunningMesh = spine->skeletonAnimation.get();
+    controller.presentPosMark = &Place("PresentPosMark", room, kPresentMark).transform();
+    controller.doorPosMark = &Place("DoorPosMark", room, {-11.0f, -4.4f, 0.3f}).transform();
+}
+
+// The laser pointer lying on the table, and the spot Adam picks it up from.
+void BuildPointerOnTable(engine::Transform* room) {
+    auto& pointer = Place("LaserPointerOnTable", room, kPointerOnTable);
+    L069Flat("l069_laser_pointer_on_table_red", &pointer.transform(), {0, 0, 0}, {1.0f, 0.22f}, {0.8f, 0.15f, 0.15f, 1}, kTableOrder + 1);
+    auto& pickUp = Scenes::Templates::Touchable<Interaction::LaserPointerOnTableInteractable>(pointer.transform(), {1.6f, 1.2f}, {0, -1.4f, 0},
+                                                                                             "Grab", "LaserPointerTouch");
+    pickUp.interactableMoveTarget = &Scenes::Templates::WalkSpot("LaserPointerSpot", kPointerSpot, {.speed = 5.0f});
+}
+
+// The dot the player moves while Adam holds the pointer, and Adam's pointing figure at the table.
+void BuildLaserDot() {
+    auto& pointingAdam = Place("AdamWithLaserPointer", nullptr, kPointerSpot);
+    auto* pointingSpine = Scenes::Templates::SkeletonFigure<AdamSpine>(
+        pointingAdam, {.level = "L069", .skeleton = "AdamOffice_SkeletonData", .skin = "Adam_Adult_Default_Briefcase_HandsUp", .sortingOrder = 30,
+                       .scale = 2.0f, .configKey = "AdamOfficeBag", .sortingLayer = kMiddle});
+    auto& dot = Place("LaserDot", nullptr, kDotStart);
+    auto hand = Scenes::Templates::PlayerHand(dot, {.tipRadius = 0.2f, .moveSpeed = 600.0f});
+    auto& dotPicture = AddProp("l069_laser_dot_red", &dot.transform(), {0, 0, 0}, {0.35f, 0.35f}, kDotOrder);
+    dotPicture.SetColor({1.0f, 0.1f, 0.1f, 1});
+    dotPicture.SetSortingLayerName(kMiddle);
+    auto& actor = dot.AddComponent<LaserPointerSubActorController>();
+    actor.inputController = &hand.input;
+    actor.moverController = &hand.mover;
+    actor.interactableActor = &hand.interactor;
+    if (pointingSpine) actor.adamWithLaserPointerSpineMeshRenderer = pointingSpine->skeletonAnimation.get();
+    actor.screenXRange = {kFloorLeft, kFloorRight};
+    actor.screenYRange = {kFloorFront, 5.5f};
+}
+
+// The cat's box on the floor, its paw hidden behind it.
+void BuildCatBox(engine::Transform* room) {
+    auto& boxObject = Place("CatBox", room, kCatBoxAt);
+    auto& pivot = Place("CatBoxPivot", &boxObject.transform(), {0, -0.8f, 0});
+    L069Flat("l069_cat_box_cardboard", &pivot.transform(), {0, 0.8f, 0}, {2.2f, 1.6f}, {0.72f, 0.55f, 0.35f, 1}, kTableOrder);
+    L069Flat("l069_cat_box_opening_dark", &pivot.transform(), {0, 1.5f, -0.01f}, {1.8f, 0.2f}, {0.3f, 0.22f, 0.15f, 1}, kTableOrder + 1);
+    auto& paw = Place("CatPaw", &boxObject.transform(), {0, 0.2f, 0.01f});
+    L069Flat("l069_cat_paw_orange", &paw.transform(), {0, 0, 0}, {0.5f, 0.5f}, {0.95f, 0.6f, 0.2f, 1}, kTableOrder - 1);
+    Scenes::Templates::Trigger(boxObject, {2.2f, 1.6f});
+    auto& cat = boxObject.AddComponent<Gameplay::Triggers::CatBoxTrigger>();
+    cat.boxPivot = &pivot.transform();
+    cat.pawLocator = &paw.transform();
+}
+
+void BuildAdam(engine::Transform* room) {
+    // The shadow double: a second walking figure behind Adam, moved by every move Adam gets.
+    auto& shadowObject = Place("AdamShadowDouble", nullptr, kAdamStart + Vector3{-1.2f, 0.6f, 0.1f});
+    auto& shadowBody = Scenes::Templates::FloatingBody(shadowObject, 4.0f);
+    auto& shadowMover = shadowObject.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
+    auto* shadowSpine = Scenes::Templates::SkeletonFigure<AdamSpine>(
+        shadowObject, {.level = "L069", .skeleton = "AdamOffice_SkeletonData", .skin = "Adam_Adult_Default_Briefcase", .sortingOrder = 28,
+                       .scale = 2.0f, .configKey = "AdamOfficeBag", .sortingLayer = kMiddle});
+    shadowMover.spineController = shadowSpine;
+    shadowMover.rb2d = &shadowBody;
+
+
+    auto& adam = Place("Adam", nullptr, kAdamStart);
+    auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
+    auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
+    feet.SetLayer(Layer::LayerId::Player);
+    feet.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
+    auto* spine = Scenes::Templates::SkeletonFigure<AdamSpine>(
+        adam, {.level = "L069", .skeleton = "AdamOffice_SkeletonData", .skin = "Adam_Adult_Default_Briefcase", .sortingOrder = 30, .scale = 2.0f,
+               .configKey = "AdamOfficeBag", .sortingLayer = kMiddle});
+    parts.mover.spineController = spine;
+    auto& actor = adam.AddComponent<DailyMeetingMainActorController>();
+    actor.inputController = &parts.input;
+    actor.moverController = &parts.mover;
+    actor.interactableActor = &parts.interactor;
+    actor.shadowSpineMover = &shadowMover;
+    if (spine) actor.adamFigure = spine->skeletonAnimation.get();
+    // The projector's light on Adam: his figures share one material whose "_ProjectorReplaceValue"
+    // is full; the level's end fades it on the walking figure's own copy only.
+    auto projected = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
+    projected->name = "L069AdamProjected";
+    projected->SetFloat(actor.projectorReplaceProperty, 1.0f);
+    if (auto* figure = actor.adamFigure.get()) figure->SetSharedMaterial(projected);
+    if (auto* pointing = engine::GameObject::Find("AdamWithLaserPointer"))
+        for (auto* r : pointing->GetComponentsInChildren<engine::Renderer>(true))
+            if (dynamic_cast<engine::SkeletonAnimation*>(r)) r->SetSharedMaterial(projected);
+    Scenes::Templates::FloorEdges(room, kFloorLeft, kFloorRight, kFloorFront, kFloorBack, Layer::LayerId::Default);
+}
+
+void BuildL069() {
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L069LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 2.0f, .endToExit = 3.0f});
+    auto& flow = flowObject.AddComponent<L069LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L069_A0", "L069_A1", "L069_A2", "L069_A3"});
+    const engine::Ref<L069LevelFlow> f(&flow);
+    Scenes::Templates::BindStateEvent(flow, "Entry", [f] { if (auto* live = f.get()) live->OnEnterEntryState(); });
+    Scenes::Templates::BindStateEvent(flow, "Exit", [f] { if (auto* live = f.get()) live->OnEnterExitState(); });
+    auto& volumeObject = engine::GameObject::Create("GlobalVolumeControl", &flowObject.transform());
+    volumeObject.AddComponent<AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId =
+        Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Sound_Volume;
+    auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
+    volume.bgmVolumeUnit = &L069RtpcUnit("BgmVolumeUnit", flowObject.transform(), Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Music_Volume);
+    flow.globalVolumeControl = &volume;
+
+    // ---- the page and the camera
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
+    Scenes::Templates::AddVirtualCamera(rig, "VcamMeetingRoom", {0, 0, -10}, kCameraSize);
+
+    // ---- the meeting room
+    auto& room = Place("MeetingRoom", nullptr, {0, 0, 0});
+    BuildRoom(&room.transform());
+    BuildProjection(&room.transform());
+    BuildBoss(&room.transform());
+    BuildPointerOnTable(&room.transform());
+    BuildCatBox(&room.transform());
+    BuildLaserDot();
+    BuildAdam(&room.transform());
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L069") { BuildL069(); }

@@ -1,0 +1,51 @@
+#include "Codes/Levels/L069/L069LevelFlow.h"
+
+#include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "engine/time/Time.h"
+
+namespace Codes::Levels::L069 {
+
+using FlowMachine::StateMachineDefaultDefines;
+using Modules::AudioSystem::AudioKit;
+using Modules::AudioSystem::EAudioPlayerType;
+
+void L069LevelFlow::OnEnterEntryState() {
+    engine::Time::SetFixedDeltaTime(kMeetingPhysicsStep);
+    stepChanged_ = true;
+}
+
+void L069LevelFlow::OnEnterExitState() {
+    engine::Time::SetFixedDeltaTime(kDefaultPhysicsStep);
+    stepChanged_ = false;
+}
+
+void L069LevelFlow::OnDestroy() {
+    // Left without passing "Exit": the rest of the game keeps its own step.
+    if (stepChanged_) OnEnterExitState();
+    LevelFlow::OnDestroy();
+}
+
+void L069LevelFlow::InitializeOnEntry() {
+    if (auto* model = Model()) model->SplitScreenType.Subscribe(*this, [this](ESplitScreenType t) { OnSplitScreenChanged(t); });
+    AudioKit::PlaySound(SoundEvent::L069_Music_Meeting, EAudioPlayerType::Music);
+}
+
+void L069LevelFlow::OnSplitScreenChanged(ESplitScreenType type) {
+    // Not awaited: the split runs on by itself.
+    cutsceneControl.PlayCutsceneSplit(SplitClipFor(type), false, kSplitDuration).Forget();
+}
+
+void L069LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
+    LevelFlow::OnStateEntered(state);
+    auto* volume = globalVolumeControl.get();
+    if (!volume) return;
+    if (IsInState(StateMachineDefaultDefines::Introduction))
+        volume->FadeIn();
+    else if (IsInState(StateMachineDefaultDefines::End))
+        volume->ControlLevelEndVolume();
+    else if (IsInState(StateMachineDefaultDefines::Exit))
+        volume->FadeOut();
+}
+
+}  // namespace Codes::Levels::L069

@@ -1,0 +1,89 @@
+#include "Codes/Levels/L069/LaserPointerSubActorController.h"
+
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/time/Time.h"
+
+namespace Codes::Levels::L069 {
+
+using MorvLib::Module::SimpleEvent::Sender;
+using MorvLib::Module::SimpleEvent::SimpleEvent;
+using MorvLib::MVCContainer::ModelViewControllerExtension;
+using TesskUtil::Core::FluentExt::RxTimerExtension;
+
+void LaserPointerSubActorController::InitActor() {
+    AbstractHandMainActorController::InitActor();
+    if (auto* input = GetInputController())
+        input->RegisterCommand(static_cast<Modules::InputSystem::Actor::Base::IGameInputActor*>(
+            static_cast<Modules::InputSystem::Actor::Base::IInputMoveActor*>(this)));
+    auto* model = Container::DailyMeetingContainer::StartingModel();
+    model->PlayerControlType.Subscribe(*this, [this](EPlayerControlType t) { OnPlayerControlTypeChanged(t); });
+    model->IsPaperGameActive.Subscribe(*this, [this](bool active) { OnPaperGameActiveChanged(active); });
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<Container::Event::NotifyPaperIOResetEventArgs>::Create(this, [this](Sender, const Container::Event::NotifyPaperIOResetEventArgs& e) {
+            if (e.resetBelong == GridBelong::Adam) FreezePointer(resetDuration, nullptr);
+        }));
+}
+
+void LaserPointerSubActorController::OnPlayerControlTypeChanged(EPlayerControlType type) {
+    const bool holding = type == EPlayerControlType::LaserPointer;
+    pressSeen_ = false;
+    SwitchInputEnabled(holding);
+    if (auto* figure = adamWithLaserPointerSpineMeshRenderer.get()) figure->SetEnabled(holding);
+}
+
+void LaserPointerSubActorController::OnPaperGameActiveChanged(bool active) {
+    if (active) {
+        isInPaperGame = true;
+        startTriggerHoldTime = 0.0f;
+        if (auto* cam = paperGameCamera.get()) cam->SetActive(true);
+        return;
+    }
+    if (!isInPaperGame) return;
+    isInPaperGame = false;
+    FreezePointer(paperGameEndDuration, [this] {
+        if (auto* cam = paperGameCamera.get()) cam->SetActive(false);
+    });
+}
+
+void LaserPointerSubActorController::OnTriggerStay2D(engine::Collider2D& other) {
+    auto* model = Model();
+    if (!model || model->PlayerControlType.Value() != EPlayerControlType::LaserPointer || isInPaperGame) return;
+    if (!other.gameObject().GetComponent<PaperGameStartTriggerDetector>()) return;
+    const float step = engine::Time::fixedDeltaTime();
+    startTriggerHoldTime += step;
+    // Counted in whole steps: 200 steps of 0.01 s are the 2 s, though their float sum falls a
+    // hair short of it.
+    if (startTriggerHoldTime >= startPaperGameHoldDuration - step / 2) Send<Container::Command::TogglePaperGameCommand>(true);
+}
+
+void LaserPointerSubActorController::FreezePointer(float seconds, std::function<void()> completion) {
+    freezeTimer_.DisposableTimer.Dispose();
+    canMove = false;
+    AbstractHandMainActorController::PerformMove({0, 0});
+    freezeTimer_ = RxTimerExtension::AttachRxTimer(*this, seconds, [this, completion = std::move(completion)] {
+        canMove = true;
+        AbstractHandMainActorController::PerformMove(lastMoveInput);
+        if (completion) completion();
+    });
+}
+
+void LaserPointerSubActorController::PerformMove(engine::Vector2 direction) {
+    lastMoveInput = direction;
+    if (canMove) AbstractHandMainActorController::PerformMove(direction);
+}
+
+void LaserPointerSubActorController::PerformInteraction(bool isPressed) {
+    // The pointer goes down on the release of a press it had itself: a press that put it down
+    // at once would reach Adam's input, switched on by that very change, and pick it up again;
+    // and the release of the press that picked it up must not put it straight down.
+    if (isPressed) {
+        pressSeen_ = true;
+        return;
+    }
+    if (!pressSeen_) return;
+    pressSeen_ = false;
+    if (isInPaperGame) return;
+    Send<Container::Command::ChangePlayerControlTypeCommand>(EPlayerControlType::WalkSpine);
+}
+
+}  // namespace Codes::Levels::L069

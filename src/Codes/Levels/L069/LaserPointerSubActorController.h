@@ -1,0 +1,68 @@
+#pragma once
+// The laser pointer's dot, a hand-type actor the player moves while Adam holds the pointer. It has
+// the control while the model's control type is LaserPointer (input on, Adam's pointing figure
+// shown); any other type switches its input off and hides that figure. Its interaction input puts
+// the pointer down (WalkSpine) unless a territory game runs: on the release of a press the pointer
+// had itself, so that neither the pickup's release nor the put-down's press reaches the wrong one.
+//
+// Resting the dot on a start mark (an object carrying PaperGameStartTriggerDetector) counts the
+// physics step of every stay towards startPaperGameHoldDuration, in one or several stays; at the
+// hold the territory game is switched on, once (the model's change sets isInPaperGame at once).
+// A freeze stops the dot for a while; a newer freeze replaces the running one and drops its
+// completion; at its end the last move input is applied again.
+#include <functional>
+
+#include "Codes/Levels/Common/Characters/Base/AbstractHandMainActorController.h"
+#include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
+#include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace Codes::Levels::L069 {
+
+// Marks the territory game's start mark.
+class PaperGameStartTriggerDetector : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(PaperGameStartTriggerDetector)
+};
+
+class LaserPointerSubActorController : public Common::Characters::Base::AbstractHandMainActorController,
+                                       public Container::DailyMeetingContainerUser {
+public:
+    ENGINE_TYPE_NAME(LaserPointerSubActorController)
+
+    // Scene data.
+    engine::Ref<engine::GameObject> paperGameCamera;
+    engine::Ref<engine::Renderer> adamWithLaserPointerSpineMeshRenderer;
+    float startPaperGameHoldDuration = 2.0f;
+    float resetDuration = 2.0f;
+    float paperGameEndDuration = 5.0f;
+    // Run time.
+    float startTriggerHoldTime = 0.0f;
+    bool isInPaperGame = false;
+    bool canMove = true;
+    engine::Vector2 lastMoveInput{0, 0};
+
+    LaserPointerSubActorController() { isSetMainActor = false; }
+
+    void PerformInteraction(bool isPressed) override;
+    void PerformMove(engine::Vector2 direction) override;
+    void OnTriggerStay2D(engine::Collider2D& other) override;
+
+    void OnPlayerControlTypeChanged(EPlayerControlType type);
+    void OnPaperGameActiveChanged(bool active);
+    void FreezePointer(float seconds, std::function<void()> completion);
+    bool IsFrozen() const { return !canMove; }
+
+protected:
+    void InitActor() override;
+
+private:
+    TesskUtil::Core::FluentExt::RxTimerInfo freezeTimer_;
+    bool pressSeen_ = false;
+};
+
+}  // namespace Codes::Levels::L069
