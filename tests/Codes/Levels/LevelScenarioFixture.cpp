@@ -12,6 +12,7 @@
 #include "Codes/Modules/AudioSystem/AudioManager.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
 #include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/GamePauseManager.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
@@ -72,6 +73,8 @@ void LevelScenarioFixture::ResetProcessState() {
     Loader::AssetsLoader::ResetForTests();
     GameManager::ResetForTests();
     Transition::LevelTransitionManager::ResetForTests();
+    // Made on first use by a test that pauses: an earlier test's pause must not hold this one's.
+    GamePauseManager::ResetForTests();
     Codes::FlowMachine::BaseStateMainFlow::pendingStateEvents().clear();
 }
 
