@@ -14,14 +14,7 @@ void L001LevelFlow::InitializeOnEntry() {
 
 void L001LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateEntered(state);
-    auto* volume = globalVolumeControl.get();
-    if (!volume) return;
-    if (IsInState(StateMachineDefaultDefines::Introduction))
-        volume->FadeIn();
-    else if (IsInState(StateMachineDefaultDefines::End))
-        volume->ControlLevelEndVolume();
-    else if (IsInState(StateMachineDefaultDefines::Exit))
-        volume->FadeOut();
+    if (auto* volume = globalVolumeControl.get()) volume->FollowLevelState(*this);
 }
 
 void L001LevelFlow::OnEnterIntroductionState() {

@@ -63,10 +63,7 @@ void L005LevelFlow::InitializeOnEntry() {
 
 void L005LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateEntered(state);
-    auto* volume = globalVolumeControl.get();
-    if (IsInState(StateMachineDefaultDefines::Introduction)) {
-        if (volume) volume->FadeIn();
-    } else if (IsInState(StateMachineDefaultDefines::Interaction)) {
+    if (IsInState(StateMachineDefaultDefines::Interaction)) {
         carSequence.StartSequence(std::make_shared<Common::Sequence::Sequences::DefaultCarSequenceWorker>());
         windowCarSequence.StartSequence(std::make_shared<Common::Sequence::Sequences::DefaultCarSequenceWorker>());
         StartInteractionTimers();
@@ -78,10 +75,8 @@ void L005LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
         if (model && model->viewState.Value() == EViewState::LookingThroughWindow)
             ModelViewControllerExtension::SendCommand(*this, Command::SwitchViewStateCommand(EViewState::LookingAtStore));
         StopRain();
-        if (volume) volume->ControlLevelEndVolume();
-    } else if (IsInState(StateMachineDefaultDefines::Exit)) {
-        if (volume) volume->FadeOut();
     }
+    if (auto* volume = globalVolumeControl.get()) volume->FollowLevelState(*this);
 }
 
 void L005LevelFlow::OnStateUpdated(MorvLib::FStateMachine::IState& state) {

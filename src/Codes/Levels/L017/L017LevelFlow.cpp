@@ -31,15 +31,8 @@ void L017LevelFlow::InitializeOnEntry() {
 
 void L017LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateEntered(state);
-    auto* volume = globalVolumeControl.get();
-    if (IsInState(StateMachineDefaultDefines::Introduction)) {
-        PlayIntroduction();
-        if (volume) volume->FadeIn();
-    } else if (IsInState(StateMachineDefaultDefines::End)) {
-        if (volume) volume->ControlLevelEndVolume();
-    } else if (IsInState(StateMachineDefaultDefines::Exit)) {
-        if (volume) volume->FadeOut();
-    }
+    if (IsInState(StateMachineDefaultDefines::Introduction)) PlayIntroduction();
+    if (auto* volume = globalVolumeControl.get()) volume->FollowLevelState(*this);
 }
 
 // The introduction's steps are bound to the flow: a flow destroyed meanwhile runs none of them.

@@ -44,10 +44,7 @@ void L060LevelFlow::InitializeOnEntry() {
 
 void L060LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateEntered(state);
-    auto* volume = globalVolumeControl.get();
-    if (volume && IsInState(StateMachineDefaultDefines::Introduction)) volume->FadeIn();
-    if (volume && IsInState(StateMachineDefaultDefines::End)) volume->ControlLevelEndVolume();
-    if (volume && IsInState(StateMachineDefaultDefines::Exit)) volume->FadeOut();
+    if (auto* volume = globalVolumeControl.get()) volume->FollowLevelState(*this);
     if (IsInState(StateMachineDefaultDefines::Interaction)) {
         ShowCamera(introCamera.get(), false);
         ShowCamera(leftCamera.get(), true);

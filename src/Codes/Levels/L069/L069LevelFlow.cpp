@@ -38,14 +38,7 @@ void L069LevelFlow::OnSplitScreenChanged(ESplitScreenType type) {
 
 void L069LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateEntered(state);
-    auto* volume = globalVolumeControl.get();
-    if (!volume) return;
-    if (IsInState(StateMachineDefaultDefines::Introduction))
-        volume->FadeIn();
-    else if (IsInState(StateMachineDefaultDefines::End))
-        volume->ControlLevelEndVolume();
-    else if (IsInState(StateMachineDefaultDefines::Exit))
-        volume->FadeOut();
+    if (auto* volume = globalVolumeControl.get()) volume->FollowLevelState(*this);
 }
 
 }  // namespace Codes::Levels::L069

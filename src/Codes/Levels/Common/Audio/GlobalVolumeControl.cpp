@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/GameInit.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -82,5 +84,15 @@ void GlobalVolumeControl::FadeOut() {
 }
 
 void GlobalVolumeControl::ControlLevelEndVolume() { StartMusicFade(100.0f, 0.0f, 1.5f); }
+
+void GlobalVolumeControl::FollowLevelState(FlowMachine::BaseStateMainFlow& flow) {
+    using FlowMachine::StateMachineDefaultDefines;
+    if (flow.IsInState(StateMachineDefaultDefines::Introduction))
+        FadeIn();
+    else if (flow.IsInState(StateMachineDefaultDefines::End))
+        ControlLevelEndVolume();
+    else if (flow.IsInState(StateMachineDefaultDefines::Exit))
+        FadeOut();
+}
 
 }  // namespace Codes::Levels::Common::Audio

@@ -13,6 +13,10 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
+namespace Codes::FlowMachine {
+class BaseStateMainFlow;
+}
+
 namespace Codes::Levels::Common::Audio {
 
 class GlobalVolumeControl : public engine::Component {
@@ -34,6 +38,9 @@ public:
     void FadeOut();
     // Music 100 -> 0 over 1.5 s; the sound is left alone.
     void ControlLevelEndVolume();
+    // The fades of a level flow's own states, for its state-entered hook: FadeIn on
+    // "Introduction", ControlLevelEndVolume on "End", FadeOut on "Exit"; other states fade nothing.
+    void FollowLevelState(FlowMachine::BaseStateMainFlow& flow);
 
     void Start() override;
     void Update() override;
