@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/L062/Container/ViewController/ClimbingControllers.h"
 #include "Codes/Levels/L062/Container/WaitForFireworksContainer.h"
 #include "Codes/Levels/L062/L062LevelFlow.h"
@@ -540,9 +541,13 @@ TEST_F(L062ScenarioTest, TheCountdownRunsOnlyInInteractionAndPausesDuringSplits)
     Send(Command::SwitchAdamStateCommand(EAdamState::Climbing));
     StepSeconds(2.0);
     EXPECT_NEAR(running - flow.timeUntilFireworks, 1.0f, 0.1f) << "the 1 s split is not counted";
-    StepSeconds(25.0);
+    // "End" about 22 s in; the level leaves about 28 s in, 3 s after its last launch, and its
+    // flow goes with it, so both reads come before.
+    StepSeconds(20.0);
+    ASSERT_TRUE(flow.IsInState(Codes::FlowMachine::StateMachineDefaultDefines::End));
     const float atEnd = flow.timeUntilFireworks;
     StepSeconds(1.0);
+    ASSERT_TRUE(flow.IsInState(Codes::FlowMachine::StateMachineDefaultDefines::End));
     EXPECT_FLOAT_EQ(flow.timeUntilFireworks, atEnd) << "the countdown keeps its value outside Interaction";
 }
 
