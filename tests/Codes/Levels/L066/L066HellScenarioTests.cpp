@@ -82,7 +82,7 @@ TEST_F(L066HellTest, TheGhostIsClampedOnlyWhileEntering) {
         ghost->OnMoveNpc(ENpcType::Ghost, ENpcMoveState::Show);
         if (c.state != ENpcMoveState::Show) ghost->OnMoveNpc(ENpcType::Ghost, c.state);
         StepSeconds(0.1);
-        ghost->OnNpcClamp(c.isGhost);
+        ghost->OnClamp(c.isGhost);
         EXPECT_EQ(clamp->gameObject().activeSelf(), c.squeezed);
         EXPECT_EQ(ghost->SortingOrder(), c.squeezed ? -1 : 0);
         StepSeconds(0.4);

@@ -358,7 +358,7 @@ TEST_F(L066ScenarioTest, AColleaguesMoveStatesFollowTheirRules) {
         c.OnMoveNpc(ENpcType::Colleague1, S::Show);
         EXPECT_EQ(c.MoveState(), r.expected);
     }
-    EXPECT_FLOAT_EQ(ElevatorNpcController::GetTravelTime({0, 0, 5}, {3, 4, 0}, 2), 2.5f);
+    EXPECT_FLOAT_EQ(ElevatorNpcController::GetMoveDuration({0, 0, 5}, {3, 4, 0}, 2), 2.5f);
 }
 
 // A squash while he walks in: squashed look, 0.5 s, then on from where he stands to the panel
@@ -366,27 +366,27 @@ TEST_F(L066ScenarioTest, AColleaguesMoveStatesFollowTheirRules) {
 TEST_F(L066ScenarioTest, TheSquashHoldsAColleagueHalfASecondOnceAWalkIn) {
     StartRide();
     auto& c = Colleague(ENpcType::Colleague1);
-    c.OnNpcClamp(false);
+    c.OnClamp(false);
     EXPECT_FALSE(c.IsClamped());  // hidden, not walking in
     c.OnMoveNpc(ENpcType::Colleague1, ENpcMoveState::Show);
     c.OnMoveNpc(ENpcType::Colleague1, ENpcMoveState::Enter);
     StepSeconds(0.3);
-    c.OnNpcClamp(true);
+    c.OnClamp(true);
     EXPECT_FALSE(c.IsClamped());
-    c.OnNpcClamp(false);
+    c.OnClamp(false);
     EXPECT_TRUE(c.IsClamped());
     EXPECT_EQ(c.SkinName(), "Colleague1_Clamp");
     const Vector3 squashedAt = c.transform().position();
     StepSeconds(0.4);
     EXPECT_EQ(c.transform().position(), squashedAt);
-    c.OnNpcClamp(false);  // a second squash in the same walk: nothing
+    c.OnClamp(false);  // a second squash in the same walk: nothing
     StepSeconds(0.2);
     EXPECT_EQ(c.SkinName(), "Colleague1");
     EXPECT_EQ(c.MoveState(), ENpcMoveState::Enter);
     EXPECT_TRUE(StepUntil([&] { return c.MoveState() == ENpcMoveState::Standing; }, 6.0));
     EXPECT_TRUE(Button(ElevatorButtonType::F6).Pressed());
     // Standing in the car he cannot be squashed.
-    c.OnNpcClamp(false);
+    c.OnClamp(false);
     EXPECT_EQ(c.SkinName(), "Colleague1_Back");
 }
 

@@ -28,7 +28,7 @@ const char* kBackSuffix = "_Back";
 const char* kClampSuffix = "_Clamp";
 }  // namespace
 
-float ElevatorNpcController::GetTravelTime(const engine::Vector3& from, const engine::Vector3& to, float speed) {
+float ElevatorNpcController::GetMoveDuration(const engine::Vector3& from, const engine::Vector3& to, float speed) {
     const float dx = from.x - to.x, dy = from.y - to.y;
     return std::sqrt(dx * dx + dy * dy) / speed;
 }
@@ -36,12 +36,12 @@ float ElevatorNpcController::GetTravelTime(const engine::Vector3& from, const en
 void ElevatorNpcController::Start() {
     skinName = engine::Format("{0}", npcType);
     currentSkin = skinName;
-    homePosition = transform().position();
+    startPosition = transform().position();
     npcCollider = gameObject().GetComponent<engine::Collider2D>();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyMoveNpcArgs>::Create(this, [this](Sender, const NotifyMoveNpcArgs& e) { OnMoveNpc(e.npcType, e.moveState); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        *this, SimpleEvent<NotifyNpcClampArgs>::Create(this, [this](Sender, const NotifyNpcClampArgs& e) { OnNpcClamp(e.isGhost); }));
+        *this, SimpleEvent<NotifyNpcClampArgs>::Create(this, [this](Sender, const NotifyNpcClampArgs& e) { OnClamp(e.isGhost); }));
 }
 
 void ElevatorNpcController::OnMoveNpc(ENpcType type, ENpcMoveState state) {
@@ -49,28 +49,28 @@ void ElevatorNpcController::OnMoveNpc(ENpcType type, ENpcMoveState state) {
     if (moveState == ENpcMoveState::LeaveOnFire) {
         if (state != ENpcMoveState::Hide) return;
         moveState = ENpcMoveState::Hide;
-        HideNpc();
+        DoHide();
         return;
     }
     if (state == ENpcMoveState::LeaveOnFire) {
         if (moveState != ENpcMoveState::Show) return;
-        StartLeaveOnFire();
+        DoLeaveOnFire();
         moveState = ENpcMoveState::LeaveOnFire;
         return;
     }
     moveState = state;
     switch (state) {
         case ENpcMoveState::Show:
-            ShowAtHome();
+            DoShow();
             break;
         case ENpcMoveState::Enter:
-            StartEnter();
+            DoEnter();
             break;
         case ENpcMoveState::Leave:
-            StartLeave();
+            DoLeave();
             break;
         case ENpcMoveState::Hide:
-            HideNpc();
+            DoHide();
             break;
         default:
             break;
@@ -96,17 +96,17 @@ void ElevatorNpcController::FaceLeft(bool left) {
 
 void ElevatorNpcController::KillMoves() { engine::tween::Kill(transform()); }
 
-void ElevatorNpcController::ShowAtHome() {
+void ElevatorNpcController::DoShow() {
     KillMoves();
-    transform().SetPosition(homePosition);
+    transform().SetPosition(startPosition);
     if (auto* f = figure.get()) f->SetActive(true);
     SetSkin(skinName);
     isClamped = false;
 }
 
-void ElevatorNpcController::StartEnter() {
+void ElevatorNpcController::DoEnter() {
     if (moveSequence.IsActive()) moveSequence.Kill();
-    const engine::Vector3 from = isClamped ? transform().position() : homePosition;
+    const engine::Vector3 from = isClamped ? transform().position() : startPosition;
     const engine::Vector3 press = pressPosition ? pressPosition->position() : from;
     const engine::Vector3 stand = standingPosition ? standingPosition->position() : press;
     moveSequence = engine::tween::NewSequence();
@@ -118,7 +118,7 @@ void ElevatorNpcController::StartEnter() {
         FaceLeft(true);
         SetSkin(skinName);
     });
-    moveSequence.Append(engine::tween::Move(transform(), press, GetTravelTime(from, press, enterSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.Append(engine::tween::Move(transform(), press, GetMoveDuration(from, press, enterSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] {
         Send<ChangeCanPressCloseButtonCommand>(false);
         if (auto* c = npcCollider.get()) c->SetEnabled(false);
@@ -132,7 +132,7 @@ void ElevatorNpcController::StartEnter() {
         SetSkin(skinName);
     });
     moveSequence.Append(
-        engine::tween::Move(transform(), stand, GetTravelTime(press, stand, moveToStandingSpeed)).SetEase(engine::Ease::Linear));
+        engine::tween::Move(transform(), stand, GetMoveDuration(press, stand, moveToStandingSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] {
         SetSkin(skinName + kBackSuffix);
         FaceLeft(false);
@@ -140,7 +140,7 @@ void ElevatorNpcController::StartEnter() {
     });
 }
 
-void ElevatorNpcController::OnNpcClamp(bool isGhost) {
+void ElevatorNpcController::OnClamp(bool isGhost) {
     if (isGhost || moveState != ENpcMoveState::Enter || isClamped) return;
     isClamped = true;
     if (moveSequence.IsActive()) moveSequence.Kill();
@@ -150,36 +150,36 @@ void ElevatorNpcController::OnNpcClamp(bool isGhost) {
     engine::tween::PunchScale(transform(), engine::Vector3(0.05f, 0.1f, 0.0f), 0.3f, 10, 1.0f);
     RxTimerExtension::AttachRxTimer(*this, 0.5f, [this, remembered] {
         SetSkin(remembered);
-        StartEnter();
+        DoEnter();
     });
 }
 
-void ElevatorNpcController::StartLeave() {
+void ElevatorNpcController::DoLeave() {
     if (moveSequence.IsActive()) moveSequence.Kill();
     const engine::Vector3 stand = standingPosition ? standingPosition->position() : transform().position();
-    const engine::Vector3 away = leavePosition ? leavePosition->position() : homePosition;
+    const engine::Vector3 away = leavePosition ? leavePosition->position() : startPosition;
     moveSequence = engine::tween::NewSequence();
     moveSequence.AppendCallback(*this, [this] {
         KillMoves();
-        FaceLeft(transform().position().x > homePosition.x);
+        FaceLeft(transform().position().x > startPosition.x);
     });
-    moveSequence.Append(engine::tween::Move(transform(), homePosition, GetTravelTime(stand, homePosition, leaveSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.Append(engine::tween::Move(transform(), startPosition, GetMoveDuration(stand, startPosition, leaveSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] { FaceLeft(false); });
-    moveSequence.Append(engine::tween::Move(transform(), away, GetTravelTime(homePosition, away, leaveSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.Append(engine::tween::Move(transform(), away, GetMoveDuration(startPosition, away, leaveSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] { Send<MoveNpcCommand>(npcType, ENpcMoveState::Hide); });
 }
 
-void ElevatorNpcController::StartLeaveOnFire() {
+void ElevatorNpcController::DoLeaveOnFire() {
     if (moveSequence.IsActive()) moveSequence.Kill();
-    const engine::Vector3 to = homePosition + engine::Vector3(10, 0, 0);
+    const engine::Vector3 to = startPosition + engine::Vector3(10, 0, 0);
     moveSequence = engine::tween::NewSequence();
     moveSequence.AppendInterval(1.0f);
     moveSequence.AppendCallback(*this, [this] { FaceLeft(false); });
-    moveSequence.Append(engine::tween::Move(transform(), to, GetTravelTime(homePosition, to, leaveSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.Append(engine::tween::Move(transform(), to, GetMoveDuration(startPosition, to, leaveSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] { Send<MoveNpcCommand>(npcType, ENpcMoveState::Hide); });
 }
 
-void ElevatorNpcController::HideNpc() {
+void ElevatorNpcController::DoHide() {
     if (auto* f = figure.get()) f->SetActive(false);
 }
 

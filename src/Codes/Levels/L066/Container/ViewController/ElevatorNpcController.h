@@ -53,7 +53,7 @@ public:
     void Start() override;
 
     // The planar distance over the speed (z is ignored).
-    static float GetTravelTime(const engine::Vector3& from, const engine::Vector3& to, float speed);
+    static float GetMoveDuration(const engine::Vector3& from, const engine::Vector3& to, float speed);
 
     ENpcMoveState MoveState() const { return moveState; }
     bool IsClamped() const { return isClamped; }
@@ -62,20 +62,20 @@ public:
 
     // The handlers (public for tests).
     void OnMoveNpc(ENpcType type, ENpcMoveState state);
-    virtual void OnNpcClamp(bool isGhost);
+    virtual void OnClamp(bool isGhost);
 
 protected:
-    virtual void ShowAtHome();
-    virtual void StartLeaveOnFire();
-    virtual void StartEnter();
-    virtual void HideNpc();
-    virtual void StartLeave();
+    virtual void DoShow();
+    virtual void DoLeaveOnFire();
+    virtual void DoEnter();
+    virtual void DoHide();
+    virtual void DoLeave();
 
     void SetSkin(const std::string& skin);
     void FaceLeft(bool left);
     void KillMoves();
 
-    engine::Vector3 homePosition;
+    engine::Vector3 startPosition;
     ENpcMoveState moveState = ENpcMoveState::Show;
     engine::Sequence moveSequence;
     std::string skinName;

@@ -25,9 +25,9 @@ void GhostController::ShowPictures(bool front, bool back, bool clamp) {
 
 int GhostController::SortingOrder() const { return sortingGroup ? sortingGroup->sortingOrder() : 0; }
 
-void GhostController::ShowAtHome() {
+void GhostController::DoShow() {
     KillMoves();
-    transform().SetPosition(homePosition);
+    transform().SetPosition(startPosition);
     if (auto* f = figure.get()) f->SetActive(true);
     ShowPictures(true, false, false);
     if (auto* s = ghostClampStretch.get()) s->SetAmount(0.0f);
@@ -35,9 +35,9 @@ void GhostController::ShowAtHome() {
     if (auto* g = sortingGroup.get()) g->SetSortingOrder(0);
 }
 
-void GhostController::StartEnter() {
+void GhostController::DoEnter() {
     if (moveSequence.IsActive()) moveSequence.Kill();
-    const engine::Vector3 press = pressPosition ? pressPosition->position() : homePosition;
+    const engine::Vector3 press = pressPosition ? pressPosition->position() : startPosition;
     const engine::Vector3 stand = standingPosition ? standingPosition->position() : press;
     moveSequence = engine::tween::NewSequence();
     moveSequence.AppendCallback(*this, [this] {
@@ -46,7 +46,7 @@ void GhostController::StartEnter() {
         Send<ChangeCanPressCloseButtonCommand>(true);
     });
     // The time to the panel is measured from where the ghost waits.
-    moveSequence.Append(engine::tween::Move(transform(), press, GetTravelTime(homePosition, press, enterSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.Append(engine::tween::Move(transform(), press, GetMoveDuration(startPosition, press, enterSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] {
         ShowPictures(false, true, false);
         Send<NpcPressButtonCommand>(ENpcType::Ghost, targetButton.get(), kGhostPressDuration);
@@ -56,14 +56,14 @@ void GhostController::StartEnter() {
     moveSequence.AppendInterval(kGhostPressDuration);
     moveSequence.AppendCallback(*this, [this] { ShowPictures(false, true, false); });
     moveSequence.Append(
-        engine::tween::Move(transform(), stand, GetTravelTime(press, stand, moveToStandingSpeed)).SetEase(engine::Ease::Linear));
+        engine::tween::Move(transform(), stand, GetMoveDuration(press, stand, moveToStandingSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] {
         Send<MoveNpcCommand>(npcType, ENpcMoveState::Standing);
         ShowPictures(false, true, false);
     });
 }
 
-void GhostController::OnNpcClamp(bool isGhost) {
+void GhostController::OnClamp(bool isGhost) {
     if (!isGhost || moveState != ENpcMoveState::Enter) return;
     KillMoves();
     if (moveSequence.IsActive()) moveSequence.Kill();
@@ -85,21 +85,21 @@ void GhostController::OnNpcClamp(bool isGhost) {
         });
 }
 
-void GhostController::StartLeave() {
+void GhostController::DoLeave() {
     if (moveSequence.IsActive()) moveSequence.Kill();
     const engine::Vector3 stand = standingPosition ? standingPosition->position() : transform().position();
-    const engine::Vector3 away = leavePosition ? leavePosition->position() : homePosition;
+    const engine::Vector3 away = leavePosition ? leavePosition->position() : startPosition;
     moveSequence = engine::tween::NewSequence();
     moveSequence.AppendCallback(*this, [this] {
         KillMoves();
         moveState = ENpcMoveState::Leave;
     });
-    moveSequence.Append(engine::tween::Move(transform(), homePosition, GetTravelTime(stand, homePosition, leaveSpeed)).SetEase(engine::Ease::Linear));
-    moveSequence.Append(engine::tween::Move(transform(), away, GetTravelTime(homePosition, away, leaveSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.Append(engine::tween::Move(transform(), startPosition, GetMoveDuration(stand, startPosition, leaveSpeed)).SetEase(engine::Ease::Linear));
+    moveSequence.Append(engine::tween::Move(transform(), away, GetMoveDuration(startPosition, away, leaveSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] { Send<MoveNpcCommand>(npcType, ENpcMoveState::Standing); });
 }
 
-void GhostController::StartLeaveOnFire() {
+void GhostController::DoLeaveOnFire() {
     if (moveSequence.IsActive()) moveSequence.Kill();
     moveSequence = engine::tween::NewSequence();
     moveSequence.AppendInterval(1.0f);
@@ -108,10 +108,10 @@ void GhostController::StartLeaveOnFire() {
         s.x = -1.0f;
         transform().SetLocalScale(s);
     });
-    moveSequence.Append(engine::tween::Move(transform(), homePosition + engine::Vector3(10, 0, 0), 10.0f / leaveSpeed).SetEase(engine::Ease::Linear));
+    moveSequence.Append(engine::tween::Move(transform(), startPosition + engine::Vector3(10, 0, 0), 10.0f / leaveSpeed).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] { Send<MoveNpcCommand>(npcType, ENpcMoveState::Hide); });
 }
 
-void GhostController::HideNpc() { ShowPictures(false, false, false); }
+void GhostController::DoHide() { ShowPictures(false, false, false); }
 
 }  // namespace Codes::Levels::L066

@@ -25,15 +25,15 @@ public:
     float doorMiddleX = 0.0f;
 
     bool IsGhost() const override { return true; }
-    void OnNpcClamp(bool isGhost) override;
+    void OnClamp(bool isGhost) override;
     int SortingOrder() const;
 
 protected:
-    void ShowAtHome() override;
-    void StartEnter() override;
-    void StartLeave() override;
-    void HideNpc() override;
-    void StartLeaveOnFire() override;
+    void DoShow() override;
+    void DoEnter() override;
+    void DoLeave() override;
+    void DoHide() override;
+    void DoLeaveOnFire() override;
 
 private:
     void ShowPictures(bool front, bool back, bool clamp);
