@@ -225,7 +225,7 @@ engine::Transform& StairTrigger(const std::string& name, engine::Transform* pare
     return t.transform();
 }
 
-// One floor at local y 0 under the stairwell: its dark walls, the landing (y -7 to -4.6, like the
+// One floor at local y 0 under the stairwell: its concrete walls, the landing (y -7 to -4.6, like the
 // lobby's floor band) with its threshold across it, and the flight in the shaft at its right,
 // which climbs from the landing to the next one, kFloorSpacing higher. The landing's front wall
 // leaves the gap where the flight of the floor below comes up; the lowest floor closes it, the
@@ -233,10 +233,10 @@ engine::Transform& StairTrigger(const std::string& name, engine::Transform* pare
 FireEscapeFloorController& StairFloor(const std::string& name, float y, int floorNum, const char* label, bool lowest, bool highest) {
     auto& root = Place(name, nullptr, {kStairsX, y, 0});
     auto* t = &root.transform();
-    Prop("l065_stairwell_wall_dark_" + name, t, {6.0f, 5.0f, 0}, {72, 24.2f}, Color(0.2f, 0.22f, 0.25f, 1), -40);
-    Prop("l065_stairwell_landing_concrete", t, {-0.5f, -5.8f, 0}, {28, 2.6f}, Color(0.5f, 0.5f, 0.54f, 1), -39);
+    Prop("l065_stairwell_wall_concrete_" + name, t, {6.0f, 5.0f, 0}, {72, 24.2f}, Color(0.48f, 0.5f, 0.54f, 1), -40);
+    Prop("l065_stairwell_landing_concrete", t, {-0.5f, -5.8f, 0}, {28, 2.6f}, Color(0.68f, 0.68f, 0.72f, 1), -39);
     Prop("l065_stairwell_shaft_shade", t, {(kShaftLeft + kShaftRight) / 2, 6.2f, 0}, {kShaftRight - kShaftLeft, 21.6f},
-         Color(0.3f, 0.31f, 0.34f, 1), -38);
+         Color(0.36f, 0.37f, 0.4f, 1), -38);
     Prop("l065_stairwell_floor_sign_white", t, {-4.0f, 1.0f, 0}, {3.6f, 2.0f}, Color(0.9f, 0.9f, 0.86f, 1), -37);
     Label(name + "Sign", t, {-4.0f, 1.0f, 0}, label, 9.0f, {3.2f, 1.8f}, -36, Color(0.1f, 0.12f, 0.15f, 1)).SetSortingLayerName(kBack);
     // The landing's walls.
