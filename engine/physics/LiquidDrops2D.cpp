@@ -85,20 +85,8 @@ void DropSpawner2D::ResetPour() {
 
 void DropSpawner2D::Update() {
     if (!pouring_) return;
-    if (shakeX || shakeY) Shake();
-    if (gathered_ < tickInterval) {
-        gathered_ += Time::deltaTime();
-        return;
-    }
-    Tick();
-    gathered_ = 0.0f;
-}
-
-void DropSpawner2D::Shake() {
-    phase_ += Time::deltaTime() * shakeSpeed;
-    float offset = shakeRange * std::fabs(std::sin(phase_));
-    Vector3 p = transform().position();
-    transform().SetPosition(Vector3(shakeX ? start_.x + offset : start_.x, shakeY ? start_.y + offset : start_.y, p.z));
+    if (shakeX || shakeY) SwingDropSpout(transform(), start_, shakeX, shakeY, shakeRange, shakeSpeed, phase_);
+    if (DropTickDue(gathered_, tickInterval)) Tick();
 }
 
 void DropSpawner2D::Tick() {
@@ -130,19 +118,50 @@ void DropSpawner2D::MakeDrop() {
     float scale = Random::Range(minSize, maxSize);
     t.SetLocalScale(Vector3(scale, scale, scale));
     if (!drop->GetComponent<Collider2D>()) drop->AddComponent<CircleCollider2D>().SetRadius(dropRadius);
-    Rigidbody2D* body = drop->GetComponent<Rigidbody2D>();
-    if (!body) body = &drop->AddComponent<Rigidbody2D>();
-    body->SetDrag(drag);
-    body->SetAngularDrag(drag);
-    body->SetGravityScale(gravityScale);
-    body->SetSharedMaterial(material_);
+    if (!drop->GetComponent<Rigidbody2D>()) drop->AddComponent<Rigidbody2D>();
     if (!drop->GetComponent<LiquidDrop2D>()) drop->AddComponent<LiquidDrop2D>();
-    DropSelfDestroy2D* life = drop->GetComponent<DropSelfDestroy2D>();
-    if (!life) life = &drop->AddComponent<DropSelfDestroy2D>();
-    life->lifetime = lifetime;
-    life->destroyOutsideBounds = destroyOutsideBounds;
-    life->SetBounds(boundMinX, boundMaxX, boundMinY, boundMaxY);
-    if (useImpulse) body->AddForce(impulse, ForceMode2D::Impulse);
+    if (!drop->GetComponent<DropSelfDestroy2D>()) drop->AddComponent<DropSelfDestroy2D>();
+    DressDrop2D(*drop, {
+        .drag = drag, .gravityScale = gravityScale, .material = material_, .push = useImpulse,
+        .impulse = impulse, .lifetime = lifetime, .destroyOutsideBounds = destroyOutsideBounds,
+        .minX = boundMinX, .maxX = boundMaxX, .minY = boundMinY, .maxY = boundMaxY
+    });
+}
+
+// ---------------------------------------------------------------- spout pieces
+
+void DressDrop2D(GameObject& drop, const DropDressing2D& d) {
+    if (auto* body = drop.GetComponent<Rigidbody2D>()) {
+        body->SetDrag(d.drag);
+        body->SetAngularDrag(d.drag);
+        body->SetGravityScale(d.gravityScale);
+        body->SetSharedMaterial(d.material);
+        if (d.push) body->AddForce(d.impulse, ForceMode2D::Impulse);
+    }
+    if (d.materialOnCollider)
+        if (auto* c = drop.GetComponent<Collider2D>()) c->SetSharedMaterial(d.material);
+    if (auto* life = drop.GetComponent<DropSelfDestroy2D>()) {
+        life->lifetime = d.lifetime;
+        life->destroyOutsideBounds = d.destroyOutsideBounds;
+        life->SetBounds(d.minX, d.maxX, d.minY, d.maxY);
+    }
+}
+
+Vector2 SwingDropSpout(Transform& spout, Vector2 start, bool alongX, bool alongY, float range, float speed, float& phase) {
+    phase += Time::deltaTime() * speed;
+    const float offset = range * std::fabs(std::sin(phase));
+    const Vector2 at(alongX ? start.x + offset : start.x, alongY ? start.y + offset : start.y);
+    spout.SetPosition(Vector3(at.x, at.y, spout.position().z));
+    return at;
+}
+
+bool DropTickDue(float& gathered, float interval) {
+    if (gathered < interval) {
+        gathered += Time::deltaTime();
+        return false;
+    }
+    gathered = 0.0f;
+    return true;
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class GameObject;
 class Prefab;
 class Transform;
 
@@ -60,6 +61,34 @@ public:
 
     void OnTriggerStay2D(Collider2D& other) override;
 };
+
+// The pieces every drop spout shares (this spawner and any game's own spouts).
+//
+// What a spout gives each new drop: its body's drag (linear and angular), gravity scale and the
+// spout's shared physics material (on the drop's collider too when `materialOnCollider`), an
+// impulse when `push`, and, when the drop carries a self-destroy, its lifetime and bounds.
+struct DropDressing2D {
+    float drag = 0.0f;
+    float gravityScale = 1.0f;
+    std::shared_ptr<PhysicsMaterial2D> material;
+    bool materialOnCollider = false;
+    bool push = false;
+    Vector2 impulse;
+    float lifetime = -1.0f;
+    bool destroyOutsideBounds = false;
+    float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;
+};
+void DressDrop2D(GameObject& drop, const DropDressing2D& dressing);
+
+// One frame of a shaking spout: the phase grows by speed a second of this frame's time, and the
+// spout stands range x |sin(phase)| from its start along the chosen axes (z kept). Returns where
+// it stands.
+Vector2 SwingDropSpout(Transform& spout, Vector2 start, bool alongX, bool alongY, float range, float speed, float& phase);
+
+// The pour's clock: while `gathered` is below `interval` (seconds) the frame's time is added and
+// the answer is no; on the frame it has reached it the answer is yes and it starts again at 0
+// (so that frame adds nothing and at most one tick comes a frame).
+bool DropTickDue(float& gathered, float interval);
 
 class DropSpawner2D : public Component {
 public:
@@ -112,7 +141,6 @@ public:
     void Update() override;
 
 private:
-    void Shake();
     void Tick();
     void MakeDrop();
 

@@ -67,23 +67,14 @@ void WineSpawner::Reset() {
 
 void WineSpawner::Update() {
     if (!isSpawning) return;
-    if (shakingX || shakingY) ShakeSpawnPoint();
-    if (spawnTimer < timeBetweenSpawning / 1000.0f) {
-        spawnTimer += engine::Time::deltaTime();
-        return;
+    if (shakingX || shakingY) {
+        const engine::Vector2 at = engine::SwingDropSpout(transform(), {startX, startY}, shakingX, shakingY, shakingRange, shakingSpeed, shakePhase);
+        currentX = at.x;
+        currentY = at.y;
     }
+    if (!engine::DropTickDue(spawnTimer, timeBetweenSpawning / 1000.0f)) return;
     // A batch ends where the spawner stops itself, at dropsCount.
     for (int i = 0; i < dropNumberEachSpawn && isSpawning; ++i) SpawnDrop();
-    spawnTimer = 0.0f;
-}
-
-void WineSpawner::ShakeSpawnPoint() {
-    shakePhase += engine::Time::deltaTime() * shakingSpeed;
-    const float offset = shakingRange * std::fabs(std::sin(shakePhase));
-    currentX = shakingX ? startX + offset : startX;
-    currentY = shakingY ? startY + offset : startY;
-    const auto p = transform().position();
-    transform().SetPosition({currentX, currentY, p.z});
 }
 
 void WineSpawner::SpawnDrop() {
@@ -107,19 +98,12 @@ void WineSpawner::SpawnDrop() {
     drop->SetName(engine::Format("Drop {0}", spawnedCount + 1));
     const float size = engine::Random::Range(minDropSize, maxDropSize);
     drop->transform().SetLocalScale({size, size, size});
-    auto* body = drop->GetComponent<engine::Rigidbody2D>();
-    if (body) {
-        body->SetDrag(template_.drag);
-        body->SetAngularDrag(template_.drag);
-        body->SetGravityScale(template_.gravityScale);
-        body->SetSharedMaterial(material_);
-        if (useForce) body->AddForce({forcePower * forceDirectionX, forcePower * forceDirectionY}, engine::ForceMode2D::Impulse);
-    }
-    if (auto* life = drop->GetComponent<engine::DropSelfDestroy2D>()) {
-        life->lifetime = template_.lifetime;
-        life->SetBounds(template_.minX, template_.maxX, template_.minY, template_.maxY);
-        life->destroyOutsideBounds = template_.destroyOutsideBounds;
-    }
+    engine::DressDrop2D(*drop, {
+        .drag = template_.drag, .gravityScale = template_.gravityScale, .material = material_,
+        .push = useForce, .impulse = {forcePower * forceDirectionX, forcePower * forceDirectionY},
+        .lifetime = template_.lifetime, .destroyOutsideBounds = template_.destroyOutsideBounds,
+        .minX = template_.minX, .maxX = template_.maxX, .minY = template_.minY, .maxY = template_.maxY
+    });
     ++spawnedCount;
 }
 

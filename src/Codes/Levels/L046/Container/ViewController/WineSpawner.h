@@ -99,7 +99,6 @@ public:
     void Update() override;
 
 private:
-    void ShakeSpawnPoint();
     void SpawnDrop();
 
     std::shared_ptr<engine::PhysicsMaterial2D> material_ = std::make_shared<engine::PhysicsMaterial2D>();

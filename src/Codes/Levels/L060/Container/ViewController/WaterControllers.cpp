@@ -86,22 +86,13 @@ void RestroomWaterSpawner::Reset() {
 
 void RestroomWaterSpawner::Update() {
     if (!isSpawning) return;
-    if (shakingX || shakingY) ShakeSpawner();
-    if (timeSinceSpawn < timeBetweenSpawning / 1000.0f) {
-        timeSinceSpawn += engine::Time::deltaTime();
-        return;
+    if (shakingX || shakingY) {
+        const engine::Vector2 at = engine::SwingDropSpout(transform(), {startX, startY}, shakingX, shakingY, shakingRange, shakingSpeed, totalShakeTime);
+        shakenX = at.x;
+        shakenY = at.y;
     }
+    if (!engine::DropTickDue(timeSinceSpawn, timeBetweenSpawning / 1000.0f)) return;
     for (int i = 0; i < dropNumberEachSpawn && isSpawning; ++i) SpawnDrop();
-    timeSinceSpawn = 0.0f;
-}
-
-void RestroomWaterSpawner::ShakeSpawner() {
-    totalShakeTime += engine::Time::deltaTime() * shakingSpeed;
-    const float offset = shakingRange * std::fabs(std::sin(totalShakeTime));
-    shakenX = shakingX ? startX + offset : startX;
-    shakenY = shakingY ? startY + offset : startY;
-    const engine::Vector3 p = transform().position();
-    transform().SetPosition({shakenX, shakenY, p.z});
 }
 
 void RestroomWaterSpawner::SpawnDrop() {
@@ -126,19 +117,13 @@ void RestroomWaterSpawner::SpawnDrop() {
     const float size = engine::Random::Range(minDropSize, maxDropSize);
     drop->transform().SetLocalScale({size, size, size});
     // This spawner's settings, on this copy only.
-    if (auto* body = drop->GetComponent<engine::Rigidbody2D>()) {
-        body->SetDrag(dropDrag);
-        body->SetAngularDrag(dropDrag);
-        body->SetGravityScale(dropGravityScale);
-        body->SetSharedMaterial(physicsMaterial_);
-        if (useForce) body->AddForce({forcePower * forceDirectionX, forcePower * forceDirectionY}, engine::ForceMode2D::Impulse);
-    }
-    if (auto* c = drop->GetComponent<engine::Collider2D>()) c->SetSharedMaterial(physicsMaterial_);
-    if (auto* self = drop->GetComponent<engine::DropSelfDestroy2D>()) {
-        self->lifetime = destroyAfterSeconds;
-        self->destroyOutsideBounds = destroyOutsideBound;
-        self->SetBounds(BoundMinX, BoundMaxX, BoundMinY, BoundMaxY);
-    }
+    engine::DressDrop2D(*drop, {
+        .drag = dropDrag, .gravityScale = dropGravityScale, .material = physicsMaterial_,
+        .materialOnCollider = true, .push = useForce,
+        .impulse = {forcePower * forceDirectionX, forcePower * forceDirectionY},
+        .lifetime = destroyAfterSeconds, .destroyOutsideBounds = destroyOutsideBound, .minX = BoundMinX,
+        .maxX = BoundMaxX, .minY = BoundMinY, .maxY = BoundMaxY
+    });
     ++spawnedDrops;
 }
 

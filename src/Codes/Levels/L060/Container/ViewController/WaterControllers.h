@@ -113,7 +113,6 @@ public:
 
 private:
     void Initialize();
-    void ShakeSpawner();
     void SpawnDrop();
 
     std::shared_ptr<engine::PhysicsMaterial2D> physicsMaterial_ = std::make_shared<engine::PhysicsMaterial2D>();
