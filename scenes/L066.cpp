@@ -571,3 +571,7 @@ MOMENTS_LEVEL_SCENE("L066") { BuildL066(true, true); }
 // The ride with the colleagues alone: the car carries coworkers, so there is no ghost and no
 // hell behind the doorway.
 MOMENTS_LEVEL_VARIANT("L066Coworkers", "L066") { BuildL066(true, false); }
+
+// The ride with the ghost alone: no colleague gets in, so the car first stops at floor 5, and
+// the doors that close on the ghost there take Adam down to hell by himself.
+MOMENTS_LEVEL_VARIANT("L066Hell", "L066") { BuildL066(false, true); }
