@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Codes/Levels/L066/Container/ViewController/ElevatorButton.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Random.h"
@@ -27,6 +28,9 @@ void L066FiremanSetLocalY(engine::Transform* t, float y) {
 }
 void L066FiremanShow(engine::Transform* t, bool on) {
     if (t) t->gameObject().SetActive(on);
+}
+void L066FiremanPlayDashLines(engine::Animator* animator, const std::string& state) {
+    if (animator) animator->Play(state);
 }
 }  // namespace
 
@@ -75,6 +79,9 @@ void FireManInElevatorController::Start() {
     L066FiremanShow(firemanReadyJumpBack.get(), false);
     if (auto* f = figure.get()) f->SetActive(false);
     startLocalPosition = transform().localPosition();
+    D::Warning(gameObject().name() +
+               ": no skeleton yet: two pictures stand for the skins \"Fireman\" and \"Fireman_Back\", and the clips \"Idle\", \"Idle_Back\", "
+               "\"Walk\" and \"Walk_Back\" are not played");
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyFiremanJumpArgs>::Create(this, [this](Sender, const NotifyFiremanJumpArgs& e) { OnFiremanJump(e.isJumpingIn); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
@@ -89,6 +96,7 @@ void FireManInElevatorController::ShowBack(bool back) {
 void FireManInElevatorController::OnFiremanJump(bool isJumpingIn) {
     if (!isJumpingIn) return;
     L066FiremanShow(firemanReadyJumpFront.get(), true);
+    L066FiremanPlayDashLines(jumpFrontDashLineAnimator.get(), dashLineState);
     ShowBack(false);
     const engine::Vector3 panelPoint = pressButtonPoint ? pressButtonPoint->position() : transform().position();
     auto seq = engine::tween::NewSequence();
@@ -120,6 +128,7 @@ void FireManInElevatorController::OnFiremanUsePanel(bool isUsing) {
     seq.AppendInterval(0.5f);
     seq.AppendCallback(*this, [this] {
         L066FiremanShow(firemanReadyJumpBack.get(), false);
+        L066FiremanPlayDashLines(jumpBackDashLineAnimator.get(), dashLineState);
         Send<FiremanJumpCommand>(false);
     });
 }
