@@ -399,7 +399,7 @@ TEST_F(L066ScenarioTest, AColleaguesHandPressesAtSixTenthsOfItsDuration) {
         if (h->npcType == ENpcType::Colleague2) hand = h;
     ASSERT_NE(hand, nullptr);
     auto& f7 = Button(ElevatorButtonType::F7);
-    hand->PressButton(&f7, 1.0f);
+    hand->OnNpcPressButton(hand->npcType, &f7, 1.0f);
     StepSeconds(0.55);
     EXPECT_FALSE(f7.Pressed());
     StepSeconds(0.1);

@@ -47,7 +47,7 @@ void AdamRootController::Start() {
     }
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyFinishCurrentDemonChallengeArgs>::Create(
-                   this, [this](Sender, const NotifyFinishCurrentDemonChallengeArgs&) { GoToNextHellFloor(); }));
+                   this, [this](Sender, const NotifyFinishCurrentDemonChallengeArgs& e) { OnFinishCurrentDemonChallenge(e.isSaved); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyLevelEndArgs>::Create(this, [this](Sender, const NotifyLevelEndArgs&) {
             if (leaving) return;
@@ -139,6 +139,8 @@ void AdamRootController::OnGoalKeepDirectionChanged(EGoalKeepDirection direction
             break;
     }
 }
+
+void AdamRootController::OnFinishCurrentDemonChallenge(bool) { GoToNextHellFloor(); }
 
 void AdamRootController::GoToNextHellFloor() {
     auto* car = elevatorController.get();

@@ -187,11 +187,12 @@ void ColleagueHandController::Start() {
     startLocalPosition = transform().localPosition();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyNpcPressButtonArgs>::Create(this, [this](Sender, const NotifyNpcPressButtonArgs& e) {
-            if (e.npcType == npcType) PressButton(e.button, e.duration);
+            OnNpcPressButton(e.npcType, e.button, e.duration);
         }));
 }
 
-void ColleagueHandController::PressButton(ElevatorButton* button, float d) {
+void ColleagueHandController::OnNpcPressButton(ENpcType type, ElevatorButton* button, float d) {
+    if (type != npcType) return;
     engine::Ref<ElevatorButton> pressed(button);
     const engine::Vector3 target = button ? button->transform().localPosition() : startLocalPosition;
     auto seq = engine::tween::NewSequence();

@@ -53,10 +53,12 @@ void FireManOnRopeController::OnElevatorStateChanged(ElevatorState state) {
     seq.AppendInterval(1.5f);
     if (auto* f = firemanOnRope.get()) seq.Append(engine::tween::LocalMoveY(*f, firemanMoveRangeY.Min, 1.0f).SetEase(engine::Ease::OutCubic));
     seq.AppendInterval(0.5f);
-    seq.AppendCallback(*this, [this] {
-        L066FiremanShow(firemanOnRope.get(), false);
-        Send<FiremanJumpCommand>(true);
-    });
+    seq.AppendCallback(*this, [this] { JumpIntoElevator(); });
+}
+
+void FireManOnRopeController::JumpIntoElevator() {
+    L066FiremanShow(firemanOnRope.get(), false);
+    Send<FiremanJumpCommand>(true);
 }
 
 void FireManOnRopeController::OnFiremanJump(bool isJumpingIn) {
@@ -67,9 +69,11 @@ void FireManOnRopeController::OnFiremanJump(bool isJumpingIn) {
     seq.AppendInterval(1.0f);
     if (auto* f = firemanOnRope.get()) seq.Append(engine::tween::LocalMoveY(*f, firemanMoveRangeY.Max, 1.0f).SetEase(engine::Ease::InCubic));
     if (auto* r = rope.get()) seq.Join(engine::tween::LocalMoveY(*r, ropeMoveRangeY.Max, 1.0f).SetEase(engine::Ease::InCubic));
-    seq.AppendCallback(*this, [this] {
-        if (auto* model = Model()) model->ElevatorState.SetValue(ElevatorState::Closing);
-    });
+    seq.AppendCallback(*this, [this] { FinishClimbUp(); });
+}
+
+void FireManOnRopeController::FinishClimbUp() {
+    if (auto* model = Model()) model->ElevatorState.SetValue(ElevatorState::Closing);
 }
 
 // ---- the fireman in the car

@@ -54,6 +54,8 @@ public:
     void OnFiremanJump(bool isJumpingIn);
 
 private:
+    void JumpIntoElevator();
+    void FinishClimbUp();
     int descentDelay = 1;
 };
 
