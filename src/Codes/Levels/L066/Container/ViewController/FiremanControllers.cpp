@@ -17,6 +17,7 @@ using Container::Event::NotifyFiremanJumpArgs;
 using Container::Event::NotifyFiremanUsePanelArgs;
 using MorvLib::Module::SimpleEvent::Sender;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
+using MorvLib::Core::Logger::D;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 namespace {
