@@ -28,6 +28,8 @@
 #include "Codes/Levels/L066/Container/ViewController/ElevatorNpcController.h"
 #include "Codes/Levels/L066/Container/ViewController/FiremanControllers.h"
 #include "Codes/Levels/L066/Container/ViewController/GhostController.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
 #include "Codes/Levels/L066/Container/ViewController/VcamGroupController.h"
 #include "Codes/Levels/L066/InTheElevatorMainActorController.h"
 #include "Codes/Levels/L066/L066LevelFlow.h"
@@ -336,6 +338,31 @@ void L066Hell(Scenes::Templates::LevelCameraRig& rig, engine::Transform* root, e
     camera.gameObject().AddComponent<GoalKeepCameraController>();
 }
 
+// The fireman's motion lines: hidden at rest, a short streak on the rope's side when he jumps in
+// or out.
+std::shared_ptr<engine::AnimatorController> L066DashLineController(const std::string& name, float streak) {
+    auto c = std::make_shared<engine::AnimatorController>(name);
+    auto& layer = c->AddLayer("Base Layer");
+    auto idle = Scenes::Templates::Clip(name + "Idle", 1.0f, true);
+    idle->SetCurve("DashLinesLook", engine::AnimatedProperty::Active, {{0, 0.0f}}, engine::CurveInterpolation::Stepped);
+    layer.AddState("Idle", idle);
+    auto play = Scenes::Templates::Clip("ANM_Dashline_Play", 0.5f, false);
+    play->SetCurve("DashLinesLook", engine::AnimatedProperty::Active, {{0, 1.0f}, {0.5f, 0.0f}}, engine::CurveInterpolation::Stepped);
+    play->SetCurve("DashLinesLook", engine::AnimatedProperty::LocalPositionX, {{0, 0.0f}, {0.5f, streak}});
+    layer.AddState("ANM_Dashline_Play", play);
+    return c;
+}
+
+engine::Animator& L066DashLines(const std::string& name, engine::Transform* parent, const Vector3& at, float streak) {
+    auto& dash = Place(name, parent, at);
+    auto& lines = Place("DashLinesLook", &dash.transform(), {0, 0, 0});
+    for (int i = 0; i < 3; ++i)
+        PlainArea("l066_" + name + "_line_ink", &lines.transform(), {0, 1.2f * static_cast<float>(i - 1), 0}, {1.6f, 0.2f}, Color(0.2f, 0.2f, 0.22f, 1), 35);
+    auto& animator = dash.AddComponent<engine::Animator>();
+    animator.SetController(L066DashLineController(name, streak));
+    return animator;
+}
+
 // The story's ride has the colleagues and the ghost; a ride with the colleagues alone (the car
 // carrying coworkers: no ghost, no hell) is kept for the routes timed on it.
 void BuildL066(bool withColleagues, bool withGhost) {
@@ -550,6 +577,12 @@ void BuildL066(bool withColleagues, bool withGhost) {
     fireman.firemanReadyJumpFront = crouch("fireman_crouch_front");
     fireman.firemanReadyJumpBack = crouch("fireman_crouch_back");
     fireman.pressButtonPoint = &press.transform();
+    fireman.jumpFrontDashLineAnimator = &L066DashLines("FiremanJumpInLines", &firemanObject.transform(), {2.6f, -1.5f, -0.05f}, 1.0f);
+    fireman.jumpBackDashLineAnimator = &L066DashLines("FiremanJumpOutLines", &firemanObject.transform(), {2.6f, -1.5f, -0.05f}, 1.0f);
+    // No skeleton: the pictures carry his name.
+    for (auto* look : {&firemanFront, &firemanBack})
+        Label("l066_fireman_name_tag", &look->transform(), {0, 0.4f, -0.05f}, "Fireman", 4.0f, {2.6f, 0.8f}, 35, Color(1, 1, 1, 1));
+    Label("l066_fireman_on_rope_name_tag", &onRope.transform(), {0, 0.6f, -0.05f}, "Fireman", 3.5f, {2.0f, 0.7f}, -27, Color(1, 1, 1, 1));
 
     auto& firemanHandObject = Place("FiremanHand", panel, {0, -10.0f, -0.5f});
     PlainArea("l066_fireman_glove_black", &firemanHandObject.transform(), {0, 0, 0}, {1.1f, 1.1f}, Color(0.15f, 0.15f, 0.15f, 1), 62);
@@ -571,3 +604,7 @@ MOMENTS_LEVEL_SCENE("L066") { BuildL066(true, true); }
 // The ride with the colleagues alone: the car carries coworkers, so there is no ghost and no
 // hell behind the doorway.
 MOMENTS_LEVEL_VARIANT("L066Coworkers", "L066") { BuildL066(true, false); }
+
+// The ride with the ghost alone: no colleague gets in, so the car first stops at floor 5, and
+// the doors that close on the ghost there take Adam down to hell by himself.
+MOMENTS_LEVEL_VARIANT("L066Hell", "L066") { BuildL066(false, true); }

@@ -62,6 +62,20 @@ protected:
     HellModel* model = nullptr;
 };
 
+// The hell route's ride carries the ghost alone: no colleague is in the scene, so the doors
+// first open at the ghost's floor, 5, and it is the ghost that comes in.
+TEST_F(L066HellTest, TheGhostsOwnRideHasNoColleagueAndFirstStopsAtFive) {
+    LoadLevel("L066Hell");
+    ASSERT_TRUE(StepUntil([this] { return Logged("enter Interaction"); }, 3.0));
+    for (auto* n : engine::FindObjectsOfType<ElevatorNpcController>(true)) EXPECT_EQ(n->npcType, ENpcType::Ghost) << n->gameObject().name();
+    car = &Find<ElevatorController>();
+    EXPECT_FALSE(car->isWithCoworkers);
+    model = Codes::Levels::L066::Container::InTheElevatorContainer::LiveModel();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(StepUntil([this] { return Logged("change to:Opened"); }, 60.0));
+    EXPECT_EQ(model->CurrentFloor.Value(), 5);
+}
+
 // The ghost is caught only while it enters, and only by a clamp of the ghost; squeezed, it
 // stretches to its target and vanishes; shown again it is whole.
 TEST_F(L066HellTest, TheGhostIsClampedOnlyWhileEntering) {

@@ -19,6 +19,7 @@
 #include "Codes/Levels/L066/InTheElevatorMainActorController.h"
 #include "Codes/Levels/L066/L066LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/animator/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -398,7 +399,7 @@ TEST_F(L066ScenarioTest, AColleaguesHandPressesAtSixTenthsOfItsDuration) {
         if (h->npcType == ENpcType::Colleague2) hand = h;
     ASSERT_NE(hand, nullptr);
     auto& f7 = Button(ElevatorButtonType::F7);
-    hand->PressButton(&f7, 1.0f);
+    hand->OnNpcPressButton(hand->npcType, &f7, 1.0f);
     StepSeconds(0.55);
     EXPECT_FALSE(f7.Pressed());
     StepSeconds(0.1);
@@ -445,6 +446,29 @@ TEST_F(L066ScenarioTest, TheFiremansVisitEndsInClosingWithTheButtonsShuffled) {
     EXPECT_TRUE(std::is_permutation(before.begin(), before.end(), after.begin(), after.end()));
     // The fireman's presses chose no floor.
     EXPECT_NE(EntryOf(7).npcToEnter, ENpcType::JustOpen);
+}
+
+// The fireman's motion lines: the jump-in streak plays as he jumps into the car (and only
+// then), the jump-out streak as he jumps back onto the rope.
+TEST_F(L066ScenarioTest, TheFiremansJumpsPlayTheirMotionLines) {
+    StartRide();
+    auto& fireman = Find<FireManInElevatorController>();
+    ASSERT_NE(fireman.jumpFrontDashLineAnimator.get(), nullptr);
+    ASSERT_NE(fireman.jumpBackDashLineAnimator.get(), nullptr);
+    auto playing = [](engine::Animator* a) { return a->GetCurrentAnimatorStateInfo(0).IsName("ANM_Dashline_Play"); };
+    auto* in = fireman.jumpFrontDashLineAnimator.get();
+    auto* out = fireman.jumpBackDashLineAnimator.get();
+    StepSeconds(0.2);
+    EXPECT_FALSE(playing(in));
+    EXPECT_FALSE(playing(out));
+    car->OnPanelButtonPressed(&Button(ElevatorButtonType::Alarm));
+    // The rope's first wait is 2 s; he jumps in 5.5 s after the alarm.
+    StepSeconds(5.0);
+    EXPECT_FALSE(playing(in));
+    ASSERT_TRUE(StepUntil([&] { return playing(in); }, 1.5));
+    EXPECT_FALSE(playing(out));
+    ASSERT_TRUE(StepUntil([&] { return playing(out); }, 15.0));
+    EXPECT_NE(State(), ElevatorState::Closing);  // he is still to climb back up
 }
 
 // The fireman's hand's legs last |p - q| / 15 s each (then 0.2 s of finger), measured on a hand

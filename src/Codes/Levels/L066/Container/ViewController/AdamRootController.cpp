@@ -2,6 +2,7 @@
 
 #include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
@@ -20,6 +21,7 @@ using Container::Event::NotifyFinishCurrentDemonChallengeArgs;
 using Container::Event::NotifyLevelEndArgs;
 using MorvLib::Module::SimpleEvent::Sender;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
+using MorvLib::Core::Logger::D;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
@@ -36,6 +38,8 @@ void L066AdamFace(engine::Transform* t, bool right) {
 
 void AdamRootController::Start() {
     if (auto* g = goalKeeper.get()) goalKeeperBaseScale = g->localScale();
+    D::Warning(gameObject().name() +
+               ": no skeletons yet: pictures stand for grown-up Adam and for the goalkeeper's skins, and their clips are not played");
     ShowGoalKeeper(false);
     startPosition = transform().position();
     currentHellFloor = hellFloors[0];
@@ -47,7 +51,7 @@ void AdamRootController::Start() {
     }
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyFinishCurrentDemonChallengeArgs>::Create(
-                   this, [this](Sender, const NotifyFinishCurrentDemonChallengeArgs&) { GoToNextHellFloor(); }));
+                   this, [this](Sender, const NotifyFinishCurrentDemonChallengeArgs& e) { OnFinishCurrentDemonChallenge(e.isSaved); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyLevelEndArgs>::Create(this, [this](Sender, const NotifyLevelEndArgs&) {
             if (leaving) return;
@@ -139,6 +143,8 @@ void AdamRootController::OnGoalKeepDirectionChanged(EGoalKeepDirection direction
             break;
     }
 }
+
+void AdamRootController::OnFinishCurrentDemonChallenge(bool) { GoToNextHellFloor(); }
 
 void AdamRootController::GoToNextHellFloor() {
     auto* car = elevatorController.get();

@@ -69,6 +69,8 @@ public:
     void OnGameModeChanged(EGameMode mode);
     void OnGoalKeepDirectionChanged(EGoalKeepDirection direction);
     void GoToNextHellFloor();
+    // A challenge is over, saved or not: on to the next hell floor.
+    void OnFinishCurrentDemonChallenge(bool isSaved);
 
     int CurrentHellFloor() const { return currentHellFloor; }
     bool CanDive() const { return canDive; }

@@ -131,8 +131,10 @@ void DemonBallController::Save() {
     auto seq = engine::tween::NewSequence();
     seq.Append(engine::tween::LocalMove(transform(), {at.x + 30.0f * d.x, at.y + 30.0f * d.y, at.z}, 1.0f).SetEase(engine::Ease::OutQuad));
     seq.AppendInterval(1.5f);
-    seq.AppendCallback(*this, [this] { Send<FinishCurrentDemonChallengeCommand>(true); });
+    seq.AppendCallback(*this, [this] { FinishAsSaved(); });
 }
+
+void DemonBallController::FinishAsSaved() { Send<FinishCurrentDemonChallengeCommand>(true); }
 
 void DemonBallController::FlyRoute(int routeNumber) {
     if (routeNumber < 0 || routeNumber >= static_cast<int>(routes.size()) || !routes[routeNumber]) return;

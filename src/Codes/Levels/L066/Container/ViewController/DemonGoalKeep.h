@@ -79,6 +79,7 @@ public:
 private:
     engine::Routine FlyRouteRoutine(int routeNumber);
     void StepOnRoute(const engine::Vector2 (&p)[4]);
+    void FinishAsSaved();
     void FindParts();
     void Save();
 

@@ -245,6 +245,10 @@ void ElevatorController::HandleDoorsOpened() {
     }
 }
 
+void ElevatorController::RequestOpen() { SetState(ElevatorState::Opening); }
+
+void ElevatorController::RequestClose() { SetState(ElevatorState::Closing); }
+
 void ElevatorController::OnPanelButtonPressed(ElevatorButton* button) {
     if (!button) return;
     auto* model = Model();
@@ -253,12 +257,11 @@ void ElevatorController::OnPanelButtonPressed(ElevatorButton* button) {
     switch (button->ButtonType()) {
         case ElevatorButtonType::Open:
             button->PressAndDelayReset(1.0f);
-            if (state == ElevatorState::ArrivalFloor || state == ElevatorState::Closed) SetState(ElevatorState::Opening);
+            if (state == ElevatorState::ArrivalFloor || state == ElevatorState::Closed) RequestOpen();
             return;
         case ElevatorButtonType::Close:
             button->PressAndDelayReset(1.0f);
-            if (model->CanPressCloseButton && (state == ElevatorState::Opened || state == ElevatorState::ReOpened))
-                SetState(ElevatorState::Closing);
+            if (model->CanPressCloseButton && (state == ElevatorState::Opened || state == ElevatorState::ReOpened)) RequestClose();
             return;
         case ElevatorButtonType::Alarm:
             button->PressAndDelayReset(1.0f);

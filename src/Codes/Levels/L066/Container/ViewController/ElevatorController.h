@@ -117,6 +117,8 @@ private:
     void ArriveAtNextFloor();
     void ShowFloorView();
     void HandleDoorsOpened();
+    void RequestOpen();
+    void RequestClose();
     void StartAlarm();
     void PulseRedAlert(bool isFadeIn);
     void OnGameModeChanged(EGameMode mode);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Codes/Levels/L066/Container/ViewController/ElevatorButton.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
@@ -19,6 +20,7 @@ using Container::Event::NotifyNpcClampArgs;
 using Container::Event::NotifyNpcPressButtonArgs;
 using MorvLib::Module::SimpleEvent::Sender;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
+using MorvLib::Core::Logger::D;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
@@ -38,6 +40,11 @@ void ElevatorNpcController::Start() {
     currentSkin = skinName;
     startPosition = transform().position();
     npcCollider = gameObject().GetComponent<engine::Collider2D>();
+    // The ghost is drawn with pictures by design; a colleague's pictures stand for a skeleton.
+    if (npcType != ENpcType::Ghost)
+        D::Warning(engine::Format("{0}: no skeleton yet: three pictures stand for the skins \"{1}\", \"{1}_Back\" and \"{1}_Clamp\", and the clips "
+                                  "\"Idle\", \"Walk\", \"Idle_Clamp\", \"Idle_Back\" and \"Walk_Back\" are not played",
+                                  gameObject().name(), skinName));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyMoveNpcArgs>::Create(this, [this](Sender, const NotifyMoveNpcArgs& e) { OnMoveNpc(e.npcType, e.moveState); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
@@ -187,11 +194,12 @@ void ColleagueHandController::Start() {
     startLocalPosition = transform().localPosition();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyNpcPressButtonArgs>::Create(this, [this](Sender, const NotifyNpcPressButtonArgs& e) {
-            if (e.npcType == npcType) PressButton(e.button, e.duration);
+            OnNpcPressButton(e.npcType, e.button, e.duration);
         }));
 }
 
-void ColleagueHandController::PressButton(ElevatorButton* button, float d) {
+void ColleagueHandController::OnNpcPressButton(ENpcType type, ElevatorButton* button, float d) {
+    if (type != npcType) return;
     engine::Ref<ElevatorButton> pressed(button);
     const engine::Vector3 target = button ? button->transform().localPosition() : startLocalPosition;
     auto seq = engine::tween::NewSequence();

@@ -93,7 +93,8 @@ public:
     ENpcType npcType = ENpcType::Colleague1;
 
     void Start() override;
-    void PressButton(ElevatorButton* button, float duration);
+    // Presses the button for a press of its own colleague; other colleagues' presses are ignored.
+    void OnNpcPressButton(ENpcType type, ElevatorButton* button, float duration);
 
 private:
     engine::Vector3 startLocalPosition;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Codes/Levels/L066/Container/ViewController/ElevatorButton.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Random.h"
@@ -16,6 +17,7 @@ using Container::Event::NotifyFiremanJumpArgs;
 using Container::Event::NotifyFiremanUsePanelArgs;
 using MorvLib::Module::SimpleEvent::Sender;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
+using MorvLib::Core::Logger::D;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 namespace {
@@ -27,6 +29,9 @@ void L066FiremanSetLocalY(engine::Transform* t, float y) {
 }
 void L066FiremanShow(engine::Transform* t, bool on) {
     if (t) t->gameObject().SetActive(on);
+}
+void L066FiremanPlayDashLines(engine::Animator* animator, const std::string& state) {
+    if (animator) animator->Play(state);
 }
 }  // namespace
 
@@ -49,10 +54,12 @@ void FireManOnRopeController::OnElevatorStateChanged(ElevatorState state) {
     seq.AppendInterval(1.5f);
     if (auto* f = firemanOnRope.get()) seq.Append(engine::tween::LocalMoveY(*f, firemanMoveRangeY.Min, 1.0f).SetEase(engine::Ease::OutCubic));
     seq.AppendInterval(0.5f);
-    seq.AppendCallback(*this, [this] {
-        L066FiremanShow(firemanOnRope.get(), false);
-        Send<FiremanJumpCommand>(true);
-    });
+    seq.AppendCallback(*this, [this] { JumpIntoElevator(); });
+}
+
+void FireManOnRopeController::JumpIntoElevator() {
+    L066FiremanShow(firemanOnRope.get(), false);
+    Send<FiremanJumpCommand>(true);
 }
 
 void FireManOnRopeController::OnFiremanJump(bool isJumpingIn) {
@@ -63,9 +70,11 @@ void FireManOnRopeController::OnFiremanJump(bool isJumpingIn) {
     seq.AppendInterval(1.0f);
     if (auto* f = firemanOnRope.get()) seq.Append(engine::tween::LocalMoveY(*f, firemanMoveRangeY.Max, 1.0f).SetEase(engine::Ease::InCubic));
     if (auto* r = rope.get()) seq.Join(engine::tween::LocalMoveY(*r, ropeMoveRangeY.Max, 1.0f).SetEase(engine::Ease::InCubic));
-    seq.AppendCallback(*this, [this] {
-        if (auto* model = Model()) model->ElevatorState.SetValue(ElevatorState::Closing);
-    });
+    seq.AppendCallback(*this, [this] { FinishClimbUp(); });
+}
+
+void FireManOnRopeController::FinishClimbUp() {
+    if (auto* model = Model()) model->ElevatorState.SetValue(ElevatorState::Closing);
 }
 
 // ---- the fireman in the car
@@ -75,6 +84,9 @@ void FireManInElevatorController::Start() {
     L066FiremanShow(firemanReadyJumpBack.get(), false);
     if (auto* f = figure.get()) f->SetActive(false);
     startLocalPosition = transform().localPosition();
+    D::Warning(gameObject().name() +
+               ": no skeleton yet: two pictures stand for the skins \"Fireman\" and \"Fireman_Back\", and the clips \"Idle\", \"Idle_Back\", "
+               "\"Walk\" and \"Walk_Back\" are not played");
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyFiremanJumpArgs>::Create(this, [this](Sender, const NotifyFiremanJumpArgs& e) { OnFiremanJump(e.isJumpingIn); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
@@ -89,6 +101,7 @@ void FireManInElevatorController::ShowBack(bool back) {
 void FireManInElevatorController::OnFiremanJump(bool isJumpingIn) {
     if (!isJumpingIn) return;
     L066FiremanShow(firemanReadyJumpFront.get(), true);
+    L066FiremanPlayDashLines(jumpFrontDashLineAnimator.get(), dashLineState);
     ShowBack(false);
     const engine::Vector3 panelPoint = pressButtonPoint ? pressButtonPoint->position() : transform().position();
     auto seq = engine::tween::NewSequence();
@@ -120,6 +133,7 @@ void FireManInElevatorController::OnFiremanUsePanel(bool isUsing) {
     seq.AppendInterval(0.5f);
     seq.AppendCallback(*this, [this] {
         L066FiremanShow(firemanReadyJumpBack.get(), false);
+        L066FiremanPlayDashLines(jumpBackDashLineAnimator.get(), dashLineState);
         Send<FiremanJumpCommand>(false);
     });
 }

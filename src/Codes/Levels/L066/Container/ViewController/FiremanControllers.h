@@ -12,17 +12,20 @@
 // FireManInElevatorController: the fireman inside the car. On the jump in he shows crouched,
 // lands, walks to the panel in 1.5 s and sends FiremanUsePanelCommand(true); when his hand is
 // done (NotifyFiremanUsePanelArgs false) he walks back, crouches and jumps out
-// (FiremanJumpCommand(false)). His skeleton's two skins are two looks ("Fireman", from the front;
-// "Fireman_Back").
+// (FiremanJumpCommand(false)). Each jump plays its motion lines (dashLineState on the jump's
+// animator). His skeleton's two skins are two looks ("Fireman", from the front; "Fireman_Back"):
+// with no skeleton he plays none of his clips, and says so once at Warning when he starts.
 //
 // FiremanHandController: his hand at the panel. On NotifyFiremanUsePanelArgs(true) it goes over
 // its buttons in order (each leg |p - q| / 15 s, in-sine), squeezes the finger and lights each
 // button for 0.5 s (only the light: it chooses no floor), comes back, sends
 // FiremanUsePanelCommand(false) and then shuffles its buttons for the next visit.
+#include <string>
 #include <vector>
 
 #include "Codes/Levels/L066/Container/InTheElevatorContainer.h"
 #include "MorvLib/Types/MinMax.h"
+#include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
@@ -51,6 +54,8 @@ public:
     void OnFiremanJump(bool isJumpingIn);
 
 private:
+    void JumpIntoElevator();
+    void FinishClimbUp();
     int descentDelay = 1;
 };
 
@@ -64,7 +69,10 @@ public:
     engine::Ref<engine::GameObject> backLook;
     engine::Ref<engine::Transform> firemanReadyJumpFront;
     engine::Ref<engine::Transform> firemanReadyJumpBack;
+    engine::Ref<engine::Animator> jumpFrontDashLineAnimator;
+    engine::Ref<engine::Animator> jumpBackDashLineAnimator;
     engine::Ref<engine::Transform> pressButtonPoint;
+    std::string dashLineState = "ANM_Dashline_Play";
 
     void Start() override;
     void OnFiremanJump(bool isJumpingIn);
