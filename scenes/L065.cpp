@@ -169,7 +169,7 @@ void BuildBrokenLift() {
     auto& broken = trigger.AddComponent<BrokenElevatorController>();
     broken.elevatorBodyRight = &animator;
     broken.container = &container.transform();
-    broken.elevatorBodySortingGroup = &body;
+    broken.elevatorBodySortingGroup = &Scenes::Templates::SortAsOne(body.gameObject(), kMiddle, -1);
     auto& f1Edge = Place("F1BlockEdge", t, {0, kBrokenLiftStepY - kBrokenLift.y, 0});
     f1Edge.AddComponent<engine::BoxCollider2D>().SetSize({3.0f, 2.0f});
     auto& b3Edge = Place("B3BlockEdge", nullptr, {kBrokenLift.x, kB3Y + kFloorY, 0});

@@ -341,8 +341,12 @@ TEST_F(L065ScenarioTest, TheBrokenLiftFallsOnceAndUnlocksItsAchievementOnLanding
     EXPECT_TRUE(broken.fallOnce);
     EXPECT_EQ(AdamState().StandingPlace.Value(), EStandingPlace::B3);
     EXPECT_EQ(adam->curFloorNum, -2);
+    EXPECT_EQ(broken.elevatorBodySortingGroup->sortingOrder(), -2000);  // behind the floors while it drops
+    EXPECT_TRUE(broken.f1BlockEdge->gameObject().activeSelf());
+    EXPECT_FALSE(broken.b3BlockEdge->gameObject().activeSelf());
     ASSERT_TRUE(StepUntil([&] { return Logged("Achievement: L065_A2 is unlocked!"); }, 3));
     EXPECT_NEAR(LinesWith("Achievement: L065_A2 is unlocked!")[0].time - fellAt, BrokenElevatorController::FallDuration, 0.05);
+    EXPECT_EQ(broken.elevatorBodySortingGroup->sortingOrder(), -1);
     // A second entry neither drops Adam again nor logs another standing-place change.
     const size_t changes = Count("change standing place to B3");
     broken.StartFall(adamCollider);
