@@ -1,9 +1,9 @@
-// "L065": calling the elevator. An office lobby on floor 1: the lift in the middle of the back
-// wall (its two doors, the car packed full of people behind them, the floor screen with its
-// arrows above), a crowd of coworkers waiting before it, the broken lift at the right behind a
-// yellow-striped frame, a flickering ceiling lamp. Adam, in a grey suit with his briefcase, walks
-// in from the left and stops before the doors; 40 units below lies the basement B3 with its own
-// lift front, where the broken lift drops him.
+// "L065": calling the elevator. An office lobby on floor 1: the lift at the right end of the back
+// wall, by the lobby's side wall (its two doors, the car packed full of people behind them, the
+// floor screen with its arrows above), a crowd of coworkers waiting before it, the broken lift to
+// its left behind a yellow-striped frame, a flickering ceiling lamp. Adam, in a grey suit with his
+// briefcase, walks in from the left and stops before the doors; 40 units below lies the basement
+// B3 with its own lift front, where the broken lift drops him.
 //
 // The flow runs the five level states: "Introduction" -> "Interaction" comes from Adam's intro
 // walk and "End" from his walk into the lift; "End" -> "Exit" is the graph's move after 2 s.
@@ -111,6 +111,7 @@ void BuildRooms() {
     Prop("l065_lobby_wall_beige", l, {0, 4.0f, 0}, {44, 20}, Color(0.86f, 0.82f, 0.72f, 1), -40);
     Prop("l065_lobby_floor_tiles", l, {0, -8.5f, 0}, {44, 8}, Color(0.6f, 0.56f, 0.5f, 1), -39);
     Prop("l065_lobby_skirting_brown", l, {0, -4.5f, 0}, {40, 0.3f}, Color(0.42f, 0.3f, 0.22f, 1), -38);
+    Prop("l065_lobby_side_wall_dark_beige", l, {kLobbyRight + 5.0f, 0.0f, 0}, {9.4f, 28}, Color(0.74f, 0.7f, 0.6f, 1), -10);
     Prop("l065_lobby_sign_blue", l, {-9.0f, 2.2f, 0}, {5.0f, 1.4f}, Color(0.2f, 0.3f, 0.55f, 1), -37);
     Label("LobbySign", l, {-9.0f, 2.2f, 0}, "LOBBY  1F", 6.0f, {4.6f, 1.2f}, -36, Color(0.95f, 0.95f, 0.9f, 1)).SetSortingLayerName(kBack);
     Scenes::Templates::FloorEdges(l, kLobbyLeft, kLobbyRight, kLobbyFront, kLobbyBack, Layer::LayerId::Default);
@@ -119,6 +120,7 @@ void BuildRooms() {
     auto* b = &basement.transform();
     Prop("l065_b3_wall_concrete", b, {0, kB3Y + 4.0f, 0}, {44, 20}, Color(0.5f, 0.52f, 0.55f, 1), -40);
     Prop("l065_b3_floor_dark", b, {0, kB3Y - 8.5f, 0}, {44, 8}, Color(0.6f, 0.6f, 0.62f, 1), -39);
+    Prop("l065_b3_side_wall_concrete_dark", b, {kLobbyRight + 5.0f, kB3Y, 0}, {9.4f, 28}, Color(0.64f, 0.65f, 0.68f, 1), -10);
     Label("B3Sign", b, {-9.0f, kB3Y + 2.2f, 0}, "B3", 8.0f, {3.0f, 1.4f}, -36, Color(0.95f, 0.85f, 0.2f, 1)).SetSortingLayerName(kBack);
     Scenes::Templates::FloorEdges(b, kLobbyLeft, kLobbyRight, kB3Y + kLobbyFront, kB3Y + kLobbyBack, Layer::LayerId::Default);
 
@@ -136,7 +138,7 @@ ElevatorController& BuildLift() {
     auto& front = Place("ElevatorFront", nullptr, {kLift.x, kFloorY, 0});
     front.SetLayer(Layer::LayerId::Default);
     auto& zone = front.AddComponent<engine::BoxCollider2D>();
-    zone.SetSize({2 * kDoorWidth + 1.0f, 2.0f});
+    zone.SetSize({2 * kDoorWidth + 1.0f, 2.6f});
     zone.SetIsTrigger(true);
     front.AddComponent<ElevatorFrontDetector>();
     return lift;
@@ -164,14 +166,14 @@ void BuildBrokenLift() {
     // The car's trigger (stepped into from the lobby floor) and the two edges.
     auto& trigger = Place("BrokenLiftTrigger", t, {0, kBrokenLiftStepY - kBrokenLift.y, 0});
     auto& box = trigger.AddComponent<engine::BoxCollider2D>();
-    box.SetSize({2.0f, 0.4f});
+    box.SetSize({2.0f, 0.2f});
     box.SetIsTrigger(true);
     auto& broken = trigger.AddComponent<BrokenElevatorController>();
     broken.elevatorBodyRight = &animator;
     broken.container = &container.transform();
-    broken.elevatorBodySortingGroup = &body;
+    broken.elevatorBodySortingGroup = &Scenes::Templates::SortAsOne(body.gameObject(), kMiddle, -1);
     auto& f1Edge = Place("F1BlockEdge", t, {0, kBrokenLiftStepY - kBrokenLift.y, 0});
-    f1Edge.AddComponent<engine::BoxCollider2D>().SetSize({3.0f, 2.0f});
+    f1Edge.AddComponent<engine::BoxCollider2D>().SetSize({3.0f, 1.0f});
     auto& b3Edge = Place("B3BlockEdge", nullptr, {kBrokenLift.x, kB3Y + kFloorY, 0});
     b3Edge.AddComponent<engine::BoxCollider2D>().SetSize({3.0f, 2.0f});
     broken.f1BlockEdge = &f1Edge.transform();
@@ -346,8 +348,8 @@ void BuildCoworkers() {
         const char* skin;
         Type type;
     };
-    for (const auto& c : {One{"Coworker1", {1.4f, -6.6f, 0}, {-1.0f, -3.7f, 0}, "Bypasser_Female_Normal1", Type::Other},
-                          One{"Coworker2", {3.0f, -6.4f, 0}, {1.1f, -3.7f, 0}, "Bypasser_Male_Normal1", Type::Coworker2}}) {
+    for (const auto& c : {One{"Coworker1", {kLift.x + 0.6f, -6.6f, 0}, {kLift.x - 1.0f, -3.7f, 0}, "Bypasser_Female_Normal1", Type::Other},
+                          One{"Coworker2", {kLift.x + 1.7f, -6.3f, 0}, {kLift.x + 1.1f, -3.7f, 0}, "Bypasser_Male_Normal1", Type::Coworker2}}) {
         auto& go = Place(c.name, nullptr, c.at);
         auto& body = Scenes::Templates::FloatingBody(go, 4.0f);
         auto& collider = go.AddComponent<engine::CircleCollider2D>();
@@ -367,7 +369,7 @@ void BuildCoworkers() {
         coworker.springJoint = &spring;
         coworker.coworkerType = c.type;
     }
-    auto& crowd = Place("CrowdZone", nullptr, {2.2f, -6.5f, 0});
+    auto& crowd = Place("CrowdZone", nullptr, {kLift.x + 1.1f, -6.5f, 0});
     auto& zone = crowd.AddComponent<engine::BoxCollider2D>();
     zone.SetSize({3.6f, 1.2f});
     zone.SetIsTrigger(true);
@@ -375,7 +377,7 @@ void BuildCoworkers() {
 }
 
 void BuildCoins() {
-    for (const auto& [name, at] : {std::pair{"Coin1", Vector3{-7.0f, -6.7f, 0}}, std::pair{"Coin2", Vector3{6.0f, -6.9f, 0}}}) {
+    for (const auto& [name, at] : {std::pair{"Coin1", Vector3{-7.0f, -6.7f, 0}}, std::pair{"Coin2", Vector3{1.0f, -6.9f, 0}}}) {
         auto& coin = Place(name, nullptr, at);
         Prop("l065_coin_gold", &coin.transform(), {0, 0, 0}, {0.35f, 0.35f}, Color(0.95f, 0.8f, 0.2f, 1), 2, kMiddle);
         auto& box = coin.AddComponent<engine::CircleCollider2D>();

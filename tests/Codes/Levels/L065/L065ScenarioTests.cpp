@@ -175,10 +175,11 @@ TEST_F(L065ScenarioTest, AForcedDepartureTakesTheCoworkersInAtOnceAndTheClosingH
 
 TEST_F(L065ScenarioTest, FromInsideTheCrowdAdamWalksToTheCrowdsPlaceInTheCarAtOneUnitASecond) {
     Load();
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
     auto* body = adam->rb2d.get();
-    body->SetPosition({2.2f, -6.5f});
-    adam->transform().SetPosition({2.2f, -6.5f, adam->transform().position().z});
+    const auto crowd = engine::GameObject::Find("CrowdZone")->transform().position();
+    body->SetPosition({crowd.x, crowd.y});
+    adam->transform().SetPosition({crowd.x, crowd.y, adam->transform().position().z});
     StepSeconds(0.2);
     ASSERT_TRUE(adam->isInCrowd);
     const auto from = adam->transform().position();
@@ -327,7 +328,7 @@ TEST_F(L065ScenarioTest, UndoingTheRearLayerWaitsForAdamsBodyToTakePartInTheSimu
 
 TEST_F(L065ScenarioTest, TheBrokenLiftFallsOnceAndUnlocksItsAchievementOnLanding) {
     Load();
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
     auto& broken = Find<BrokenElevatorController>();
     // Anything but Adam in the car's trigger does nothing.
     auto& other = engine::GameObject::Create("Stranger").AddComponent<engine::CircleCollider2D>();
@@ -341,8 +342,12 @@ TEST_F(L065ScenarioTest, TheBrokenLiftFallsOnceAndUnlocksItsAchievementOnLanding
     EXPECT_TRUE(broken.fallOnce);
     EXPECT_EQ(AdamState().StandingPlace.Value(), EStandingPlace::B3);
     EXPECT_EQ(adam->curFloorNum, -2);
+    EXPECT_EQ(broken.elevatorBodySortingGroup->sortingOrder(), -2000);  // behind the floors while it drops
+    EXPECT_TRUE(broken.f1BlockEdge->gameObject().activeSelf());
+    EXPECT_FALSE(broken.b3BlockEdge->gameObject().activeSelf());
     ASSERT_TRUE(StepUntil([&] { return Logged("Achievement: L065_A2 is unlocked!"); }, 3));
     EXPECT_NEAR(LinesWith("Achievement: L065_A2 is unlocked!")[0].time - fellAt, BrokenElevatorController::FallDuration, 0.05);
+    EXPECT_EQ(broken.elevatorBodySortingGroup->sortingOrder(), -1);
     // A second entry neither drops Adam again nor logs another standing-place change.
     const size_t changes = Count("change standing place to B3");
     broken.StartFall(adamCollider);
@@ -361,7 +366,7 @@ FireEscapeDoorInteractable& DoorNamed(const std::string& name) {
 
 TEST_F(L065ScenarioTest, TheLockedDoorTurnsAdamAroundHoldsHisInputHalfASecondAndBouncesShutWithinASecond) {
     Load();
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
     StepSeconds(0.2);
     auto& door = DoorNamed("LockedDoor");
     auto* input = adam->inputController.get();
@@ -384,7 +389,7 @@ TEST_F(L065ScenarioTest, TheLockedDoorTurnsAdamAroundHoldsHisInputHalfASecondAnd
 
 TEST_F(L065ScenarioTest, AnUnlockedDoorChangesThePlaceOnlyOnceItHasShutAndPutsAdamAtTheArrivalPoint) {
     Load();
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
     StepSeconds(0.2);
     auto& door = DoorNamed("DoorL1ToStairs");
     door.InteractWith({}, adam->interactableActor.get());

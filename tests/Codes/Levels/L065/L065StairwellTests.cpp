@@ -265,7 +265,7 @@ TEST_F(L065StairwellTest, AdamIsDrawnWithHisDarkMaterialExactlyWhileInTheStairwe
 
 TEST_F(L065StairwellTest, StandingStillBeforeTheLiftShowsHisBackAndAnyOtherMoveHisFront) {
     Load();
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
     auto* spine = adam->GetAdamSpineController();
     ASSERT_NE(spine, nullptr);
     struct Case {
@@ -299,7 +299,7 @@ TEST_F(L065StairwellTest, StandingStillBeforeTheLiftShowsHisBackAndAnyOtherMoveH
 
 TEST_F(L065StairwellTest, TheMoneySpotOpensItsBubbleAfterTwoSecondsHoldsAdamThreeAndWalksHimBack) {
     Load();
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
     StepSeconds(0.1);
     auto& money = Find<MoneyBubbleController>();
     auto& body = *adam->gameObject().GetComponent<engine::Collider2D>();
@@ -330,7 +330,7 @@ TEST_F(L065StairwellTest, TheMoneySpotOpensItsBubbleAfterTwoSecondsHoldsAdamThre
     adam->PerformMove({0, 0});
     ASSERT_TRUE(StepUntil([&] { return !money.moneyBubble->open; }, 3));
     EXPECT_NEAR(Now() - entered, 5.0, 0.1);
-    ASSERT_TRUE(StepUntil([&] { return !adam->movementLocked; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return !adam->movementLocked; }, 10));
     const auto spot = money.resetWalk->transform().position();
     EXPECT_NEAR(adam->transform().position().x, spot.x, 0.3);
     EXPECT_NEAR(adam->transform().position().y, spot.y, 0.3);

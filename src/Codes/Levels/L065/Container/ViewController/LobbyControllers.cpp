@@ -119,8 +119,10 @@ void ElevatorController::Start() {
                    this, [this](Sender, const Event::NotifyForceMoveElevatorArgs& args) { OnForceMoveElevator(args); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyResetDoorWaitTimerArgs>::Create(
-                   this, [this](Sender, const Event::NotifyResetDoorWaitTimerArgs&) { doorWaitTimer = doorWaitDuration; }));
+                   this, [this](Sender, const Event::NotifyResetDoorWaitTimerArgs&) { OnResetDoorWaitTimer(); }));
 }
+
+void ElevatorController::OnResetDoorWaitTimer() { doorWaitTimer = doorWaitDuration; }
 
 void ElevatorController::Update() { UpdateElevator(engine::Time::deltaTime()); }
 
@@ -247,7 +249,7 @@ void BrokenElevatorController::Start() {
 
 void BrokenElevatorController::OnEnable() {
     if (fallOnce)
-        if (auto* a = elevatorBodyRight.get()) a->SetTrigger("SnapToBottom");
+        if (auto* a = elevatorBodyRight.get()) a->SetTrigger(SnapToBottomTriggerHash);
 }
 
 void BrokenElevatorController::OnTriggerEnter2D(engine::Collider2D& other) { StartFall(other); }
@@ -259,7 +261,7 @@ void BrokenElevatorController::StartFall(engine::Collider2D& other) {
     if (auto* body = elevatorBodySortingGroup.get()) body->SetSortingOrder(-2000);
     AudioKit::PlaySound(SoundEvent::L065_Music_Fall, EAudioPlayerType::Music);
     RxTimerExtension::AttachRxTimer(*this, FallDuration, [this] { OnFallLanded(); });
-    if (auto* a = elevatorBodyRight.get()) a->SetTrigger("Drop");
+    if (auto* a = elevatorBodyRight.get()) a->SetTrigger(DropTriggerHash);
     Send<Command::FallingDownCommand>(EStandingPlace::B3, container.get(), FallDuration);
     fallOnce = true;
     ShowL065(f1BlockEdge.get(), true);
@@ -286,7 +288,9 @@ void L065AnimationSounds::ElevatorBreak() { AudioKit::PlaySound(SoundEvent::L065
 
 // ---- CoinController
 
-void CoinController::OnTriggerEnter2D(engine::Collider2D& other) {
+void CoinController::OnTriggerEnter2D(engine::Collider2D& other) { OnCoinTouched(other); }
+
+void CoinController::OnCoinTouched(engine::Collider2D& other) {
     if (!CarriesMainActor(other)) return;
     D::ToDo("Coin collected.");
     gameObject().SetActive(false);

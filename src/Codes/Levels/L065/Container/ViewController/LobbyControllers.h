@@ -28,6 +28,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -120,6 +121,7 @@ public:
     void OnForceMoveElevator(const Event::NotifyForceMoveElevatorArgs& args);
 
 private:
+    void OnResetDoorWaitTimer();
     void TickMoving(float dt);
     void TickDoorWait(float dt);
     void LogArrival() const;
@@ -153,13 +155,15 @@ public:
 class BrokenElevatorController : public WaitForElevatorController {
 public:
     ENGINE_TYPE_NAME(BrokenElevatorController)
+    static constexpr int DropTriggerHash = engine::Animator::StringToHash("Drop");
+    static constexpr int SnapToBottomTriggerHash = engine::Animator::StringToHash("SnapToBottom");
     static constexpr float FallDuration = 2.15f;
     // Scene data.
     engine::Ref<engine::Animator> elevatorBodyRight;
     engine::Ref<engine::Transform> container;
     engine::Ref<engine::Transform> f1BlockEdge;
     engine::Ref<engine::Transform> b3BlockEdge;
-    engine::Ref<engine::SpriteRenderer> elevatorBodySortingGroup;
+    engine::Ref<engine::SortingGroup> elevatorBodySortingGroup;
     // Run time.
     bool fallOnce = false;
 
@@ -185,6 +189,7 @@ class CoinController : public WaitForElevatorController {
 public:
     ENGINE_TYPE_NAME(CoinController)
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnCoinTouched(engine::Collider2D& other);
 };
 
 // A spot of the lobby where Adam dreams of money: once he has stayed in its zone triggerDelay
