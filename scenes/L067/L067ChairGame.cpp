@@ -86,6 +86,8 @@ void BuildChairGame(const ChairGameParts& parts) {
         bossObject, {.level = "L067", .skeleton = "Boss_SkeletonData", .skin = "Boss", .sortingOrder = -55, .scale = 3.2f});
     auto& boss = bossObject.AddComponent<BossController>();
     boss.spineController = bossSpine;
+    // His clips are the controller's to choose, not the move updates'.
+    if (bossSpine) bossSpine->SetAnimControlMode(Codes::Levels::Common::Characters::Spine::EAnimationControlMode::Manual);
 
     // ---- the chair's hit box: Adam on his seat
     auto& hitBox = Scenes::Templates::Area("ChairHitBox", parts.seat, {0, 2.0f, 0}, {2.4f, 4.0f});
