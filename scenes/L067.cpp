@@ -501,7 +501,10 @@ void BuildL067() {
     flow.interactionCamLock = &lock;
 
     // ---- the chair game, the boss, the rooftop's content and the duel's hands
-    Scenes::L067::BuildChairGame({.room = room, .seat = st, .chairBody = &chairBody, .roof = &roof.transform(), .fencing = nullptr});
+    auto& duel = Place("FencingPanel", pt, {-kSidePanelX, 0, -0.5f});
+    cutscene.fencingCutscene = &duel.transform();
+    cutscene.leftCutsceneWhileFencingTarget = &Place("TaylorComputerPanelWhileFencing", pt, {-kSidePanelX, -30.0f, 0}).transform();
+    Scenes::L067::BuildChairGame({.room = room, .seat = st, .chairBody = &chairBody, .roof = &roof.transform(), .fencing = &duel.transform()});
 }
 
 }  // namespace

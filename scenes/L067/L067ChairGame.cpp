@@ -5,6 +5,8 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/L067/Container/ViewController/ChairGameControllers.h"
+#include "Codes/Levels/L067/Container/ViewController/FencingControllers.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -75,6 +77,83 @@ std::shared_ptr<engine::Prefab> L067ProjectileTemplate(const std::string& name, 
     });
 }
 
+// A picture of the duel's close-up: drawn only inside the side panel.
+engine::SpriteRenderer& L067DuelArea(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size, const Color& c,
+                                     int order) {
+    static const auto material = Scenes::Templates::PanelContent(2, "L067DuelContent");
+    auto& r = PlainArea(name, parent, at, size, c, order, Brinvale::Constants::SortingLayerName::Front);
+    r.SetSharedMaterial(material);
+    return r;
+}
+
+std::shared_ptr<engine::Prefab> L067DuelEffect(const std::string& name, const Color& c) {
+    return std::make_shared<engine::Prefab>(name, [name, c](engine::GameObject& root) {
+        auto& puff = L067Puff(root, c, 30, 0.3f, Brinvale::Constants::SortingLayerName::Front);
+        puff.main.playOnAwake = true;
+        // The copy goes once its burst has faded.
+        engine::Destroy(root, 0.8f);
+    });
+}
+
+// A body that only carries its triggers where the hand's tweens put it (two bodies that are
+// not dynamic never meet).
+void L067DuelBody(engine::GameObject& go) {
+    auto& body = go.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0);
+}
+
+// One hand of the duel, its fingertip pointing to +x (Taylor's) or, mirrored, to -x (Adam's).
+template <class TFinger>
+TFinger& L067DuelHand(const std::string& who, engine::Transform* panel, float x, bool mirrored, const Color& sleeve) {
+    auto& root = Place(who + "FencingHand", panel, {x, -1.0f, 0});
+    if (mirrored) root.transform().SetLocalScale({-1, 1, 1});
+    auto* rt = &root.transform();
+    auto& low = Place(who + "GuardLow", rt, {0, -1.6f, 0});
+    auto& mid = Place(who + "GuardMid", rt, {0, 0, 0});
+    auto& high = Place(who + "GuardHigh", rt, {0, 1.6f, 0});
+    auto& disengage = Place(who + "Disengage", rt, {-2.5f, 0, 0});
+    auto& out = Place(who + "OutOfGame", rt, {-4.0f, -9.0f, 0});
+    auto& wrist = Place(who + "WristLocation", rt, out.transform().localPosition());
+    auto& pivot = Place(who + "WristPivot", &wrist.transform(), {0, 0, 0});
+    auto& lunge = Place(who + "WristLunge", &pivot.transform(), {0, 0, 0});
+    auto* lt = &lunge.transform();
+    auto& finger = root.AddComponent<TFinger>();
+    finger.handRenderers.emplace_back(&L067DuelArea("l067_duel_" + who + "_sleeve", lt, {-2.2f, 0, 0}, {2.0f, 1.1f}, sleeve, 20));
+    finger.handRenderers.emplace_back(&L067DuelArea("l067_duel_" + who + "_fist_skin", lt, {-0.6f, 0, 0}, {1.1f, 1.0f}, Color(0.98f, 0.8f, 0.65f, 1), 21));
+    auto& hurt = Scenes::Templates::Area(who + "HurtBox", lt, {-0.6f, 0, 0}, {1.1f, 1.0f});
+    hurt.gameObject().AddComponent<HandLocator>();
+    // The blade and the hand are bodies of their own, moved with the hand: they meet the other
+    // hand's, never each other.
+    L067DuelBody(hurt.gameObject());
+    auto& index = Place(who + "IndexPivot", lt, {0, 0.25f, 0});
+    auto* it = &index.transform();
+    L067DuelBody(index);
+    finger.handRenderers.emplace_back(&L067DuelArea("l067_duel_" + who + "_index_finger_skin", it, {1.1f, 0, 0}, {2.2f, 0.3f}, Color(0.98f, 0.8f, 0.65f, 1), 22));
+    auto blade = [&](const char* part, float at) -> engine::Collider2D* {
+        auto& b = Scenes::Templates::Area(who + part, it, {at, 0, 0}, {0.7f, 0.35f});
+        b.gameObject().AddComponent<BladeLocator>();
+        return &b;
+    };
+    finger.closeBladeCollider = blade("CloseBlade", 0.4f);
+    finger.midBladeCollider = blade("MidBlade", 1.1f);
+    finger.farBladeCollider = blade("FarBlade", 1.85f);
+    finger.indexPivotTransform = it;
+    finger.wristLocationTransform = &wrist.transform();
+    finger.wristPivotTransform = &pivot.transform();
+    finger.wristLungeTransform = lt;
+    finger.lowTransform = &low.transform();
+    finger.midTransform = &mid.transform();
+    finger.highTransform = &high.transform();
+    finger.disengagePosition = &disengage.transform();
+    finger.outOfGamePosition = &out.transform();
+    finger.hurtBoxCollider = &hurt.transform();
+    finger.particleContainer = rt;
+    finger.clashParticles = L067DuelEffect(who + "Clash", Color(1.0f, 0.95f, 0.5f, 1));
+    finger.deflectParticles = L067DuelEffect(who + "Deflect", Color(0.6f, 0.85f, 1.0f, 1));
+    finger.hurtParticles = L067DuelEffect(who + "Hurt", Color(1.0f, 0.3f, 0.3f, 1));
+    return finger;
+}
+
 }  // namespace
 
 void BuildChairGame(const ChairGameParts& parts) {
@@ -141,6 +220,21 @@ void BuildChairGame(const ChairGameParts& parts) {
     rooftop.adamHead = &head.transform();
     rooftop.crackGroup = &cracks.transform();
     rooftop.poofParticles = &poof;
+
+    // ---- the finger duel across Taylor's desk: two hands out of sight until it opens
+    if (auto* duel = parts.fencing) {
+        L067DuelArea("l067_duel_wall_pale_green", duel, {0, 1.5f, 0.1f}, {14.0f, 15.0f}, Color(0.8f, 0.86f, 0.78f, 1), 10);
+        L067DuelArea("l067_duel_desk_top_wood", duel, {0, -5.5f, 0.1f}, {14.0f, 6.0f}, Color(0.62f, 0.45f, 0.28f, 1), 11);
+        auto& taylor = L067DuelHand<TaylorFencingFinger>("Taylor", duel, -5.0f, false, Color(0.95f, 0.82f, 0.3f, 1));
+        auto& adam = L067DuelHand<AdamFencingFinger>("Adam", duel, 5.0f, true, Color(0.96f, 0.96f, 0.96f, 1));
+        // The player's hand reads its own input component.
+        adam.inputController = &adam.gameObject().AddComponent<Codes::Modules::InputSystem::GameInput>();
+        adam.otherFencer = &taylor;
+        taylor.otherFencer = &adam;
+        auto& game = duel->gameObject().AddComponent<FencingGameController>();
+        game.adamFinger = &adam;
+        game.taylorFinger = &taylor;
+    }
 }
 
 }  // namespace Scenes::L067
