@@ -199,20 +199,21 @@ void BuildChairGame(const ChairGameParts& parts) {
         r.SetSharedMaterial(material);
         return &r;
     };
-    panelArea("l067_roof_building_brick", sg, {0, -3.0f, 0}, {14.0f, 3.0f}, Color(0.62f, 0.36f, 0.3f, 1), 2);
-    panelArea("l067_roof_ledge_light_grey", sg, {0, -1.4f, 0}, {14.6f, 0.4f}, Color(0.75f, 0.75f, 0.76f, 1), 3);
-    auto& cracks = Place("RoofCracks", sg, {0, -1.5f, 0});
+    // The roof's surface shakes with the head and the cracks.
+    if (auto* surface = roof->Find("l067_roof_top_grey")) surface->SetParent(sg, true);
+    panelArea("l067_roof_chimney_brick", sg, {9.0f, -3.0f, 0}, {1.6f, 3.4f}, Color(0.62f, 0.36f, 0.3f, 1), 2);
+    auto& cracks = Place("RoofCracks", sg, {0, -5.0f, 0});
     for (int i = 0; i < 3; ++i) {
         auto* c = panelArea("l067_roof_crack_black_" + std::to_string(i), &cracks.transform(), {-1.2f + 1.2f * i, -0.6f, 0}, {0.18f, 1.4f},
                             Color(0.1f, 0.08f, 0.08f, 1), 4);
         c->transform().SetLocalEulerAngles({0, 0, -25.0f + 25.0f * i});
     }
-    auto& head = Place("RoofAdamHead", sg, {0, -0.4f, 0});
+    auto& head = Place("RoofAdamHead", sg, {0, -3.7f, 0});
     panelArea("l067_roof_adam_head_skin", &head.transform(), {0, 0, 0}, {1.8f, 1.8f}, Color(0.98f, 0.8f, 0.65f, 1), 5);
     panelArea("l067_roof_adam_hair_brown", &head.transform(), {0, 0.85f, 0}, {1.9f, 0.4f}, Color(0.35f, 0.22f, 0.12f, 1), 6);
     panelArea("l067_roof_adam_eyes_black", &head.transform(), {0, 0.1f, 0}, {0.9f, 0.18f}, Color(0.1f, 0.1f, 0.1f, 1), 6);
     head.SetActive(false);
-    auto& poofObject = Place("RoofPoof", sg, {0, -1.0f, -0.1f});
+    auto& poofObject = Place("RoofPoof", sg, {0, -4.2f, -0.1f});
     auto& poof = L067Puff(poofObject, Color(0.92f, 0.92f, 0.9f, 0.95f), 10, 1.0f, Brinvale::Constants::SortingLayerName::Front);
     // On an object of its own: the panel's content is hidden while the panel is closed.
     auto& rooftop = Place("Rooftop", nullptr, {0, 0, 0}).AddComponent<RooftopController>();
