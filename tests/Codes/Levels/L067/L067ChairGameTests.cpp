@@ -126,6 +126,7 @@ TEST_F(L067ChairGameTest, TheBossFacesTheRoomOnlyWhileProjectilesFly) {
 TEST_F(L067ChairGameTest, AProjectileFliesItsPathOnceAndIsGoneAtItsEnd) {
     auto& path = StraightPath(25.0f);
     engine::Ref<OfficeProjectile> p = &Projectile(path);
+    const double t0 = Now();
     StepSeconds(0.05);
     EXPECT_FLOAT_EQ(2.5f, p->lifetime);
     EXPECT_NEAR(100.0f, p->transform().position().x, 0.6f);
@@ -136,7 +137,7 @@ TEST_F(L067ChairGameTest, AProjectileFliesItsPathOnceAndIsGoneAtItsEnd) {
     EXPECT_GT(p->transform().localEulerAngles().z, 23.5f);
     EXPECT_NEAR(100.0f + 25.0f * p->timeAlive / 2.5f, p->transform().position().x, 0.05f);
     ASSERT_TRUE(StepUntil([&] { return !p; }, 0.2));
-    EXPECT_NEAR(2.5, Now(), 3.0);  // gone in the frame its time reached the lifetime
+    EXPECT_NEAR(2.5, Now() - t0, 0.05);  // its flight: 25 units at 10 a second
 }
 
 TEST_F(L067ChairGameTest, AProjectileIsRemovedInTheFrameItsTimeReachesTheLifetime) {
@@ -188,6 +189,21 @@ TEST_F(L067ChairGameTest, AnInvertedProjectileStartsAtTheEndTurnsTheChairTheOthe
     }
 }
 
+TEST_F(L067ChairGameTest, AThrownThingOfTheSceneHittingAdamTurnsHisChair) {
+    auto& chair = Find<OfficeChairController>();
+    auto& box = Find<ChairHitBoxLocator>();
+    ASSERT_EQ(chair.chairPivotRigidbody.get(), box.connectedRigidbody.get());
+    Send<Command::SwitchOfficeProjectilesActiveCommand>(true);
+    StepSeconds(0.05);
+    auto thrown = engine::FindObjectsOfType<OfficeProjectile>();
+    ASSERT_EQ(1u, thrown.size());
+    auto* body = chair.chairPivotRigidbody.get();
+    body->SetAngularVelocity(0);
+    thrown[0]->OnChairHit(box.gameObject().GetComponent<engine::Collider2D>());
+    EXPECT_NE(0.0f, body->angularVelocity());
+    EXPECT_EQ(thrown[0]->reversePath, body->angularVelocity() > 0.0f);  // -1 forwards, +1 backwards
+}
+
 TEST_F(L067ChairGameTest, OnlyTheChairsHitBoxStopsAProjectileAndAHitEndsAtThePathsEnd) {
     // A plain trigger across the path at 5 units, the chair's hit box (on its body) at 20.
     auto& plain = At("TestPlainTrigger", {105, 100, 0});
@@ -206,9 +222,10 @@ TEST_F(L067ChairGameTest, OnlyTheChairsHitBoxStopsAProjectileAndAHitEndsAtThePat
     EXPECT_FLOAT_EQ(0.0f, body.angularVelocity());
     ASSERT_TRUE(StepUntil([&] { return !p->impactCollider->gameObject().activeSelf(); }, 1.5));
     EXPECT_LT(body.angularVelocity(), 0.0f);
-    // Hit 0.5 s or so before the end: gone at the end, not 3 s later.
+    const double hit = Now();
+    // Hit about 0.5 s before the end: gone at the end, not destroyDelay (3 s) later.
     ASSERT_TRUE(StepUntil([&] { return !p; }, 1.0));
-    EXPECT_NEAR(2.5, Now(), 2.6);
+    EXPECT_NEAR(0.5, Now() - hit, 0.1);
 }
 
 TEST_F(L067ChairGameTest, AProjectileWithoutPathsIsRemovedWithAnErrorInsteadOfThrowing) {
