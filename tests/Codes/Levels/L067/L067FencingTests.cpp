@@ -225,6 +225,31 @@ TEST_F(L067FencingTest, AWoundSendsBothAwayForAboutASecondAndTheWoundedBlinksRed
     EXPECT_EQ(taylor->baseColor, taylor->handRenderers[0]->color());
 }
 
+TEST_F(L067FencingTest, AHandWoundedDuringItsRecoveryStaysAwayUntilItsReengage) {
+    Open();
+    // Taylor clashes (Recovery for 0.05 s) and is wounded at once by Adam's lunge.
+    adam->SetEnabled(false);
+    taylor->SetEnabled(false);
+    taylor->state = S::Lunging;
+    taylor->farBladeHits = 1;
+    taylor->CheckContacts();
+    taylor->farBladeHits = 0;
+    ASSERT_EQ(S::Recovery, taylor->state);
+    adam->state = S::Lunging;
+    adam->wounding = true;
+    adam->CheckContacts();
+    adam->wounding = false;
+    ASSERT_EQ(S::Hurt, taylor->state);
+    adam->SetEnabled(true);
+    taylor->SetEnabled(true);
+    StepSeconds(0.1);  // past the recovery's end: still hurt, not Ready
+    EXPECT_EQ(S::Hurt, taylor->state);
+    StepSeconds(0.8);
+    EXPECT_EQ(S::Withdrawn, taylor->state);
+    ASSERT_TRUE(StepUntil([this] { return taylor->state == S::Ready; }, 0.4));
+    EXPECT_EQ(P::Mid, taylor->position);
+}
+
 TEST_F(L067FencingTest, ThePlayersInputStepsTheGuardAndLungesOnAPress) {
     Open();
     adam->OnPerformMove({1, 0});  // sideways: nothing

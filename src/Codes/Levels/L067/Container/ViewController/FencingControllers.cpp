@@ -116,7 +116,8 @@ void FencingFinger::MoveToGuard(EPosition target) {
     state = EFencerState::Switching;
     auto* wrist = wristLocationTransform.get();
     auto* guard = GuardTransform(target);
-    auto done = [this, target] {
+    auto done = [this, target, token = NewChain()] {
+        if (token != chain_) return;
         state = EFencerState::Ready;
         position = target;
         if (auto* hurt = hurtBoxCollider.get()) hurt->gameObject().SetActive(true);
@@ -145,6 +146,7 @@ void FencingFinger::FlickWrist(bool up) {
 
 void FencingFinger::CancelLunge() {
     if (state != EFencerState::Lunging || !cancellable) return;
+    NewChain();
     state = EFencerState::Ready;
     lungeHoldTimer.DisposableTimer.Dispose();
     if (auto* l = wristLungeTransform.get()) {
@@ -162,13 +164,17 @@ void FencingFinger::Lunge() {
     cancellable = true;
     RxTimerExtension::AttachRxTimer(*this, lungeCancelWindow, [this] { cancellable = false; });
     state = EFencerState::Lunging;
+    const unsigned token = NewChain();
     const int other = otherFencer ? static_cast<int>(otherFencer->position) : static_cast<int>(position);
     if (auto* i = indexPivotTransform.get())
         tween::LocalRotateZ(*i, targetingRotation * static_cast<float>(static_cast<int>(position) - other), lungeOutTime).SetEase(engine::Ease::OutQuad).SetTarget(*i);
-    auto back = [this] {
+    auto back = [this, token] {
+        if (token != chain_) return;
         if (auto* i = indexPivotTransform.get()) tween::LocalRotateZ(*i, 0.0f, lungeInTime).SetEase(engine::Ease::OutQuad).SetTarget(*i);
         if (auto* l = wristLungeTransform.get())
-            tween::LocalMoveX(*l, 0.0f, lungeInTime).SetEase(engine::Ease::OutQuad).SetTarget(*l).OnComplete(*this, [this] { state = EFencerState::Ready; });
+            tween::LocalMoveX(*l, 0.0f, lungeInTime).SetEase(engine::Ease::OutQuad).SetTarget(*l).OnComplete(*this, [this, token] {
+                if (token == chain_) state = EFencerState::Ready;
+            });
         else
             state = EFencerState::Ready;
     };
@@ -195,14 +201,17 @@ void FencingFinger::RetractLunge(float time) {
 void FencingFinger::EnterRecovery() {
     RetractLunge(recoveryTime);
     state = EFencerState::Recovery;
-    RxTimerExtension::AttachRxTimer(*this, recoveryTime, [this] { state = EFencerState::Ready; });
+    RxTimerExtension::AttachRxTimer(*this, recoveryTime, [this, token = NewChain()] {
+        if (token == chain_) state = EFencerState::Ready;
+    });
 }
 
 void FencingFinger::Stagger() {
     RetractLunge(recoveryTime);
     state = EFencerState::Staggered;
     SetHandColor(staggerColor);
-    auto end = [this] {
+    auto end = [this, token = NewChain()] {
+        if (token != chain_) return;
         state = EFencerState::Ready;
         SetHandColor(baseColor);
     };
@@ -226,7 +235,11 @@ void FencingFinger::Disengage() {
     state = EFencerState::Withdrawn;
     auto* wrist = wristLocationTransform.get();
     auto* away = disengagePosition.get();
-    auto hold = [this] { RxTimerExtension::AttachRxTimer(*this, disengageHoldTime, [this] { Reengage(); }); };
+    auto hold = [this, token = NewChain()] {
+        RxTimerExtension::AttachRxTimer(*this, disengageHoldTime, [this, token] {
+            if (token == chain_) Reengage();
+        });
+    };
     if (!wrist || !away) {
         hold();
         return;
@@ -235,6 +248,7 @@ void FencingFinger::Disengage() {
 }
 
 void FencingFinger::Reengage() {
+    const unsigned token = chain_;
     position = EPosition::Mid;
     auto* wrist = wristLocationTransform.get();
     auto* mid = midTransform.get();
@@ -245,13 +259,17 @@ void FencingFinger::Reengage() {
     tween::LocalMove(*wrist, mid->localPosition(), disengageInOutTime)
         .SetEase(engine::Ease::InOutQuad)
         .SetTarget(*wrist)
-        .OnComplete(*this, [this] { state = EFencerState::Ready; });
+        .OnComplete(*this, [this, token] {
+            if (token == chain_) state = EFencerState::Ready;
+        });
 }
 
 void FencingFinger::ReceiveWound() {
     if (state == EFencerState::Hurt) return;
     state = EFencerState::Hurt;
-    RxTimerExtension::AttachRxTimer(*this, hurtTime, [this] { state = EFencerState::Withdrawn; });
+    RxTimerExtension::AttachRxTimer(*this, hurtTime, [this] {
+        if (state == EFencerState::Hurt) state = EFencerState::Withdrawn;
+    });
     FlickerHurt();
 }
 
@@ -277,6 +295,7 @@ void FencingFinger::EnterGame() {
     if (wrist && outOfGamePosition) wrist->SetLocalPosition(outOfGamePosition->localPosition());
     position = EPosition::Mid;
     state = EFencerState::Withdrawn;
+    const unsigned token = NewChain();
     if (!wrist || !midTransform) {
         state = EFencerState::Ready;
         return;
@@ -285,11 +304,14 @@ void FencingFinger::EnterGame() {
     tween::LocalMove(*wrist, midTransform->localPosition(), disengageInOutTime)
         .SetEase(engine::Ease::InOutQuad)
         .SetTarget(*wrist)
-        .OnComplete(*this, [this] { state = EFencerState::Ready; });
+        .OnComplete(*this, [this, token] {
+            if (token == chain_) state = EFencerState::Ready;
+        });
 }
 
 void FencingFinger::ExitGame() {
     state = EFencerState::Withdrawn;
+    NewChain();
     auto* wrist = wristLocationTransform.get();
     if (!wrist || !disengagePosition) return;
     tween::Kill(*wrist);

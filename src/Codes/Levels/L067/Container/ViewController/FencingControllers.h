@@ -8,7 +8,8 @@
 // opponent), a deflect (switching, the opponent lunging, at least deflectThreshold blade contacts:
 // the opponent staggers) and a wound (lunging with the tip on the opponent's hand: both fall back
 // to their disengage points for disengageHoldTime, the wounded one Hurt and blinking red for
-// hurtTime). Only Ready accepts a switch or a lunge. EnterGame comes in from the out-of-game point
+// hurtTime). Only Ready accepts a switch or a lunge. A state's timed end is dropped once a later
+// move has set the state (a hand wounded during its recovery stays away, not Ready at once). EnterGame comes in from the out-of-game point
 // to Mid; ExitGame falls back to the disengage point and stays Withdrawn. The duel keeps no score.
 // BladeLocator and HandLocator mark the colliders of the blades and of the hand that can be hit.
 //
@@ -148,6 +149,10 @@ private:
     void SpawnEffect(const std::shared_ptr<engine::Prefab>& effect, engine::Vector3 point, bool turned);
     engine::Transform* GuardTransform(EPosition p) const;
     static engine::Vector3 PositionOf(const engine::Collider2D* c);
+    // Each move that sets the state starts a new chain; the later steps of an older chain (a
+    // recovery's, a stagger's, a fall back's end) find it replaced and leave the state alone.
+    unsigned NewChain() { return ++chain_; }
+    unsigned chain_ = 0;
 };
 
 class AdamFencingFinger : public FencingFinger,
