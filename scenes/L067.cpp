@@ -10,8 +10,9 @@
 // "End" to "Exit" after kEndToExit. The pause menu lists "L067_A0", "L067_A1", "L067_A3" and,
 // last, the do-nothing sticker "L067_A2" (no code of the level unlocks it).
 //
-// The builder leaves room for the other half of the office (the boss, the projectiles, the
-// rooftop): BuildL067Office returns the parts it hangs on.
+// Pumping the seat above the projectile height starts the chair game: office things are thrown
+// across the room and the boss turns round; pumped to the top, nearly upright, Adam's head breaks
+// through the roof ("L067_A3") and the level comes back to the office (scenes/L067/).
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -40,6 +41,7 @@
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PanelMask.h"
 #include "scenes/Templates/PlayerHand.h"
+#include "scenes/L067/L067ChairGame.h"
 
 namespace {
 
@@ -497,6 +499,12 @@ void BuildL067() {
     flow.roofCam = &roofCam;
     flow.endingCam = &endCam;
     flow.interactionCamLock = &lock;
+
+    // ---- the chair game, the boss, the rooftop's content and the duel's hands
+    auto& duel = Place("FencingPanel", pt, {-kSidePanelX, 0, -0.5f});
+    cutscene.fencingCutscene = &duel.transform();
+    cutscene.leftCutsceneWhileFencingTarget = &Place("TaylorComputerPanelWhileFencing", pt, {-kSidePanelX, -30.0f, 0}).transform();
+    Scenes::L067::BuildChairGame({.room = room, .seat = st, .chairBody = &chairBody, .roof = &roof.transform(), .fencing = &duel.transform()});
 }
 
 }  // namespace
