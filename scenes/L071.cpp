@@ -43,7 +43,7 @@ constexpr int kWallOrder = -100;
 constexpr int kStageOrder = -60;
 constexpr int kGameOrder = -40;
 constexpr int kBubbleOrder = 60;
-const Vector3 kAdamAt{-10.5f, -6.2f, 0};
+const Vector3 kAdamAt{-12.2f, -6.2f, 0};
 const Vector3 kStageAt{1.5f, -0.8f, 0.5f};
 const Vector3 kTowerAt{12.2f, -1.5f, 0.3f};
 const Color kInk{0.12f, 0.12f, 0.16f, 1};
@@ -54,7 +54,7 @@ engine::SpriteRenderer& L071Flat(const std::string& name, engine::Transform* par
 }
 
 void BuildRoom(engine::Transform* room) {
-    L071Flat("l071_living_room_wall_night_blue", room, {0, 2.0f, 1.0f}, {40.0f, 18.0f}, {0.2f, 0.24f, 0.4f, 1}, kWallOrder);
+    L071Flat("l071_living_room_wall_pale_lilac", room, {0, 2.0f, 1.0f}, {40.0f, 18.0f}, {0.84f, 0.84f, 0.93f, 1}, kWallOrder);
     L071Flat("l071_floor_wood", room, {0, -7.6f, 0.9f}, {40.0f, 3.0f}, {0.5f, 0.36f, 0.24f, 1}, kWallOrder + 1);
     // Adam's desk with its notebook, where the resolutions are written down.
     L071Flat("l071_desk_oak", room, {-8.6f, -5.1f, 0.2f}, {4.4f, 0.5f}, {0.62f, 0.44f, 0.28f, 1}, 40);
@@ -79,7 +79,7 @@ ResolutionCountdownTowerController& BuildTower(engine::Transform* room) {
 }
 
 ResolutionTimerThinkingBubble& BuildBubble() {
-    auto& root = Place("TimerThinkingBubble", nullptr, {-8.0f, 0.0f, -0.2f});
+    auto& root = Place("TimerThinkingBubble", nullptr, {-7.6f, 1.6f, -0.2f});
     auto* t = &root.transform();
     auto& bubble = root.AddComponent<ResolutionTimerThinkingBubble>();
     auto shape = [t](const std::string& name, const Vector3& at, const Vector2& size, const Color& c, int order) -> engine::Transform& {
@@ -114,7 +114,7 @@ void BuildAdam(ResolutionTimerThinkingBubble& bubble) {
     auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
     auto* spine = Scenes::Templates::SkeletonFigure<AdamSpine>(
         adam, {.level = "L071", .skeleton = "AdamNewYear_SkeletonData", .skin = "Adam_Adult_Default_Briefcase", .sortingOrder = 30,
-               .scale = 2.0f, .configKey = "Default"});
+               .scale = 3.2f, .configKey = "Default"});
     mover.spineController = spine;
     auto& actor = adam.AddComponent<NewYearResolutionMainActorController>();
     actor.moverController = &mover;
