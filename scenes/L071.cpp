@@ -18,12 +18,16 @@
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/UnplayableMiniGames.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WakingEarlyMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WeightLossMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionTimerThinkingBubble.h"
 #include "Codes/Levels/L071/L071LevelFlow.h"
 #include "Codes/Levels/L071/NewYearResolutionMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
@@ -137,6 +141,77 @@ T& Unplayable(const std::string& name, engine::Transform* stage, const std::stri
     return go.AddComponent<T>();
 }
 
+// A dial pointer turned by torques only: a dynamic body that gravity leaves alone, its position
+// frozen, with angular drag, and a trigger disc so it has an inertia; its needle points along its
+// local x, so its local z angle is the reading.
+engine::Rigidbody2D& L071DialPointer(const std::string& name, engine::Transform* dial, float angle, float angularDrag, const Color& c,
+                                     int order) {
+    auto& go = Place(name, dial, {0, 0, -0.01f});
+    go.transform().SetLocalEulerAngles({0, 0, angle});
+    L071Flat(name + "_needle", &go.transform(), {1.1f, 0, 0}, {2.2f, 0.18f}, c, order);
+    auto& disc = go.AddComponent<engine::CircleCollider2D>();
+    disc.SetRadius(1.0f);
+    disc.SetIsTrigger(true);
+    auto& body = go.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Dynamic);
+    body.SetGravityScale(0.0f);
+    body.SetConstraints(engine::RigidbodyConstraints2D::FreezePosition);
+    body.SetMass(5.0f);
+    body.SetAngularDrag(angularDrag);
+    return body;
+}
+
+WeightLossMiniGameController& BuildWeightLoss(engine::Transform* stage) {
+    auto& go = Stage("WeightLoss", stage, "Lose weight");
+    auto* t = &go.transform();
+    // The bathroom scale's dial, turned a quarter so that the reading 180 points up: fat (90) at the
+    // right, thin (270) at the left, the green target band (157.5 to 202.5) at the top.
+    auto& dial = Place("ScaleDial", t, {2.6f, -0.8f, 0});
+    dial.transform().SetLocalEulerAngles({0, 0, -90.0f});
+    L071Flat("l071_scale_dial_face_white", &dial.transform(), {0, 0, 0.02f}, {5.4f, 5.4f}, {0.96f, 0.96f, 0.98f, 1}, kGameOrder);
+    L071Flat("l071_scale_dial_target_band_green", &dial.transform(), {-1.9f, 0, 0.01f}, {1.4f, 1.6f}, {0.45f, 0.8f, 0.4f, 1}, kGameOrder + 1);
+    auto& pointer = L071DialPointer("WeightPointer", &dial.transform(), 120.0f, 2.0f, {0.8f, 0.1f, 0.1f, 1}, kGameOrder + 4);
+    // The ghost spins down on its own angular drag: without it a spin would never end.
+    auto& ghost = L071DialPointer("GhostPointer", &dial.transform(), 120.0f, 1.0f, {0.6f, 0.6f, 0.9f, 1}, kGameOrder + 3);
+    L071Flat("l071_scale_dial_hub_black", &dial.transform(), {0, 0, -0.03f}, {0.5f, 0.5f}, kInk, kGameOrder + 5);
+    // Adam's body beside the scale.
+    auto& body = Place("AdamBody", t, {-7.0f, -1.0f, 0});
+    auto* bt = &body.transform();
+    auto& silhouette = Place("AdamSilhouette", bt, {0, 0, 0});
+    L071Flat("l071_adam_silhouette_navy", &silhouette.transform(), {3.0f, 0, 0}, {1.4f, 5.0f}, {0.2f, 0.24f, 0.45f, 1}, kGameOrder + 1);
+    L071Flat("l071_adam_head_skin", &silhouette.transform(), {3.0f, 3.1f, 0}, {1.0f, 1.0f}, {0.95f, 0.78f, 0.62f, 1}, kGameOrder + 1);
+    auto& fat = Place("AdamFat", &silhouette.transform(), {3.7f, -0.3f, 0});
+    L071Flat("l071_adam_belly_navy", &fat.transform(), {0, 0, 0}, {1.2f, 1.8f}, {0.2f, 0.24f, 0.45f, 1}, kGameOrder + 1);
+    auto& skinny = Place("AdamVerySkinny", bt, {0, 0, 0});
+    L071Flat("l071_adam_very_skinny_navy", &skinny.transform(), {3.0f, 0, 0}, {0.4f, 5.0f}, {0.2f, 0.24f, 0.45f, 1}, kGameOrder + 1);
+    auto& veryFat = Place("AdamVeryFat", bt, {0, 0, 0});
+    L071Flat("l071_adam_very_fat_navy", &veryFat.transform(), {3.2f, -0.3f, 0}, {4.0f, 4.4f}, {0.2f, 0.24f, 0.45f, 1}, kGameOrder + 1);
+    auto& poofObject = Place("PoofParticles", bt, {3.2f, 0, -0.1f});
+    auto& poof = poofObject.AddComponent<engine::ParticleSystem>();
+    poof.main.playOnAwake = false;
+    poof.main.loop = false;
+    poof.main.duration = 0.3f;
+    poof.main.startLifetime = engine::MinMaxCurve(0.3f, 0.6f);
+    poof.main.startSpeed = engine::MinMaxCurve(1.0f, 2.5f);
+    poof.main.startSize = engine::MinMaxCurve(0.4f, 0.8f);
+    poof.main.startColor = Color(0.95f, 0.95f, 0.95f, 1);
+    poof.emission.rateOverTime = 60.0f;
+    poof.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    poof.shape.radius = 0.8f;
+    poof.renderer().SetSortingOrder(kGameOrder + 8);
+    auto& visualizer = body.AddComponent<Codes::Levels::L071::Gameplay::WeightLoss::WeightLossBodyVisualizer>();
+    visualizer.adamFatTransform = &fat.transform();
+    visualizer.adamSilhouetteGroup = &silhouette.transform();
+    visualizer.adamVerySkinnyGroup = &skinny.transform();
+    visualizer.adamVeryFatGroup = &veryFat.transform();
+    visualizer.poofParticles = &poof;
+    auto& game = go.AddComponent<WeightLossMiniGameController>();
+    game.pointerRigidbody = &pointer;
+    game.ghostPointerRigidbody = &ghost;
+    game.bodyVisualizer = &visualizer;
+    return game;
+}
+
 WakingEarlyMiniGameController& BuildWakingEarly(engine::Transform* stage) {
     auto& go = Stage("WakingEarly", stage, "Wake up early");
     auto* t = &go.transform();
@@ -208,8 +283,7 @@ void BuildL071() {
     sequencer.miniGames = {
         &Unplayable<SavingMoneyMiniGameController>("SavingMoney", st, "Save money", "l071_piggy_bank_pink", {4.0f, 3.0f},
                                                    {0.95f, 0.6f, 0.7f, 1}),
-        &Unplayable<WeightLossMiniGameController>("WeightLoss", st, "Lose weight", "l071_bathroom_scale_white", {5.0f, 1.6f},
-                                                  {0.9f, 0.92f, 0.95f, 1}),
+        &BuildWeightLoss(st),
         &BuildWakingEarly(st),
         &Unplayable<LearnInstrumentMiniGameController>("LearnInstrument", st, "Learn an instrument", "l071_trombone_brass",
                                                        {6.0f, 1.2f}, {0.85f, 0.7f, 0.25f, 1}),

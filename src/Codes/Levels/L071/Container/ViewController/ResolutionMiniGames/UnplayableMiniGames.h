@@ -1,7 +1,6 @@
 #pragma once
-// The resolutions whose play is not built yet: saving money, weight loss, learning an
-// instrument and breaking a vice. Each is opened, timed, resolved and closed by the sequencer like
-// any minigame, so the level's chain and its timeline are whole; it takes no input, says so once
+// The resolutions whose play is not built yet: saving money, learning an instrument and breaking
+// a vice. Each is opened, timed, resolved and closed by the sequencer like any minigame, so the level's chain and its timeline are whole; it takes no input, says so once
 // at Warning when it opens, and its resolution is discarded (nothing was played).
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
 
@@ -24,13 +23,6 @@ public:
     ENGINE_TYPE_NAME(SavingMoneyMiniGameController)
 protected:
     const char* WhatIsMissing() const override { return "the piggy bank, its coins and the scratch card"; }
-};
-
-class WeightLossMiniGameController : public UnplayableMiniGameController {
-public:
-    ENGINE_TYPE_NAME(WeightLossMiniGameController)
-protected:
-    const char* WhatIsMissing() const override { return "the scale's pointer and its ghost"; }
 };
 
 class LearnInstrumentMiniGameController : public UnplayableMiniGameController {
