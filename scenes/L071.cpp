@@ -31,6 +31,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
+#include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/SkeletonFigure.h"
 
@@ -59,7 +60,7 @@ engine::SpriteRenderer& L071Flat(const std::string& name, engine::Transform* par
 
 void BuildRoom(engine::Transform* room) {
     L071Flat("l071_living_room_wall_pale_lilac", room, {0, 2.0f, 1.0f}, {40.0f, 18.0f}, {0.84f, 0.84f, 0.93f, 1}, kWallOrder);
-    L071Flat("l071_floor_wood", room, {0, -7.6f, 0.9f}, {40.0f, 3.0f}, {0.5f, 0.36f, 0.24f, 1}, kWallOrder + 1);
+    L071Flat("l071_floor_light_wood", room, {0, -7.6f, 0.9f}, {40.0f, 3.0f}, {0.8f, 0.68f, 0.5f, 1}, kWallOrder + 1);
     // Adam's desk with its notebook, where the resolutions are written down.
     L071Flat("l071_desk_oak", room, {-8.6f, -5.1f, 0.2f}, {4.4f, 0.5f}, {0.62f, 0.44f, 0.28f, 1}, 40);
     L071Flat("l071_desk_leg", room, {-7.0f, -6.3f, 0.21f}, {0.35f, 2.0f}, {0.5f, 0.35f, 0.22f, 1}, 39);
@@ -116,6 +117,7 @@ void BuildAdam(ResolutionTimerThinkingBubble& bubble) {
     auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
     mover.rb2d = &body;
     auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    Scenes::Templates::AddHintThinkingBubble(interactor, 2.8f);
     auto* spine = Scenes::Templates::SkeletonFigure<AdamSpine>(
         adam, {.level = "L071", .skeleton = "AdamNewYear_SkeletonData", .skin = "Adam_Adult_Default_Briefcase", .sortingOrder = 30,
                .scale = 3.2f, .configKey = "Default"});

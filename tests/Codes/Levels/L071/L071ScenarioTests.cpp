@@ -13,6 +13,7 @@
 #include "Codes/Levels/L071/Container/ViewController/ResolutionCountdownTowerController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WakingEarlyMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WeightLossMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionTimerThinkingBubble.h"
 #include "Codes/Levels/L071/L071LevelFlow.h"
 #include "Codes/Levels/L071/NewYearResolutionMainActorController.h"
@@ -26,6 +27,8 @@ using namespace Codes::Levels::L071;
 using namespace Codes::Levels::L071::Container::ViewController;
 using ResolutionMiniGames::EClockButton;
 using ResolutionMiniGames::WakingEarlyMiniGameController;
+using ResolutionMiniGames::WeightLossMiniGameController;
+using BodyState = Codes::Levels::L071::Gameplay::WeightLoss::WeightLossBodyVisualizer::EBodyState;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -320,6 +323,103 @@ TEST_F(L071ClockTest, TheAutoRepeatStartsAfterASecondAndRunsSeveralStepsAFrameAt
         EXPECT_NEAR(total, 200, 1) << r.fps;  // one second at 0.005 s a step
         clock->StopHoldIncrement();
     }
+}
+
+// ---------------------------------------------------------------- losing weight
+
+class L071ScaleTest : public L071ScenarioTest {
+protected:
+    void SetUp() override {
+        L071ScenarioTest::SetUp();
+        LoadLevel("L071");
+        ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game WeightLoss"); }, 40.0));
+        scale = &Find<WeightLossMiniGameController>();
+    }
+    WeightLossMiniGameController* scale = nullptr;
+};
+
+TEST_F(L071ScaleTest, TheReadingSetsAdamsFatnessAndPicturesWithOnePuffPerChange) {
+    auto& body = *scale->bodyVisualizer.get();
+    const struct {
+        float angle, fatness;
+        BodyState state;
+        int poofs;
+    } cases[] = {{90, 1.0f, BodyState::Normal, 0},       {180, 0.5f, BodyState::Normal, 0},    {270, 0.0f, BodyState::Normal, 0},
+                 {20, 1.3889f, BodyState::VeryFat, 1},   {15, 1.4167f, BodyState::VeryFat, 1}, {200, 0.3889f, BodyState::Normal, 2},
+                 {300, -0.1667f, BodyState::VerySkinny, 3}, {240, 0.1667f, BodyState::Normal, 4}};
+    scale->ignoreNormalBounds = true;  // as after a swing: held only in 5..355
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_NEAR(scale->FatnessAt(c.angle), c.fatness, 1e-3f);
+        scale->SetPointerAngle(c.angle);
+        scale->ignoreNormalBounds = true;
+        scale->UpdatePointer();
+        EXPECT_EQ(body.bodyState, c.state);
+        EXPECT_EQ(body.poofs, c.poofs);
+        EXPECT_EQ(body.adamVeryFatGroup->gameObject().activeSelf(), c.state == BodyState::VeryFat);
+        EXPECT_EQ(body.adamVerySkinnyGroup->gameObject().activeSelf(), c.state == BodyState::VerySkinny);
+        EXPECT_EQ(body.adamSilhouetteGroup->gameObject().activeSelf(), c.state == BodyState::Normal);
+    }
+    // Back inside 90..270 the normal range holds the pointer again.
+    EXPECT_FALSE(scale->ignoreNormalBounds);
+    scale->SetPointerAngle(300);
+    scale->UpdatePointer();
+    EXPECT_NEAR(scale->GetPointerAngle(), 270.0f, 0.01f);
+}
+
+TEST_F(L071ScaleTest, PushingTurnsThePointerAndSmallOrLateTorquesAreDropped) {
+    const struct {
+        float x, y, torque;
+    } moves[] = {{1, 0, -15}, {-1, 0, 15}, {0.7f, 0.7f, -10.6066f}, {0.01f, 1, 0}, {0, 0, 0}};
+    for (const auto& m : moves) {
+        scale->OnMove({m.x, m.y});
+        scale->UpdatePointer();  // a torque under 0.2 is dropped
+        EXPECT_NEAR(scale->pointerTorque, m.torque, 1e-3f) << m.x << "," << m.y;
+    }
+    const float before = scale->GetPointerAngle();
+    scale->OnMove({-1, 0});
+    StepSeconds(0.3);
+    EXPECT_GT(scale->GetPointerAngle(), before + 10.0f);
+    scale->resolved = true;
+    scale->OnMove({-1, 0});
+    EXPECT_EQ(scale->pointerTorque, 0.0f);
+}
+
+TEST_F(L071ScaleTest, TheSwingIsThePlainDifferenceNeverTheShortWay) {
+    scale->SetPointerAngle(350.0f);
+    scale->ignoreNormalBounds = true;
+    scale->OnInteract(true);  // the ghost spins from the pointer's place
+    ASSERT_EQ(scale->pointerState, WeightLossMiniGameController::EPointerState::Spinning);
+    auto* ghost = scale->ghostPointerRigidbody.get();
+    ghost->transform().SetLocalEulerAngles({0, 0, 10.0f});
+    scale->pointerState = WeightLossMiniGameController::EPointerState::Stopping;
+    ghost->SetAngularVelocity(0.0f);
+    scale->UpdatePointer();
+    ASSERT_EQ(scale->pointerState, WeightLossMiniGameController::EPointerState::Aligning);
+    StepSeconds(0.4);
+    // Half-way through the 0.8 s out-quad swing from 350 back to 10: far below 350, never past 360.
+    const float mid = scale->GetPointerAngle();
+    EXPECT_LT(mid, 200.0f);
+    EXPECT_GT(mid, 10.0f);
+    StepSeconds(0.5);
+    EXPECT_NEAR(scale->GetPointerAngle(), 10.0f, 0.5f);
+    EXPECT_EQ(scale->pointerState, WeightLossMiniGameController::EPointerState::Free);
+    EXPECT_TRUE(scale->ignoreNormalBounds);
+    EXPECT_FALSE(ghost->gameObject().activeSelf());
+}
+
+TEST_F(L071ScaleTest, AResolutionDuringASpinWaitsForTheRunDownAndTheSwing) {
+    auto outcomes = [this] { return LinesWith("Discarding resolution").size() + LinesWith("Recording resolution").size(); };
+    const auto before = outcomes();
+    scale->OnInteract(true);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Resolving mini game WeightLoss"); }, 25.0));
+    const double resolvedAt = FirstTime("Resolving mini game WeightLoss");
+    EXPECT_EQ(outcomes(), before);
+    EXPECT_EQ(scale->pointerState, WeightLossMiniGameController::EPointerState::Stopping);
+    // The ghost runs down on its own drag, then the pointer swings to it: only then the outcome.
+    ASSERT_TRUE(StepUntil([&] { return outcomes() > before; }, 30.0)) << "the spin never ends";
+    EXPECT_GT(Now() - resolvedAt, 0.8);
+    EXPECT_EQ(scale->pointerState, WeightLossMiniGameController::EPointerState::Free);
 }
 
 }  // namespace

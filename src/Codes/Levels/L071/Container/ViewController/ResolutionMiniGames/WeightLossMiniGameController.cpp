@@ -43,8 +43,8 @@ void WeightLossMiniGameController::SetPointerAngle(float angle) {
     if (!body) return;
     auto euler = body->transform().localEulerAngles();
     euler.z = angle;
+    // The body takes the transform's new rotation (the dial may be turned: the reading is local).
     body->transform().SetLocalEulerAngles(euler);
-    body->SetRotation(angle);
     body->SetAngularVelocity(0.0f);
 }
 
@@ -72,7 +72,6 @@ void WeightLossMiniGameController::StartSpin() {
     auto* pointer = pointerRigidbody.get();
     if (ghost && pointer) {
         ghost->transform().SetLocalEulerAngles(pointer->transform().localEulerAngles());
-        ghost->SetRotation(pointer->rotation());
         ghost->SetAngularVelocity(0.0f);
     }
     ShowGhost(true);
