@@ -1,0 +1,425 @@
+// Level "L071" played headless and seeded: the countdown tower that ends the level (its display,
+// its one "End", the end 145 s after "Entry" in the scene's own start order, and a tower that
+// joins the flow too late still counting), the sequencer's timeline (open, resolve at the
+// minigame's time, close after Adam's outcome clip, the next open 5 s later, nothing after the
+// last, the input switched on from open to close), the thinking bubble's timer ring, and the
+// alarm clock (its success in single precision, steps, display, and auto-repeat).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L071/Container/ViewController/ResolutionCountdownTowerController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WakingEarlyMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WeightLossMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionTimerThinkingBubble.h"
+#include "Codes/Levels/L071/L071LevelFlow.h"
+#include "Codes/Levels/L071/NewYearResolutionMainActorController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+using namespace Codes::Levels::L071;
+using namespace Codes::Levels::L071::Container::ViewController;
+using ResolutionMiniGames::EClockButton;
+using ResolutionMiniGames::WakingEarlyMiniGameController;
+using ResolutionMiniGames::WeightLossMiniGameController;
+using BodyState = Codes::Levels::L071::Gameplay::WeightLoss::WeightLossBodyVisualizer::EBodyState;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class L071ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    double FirstTime(const std::string& fragment) {
+        auto lines = LinesWith(fragment);
+        return lines.empty() ? -1.0 : lines.front().time;
+    }
+    std::vector<double> Times(const std::string& fragment) {
+        std::vector<double> out;
+        for (const auto& l : LinesWith(fragment)) out.push_back(l.time);
+        return out;
+    }
+};
+
+// ---------------------------------------------------------------- the tower
+
+TEST(L071Tower, ShowsTheSecondsLeftRoundedUpAndZeroFromZeroOn) {
+    const struct {
+        float left;
+        const char* shown;
+    } cases[] = {{145.0f, "145"}, {144.99f, "145"}, {1.0f, "1"}, {0.2f, "1"}, {0.0f, "0"}, {-0.01f, "0"}};
+    for (const auto& c : cases) EXPECT_EQ(ResolutionCountdownTowerController::DisplayFor(c.left), c.shown) << c.left;
+}
+
+TEST_F(L071ScenarioTest, TheLevelEnds145SecondsAfterEntryInTheScenesOwnStartOrder) {
+    LoadLevel("L071");
+    auto& tower = Find<ResolutionCountdownTowerController>();
+    EXPECT_TRUE(tower.IsCounting());
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 150.0));
+    // "Entry" is the scene's first frame, one frame before "Introduction" (time 0).
+    const double sinceEntry = FirstTime("enter End") + kFrame;
+    EXPECT_NEAR(sinceEntry, 145.0, 1.5 * kFrame);
+    EXPECT_EQ(tower.towerText->text(), "0");
+    StepSeconds(1.0);
+    EXPECT_EQ(LinesWith("enter End").size(), 1u);
+    EXPECT_TRUE(tower.HasSentEnd());
+    EXPECT_FALSE(tower.IsCounting());
+}
+
+TEST_F(L071ScenarioTest, ATowerThatJoinsTheFlowAfterEntryStillEndsTheLevel) {
+    // Held back past "Entry": its start, and so its wiring, come only once it is enabled.
+    LoadLevel("L071", [] { engine::FindObjectOfType<ResolutionCountdownTowerController>()->SetEnabled(false); });
+    auto& tower = Find<ResolutionCountdownTowerController>();
+    StepSeconds(1.0);
+    EXPECT_FALSE(tower.IsCounting());
+    tower.SetEnabled(true);
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 150.0)) << "the level never ends";
+    EXPECT_NEAR(FirstTime("enter End"), 146.0, 3 * kFrame);
+}
+
+TEST_F(L071ScenarioTest, TheCountSendsEndOnceWhateverTheMinigamesAreDoing) {
+    LoadLevel("L071");
+    ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game SavingMoney"); }, 5.0));
+    auto& tower = Find<ResolutionCountdownTowerController>();
+    tower.currentTime = 0.3f;
+    StepSeconds(0.2);
+    EXPECT_EQ(tower.towerText->text(), "1");
+    EXPECT_FALSE(Flow()->IsInState("End"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Flow()->IsInState("End"));
+    EXPECT_EQ(tower.towerText->text(), "0");
+    tower.TickCountdown(0.5f);
+    StepSeconds(0.5);
+    EXPECT_EQ(LinesWith("enter End").size(), 1u);
+}
+
+// ---------------------------------------------------------------- the sequencer and Adam
+
+TEST_F(L071ScenarioTest, TheResolutionsOpenResolveAndCloseOnTheirTimeline) {
+    LoadLevel("L071");
+    auto& sequencer = Find<ResolutionMiniGameManagerController>();
+    auto& adam = Find<NewYearResolutionMainActorController>();
+    auto* input = sequencer.resolutionGameInput.get();
+    ASSERT_NE(input, nullptr);
+    EXPECT_FLOAT_EQ(adam.shakeHeadDuration, 2.0f);
+    EXPECT_FLOAT_EQ(adam.writingDuration, 2.0f);
+
+    ASSERT_TRUE(StepUntil([this] { return Logged("Closing mini game SavingMoney"); }, 40.0));
+    // Closed: the input is off until the next open, and a press reaches no minigame.
+    EXPECT_FALSE(input->IsInGameInputEnabled());
+    ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game WeightLoss"); }, 10.0));
+    EXPECT_TRUE(input->IsInGameInputEnabled());
+    ASSERT_TRUE(StepUntil([this] { return Logged("Closing mini game BreakingVice"); }, 120.0));
+    StepSeconds(8.0);
+
+    const char* names[] = {"SavingMoney", "WeightLoss", "WakingEarly", "LearnInstrument", "BreakingVice"};
+    const double interaction = FirstTime("enter Interaction");
+    double expectedOpen = interaction;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string n = name;
+        const double open = FirstTime("Opening mini game " + n);
+        const double resolve = FirstTime("Resolving mini game " + n);
+        const double close = FirstTime("Closing mini game " + n);
+        EXPECT_NEAR(open, expectedOpen, 2 * kFrame);
+        EXPECT_NEAR(resolve - open, 20.0, 2 * kFrame);
+        EXPECT_NEAR(close - resolve, adam.shakeHeadDuration, 2 * kFrame);
+        expectedOpen = close + 5.0;
+    }
+    // Five opens only: nothing is scheduled after the last close.
+    EXPECT_EQ(LinesWith("Opening mini game ").size(), 5u);
+    EXPECT_EQ(sequencer.currentMiniGameIndex, 5);
+    // The last opened minigame's object is hidden a second after its close.
+    EXPECT_FALSE(sequencer.currentMiniGame->gameObject().activeSelf());
+}
+
+TEST_F(L071ScenarioTest, EachOpenShowsTheNextCameraAndACloseChangesNone) {
+    LoadLevel("L071");
+    auto* flow = dynamic_cast<L071LevelFlow*>(Flow());
+    ASSERT_NE(flow, nullptr);
+    auto live = [flow] {
+        int n = 0;
+        for (auto& c : flow->miniGameCams) n += c->gameObject().activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(live(), 0);  // hidden at "Entry"
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 5.0));
+    EXPECT_EQ(flow->nextMiniGameCamIndex, 1);  // the first open came with "Interaction"
+    EXPECT_EQ(live(), 1);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Closing mini game SavingMoney"); }, 40.0));
+    EXPECT_EQ(live(), 1);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game WeightLoss"); }, 10.0));
+    EXPECT_EQ(live(), 2);
+    // Opens beyond the list change nothing.
+    for (int i = 0; i < 6; ++i) flow->OnToggleResolutionMiniGame(true);
+    EXPECT_EQ(flow->nextMiniGameCamIndex, 5);
+    EXPECT_EQ(live(), 5);
+    // The scratch-card camera follows every view event, a repeat included.
+    for (bool shown : {true, true, false, false, true}) {
+        flow->OnToggleScratchCardView(shown);
+        EXPECT_EQ(flow->scratchCardCam->gameObject().activeSelf(), shown);
+    }
+}
+
+// ---------------------------------------------------------------- the bubble
+
+TEST_F(L071ScenarioTest, TheBubblesRingDrainsLinearlyAndOnlyTheNewestTimerResolves) {
+    LoadLevel("L071");
+    auto& bubble = Find<ResolutionTimerThinkingBubble>();
+    ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game SavingMoney"); }, 5.0));
+    StepSeconds(5.0);
+    EXPECT_NEAR(bubble.ClipValue(), 0.75f, 0.01f);
+    // A new timer starts from a full ring; the old one never resolves.
+    bubble.StartTimer(2.0f);
+    EXPECT_FLOAT_EQ(bubble.ClipValue(), 1.0f);
+    const double restarted = Now();
+    StepSeconds(1.0);
+    EXPECT_NEAR(bubble.ClipValue(), 0.5f, 0.02f);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Resolving mini game SavingMoney"); }, 3.0));
+    EXPECT_NEAR(FirstTime("Resolving mini game SavingMoney") - restarted, 2.0, 2 * kFrame);
+    EXPECT_FLOAT_EQ(bubble.ClipValue(), 0.0f);
+    StepSeconds(20.0);
+    EXPECT_EQ(LinesWith("Resolving mini game SavingMoney").size(), 1u);
+    // Opened in three steps of 0.2 s with two pauses of 0.3 s: whole after 1.2 s.
+    EXPECT_EQ(bubble.mainBubble->localScale().x, 4.0f);
+}
+
+// ---------------------------------------------------------------- the alarm clock
+
+class L071ClockTest : public L071ScenarioTest {
+protected:
+    void SetUp() override {
+        L071ScenarioTest::SetUp();
+        LoadLevel("L071");
+        // Hidden until it is opened: reached through the sequencer's list.
+        for (auto& game : Find<ResolutionMiniGameManagerController>().miniGames)
+            if (auto* found = dynamic_cast<WakingEarlyMiniGameController*>(game.get())) clock = found;
+        ASSERT_NE(clock, nullptr);
+    }
+    void Press() {
+        clock->OnInteract(true);
+        clock->OnInteract(false);
+    }
+    WakingEarlyMiniGameController* clock = nullptr;
+};
+
+TEST_F(L071ClockTest, TwentyHourPressesFromNineThirtyReachHalfPastFiveAndTheRangeIsTestedInSinglePrecision) {
+    EXPECT_EQ(clock->hour, 9);
+    EXPECT_EQ(clock->minute, 30);
+    for (int i = 0; i < 20; ++i) Press();
+    EXPECT_EQ(clock->hour, 5);
+    EXPECT_EQ(clock->minute, 30);
+    EXPECT_TRUE(clock->IsSuccess());
+    const struct {
+        int hour, minute;
+        bool success;
+    } cases[] = {{5, 30, true}, {6, 36, true}, {6, 0, true}, {5, 29, false}, {6, 37, false}, {9, 30, false}, {17, 30, false}};
+    for (const auto& c : cases) {
+        clock->hour = c.hour;
+        clock->minute = c.minute;
+        EXPECT_EQ(clock->IsSuccess(), c.success) << c.hour << ":" << c.minute;
+    }
+}
+
+TEST_F(L071ClockTest, TheButtonsStepForwardsThroughMidnight) {
+    const struct {
+        int hour, minute;
+        EClockButton button;
+        int nextHour, nextMinute;
+    } cases[] = {{23, 59, EClockButton::Minute, 0, 0}, {23, 17, EClockButton::Hour, 0, 17}, {9, 59, EClockButton::Minute, 10, 0},
+                 {9, 30, EClockButton::Hour, 10, 30}};
+    for (const auto& c : cases) {
+        clock->hour = c.hour;
+        clock->minute = c.minute;
+        clock->hoveredButton = c.button;
+        clock->StepClock();
+        EXPECT_EQ(clock->hour, c.nextHour);
+        EXPECT_EQ(clock->minute, c.nextMinute);
+    }
+}
+
+TEST(L071Clock, TheDisplayShowsTwelveHoursAndThePmLightFromMidnight) {
+    const struct {
+        int hour, minute;
+        const char* text;
+        bool pm;
+    } cases[] = {{0, 5, "<mspace=0.6em>12:05", true},
+                 {12, 0, "<mspace=0.6em>12:00", false},
+                 {13, 7, "<mspace=0.6em>1:07", true},
+                 {9, 30, "<mspace=0.6em>9:30", false},
+                 {23, 59, "<mspace=0.6em>11:59", true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(WakingEarlyMiniGameController::DisplayFor(c.hour, c.minute, 0.6f), c.text);
+        EXPECT_EQ(WakingEarlyMiniGameController::PmLightFor(c.hour), c.pm) << c.hour;
+    }
+}
+
+TEST_F(L071ClockTest, OnlyExactLeftAndRightMoveTheHandAndAMoveStopsTheRepeatWithTheFingerDown) {
+    const struct {
+        float x, y;
+        EClockButton hovered;
+    } moves[] = {{1, 0, EClockButton::Minute}, {0.7f, 0.7f, EClockButton::Minute}, {0, 1, EClockButton::Minute},
+                 {-0.99f, 0, EClockButton::Minute}, {0, 0, EClockButton::Minute}, {-1, 0, EClockButton::Hour}};
+    for (const auto& m : moves) {
+        clock->OnMove({m.x, m.y});
+        EXPECT_EQ(clock->hoveredButton, m.hovered) << m.x << "," << m.y;
+    }
+    // Held: the repeat starts a second after the press; a move to the other button stops it.
+    clock->OnInteract(true);
+    StepSeconds(1.5);
+    EXPECT_TRUE(clock->holdIncrement);
+    clock->OnMove({1, 0});
+    EXPECT_FALSE(clock->holdIncrement);
+    const int hour = clock->hour, minute = clock->minute;
+    StepSeconds(1.0);
+    EXPECT_EQ(clock->hour, hour);
+    EXPECT_EQ(clock->minute, minute);
+    // Resolved: presses are ignored, moves are not.
+    clock->resolved = true;
+    clock->OnInteract(true);
+    EXPECT_EQ(clock->minute, minute);
+    clock->OnMove({-1, 0});
+    EXPECT_EQ(clock->hoveredButton, EClockButton::Hour);
+}
+
+TEST_F(L071ClockTest, TheAutoRepeatStartsAfterASecondAndRunsSeveralStepsAFrameAtTheShortestInterval) {
+    clock->hoveredButton = EClockButton::Minute;
+    clock->hour = 9;
+    clock->minute = 30;
+    clock->OnInteract(true);
+    EXPECT_EQ(clock->minute, 31);  // the press steps once at once
+    StepSeconds(0.95);
+    EXPECT_FALSE(clock->holdIncrement);
+    EXPECT_EQ(clock->minute, 31);
+    StepSeconds(0.1);
+    EXPECT_TRUE(clock->holdIncrement);
+    EXPECT_NEAR(clock->holdIncrementDelay, 0.8f, 0.05f);
+    StepSeconds(3.2);
+    EXPECT_NEAR(clock->holdIncrementDelay, 0.005f, 1e-5f);
+    clock->OnInteract(false);
+    // At the shortest interval: 30 fps gives six or seven steps a frame, 60 fps three or four,
+    // the remainder carried to the next frame.
+    const struct {
+        float fps;
+        int frames, stepsMin, stepsMax;
+    } rates[] = {{30.0f, 30, 6, 7}, {60.0f, 60, 3, 4}};
+    for (const auto& r : rates) {
+        clock->holdIncrement = true;
+        clock->holdIncrementDelay = 0.005f;
+        clock->holdElapsed = 0.0f;
+        int total = 0;
+        for (int f = 0; f < r.frames; ++f) {
+            const int before = clock->hour * 60 + clock->minute;
+            clock->UpdateHoldIncrement(1.0f / r.fps);
+            const int steps = (clock->hour * 60 + clock->minute - before + 1440) % 1440;
+            EXPECT_GE(steps, r.stepsMin);
+            EXPECT_LE(steps, r.stepsMax);
+            total += steps;
+        }
+        EXPECT_NEAR(total, 200, 1) << r.fps;  // one second at 0.005 s a step
+        clock->StopHoldIncrement();
+    }
+}
+
+// ---------------------------------------------------------------- losing weight
+
+class L071ScaleTest : public L071ScenarioTest {
+protected:
+    void SetUp() override {
+        L071ScenarioTest::SetUp();
+        LoadLevel("L071");
+        ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game WeightLoss"); }, 40.0));
+        scale = &Find<WeightLossMiniGameController>();
+    }
+    WeightLossMiniGameController* scale = nullptr;
+};
+
+TEST_F(L071ScaleTest, TheReadingSetsAdamsFatnessAndPicturesWithOnePuffPerChange) {
+    auto& body = *scale->bodyVisualizer.get();
+    const struct {
+        float angle, fatness;
+        BodyState state;
+        int poofs;
+    } cases[] = {{90, 1.0f, BodyState::Normal, 0},       {180, 0.5f, BodyState::Normal, 0},    {270, 0.0f, BodyState::Normal, 0},
+                 {20, 1.3889f, BodyState::VeryFat, 1},   {15, 1.4167f, BodyState::VeryFat, 1}, {200, 0.3889f, BodyState::Normal, 2},
+                 {300, -0.1667f, BodyState::VerySkinny, 3}, {240, 0.1667f, BodyState::Normal, 4}};
+    scale->ignoreNormalBounds = true;  // as after a swing: held only in 5..355
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_NEAR(scale->FatnessAt(c.angle), c.fatness, 1e-3f);
+        scale->SetPointerAngle(c.angle);
+        scale->ignoreNormalBounds = true;
+        scale->UpdatePointer();
+        EXPECT_EQ(body.bodyState, c.state);
+        EXPECT_EQ(body.poofs, c.poofs);
+        EXPECT_EQ(body.adamVeryFatGroup->gameObject().activeSelf(), c.state == BodyState::VeryFat);
+        EXPECT_EQ(body.adamVerySkinnyGroup->gameObject().activeSelf(), c.state == BodyState::VerySkinny);
+        EXPECT_EQ(body.adamSilhouetteGroup->gameObject().activeSelf(), c.state == BodyState::Normal);
+    }
+    // Back inside 90..270 the normal range holds the pointer again.
+    EXPECT_FALSE(scale->ignoreNormalBounds);
+    scale->SetPointerAngle(300);
+    scale->UpdatePointer();
+    EXPECT_NEAR(scale->GetPointerAngle(), 270.0f, 0.01f);
+}
+
+TEST_F(L071ScaleTest, PushingTurnsThePointerAndSmallOrLateTorquesAreDropped) {
+    const struct {
+        float x, y, torque;
+    } moves[] = {{1, 0, -15}, {-1, 0, 15}, {0.7f, 0.7f, -10.6066f}, {0.01f, 1, 0}, {0, 0, 0}};
+    for (const auto& m : moves) {
+        scale->OnMove({m.x, m.y});
+        scale->UpdatePointer();  // a torque under 0.2 is dropped
+        EXPECT_NEAR(scale->pointerTorque, m.torque, 1e-3f) << m.x << "," << m.y;
+    }
+    const float before = scale->GetPointerAngle();
+    scale->OnMove({-1, 0});
+    StepSeconds(0.3);
+    EXPECT_GT(scale->GetPointerAngle(), before + 10.0f);
+    scale->resolved = true;
+    scale->OnMove({-1, 0});
+    EXPECT_EQ(scale->pointerTorque, 0.0f);
+}
+
+TEST_F(L071ScaleTest, TheSwingIsThePlainDifferenceNeverTheShortWay) {
+    scale->SetPointerAngle(350.0f);
+    scale->ignoreNormalBounds = true;
+    scale->OnInteract(true);  // the ghost spins from the pointer's place
+    ASSERT_EQ(scale->pointerState, WeightLossMiniGameController::EPointerState::Spinning);
+    auto* ghost = scale->ghostPointerRigidbody.get();
+    ghost->transform().SetLocalEulerAngles({0, 0, 10.0f});
+    scale->pointerState = WeightLossMiniGameController::EPointerState::Stopping;
+    ghost->SetAngularVelocity(0.0f);
+    scale->UpdatePointer();
+    ASSERT_EQ(scale->pointerState, WeightLossMiniGameController::EPointerState::Aligning);
+    StepSeconds(0.4);
+    // Half-way through the 0.8 s out-quad swing from 350 back to 10: far below 350, never past 360.
+    const float mid = scale->GetPointerAngle();
+    EXPECT_LT(mid, 200.0f);
+    EXPECT_GT(mid, 10.0f);
+    StepSeconds(0.5);
+    EXPECT_NEAR(scale->GetPointerAngle(), 10.0f, 0.5f);
+    EXPECT_EQ(scale->pointerState, WeightLossMiniGameController::EPointerState::Free);
+    EXPECT_TRUE(scale->ignoreNormalBounds);
+    EXPECT_FALSE(ghost->gameObject().activeSelf());
+}
+
+TEST_F(L071ScaleTest, AResolutionDuringASpinWaitsForTheRunDownAndTheSwing) {
+    auto outcomes = [this] { return LinesWith("Discarding resolution").size() + LinesWith("Recording resolution").size(); };
+    const auto before = outcomes();
+    scale->OnInteract(true);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Resolving mini game WeightLoss"); }, 25.0));
+    const double resolvedAt = FirstTime("Resolving mini game WeightLoss");
+    EXPECT_EQ(outcomes(), before);
+    EXPECT_EQ(scale->pointerState, WeightLossMiniGameController::EPointerState::Stopping);
+    // The ghost runs down on its own drag, then the pointer swings to it: only then the outcome.
+    ASSERT_TRUE(StepUntil([&] { return outcomes() > before; }, 30.0)) << "the spin never ends";
+    EXPECT_GT(Now() - resolvedAt, 0.8);
+    EXPECT_EQ(scale->pointerState, WeightLossMiniGameController::EPointerState::Free);
+}
+
+}  // namespace
