@@ -457,7 +457,7 @@ void BuildLevel() {
 
     // ---- the road at the street's foot and its cars
     auto& road = Place("Road", nullptr, {0, -8.6f, 0});
-    Prop("l062_road_asphalt_dark", &road.transform(), {0, 0.9f, 0}, {130, 2.2f}, -27, Color(0.18f, 0.18f, 0.2f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_road_asphalt_dark", &road.transform(), {0, 0.5f, 0}, {44, 1.0f}, -27, Color(0.18f, 0.18f, 0.2f, 1), Layer::SortingLayerName::Background);
     auto& cars = road.AddComponent<CarManagerController>();
     cars.cars.push_back(&BuildCar("CarRed", &road.transform(), 0.2f, Color(0.8f, 0.25f, 0.2f, 1), true));
     cars.cars.push_back(&BuildCar("CarYellow", &road.transform(), 0.2f, Color(0.9f, 0.75f, 0.2f, 1), false));
