@@ -2,7 +2,9 @@
 // walking into the tower's foot starts the climbing game: the view turns to the tower's wall, two
 // climbers (Adam in blue, Johnny in green) hang on its ladder grid of 8 rows and 2 columns, a light
 // switch on row 5 of the left column and two lamps of its group (the right one inverted, lit at
-// the start) watch it; climbing past the top row takes Adam onto the roof.
+// the start) watch it; climbing past the top row takes Adam onto the roof. On the pavement above
+// Adam's way two look-alike kids hold hands; cars pass on the road at the street's foot; two
+// rockets wait below the street for the finale.
 //
 // The flow runs the five level states: the graph moves "Introduction" to "Interaction" after 1 s
 // (no code of the level makes that move); the flow's countdown makes "End" and its launch script
