@@ -207,6 +207,21 @@ TEST_F(L062StreetTest, AnEarlierWalkBacksTimerDoesNotUnlockForAPairThatReunitedI
     EXPECT_FALSE(Unlocked("L062_A0"));
 }
 
+// Kids already standing at their walk targets take hands inside the walk back's start; no
+// keep-apart timer is left running for a pair that is together again.
+TEST_F(L062StreetTest, KidsAlreadyAtTheirTargetsTakeHandsAtOnceAndAreNotTimed) {
+    Load();
+    StepSeconds(0.5);
+    Send(Command::SwitchKidStateCommand(EKidState::Separated));
+    PlaceKid(AdamKid(), -6.0f, -4.0f);
+    PlaceKid(JessiKid(), 0.0f, -4.0f);
+    Send(Command::SwitchKidStateCommand(EKidState::Seeking));
+    EXPECT_EQ(M().KidState.Value(), EKidState::HoldingHands);
+    EXPECT_EQ(Kids().waitingKids, 2);
+    StepSeconds(6.0);
+    EXPECT_FALSE(Logged("L062_A0"));
+}
+
 // ---- the street cars ----------------------------------------------------------------------------
 
 // Each interval counts from the previous start; with more intervals than cars the pool is used
