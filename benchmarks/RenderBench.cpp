@@ -145,6 +145,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 
 #include "AllocationCounter.h"
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/L062/Container/ViewController/StreetControllers.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
 #include "Codes/Levels/L066/Container/ViewController/GhostController.h"
 #include "engine/physics/Collider2D.h"
@@ -305,6 +306,42 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
 // L066's busiest hell frame: on its story ride the doors close on the ghost, the
 // car drops, and the frame drawn is the one of the first demon's ball in flight through the open
 // doors (the goal camera's single frame, Adam as goalkeeper, hell behind).
+// L062's finale: both rockets burst over the street, their twelve flares and sparks in the air.
+void BM_RenderL062Fireworks1280x720(benchmark::State& state) {
+    using Codes::Levels::L062::Container::ViewController::FireworkController;
+    engine::LogCapture quiet;
+    engine::EngineConfig config;
+    config.headless = true;
+    config.seed = 1;
+    config.hasSeed = true;
+    engine::HeadlessEngine e(config);
+    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+    engine::Screen::SetResolution(1280, 720, false);
+    LoadLevel(e, "L062");
+    e.step(90);
+    const auto fireworks = engine::FindObjectsOfType<FireworkController>();
+    if (fireworks.size() < 2) {
+        state.SkipWithError("L062 has fewer than two fireworks");
+        return;
+    }
+    float x = -5;
+    for (auto* f : fireworks) {
+        f->Launch({x, 5, 0});
+        x += 10;
+    }
+    e.step(60 + 20);  // both burst, their flares at full brightness
+    DrawMs(nullptr);
+    DrawMs(nullptr);
+    double total = 0.0;
+    const std::uint64_t allocsBefore = bench::AllocationCount();
+    for (auto _ : state) total += DrawMs(nullptr);
+    state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RenderL062Fireworks1280x720)->Unit(benchmark::kMillisecond);
+
 void BM_RenderL066Hell1280x720(benchmark::State& state) {
     using namespace Codes::Levels::L066;
     engine::LogCapture quiet;

@@ -2,7 +2,9 @@
 // walking into the tower's foot starts the climbing game: the view turns to the tower's wall, two
 // climbers (Adam in blue, Johnny in green) hang on its ladder grid of 8 rows and 2 columns, a light
 // switch on row 5 of the left column and two lamps of its group (the right one inverted, lit at
-// the start) watch it; climbing past the top row takes Adam onto the roof.
+// the start) watch it; climbing past the top row takes Adam onto the roof. On the pavement above
+// Adam's way two look-alike kids hold hands; cars pass on the road at the street's foot; two
+// rockets wait below the street for the finale.
 //
 // The flow runs the five level states: the graph moves "Introduction" to "Interaction" after 1 s
 // (no code of the level makes that move); the flow's countdown makes "End" and its launch script
@@ -10,6 +12,8 @@
 //
 // Layout (world units): the street around (0, 0); the tower's wall around (60, 0), its ladder's
 // points at x 58 and 62, rows 2 apart from y -7; the roof above it at y 24.
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,11 +21,14 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/L062/Container/ViewController/ClimbingControllers.h"
+#include "Codes/Levels/L062/Container/ViewController/StreetControllers.h"
 #include "Codes/Levels/L062/L062LevelFlow.h"
 #include "Codes/Levels/L062/WaitForFireworksMainActorController.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavMap2D.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Prefab.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
@@ -174,6 +181,117 @@ JohnnyController& BuildJohnny(const std::string& name, const Vector3& at, engine
     johnny.springJoint = &spring;
     johnny.rooftopJohnny = rooftop;
     return johnny;
+}
+
+// A look-alike kid: a body held by a spring where it stands, an agent on the street's map and a
+// small figure. The kids stand at the scene's root, so their springs anchor to world points.
+LookalikeKidController& BuildKid(const std::string& name, const Vector3& at, const char* skin, engine::NavMap2D& map) {
+    auto& go = Place(name, nullptr, at);
+    go.SetActive(false);
+    auto& body = Scenes::Templates::FloatingBody(go, 3.0f);
+    body.SetMass(0.5f);
+    go.AddComponent<engine::CircleCollider2D>().SetRadius(0.35f);
+    auto& spring = go.AddComponent<engine::SpringJoint2D>();
+    spring.SetDistance(0.0f);
+    spring.SetFrequency(2.0f);
+    auto& agent = go.AddComponent<engine::NavAgent2D>();
+    agent.SetMap(&map);
+    agent.SetMaxSpeed(0.5f);
+    agent.SetStoppingDistance(0.2f);
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
+        go, {.level = "L062", .skeleton = "LookalikeKid_SkeletonData", .skin = skin, .sortingOrder = 2, .scale = 1.1f,
+             .clip = "HoldHands_Back", .sortingLayer = kMiddle});
+    auto& kid = go.AddComponent<LookalikeKidController>();
+    kid.polyNavAgent = &agent;
+    kid.spineController = spine;
+    kid.kidSpring = &spring;
+    if (spine) kid.spineAnimTransform = &spine->transform();
+    return kid;
+}
+
+// A street car parked at local x -40 of the road: its body, two turning wheels and, when it has
+// them, speed lines behind it.
+StreetCar& BuildCar(const std::string& name, engine::Transform* road, float y, const Color& paint, bool speedLines) {
+    auto& go = Place(name, road, {-40, y, 0});
+    Prop("l062_" + name + "_body", &go.transform(), {0, 0.7f, 0}, {4.2f, 1.2f}, -24, paint, Layer::SortingLayerName::Background);
+    Prop("l062_" + name + "_cabin", &go.transform(), {-0.3f, 1.6f, 0}, {2.4f, 0.8f}, -25, Color(paint.r * 0.8f, paint.g * 0.8f, paint.b * 0.8f, 1), Layer::SortingLayerName::Background);
+    Prop("l062_" + name + "_window_pale", &go.transform(), {-0.3f, 1.6f, 0}, {2.0f, 0.55f}, -23, Color(0.7f, 0.8f, 0.9f, 1),
+         Layer::SortingLayerName::Background);
+    auto& car = go.AddComponent<StreetCar>();
+    for (int i = 0; i < 2; ++i) {
+        auto& wheel = Place("Wheel" + std::to_string(i), &go.transform(), {i == 0 ? -1.3f : 1.3f, 0.1f, 0});
+        Prop("l062_" + name + "_wheel_black", &wheel.transform(), {0, 0, 0}, {0.8f, 0.8f}, -22, Color(0.08f, 0.08f, 0.08f, 1),
+             Layer::SortingLayerName::Background);
+        Prop("l062_" + name + "_hubcap_grey", &wheel.transform(), {0.2f, 0, 0}, {0.25f, 0.25f}, -21, Color(0.7f, 0.7f, 0.7f, 1),
+             Layer::SortingLayerName::Background);
+        car.wheels.push_back(&wheel.transform());
+    }
+    auto& lines = Place("SpeedLines", &go.transform(), {-3.2f, 0.9f, 0});
+    for (int i = 0; i < 3; ++i)
+        Prop("l062_" + name + "_speed_line_white", &lines.transform(), {-0.3f * i, -0.4f + 0.4f * i, 0}, {1.4f, 0.08f}, -24,
+             Color(0.9f, 0.9f, 0.95f, 0.7f), Layer::SortingLayerName::Background);
+    car.speedLineGroup = &lines.transform();
+    car.useSpeedLines = speedLines;
+    car.endX = 40;
+    return car;
+}
+
+// One flare of a burst: a bright core in a soft bloom on a light falling body.
+std::shared_ptr<engine::Prefab> FlareTemplate(const std::string& name, const Color& color) {
+    return std::make_shared<engine::Prefab>(name, [color, name](engine::GameObject& root) {
+        auto& body = Scenes::Templates::FloatingBody(root, 1.0f);
+        body.SetGravityScale(0.15f);
+        Color bloomColor = color;
+        bloomColor.a = 0.45f;
+        auto& bloom = Prop("l062_" + name + "_bloom", &root.transform(), {0, 0, 0}, {1.1f, 1.1f}, 60, bloomColor, Layer::SortingLayerName::Front);
+        auto& core = Prop("l062_" + name + "_core", &root.transform(), {0, 0, 0}, {0.45f, 0.45f}, 61, color, Layer::SortingLayerName::Front);
+        auto& flare = root.AddComponent<FireworkFlare>();
+        flare.coreRenderer = &core;
+        flare.bloomRenderer = &bloom;
+        flare.rb2d = &body;
+        // Slow at first, faster towards the end.
+        flare.decayCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    });
+}
+
+engine::ParticleSystem& FireworkParticles(const std::string& name, engine::Transform* parent, bool burst) {
+    auto& go = Place(name, parent, {0, 0, 0});
+    auto& p = go.AddComponent<engine::ParticleSystem>();
+    p.main.playOnAwake = !burst;
+    p.main.loop = !burst;
+    p.main.duration = burst ? 1.0f : 5.0f;
+    p.main.startLifetime = burst ? engine::MinMaxCurve(0.6f, 1.2f) : engine::MinMaxCurve(0.3f, 0.6f);
+    p.main.startSpeed = burst ? engine::MinMaxCurve(3.0f, 6.0f) : engine::MinMaxCurve(0.2f, 0.6f);
+    p.main.startSize = burst ? engine::MinMaxCurve(0.15f, 0.3f) : engine::MinMaxCurve(0.1f, 0.2f);
+    p.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    p.emission.rateOverTime = burst ? 0.0f : 20.0f;
+    if (burst) p.emission.SetBursts({engine::ParticleSystem::Burst{}});
+    p.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    p.shape.radius = burst ? 0.3f : 0.1f;
+    p.renderer().SetSortingLayerName(Layer::SortingLayerName::Front);
+    p.renderer().SetSortingOrder(59);
+    return p;
+}
+
+// A rocket waiting below the street; its flares come out at six points around it.
+FireworkController& BuildFirework(int id, float x, const Color& burstColor, engine::Transform* flareContainer) {
+    auto& go = Place("Firework" + std::to_string(id), nullptr, {x, -11, 0});
+    Prop("l062_firework" + std::to_string(id) + "_rocket_red", &go.transform(), {0, 0, 0}, {0.3f, 0.9f}, 58, Color(0.85f, 0.2f, 0.2f, 1),
+         Layer::SortingLayerName::Front);
+    auto& firework = go.AddComponent<FireworkController>();
+    firework.fireworkId = id;
+    firework.flightTime = 1.0f;
+    firework.detonateColor = burstColor;
+    firework.trailColor = Color(1.0f, 0.8f, 0.4f, 1);
+    firework.trailParticles = &FireworkParticles("Trail", &go.transform(), false);
+    firework.detonateParticles = &FireworkParticles("Burst", &go.transform(), true);
+    firework.flareContainer = flareContainer;
+    firework.flarePrefab = FlareTemplate("Flare" + std::to_string(id), burstColor);
+    for (int i = 0; i < 6; ++i) {
+        const float a = 6.2831853f * i / 6.0f;
+        firework.flarePoints.push_back(&Place("FlarePoint" + std::to_string(i), &go.transform(), {2.0f * std::cos(a), 2.0f * std::sin(a), 0}).transform());
+    }
+    return firework;
 }
 
 void BuildGrid(LadderGridMoverController& mover, engine::Transform* wall) {
@@ -329,6 +447,29 @@ void BuildLevel() {
     auto& groundJohnny = BuildJohnny("Johnny", {-9, -5, 0}, map, false);
     auto& roofJohnny = BuildJohnny("RooftopJohnny", {kTowerX + 6, kRoofY + 0.5f, 0}, map, true);
 
+    // ---- the look-alike kids, above Adam's way along the street
+    auto& adamKid = BuildKid("AdamLookalike", {-3.0f, -3.3f, 0}, "Adam_Kid", map);
+    auto& jessiKid = BuildKid("JessiLookalike", {-1.8f, -3.3f, 0}, "Jessi_Kid", map);
+    auto& kidsObject = Place("LookalikeKids", nullptr, {0, 0, 0});
+    auto& kids = kidsObject.AddComponent<LookalikeKidManagerController>();
+    kids.adamLookalike = &adamKid;
+    kids.jessiLookalike = &jessiKid;
+    kids.adamWalkTarget = &Place("AdamLookalikeWalkTarget", nullptr, {-3.0f, -3.3f, 0}).transform();
+    kids.jessiWalkTarget = &Place("JessiLookalikeWalkTarget", nullptr, {-1.8f, -3.3f, 0}).transform();
+
+    // ---- the road at the street's foot and its cars
+    auto& road = Place("Road", nullptr, {0, -8.6f, 0});
+    Prop("l062_road_asphalt_dark", &road.transform(), {0, 0.5f, 0}, {44, 1.0f}, -27, Color(0.18f, 0.18f, 0.2f, 1), Layer::SortingLayerName::Background);
+    auto& cars = road.AddComponent<CarManagerController>();
+    cars.cars.push_back(&BuildCar("CarRed", &road.transform(), 0.2f, Color(0.8f, 0.25f, 0.2f, 1), true));
+    cars.cars.push_back(&BuildCar("CarYellow", &road.transform(), 0.2f, Color(0.9f, 0.75f, 0.2f, 1), false));
+    cars.activationIntervals = {5, 10, 5};
+
+    // ---- the fireworks: two rockets below the street, their flares under one container
+    auto& flareContainer = Place("FireworkFlares", nullptr, {0, 0, 0});
+    BuildFirework(1, -5, Color(1.0f, 0.45f, 0.7f, 1), &flareContainer.transform());
+    BuildFirework(2, 5, Color(0.45f, 0.9f, 1.0f, 1), &flareContainer.transform());
+
     // ---- the roof, its ladder back down
     auto& roof = Place("Roof", nullptr, {kTowerX, kRoofY, 0});
     Prop("l062_roof_top_dark", &roof.transform(), {0, 0, 0}, {20, 3}, -26, Color(0.3f, 0.25f, 0.25f, 1), Layer::SortingLayerName::Background);
@@ -376,6 +517,8 @@ void BuildLevel() {
     adam.SetActive(true);
     groundJohnny.gameObject().SetActive(true);
     roofJohnny.gameObject().SetActive(true);
+    adamKid.gameObject().SetActive(true);
+    jessiKid.gameObject().SetActive(true);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/L062/Container/ViewController/ClimbingControllers.h"
+#include "Codes/Levels/L062/Container/ViewController/StreetControllers.h"
 #include "Codes/Levels/L062/Container/WaitForFireworksContainer.h"
 #include "Codes/Levels/L062/L062LevelFlow.h"
 #include "Codes/Levels/L062/WaitForFireworksMainActorController.h"
@@ -500,6 +501,8 @@ TEST_F(L062ScenarioTest, LaunchesFollowTheirDelaysAndAZeroDelayFollowsAtOnce) {
         flow.initialTimeUntilFireworks = 20;
         target = flow.launchOrders[0].target.get();
         flow.launchOrders = {{1, target, 0.5f}, {2, target, 0.0f}, {1, target, 1.0f}};
+        // No rocket in the sky: nothing hears the launches.
+        for (auto* f : engine::FindObjectsOfType<ViewController::FireworkController>()) engine::Destroy(f->gameObject());
     });
     StepSeconds(26.0);
     const double end = L062FirstTime(LinesWith("enter End"));
