@@ -236,8 +236,7 @@ VicarDialogueBubbleController& BuildBubble(engine::Transform* church) {
             line.SetSortingLayerName(kFront);
             line.gameObject().AddComponent<Codes::Levels::Common::TextEffect::TyperWriter>();
         });
-    auto& body = bubble.gameObject().AddComponent<engine::Rigidbody2D>();
-    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // No body of its own: held, the bubble moves with the hand's (a body would keep it where it was).
     auto& touch = bubble.gameObject().AddComponent<engine::BoxCollider2D>();
     touch.SetSize(kBubbleSize);
     touch.SetIsTrigger(true);
