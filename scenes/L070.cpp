@@ -99,8 +99,7 @@ engine::SpriteRenderer& L070Flat(const std::string& name, engine::Transform* par
 RingItemData& RingObject(const std::string& name, engine::Transform* parent, const Vector3& at, RingType type, int order) {
     auto& go = Place(name, parent, at);
     const std::string kind = RingName(type);
-    auto& picture = AddProp("l070_ring_" + kind + "_gold", &go.transform(), {0, 0, 0}, {RingSize(type), RingSize(type)}, order);
-    picture.SetColor(RingColour(type));
+    auto& picture = PlainArea("l070_ring_" + kind, &go.transform(), {0, 0, 0}, {RingSize(type), RingSize(type)}, RingColour(type), order);
     picture.SetSortingLayerName(kFront);
     go.AddComponent<RingItemData>().ringType = type;
     return *go.GetComponent<RingItemData>();
@@ -114,8 +113,8 @@ std::shared_ptr<engine::Prefab> FallingRingTemplate(RingType type) {
         auto& body = root.AddComponent<engine::Rigidbody2D>();
         body.SetGravityScale(1.0f);
         root.AddComponent<engine::CircleCollider2D>().SetRadius(RingSize(type) / 2);
-        auto& picture = AddProp("l070_falling_ring_" + kind + "_gold", &root.transform(), {0, 0, 0}, {RingSize(type), RingSize(type)}, kRingOrder);
-        picture.SetColor(RingColour(type));
+        auto& picture = PlainArea("l070_falling_ring_" + kind, &root.transform(), {0, 0, 0}, {RingSize(type), RingSize(type)}, RingColour(type),
+                                  kRingOrder);
         picture.SetSortingLayerName(kFront);
     });
 }
@@ -143,7 +142,7 @@ void BuildChurch(engine::Transform* church) {
     L070Flat("l070_stained_glass_red_cross", church, {-7.5f, 3.5f, 2.7f}, {0.5f, 3.0f}, {0.85f, 0.25f, 0.25f, 1}, kWallOrder + 3);
     L070Flat("l070_stained_glass_red_cross_bar", church, {-7.5f, 4.2f, 2.7f}, {2.0f, 0.5f}, {0.85f, 0.25f, 0.25f, 1}, kWallOrder + 3);
     L070Flat("l070_church_floor_stone", church, {0, -8.0f, 2.5f}, {40.0f, 3.0f}, {0.6f, 0.55f, 0.5f, 1}, kWallOrder + 4);
-    L070Flat("l070_aisle_carpet_red", church, {6.0f, -7.8f, 2.4f}, {24.0f, 2.2f}, {0.7f, 0.12f, 0.15f, 1}, kWallOrder + 5);
+    L070Flat("l070_aisle_carpet_red", church, {3.5f, -7.8f, 2.4f}, {15.0f, 2.2f}, {0.7f, 0.12f, 0.15f, 1}, kWallOrder + 5);
     // Candles on both sides of the arch.
     for (float x : {-12.5f, -2.5f}) {
         L070Flat("l070_candle_stand_gold", church, {x, -4.5f, 2.0f}, {0.3f, 4.0f}, {0.8f, 0.65f, 0.25f, 1}, kWallOrder + 6);
@@ -341,8 +340,8 @@ DialogueWindowController& BuildDialogueWindow(engine::Transform* church) {
     window.dialogueWindow = &panel;
     window.dialogueWindowShadow = &shadowObject;
     // Along the bottom of the whole frame once the view is a visual novel.
-    window.windowCenterLocalPos = Vector3{0, -5.4f, -0.1f} - kWindowAt;
-    window.windowCenterSize = {27.0f, 4.4f};
+    window.windowCenterLocalPos = Vector3{0, -5.0f, -0.1f} - kWindowAt;
+    window.windowCenterSize = {26.0f, 4.0f};
     return window;
 }
 
