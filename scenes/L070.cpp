@@ -3,9 +3,9 @@
 // ring pillow on its golden stand beside him; in the right panel the bride and groom wait and the
 // guests sit in the pews, Adam among them. The player's hand hovers over the altar.
 //
-// The vicar's speech paces the level: a start delay of 1 s, then his lines one by one (each line
-// waits 0.1 s per character before it shows) with a silent second after each; his last line sends
-// "End". The hand takes the rings off the pillow and puts them back; one dropped elsewhere falls
+// The vicar's speech paces the level: a start delay of 1 s, then his four lines one by one (each
+// waits 0.08 s a character before it shows, is typed at that pace and stays until it has been read
+// for 1.4 s); after his last one, "End". The hand takes the rings off the pillow and puts them back; one dropped elsewhere falls
 // to the floor and the vicar walks off to pick it up and lay it back (the special ring, the
 // purple one, he leaves where it fell). The hand can also grab the speech bubble (the speech
 // waits while it is held) and drop it into the dialogue window at the left: the gutter slides
@@ -175,9 +175,12 @@ void BuildGuests(engine::Transform* church) {
     }
 }
 
-// The speech: the vicar's lines (0.1 s a character) each followed by a silent second.
+// The speech: each line waits 0.08 s a character in silence, then shows, typed at that pace, and
+// stays until the silence after it, which begins once it has been typed and read (1.4 s).
 void Speech(VicarController& vicar) {
     using Codes::Levels::Common::Sequence::Sequences::InActionTalkUnit;
+    constexpr float kPerCharacter = 0.08f;
+    constexpr float kReading = 1.4f;
     vicar.talkActionSequence.startDelay = 1.0f;
     auto node = [&vicar](InActionTalkUnit::Motion motion, float wait, const std::string& content) {
         auto unit = std::make_shared<InActionTalkUnit>();
@@ -189,8 +192,8 @@ void Speech(VicarController& vicar) {
     const char* lines[] = {"We are gathered here today", "to join these two in marriage.", "Love is patient, love is kind.",
                            "Do you take each other?"};
     for (const char* line : lines) {
-        node(InActionTalkUnit::Motion::Talk, 0.1f, line);
-        node(InActionTalkUnit::Motion::Idle, 1.0f, "");
+        node(InActionTalkUnit::Motion::Talk, kPerCharacter, line);
+        node(InActionTalkUnit::Motion::Idle, kPerCharacter * static_cast<float>(std::string(line).size()) + kReading, "");
     }
 }
 

@@ -29,9 +29,9 @@ int SteadyFrameOf(const std::string& scene) {
     // between about 6 and 13 s; its interview (40 to 60 s) is the steady wait.
     if (scene == "L064") return 1200;
     // L070: the vicar's lines come every few seconds, each typed a character a step; the second
-    // after his first line is typed and before his second (6.3 to 7.3 s into "Interaction") is
+    // from 7 s into "Interaction", after his first line has been read and before his second, is
     // his silence.
-    if (scene == "L070") return 510;
+    if (scene == "L070") return 552;
     return 600;
 }
 
