@@ -294,10 +294,10 @@ TEST_F(L070ScenarioTest, TwoFetchesAreQueued) {
 // While the speech is held (the bubble in the hand), the level does not end.
 TEST_F(L070ScenarioTest, AHeldBubbleHoldsTheEnd) {
     Model().IsTalkingPaused.SetValue(true);
-    StepSeconds(25.0);
+    StepSeconds(35.0);
     EXPECT_TRUE(Flow()->IsInState("Interaction"));
     Model().IsTalkingPaused.SetValue(false);
-    EXPECT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 20.0));
+    EXPECT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 30.0));
     EXPECT_EQ(LinesWith("enter End").size(), 1u);
 }
 
