@@ -1,5 +1,6 @@
 #include "Codes/Levels/L070/L070LevelFlow.h"
 
+#include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +30,16 @@ void L070LevelFlow::OnControlTypeChanged(EPlayerControlType type) {
         case EPlayerControlType::VisualNovel: cutsceneControl.PlayCutsceneSplit(kVisualNovelSplit, false, kSplitSeconds).Forget(); break;
         case EPlayerControlType::Spine: break;
     }
+}
+
+bool L070LevelFlow::TriggerState(const std::string& stateName) {
+    using FlowMachine::StateMachineDefaultDefines;
+    if (stateName == StateMachineDefaultDefines::End &&
+        (IsInState(StateMachineDefaultDefines::End) || IsInState(StateMachineDefaultDefines::Exit))) {
+        D::Info("L070: the flow is past \"Interaction\" already; a second \"End\" does nothing");
+        return false;
+    }
+    return LevelFlow::TriggerState(stateName);
 }
 
 void L070LevelFlow::OnUpdateInteractionState() {

@@ -5,11 +5,12 @@
 // ignored), watches the floor that catches falling rings, and starts the vicar's speech. The
 // scene binds OnUpdateInteractionState to each frame of "Interaction": the speech advances only
 // then. The vicar's last line sends "End"; the scene's graph moves "Introduction" to
-// "Interaction" and "End" to "Exit" after fixed times.
+// "Interaction" and "End" to "Exit" after fixed times; a second "End" does nothing.
 //
 // A ring copy that reaches the floor logs "ring dropped on ground : <type>", plays the drop
 // animation at its container, loses its ring data (a later contact of it only logs "sth dropped on
 // ground : <name>", as anything else that falls there does) and calls the vicar for the ring.
+#include <string>
 #include <vector>
 
 #include "Codes/FlowMachine/LevelFlow.h"
@@ -47,6 +48,8 @@ public:
     L070LevelFlow() { levelDataTableId = kLevelId; }
 
     void OnUpdateInteractionState();
+    // "End" once: asked for again at "End" or "Exit", it does nothing.
+    bool TriggerState(const std::string& stateName) override;
 
     Gameplay::Interactable::RingItemData* GetPillowRingItemData(Gameplay::Interactable::RingType type) override;
     bool IsOnPillow(const engine::Collider2D* collider) override;

@@ -291,14 +291,18 @@ TEST_F(L070ScenarioTest, TwoFetchesAreQueued) {
     EXPECT_NEAR((vicar.transform().position() - home).magnitude(), 0.0f, 1e-3f);
 }
 
-// While the speech is held (the bubble in the hand), the level does not end.
+// While the speech is held (the bubble in the hand), the level does not end; once it has, a second
+// "End" asked for changes nothing and the graph moves on to "Exit".
 TEST_F(L070ScenarioTest, AHeldBubbleHoldsTheEnd) {
     Model().IsTalkingPaused.SetValue(true);
     StepSeconds(35.0);
     EXPECT_TRUE(Flow()->IsInState("Interaction"));
     Model().IsTalkingPaused.SetValue(false);
     EXPECT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 30.0));
+    Flow()->TriggerState("End");
+    StepSeconds(0.1);
     EXPECT_EQ(LinesWith("enter End").size(), 1u);
+    EXPECT_TRUE(StepUntil([this] { return Flow()->IsInState("Exit"); }, 4.0));
 }
 
 // The status table: each status's skin and clip.
