@@ -19,6 +19,7 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 using Gameplay::Interactable::RingType;
 
 void VicarController::Start() {
+    notTalkingLine_.reserve(gameObject().name().size() + 32);
     if (auto* hand = handRoot.get()) handRootStartPosition = hand->position();
     talkActionSequence.OnCompleteAction = [this] { OnTalkSequenceCompleted(); };
     if (auto* bubble = speakDialogBubble.get()) bubble->RegisterNotTalkingAction(engine::LiveHandler<void()>::Bind(this, [this] { OnNotTalking(); }));
@@ -49,7 +50,11 @@ void VicarController::OnSequenceItemDataExecute(InActionTalkUnit& unit) {
         bubble->StopTalk();
 }
 
-void VicarController::OnNotTalking() { D::ToDo("[" + gameObject().name() + "] not speaking, idle"); }
+void VicarController::OnNotTalking() {
+    // The to-do line, written into a kept buffer: a silence of the speech takes no memory.
+    notTalkingLine_.assign("[").append(gameObject().name()).append("] not speaking, idle");
+    D::Info(notTalkingLine_, engine::Color(0, 1, 1, 1));
+}
 
 void VicarController::OnTalkSequenceCompleted() {
     auto* manager = Modules::GameManager::InstanceOrNull();

@@ -119,6 +119,7 @@ private:
     void ResumeTalking();
 
     bool fetching_ = false;
+    std::string notTalkingLine_;
     std::deque<engine::Ref<RingItemData>> queuedFetches_;
 };
 ENGINE_ENUM_NAMES(VicarController::EVicarStatus, "Idle", "Talk", "WalkToRing", "PickRing", "WalkBack", "PlaceRing")
