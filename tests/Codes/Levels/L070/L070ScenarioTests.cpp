@@ -305,6 +305,17 @@ TEST_F(L070ScenarioTest, AHeldBubbleHoldsTheEnd) {
     EXPECT_TRUE(StepUntil([this] { return Flow()->IsInState("Exit"); }, 4.0));
 }
 
+// Each pillow ring is an interactable of the level whose ring data is its own object's.
+TEST_F(L070ScenarioTest, ThePillowRingsAreInteractablesWithTheirOwnRingData) {
+    int rings = 0;
+    for (auto* item : engine::FindObjectsOfType<Gameplay::Interactable::RingInteractItem>()) {
+        ++rings;
+        EXPECT_EQ(item->ringItemData.get(), item->gameObject().GetComponent<RingItemData>()) << item->gameObject().name();
+        EXPECT_EQ(item->ringItemData.get(), WeddingFlow().GetPillowRingItemData(item->ringItemData->GetRingType()));
+    }
+    EXPECT_EQ(rings, 3);
+}
+
 // The status table: each status's skin and clip.
 TEST(L070Vicar, StatusSkinsAndClips) {
     struct Row {
