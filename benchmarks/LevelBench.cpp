@@ -163,6 +163,8 @@ void BM_L068IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L068");
 BENCHMARK(BM_L068IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L069IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L069"); }
 BENCHMARK(BM_L069IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L070IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L070"); }
+BENCHMARK(BM_L070IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L071IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L071"); }
 BENCHMARK(BM_L071IdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,10 @@ int SteadyFrameOf(const std::string& scene) {
     // L064: the candidate inside leaves and the first one on the bench is called and walks in
     // between about 6 and 13 s; its interview (40 to 60 s) is the steady wait.
     if (scene == "L064") return 1200;
+    // L070: the vicar's lines come every few seconds, each typed a character a step; the second
+    // from 7 s into "Interaction", after his first line has been read and before his second, is
+    // his silence.
+    if (scene == "L070") return 552;
     return 600;
 }
 

@@ -25,7 +25,21 @@ void TyperWriter::StartTyping(const std::string& text, float charInterval) {
     textComponent->SetMaxVisibleCharacters(0);
     textComponent->SetText(text);
     interval = charInterval;
+    typing_ = true;
     Step();
+}
+
+void TyperWriter::ShowAll() {
+    stepTimer.DisposableTimer.Dispose();
+    engine::TextElement* text = textComponent.get();
+    if (!text || !typing_) return;
+    text->SetMaxVisibleCharacters(static_cast<int>(engine::utf8::Utf16Length(text->text())));
+    Shown();
+}
+
+void TyperWriter::Shown() {
+    typing_ = false;
+    onTextShowed.Invoke();
 }
 
 void TyperWriter::Step() {
@@ -33,9 +47,13 @@ void TyperWriter::Step() {
     if (!text) return;
     const int shown = text->maxVisibleCharacters();
     const auto length = static_cast<int>(engine::utf8::Utf16Length(text->text()));
-    if (shown >= length) return;
+    if (shown >= length) {
+        if (typing_) Shown();
+        return;
+    }
     text->SetMaxVisibleCharacters(shown + 1);
     stepTimer = RxTimerExtension::AttachRxTimer(*this, interval, [this] { Step(); });
+    if (shown + 1 >= length && typing_) Shown();
 }
 
 }  // namespace Codes::Levels::Common::TextEffect

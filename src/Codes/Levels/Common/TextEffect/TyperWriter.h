@@ -10,9 +10,13 @@
 // counts drawn characters only, so a text with tags shows in full before its steps end (the
 // steps left change nothing visible). Each step rereads the current text: a text replaced
 // during typing goes on from the limit reached. The steps die with the component.
+//
+// ShowAll shows the rest of the line at once and ends the typing. onTextShowed is raised once a
+// typing, when its whole line shows (by the step that shows its last character, or ShowAll).
 #include <string>
 
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/ui/UIEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/text/TextElement.h"
@@ -30,13 +34,20 @@ public:
     // Seconds between two revealed characters of the current typing.
     float interval = 0.0f;
 
+    // Raised once a typing, when the whole line shows.
+    engine::UIEvent<> onTextShowed;
+
     void StartTyping(const std::string& text, float charInterval = 0.2f);
+    void ShowAll();
+    bool IsTyping() const { return typing_; }
 
     void Start() override;
 
 private:
     bool BindText();
     void Step();
+    void Shown();
+    bool typing_ = false;
 };
 
 }  // namespace Codes::Levels::Common::TextEffect

@@ -133,3 +133,34 @@ TEST_F(Typing, StepsEndWithTheComponent) {
     At(1.0f);
     EXPECT_EQ(text->maxVisibleCharacters(), limit);
 }
+
+namespace {
+
+// ShowAll shows the rest at once and ends the typing; the end is told once a typing, whether
+// the last step or ShowAll reached it, and a new typing tells it again.
+TEST_F(Typing, ShowAllEndsTheTypingAndTheEndIsToldOnce) {
+    int told = 0;
+    typer->onTextShowed.AddListener([&] { ++told; });
+    Type("Hello", 0.1f);
+    At(0.15f);
+    EXPECT_EQ(Visible(), 2);
+    EXPECT_TRUE(typer->IsTyping());
+    typer->ShowAll();
+    EXPECT_EQ(Visible(), 5);
+    EXPECT_FALSE(typer->IsTyping());
+    EXPECT_EQ(told, 1);
+    At(1.0f);
+    typer->ShowAll();
+    EXPECT_EQ(Visible(), 5);
+    EXPECT_EQ(told, 1) << "no step and no second ShowAll tells it again";
+    Type("Hi", 0.1f);
+    At(0.05f);
+    EXPECT_EQ(told, 1);
+    At(0.15f);
+    EXPECT_EQ(Visible(), 2);
+    EXPECT_EQ(told, 2) << "the step that shows the last character tells it";
+    At(1.0f);
+    EXPECT_EQ(told, 2);
+}
+
+}  // namespace
