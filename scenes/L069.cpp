@@ -7,6 +7,10 @@
 // seconds each (the first is shown from the start); the slides scroll up inside the screen's mask.
 // When the show has run out the screen goes dark and the level ends.
 //
+// The door at the left leads out: Adam walks through it, the boss runs after him and the office run
+// starts, a course of corridors and stairs laid in the 3D physics world far from the room (doors
+// swing into the left lane, passers-by step into the right one, the middle stays clear).
+//
 // The graph: "Introduction" moves to "Interaction" after 2 s, "End" to "Exit" after 3 s; the slides
 // trigger "End". The flow's handlers on "Entry" and "Exit" set the level's physics step. No art
 // exists: every picture is a stand-in named after what it shows.
@@ -28,6 +32,8 @@
 #include "Codes/Levels/L069/Interaction/LaserPointerOnTableInteractable.h"
 #include "Codes/Levels/L069/Interaction/MeetingRoomDoorInteractable.h"
 #include "Codes/Levels/L069/Container/ViewController/BossRunningController.h"
+#include "Codes/Levels/L069/Container/ViewController/LaserLineRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "Codes/Levels/L069/Container/ViewController/OfficeRunGameController.h"
 #include "Codes/Levels/L069/Gameplay/OfficeRun/Obstacles.h"
 #include "Codes/Levels/L069/Gameplay/OfficeRun/OfficeRunCourse.h"
@@ -178,6 +184,26 @@ void BuildRoom(engine::Transform* room) {
     L069Flat("l069_meeting_table_leg_right", &table.transform(), {5.2f, -1.1f, 0.01f}, {0.4f, 1.8f}, {0.35f, 0.24f, 0.16f, 1}, kTableOrder - 1);
 }
 
+// A laser line from a hand to its dot, drawn in red over the room; it starts off.
+LaserLineRenderer& L069Laser(const std::string& name, engine::Transform& hand, engine::SpriteRenderer& dot, GridBelong belong) {
+    auto& object = Place(name, nullptr, {0, 0, 0});
+    auto& line = object.AddComponent<engine::LineRenderer>();
+    line.SetPositionCount(2);
+    line.SetStartWidth(0.06f);
+    line.SetEndWidth(0.06f);
+    line.SetSortingLayerName(kMiddle);
+    line.SetSortingOrder(kDotOrder - 1);
+    auto material = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
+    material->name = name + "Material";
+    material->SetColor(LaserLineRenderer::kTintProperty, {1, 1, 1, 0});
+    line.SetMaterial(material);
+    auto& laser = object.AddComponent<LaserLineRenderer>();
+    laser.startPoint = &hand;
+    laser.endPoint = &dot;
+    laser.laserLineBelong = belong;
+    return laser;
+}
+
 // The presenting patterns: each slide's index picks the arm's gesture towards the screen.
 std::shared_ptr<engine::AnimatorController> BossPatterns() {
     auto c = std::make_shared<engine::AnimatorController>("L069BossPatterns");
@@ -211,7 +237,12 @@ void BuildBoss(engine::Transform* room) {
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
         running, {.level = "L069", .skeleton = "Principal_SkeletonData", .skin = "Principal", .sortingOrder = kTableOrder - 5,
                   .scale = 2.0f, .sortingLayer = kMiddle});
+    auto& armTip = Place("BossArmTip", &arm.transform(), {-1.8f, 0, 0});
+    auto& bossDot = AddProp("l069_boss_laser_dot_red", room, kScreenAt + Vector3{2.5f, 1.2f, -0.5f}, {0.3f, 0.3f}, kDotOrder);
+    bossDot.SetColor({1.0f, 0.15f, 0.1f, 0});
+    bossDot.SetSortingLayerName(kMiddle);
     auto& controller = boss.AddComponent<BossPresentingController>();
+    controller.laserLineRenderer = &L069Laser("BossLaserLine", armTip.transform(), bossDot, GridBelong::Boss);
     controller.bossActionPatternAnimator = &animator;
     controller.bossDefaultMesh = &suit;
     controller.spineController = spine;
@@ -240,7 +271,9 @@ void BuildLaserDot() {
     auto& dotPicture = AddProp("l069_laser_dot_red", &dot.transform(), {0, 0, 0}, {0.35f, 0.35f}, kDotOrder);
     dotPicture.SetColor({1.0f, 0.1f, 0.1f, 1});
     dotPicture.SetSortingLayerName(kMiddle);
+    auto& pointerHand = Place("AdamPointerHand", &pointingAdam.transform(), {0.6f, 3.2f, 0});
     auto& actor = dot.AddComponent<LaserPointerSubActorController>();
+    actor.laserLineRenderer = &L069Laser("AdamLaserLine", pointerHand.transform(), dotPicture, GridBelong::Adam);
     actor.inputController = &hand.input;
     actor.moverController = &hand.mover;
     actor.interactableActor = &hand.interactor;
