@@ -30,8 +30,8 @@ void DailyMeetingMainActorController::MoveBackToMeeting() {
     if (!target) return;
     MoveToTarget(target, true);
     // Added once: a second run's catch does not stack a second listener.
-    target->OnCompleteDisableInput(Modules::InteractableSystem::Utility::ActorAction::Bind(
-        this, [this](engine::Transform*, Modules::InteractableSystem::Actors::InteractableActor*) { OnMovedBack(); }));
+    target->OnCompleteDisableInput(
+        Modules::InteractableSystem::Utility::ActorAction::Bind(this, &DailyMeetingMainActorController::OnMovedBackFromWalk));
 }
 
 void DailyMeetingMainActorController::OnMovedBack() {

@@ -47,6 +47,12 @@ public:
     void MoveBackToMeeting();
     void OnMovedBack();
 
+private:
+    // The walk back's end, held once by the move target however often Adam is caught.
+    void OnMovedBackFromWalk(engine::Transform*, Modules::InteractableSystem::Actors::InteractableActor*) { OnMovedBack(); }
+
+public:
+
 protected:
     void InitActor() override;
 };

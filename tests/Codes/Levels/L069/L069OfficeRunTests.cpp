@@ -444,6 +444,13 @@ TEST_F(L069OfficeRunTest, TheDoorChangesTheMusicAtOnceAndClosesOneAndAHalfSecond
     ASSERT_TRUE(StepUntil([this] { return Model().PlayerControlType.Value() == EPlayerControlType::WalkSpine; }, 10.0));
     EXPECT_EQ(LinesWith("Achievement: L069_A0 is unlocked!").size(), 1u);
     EXPECT_TRUE(Unlocked("L069_A0"));
+    // Caught a second time, he walks back once more: one more line, not one per catch so far.
+    SetControl(EPlayerControlType::OfficeRun);
+    StepSeconds(0.1);
+    door.Send<Container::Command::BossCatchAdamBackCommand>();
+    ASSERT_TRUE(StepUntil([this] { return Model().PlayerControlType.Value() == EPlayerControlType::WalkSpine; }, 10.0));
+    StepSeconds(1.0);
+    EXPECT_EQ(LinesWith("Achievement: L069_A0 is unlocked!").size(), 2u);
 }
 
 }  // namespace
