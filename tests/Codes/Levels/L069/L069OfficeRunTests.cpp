@@ -350,6 +350,47 @@ TEST_F(L069OfficeRunTest, AStumbleCollapsesAdamOnlyWhileTheBossIsStillClose) {
     EXPECT_EQ(LinesWith("Adam hits Bypasser").size(), 2u);
 }
 
+TEST_F(L069OfficeRunTest, EveryMarkerOnATouchedObjectActsAndNothingActsOnceAdamIsDown) {
+    auto& course = Find<OfficeRunGameController>();
+    auto& runner = StartRun();
+    Model().IsBossCatchingUp.SetValue(false);
+    auto& object = engine::GameObject::Create("EverythingAtOnce");
+    object.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+    object.AddComponent<RenewMapTrigger>();
+    auto& door = object.AddComponent<DoorObstacleDetector>();
+    door.isFatal = false;
+    object.AddComponent<BasePopUpObstacleTrigger>().mainObstacle = &door;
+    auto& collider = *object.GetComponent<engine::Collider>();
+    const auto paths = course.currentMap.size();
+    runner.OnBodyTriggerEnter(collider);
+    EXPECT_GT(course.currentMap.size(), paths) << "the renew marker appended a path";
+    EXPECT_EQ(SoundTimes(SoundEvent::L069_Obstacle_Door_Open).size(), 1u) << "the pop-up marker opened the door";
+    EXPECT_EQ(SoundTimes(SoundEvent::L069_Run_Stumble).size(), 1u);
+    EXPECT_FALSE(collider.enabled()) << "the obstacle was hit";
+    EXPECT_EQ(runner.gameState, EOfficeRunGameState::Running) << "a stumble with the boss fallen back";
+    EXPECT_TRUE(Model().IsBossCatchingUp.Value());
+    // A fatal hit: down, and from then on contacts are ignored.
+    auto& wall = Marker<BaseObstacleDetector>("FatalWall", runner.transform().position());
+    runner.OnBodyTriggerEnter(*wall.gameObject().GetComponent<engine::Collider>());
+    ASSERT_EQ(runner.gameState, EOfficeRunGameState::Dead);
+    EXPECT_EQ(SoundTimes(SoundEvent::L069_Music_Collapse).size(), 1u);
+    EXPECT_EQ(SoundTimes(SoundEvent::L069_Run_FatalHit).size(), 1u);
+    const auto after = course.currentMap.size();
+    auto& renew = Marker<RenewMapTrigger>("Renew", runner.transform().position());
+    runner.OnBodyTriggerEnter(*renew.gameObject().GetComponent<engine::Collider>());
+    EXPECT_EQ(course.currentMap.size(), after);
+}
+
+TEST_F(L069OfficeRunTest, TheBossRunsOnAdamsTrailTwentyStepsBehind) {
+    auto& runner = StartRun();
+    auto& boss = *runner.bossRunningController;
+    StepSeconds(0.5);
+    EXPECT_LE(runner.adamPositionCache.size(), static_cast<std::size_t>(runner.maxAdamPosCacheLength));
+    // Each step the boss takes the oldest of the last twenty positions: 0.2 s of running behind.
+    const float behind = runner.adamVerticalRoot->position().z - boss.transform().position().z;
+    EXPECT_NEAR(behind, runner.speed * engine::Time::fixedDeltaTime() * static_cast<float>(runner.maxAdamPosCacheLength), 0.15f);
+}
+
 // ---------------------------------------------------------------- obstacles
 
 TEST_F(L069OfficeRunTest, APopUpMarkerPopsItsObstacleByItsChance) {
