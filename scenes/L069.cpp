@@ -7,6 +7,10 @@
 // seconds each (the first is shown from the start); the slides scroll up inside the screen's mask.
 // When the show has run out the screen goes dark and the level ends.
 //
+// The door at the left leads out: Adam walks through it, the boss runs after him and the office run
+// starts, a course of corridors and stairs laid in the 3D physics world far from the room (doors
+// swing into the left lane, passers-by step into the right one, the middle stays clear).
+//
 // The graph: "Introduction" moves to "Interaction" after 2 s, "End" to "Exit" after 3 s; the slides
 // trigger "End". The flow's handlers on "Entry" and "Exit" set the level's physics step. No art
 // exists: every picture is a stand-in named after what it shows.
@@ -26,6 +30,21 @@
 #include "Codes/Levels/L069/DailyMeetingMainActorController.h"
 #include "Codes/Levels/L069/Gameplay/Triggers/CatBoxTrigger.h"
 #include "Codes/Levels/L069/Interaction/LaserPointerOnTableInteractable.h"
+#include "Codes/Levels/L069/Interaction/MeetingRoomDoorInteractable.h"
+#include "Codes/Levels/L069/Container/ViewController/BossRunningController.h"
+#include "Codes/Levels/L069/Container/ViewController/LaserLineRenderer.h"
+#include "engine/render/LineRenderer.h"
+#include "Codes/Levels/L069/Container/ViewController/OfficeRunGameController.h"
+#include "Codes/Levels/L069/Gameplay/OfficeRun/Obstacles.h"
+#include "Codes/Levels/L069/Gameplay/OfficeRun/OfficeRunCourse.h"
+#include "Codes/Levels/L069/OfficeRunSubActorController.h"
+#include "Codes/Levels/Common/TweenAnim/DoorSkewController.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/deform/Modifiers.h"
+#include "engine/scene/Prefab.h"
 #include "Codes/Levels/L069/LaserPointerSubActorController.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
 #include "Codes/Levels/L069/L069LevelFlow.h"
@@ -71,6 +90,12 @@ const Vector3 kDotStart{-2.0f, 1.0f, -0.5f};
 const Vector3 kCatBoxAt{10.2f, -4.6f, 0.2f};
 constexpr int kDotOrder = 200;
 const Vector3 kPresentMark{8.6f, -3.0f, 0.3f};
+const Vector3 kDoorSpot{-12.0f, -4.6f, 0};
+const Vector3 kMoveBackSpot{-6.0f, -5.6f, 0};
+// The office run: a 3D course of its own, far from the room, y up, ten units a cell.
+const Vector3 kRunAt{1000.0f, 0, 0};
+constexpr float kRunCell = 10.0f;
+constexpr float kRunLane = 3.0f;
 
 AudioPlayableWithSelectorUnit& L069RtpcUnit(const std::string& name, engine::Transform& parent, std::uint32_t parameter) {
     auto& unit = Place(name, &parent, {0, 0, 0}).AddComponent<AudioPlayableWithSelectorUnit>();
@@ -136,15 +161,47 @@ void BuildRoom(engine::Transform* room) {
     L069Flat("l069_meeting_room_wall_beige", room, {0, 2.0f, 1.0f}, {40.0f, 16.0f}, {0.88f, 0.85f, 0.78f, 1}, kWallOrder);
     L069Flat("l069_meeting_room_floor_carpet_grey", room, {0, -6.5f, 0.9f}, {40.0f, 7.0f}, {0.55f, 0.56f, 0.6f, 1}, kWallOrder + 1);
     L069Flat("l069_skirting_board_dark", room, {0, -3.1f, 0.85f}, {40.0f, 0.25f}, {0.35f, 0.3f, 0.28f, 1}, kWallOrder + 2);
-    // The door at the left wall.
+    // The door at the left wall: the dark doorway behind the leaf, which opens by a skew.
     auto& door = Place("MeetingRoomDoor", room, {-13.2f, -0.4f, 0.5f});
-    L069Flat("l069_meeting_room_door_wood", &door.transform(), {0, 0, 0}, {2.6f, 5.4f}, {0.55f, 0.38f, 0.22f, 1}, kWallOrder + 5);
-    L069Flat("l069_door_handle_brass", &door.transform(), {0.9f, -0.2f, -0.01f}, {0.3f, 0.15f}, {0.85f, 0.7f, 0.3f, 1}, kWallOrder + 6);
+    L069Flat("l069_meeting_room_doorway_dark", &door.transform(), {0, 0, 0.01f}, {2.6f, 5.4f}, {0.2f, 0.18f, 0.16f, 1}, kWallOrder + 4);
+    auto& leaf = Place("MeetingRoomDoorLeaf", &door.transform(), {-1.3f, 0, 0});
+    L069Flat("l069_meeting_room_door_wood", &leaf.transform(), {1.3f, 0, 0}, {2.6f, 5.4f}, {0.55f, 0.38f, 0.22f, 1}, kWallOrder + 5);
+    L069Flat("l069_door_handle_brass", &leaf.transform(), {2.2f, -0.2f, -0.01f}, {0.3f, 0.15f}, {0.85f, 0.7f, 0.3f, 1}, kWallOrder + 6);
+    auto& skew = leaf.AddComponent<engine::deform::Skew>();
+    auto& skewController = door.AddComponent<Codes::Levels::Common::TweenAnim::DoorSkewController>();
+    skewController.target = &leaf.transform();
+    skewController.megaSkew = &skew;
+    skewController.openSkewAmount = 1.5f;
+    skewController.openScaleMultiply = 0.35f;
+    auto& use = Scenes::Templates::Touchable<Interaction::MeetingRoomDoorInteractable>(door.transform(), {2.4f, 1.6f}, {1.0f, -4.4f, 0}, "Push",
+                                                                                     "MeetingRoomDoorTouch");
+    use.doorSkewController = &skewController;
+    use.interactableMoveTarget = &Scenes::Templates::WalkSpot("MeetingRoomDoorSpot", kDoorSpot, {.speed = 5.0f});
     // The meeting table with the laser pointer lying on it.
     auto& table = Place("MeetingTable", room, {0.5f, -3.3f, 0.2f});
     L069Flat("l069_meeting_table_top_walnut", &table.transform(), {0, 0, 0}, {12.0f, 0.6f}, {0.45f, 0.3f, 0.2f, 1}, kTableOrder);
     L069Flat("l069_meeting_table_leg_left", &table.transform(), {-5.2f, -1.1f, 0.01f}, {0.4f, 1.8f}, {0.35f, 0.24f, 0.16f, 1}, kTableOrder - 1);
     L069Flat("l069_meeting_table_leg_right", &table.transform(), {5.2f, -1.1f, 0.01f}, {0.4f, 1.8f}, {0.35f, 0.24f, 0.16f, 1}, kTableOrder - 1);
+}
+
+// A laser line from a hand to its dot, drawn in red over the room; it starts off.
+LaserLineRenderer& L069Laser(const std::string& name, engine::Transform& hand, engine::SpriteRenderer& dot, GridBelong belong) {
+    auto& object = Place(name, nullptr, {0, 0, 0});
+    auto& line = object.AddComponent<engine::LineRenderer>();
+    line.SetPositionCount(2);
+    line.SetStartWidth(0.06f);
+    line.SetEndWidth(0.06f);
+    line.SetSortingLayerName(kMiddle);
+    line.SetSortingOrder(kDotOrder - 1);
+    auto material = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
+    material->name = name + "Material";
+    material->SetColor(LaserLineRenderer::kTintProperty, {1, 1, 1, 0});
+    line.SetMaterial(material);
+    auto& laser = object.AddComponent<LaserLineRenderer>();
+    laser.startPoint = &hand;
+    laser.endPoint = &dot;
+    laser.laserLineBelong = belong;
+    return laser;
 }
 
 // The presenting patterns: each slide's index picks the arm's gesture towards the screen.
@@ -178,9 +235,14 @@ void BuildBoss(engine::Transform* room) {
     animator.SetController(BossPatterns());
     auto& running = Place("BossRunningFigure", &boss.transform(), {0, 0, 0});
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
-        running, {.level = "L069", .skeleton = "Coworker_SkeletonData", .skin = "Bypasser_Male_Normal1", .sortingOrder = kTableOrder - 5,
+        running, {.level = "L069", .skeleton = "Principal_SkeletonData", .skin = "Principal", .sortingOrder = kTableOrder - 5,
                   .scale = 2.0f, .sortingLayer = kMiddle});
+    auto& armTip = Place("BossArmTip", &arm.transform(), {-1.8f, 0, 0});
+    auto& bossDot = AddProp("l069_boss_laser_dot_red", room, kScreenAt + Vector3{2.5f, 1.2f, -0.5f}, {0.3f, 0.3f}, kDotOrder);
+    bossDot.SetColor({1.0f, 0.15f, 0.1f, 0});
+    bossDot.SetSortingLayerName(kMiddle);
     auto& controller = boss.AddComponent<BossPresentingController>();
+    controller.laserLineRenderer = &L069Laser("BossLaserLine", armTip.transform(), bossDot, GridBelong::Boss);
     controller.bossActionPatternAnimator = &animator;
     controller.bossDefaultMesh = &suit;
     controller.spineController = spine;
@@ -209,7 +271,9 @@ void BuildLaserDot() {
     auto& dotPicture = AddProp("l069_laser_dot_red", &dot.transform(), {0, 0, 0}, {0.35f, 0.35f}, kDotOrder);
     dotPicture.SetColor({1.0f, 0.1f, 0.1f, 1});
     dotPicture.SetSortingLayerName(kMiddle);
+    auto& pointerHand = Place("AdamPointerHand", &pointingAdam.transform(), {0.6f, 3.2f, 0});
     auto& actor = dot.AddComponent<LaserPointerSubActorController>();
+    actor.laserLineRenderer = &L069Laser("AdamLaserLine", pointerHand.transform(), dotPicture, GridBelong::Adam);
     actor.inputController = &hand.input;
     actor.moverController = &hand.mover;
     actor.interactableActor = &hand.interactor;
@@ -258,6 +322,10 @@ void BuildAdam(engine::Transform* room) {
     actor.moverController = &parts.mover;
     actor.interactableActor = &parts.interactor;
     actor.shadowSpineMover = &shadowMover;
+    auto& moveBack = Place("MoveBackIntoMeeting", room, kMoveBackSpot);
+    moveBack.AddComponent<Codes::Modules::InteractableSystem::Interactables::InteractableItemStatic>().interactableMoveTarget =
+        &Scenes::Templates::WalkSpot("MoveBackSpot", kMoveBackSpot, {.speed = 5.0f});
+    actor.moveBackTargetPath = moveBack.GetComponent<Codes::Modules::InteractableSystem::Interactables::InteractableItemStatic>();
     if (spine) actor.adamFigure = spine->skeletonAnimation.get();
     // The projector's light on Adam: his figures share one material whose "_ProjectorReplaceValue"
     // is full; the level's end fades it on the walking figure's own copy only.
@@ -269,6 +337,120 @@ void BuildAdam(engine::Transform* room) {
         for (auto* r : pointing->GetComponentsInChildren<engine::Renderer>(true))
             if (dynamic_cast<engine::SkeletonAnimation*>(r)) r->SetSharedMaterial(projected);
     Scenes::Templates::FloorEdges(room, kFloorLeft, kFloorRight, kFloorFront, kFloorBack, Layer::LayerId::Default);
+}
+
+// ---- the office run
+
+using namespace Codes::Levels::L069::Gameplay::OfficeRun;
+
+engine::BoxCollider& RunBox(engine::GameObject& object, const Vector3& center, const Vector3& size) {
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.SetCenter(center);
+    box.SetSize(size);
+    box.SetIsTrigger(true);
+    return box;
+}
+
+void RunPiece(engine::GameObject& root, int offsetSizeY) {
+    auto& unit = root.AddComponent<MapSegUnit>();
+    unit.size = 1;
+    unit.type = EMapSegType::Straight;
+    unit.offsetSizeY = offsetSizeY;
+    root.AddComponent<engine::SortingGroup>();
+}
+
+// A straight office corridor: a door swings into the left lane (fatal), a passer-by steps into
+// the right one (a stumble); the middle lane stays clear. Each has its pop-up marker across the
+// corridor a little ahead.
+void RunStraight(engine::GameObject& root) {
+    RunPiece(root, 0);
+    auto& door = Place("OfficeDoorObstacle", &root.transform(), {-kRunLane, 0, 1.0f});
+    RunBox(door, {0, 1.0f, 0}, {2.0f, 3.0f, 1.0f});
+    auto& doorObstacle = door.AddComponent<DoorObstacleDetector>();
+    doorObstacle.isFatal = true;
+    auto& doorMark = Place("OfficeDoorPopUp", &root.transform(), {0, 0, -4.0f});
+    RunBox(doorMark, {0, 2.0f, 0}, {3 * kRunLane + 2.0f, 8.0f, 0.5f});
+    auto& doorPopUp = doorMark.AddComponent<BasePopUpObstacleTrigger>();
+    doorPopUp.mainObstacle = &doorObstacle;
+    auto& spot = Place("BypasserSpot", &root.transform(), {kRunLane, 0, 2.0f});
+    auto& person = Place("BypasserObstacle", &spot.transform(), {kRunLane, 0, 0});
+    RunBox(person, {0, 1.0f, 0}, {2.0f, 3.0f, 1.0f});
+    auto& personObstacle = person.AddComponent<SpinePersonObstacleDetector>();
+    personObstacle.isFatal = false;
+    personObstacle.isBack = false;
+    auto& personMark = Place("BypasserPopUp", &root.transform(), {0, 0, -3.0f});
+    RunBox(personMark, {0, 2.0f, 0}, {3 * kRunLane + 2.0f, 8.0f, 0.5f});
+    personMark.AddComponent<BasePopUpObstacleTrigger>().mainObstacle = &personObstacle;
+}
+
+// A stair up or down one floor: its marker at the foot carries the runner to the top (or the
+// bottom) and renews the course.
+void RunClimb(engine::GameObject& root, bool up) {
+    RunPiece(root, up ? 1 : -1);
+    auto& target = Place("ClimbTarget", &root.transform(), {0, up ? kRunCell : -kRunCell, 0});
+    auto& mark = Place("ClimbMark", &root.transform(), {0, 0, -4.5f});
+    RunBox(mark, {0, 2.0f, 0}, {3 * kRunLane + 2.0f, 8.0f, 0.5f});
+    auto& climb = mark.AddComponent<ClimbTrigger>();
+    climb.type = up ? EClimbTriggerType::UpTrigger : EClimbTriggerType::DownTrigger;
+    climb.climbTarget = &target.transform();
+    mark.AddComponent<RenewMapTrigger>();
+}
+
+std::shared_ptr<engine::Prefab> RunTemplate(const std::string& name, engine::Prefab::Builder builder) {
+    if (auto found = engine::Prefab::Find(name)) return found;
+    return engine::Prefab::Register(name, std::move(builder));
+}
+
+void BuildOfficeRun() {
+    auto& run = Place("OfficeRun", nullptr, kRunAt);
+    auto& course = Place("OfficeRunCourse", &run.transform(), {0, 0, 0});
+    auto& controller = course.AddComponent<OfficeRunGameController>();
+    auto straight = RunTemplate("L069OfficeCorridor", [](engine::GameObject& root) { RunStraight(root); });
+    auto up = RunTemplate("L069OfficeStairUp", [](engine::GameObject& root) { RunClimb(root, true); });
+    auto down = RunTemplate("L069OfficeStairDown", [](engine::GameObject& root) { RunClimb(root, false); });
+    controller.straightMapSegList = {straight};
+    // No corners on this floor: every path ends on a stair, so a run needs no turns.
+    controller.leftMapSegList = {up};
+    controller.rightMapSegList = {down};
+    controller.upMapSegList = {up};
+    controller.downMapSegList = {down};
+    for (int i = 0; i < 2; ++i) {
+        auto& initial = Place("OfficeRunStartCorridor" + std::to_string(i), &course.transform(), {0, 0, -kRunCell * static_cast<float>(i)});
+        RunPiece(initial, 0);
+        controller.initialMapSegList.emplace_back(initial.GetComponent<MapSegUnit>());
+    }
+
+    // The runner: the lane root, the jump root under it, and Adam's body on that.
+    auto& runnerObject = Place("OfficeRunner", &course.transform(), {0, 0, -kRunCell});
+    auto& input = runnerObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& horizontal = Place("AdamHorizontalRoot", &runnerObject.transform(), {0, 0, 0});
+    auto& vertical = Place("AdamVerticalRoot", &horizontal.transform(), {0, 0, 0});
+    auto& sprites = Place("AdamSpriteGroup", &vertical.transform(), {0, 0, 0});
+    auto& body = Place("AdamRunBody", &vertical.transform(), {0, 0, 0});
+    auto& rigidbody = body.AddComponent<engine::Rigidbody>();
+    rigidbody.SetIsKinematic(true);
+    rigidbody.SetUseGravity(false);
+    auto& bodyBox = RunBox(body, {0, 1.0f, 0}, {1.0f, 2.0f, 1.0f});
+    auto& animator = sprites.AddComponent<engine::Animator>();
+    {
+        auto c = std::make_shared<engine::AnimatorController>("L069Runner");
+        c->AddParameter("State", engine::AnimatorControllerParameterType::Int);
+        c->AddParameter("IsCollapsed", engine::AnimatorControllerParameterType::Bool);
+        c->AddLayer("Base Layer").AddState("Run", Scenes::Templates::Clip("L069RunnerRun", 1.0f, true));
+        animator.SetController(c);
+    }
+    auto& boss = Place("OfficeRunBoss", &run.transform(), {0, 0, -kRunCell - 2.0f});
+    auto& bossSub = Place("BossSubRoot", &boss.transform(), {0, 0, 0});
+    auto& chaser = boss.AddComponent<BossRunningController>();
+    chaser.bossSubRoot = &bossSub.transform();
+    auto& runner = runnerObject.AddComponent<OfficeRunSubActorController>();
+    runner.inputController = &input;
+    runner.adamAnimator = &animator;
+    runner.adamHorizontalRoot = &horizontal.transform();
+    runner.adamVerticalRoot = &vertical.transform();
+    runner.adamSpriteGroup = &sprites.transform();
+    runner.bodyCollider = &bodyBox;
+    runner.bossRunningController = &chaser;
 }
 
 void BuildL069() {
@@ -303,6 +485,7 @@ void BuildL069() {
     BuildCatBox(&room.transform());
     BuildLaserDot();
     BuildAdam(&room.transform());
+    BuildOfficeRun();
 }
 
 }  // namespace

@@ -34,6 +34,11 @@
 #include "Codes/Levels/L069/Gameplay/Triggers/CatBoxTrigger.h"
 #include "Codes/Levels/L069/Interaction/LaserPointerOnTableInteractable.h"
 #include "Codes/Levels/L069/LaserPointerSubActorController.h"
+#include "Codes/Levels/L069/DailyMeetingMainActorController.h"
+#include "Codes/Levels/L069/Gameplay/OfficeRun/Obstacles.h"
+#include "Codes/Levels/L069/Interaction/MeetingRoomDoorInteractable.h"
+#include "Codes/Levels/L069/OfficeRunSubActorController.h"
+#include "engine/physics/Collider.h"
 #include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
@@ -261,6 +266,30 @@ std::vector<SoundRow> Rows() {
         f.IgnoreSoFar();
         auto* dot = engine::FindObjectOfType<L069::LaserPointerSubActorController>();
         engine::FindObjectOfType<L069::Gameplay::Triggers::CatBoxTrigger>()->OnTriggerEnter2D(*dot->gameObject().GetComponent<engine::Collider2D>());
+    };
+    // L069: Adam uses the door; the office run; the runner into a fatal office door.
+    auto door69 = [](LevelSoundsHeard& f) {
+        f.StepUntilIn("Interaction", 5);
+        auto* adam = engine::FindObjectOfType<L069::DailyMeetingMainActorController>();
+        engine::FindObjectOfType<L069::Interaction::MeetingRoomDoorInteractable>()->InteractWith({}, adam->interactableActor.get());
+    };
+    auto run69 = [](LevelSoundsHeard& f) {
+        f.StepUntilIn("Interaction", 5);
+        f.IgnoreSoFar();
+        L069::Container::DailyMeetingContainer::LiveModel()->PlayerControlType.SetValue(L069::EPlayerControlType::OfficeRun);
+        f.e.step(2);
+    };
+    auto jump69 = [run69](LevelSoundsHeard& f) {
+        run69(f);
+        engine::FindObjectOfType<L069::OfficeRunSubActorController>()->OnStartPerformUp(true);
+    };
+    auto collapse69 = [run69](LevelSoundsHeard& f) {
+        run69(f);
+        auto& wall = engine::GameObject::Create("FatalOfficeDoor");
+        wall.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+        wall.AddComponent<L069::Gameplay::OfficeRun::DoorObstacleDetector>();
+        f.IgnoreSoFar();
+        engine::FindObjectOfType<L069::OfficeRunSubActorController>()->OnBodyTriggerEnter(*wall.GetComponent<engine::Collider>());
     };
     // L068: clicks of the pointer on the frozen application, 0.1 s apart, once it is frozen.
     auto clicks68 = [](int n) {
@@ -655,6 +684,14 @@ std::vector<SoundRow> Rows() {
         {"L069", L069::SoundEvent::L069_Pointer_PickUp, "Adam picks the laser pointer up from the table", pickUp69, 1},
         {"L069", L069::SoundEvent::L069_Cat_Show, "the dot rests on the cat's box: the cat shows", cat69, 2},
         {"L069", L069::SoundEvent::L069_Box_Shake, "the cat's paw swipes after the dot: the box shakes", cat69, 2},
+        {"L069", L069::SoundEvent::L069_Door_Open, "Adam uses the meeting room's door: it opens", door69, 1},
+        {"L069", L069::SoundEvent::L069_Music_Escape, "Adam uses the meeting room's door: the escape music", door69, 1},
+        {"L069", L069::SoundEvent::L069_Music_OfficeRun, "the office run starts: its music a second later", run69, 2},
+        {"L069", L069::SoundEvent::L069_Run_Jump, "the runner jumps", jump69, 1},
+        {"L069", L069::SoundEvent::L069_Run_Land, "the runner lands from his jump", jump69, 2},
+        {"L069", L069::SoundEvent::L069_Run_FatalHit, "the runner runs into an office door", collapse69, 1},
+        {"L069", L069::SoundEvent::L069_Music_Collapse, "the runner collapses", collapse69, 1},
+        {"L069", L069::SoundEvent::L069_Door_Close, "the boss has caught Adam: the meeting room's door shuts", collapse69, 3},
     };
     for (auto& row : TitleRows()) rows.push_back(std::move(row));
 

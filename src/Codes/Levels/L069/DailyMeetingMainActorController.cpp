@@ -2,6 +2,8 @@
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
+#include "Codes/Modules/InteractableSystem/Utility/InteractionSystemEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/RenderTweens.h"
 
@@ -16,7 +18,25 @@ void DailyMeetingMainActorController::InitActor() {
     SwitchInputEnabled(true);
     if (auto* model = Container::DailyMeetingContainer::StartingModel())
         model->PlayerControlType.Subscribe(*this, [this](EPlayerControlType t) { OnPlayerControlTypeChanged(t); });
+    MorvLib::MVCContainer::ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, MorvLib::Module::SimpleEvent::SimpleEvent<Container::Event::NotifyBossCatchAdamBackEventArgs>::Create(
+                   this, [this](MorvLib::Module::SimpleEvent::Sender, const Container::Event::NotifyBossCatchAdamBackEventArgs&) { MoveBackToMeeting(); }));
     Send<FlowMachine::SubscribeFlowEventCommand>(this);
+}
+
+void DailyMeetingMainActorController::MoveBackToMeeting() {
+    auto* path = moveBackTargetPath.get();
+    auto* target = path ? path->interactableMoveTarget.get() : nullptr;
+    if (!target) return;
+    MoveToTarget(target, true);
+    // Added once: a second run's catch does not stack a second listener.
+    target->OnCompleteDisableInput(
+        Modules::InteractableSystem::Utility::ActorAction::Bind(this, &DailyMeetingMainActorController::OnMovedBackFromWalk));
+}
+
+void DailyMeetingMainActorController::OnMovedBack() {
+    UnlockAchievement("L069_A0");
+    Send<Container::Command::ChangePlayerControlTypeCommand>(EPlayerControlType::WalkSpine);
 }
 
 void DailyMeetingMainActorController::OnPlayerControlTypeChanged(EPlayerControlType type) {

@@ -5,6 +5,9 @@
 // or away on the office run (input off and locked, still shown). While locked his move
 // and interaction inputs are dropped; otherwise every move also goes to his shadow double's mover.
 //
+// Caught by the boss on the office run, he walks back into the meeting (`moveBackTargetPath`);
+// once the walk has let his input go: "L069_A0" and the control back to walking.
+//
 // On "End" the projector effect on his figure ("_ProjectorReplaceValue") fades to 0 over
 // screenFadeDuration — on the figure's own material, so the shared one (and the next visit)
 // keeps its value.
@@ -14,6 +17,7 @@
 #include "Codes/Levels/Common/Characters/Base/BaseAdamMainActorController.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
+#include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 
@@ -29,6 +33,7 @@ public:
     engine::Ref<Common::Characters::Mover::DefaultSpineFreeMoverController> shadowSpineMover;
     // The renderer of Adam's figure that carries the projector effect.
     engine::Ref<engine::Renderer> adamFigure;
+    engine::Ref<Modules::InteractableSystem::Interactables::InteractableItemStatic> moveBackTargetPath;
     float screenFadeDuration = 1.0f;
     std::string projectorReplaceProperty = "_ProjectorReplaceValue";
     // Run time.
@@ -39,6 +44,14 @@ public:
     void OnEndEnter() override;
 
     void OnPlayerControlTypeChanged(EPlayerControlType type);
+    void MoveBackToMeeting();
+    void OnMovedBack();
+
+private:
+    // The walk back's end, held once by the move target however often Adam is caught.
+    void OnMovedBackFromWalk(engine::Transform*, Modules::InteractableSystem::Actors::InteractableActor*) { OnMovedBack(); }
+
+public:
 
 protected:
     void InitActor() override;

@@ -29,6 +29,10 @@ void LaserPointerSubActorController::OnPlayerControlTypeChanged(EPlayerControlTy
     pressSeen_ = false;
     SwitchInputEnabled(holding);
     if (auto* figure = adamWithLaserPointerSpineMeshRenderer.get()) figure->SetEnabled(holding);
+    if (auto* laser = laserLineRenderer.get()) {
+        if (holding) laser->TurnOn();
+        else laser->TurnOff();
+    }
 }
 
 void LaserPointerSubActorController::OnPaperGameActiveChanged(bool active) {

@@ -14,6 +14,7 @@
 
 #include "Codes/Levels/Common/Characters/Base/AbstractHandMainActorController.h"
 #include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
+#include "Codes/Levels/L069/Container/ViewController/LaserLineRenderer.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -37,6 +38,7 @@ public:
     // Scene data.
     engine::Ref<engine::GameObject> paperGameCamera;
     engine::Ref<engine::Renderer> adamWithLaserPointerSpineMeshRenderer;
+    engine::Ref<Container::ViewController::LaserLineRenderer> laserLineRenderer;
     float startPaperGameHoldDuration = 2.0f;
     float resetDuration = 2.0f;
     float paperGameEndDuration = 5.0f;

@@ -14,6 +14,7 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 void BossPresentingController::Start() {
+    if (auto* laser = laserLineRenderer.get()) laser->TurnOn();
     ShowPresenting(true);
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyBossRunOutEventArgs>::Create(this, [this](Sender, const Event::NotifyBossRunOutEventArgs&) { ChaseAdam(); }));
@@ -48,6 +49,7 @@ void BossPresentingController::OnPaperGameActiveChanged(bool active) {
 }
 
 void BossPresentingController::ChaseAdam() {
+    if (auto* laser = laserLineRenderer.get()) laser->TurnOff();
     ShowPresenting(false);
     if (auto* spine = spineController.get()) {
         spine->ForcePlayAnimation("Run", 1, true, false, true);
@@ -83,12 +85,14 @@ void BossPresentingController::GoBack() {
 
 void BossPresentingController::ResumePresenting() {
     if (auto* spine = spineController.get()) spine->Act(EActionType::Idle);
+    if (auto* laser = laserLineRenderer.get()) laser->TurnOn();
     ShowPresenting(true);
 }
 
 void BossPresentingController::OnEndEnter() { EndPresentation(); }
 
 void BossPresentingController::EndPresentation() {
+    if (auto* laser = laserLineRenderer.get()) laser->TurnOff();
     ShowPresenting(false);
     if (auto* spine = spineController.get()) {
         spine->Act(EActionType::Idle);

@@ -11,6 +11,7 @@
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
 #include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
+#include "Codes/Levels/L069/Container/ViewController/LaserLineRenderer.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
@@ -25,6 +26,7 @@ public:
     // Scene data.
     engine::Ref<engine::Animator> bossActionPatternAnimator;
     engine::Ref<engine::Renderer> bossDefaultMesh;
+    engine::Ref<LaserLineRenderer> laserLineRenderer;
     engine::Ref<engine::Renderer> bossRunningMesh;
     engine::Ref<Common::Characters::Spine::UnitDefaultSpineController> spineController;
     engine::Ref<engine::Transform> doorPosMark;
