@@ -236,7 +236,8 @@ void BuildCounters(engine::Transform* office) {
         L072Flat("l072_headup_calling_light_yellow", &light.transform(), {0, 0, 0}, {2.6f, 0.25f}, Color(1.0f, 0.85f, 0.2f, 1), -19);
         auto& sign = Place("NoOneComesSign", &screenObject.transform(), {0, 0.95f, 0});
         L072Flat("l072_headup_no_one_red", &sign.transform(), {0, 0, 0}, {2.6f, 0.35f}, Color(0.85f, 0.2f, 0.2f, 1), -19);
-        auto& number = L072Text("CurrentNumber", &screenObject.transform(), {0, 0, 0}, "--", 9.0f, {2.4f, 1.3f}, -18, Color(1.0f, 0.3f, 0.2f, 1));
+        // Before its first call each screen shows the number it called last (58 is the last of all).
+        auto& number = L072Text("CurrentNumber", &screenObject.transform(), {0, 0, 0}, std::to_string(56 + i), 9.0f, {2.4f, 1.3f}, -18, Color(1.0f, 0.3f, 0.2f, 1));
         auto& screenAnimator = screenObject.AddComponent<engine::Animator>();
         screenAnimator.SetController(L072ScreenController());
         auto& screen = screenObject.AddComponent<HeadupScreenViewController>();
@@ -352,6 +353,10 @@ L072Board BuildBoard(L072LevelFlow& flow, engine::Camera* camera) {
     auto& checker = otherObject.AddComponent<OtherFormProgressCheckerController>();
     checker.scratchManager = &otherInk;
     checker.drawThreshold = 0.2f;
+    // The other form's outline, for aiming at it (nothing answers its contacts).
+    auto& otherArea = otherObject.AddComponent<engine::BoxCollider2D>();
+    otherArea.SetSize({6.4f, 10.0f});
+    otherArea.SetIsTrigger(true);
     L072Text("OtherFormTitle", ot, {0, 4.2f, 0}, "NOTES", 5.0f, {6.0f, 0.8f}, 40, kL072Ink);
     Place("NoDrawZoneMaster", nullptr, {0, 0, 0}).AddComponent<NoDrawZoneMasterController>();
     // Adam's ticket at the clipboard's foot: "68" upside down reads "89".
@@ -384,8 +389,7 @@ void BuildHand(const L072Board& board) {
     L072Flat("l072_pen_body_blue", &handPivot.transform(), {-0.2f, 0.6f, 0}, {0.22f, 1.4f}, Color(0.15f, 0.3f, 0.8f, 1), 102);
     auto& pen = Place("PenPoint", &handPivot.transform(), {-0.4f, 0.8f, 0});
     pen.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& penBody = pen.AddComponent<engine::Rigidbody2D>();
-    penBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // Its trigger rides on the hand's body.
     auto& penTrigger = pen.AddComponent<engine::CircleCollider2D>();
     penTrigger.SetRadius(0.15f);
     penTrigger.SetIsTrigger(true);
