@@ -52,19 +52,20 @@ void CustomerInServiceControl::WalkTo(const engine::Vector3& first, const engine
         spine->ForcePlayAnimation(isLeaving ? walkSpineAnimationString : walkBackSpineAnimationString, 1, true, false, true);
     currentStates = States::Walk;
     if (auto* r = meshRenderer.get()) r->SetSortingOrder(0);
-    // Two speed-based legs, the second started when the first ends.
-    tween::LocalMove(transform(), first, speed)
-        .SetSpeedBased(true)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete(*this, [this, second, onArrived = std::move(onArrived)]() mutable {
-            tween::LocalMove(transform(), second, speed)
-                .SetSpeedBased(true)
-                .SetEase(engine::Ease::Linear)
-                .OnComplete(*this, [this, onArrived = std::move(onArrived)] {
-                    OnArrived();
-                    if (onArrived) onArrived();
-                });
-        });
+    // Two speed-based legs, the second started when the first ends; the legs' callbacks hold
+    // only the customer, so a walk takes no memory of its own.
+    secondTarget = second;
+    arrivalAction = std::move(onArrived);
+    tween::LocalMove(transform(), first, speed).SetSpeedBased(true).SetEase(engine::Ease::Linear).OnComplete(*this, [this] { WalkSecondLeg(); });
+}
+
+void CustomerInServiceControl::WalkSecondLeg() {
+    tween::LocalMove(transform(), secondTarget, speed).SetSpeedBased(true).SetEase(engine::Ease::Linear).OnComplete(*this, [this] {
+        OnArrived();
+        auto action = std::move(arrivalAction);
+        arrivalAction = nullptr;
+        if (action) action();
+    });
 }
 
 void CustomerInServiceControl::OnArrived() {

@@ -48,10 +48,13 @@ public:
 
 private:
     void WalkTo(const engine::Vector3& first, const engine::Vector3& second, std::function<void()> onArrived);
+    void WalkSecondLeg();
     void OnArrived();
     void UpdateFacing();
     void SetFacing(Common::Characters::Spine::SpineBaseController::Direction d);
 
+    engine::Vector3 secondTarget;
+    std::function<void()> arrivalAction;
     engine::Vector3 currentPosition;
     engine::Vector3 lastPosition;
     bool isLeaving = false;
