@@ -77,7 +77,7 @@ Scratch::ScratchManager& L072Canvas(const std::string& name, engine::Transform& 
     surface.AddComponent<engine::SpriteRenderer>().SetSortingOrder(25);
     auto& module = Place(name + "Canvas", &parent, centre);
     auto& canvas = module.AddComponent<Scratch::ScratchCanvas>();
-    canvas.renderTextureQuality = Scratch::Core::ScratchQuality::Low;
+    canvas.renderTextureQuality = Scratch::Core::ScratchQuality::Medium;
     canvas.mainCamera = camera;
     auto& progress = module.AddComponent<Scratch::ScratchEraseProgress>();
     progress.canvas = &canvas;
@@ -104,7 +104,7 @@ Scratch::ScratchManager& L072Canvas(const std::string& name, engine::Transform& 
         }
     brush->Apply(false);
     manager.eraseTexture = brush;
-    manager.eraseTextureScale = {1.2f, 1.2f};
+    manager.eraseTextureScale = {1.5f, 1.5f};
     manager.maskShader = Scratch::Core::ScratchShaders::Mask();
     manager.brushShader = Scratch::Core::ScratchShaders::Brush();
     manager.maskProgressShader = Scratch::Core::ScratchShaders::MaskProgress();
@@ -352,7 +352,7 @@ L072Board BuildBoard(L072LevelFlow& flow, engine::Camera* camera) {
     otherObject.AddComponent<ClipBoardDrawingController>().scratchManager = &otherInk;
     auto& checker = otherObject.AddComponent<OtherFormProgressCheckerController>();
     checker.scratchManager = &otherInk;
-    checker.drawThreshold = 0.2f;
+    checker.drawThreshold = 0.1f;
     // The other form's outline, for aiming at it (nothing answers its contacts).
     auto& otherArea = otherObject.AddComponent<engine::BoxCollider2D>();
     otherArea.SetSize({6.4f, 10.0f});
