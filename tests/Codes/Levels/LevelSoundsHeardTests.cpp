@@ -655,6 +655,9 @@ std::vector<SoundRow> Rows() {
         {"L069", L069::SoundEvent::L069_Pointer_PickUp, "Adam picks the laser pointer up from the table", pickUp69, 1},
         {"L069", L069::SoundEvent::L069_Cat_Show, "the dot rests on the cat's box: the cat shows", cat69, 2},
         {"L069", L069::SoundEvent::L069_Box_Shake, "the cat's paw swipes after the dot: the box shakes", cat69, 2},
+        // ---- L072, the licensing office
+        {"L072", Codes::Modules::AudioSystem::SoundEventTableDefine::L072_Music_Waiting, "the waiting music, at \"Entry\"", idle, 2},
+        {"L072", Codes::Modules::AudioSystem::SoundEventTableDefine::L072_Call_Beep, "doing nothing: a counter calls the next number", idle, 20},
     };
     for (auto& row : TitleRows()) rows.push_back(std::move(row));
 
