@@ -167,6 +167,8 @@ void BM_L070IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L070");
 BENCHMARK(BM_L070IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L071IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L071"); }
 BENCHMARK(BM_L071IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L072IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L072"); }
+BENCHMARK(BM_L072IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -692,6 +692,9 @@ std::vector<SoundRow> Rows() {
         {"L069", L069::SoundEvent::L069_Run_FatalHit, "the runner runs into an office door", collapse69, 1},
         {"L069", L069::SoundEvent::L069_Music_Collapse, "the runner collapses", collapse69, 1},
         {"L069", L069::SoundEvent::L069_Door_Close, "the boss has caught Adam: the meeting room's door shuts", collapse69, 3},
+        // ---- L072, the licensing office
+        {"L072", Codes::Modules::AudioSystem::SoundEventTableDefine::L072_Music_Waiting, "the waiting music, at \"Entry\"", idle, 2},
+        {"L072", Codes::Modules::AudioSystem::SoundEventTableDefine::L072_Call_Beep, "doing nothing: a counter calls the next number", idle, 20},
     };
     for (auto& row : TitleRows()) rows.push_back(std::move(row));
 
