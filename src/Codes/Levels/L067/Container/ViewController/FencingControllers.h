@@ -11,7 +11,8 @@
 // hurtTime). Only Ready accepts a switch or a lunge. A state's timed end is dropped once a later
 // move has set the state (a hand wounded during its recovery stays away, not Ready at once),
 // though a switch or a lunge cut short by EnterGame or ExitGame shows its hurt box again or pulls
-// its finger back. EnterGame comes in from the out-of-game point to Mid; ExitGame falls back to the disengage point and stays Withdrawn. The duel keeps no score.
+// its finger back. EnterGame comes in from the out-of-game point to Mid; ExitGame falls back to
+// the disengage point and stays Withdrawn. The duel keeps no score.
 // BladeLocator and HandLocator mark the colliders of the blades and of the hand that can be hit.
 //
 // AdamFencingFinger: the player's hand; registers with its input component at its start: a move
