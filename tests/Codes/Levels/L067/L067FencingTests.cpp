@@ -250,6 +250,43 @@ TEST_F(L067FencingTest, AHandWoundedDuringItsRecoveryStaysAwayUntilItsReengage) 
     EXPECT_EQ(P::Mid, taylor->position);
 }
 
+TEST_F(L067FencingTest, ADuelOpenedOrClosedDuringAMoveLeavesNeitherTheHurtBoxHiddenNorTheFingerOut) {
+    // The player's hand takes its keys before the duel opens too, so a switch or a lunge can be
+    // running when the duel opens again or closes; the move's own end no longer sets the state,
+    // but the hand must not keep its hurt box hidden or its finger out for the rest of the duel.
+    struct Case {
+        const char* name;
+        bool lunge;
+        bool closeFirst;
+    };
+    for (const Case c : {Case{"a switch, Fencing again", false, false}, Case{"a switch, Main then Fencing", false, true},
+                         Case{"a lunge, Fencing again", true, false}, Case{"a lunge, Main then Fencing", true, true}}) {
+        Open();
+        taylor->SetEnabled(false);  // keeps the other hand's rules out of it
+        if (c.lunge)
+            adam->OnStartPerformInteraction(true);
+        else
+            adam->OnPerformMove({0, 1});
+        StepSeconds(0.02);
+        if (c.closeFirst) {
+            SetState(ELevelState::Main);
+            StepSeconds(1.2);
+        } else {
+            SetState(ELevelState::ChairGame);  // leaves the duel open
+        }
+        SetState(ELevelState::Fencing);
+        StepSeconds(1.0);
+        EXPECT_EQ(S::Ready, adam->state) << c.name;
+        EXPECT_EQ(P::Mid, adam->position) << c.name;
+        EXPECT_TRUE(adam->hurtBoxCollider->gameObject().activeSelf()) << c.name;
+        EXPECT_NEAR(0.0f, adam->wristLungeTransform->localPosition().x, 0.05f) << c.name;
+        EXPECT_NEAR(0.0f, adam->indexPivotTransform->localEulerAngles().z, 0.5f) << c.name;
+        taylor->SetEnabled(true);
+        SetState(ELevelState::Main);
+        StepSeconds(1.2);
+    }
+}
+
 TEST_F(L067FencingTest, ThePlayersInputStepsTheGuardAndLungesOnAPress) {
     Open();
     adam->OnPerformMove({1, 0});  // sideways: nothing

@@ -249,6 +249,38 @@ TEST_F(L067ScenarioTest, TheSeatLiftStopsAtItsCapAndTheEndTestNormalisesTheTilt)
     }
 }
 
+TEST_F(L067ScenarioTest, ARaisedChairTipsFurtherTheWayItLeansUnlessThePlayerPushesBack) {
+    // The shipped imbalance, on its own (the roof route climbs upright, where it gives no torque):
+    // a chair leaning 5 degrees tips on until Adam falls; pushing against the lean brings it back.
+    struct Case {
+        const char* name;
+        float push;  // the move input's x while balancing
+        float startTilt;
+    };
+    for (const Case c : {Case{"no push, leaning left", 0.0f, 5.0f}, Case{"no push, leaning right", 0.0f, -5.0f},
+                         Case{"pushing right against a left lean", 1.0f, 5.0f}, Case{"pushing left against a right lean", -1.0f, -5.0f}}) {
+        auto& chair = Find<OfficeChairController>();
+        auto& seat = *chair.chairSeatTransform;
+        auto& body = *chair.chairPivotRigidbody;
+        ASSERT_GT(chair.imbalanceTorque, 0.0f);
+        engine::tween::Kill(seat);
+        auto p = seat.localPosition();
+        seat.SetLocalPosition({p.x, 8.0f, p.z});  // balancing, below the chair game
+        body.SetAngularVelocity(0);
+        body.SetRotation(c.startTilt);
+        chair.OnPerformMove({c.push, 0});
+        if (c.push == 0.0f) {
+            ASSERT_TRUE(StepUntil([&] { return seat.localPosition().y == chair.initialSeatHeight; }, 5.0)) << c.name;  // the fall's reset
+        } else {
+            StepSeconds(0.5);
+            EXPECT_LT(std::fabs(body.rotation()), 5.0f) << c.name;
+            EXPECT_NEAR(8.0f, seat.localPosition().y, 1e-4f) << c.name;  // no fall
+        }
+        chair.OnCancelMove({0, 0});
+        LoadLevel("L067");
+    }
+}
+
 TEST_F(L067ScenarioTest, AFallResetsTheSeatAndTheCameraReturnsAfterItsDelays) {
     auto& chair = Find<OfficeChairController>();
     auto& seat = *chair.chairSeatTransform;

@@ -285,12 +285,21 @@ void FencingFinger::FlickerHurt() {
     if (state == EFencerState::Hurt) RxTimerExtension::AttachRxTimer(*this, hurtFlickerTime, [this] { FlickerHurt(); });
 }
 
+void FencingFinger::CutRunningMove() {
+    // The chain that EnterGame or ExitGame starts leaves the running move's end undone: a switch
+    // would keep its hurt box hidden, a lunge its finger out, for the rest of the duel.
+    if (state == EFencerState::Switching)
+        if (auto* hurt = hurtBoxCollider.get()) hurt->gameObject().SetActive(true);
+    if (state == EFencerState::Lunging) RetractLunge(recoveryTime);
+}
+
 void FencingFinger::SetHandColor(const engine::Color& c) {
     for (auto& r : handRenderers)
         if (auto* renderer = r.get()) renderer->SetColor(c);
 }
 
 void FencingFinger::EnterGame() {
+    CutRunningMove();
     auto* wrist = wristLocationTransform.get();
     if (wrist && outOfGamePosition) wrist->SetLocalPosition(outOfGamePosition->localPosition());
     position = EPosition::Mid;
@@ -310,6 +319,7 @@ void FencingFinger::EnterGame() {
 }
 
 void FencingFinger::ExitGame() {
+    CutRunningMove();
     state = EFencerState::Withdrawn;
     NewChain();
     auto* wrist = wristLocationTransform.get();

@@ -9,8 +9,10 @@
 // the opponent staggers) and a wound (lunging with the tip on the opponent's hand: both fall back
 // to their disengage points for disengageHoldTime, the wounded one Hurt and blinking red for
 // hurtTime). Only Ready accepts a switch or a lunge. A state's timed end is dropped once a later
-// move has set the state (a hand wounded during its recovery stays away, not Ready at once). EnterGame comes in from the out-of-game point
-// to Mid; ExitGame falls back to the disengage point and stays Withdrawn. The duel keeps no score.
+// move has set the state (a hand wounded during its recovery stays away, not Ready at once),
+// though a switch or a lunge cut short by EnterGame or ExitGame shows its hurt box again or pulls
+// its finger back. EnterGame comes in from the out-of-game point to Mid; ExitGame falls back to
+// the disengage point and stays Withdrawn. The duel keeps no score.
 // BladeLocator and HandLocator mark the colliders of the blades and of the hand that can be hit.
 //
 // AdamFencingFinger: the player's hand; registers with its input component at its start: a move
@@ -145,6 +147,7 @@ private:
     void EnterRecovery();
     void Reengage();
     void FlickerHurt();
+    void CutRunningMove();
     void SetHandColor(const engine::Color& c);
     void SpawnEffect(const std::shared_ptr<engine::Prefab>& effect, engine::Vector3 point, bool turned);
     engine::Transform* GuardTransform(EPosition p) const;
