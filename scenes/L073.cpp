@@ -287,7 +287,7 @@ void BuildLevel() {
     auto hand = Scenes::Templates::PlayerHand(adam, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
     PlainArea("l073_adam_hand_skin", &adam.transform(), {0, -0.6f, 0}, {1.6f, 1.4f}, kSkin, 50);
     PlainArea("l073_adam_finger_skin", &adam.transform(), {0, 0.2f, 0}, {0.4f, 1.0f}, kSkin, 50);
-    PlainArea("l073_adam_sleeve_navy", &adam.transform(), {0, -2.0f, 0}, {1.8f, 1.6f}, Color(0.15f, 0.2f, 0.4f, 1), 49);
+    PlainArea("l073_adam_sleeve_navy", &adam.transform(), {0, -1.45f, 0}, {1.8f, 0.9f}, Color(0.15f, 0.2f, 0.4f, 1), 49);
     auto& penInHand = Place("PenInHand", &adam.transform(), {0.5f, -0.2f, 0});
     PlainArea("l073_adam_pen_in_hand_blue", &penInHand.transform(), {0, 0.4f, 0}, {0.22f, 1.6f}, kPenBlue, 51);
     auto& actor = adam.AddComponent<WaitClerkChattingMainActorController>();

@@ -11,10 +11,10 @@ inline constexpr float kLeftClerkX = -9.0f, kMidClerkX = 0.0f, kRightClerkX = 9.
 inline constexpr float kMidFaceLeftX = -0.6f, kMidFaceRightX = 0.6f, kMidWorkX = 0.0f;
 inline constexpr float kTalkingTimerMax = 30.0f;
 // Adam's hand over the counter, the range it moves in and the pen holder beside it.
-inline constexpr engine::Vector3 kHandHome{-4.0f, -6.5f, 0.0f};
-inline constexpr float kHandMinX = -14.0f, kHandMaxX = 14.0f, kHandMinY = -8.0f, kHandMaxY = -4.0f;
+inline constexpr engine::Vector3 kHandHome{-4.0f, -5.5f, 0.0f};
+inline constexpr float kHandMinX = -14.0f, kHandMaxX = 14.0f, kHandMinY = -6.3f, kHandMaxY = -3.5f;
 inline constexpr engine::Vector3 kPenHolder{-8.0f, -5.0f, 0.0f};
-inline constexpr engine::Vector3 kPlayPenPosition{-2.0f, -7.0f, 0.0f};
+inline constexpr engine::Vector3 kPlayPenPosition{-2.0f, -6.0f, 0.0f};
 // The flying pen's start, the height below which it is reset and above which a falling pen goes
 // behind the clerks.
 inline constexpr engine::Vector3 kPenStart{0.0f, -8.0f, 0.0f};

@@ -162,6 +162,7 @@ void ClerksController::OnClerksStateChanged(EClerksState state) {
             Play(rightDashlineAnimator.get(), dashlineAnim);
             SetScaleX(rightDashlineAnimator.get(), 1.0f);
             // The talking time is read as the pause begins, not when its timer fires.
+            if (!(talkingTimer > 0.0f)) D::Info("L073: the talking time is up, the chat closes after this pause");
             ScheduleClerksState(1.0f, talkingTimer > 0.0f ? EClerksState::LeftMidStart : EClerksState::MidStop);
             break;
         case EClerksState::RightMidDodge:
