@@ -230,7 +230,7 @@ void BuildCloseUp(Scenes::Templates::LevelCameraRig& rig, L073LevelFlow& flow) {
     penHand.penBody = &penBody.transform();
     penHand.handMoveDownY = kCloseUpHandY - 2.5f;
     penHand.penBodyDownY = 0.6f;
-    penHand.handMoveSpeed = 3.0f;
+    penHand.handMoveSpeed = 7.5f;
     penHand.handMoveRange = {-3.0f, 3.0f};
     penHand.penMoveDurationRange = {0.3f, 1.0f};
     penHand.thumbRotationRange = {-20.0f, 20.0f};

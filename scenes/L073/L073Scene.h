@@ -11,7 +11,7 @@ inline constexpr float kLeftClerkX = -9.0f, kMidClerkX = 0.0f, kRightClerkX = 9.
 inline constexpr float kMidFaceLeftX = -0.6f, kMidFaceRightX = 0.6f, kMidWorkX = 0.0f;
 inline constexpr float kTalkingTimerMax = 30.0f;
 // Adam's hand over the counter, the range it moves in and the pen holder beside it.
-inline constexpr engine::Vector3 kHandHome{-4.0f, -5.5f, 0.0f};
+inline constexpr engine::Vector3 kHandHome{-5.5f, -5.5f, 0.0f};
 inline constexpr float kHandMinX = -14.0f, kHandMaxX = 14.0f, kHandMinY = -6.3f, kHandMaxY = -3.5f;
 inline constexpr engine::Vector3 kPenHolder{-8.0f, -5.0f, 0.0f};
 inline constexpr engine::Vector3 kPlayPenPosition{-2.0f, -6.0f, 0.0f};
@@ -19,7 +19,7 @@ inline constexpr engine::Vector3 kPlayPenPosition{-2.0f, -6.0f, 0.0f};
 // behind the clerks.
 inline constexpr engine::Vector3 kPenStart{0.0f, -8.0f, 0.0f};
 inline constexpr float kPenBottomY = -9.5f, kPenHighY = 0.0f;
-inline constexpr float kProjectileMaxForce = 2400.0f, kPenMass = 1.0f, kPenGravityScale = 2.0f;
+inline constexpr float kProjectileMaxForce = 1600.0f, kPenMass = 1.0f, kPenGravityScale = 2.0f;
 // The close-up of the hand with the pen, in the right panel while the view is split.
 inline constexpr float kSplitValue = 0.4f;
 inline constexpr float kCloseUpSplitX = 6.4f, kCloseUpEndX = 40.0f;

@@ -99,7 +99,8 @@ void PenHandController::AimPen() {
 }
 
 void PenHandController::OnStartPerformDown(bool pressed) {
-    if (ReadyToEnd()) return;
+    // A switched-off input delivers nothing (its own switch-off may report the key once more).
+    if (ReadyToEnd() || !inputOn_) return;
     isAimLocked = true;
     if (pressed) {
         Charge();
