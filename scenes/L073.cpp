@@ -33,6 +33,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -107,6 +108,31 @@ std::shared_ptr<engine::Prefab> StuckPen() {
     });
 }
 
+// The middle clerk drawn in one picture each (36 x 60 pixels, 10 to a unit): talking, upright and
+// turned right (a left turn is the picture mirrored), and at work, bent over the desk.
+engine::Color MidClerkTalking(int x, int y, int, int) {
+    const int up = y;  // rows from the bottom
+    if (up < 44) return Color(0.3f, 0.4f, 0.7f, 1);
+    if (x >= 8 && x < 28) return kSkin;
+    if (x >= 28 && x < 32 && up >= 50 && up < 54) return kSkin;
+    if (x >= 29 && x < 33 && up >= 46 && up < 48) return Color(0.6f, 0.15f, 0.15f, 1);
+    return Color(0, 0, 0, 0);
+}
+engine::Color MidClerkWorking(int x, int y, int, int) {
+    const int up = y;
+    if (up < 38) return Color(0.3f, 0.4f, 0.7f, 1);
+    if (x >= 9 && x < 27 && up < 50) return up >= 46 ? Color(0.1f, 0.1f, 0.12f, 1) : kSkin;
+    return Color(0, 0, 0, 0);
+}
+
+engine::SpriteRenderer& PaintedProp(const char* name, engine::Transform* parent, const Vector3& at, engine::Color (*paint)(int, int, int, int), int order) {
+    auto& go = Place(name, parent, at);
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, 36, 60, paint), {0, 0, 36, 60}, {0.5f, 0.5f}, 10.0f));
+    r.SetSortingOrder(order);
+    return r;
+}
+
 void BuildClerks(engine::Transform* room) {
     auto& clerksObject = Place("Clerks", room, {0, 0, 0});
     auto* c = &clerksObject.transform();
@@ -140,11 +166,9 @@ void BuildClerks(engine::Transform* room) {
 
     // The middle clerk: at work, and talking (turned left or right by its scale).
     auto& mid = Place("MidClerk", c, {kMidClerkX, kCounterTopY + 2.0f, 0});
-    auto& midWork = PlainArea("l073_mid_clerk_working", &mid.transform(), {0, -0.2f, 0}, {3.6f, 4.4f}, Color(0.3f, 0.4f, 0.7f, 1), 10);
+    auto& midWork = PaintedProp("l073_mid_clerk_working", &mid.transform(), {kMidWorkX, 1.4f, 0}, MidClerkWorking, 10);
     auto& midTalk = Place("MidClerkTalk", &mid.transform(), {kMidFaceLeftX, 0, 0});
-    auto& midTalkRenderer = PlainArea("l073_mid_clerk_talking_shirt", &midTalk.transform(), {0, 0.4f, 0}, {3.6f, 4.4f}, Color(0.3f, 0.4f, 0.7f, 1), 10);
-    PlainArea("l073_mid_clerk_head", &midTalk.transform(), {0, 3.4f, 0}, {2.1f, 2.1f}, kSkin, 11);
-    PlainArea("l073_mid_clerk_nose", &midTalk.transform(), {-1.1f, 3.4f, 0}, {0.4f, 0.4f}, kSkin, 11);
+    auto& midTalkRenderer = PaintedProp("l073_mid_clerk_talking", &midTalk.transform(), {0, 1.4f, 0}, MidClerkTalking, 10);
     auto& midAnimator = NamedStates(midTalk, "MidClerkTalk", {"ANM_MidClerkTalking", "ANM_MidClerkShutUp"}, 0.5f);
 
     // The middle clerk's hair: a tuft hung by a hinge above the head, where falling pens stick.
@@ -204,9 +228,8 @@ void BuildFlyingPen() {
 void BuildCloseUp(Scenes::Templates::LevelCameraRig& rig, L073LevelFlow& flow) {
     auto& view = Place("PenCloseUp", &rig.camera->transform(), {kCloseUpEndX, 0, 10});
     auto* v = &view.transform();
-    CloseUpProp("l073_closeup_desk_paper", v, {0, 0, 0}, {22, 20}, 100, Color(0.86f, 0.9f, 0.95f, 1));
-    CloseUpProp("l073_closeup_clerks_far", v, {0, 5.5f, 0}, {16, 3}, 101, Color(0.6f, 0.65f, 0.75f, 1));
-    Label("CloseUpHint", v, {0, 7.2f, 0}, "A / D aim, hold S and let go", 9.0f, {12.0f, 1.2f}, 102, Color(0.15f, 0.2f, 0.3f, 1));
+    CloseUpProp("l073_closeup_desk_paper", v, {0, 0, 0}, {30, 20}, 100, Color(0.86f, 0.9f, 0.95f, 1));
+    CloseUpProp("l073_closeup_clerks_far", v, {0, 5.4f, 0}, {24, 3}, 101, Color(0.6f, 0.65f, 0.75f, 1));
 
     auto& handObject = Place("PenHand", v, {0, 0, 0});
     auto& input = handObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
@@ -266,8 +289,8 @@ void BuildLevel() {
     auto& room = engine::GameObject::Create("Office");
     auto* roomT = &room.transform();
     PlainArea("l073_wall_pale_green", roomT, {0, 3.0f, 0}, {40, 18}, Color(0.78f, 0.85f, 0.78f, 1), -40);
-    PlainArea("l073_wall_clock_white", roomT, {-12.0f, 6.0f, 0}, {1.6f, 1.6f}, Color(0.98f, 0.98f, 0.98f, 1), -39);
-    Label("ServiceSign", roomT, {0, 7.0f, 0}, "SERVICE", 12.0f, {8.0f, 1.6f}, -38, Color(0.2f, 0.3f, 0.45f, 1));
+    PlainArea("l073_wall_clock_white", roomT, {-13.0f, 3.0f, 0}, {1.6f, 1.6f}, Color(0.98f, 0.98f, 0.98f, 1), -39);
+    Label("ServiceSign", roomT, {2.5f, 5.9f, 0}, "SERVICE", 10.0f, {4.5f, 1.4f}, -38, Color(0.2f, 0.3f, 0.45f, 1));
     BuildClerks(roomT);
     PlainArea("l073_counter_top_grey", roomT, {0, kCounterTopY - 0.2f, 0}, {40, 0.5f}, Color(0.45f, 0.45f, 0.5f, 1), 40);
     PlainArea("l073_counter_front_wood", roomT, {0, kCounterTopY - 4.0f, 0}, {40, 7.2f}, Color(0.62f, 0.45f, 0.3f, 1), 39);
