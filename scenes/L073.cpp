@@ -293,7 +293,7 @@ void BuildLevel() {
     Label("ServiceSign", roomT, {2.5f, 5.9f, 0}, "SERVICE", 10.0f, {4.5f, 1.4f}, -38, Color(0.2f, 0.3f, 0.45f, 1));
     BuildClerks(roomT);
     PlainArea("l073_counter_top_grey", roomT, {0, kCounterTopY - 0.2f, 0}, {40, 0.5f}, Color(0.45f, 0.45f, 0.5f, 1), 40);
-    PlainArea("l073_counter_front_wood", roomT, {0, kCounterTopY - 4.0f, 0}, {40, 7.2f}, Color(0.62f, 0.45f, 0.3f, 1), 39);
+    PlainArea("l073_counter_front_wood", roomT, {0, kCounterTopY - 4.0f, 0}, {40, 7.2f}, Color(0.7f, 0.53f, 0.36f, 1), 39);
 
     // ---- the pen holder on the counter
     auto& holder = Place("PenHolder", roomT, kPenHolder);

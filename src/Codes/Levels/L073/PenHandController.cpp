@@ -127,11 +127,10 @@ void PenHandController::Throw() {
     if (auto* thumb = thumbSpriteRenderer.get()) thumb->SetEnabled(false);
     if (auto* release = handRelease.get()) {
         release->gameObject().SetActive(true);
-        engine::Ref<engine::Transform> r(release);
-        auto reset = [r] {
-            if (auto* t = r.get()) t->SetLocalScale({1, 1, 1});
+        auto reset = [this] {
+            if (auto* t = handRelease.get()) t->SetLocalScale({1, 1, 1});
         };
-        tween::PunchScale(*release, {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1.0f).OnStart(reset).OnComplete(reset);
+        tween::PunchScale(*release, {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1.0f).OnStart(*this, reset).OnComplete(*this, reset);
     }
     auto* point = penHandPoint.get();
     auto* pivot = penPivot.get();

@@ -41,13 +41,17 @@ engine::Transform* ClerksController::Mid() { return PartOf(midClerkTalkAnimator.
 
 void ClerksController::PunchScale(engine::Transform* t) {
     if (!t) return;
-    const engine::Vector3 scale = t->localScale();
-    engine::Ref<engine::Transform> target(t);
-    auto reset = [target, scale] {
-        if (auto* x = target.get()) x->SetLocalScale(scale);
+    // The scale to put back is kept on the clerks, one slot a punched part, so that the tween's
+    // callbacks hold no more than the slot's number.
+    int slot = 0;
+    while (slot < kPunchSlots && punched_[slot].part && punched_[slot].part != t) ++slot;
+    if (slot == kPunchSlots) slot = 0;
+    punched_[slot] = {t, t->localScale()};
+    auto reset = [this, slot] {
+        if (auto* part = punched_[slot].part) part->SetLocalScale(punched_[slot].scale);
     };
     // Every punch of the clerks is the zero vector, which stands for a small vertical one.
-    tween::PunchScale(*t, {0.0f, 0.05f, 0.0f}, kPunchDuration, 10, 1.0f).OnStart(reset).OnComplete(reset);
+    tween::PunchScale(*t, {0.0f, 0.05f, 0.0f}, kPunchDuration, 10, 1.0f).OnStart(*this, reset).OnComplete(*this, reset);
 }
 
 void ClerksController::FaceMid(bool left) {
@@ -84,7 +88,8 @@ void ClerksController::ScheduleClerksState(float delay, EClerksState next) {
 
 void ClerksController::OnClerksStateChanged(EClerksState state) {
     stateTimer.DisposableTimer.Dispose();
-    D::Info("L073: the clerks are in " + std::string(ClerksStateName(state)));
+    // Formatted into the logger's own room: a change of state takes no memory.
+    D::Log("L073: the clerks are in {0}", MorvLib::Core::Logger::LogType::Information, engine::Color(1, 1, 1, 1), ClerksStateName(state).data());
     auto* mid = Mid();
     auto* rightTalk = PartOf(rightClerkTalkAnimator.get());
     if (IsLeftState(state)) {

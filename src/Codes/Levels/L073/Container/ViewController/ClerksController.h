@@ -21,6 +21,7 @@
 #include "engine/animator/Animator.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 
@@ -77,6 +78,12 @@ private:
     void SetScaleX(engine::Animator* animator, float x);
     engine::Transform* Mid();
     engine::Task<> PlayClosingRoutine();
+    static constexpr int kPunchSlots = 8;
+    struct PunchedPart {
+        engine::Transform* part = nullptr;
+        engine::Vector3 scale{1, 1, 1};
+    };
+    PunchedPart punched_[kPunchSlots];
     bool closed_ = false;
     int dodgeTimers_ = 0;
 };
