@@ -18,6 +18,8 @@
 #include "Codes/Levels/L073/PenHandController.h"
 #include "Codes/Levels/L073/WaitClerkChattingMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/app/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -287,6 +289,25 @@ TEST_F(L073ScenarioTest, AFullChargeGivesTheShortestMoveAndAPressAfterReadyDoesN
     EXPECT_FALSE(hand.IsInputOn()) << "the close-up stays off once ready";
     hand.OnStartPerformDown(true);
     EXPECT_FLOAT_EQ(hand.power, 0.0f);
+}
+
+TEST_F(L073ScenarioTest, BothSidewaysKeysHeldTogetherLeaveTheCloseUpHandWhereItIs) {
+    auto& hand = Find<PenHandController>();
+    Model().isSplitScreen.SetValue(true);
+    StepSeconds(2.05);
+    ASSERT_TRUE(hand.IsInputOn());
+    auto& t = hand.handSpriteRenderer->transform();
+    const float x0 = t.localPosition().x;
+    // The script's frames count from the start of the run.
+    const int f = engine::Time::frameCount() + 1;
+    const auto at = [f](int k) { return std::to_string(f + k); };
+    auto keys = engine::PlayScript(engine::InputSystem::Current(),
+                                   engine::InputScript::Parse(at(0) + " key a down\n" + at(0) + " key d down\n" + at(30) + " key d up\n" + at(50) + " key a up"));
+    StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(t.localPosition().x, x0) << "a and d held: no move";
+    StepSeconds(0.3);
+    EXPECT_LT(t.localPosition().x, x0) << "a alone moves it left";
+    EXPECT_GE(t.localPosition().x, hand.handMoveRange.Min);
 }
 
 TEST(L073PenHandAngles, TheAimPointsFromThePivotToTheHandPointAndTheThumbFollowsTheHand) {
