@@ -291,6 +291,21 @@ TEST_F(L073ScenarioTest, AFullChargeGivesTheShortestMoveAndAPressAfterReadyDoesN
     EXPECT_FLOAT_EQ(hand.power, 0.0f);
 }
 
+TEST_F(L073ScenarioTest, ReadyWhileThePenMovesOutStillLaunchesItAndGivesTheHandItsInputTwoSecondsLater) {
+    auto& hand = Find<PenHandController>();
+    auto& adam = Find<WaitClerkChattingMainActorController>();
+    Model().isSplitScreen.SetValue(true);
+    StepSeconds(2.05);
+    hand.OnStartPerformDown(false);
+    Model().isReadyToEnd.SetValue(true);
+    EXPECT_FALSE(adam.IsInputOn());
+    ASSERT_TRUE(StepUntil([this] { return !Model().isSplitScreen.Value(); }, 2.0)) << "the move still ends the split";
+    EXPECT_TRUE(Logged("the pen flies"));
+    StepSeconds(1.1);
+    EXPECT_TRUE(adam.IsInputOn()) << "on 2 s after ready";
+    EXPECT_FALSE(hand.IsInputOn());
+}
+
 TEST_F(L073ScenarioTest, BothSidewaysKeysHeldTogetherLeaveTheCloseUpHandWhereItIs) {
     auto& hand = Find<PenHandController>();
     Model().isSplitScreen.SetValue(true);
