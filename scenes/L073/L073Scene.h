@@ -14,7 +14,7 @@ inline constexpr float kTalkingTimerMax = 30.0f;
 inline constexpr engine::Vector3 kHandHome{-5.5f, -5.5f, 0.0f};
 inline constexpr float kHandMinX = -14.0f, kHandMaxX = 14.0f, kHandMinY = -6.3f, kHandMaxY = -3.5f;
 inline constexpr engine::Vector3 kPenHolder{-8.0f, -5.0f, 0.0f};
-inline constexpr engine::Vector3 kPlayPenPosition{-2.0f, -6.0f, 0.0f};
+inline constexpr engine::Vector3 kPlayPenPosition{-7.0f, -5.2f, 0.0f};
 // The flying pen's start, the height below which it is reset and above which a falling pen goes
 // behind the clerks.
 inline constexpr engine::Vector3 kPenStart{0.0f, -8.0f, 0.0f};
