@@ -146,6 +146,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "AllocationCounter.h"
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/L062/Container/ViewController/StreetControllers.h"
+#include "Codes/Levels/L062/L062LevelFlow.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
 #include "Codes/Levels/L066/Container/ViewController/GhostController.h"
 #include "engine/physics/Collider2D.h"
@@ -324,11 +325,18 @@ void BM_RenderL062Fireworks1280x720(benchmark::State& state) {
         state.SkipWithError("L062 has fewer than two fireworks");
         return;
     }
-    float x = -5;
-    for (auto* f : fireworks) {
-        f->Launch({x, 5, 0});
-        x += 10;
+    // Each rocket to its place in the scene's launch script.
+    const auto* flow = engine::FindObjectOfType<Codes::Levels::L062::L062LevelFlow>();
+    if (!flow || flow->launchOrders.size() < 2) {
+        state.SkipWithError("L062 has no launch script of two");
+        return;
     }
+    for (auto* f : fireworks)
+        for (const auto& order : flow->launchOrders)
+            if (order.fireworkId == f->fireworkId && order.target) {
+                f->Launch(order.target->position());
+                break;
+            }
     e.step(60 + 20);  // both burst, their flares at full brightness
     DrawMs(nullptr);
     DrawMs(nullptr);

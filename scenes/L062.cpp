@@ -344,8 +344,9 @@ void BuildLevel() {
     flow.roofCam->GetComponent<engine::VirtualCamera>()->SetPriority(13);
     flow.endingCam->GetComponent<engine::VirtualCamera>()->SetPriority(14);
     auto& sky = Place("FireworksSky", nullptr, {0, 0, 0});
+    // The bursts and their flares (2 units round each) stay below the title and the sticker bar.
     for (int i = 0; i < 2; ++i) {
-        auto& t = Place("FireworkTarget" + std::to_string(i + 1), &sky.transform(), {-5.0f + 10.0f * i, 5.0f, 0});
+        auto& t = Place("FireworkTarget" + std::to_string(i + 1), &sky.transform(), {-5.0f + 8.0f * i, 2.0f, 0});
         flow.launchOrders.push_back({i + 1, &t.transform(), i == 0 ? 1.0f : 2.0f});
     }
 
@@ -461,8 +462,8 @@ void BuildLevel() {
     auto& road = Place("Road", nullptr, {0, -8.6f, 0});
     Prop("l062_road_asphalt_dark", &road.transform(), {0, 0.5f, 0}, {44, 1.0f}, -27, Color(0.18f, 0.18f, 0.2f, 1), Layer::SortingLayerName::Background);
     auto& cars = road.AddComponent<CarManagerController>();
-    cars.cars.push_back(&BuildCar("CarRed", &road.transform(), 0.2f, Color(0.8f, 0.25f, 0.2f, 1), true));
-    cars.cars.push_back(&BuildCar("CarYellow", &road.transform(), 0.2f, Color(0.9f, 0.75f, 0.2f, 1), false));
+    cars.cars.push_back(&BuildCar("CarRed", &road.transform(), 0.7f, Color(0.8f, 0.25f, 0.2f, 1), true));
+    cars.cars.push_back(&BuildCar("CarYellow", &road.transform(), 0.7f, Color(0.9f, 0.75f, 0.2f, 1), false));
     cars.activationIntervals = {5, 10, 5};
 
     // ---- the fireworks: two rockets below the street, their flares under one container

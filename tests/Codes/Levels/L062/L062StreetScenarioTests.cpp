@@ -13,6 +13,7 @@
 #include "Codes/Levels/L062/Container/WaitForFireworksContainer.h"
 #include "Codes/Levels/L062/L062LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
@@ -289,6 +290,43 @@ TEST_F(L062StreetTest, EndStopsFurtherStartsButLetsADrivingCarFinish) {
     EXPECT_EQ(manager.activationIndex, 1);
     StepSeconds(2.0);
     EXPECT_FALSE(red.gameObject().activeSelf()) << "parked at the end of its drive";
+}
+
+struct L062EmptyTimetableCase {
+    const char* name;
+    bool emptyPool;
+    std::vector<float> intervals;
+    size_t warnings;
+};
+
+// Nothing to time or nothing to start: no car is shown. A timetable with no pool says so once
+// and ends there, rather than reading a car that is not there at each of its intervals.
+TEST_F(L062StreetTest, AnEmptyTimetableOrPoolStartsNoCar) {
+    const std::vector<L062EmptyTimetableCase> cases = {
+        {"no intervals", false, {}, 0},
+        {"intervals but no car", true, {1, 1, 1}, 1},
+    };
+    size_t warned = 0;
+    const auto sink = engine::Log::AddSink([&warned](const engine::LogLine& line) {
+        if (line.type == engine::LogType::Warning && line.text.find("has a timetable but no car") != std::string::npos) ++warned;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        warned = 0;
+        Load([&c] {
+            auto* manager = engine::FindObjectOfType<CarManagerController>();
+            manager->activationIntervals = c.intervals;
+            if (c.emptyPool) manager->cars.clear();
+        });
+        StepSeconds(5.0);
+        for (auto* car : engine::FindObjectsOfType<StreetCar>(true)) {
+            EXPECT_FALSE(car->gameObject().activeSelf());
+            EXPECT_FALSE(car->activated);
+        }
+        EXPECT_EQ(warned, c.warnings);
+        EXPECT_EQ(Find<CarManagerController>().activationIndex, 0);
+    }
+    engine::Log::RemoveSink(sink);
 }
 
 // ---- the fireworks and their flares -------------------------------------------------------------

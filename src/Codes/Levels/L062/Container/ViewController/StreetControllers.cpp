@@ -266,9 +266,8 @@ void CarManagerController::ScheduleNextActivation() {
 
 void CarManagerController::ActivateNextCar() {
     if (cars.empty()) {
-        // Nothing to start: the timetable is over.
-        if (!warnedNoCars) D::Warning("L062: the street has a timetable but no car to start");
-        warnedNoCars = true;
+        // Nothing to start: the timetable ends here, so the line comes once.
+        D::Warning("L062: the street has a timetable but no car to start");
         return;
     }
     if (auto* car = cars[carIndex].get()) car->Activate();

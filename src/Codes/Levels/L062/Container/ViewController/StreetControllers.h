@@ -140,7 +140,6 @@ private:
     void ScheduleNextActivation();
     void ActivateNextCar();
     void AdvanceCarIndex();
-    bool warnedNoCars = false;
 };
 
 class FireworkFlare : public engine::Component {
