@@ -586,7 +586,7 @@ void BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     Scenes::Templates::SortAsOne(bossSub, Layer::SortingLayerName::Default, kRunBossOrder);
     Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
         bossSub, {.level = "L069", .skeleton = "Principal_SkeletonData", .skin = "Principal", .sortingOrder = 0, .scale = 1.7f, .clip = "Run"});
-    RunFlat("l069_run_boss_back_suit_navy", &bossSub.transform(), {0, 1.3f, -0.05f}, {1.1f, 1.6f}, {0.18f, 0.2f, 0.35f, 1}, 1);
+    RunFlat("l069_run_boss_back_suit_navy", &bossSub.transform(), {0, 2.0f, -0.05f}, {0.9f, 1.1f}, {0.18f, 0.2f, 0.35f, 1}, 1);
     auto& chaser = boss.AddComponent<BossRunningController>();
     chaser.bossSubRoot = &bossSub.transform();
     auto& runner = runnerObject.AddComponent<OfficeRunSubActorController>();
