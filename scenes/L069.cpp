@@ -109,7 +109,7 @@ constexpr float kRunLane = 3.0f;
 // panel (stencil panel 2), which fills the frame in the run's view (split clip 0).
 constexpr int kRunLayer = 8;
 constexpr int kRunPanel = 2;
-constexpr int kRunPictureWidth = 640, kRunPictureHeight = 352;
+constexpr int kRunPictureWidth = 480, kRunPictureHeight = 264;
 // Adam's and the boss's figures sort above every course piece (the pieces sort 0, -1, -2, ...
 // from the oldest, the initial ones above them): the boss, nearer the camera, above Adam.
 constexpr int kRunStartPieceOrder = 2;
@@ -387,12 +387,14 @@ engine::BoxCollider& RunBox(engine::GameObject& object, const Vector3& center, c
 }
 
 // The run's camera draws no triangle that reaches behind it, so the long surfaces are laid in
-// tiles a quarter cell long: only tiles next to the camera, out of its sight, go undrawn.
-constexpr int kRunTilesPerCell = 4;
+// tiles (half a cell of floor, a quarter of wall, which the camera sees nearer): only tiles next
+// to the camera, out of its sight, go undrawn.
+constexpr int kRunTilesPerCell = 2;
+constexpr int kRunWallTilesPerCell = 4;
 
 // The corridor's two walls, `low` to `high` over the floor, from `fromZ` to `toZ`.
 void RunWalls(engine::Transform* t, float low, float high, float fromZ = -kRunCell / 2, float toZ = kRunCell / 2) {
-    const float h = high - low, tile = kRunCell / kRunTilesPerCell;
+    const float h = high - low, tile = kRunCell / kRunWallTilesPerCell;
     for (float z = fromZ + tile / 2; z < toZ; z += tile) {
         RunFlat("l069_run_corridor_wall_left_beige", t, {-kRunWallX, low + h / 2, z}, {tile, h}, {0.86f, 0.82f, 0.72f, 1}, 1, 0, -90.0f);
         RunFlat("l069_run_corridor_wall_right_beige", t, {kRunWallX, low + h / 2, z}, {tile, h}, {0.8f, 0.76f, 0.66f, 1}, 1, 0, 90.0f);
@@ -508,7 +510,7 @@ engine::VirtualCamera& RunCamera(const std::string& name, engine::Transform& run
     vcam.SetPriority(priority);
     vcam.lens().fieldOfView = fieldOfView;
     vcam.lens().nearClipPlane = 0.3f;
-    vcam.lens().farClipPlane = 160.0f;
+    vcam.lens().farClipPlane = 60.0f;
     object.SetActive(shown);
     return vcam;
 }
@@ -604,7 +606,7 @@ void BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     controller.officeRunCamera = &RunCamera("VcamOfficeRun", t, {0, 6.0f, -9.0f}, 20.0f, 60.0f, false);
     runner.followCamera = &RunCamera("VcamOfficeRunFollow", t, {0, 5.0f, -8.0f}, 18.0f, 60.0f, true, 5);
     runner.jumpCamera = &RunCamera("VcamOfficeRunJump", t, {0, 7.0f, -10.0f}, 22.0f, 60.0f, false);
-    runner.slideCamera = &RunCamera("VcamOfficeRunSlide", t, {0, 3.5f, -8.0f}, 12.0f, 60.0f, false);
+    runner.slideCamera = &RunCamera("VcamOfficeRunSlide", t, {0, 5.0f, -7.0f}, 15.0f, 60.0f, false);
     runner.turnCamera = &RunCamera("VcamOfficeRunTurn", t, {0, 9.0f, -8.0f}, 35.0f, 65.0f, false);
     runner.climbUpCamera = &RunCamera("VcamOfficeRunClimbUp", t, {0, 4.0f, -10.0f}, 5.0f, 60.0f, false);
     runner.climbDownCamera = &RunCamera("VcamOfficeRunClimbDown", t, {0, 9.0f, -9.0f}, 35.0f, 60.0f, false);
@@ -620,7 +622,7 @@ void BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     camera.SetOrthographic(false);
     camera.SetFieldOfView(60.0f);
     camera.SetNearClipPlane(0.3f);
-    camera.SetFarClipPlane(160.0f);
+    camera.SetFarClipPlane(60.0f);
     camera.SetBackgroundColor(Color(0.93f, 0.92f, 0.86f, 1));
     camera.SetCullingMask(1 << kRunLayer);
     camera.SetDepth(-10);
