@@ -109,7 +109,7 @@ constexpr float kRunLane = 3.0f;
 // panel (stencil panel 2), which fills the frame in the run's view (split clip 0).
 constexpr int kRunLayer = 8;
 constexpr int kRunPanel = 2;
-constexpr int kRunPictureWidth = 480, kRunPictureHeight = 264;
+constexpr int kRunPictureWidth = 400, kRunPictureHeight = 220;
 // Adam's and the boss's figures sort above every course piece (the pieces sort 0, -1, -2, ...
 // from the oldest, the initial ones above them): the boss, nearer the camera, above Adam.
 constexpr int kRunStartPieceOrder = 2;
@@ -479,8 +479,8 @@ void RunClimb(engine::GameObject& root, bool up) {
         RunFlat(up ? "l069_run_stair_up_flight_grey" : "l069_run_stair_down_flight_grey", &stair.transform(),
                 {0, 0, -flight / 2 + flight * (static_cast<float>(i) + 0.5f) / kRunTilesPerCell}, {2 * kRunWallX, flight / kRunTilesPerCell},
                 {0.6f, 0.6f, 0.62f, 1}, 0, 90.0f);
-    for (int i = 0; i < 8; ++i)
-        RunFlat("l069_run_stair_tread_edge_dark", &stair.transform(), {0, 0.01f, -flight / 2 + flight * (static_cast<float>(i) + 0.5f) / 8},
+    for (int i = 0; i < 5; ++i)
+        RunFlat("l069_run_stair_tread_edge_dark", &stair.transform(), {0, 0.01f, -flight / 2 + flight * (static_cast<float>(i) + 0.5f) / 5},
                 {2 * kRunWallX, 0.25f}, {0.32f, 0.32f, 0.36f, 1}, 1, 90.0f);
     RunFloor(t, rise, 0, kRunCell / 2);
     RunWalls(t, std::min(0.0f, rise), std::max(0.0f, rise) + kRunWallHeight);
