@@ -149,6 +149,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L062/L062LevelFlow.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
 #include "Codes/Levels/L066/Container/ViewController/GhostController.h"
+#include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -386,6 +387,40 @@ void BM_RenderL066Hell1280x720(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RenderL066Hell1280x720)->Unit(benchmark::kMillisecond);
+
+// L069's office run, three seconds in: the run's camera draws the corridors, stairs, doors and
+// passers-by ahead of Adam in perspective into its picture, which fills the frame.
+void BM_RenderL069OfficeRun1280x720(benchmark::State& state) {
+    using namespace Codes::Levels::L069;
+    engine::LogCapture quiet;
+    engine::EngineConfig config;
+    config.headless = true;
+    config.seed = 1;
+    config.hasSeed = true;
+    engine::HeadlessEngine e(config);
+    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+    engine::Screen::SetResolution(1280, 720, false);
+    LoadLevel(e, "L069");
+    e.step(200);
+    auto* model = Container::DailyMeetingContainer::LiveModel();
+    if (!model) {
+        state.SkipWithError("L069 has no model");
+        return;
+    }
+    model->PlayerControlType.SetValue(EPlayerControlType::OfficeRun);
+    model->SplitScreenType.SetValue(ESplitScreenType::OfficeRunView);
+    e.step(180);
+    DrawMs(nullptr);
+    DrawMs(nullptr);
+    double total = 0.0;
+    const std::uint64_t allocsBefore = bench::AllocationCount();
+    for (auto _ : state) total += DrawMs(nullptr);
+    state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RenderL069OfficeRun1280x720)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const char* scene :

@@ -14,6 +14,8 @@
 // The graph: "Introduction" moves to "Interaction" after 2 s, "End" to "Exit" after 3 s; the slides
 // trigger "End". The flow's handlers on "Entry" and "Exit" set the level's physics step. No art
 // exists: every picture is a stand-in named after what it shows.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,14 @@
 #include "Codes/Levels/Common/TweenAnim/DoorSkewController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "scenes/Templates/PanelMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/deform/Modifiers.h"
 #include "engine/scene/Prefab.h"
@@ -96,6 +105,18 @@ const Vector3 kMoveBackSpot{-6.0f, -5.6f, 0};
 const Vector3 kRunAt{1000.0f, 0, 0};
 constexpr float kRunCell = 10.0f;
 constexpr float kRunLane = 3.0f;
+// The run is drawn only by its own camera (its layer) into the picture of the frame's right
+// panel (stencil panel 2), which fills the frame in the run's view (split clip 0).
+constexpr int kRunLayer = 8;
+constexpr int kRunPanel = 2;
+constexpr int kRunPictureWidth = 400, kRunPictureHeight = 220;
+// Adam's and the boss's figures sort above every course piece (the pieces sort 0, -1, -2, ...
+// from the oldest, the initial ones above them): the boss, nearer the camera, above Adam.
+constexpr int kRunStartPieceOrder = 2;
+constexpr int kRunAdamOrder = 100;
+constexpr int kRunBossOrder = 101;
+constexpr float kRunWallX = 5.5f;
+constexpr float kRunWallHeight = 8.0f;
 
 AudioPlayableWithSelectorUnit& L069RtpcUnit(const std::string& name, engine::Transform& parent, std::uint32_t parameter) {
     auto& unit = Place(name, &parent, {0, 0, 0}).AddComponent<AudioPlayableWithSelectorUnit>();
@@ -343,12 +364,54 @@ void BuildAdam(engine::Transform* room) {
 
 using namespace Codes::Levels::L069::Gameplay::OfficeRun;
 
+void L069RunLayerBelow(engine::GameObject& object) {
+    object.SetLayer(kRunLayer);
+    for (int i = 0; i < object.transform().childCount(); ++i) L069RunLayerBelow(object.transform().GetChild(i)->gameObject());
+}
+
+// A flat picture of the run lying in the piece's space: `yaw` and `pitch` (degrees) turn it
+// from facing the runner's camera (its plane across the course) to where it lies.
+engine::SpriteRenderer& RunFlat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& c,
+                                int order, float pitch = 0.0f, float yaw = 0.0f) {
+    auto& r = PlainArea(name, parent, at, size, c, order);
+    r.transform().SetLocalRotation(engine::Quaternion::Euler(pitch, yaw, 0));
+    return r;
+}
+
 engine::BoxCollider& RunBox(engine::GameObject& object, const Vector3& center, const Vector3& size) {
     auto& box = object.AddComponent<engine::BoxCollider>();
     box.SetCenter(center);
     box.SetSize(size);
     box.SetIsTrigger(true);
     return box;
+}
+
+// The run's camera draws no triangle that reaches behind it, so the long surfaces are laid in
+// tiles (half a cell of floor, a quarter of wall, which the camera sees nearer): only tiles next
+// to the camera, out of its sight, go undrawn.
+constexpr int kRunTilesPerCell = 2;
+constexpr int kRunWallTilesPerCell = 4;
+
+// The corridor's two walls, `low` to `high` over the floor, from `fromZ` to `toZ`.
+void RunWalls(engine::Transform* t, float low, float high, float fromZ = -kRunCell / 2, float toZ = kRunCell / 2) {
+    const float h = high - low, tile = kRunCell / kRunWallTilesPerCell;
+    for (float z = fromZ + tile / 2; z < toZ; z += tile) {
+        RunFlat("l069_run_corridor_wall_left_beige", t, {-kRunWallX, low + h / 2, z}, {tile, h}, {0.86f, 0.82f, 0.72f, 1}, 1, 0, -90.0f);
+        RunFlat("l069_run_corridor_wall_right_beige", t, {kRunWallX, low + h / 2, z}, {tile, h}, {0.8f, 0.76f, 0.66f, 1}, 1, 0, 90.0f);
+    }
+}
+
+// The corridor's carpet at height `y` from `fromZ` to `toZ`, its two lane lines, and the seam at
+// the cell's start (the seams passing by show the run's speed).
+void RunFloor(engine::Transform* t, float y, float fromZ, float toZ) {
+    const float tile = kRunCell / kRunTilesPerCell;
+    for (float z0 = fromZ; z0 < toZ - 0.01f; z0 += tile) {
+        const float z1 = std::min(toZ, z0 + tile), length = z1 - z0, mid = (z0 + z1) / 2;
+        RunFlat("l069_run_corridor_carpet_blue_grey", t, {0, y, mid}, {2 * kRunWallX, length}, {0.45f, 0.5f, 0.58f, 1}, 0, 90.0f);
+        for (float x : {-kRunLane / 2, kRunLane / 2})
+            RunFlat("l069_run_lane_line_pale", t, {x, y + 0.01f, mid}, {0.15f, length}, {0.7f, 0.74f, 0.8f, 1}, 1, 90.0f);
+    }
+    RunFlat("l069_run_carpet_seam_dark", t, {0, y + 0.01f, fromZ + 0.3f}, {2 * kRunWallX, 0.6f}, {0.3f, 0.34f, 0.42f, 1}, 1, 90.0f);
 }
 
 void RunPiece(engine::GameObject& root, int offsetSizeY) {
@@ -359,13 +422,25 @@ void RunPiece(engine::GameObject& root, int offsetSizeY) {
     root.AddComponent<engine::SortingGroup>();
 }
 
+// A straight corridor cell: floor and walls.
+void RunCorridorLook(engine::GameObject& root) {
+    RunFloor(&root.transform(), 0, -kRunCell / 2, kRunCell / 2);
+    RunWalls(&root.transform(), 0, kRunWallHeight);
+}
+
 // A straight office corridor: a door swings into the left lane (fatal), a passer-by steps into
 // the right one (a stumble); the middle lane stays clear. Each has its pop-up marker across the
 // corridor a little ahead.
 void RunStraight(engine::GameObject& root) {
     RunPiece(root, 0);
+    RunCorridorLook(root);
+    // The office's doorway in the left wall, and its door hung on the lane's side of it.
+    RunFlat("l069_run_office_doorway_dark", &root.transform(), {-kRunWallX + 0.02f, 1.6f, 1.0f}, {2.2f, 3.2f}, {0.22f, 0.2f, 0.18f, 1}, 3, 0,
+            -90.0f);
     auto& door = Place("OfficeDoorObstacle", &root.transform(), {-kRunLane, 0, 1.0f});
     RunBox(door, {0, 1.0f, 0}, {2.0f, 3.0f, 1.0f});
+    RunFlat("l069_run_office_door_wood", &door.transform(), {0, 1.5f, 0}, {2.0f, 3.0f}, {0.58f, 0.4f, 0.24f, 1}, 5);
+    RunFlat("l069_run_office_door_handle_brass", &door.transform(), {0.7f, 1.4f, -0.02f}, {0.25f, 0.12f}, {0.85f, 0.7f, 0.3f, 1}, 6);
     auto& doorObstacle = door.AddComponent<DoorObstacleDetector>();
     doorObstacle.isFatal = true;
     auto& doorMark = Place("OfficeDoorPopUp", &root.transform(), {0, 0, -4.0f});
@@ -378,22 +453,45 @@ void RunStraight(engine::GameObject& root) {
     auto& personObstacle = person.AddComponent<SpinePersonObstacleDetector>();
     personObstacle.isFatal = false;
     personObstacle.isBack = false;
+    personObstacle.spineController = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
+        person, {.level = "L069", .skeleton = "Bypasser_SkeletonData", .skin = "Bypasser_Male_Normal0", .sortingOrder = 5, .scale = 1.6f});
     auto& personMark = Place("BypasserPopUp", &root.transform(), {0, 0, -3.0f});
     RunBox(personMark, {0, 2.0f, 0}, {3 * kRunLane + 2.0f, 8.0f, 0.5f});
     personMark.AddComponent<BasePopUpObstacleTrigger>().mainObstacle = &personObstacle;
+    L069RunLayerBelow(root);
 }
 
 // A stair up or down one floor: its marker at the foot carries the runner to the top (or the
-// bottom) and renews the course.
+// bottom) and renews the course. The flight rises (or falls) a whole floor from the marker to the
+// cell's middle; the landing runs on to the cell's end.
 void RunClimb(engine::GameObject& root, bool up) {
     RunPiece(root, up ? 1 : -1);
-    auto& target = Place("ClimbTarget", &root.transform(), {0, up ? kRunCell : -kRunCell, 0});
-    auto& mark = Place("ClimbMark", &root.transform(), {0, 0, -4.5f});
+    auto* t = &root.transform();
+    const float rise = up ? kRunCell : -kRunCell;
+    const float footZ = -4.5f, run = -footZ;
+    const float flight = std::sqrt(run * run + rise * rise);
+    const float slope = std::atan2(rise, run) * 57.2957795f;
+    RunFloor(t, 0, -kRunCell / 2, footZ);
+    // The flight: a ramp from the foot to the landing, its treads marked across.
+    auto& stair = Place(up ? "StairFlightUp" : "StairFlightDown", t, {0, rise / 2, footZ / 2});
+    stair.transform().SetLocalRotation(engine::Quaternion::Euler(-slope, 0, 0));
+    for (int i = 0; i < kRunTilesPerCell; ++i)
+        RunFlat(up ? "l069_run_stair_up_flight_grey" : "l069_run_stair_down_flight_grey", &stair.transform(),
+                {0, 0, -flight / 2 + flight * (static_cast<float>(i) + 0.5f) / kRunTilesPerCell}, {2 * kRunWallX, flight / kRunTilesPerCell},
+                {0.6f, 0.6f, 0.62f, 1}, 0, 90.0f);
+    for (int i = 0; i < 5; ++i)
+        RunFlat("l069_run_stair_tread_edge_dark", &stair.transform(), {0, 0.01f, -flight / 2 + flight * (static_cast<float>(i) + 0.5f) / 5},
+                {2 * kRunWallX, 0.25f}, {0.32f, 0.32f, 0.36f, 1}, 1, 90.0f);
+    RunFloor(t, rise, 0, kRunCell / 2);
+    RunWalls(t, std::min(0.0f, rise), std::max(0.0f, rise) + kRunWallHeight);
+    auto& target = Place("ClimbTarget", t, {0, rise, 0});
+    auto& mark = Place("ClimbMark", t, {0, 0, footZ});
     RunBox(mark, {0, 2.0f, 0}, {3 * kRunLane + 2.0f, 8.0f, 0.5f});
     auto& climb = mark.AddComponent<ClimbTrigger>();
     climb.type = up ? EClimbTriggerType::UpTrigger : EClimbTriggerType::DownTrigger;
     climb.climbTarget = &target.transform();
     mark.AddComponent<RenewMapTrigger>();
+    L069RunLayerBelow(root);
 }
 
 std::shared_ptr<engine::Prefab> RunTemplate(const std::string& name, engine::Prefab::Builder builder) {
@@ -401,7 +499,49 @@ std::shared_ptr<engine::Prefab> RunTemplate(const std::string& name, engine::Pre
     return engine::Prefab::Register(name, std::move(builder));
 }
 
-void BuildOfficeRun() {
+// A virtual camera of the run hung under the runner (so it turns with him at corners): at
+// `at` behind and above him, pitched down `pitch` degrees; hidden unless `shown`.
+engine::VirtualCamera& RunCamera(const std::string& name, engine::Transform& runner, const Vector3& at, float pitch, float fieldOfView,
+                                 bool shown, int priority = 10) {
+    auto& object = Place(name, &runner, at);
+    object.transform().SetLocalRotation(engine::Quaternion::Euler(pitch, 0, 0));
+    object.SetLayer(kRunLayer);
+    auto& vcam = object.AddComponent<engine::VirtualCamera>();
+    vcam.SetPriority(priority);
+    vcam.lens().fieldOfView = fieldOfView;
+    vcam.lens().nearClipPlane = 0.3f;
+    vcam.lens().farClipPlane = 60.0f;
+    object.SetActive(shown);
+    return vcam;
+}
+
+// An animator clip that holds one pose of the runner's figure ("Look" below the sprite group).
+std::shared_ptr<engine::AnimationClip> RunnerPose(const std::string& name, float y, float rotationZ, float scaleY) {
+    auto clip = Scenes::Templates::Clip(name, 1.0f, true);
+    clip->SetCurve("Look", engine::AnimatedProperty::LocalPositionY, {{0, y}, {1.0f, y}});
+    clip->SetCurve("Look", engine::AnimatedProperty::LocalRotationZ, {{0, rotationZ}, {1.0f, rotationZ}});
+    clip->SetCurve("Look", engine::AnimatedProperty::LocalScaleY, {{0, scaleY}, {1.0f, scaleY}});
+    return clip;
+}
+
+// The runner's figure: running upright, crouched low while sliding (the slide sinks the jump root
+// below the floor: the figure is lifted back onto it), fallen over once collapsed.
+std::shared_ptr<engine::AnimatorController> RunnerPoses(float figureScale) {
+    auto c = std::make_shared<engine::AnimatorController>("L069Runner");
+    c->AddParameter("State", engine::AnimatorControllerParameterType::Int);
+    c->AddParameter("IsCollapsed", engine::AnimatorControllerParameterType::Bool);
+    auto& layer = c->AddLayer("Base Layer");
+    auto& run = layer.AddState("Run", RunnerPose("L069RunnerRun", 0, 0, figureScale));
+    auto& slide = layer.AddState("Slide", RunnerPose("L069RunnerSlide", 2.6f, 0, figureScale * 0.5f));
+    layer.AddState("Collapsed", RunnerPose("L069RunnerCollapsed", 0.2f, 80.0f, figureScale));
+    run.AddTransition("Slide").AddCondition(engine::AnimatorConditionMode::Equals, 2, "State");
+    slide.AddTransition("Run").AddCondition(engine::AnimatorConditionMode::NotEqual, 2, "State");
+    run.AddTransition("Collapsed").If("IsCollapsed");
+    slide.AddTransition("Collapsed").If("IsCollapsed");
+    return c;
+}
+
+void BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     auto& run = Place("OfficeRun", nullptr, kRunAt);
     auto& course = Place("OfficeRunCourse", &run.transform(), {0, 0, 0});
     auto& controller = course.AddComponent<OfficeRunGameController>();
@@ -417,30 +557,38 @@ void BuildOfficeRun() {
     for (int i = 0; i < 2; ++i) {
         auto& initial = Place("OfficeRunStartCorridor" + std::to_string(i), &course.transform(), {0, 0, -kRunCell * static_cast<float>(i)});
         RunPiece(initial, 0);
+        RunCorridorLook(initial);
+        // The nearer piece above the farther one, both above the laid course.
+        initial.GetComponent<engine::SortingGroup>()->SetSortingOrder(kRunStartPieceOrder - 1 + i);
         controller.initialMapSegList.emplace_back(initial.GetComponent<MapSegUnit>());
     }
-
     // The runner: the lane root, the jump root under it, and Adam's body on that.
     auto& runnerObject = Place("OfficeRunner", &course.transform(), {0, 0, -kRunCell});
     auto& input = runnerObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& horizontal = Place("AdamHorizontalRoot", &runnerObject.transform(), {0, 0, 0});
     auto& vertical = Place("AdamVerticalRoot", &horizontal.transform(), {0, 0, 0});
     auto& sprites = Place("AdamSpriteGroup", &vertical.transform(), {0, 0, 0});
+    Scenes::Templates::SortAsOne(sprites, Layer::SortingLayerName::Default, kRunAdamOrder);
+    // Adam seen from behind, running away from the camera.
+    constexpr float kRunFigureScale = 1.6f;
+    Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
+        sprites, {.level = "L069", .skeleton = "AdamOffice_SkeletonData", .skin = "Adam_Adult_Default_Briefcase_Back", .scale = kRunFigureScale,
+                  .clip = "Walk_Back"});
     auto& body = Place("AdamRunBody", &vertical.transform(), {0, 0, 0});
     auto& rigidbody = body.AddComponent<engine::Rigidbody>();
     rigidbody.SetIsKinematic(true);
     rigidbody.SetUseGravity(false);
     auto& bodyBox = RunBox(body, {0, 1.0f, 0}, {1.0f, 2.0f, 1.0f});
     auto& animator = sprites.AddComponent<engine::Animator>();
-    {
-        auto c = std::make_shared<engine::AnimatorController>("L069Runner");
-        c->AddParameter("State", engine::AnimatorControllerParameterType::Int);
-        c->AddParameter("IsCollapsed", engine::AnimatorControllerParameterType::Bool);
-        c->AddLayer("Base Layer").AddState("Run", Scenes::Templates::Clip("L069RunnerRun", 1.0f, true));
-        animator.SetController(c);
-    }
+    animator.SetController(RunnerPoses(kRunFigureScale));
+    // The boss in his running figure, seen from behind too (his figure has no back: a stand-in
+    // of his back in his suit's navy covers it).
     auto& boss = Place("OfficeRunBoss", &run.transform(), {0, 0, -kRunCell - 2.0f});
     auto& bossSub = Place("BossSubRoot", &boss.transform(), {0, 0, 0});
+    Scenes::Templates::SortAsOne(bossSub, Layer::SortingLayerName::Default, kRunBossOrder);
+    Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
+        bossSub, {.level = "L069", .skeleton = "Principal_SkeletonData", .skin = "Principal", .sortingOrder = 0, .scale = 1.7f, .clip = "Run"});
+    RunFlat("l069_run_boss_back_suit_navy", &bossSub.transform(), {0, 2.0f, -0.05f}, {0.9f, 1.1f}, {0.18f, 0.2f, 0.35f, 1}, 1);
     auto& chaser = boss.AddComponent<BossRunningController>();
     chaser.bossSubRoot = &bossSub.transform();
     auto& runner = runnerObject.AddComponent<OfficeRunSubActorController>();
@@ -451,6 +599,55 @@ void BuildOfficeRun() {
     runner.adamSpriteGroup = &sprites.transform();
     runner.bodyCollider = &bodyBox;
     runner.bossRunningController = &chaser;
+
+    // The run's cameras, all behind and above the runner: the course's view of the run (shown at
+    // each start) over the follow camera, and one for each move while it lasts.
+    auto& t = runnerObject.transform();
+    controller.officeRunCamera = &RunCamera("VcamOfficeRun", t, {0, 6.0f, -9.0f}, 20.0f, 60.0f, false);
+    runner.followCamera = &RunCamera("VcamOfficeRunFollow", t, {0, 5.0f, -8.0f}, 18.0f, 60.0f, true, 5);
+    runner.jumpCamera = &RunCamera("VcamOfficeRunJump", t, {0, 7.0f, -10.0f}, 22.0f, 60.0f, false);
+    runner.slideCamera = &RunCamera("VcamOfficeRunSlide", t, {0, 5.0f, -7.0f}, 15.0f, 60.0f, false);
+    runner.turnCamera = &RunCamera("VcamOfficeRunTurn", t, {0, 9.0f, -8.0f}, 35.0f, 65.0f, false);
+    runner.climbUpCamera = &RunCamera("VcamOfficeRunClimbUp", t, {0, 4.0f, -10.0f}, 5.0f, 60.0f, false);
+    runner.climbDownCamera = &RunCamera("VcamOfficeRunClimbDown", t, {0, 9.0f, -9.0f}, 35.0f, 60.0f, false);
+    L069RunLayerBelow(run);
+
+    // The run's camera: perspective, drawing the run's layer alone into its picture, which the
+    // right panel of the frame shows.
+    auto picture = std::make_shared<engine::RenderTexture>(kRunPictureWidth, kRunPictureHeight, 16);
+    picture->name = "L069OfficeRunView";
+    auto& cameraObject = Place("OfficeRunCamera", &run.transform(), {0, 6.0f, -kRunCell - 9.0f});
+    cameraObject.SetLayer(kRunLayer);
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographic(false);
+    camera.SetFieldOfView(60.0f);
+    camera.SetNearClipPlane(0.3f);
+    camera.SetFarClipPlane(60.0f);
+    camera.SetBackgroundColor(Color(0.93f, 0.92f, 0.86f, 1));
+    camera.SetCullingMask(1 << kRunLayer);
+    camera.SetDepth(-10);
+    camera.SetTargetTexture(picture);
+    auto& brain = cameraObject.AddComponent<engine::CameraBrain>();
+    brain.SetDefaultBlend({engine::CameraBlendStyle::EaseInOut, 0.3f});
+    rig.camera->SetCullingMask(rig.camera->cullingMask() & ~(1 << kRunLayer));
+    // The picture hangs under the level camera over the whole frame, on a mesh (a renderer, which
+    // draws with its material's stencil test) so it shows inside the right panel's mask only.
+    auto& view = Place("OfficeRunPicture", &rig.camera->transform(), {0, 0, 10});
+    auto quad = std::make_shared<engine::Mesh>();
+    quad->name = "L069OfficeRunPictureQuad";
+    const float halfW = 15.5f, halfH = 8.5f;
+    quad->SetVertices({{-halfW, -halfH, 0}, {halfW, -halfH, 0}, {halfW, halfH, 0}, {-halfW, halfH, 0}});
+    quad->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    quad->SetTriangles({0, 2, 1, 0, 3, 2});
+    view.AddComponent<engine::MeshFilter>().SetSharedMesh(quad);
+    auto& viewRenderer = view.AddComponent<engine::MeshRenderer>();
+    auto content = Scenes::Templates::PanelContent(kRunPanel, "L069OfficeRunContent");
+    content->SetMainTexture(picture);
+    viewRenderer.SetSharedMaterial(content);
+    viewRenderer.SetSortingLayerName(Layer::SortingLayerName::Front);
+    viewRenderer.SetSortingOrder(700);
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kRunPanel);
+    rig.frame->SetClipValue(1.0f);
 }
 
 void BuildL069() {
@@ -485,7 +682,7 @@ void BuildL069() {
     BuildCatBox(&room.transform());
     BuildLaserDot();
     BuildAdam(&room.transform());
-    BuildOfficeRun();
+    BuildOfficeRun(rig);
 }
 
 }  // namespace

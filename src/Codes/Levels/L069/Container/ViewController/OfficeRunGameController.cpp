@@ -46,12 +46,7 @@ void OfficeRunGameController::OnPlayerControlTypeChanged(EPlayerControlType type
 }
 
 void OfficeRunGameController::ResetCourse() {
-    if (auto* camera = officeRunCamera.get()) {
-        camera->gameObject().SetActive(true);
-    } else if (!warnedNoView_) {
-        warnedNoView_ = true;
-        D::Warning("OfficeRun: no camera follows the run, so the run's half of the split shows no course");
-    }
+    if (auto* camera = officeRunCamera.get()) camera->gameObject().SetActive(true);
     for (auto& piece : currentMap)
         if (auto* p = piece.get()) engine::Destroy(&p->gameObject());
     currentMap.clear();

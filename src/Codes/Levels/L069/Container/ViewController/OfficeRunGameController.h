@@ -64,7 +64,6 @@ private:
     void OnPlayerControlTypeChanged(EPlayerControlType type);
     void ResetCourse();
     void RefreshSortingOrders();
-    bool warnedNoView_ = false;
 };
 
 }  // namespace Codes::Levels::L069::Container::ViewController
