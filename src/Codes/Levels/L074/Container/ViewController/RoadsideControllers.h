@@ -1,0 +1,99 @@
+#pragma once
+// The road's view controllers: the zone triggers that switch the active zone, the power lines
+// that send their crows away once none is perched, the king crow that counts the cleared lines,
+// the crows themselves, and the level's end rule.
+#include <vector>
+
+#include "Codes/Levels/L074/Container/RoadsideContainer.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Codes::Levels::L074::Container::ViewController {
+
+// One zone trigger: Adam entering its area makes newZone the active zone.
+class ZoneChangeController : public RoadsideViewController {
+public:
+    ENGINE_TYPE_NAME(ZoneChangeController)
+    engine::Ref<engine::BoxCollider2D> zoneChangeTrigger;
+    EZone newZone = EZone::Main;
+
+    void Start() override;
+    void OnZoneTriggerEntered();
+};
+
+// A crow on a power line. Hit by the tyre while perched it takes off away from the tyre, flies
+// circleFlyHalfCircleCount half circles between its two turning points and flies back; its hurt
+// box is shown only while it sits on the perch. DoLeaveFly sends it away for good.
+class CrowController : public RoadsideViewController {
+public:
+    ENGINE_TYPE_NAME(CrowController)
+    engine::Ref<engine::Transform> crowBodyTransform;
+    engine::Ref<engine::CircleCollider2D> hurtBox;
+    engine::Ref<engine::Transform> leftCircleTarget, rightCircleTarget, leaveTarget;
+    engine::Ref<engine::Animator> crowAnimator;
+    float circleHalfFlyTime = 1.0f;
+    float flySpeed = 5.0f;
+    int circleFlyHalfCircleCount = 6;
+    float circleFlyHeight = 5.0f;
+    ECrowState crowState = ECrowState::Perched;
+    int numHalfCircles = 0;
+    bool arcUp = true;
+
+    void Start() override;
+    ECrowState GetCrowState() const { return crowState; }
+    void OnHurtBoxEntered(const engine::Vector3& hitPosition);
+    void StartCircling(const engine::Vector3& hitPosition);
+    void DoLeaveFly();
+    void FaceTowardsX(float x);
+
+private:
+    void FlyHalfCircle(bool toLeft);
+    void OnHalfCircleDone(bool wasToLeft);
+    void FlyBackToPerch();
+    void StopBodyTweens();
+};
+
+// A power line: on every hit anywhere it checks its crows; when none is perched it sends them all
+// away, in list order, and reports itself cleared, once.
+class PowerLineController : public RoadsideViewController {
+public:
+    ENGINE_TYPE_NAME(PowerLineController)
+    std::vector<engine::Ref<CrowController>> crows;
+    bool levelCleared = false;
+
+    void Start() override;
+    void OnCheckCrowLeave();
+};
+
+// The king crow counts the cleared lines; nothing shows at any count.
+class KingCrowController : public RoadsideViewController {
+public:
+    ENGINE_TYPE_NAME(KingCrowController)
+    enum class EKingCrowState { Hidden = 0, Idle = 1 };
+    engine::Ref<engine::Transform> perchTarget, floatTargetLeft, floatTargetLowerCenter, floatTargetUpperCenter, floatTargetRight;
+    int requiredLevelClears = 4;
+    EKingCrowState state = EKingCrowState::Hidden;
+    int numClearedLevels = 0;
+
+    void Start() override;
+    void OnClearCrowLevel();
+};
+
+// The level's end: when as many lines are cleared as the king crow requires, "End".
+class L074EndRule : public RoadsideViewController {
+public:
+    ENGINE_TYPE_NAME(L074EndRule)
+    engine::Ref<KingCrowController> kingCrow;
+    int clearedLevels = 0;
+    bool endSent = false;
+
+    void Start() override;
+    void OnClearCrowLevel();
+};
+
+}  // namespace Codes::Levels::L074::Container::ViewController
