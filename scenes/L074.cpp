@@ -67,7 +67,8 @@ void BuildRoad(engine::Transform* road) {
     // The ground a thrown tyre falls on.
     auto& ground = Place("Ground", road, {60.0f, kGroundTop - 0.5f, 0});
     ground.AddComponent<engine::BoxCollider2D>().SetSize({170.0f, 1.0f});
-    Scenes::Templates::FloorEdges(road, kRoadLeft, kRoadRight, kRoadFront, kRoadBack, Layer::LayerId::Default);
+    // The road's edges keep Adam on it and let the tyre through.
+    Scenes::Templates::FloorEdges(road, kRoadLeft, kRoadRight, kRoadFront, kRoadBack, Layer::LayerId::OnlySelfAndWater);
 }
 
 // A power line of stretch k: two poles, the wire between them and one crow on it.
@@ -99,6 +100,14 @@ PowerLineController& BuildPowerLine(engine::Transform* road, int k) {
     crow.rightCircleTarget = &Place("CrowRightCircleTarget" + id, ct, {5.0f, 1.5f, 0}).transform();
     crow.leaveTarget = &Place("CrowLeaveTarget" + id, ct, {14.0f, 9.0f, 0}).transform();
     power.crows.emplace_back(&crow);
+    // The throwing mark painted on the road below and left of the crow: from there a full-power
+    // throw at 55 degrees reaches the perch.
+    auto& mark = Place("ThrowMark" + id, road, {crowObject.transform().position().x - 11.6f, -5.2f, 0});
+    L074Flat("l074_throw_mark_yellow_" + id, &mark.transform(), {0, 0, 0.5f}, {0.9f, 0.2f}, {0.95f, 0.85f, 0.2f, 1}, kRoadOrder + 3);
+    auto& markArea = mark.AddComponent<engine::BoxCollider2D>();
+    markArea.SetSize({0.3f, 0.3f});
+    markArea.SetIsTrigger(true);
+    mark.SetLayer(Layer::LayerId::IgnoreAllCollision);
     return power;
 }
 

@@ -7,12 +7,15 @@
 #include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
 #include "Codes/Levels/L074/Interaction/TireInteractable.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/Types/MinMaxExtensions.h"
+#include "engine/core/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 namespace Codes::Levels::L074 {
 
+using MorvLib::Core::Logger::D;
 using MorvLib::Types::MinMaxExtensions;
 using Spine = Common::Characters::Spine::TableAnimSpineController;
 using SwitchAdamState = Container::Command::SwitchAdamStateCommand;
@@ -110,13 +113,21 @@ void RoadsideMainActorController::PerformInteraction() {
                 StartAiming();
             return;
         case EAdamState::HoldingMarker:
-            // Setting a marker down comes with the distance markers.
-            Send<SwitchAdamState>(EAdamState::Walking);
+            PlaceHeldMarker();
             return;
         case EAdamState::Flying:
             return;
     }
     RoadsideStateOutOfRange("adamState", state);
+}
+
+void RoadsideMainActorController::PlaceHeldMarker() {
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        D::Warning("L074: a carried distance marker cannot be set down yet; Adam lets go of it where he stands");
+    }
+    Send<SwitchAdamState>(EAdamState::Walking);
 }
 
 void RoadsideMainActorController::Update() { UpdateThrowIndicator(engine::Time::deltaTime()); }
@@ -150,6 +161,7 @@ void RoadsideMainActorController::StartAiming() {
     }
     aimAngle = defaultAimAngle;
     throwPower = defaultThrowPower;
+    D::Info("L074: Adam aims the tyre");
 }
 
 void RoadsideMainActorController::UpdateThrowIndicator(float dt) {
@@ -190,6 +202,7 @@ void RoadsideMainActorController::ThrowHeldTire() {
         if (auto* body = tire->tireBodyTransform.get()) body->SetParent(transform().parent(), true);
         tire->ThrowTire(throwPower * std::cos(a), throwPower * std::sin(a));
     }
+    D::Info(engine::Format("L074: Adam throws the tyre at {0} degrees with power {1}", std::lround(aimAngle), std::lround(throwPower)));
     aiming = false;
     if (auto* pivot = throwIndicatorPivot.get()) pivot->gameObject().SetActive(false);
     heldTire = nullptr;

@@ -71,6 +71,7 @@ public:
     void StartAiming();
     void UpdateThrowIndicator(float dt);
     void ThrowHeldTire();
+    void PlaceHeldMarker();
     void TurnToFront();
 
 protected:
