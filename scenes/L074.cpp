@@ -60,7 +60,7 @@ void BuildRoad(engine::Transform* road) {
     L074Flat("l074_sky_pale_blue", road, {60.0f, 4.0f, 1.0f}, {170.0f, 20.0f}, {0.74f, 0.86f, 0.95f, 1}, kSkyOrder);
     L074Flat("l074_field_green", road, {60.0f, -2.4f, 0.95f}, {170.0f, 2.2f}, {0.55f, 0.72f, 0.4f, 1}, kSkyOrder + 1);
     L074Flat("l074_road_asphalt_grey", road, {60.0f, -5.3f, 0.9f}, {170.0f, 4.2f}, {0.42f, 0.42f, 0.44f, 1}, kRoadOrder);
-    L074Flat("l074_road_verge_brown", road, {60.0f, -8.6f, 0.9f}, {170.0f, 2.4f}, {0.58f, 0.46f, 0.3f, 1}, kRoadOrder + 1);
+    L074Flat("l074_road_verge_brown", road, {60.0f, -8.6f, 0.9f}, {170.0f, 2.4f}, {0.82f, 0.74f, 0.56f, 1}, kRoadOrder + 1);
     for (int i = 0; i < 34; ++i)
         L074Flat("l074_road_centre_line_white_" + std::to_string(i), road, {-12.0f + 4.5f * static_cast<float>(i), -5.3f, 0.85f}, {2.0f, 0.15f},
                  {0.95f, 0.95f, 0.9f, 1}, kRoadOrder + 2);
@@ -126,9 +126,13 @@ void BuildTire(engine::Transform* road) {
     AddProp("l074_tire_hub_silver", &tire.transform(), {0, 0, -0.01f}, {0.5f, 0.5f}, kTireOrder + 1).SetColor({0.75f, 0.75f, 0.78f, 1});
     auto& rb = tire.AddComponent<engine::Rigidbody2D>();
     rb.SetMass(0.4f);
+    // A landed tyre rolls to a stop within a few metres.
+    rb.SetAngularDrag(5.0f);
     tire.AddComponent<engine::CircleCollider2D>().SetRadius(0.7f);
     tire.AddComponent<Gameplay::TireColliderLocator>();
-    auto& item = Scenes::Templates::Touchable<Interaction::TireInteractable>(tire.transform(), {2.4f, 3.0f}, {0, 1.0f, 0}, "Grab", "TireTouch");
+    // The touch area turns with the tyre, so it is centred on it; the tyre spins about its hub.
+    auto& item = Scenes::Templates::Touchable<Interaction::TireInteractable>(tire.transform(), {3.0f, 3.0f}, {0, 0, 0}, "Grab", "TireTouch");
+    rb.SetCenterOfMass({0, 0});
     item.isEnableTargetMove = false;
     item.tireRigidbody = &rb;
     item.tireBodyTransform = &tire.transform();
@@ -172,6 +176,9 @@ void BuildAdam() {
 void BuildL074() {
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
+    // The road's edges hold Adam and let the thrown tyre (on Default) fly over and land past them.
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::OnlySelfAndWater, Layer::LayerId::Player, false);
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::OnlySelfAndWater, Layer::LayerId::Default, true);
 
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L074LevelFlow");
