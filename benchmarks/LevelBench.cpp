@@ -163,6 +163,8 @@ void BM_L068IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L068");
 BENCHMARK(BM_L068IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L069IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L069"); }
 BENCHMARK(BM_L069IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L074IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L074"); }
+BENCHMARK(BM_L074IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
