@@ -14,9 +14,11 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/L074/Container/ViewController/RoadsideControllers.h"
 #include "Codes/Levels/L074/Gameplay/Locators.h"
+#include "Codes/Levels/L074/Interaction/CarInteractables.h"
 #include "Codes/Levels/L074/Interaction/TireInteractable.h"
 #include "Codes/Levels/L074/L074LevelFlow.h"
 #include "Codes/Levels/L074/RoadsideMainActorController.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -49,7 +51,7 @@ constexpr float kGroundTop = -7.6f;
 // Each stretch of road is this wide; stretch k (0 the car's) is centred at k * kStretch.
 constexpr float kStretch = 30.0f;
 const Vector3 kAdamStart{-4.0f, -5.2f, 0};
-const Vector3 kTireAt{4.0f, -6.6f, 0};
+const Vector3 kTireAt{2.3f, -5.0f, 0};
 
 engine::SpriteRenderer& L074Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& c,
                                  int order) {
@@ -119,7 +121,9 @@ void BuildZoneTrigger(engine::Transform* road, const std::string& name, float x,
     zoneChange.newZone = zone;
 }
 
-void BuildTire(engine::Transform* road) {
+// The loose tyre under its holder: the physics body with the crows' marker, and beside it the
+// interactable that follows the body. Hidden until it is taken off the car.
+engine::GameObject& BuildTire(engine::Transform* road) {
     auto& holder = Place("TireHolder", road, {0, 0, 0});
     auto& tire = Place("TireBody", &holder.transform(), kTireAt);
     AddProp("l074_tire_black_rubber", &tire.transform(), {0, 0, 0}, {1.4f, 1.4f}, kTireOrder).SetColor({0.12f, 0.12f, 0.12f, 1});
@@ -130,22 +134,103 @@ void BuildTire(engine::Transform* road) {
     rb.SetAngularDrag(5.0f);
     tire.AddComponent<engine::CircleCollider2D>().SetRadius(0.7f);
     tire.AddComponent<Gameplay::TireColliderLocator>();
-    // The touch area turns with the tyre, so it is centred on it; the tyre spins about its hub.
-    auto& item = Scenes::Templates::Touchable<Interaction::TireInteractable>(tire.transform(), {3.0f, 3.0f}, {0, 0, 0}, "Grab", "TireTouch");
     rb.SetCenterOfMass({0, 0});
+    auto& item = Scenes::Templates::Touchable<Interaction::TireInteractable>(holder.transform(), {3.0f, 3.0f}, kTireAt, "Grab", "TireTouch");
     item.isEnableTargetMove = false;
     item.tireRigidbody = &rb;
     item.tireBodyTransform = &tire.transform();
+    auto& controller = holder.AddComponent<TireController>();
+    controller.tireInteractableTransform = &item.transform();
+    controller.tireBodyTransform = &tire.transform();
+    return holder;
 }
 
-void BuildCar(engine::Transform* road) {
+// The car at the road's left end: a dynamic body resting on the jack's collider at the back and
+// on a block at the front; its back wheel's trigger overlaps the grounding patch until the jack
+// has lifted the car (two lifts). The car's physics keep to their own layer.
+void BuildCar(engine::Transform* road, engine::GameObject& tireHolder) {
+    const int carLayer = Layer::LayerId::TableTopStuffOnly;
     auto& car = Place("BrokenCar", road, {0, -3.6f, 0.2f});
+    car.SetLayer(carLayer);
     auto* t = &car.transform();
     L074Flat("l074_car_body_red", t, {0, 0, 0}, {7.0f, 2.2f}, {0.78f, 0.18f, 0.16f, 1}, kCarOrder);
     L074Flat("l074_car_cabin_red", t, {0.6f, 1.8f, 0}, {4.0f, 1.6f}, {0.74f, 0.16f, 0.14f, 1}, kCarOrder);
     L074Flat("l074_car_window_glass_blue", t, {0.6f, 1.8f, -0.01f}, {3.4f, 1.1f}, {0.6f, 0.8f, 0.92f, 1}, kCarOrder + 1);
     L074Flat("l074_car_front_wheel_black", t, {-2.3f, -1.2f, -0.01f}, {1.4f, 1.4f}, {0.12f, 0.12f, 0.12f, 1}, kCarOrder + 2);
-    L074Flat("l074_car_back_wheel_flat_black", t, {2.3f, -1.4f, -0.01f}, {1.5f, 1.0f}, {0.12f, 0.12f, 0.12f, 1}, kCarOrder + 2);
+    auto& backTire = L074Flat("l074_car_back_wheel_flat_black", t, {2.3f, -1.4f, -0.01f}, {1.5f, 1.0f}, {0.12f, 0.12f, 0.12f, 1}, kCarOrder + 2);
+    auto& body = car.AddComponent<engine::Rigidbody2D>();
+    body.SetMass(20.0f);
+    body.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation | engine::RigidbodyConstraints2D::FreezePositionX);
+    car.AddComponent<engine::BoxCollider2D>().SetSize({7.0f, 2.2f});
+    auto& wheel = Place("BackWheelTrigger", t, {2.3f, -1.4f, 0});
+    wheel.SetLayer(carLayer);
+    auto& wheelTrigger = wheel.AddComponent<engine::CircleCollider2D>();
+    wheelTrigger.SetRadius(0.5f);
+    wheelTrigger.SetIsTrigger(true);
+    // What the car stands on: a block under the front, the grounding patch under the back wheel,
+    // and the jack's moving part under the back.
+    auto& front = Place("CarFrontBlock", road, {-2.3f, -5.2f, 0});
+    front.SetLayer(carLayer);
+    front.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 0.6f});
+    auto& grounding = Place("CarGroundingPatch", road, {2.3f, -5.3f, 0});
+    grounding.SetLayer(carLayer);
+    auto& patch = grounding.AddComponent<engine::BoxCollider2D>();
+    patch.SetSize({1.2f, 0.4f});
+    patch.SetIsTrigger(true);
+    grounding.AddComponent<Gameplay::CarGroundingLocator>();
+    auto& jackObject = Place("Jack", road, {0.8f, -5.2f, 0.1f});
+    L074Flat("l074_jack_base_grey", &jackObject.transform(), {0, -0.3f, 0}, {1.0f, 0.3f}, {0.45f, 0.45f, 0.5f, 1}, kCarOrder + 3);
+    auto& jackTop = Place("JackLift", &jackObject.transform(), {0, 0, 0});
+    jackTop.SetLayer(carLayer);
+    L074Flat("l074_jack_lift_yellow", &jackTop.transform(), {0, 0, 0}, {0.6f, 0.6f}, {0.9f, 0.75f, 0.15f, 1}, kCarOrder + 3);
+    auto& jackBody = jackTop.AddComponent<engine::Rigidbody2D>();
+    jackBody.SetIsKinematic(true);
+    jackTop.AddComponent<engine::BoxCollider2D>().SetSize({0.6f, 0.6f});
+    // The car starts resting on the block and the jack.
+    car.transform().SetPosition({0, -5.2f + 0.3f + 1.1f, 0.2f});
+
+    // The hood over the engine at the front, its open picture raised; smoke from the engine.
+    auto& hoodObject = Place("CarHood", t, {-2.4f, 1.1f, -0.02f});
+    auto& closed = Place("CarHoodClosed", &hoodObject.transform(), {0, 0, 0});
+    L074Flat("l074_car_hood_closed_red", &closed.transform(), {0, 0, 0}, {2.2f, 0.3f}, {0.66f, 0.12f, 0.1f, 1}, kCarOrder + 4);
+    auto& open = Place("CarHoodOpen", &hoodObject.transform(), {0, 0, 0});
+    L074Flat("l074_car_hood_open_raised_red", &open.transform(), {-0.3f, 0.9f, 0}, {0.3f, 1.9f}, {0.66f, 0.12f, 0.1f, 1}, kCarOrder + 4);
+    auto& smokeObject = Place("EngineSmoke", &hoodObject.transform(), {0.2f, 0.4f, -0.05f});
+    auto& smoke = smokeObject.AddComponent<engine::ParticleSystem>();
+    smoke.main.loop = true;
+    smoke.main.playOnAwake = false;
+    smoke.main.startLifetime = 1.6f;
+    smoke.main.startSpeed = 1.2f;
+    smoke.main.startSize = 0.5f;
+    smoke.main.startColor = Color(0.55f, 0.55f, 0.58f, 0.8f);
+    smoke.main.maxParticles = 40;
+    smoke.emission.rateOverTime = 14.0f;
+    smoke.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    smoke.shape.radius = 0.4f;
+    smoke.renderer().SetSortingLayerName(kMiddle);
+    smoke.renderer().SetSortingOrder(kAdamOrder + 5);
+    auto& hood = Scenes::Templates::Touchable<Interaction::CarHoodInteractable>(*t, {2.4f, 2.4f}, {-2.4f, -1.4f, 0}, "Grab", "CarHoodTouch");
+    hood.interactableMoveTarget = &Scenes::Templates::WalkSpot("CarHoodSpot", {-2.4f, -5.6f, 0}, {.speed = 5.0f});
+    hood.openHoodTransform = &open.transform();
+    hood.closeHoodTransform = &closed.transform();
+    hood.smokeVFX = &smoke;
+
+    auto& jack = Scenes::Templates::Touchable<Interaction::JackInteractable>(jackObject.transform(), {1.6f, 2.0f}, {0, -0.6f, 0}, "Grab", "JackTouch");
+    jack.interactableMoveTarget = &Scenes::Templates::WalkSpot("JackSpot", {0.8f, -6.2f, 0}, {.speed = 5.0f});
+    jack.jackColliderTransform = &jackTop.transform();
+    jack.liftHeight = 0.5f;
+    jack.liftTime = 0.3f;
+
+    auto& detach = Scenes::Templates::Touchable<Interaction::DetachTireInteractable>(*road, {1.6f, 2.0f}, {3.3f, -5.6f, 0}, "Grab", "DetachSpot");
+    detach.interactableMoveTarget = &Scenes::Templates::WalkSpot("DetachTireSpot", {3.3f, -6.2f, 0}, {.speed = 5.0f});
+    AddProp("l074_detach_spot_wrench_silver", &detach.transform(), {0, 0.6f, -0.1f}, {0.8f, 0.25f}, kCarOrder + 6);
+
+    auto& controller = car.AddComponent<BrokenCarController>();
+    controller.backTireCollider = &wheelTrigger;
+    controller.backTireRenderer = &backTire;
+    controller.detachTireInteractableTransform = &detach.transform();
+    controller.tireInteractableTransform = &tireHolder.transform();
+    tireHolder.SetActive(false);
 }
 
 void BuildAdam() {
@@ -179,6 +264,9 @@ void BuildL074() {
     // The road's edges hold Adam and let the thrown tyre (on Default) fly over and land past them.
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::OnlySelfAndWater, Layer::LayerId::Player, false);
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::OnlySelfAndWater, Layer::LayerId::Default, true);
+    // The car's physics (its body, the jack, the ground under it) meet only each other.
+    for (int layer = 0; layer < 32; ++layer)
+        engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::TableTopStuffOnly, layer, layer != Layer::LayerId::TableTopStuffOnly);
 
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L074LevelFlow");
@@ -204,8 +292,8 @@ void BuildL074() {
     auto& road = Place("Road", nullptr, {0, 0, 0});
     auto* rt = &road.transform();
     BuildRoad(rt);
-    BuildCar(rt);
-    BuildTire(rt);
+    auto& tireHolder = BuildTire(rt);
+    BuildCar(rt, tireHolder);
     BuildZoneTrigger(rt, "ZoneMain", 12.0f, EZone::Main);
     const EZone zones[4] = {EZone::CrowLevel1, EZone::CrowLevel2, EZone::CrowLevel3, EZone::CrowLevelFinal};
     const char* zoneNames[4] = {"ZoneCrowLevel1", "ZoneCrowLevel2", "ZoneCrowLevel3", "ZoneCrowLevelFinal"};

@@ -147,6 +147,7 @@ void RoadsideMainActorController::FlickerBack(float duration) {
 }
 
 void RoadsideMainActorController::TurnToFront() {
+    D::Info("L074: Adam turns to the front");
     facingBack = false;
     SetSkinName(defaultSkinName);
     RebindConfig(defaultClipConfigKey);
@@ -198,10 +199,7 @@ void RoadsideMainActorController::UpdateThrowPower(float dt) {
 
 void RoadsideMainActorController::ThrowHeldTire() {
     const float a = aimAngle * 3.14159265358979f / 180.0f;
-    if (auto* tire = heldTire.get()) {
-        if (auto* body = tire->tireBodyTransform.get()) body->SetParent(transform().parent(), true);
-        tire->ThrowTire(throwPower * std::cos(a), throwPower * std::sin(a));
-    }
+    if (auto* tire = heldTire.get()) tire->ThrowTire(throwPower * std::cos(a), throwPower * std::sin(a));
     D::Info(engine::Format("L074: Adam throws the tyre at {0} degrees with power {1}", std::lround(aimAngle), std::lround(throwPower)));
     aiming = false;
     if (auto* pivot = throwIndicatorPivot.get()) pivot->gameObject().SetActive(false);

@@ -9,7 +9,9 @@
 
 #include "Codes/Levels/L074/Container/RoadsideContainer.h"
 #include "Codes/Levels/L074/Container/ViewController/RoadsideControllers.h"
+#include "Codes/Levels/L074/Interaction/CarInteractables.h"
 #include "Codes/Levels/L074/Interaction/TireInteractable.h"
+#include "engine/particles/ParticleSystem.h"
 #include "Codes/Levels/L074/L074LevelFlow.h"
 #include "Codes/Levels/L074/RoadsideMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
@@ -31,6 +33,12 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 5.0));
     }
     RoadsideModel& Model() { return *RoadsideContainer::LiveModel(); }
+    // The tyre taken off the car (as the detach spot does), so the loose tyre is there.
+    Codes::Levels::L074::Interaction::TireInteractable& LooseTire() {
+        Find<BrokenCarController>().OnDetachTire();
+        StepSeconds(0.05);
+        return Find<Codes::Levels::L074::Interaction::TireInteractable>();
+    }
     static bool Shown(const engine::Ref<engine::VirtualCamera>& cam) { return cam.get() && cam->gameObject().activeSelf(); }
 };
 
@@ -175,7 +183,7 @@ TEST_F(L074ScenarioTest, TheAimsPowerAngleAndFacingFollowTheInput) {
 
 TEST_F(L074ScenarioTest, TheThrowGivesTheTyreThePowerAlongTheAimAndEndsTheAim) {
     auto& adam = Find<RoadsideMainActorController>();
-    auto& tire = Find<Codes::Levels::L074::Interaction::TireInteractable>();
+    auto& tire = LooseTire();
     adam.transform().SetPosition(tire.tireBodyTransform->position() + engine::Vector3{0, 0.5f, 0});
     tire.InteractWith({}, adam.interactableActor.get());
     ASSERT_EQ(Model().adamState.Value(), EAdamState::HoldingTire);
@@ -194,16 +202,18 @@ TEST_F(L074ScenarioTest, TheThrowGivesTheTyreThePowerAlongTheAimAndEndsTheAim) {
     const float m = rb.mass();
     EXPECT_NEAR(rb.velocity().x, 4.0f * std::cos(3.14159265f / 6) / m, 1e-3f);
     EXPECT_NEAR(rb.velocity().y, 4.0f * std::sin(3.14159265f / 6) / m, 1e-3f);
-    EXPECT_NE(rb.angularVelocity(), 0.0f) << "the throw spins the tyre";
     EXPECT_FALSE(adam.aiming);
     EXPECT_FALSE(adam.throwIndicatorPivot->gameObject().activeSelf());
     EXPECT_EQ(adam.heldTire.get(), nullptr);
     EXPECT_EQ(Model().adamState.Value(), EAdamState::Walking);
+    EXPECT_EQ(tire.tireBodyTransform->parent(), &Find<TireController>().transform()) << "out of Adam's hands, back under its holder";
+    StepSeconds(0.05);
+    EXPECT_NE(rb.angularVelocity(), 0.0f) << "the throw spins the tyre";
 }
 
 TEST_F(L074ScenarioTest, AKickInMidAimEndsTheAimAndLetsTheTyreFall) {
     auto& adam = Find<RoadsideMainActorController>();
-    auto& tire = Find<Codes::Levels::L074::Interaction::TireInteractable>();
+    auto& tire = LooseTire();
     tire.InteractWith({}, adam.interactableActor.get());
     adam.PerformInteraction();
     adam.PerformMove({1, 1});
@@ -218,6 +228,52 @@ TEST_F(L074ScenarioTest, AKickInMidAimEndsTheAimAndLetsTheTyreFall) {
     const float y = tire.tireBodyTransform->position().y;
     StepSeconds(0.3);
     EXPECT_LT(tire.tireBodyTransform->position().y, y);
+}
+
+// ---------------------------------------------------------------- the car
+
+TEST_F(L074ScenarioTest, TheHoodAndTheJackRefuseWhileBusyAndTheDetachSpotShowsWhenTheWheelLeavesTheGround) {
+    using namespace Codes::Levels::L074::Interaction;
+    auto& adam = Find<RoadsideMainActorController>();
+    auto& hood = Find<CarHoodInteractable>();
+    auto& jack = Find<JackInteractable>();
+    auto* spot = Find<BrokenCarController>().detachTireInteractableTransform.get();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_FALSE(spot->gameObject().activeSelf()) << "hidden until the car is lifted";
+    EXPECT_FALSE(hood.openHoodTransform->gameObject().activeSelf());
+
+    // The hood: opening shows the smoke; a press during the change does nothing.
+    hood.ToggleHood();
+    EXPECT_TRUE(hood.inPunch);
+    hood.InteractWith({}, adam.interactableActor.get());
+    ASSERT_TRUE(StepUntil([&] { return !hood.inPunch; }, 1.0));
+    EXPECT_TRUE(hood.hoodOpen);
+    EXPECT_TRUE(hood.openHoodTransform->gameObject().activeSelf());
+    EXPECT_FALSE(hood.closeHoodTransform->gameObject().activeSelf());
+    EXPECT_TRUE(hood.smokeVFX->isPlaying());
+    StepSeconds(0.5);
+    EXPECT_TRUE(hood.hoodOpen) << "the press during the change started none";
+    hood.ToggleHood();
+    ASSERT_TRUE(StepUntil([&] { return !hood.inPunch; }, 1.0));
+    EXPECT_FALSE(hood.hoodOpen);
+    EXPECT_FALSE(hood.smokeVFX->isEmitting()) << "closing stops the smoke emitting";
+
+    // The jack: a lift counts when it completes; none starts during a lift or past the limit.
+    jack.LiftJack();
+    jack.InteractWith({}, adam.interactableActor.get());
+    EXPECT_EQ(jack.timesUsed, 0);
+    ASSERT_TRUE(StepUntil([&] { return !jack.inLiftTween; }, 1.0));
+    EXPECT_EQ(jack.timesUsed, 1);
+    EXPECT_FALSE(spot->gameObject().activeSelf()) << "one lift leaves the wheel on the ground";
+    jack.LiftJack();
+    ASSERT_TRUE(StepUntil([&] { return spot->gameObject().activeSelf(); }, 1.0)) << "the second lifts it off";
+    ASSERT_TRUE(StepUntil([&] { return !jack.inLiftTween; }, 1.0));
+    jack.timesUsed = jack.usageLimit;
+    const float y = jack.jackColliderTransform->localPosition().y;
+    jack.InteractWith({}, adam.interactableActor.get());
+    StepSeconds(0.5);
+    EXPECT_FALSE(jack.inLiftTween);
+    EXPECT_FLOAT_EQ(jack.jackColliderTransform->localPosition().y, y);
 }
 
 // ---------------------------------------------------------------- power lines and the end

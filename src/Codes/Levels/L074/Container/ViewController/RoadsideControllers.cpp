@@ -10,6 +10,7 @@
 #include "engine/animator/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/rx/ObservableTriggers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -20,6 +21,48 @@ using MorvLib::Core::Logger::D;
 using MorvLib::Module::SimpleEvent::Sender;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
+
+// ---------------------------------------------------------------- the car and the tyre
+
+void BrokenCarController::Start() {
+    if (auto* spot = detachTireInteractableTransform.get()) spot->gameObject().SetActive(false);
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<Event::NotifyDetachTireArgs>::Create(this, [this](Sender, const Event::NotifyDetachTireArgs&) { OnDetachTire(); }));
+    if (auto* wheel = backTireCollider.get()) {
+        engine::OnTriggerExit2DAsObservable(wheel->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
+            if (other && other->gameObject().GetComponent<Gameplay::CarGroundingLocator>()) OnBackTireLeftGround();
+        });
+    }
+}
+
+void BrokenCarController::OnBackTireLeftGround() {
+    if (auto* spot = detachTireInteractableTransform.get()) spot->gameObject().SetActive(true);
+    D::Info("L074: the back wheel is off the ground");
+}
+
+void BrokenCarController::OnDetachTire() {
+    if (auto* drawn = backTireRenderer.get()) drawn->gameObject().SetActive(false);
+    if (auto* loose = tireInteractableTransform.get()) loose->gameObject().SetActive(true);
+    D::Info("L074: the tyre is off the car");
+}
+
+void TireController::Start() {
+    if (auto* item = tireInteractableTransform.get())
+        if (auto* body = tireBodyTransform.get()) interactableOffset = item->localPosition() - body->localPosition();
+    if (auto* model = RoadsideContainer::StartingModel())
+        model->adamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+}
+
+void TireController::Update() {
+    auto* item = tireInteractableTransform.get();
+    auto* body = tireBodyTransform.get();
+    if (item && body) item->SetPosition(body->position() + interactableOffset);
+}
+
+void TireController::OnAdamStateChanged(EAdamState state) {
+    if (state != EAdamState::Walking) return;
+    if (auto* body = tireBodyTransform.get()) body->SetParent(&transform(), true);
+}
 
 // ---------------------------------------------------------------- zone triggers
 

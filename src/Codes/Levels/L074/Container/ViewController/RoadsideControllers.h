@@ -11,9 +11,37 @@
 
 namespace engine {
 class Animator;
+class SpriteRenderer;
 }
 
 namespace Codes::Levels::L074::Container::ViewController {
+
+// The car: its back wheel's trigger leaving the ground shows the detach spot; the detach swaps
+// the tyre drawn on the car for the loose tyre.
+class BrokenCarController : public RoadsideViewController {
+public:
+    ENGINE_TYPE_NAME(BrokenCarController)
+    engine::Ref<engine::CircleCollider2D> backTireCollider;
+    engine::Ref<engine::SpriteRenderer> backTireRenderer;
+    engine::Ref<engine::Transform> detachTireInteractableTransform, tireInteractableTransform;
+
+    void Start() override;
+    void OnBackTireLeftGround();
+    void OnDetachTire();
+};
+
+// The loose tyre's holder: its interactable follows the body every frame, and the body comes back
+// under the holder (out of Adam's hands) whenever Adam is Walking again.
+class TireController : public RoadsideViewController {
+public:
+    ENGINE_TYPE_NAME(TireController)
+    engine::Ref<engine::Transform> tireInteractableTransform, tireBodyTransform;
+    engine::Vector3 interactableOffset{0, 0, 0};
+
+    void Start() override;
+    void Update() override;
+    void OnAdamStateChanged(EAdamState state);
+};
 
 // One zone trigger: Adam entering its area makes newZone the active zone.
 class ZoneChangeController : public RoadsideViewController {
