@@ -2,7 +2,8 @@
 // car stands broken down at its left end with a flat back tyre; further along, four stretches of
 // road each have a power line between two poles with a crow perched on its wire. Adam takes the
 // tyre off the car and throws it at the crows; each stretch of road has its own camera, switched
-// by the zone trigger at its start.
+// by the zone trigger at its start. At the car Adam opens the hood (smoke), pumps the jack twice
+// until the back wheel is off the ground, and takes the tyre off at the detach spot.
 //
 // The graph: "Introduction" moves to "Interaction" after 2 s and "End" to "Exit" after 3 s; the
 // level's end rule triggers "End" once all four lines are cleared (one crow each, so one hit clears
