@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/CurvePath.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
@@ -234,6 +235,26 @@ void BuildCar(engine::Transform* road, engine::GameObject& tireHolder) {
     tireHolder.SetActive(false);
 }
 
+// The moose at the road's left end: walking into it sends Adam flying back over the road.
+void BuildMoose(engine::Transform* road) {
+    auto& mooseObject = Place("Moose", road, {-10.5f, -4.2f, 0.3f});
+    auto& picture = Place("MoosePicture", &mooseObject.transform(), {0, 0, 0});
+    L074Flat("l074_moose_body_brown", &picture.transform(), {0, 0, 0}, {3.2f, 1.8f}, {0.42f, 0.28f, 0.16f, 1}, kCarOrder);
+    L074Flat("l074_moose_head_brown", &picture.transform(), {1.9f, 1.0f, 0}, {1.0f, 1.0f}, {0.4f, 0.26f, 0.15f, 1}, kCarOrder);
+    L074Flat("l074_moose_antlers_tan", &picture.transform(), {2.0f, 1.8f, -0.01f}, {1.8f, 0.35f}, {0.82f, 0.7f, 0.5f, 1}, kCarOrder + 1);
+    L074Flat("l074_moose_legs_dark", &picture.transform(), {0, -1.5f, 0}, {2.6f, 1.2f}, {0.3f, 0.2f, 0.12f, 1}, kCarOrder - 1);
+    auto& area = Place("MooseKickArea", &mooseObject.transform(), {0.8f, -1.2f, 0});
+    auto& kick = Scenes::Templates::Trigger(area, {2.0f, 3.0f});
+    auto& pathObject = Place("MooseFlightPath", road, {0, 0, 0});
+    auto& path = pathObject.AddComponent<engine::CurvePath>();
+    path.SetPoints({{-9.0f, -5.2f, 0}, {-7.5f, -0.5f, 0}, {-5.5f, 0.5f, 0}, {-3.5f, -5.4f, 0}});
+    auto& moose = mooseObject.AddComponent<MooseController>();
+    moose.kickCollider = &kick;
+    moose.flightPath = &path;
+    moose.mooseRendererTransform = &picture.transform();
+    moose.kickDist = 0.6f;
+}
+
 void BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
@@ -295,6 +316,7 @@ void BuildL074() {
     BuildRoad(rt);
     auto& tireHolder = BuildTire(rt);
     BuildCar(rt, tireHolder);
+    BuildMoose(rt);
     BuildZoneTrigger(rt, "ZoneMain", 12.0f, EZone::Main);
     const EZone zones[4] = {EZone::CrowLevel1, EZone::CrowLevel2, EZone::CrowLevel3, EZone::CrowLevelFinal};
     const char* zoneNames[4] = {"ZoneCrowLevel1", "ZoneCrowLevel2", "ZoneCrowLevel3", "ZoneCrowLevelFinal"};

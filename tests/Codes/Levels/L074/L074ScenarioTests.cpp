@@ -276,6 +276,30 @@ TEST_F(L074ScenarioTest, TheHoodAndTheJackRefuseWhileBusyAndTheDetachSpotShowsWh
     EXPECT_FLOAT_EQ(jack.jackColliderTransform->localPosition().y, y);
 }
 
+// ---------------------------------------------------------------- the moose
+
+TEST_F(L074ScenarioTest, TheMooseSendsAdamFlyingForTwoSecondsAndAKickMidFlightStartsOneFlightAgain) {
+    auto& adam = Find<RoadsideMainActorController>();
+    auto& moose = Find<MooseController>();
+    Model().adamState.SetValue(EAdamState::HoldingMarker);
+    moose.OnKickColliderEntered(adam.transform());
+    EXPECT_EQ(Model().adamState.Value(), EAdamState::Flying) << "kicked all the same while holding";
+    StepSeconds(1.0);
+    EXPECT_EQ(Model().adamState.Value(), EAdamState::Flying);
+    EXPECT_NEAR(moose.flightFraction, 0.5f, 0.05f);
+    // A second kick mid-flight: the first flight ends without its Walking, the new one runs 2 s.
+    moose.OnKickColliderEntered(adam.transform());
+    StepSeconds(0.05);
+    EXPECT_LT(moose.flightFraction, 0.1f) << "the new flight starts from the path's start";
+    StepSeconds(1.5);
+    EXPECT_EQ(Model().adamState.Value(), EAdamState::Flying) << "2.5 s after the first kick, 1.5 s after the second";
+    ASSERT_TRUE(StepUntil([&] { return Model().adamState.Value() == EAdamState::Walking; }, 1.0));
+    EXPECT_FLOAT_EQ(moose.flightFraction, 1.0f);
+    const auto end = moose.flightPath->PositionAt(1.0f);
+    EXPECT_NEAR(adam.transform().position().x, end.x, 0.3f);
+    EXPECT_EQ(LinesWith("Adam lands").size(), 1u) << "one landing for the two kicks";
+}
+
 // ---------------------------------------------------------------- power lines and the end
 
 TEST_F(L074ScenarioTest, ALineClearsOnceWhenNoneOfItsCrowsIsPerchedAndTheFourthEndsTheLevel) {

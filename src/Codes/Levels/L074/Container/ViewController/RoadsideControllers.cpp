@@ -64,6 +64,50 @@ void TireController::OnAdamStateChanged(EAdamState state) {
     if (auto* body = tireBodyTransform.get()) body->SetParent(&transform(), true);
 }
 
+// ---------------------------------------------------------------- the moose
+
+void MooseController::Start() {
+    if (auto* kick = kickCollider.get()) {
+        engine::OnTriggerEnter2DAsObservable(kick->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
+            if (other && other->gameObject().GetComponent<RoadsideMainActorController>()) OnKickColliderEntered(other->gameObject().transform());
+        });
+    }
+}
+
+void MooseController::OnKickColliderEntered(engine::Transform& adam) {
+    Send<Command::SwitchAdamStateCommand>(EAdamState::Flying);
+    LaunchAdam(adam);
+    Kick();
+}
+
+void MooseController::LaunchAdam(engine::Transform& adam) {
+    // A new kick ends the flight that runs, without its Walking: the new flight sends it.
+    if (flight_.IsActive()) flight_.Kill();
+    D::Info("L074: the moose kicks Adam");
+    engine::Ref<engine::Transform> a(&adam);
+    flight_ = engine::tween::Float(0.0f, 1.0f, flightTime, [this, a](float t) {
+                  flightFraction = t;
+                  auto* path = flightPath.get();
+                  if (auto* live = a.get(); live && path) live->SetPosition(path->PositionAt(t));
+              })
+                  .SetEase(engine::Ease::Linear)
+                  .SetTarget(*this)
+                  .OnComplete(*this, [this] {
+                      D::Info("L074: Adam lands");
+                      Send<Command::SwitchAdamStateCommand>(EAdamState::Walking);
+                  });
+}
+
+void MooseController::Kick() {
+    auto* picture = mooseRendererTransform.get();
+    if (!picture) return;
+    engine::Transform* p = picture;
+    const float half = kickTime * 0.5f;
+    engine::tween::LocalMoveX(*picture, kickDist, half).SetEase(engine::Ease::OutQuad).SetTarget(*picture).OnComplete(*this, [p, half] {
+        engine::tween::LocalMoveX(*p, 0.0f, half).SetEase(engine::Ease::InQuad).SetTarget(*p);
+    });
+}
+
 // ---------------------------------------------------------------- zone triggers
 
 void ZoneChangeController::Start() {

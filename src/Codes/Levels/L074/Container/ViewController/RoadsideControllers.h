@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/CurvePath.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Animator;
@@ -41,6 +43,30 @@ public:
     void Start() override;
     void Update() override;
     void OnAdamStateChanged(EAdamState state);
+};
+
+// The moose by the road: Adam entering its kick area is sent Flying along the flight path for
+// flightTime seconds (Walking at its end) while the moose's picture jerks out and back. A kick
+// during a flight ends the running flight first, so one flight alone moves Adam and sends Walking.
+class MooseController : public RoadsideViewController {
+public:
+    ENGINE_TYPE_NAME(MooseController)
+    engine::Ref<engine::BoxCollider2D> kickCollider;
+    engine::Ref<engine::CurvePath> flightPath;
+    engine::Ref<engine::Transform> mooseRendererTransform;
+    float flightTime = 2.0f;
+    float kickTime = 0.1f;
+    float kickDist = 3.0f;
+    float flightFraction = 0.0f;
+
+    void Start() override;
+    void OnKickColliderEntered(engine::Transform& adam);
+    void LaunchAdam(engine::Transform& adam);
+    void Kick();
+    bool IsFlying() const { return flight_.IsActive(); }
+
+private:
+    engine::Tween flight_;
 };
 
 // One zone trigger: Adam entering its area makes newZone the active zone.
