@@ -16,6 +16,7 @@
 #include "Codes/Levels/L074/Container/ViewController/RoadsideControllers.h"
 #include "Codes/Levels/L074/Gameplay/Locators.h"
 #include "Codes/Levels/L074/Interaction/CarInteractables.h"
+#include "Codes/Levels/L074/Interaction/DistanceMarkerInteractable.h"
 #include "Codes/Levels/L074/Interaction/TireInteractable.h"
 #include "Codes/Levels/L074/L074LevelFlow.h"
 #include "Codes/Levels/L074/RoadsideMainActorController.h"
@@ -255,6 +256,36 @@ void BuildMoose(engine::Transform* road) {
     moose.kickDist = 0.6f;
 }
 
+// A distance marker lying on the verge of the road past the car, and a patch of dirt by the road
+// further on where it can be planted.
+void BuildMarker(engine::Transform* road) {
+    auto& home = Place("DistanceMarkerHome", road, {0, 0, 0});
+    auto& sign = Place("DistanceMarker", &home.transform(), {8.0f, -6.4f, 0.15f});
+    auto& floor = Place("DistanceMarkerFloor", &sign.transform(), {0, 0, 0});
+    L074Flat("l074_distance_marker_lying_white", &floor.transform(), {0, 0, 0}, {1.6f, 0.3f}, {0.95f, 0.95f, 0.95f, 1}, kTireOrder - 2);
+    auto& planted = Place("DistanceMarkerPlanted", &sign.transform(), {0, 0, 0});
+    L074Flat("l074_distance_marker_post_white", &planted.transform(), {0, 0.8f, 0}, {0.25f, 1.6f}, {0.95f, 0.95f, 0.95f, 1}, kTireOrder - 2);
+    L074Flat("l074_distance_marker_band_red", &planted.transform(), {0, 1.4f, -0.01f}, {0.3f, 0.25f}, {0.85f, 0.15f, 0.12f, 1}, kTireOrder - 1);
+    sign.SetLayer(Layer::LayerId::Interactables);
+    auto& box = Scenes::Templates::Trigger(sign, {1.8f, 1.2f});
+    auto& marker = sign.AddComponent<Interaction::DistanceMarkerInteractable>();
+    marker.hintIconKeyName = "Grab";
+    marker.interactableCollider = &box;
+    marker.floorMarkerRendererGroup = &floor.transform();
+    marker.plantedMarkerRendererGroup = &planted.transform();
+    marker.plantedColliderSize = {0.8f, 2.0f};
+    marker.targetX = 10.0f;
+    marker.tolerance = 1.0f;
+    home.AddComponent<DistanceMarkerController>().distanceMarkerInteractableTransform = &sign.transform();
+
+    auto& dirt = Place("DirtPatch", road, {13.5f, -6.3f, 0});
+    L074Flat("l074_dirt_patch_dark_brown", &dirt.transform(), {0, 0, 0.4f}, {3.6f, 1.2f}, {0.4f, 0.28f, 0.16f, 1}, kRoadOrder + 3);
+    auto& dirtArea = dirt.AddComponent<engine::BoxCollider2D>();
+    dirtArea.SetSize({3.6f, 1.2f});
+    dirtArea.SetIsTrigger(true);
+    dirt.AddComponent<Gameplay::DirtLocator>();
+}
+
 void BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
@@ -317,6 +348,7 @@ void BuildL074() {
     auto& tireHolder = BuildTire(rt);
     BuildCar(rt, tireHolder);
     BuildMoose(rt);
+    BuildMarker(rt);
     BuildZoneTrigger(rt, "ZoneMain", 12.0f, EZone::Main);
     const EZone zones[4] = {EZone::CrowLevel1, EZone::CrowLevel2, EZone::CrowLevel3, EZone::CrowLevelFinal};
     const char* zoneNames[4] = {"ZoneCrowLevel1", "ZoneCrowLevel2", "ZoneCrowLevel3", "ZoneCrowLevelFinal"};

@@ -1,11 +1,15 @@
 #include "Codes/Levels/L074/RoadsideMainActorController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
+#include "Codes/Levels/L074/Gameplay/Locators.h"
+#include "Codes/Levels/L074/Interaction/DistanceMarkerInteractable.h"
 #include "Codes/Levels/L074/Interaction/TireInteractable.h"
+#include "engine/physics/Physics2D.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/Types/MinMaxExtensions.h"
@@ -122,10 +126,21 @@ void RoadsideMainActorController::PerformInteraction() {
 }
 
 void RoadsideMainActorController::PlaceHeldMarker() {
-    static bool warned = false;
-    if (!warned) {
-        warned = true;
-        D::Warning("L074: a carried distance marker cannot be set down yet; Adam lets go of it where he stands");
+    auto* point = markerPlantPoint.get();
+    auto* sign = heldSign.get();
+    if (point && sign) {
+        const engine::Vector3 p = point->position();
+        const engine::Vector3 f = point->forward();
+        // A ray along the plant point's forward x and y; unrotated, a point test under p.
+        const auto hits = engine::Physics2D::RaycastAll({p.x, p.y}, {f.x, f.y});
+        bool dirt = false;
+        const int n = std::min(static_cast<int>(hits.size()), hitBufferLength);
+        for (int i = 0; i < n && !dirt; ++i)
+            if (auto* c = hits[static_cast<std::size_t>(i)].collider.get()) dirt = c->gameObject().GetComponent<Gameplay::DirtLocator>() != nullptr;
+        if (dirt)
+            sign->PlantSign(p);
+        else
+            sign->DropSign(p);
     }
     Send<SwitchAdamState>(EAdamState::Walking);
 }
@@ -133,7 +148,10 @@ void RoadsideMainActorController::PlaceHeldMarker() {
 void RoadsideMainActorController::Update() { UpdateThrowIndicator(engine::Time::deltaTime()); }
 
 void RoadsideMainActorController::PickupItem(Container::RoadsideInteractable& item, engine::Transform& itemTransform) {
-    if (auto* tire = dynamic_cast<Interaction::TireInteractable*>(&item)) heldTire = tire;
+    if (auto* tire = dynamic_cast<Interaction::TireInteractable*>(&item))
+        heldTire = tire;
+    else if (auto* sign = dynamic_cast<Interaction::DistanceMarkerInteractable*>(&item))
+        heldSign = sign;
     itemTransform.SetParent(heldItemContainer.get(), true);
     itemTransform.SetLocalPosition({0, 0, 0});
 }

@@ -23,6 +23,7 @@ namespace Codes::Levels::L074 {
 
 namespace Interaction {
 class TireInteractable;
+class DistanceMarkerInteractable;
 }
 
 class RoadsideMainActorController : public Common::Characters::Base::BaseAdamMainActorController,
@@ -51,6 +52,7 @@ public:
 
     // Run time.
     engine::Ref<Interaction::TireInteractable> heldTire;
+    engine::Ref<Interaction::DistanceMarkerInteractable> heldSign;
     engine::Vector2 throwIndicatorInput{0, 0};
     bool aiming = false;
     float throwPower = 0.0f;

@@ -10,6 +10,7 @@
 #include "Codes/Levels/L074/Container/RoadsideContainer.h"
 #include "Codes/Levels/L074/Container/ViewController/RoadsideControllers.h"
 #include "Codes/Levels/L074/Interaction/CarInteractables.h"
+#include "Codes/Levels/L074/Interaction/DistanceMarkerInteractable.h"
 #include "Codes/Levels/L074/Interaction/TireInteractable.h"
 #include "engine/particles/ParticleSystem.h"
 #include "Codes/Levels/L074/L074LevelFlow.h"
@@ -274,6 +275,55 @@ TEST_F(L074ScenarioTest, TheHoodAndTheJackRefuseWhileBusyAndTheDetachSpotShowsWh
     StepSeconds(0.5);
     EXPECT_FALSE(jack.inLiftTween);
     EXPECT_FLOAT_EQ(jack.jackColliderTransform->localPosition().y, y);
+}
+
+// ---------------------------------------------------------------- the distance marker
+
+TEST_F(L074ScenarioTest, AMarkerIsPlantedOnDirtAmongOtherHitsDroppedElsewhereAndComesHomeOnWalking) {
+    using Codes::Levels::L074::Interaction::DistanceMarkerInteractable;
+    auto& adam = Find<RoadsideMainActorController>();
+    auto& sign = Find<DistanceMarkerInteractable>();
+    auto& home = Find<DistanceMarkerController>();
+    const engine::Vector2 floorSize = sign.floorColliderSize;
+    EXPECT_EQ(sign.transform().parent(), &home.transform());
+    EXPECT_FALSE(sign.plantedMarkerRendererGroup->gameObject().activeSelf());
+
+    // Picked up: in Adam's hands, floor pictures. Set down on the dirt where other colliders (a
+    // trigger of the road, the dirt's own) lie under the point too: planted.
+    auto& dirt = *engine::GameObject::Find("DirtPatch");
+    auto& extra = engine::GameObject::Create("ExtraUnderThePoint");
+    extra.transform().SetPosition(dirt.transform().position());
+    extra.AddComponent<engine::BoxCollider2D>().SetSize({1, 1});
+    StepSeconds(0.05);
+    sign.InteractWith({}, adam.interactableActor.get());
+    ASSERT_EQ(Model().adamState.Value(), EAdamState::HoldingMarker);
+    EXPECT_EQ(sign.transform().parent(), adam.heldItemContainer.get());
+    adam.markerPlantPoint->SetPosition(dirt.transform().position());
+    adam.PerformInteraction();
+    EXPECT_EQ(Model().adamState.Value(), EAdamState::Walking);
+    EXPECT_TRUE(sign.plantedMarkerRendererGroup->gameObject().activeSelf());
+    EXPECT_FALSE(sign.floorMarkerRendererGroup->gameObject().activeSelf());
+    EXPECT_EQ(sign.interactableCollider->size(), sign.plantedColliderSize);
+    EXPECT_EQ(sign.transform().parent(), &home.transform()) << "back home where it was put";
+
+    // Picked up again: floor pictures, the planted size kept until it is set down; dropped on
+    // the road: the size it started with, the floor pictures left as they are.
+    sign.InteractWith({}, adam.interactableActor.get());
+    EXPECT_TRUE(sign.floorMarkerRendererGroup->gameObject().activeSelf());
+    EXPECT_EQ(sign.interactableCollider->size(), sign.plantedColliderSize);
+    adam.markerPlantPoint->SetPosition({-6.0f, -5.0f, 0});
+    adam.PerformInteraction();
+    EXPECT_EQ(sign.interactableCollider->size(), floorSize);
+    EXPECT_TRUE(sign.floorMarkerRendererGroup->gameObject().activeSelf());
+    EXPECT_NEAR(sign.transform().position().x, -6.0f, 1e-4f);
+
+    // Walking again while Adam still holds it (a kick's landing): it leaves his hands where it is.
+    sign.InteractWith({}, adam.interactableActor.get());
+    Model().adamState.SetValue(EAdamState::Flying);
+    const auto at = sign.transform().position();
+    Model().adamState.SetValue(EAdamState::Walking);
+    EXPECT_EQ(sign.transform().parent(), &home.transform());
+    EXPECT_NEAR((sign.transform().position() - at).magnitude(), 0.0f, 1e-4f);
 }
 
 // ---------------------------------------------------------------- the moose

@@ -108,6 +108,18 @@ void MooseController::Kick() {
     });
 }
 
+// ---------------------------------------------------------------- distance markers
+
+void DistanceMarkerController::Start() {
+    if (auto* model = RoadsideContainer::StartingModel())
+        model->adamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+}
+
+void DistanceMarkerController::OnAdamStateChanged(EAdamState state) {
+    if (state != EAdamState::Walking) return;
+    if (auto* sign = distanceMarkerInteractableTransform.get()) sign->SetParent(&transform(), true);
+}
+
 // ---------------------------------------------------------------- zone triggers
 
 void ZoneChangeController::Start() {

@@ -69,6 +69,17 @@ private:
     engine::Tween flight_;
 };
 
+// A distance marker's home: whenever Adam is Walking again the marker comes back under it where
+// it is in the world (out of his hands once it is set down, or when a kick lands him).
+class DistanceMarkerController : public RoadsideViewController {
+public:
+    ENGINE_TYPE_NAME(DistanceMarkerController)
+    engine::Ref<engine::Transform> distanceMarkerInteractableTransform;
+
+    void Start() override;
+    void OnAdamStateChanged(EAdamState state);
+};
+
 // One zone trigger: Adam entering its area makes newZone the active zone.
 class ZoneChangeController : public RoadsideViewController {
 public:
