@@ -286,6 +286,27 @@ void BuildMarker(engine::Transform* road) {
     dirt.AddComponent<Gameplay::DirtLocator>();
 }
 
+// A crow swooping low over the first stretch of road, once, from the right back to the left.
+void BuildSwoopingCrow(engine::Transform* road) {
+    auto& crowObject = Place("SwoopingCrow", road, {0, 0, 0});
+    auto& body = Place("SwoopingCrowBody", &crowObject.transform(), {46.0f, 4.0f, 0.3f});
+    AddProp("l074_swooping_crow_black", &body.transform(), {0, 0, 0}, {1.2f, 0.7f}, kLineOrder + 5).SetColor({0.08f, 0.08f, 0.1f, 1});
+    auto& hit = body.AddComponent<engine::CircleCollider2D>();
+    hit.SetRadius(0.6f);
+    hit.SetIsTrigger(true);
+    auto& bodyRb = body.AddComponent<engine::Rigidbody2D>();
+    bodyRb.SetIsKinematic(true);
+    auto& pathObject = Place("SwoopingCrowPath", road, {0, 0, 0});
+    auto& path = pathObject.AddComponent<engine::CurvePath>();
+    path.SetPoints({{14.0f, 4.0f, 0}, {22.0f, -1.0f, 0}, {30.0f, -2.0f, 0}, {46.0f, 4.0f, 0}});
+    auto& swoop = crowObject.AddComponent<SwoopingCrowController>();
+    swoop.birdBody = &body.transform();
+    swoop.hitBox = &hit;
+    swoop.flightPath = &path;
+    swoop.flightTime = 6.0f;
+    swoop.InvertPath();
+}
+
 void BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
@@ -349,6 +370,7 @@ void BuildL074() {
     BuildCar(rt, tireHolder);
     BuildMoose(rt);
     BuildMarker(rt);
+    BuildSwoopingCrow(rt);
     BuildZoneTrigger(rt, "ZoneMain", 12.0f, EZone::Main);
     const EZone zones[4] = {EZone::CrowLevel1, EZone::CrowLevel2, EZone::CrowLevel3, EZone::CrowLevelFinal};
     const char* zoneNames[4] = {"ZoneCrowLevel1", "ZoneCrowLevel2", "ZoneCrowLevel3", "ZoneCrowLevelFinal"};

@@ -326,6 +326,27 @@ TEST_F(L074ScenarioTest, AMarkerIsPlantedOnDirtAmongOtherHitsDroppedElsewhereAnd
     EXPECT_NEAR((sign.transform().position() - at).magnitude(), 0.0f, 1e-4f);
 }
 
+// ---------------------------------------------------------------- the swooping crow
+
+TEST_F(L074ScenarioTest, TheSwoopingCrowKnocksOnlyAtACarriedTyreAndFliesItsInvertedPathOnce) {
+    auto& swoop = Find<SwoopingCrowController>();
+    EXPECT_TRUE(swoop.invertPath) << "the scene sends it from the path's end to its start";
+    EXPECT_LT(swoop.pathPercent, 1.0f);
+    struct Case {
+        EAdamState state;
+        int sent;
+    };
+    const Case cases[] = {{EAdamState::Walking, 0}, {EAdamState::HoldingTire, 1}, {EAdamState::HoldingTire, 2},
+                          {EAdamState::HoldingMarker, 2}, {EAdamState::Flying, 2}};
+    for (const auto& c : cases) {
+        Model().adamState.SetValue(c.state);
+        swoop.TryKnockOutTire();
+        EXPECT_EQ(swoop.knocksSent, c.sent) << static_cast<int>(c.state);
+    }
+    engine::Ref<SwoopingCrowController> live(&swoop);
+    ASSERT_TRUE(StepUntil([&] { return live.get() == nullptr; }, 6.0)) << "gone at the end of its swoop";
+}
+
 // ---------------------------------------------------------------- the moose
 
 TEST_F(L074ScenarioTest, TheMooseSendsAdamFlyingForTwoSecondsAndAKickMidFlightStartsOneFlightAgain) {

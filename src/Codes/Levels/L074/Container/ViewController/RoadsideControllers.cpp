@@ -259,6 +259,38 @@ void PowerLineController::OnCheckCrowLeave() {
     Send<Command::ClearCrowLevelCommand>();
 }
 
+// ---------------------------------------------------------------- the swooping crow
+
+void SwoopingCrowController::Start() {
+    if (auto* box = hitBox.get()) {
+        engine::OnTriggerEnter2DAsObservable(box->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
+            if (other && other->gameObject().GetComponent<Gameplay::TireColliderLocator>()) TryKnockOutTire();
+        });
+    }
+    StartSwoop();
+}
+
+void SwoopingCrowController::TryKnockOutTire() {
+    auto* model = Model();
+    if (!model || model->adamState.Value() != EAdamState::HoldingTire) return;
+    ++knocksSent;
+    Send<Command::KnockOutTireCommand>();
+}
+
+void SwoopingCrowController::SetPathPercent(float value) {
+    pathPercent = value;
+    auto* body = birdBody.get();
+    auto* path = flightPath.get();
+    if (body && path) body->SetPosition(path->PositionAt(value));
+}
+
+void SwoopingCrowController::StartSwoop() {
+    engine::tween::Float(pathPercent, invertPath ? 0.0f : 1.0f, flightTime, [this](float v) { SetPathPercent(v); })
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(*this)
+        .OnComplete(*this, [this] { engine::Destroy(&gameObject(), 0); });
+}
+
 // ---------------------------------------------------------------- the king crow
 
 void KingCrowController::Start() {

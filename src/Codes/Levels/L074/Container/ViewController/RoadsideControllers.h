@@ -135,6 +135,32 @@ public:
     void OnCheckCrowLeave();
 };
 
+// A swooping crow: flies once along its path in flightTime seconds (backwards after InvertPath)
+// and is gone; its hit box touching the tyre while Adam carries it sends KnockOutTireCommand,
+// which nothing in the level answers (the knock does nothing to the tyre).
+class SwoopingCrowController : public RoadsideViewController {
+public:
+    ENGINE_TYPE_NAME(SwoopingCrowController)
+    engine::Ref<engine::Transform> birdBody;
+    engine::Ref<engine::CircleCollider2D> hitBox;
+    engine::Ref<engine::CurvePath> flightPath;
+    float flightTime = 4.0f;
+    float pathPercent = 0.0f;
+    bool invertPath = false;
+
+    void Start() override;
+    void InvertPath() {
+        invertPath = true;
+        pathPercent = 1.0f;
+    }
+    void TryKnockOutTire();
+    void SetPathPercent(float value);
+    int knocksSent = 0;
+
+private:
+    void StartSwoop();
+};
+
 // The king crow counts the cleared lines; nothing shows at any count.
 class KingCrowController : public RoadsideViewController {
 public:
