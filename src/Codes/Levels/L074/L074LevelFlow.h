@@ -1,0 +1,36 @@
+#pragma once
+// The flow of the roadside breakdown. Its set-up on "Entry" follows the model's activeZone for the
+// flow's lifetime: each zone of the road shows its own camera (Main at once, as the subscription
+// delivers the starting zone). Entering a zone hides the camera of the zone before it in the
+// road's order, not the one shown last; going back to Main hides nothing. "End" comes from the
+// scene's L074EndRule once the crows of every line are cleared.
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/L074/Container/RoadsideContainer.h"
+#include "Codes/Levels/L074/RoadsideMainActorController.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Ref.h"
+
+namespace Codes::Levels::L074 {
+
+class L074LevelFlow : public FlowMachine::LevelFlow<RoadsideMainActorController>, public Container::RoadsideContainerUser {
+public:
+    ENGINE_TYPE_NAME(L074LevelFlow)
+    static constexpr int kLevelId = 10074;
+    static constexpr const char* kSoundBankName = "L074";
+
+    // Scene data.
+    engine::Ref<engine::VirtualCamera> camMain, camCrowLevel1, camCrowLevel2, camCrowLevel3, camCrowLevelFinal;
+
+    L074LevelFlow() {
+        levelDataTableId = kLevelId;
+        levelSoundBankName = kSoundBankName;
+    }
+
+    // Throws std::out_of_range naming "activeZone" for a zone outside the five.
+    void OnActiveZoneChanged(EZone activeZone);
+
+protected:
+    void InitializeOnEntry() override;
+};
+
+}  // namespace Codes::Levels::L074
