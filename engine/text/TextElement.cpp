@@ -16,7 +16,7 @@ TextElement::~TextElement() = default;
 
 void TextElement::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::string(text);
+    text_.assign(text.data(), text.size());  // keeps the held capacity: a new line of no greater length allocates nothing
     MarkShapeDirty();
 }
 

@@ -12,6 +12,8 @@
 // an owner) is called only while that object lives (a component destroyed alone counts), and
 // the list drops it once it is gone. An exception thrown by a listener is logged (Exception) and
 // the others still run.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,28 +59,42 @@ public:
 
     void Invoke(Args... args) {
         DropDeadListeners();
-        if (persistent_.empty() && runtime_.empty()) return;
+        const std::size_t count = persistent_.size() + runtime_.size();
+        if (count == 0) return;
+        // The snapshot of a short list lives on the stack, so that a widget's or a bubble's event
+        // sent every few seconds allocates nothing; it is a copy either way, as a listener may
+        // destroy the event's owner.
+        if (count <= kInlineSnapshot) {
+            std::array<Entry, kInlineSnapshot> snapshot;
+            std::size_t i = 0;
+            for (const Entry& e : persistent_) snapshot[i++] = e;
+            for (const Entry& e : runtime_) snapshot[i++] = e;
+            for (std::size_t k = 0; k < count; ++k) Call(snapshot[k], args...);
+            return;
+        }
         std::vector<Entry> snapshot;
-        snapshot.reserve(persistent_.size() + runtime_.size());
+        snapshot.reserve(count);
         snapshot.insert(snapshot.end(), persistent_.begin(), persistent_.end());
         snapshot.insert(snapshot.end(), runtime_.begin(), runtime_.end());
-        for (auto& e : snapshot) {
-            // A listener may destroy the target of a later one: the handler checks it at the call.
-            try {
-                (*e.handler)(args...);
-            } catch (const std::exception& ex) {
-                Log::Exception(ex.what());
-            } catch (...) {
-                Log::Exception("UI event listener: unknown exception");
-            }
-        }
+        for (auto& e : snapshot) Call(e, args...);
     }
 
 private:
     struct Entry {
-        Id id;
+        Id id = 0;
         std::shared_ptr<const Handler> handler;
     };
+    static constexpr std::size_t kInlineSnapshot = 8;
+    static void Call(const Entry& e, Args... args) {
+        // A listener may destroy the target of a later one: the handler checks it at the call.
+        try {
+            (*e.handler)(args...);
+        } catch (const std::exception& ex) {
+            Log::Exception(ex.what());
+        } catch (...) {
+            Log::Exception("UI event listener: unknown exception");
+        }
+    }
     Id Add(std::vector<Entry>& list, Handler handler) {
         Id id = next_++;
         list.push_back(Entry{id, std::make_shared<const Handler>(std::move(handler))});

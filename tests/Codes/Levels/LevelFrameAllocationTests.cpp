@@ -28,10 +28,6 @@ int SteadyFrameOf(const std::string& scene) {
     // L064: the candidate inside leaves and the first one on the bench is called and walks in
     // between about 6 and 13 s; its interview (40 to 60 s) is the steady wait.
     if (scene == "L064") return 1200;
-    // L070: the vicar's lines come every few seconds, each typed a character a step; the second
-    // from 7 s into "Interaction", after his first line has been read and before his second, is
-    // his silence.
-    if (scene == "L070") return 552;
     return 600;
 }
 
@@ -49,5 +45,21 @@ TEST_P(LevelFrameAllocation, ASteadyEngineFrameAllocatesNothing) {
 // (tests/known-failures.txt) until it is made free.
 INSTANTIATE_TEST_SUITE_P(Levels, LevelFrameAllocation, ::testing::ValuesIn(testsupport::PlayedLevels()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+
+namespace {
+
+// The wedding's vicar types four lines of different lengths into one bubble, a silence after each:
+// once his first line is out, every frame of his speech to the last silence is steady, a longer
+// line following a shorter one included.
+TEST(WeddingSpeechAllocation, EveryFrameOfTheVicarsSpeechAllocatesNothing) {
+    testing_support::SteadyLevelEngine e;
+    ASSERT_TRUE(e.Load("L070"));
+    e.step(400);  // "Interaction" came at 2.4 s; his first line is typed out by 7.6 s
+    testing_support::AllocationScope frames;
+    e.step(1150);  // to just before "End" (about 31.4 s)
+    EXPECT_EQ(frames.count(), 0);
+}
 
 }  // namespace
