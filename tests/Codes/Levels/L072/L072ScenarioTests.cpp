@@ -5,6 +5,7 @@
 // the form check and a second visit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "Codes/Levels/L072/WaitInDMVMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/ScratchPaint/ScratchManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -364,9 +366,27 @@ TEST_F(L072ScenarioTest, APressInAZoneShakesTheArmAndAZoneDestroyedWithThePenLet
     StepSeconds(0.2);
     ASSERT_TRUE(Model().IsPenInNoDrawZone.Value());
     const auto cannot = SoundTimes(SoundEvent::L072_Pen_CannotDraw).size();
+    auto* arm = engine::GameObject::Find("RightArm");
+    auto* ink = engine::GameObject::Find("FormCanvas");
+    ASSERT_TRUE(arm && ink);
+    auto* scratch = ink->GetComponent<Codes::Modules::ScratchPaint::ScratchManager>();
+    ASSERT_NE(scratch, nullptr);
+    const engine::Vector3 rest = arm->transform().localPosition();
     hand.PerformInteraction(true);
-    StepSeconds(0.3);
+    // The arm shakes about its place for 0.2 s and comes back to it; the pen stays up: no stroke,
+    // no ink, the pen point's trigger off.
+    float furthest = 0;
+    for (int f = 0; f < 12; ++f) {
+        StepSeconds(1.0 / 60);
+        furthest = std::max(furthest, (arm->transform().localPosition() - rest).magnitude());
+    }
+    EXPECT_GT(furthest, 0.01f) << "the arm did not shake";
+    StepSeconds(0.2);
+    EXPECT_LT((arm->transform().localPosition() - rest).magnitude(), 1e-3f);
     EXPECT_FALSE(hand.IsDrawing());
+    EXPECT_FALSE(scratch->IsScratching());
+    EXPECT_FALSE(scratch->IsScratched());
+    EXPECT_FALSE(Find<FormFillerController>().drawTrigger->enabled());
     EXPECT_EQ(SoundTimes(SoundEvent::L072_Pen_CannotDraw).size(), cannot + 1);
     hand.PerformInteraction(false);
     engine::Destroy(zone);
