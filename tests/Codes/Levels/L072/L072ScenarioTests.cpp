@@ -244,6 +244,20 @@ TEST_F(L072ScenarioTest, APenThatIsDownWhenTheNumberIsCalledLiftsFirst) {
     EXPECT_FALSE(filler.drawTrigger->enabled());
 }
 
+// A move key held when the number is called: the input goes off with it, and the hand is taken
+// to the call position and back to its seat alone, where it stays.
+TEST_F(L072ScenarioTest, AMoveHeldWhenTheNumberIsCalledDoesNotPushTheHandOnItsWayBack) {
+    StepSeconds(2.5);
+    auto& hand = Find<WaitInDMVMainActorController>();
+    const engine::Vector3 seat = hand.transform().localPosition();
+    hand.PerformMove({1, 0});
+    Model().CallNumber.SetValue(68);
+    StepUntil([&] { return InputOn(hand); }, 6.0);
+    StepSeconds(0.5);
+    EXPECT_NEAR(hand.transform().localPosition().x, seat.x, 0.05f);
+    EXPECT_NEAR(hand.transform().localPosition().y, seat.y, 0.05f);
+}
+
 TEST_F(L072ScenarioTest, TheRealNumberEndsTheLevelInTheSameCall) {
     Model().CallNumber.SetValue(89);
     EXPECT_TRUE(Flow()->IsInState("End"));
