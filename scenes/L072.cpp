@@ -180,7 +180,8 @@ std::shared_ptr<engine::AnimatorController> L072TicketController() {
     auto held = Scenes::Templates::Clip("L072TicketHeld", 1.0f, true);
     held->SetCurve("Card", AnimatedProperty::LocalRotationZ, {{0, 0}, {1, 0}});
     auto drop = Scenes::Templates::Clip("L072TicketDrop", 1.2f, false);
-    drop->SetCurve("Card", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, -1.5f}, {1.2f, -1.5f}});
+    // A short fall, so that the turned ticket stays clear of the frame's foot and the stickers shown there.
+    drop->SetCurve("Card", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, -0.6f}, {1.2f, -0.6f}});
     drop->SetCurve("Card", AnimatedProperty::LocalRotationZ, {{0, 0}, {0.5f, 90}, {1.2f, 180}});
     drop->AddEvent(1.2f, "PlayRevealRealNumberSound");
     auto& h = layer.AddState("Held", held);
