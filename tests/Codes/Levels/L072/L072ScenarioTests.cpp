@@ -19,6 +19,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
+#include "engine/animator/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -256,6 +257,50 @@ TEST_F(L072ScenarioTest, AMoveHeldWhenTheNumberIsCalledDoesNotPushTheHandOnItsWa
     StepSeconds(0.5);
     EXPECT_NEAR(hand.transform().localPosition().x, seat.x, 0.05f);
     EXPECT_NEAR(hand.transform().localPosition().y, seat.y, 0.05f);
+}
+
+// The ticket drops at the stand-up for 68; Adam's body plays the standing music and the stand-up
+// sound, and sits again with the sit-down sound and the waiting music back (the flow started it
+// on "Entry"); at 89 it plays the sit-down sound again, not the stand-up one.
+TEST_F(L072ScenarioTest, TheStandUpsDropTheTicketAndSwapTheMusicAndTheRealOnePlaysTheSitDownSound) {
+    StepSeconds(2.5);
+    auto* ticket = engine::GameObject::Find("Ticket");
+    ASSERT_NE(ticket, nullptr);
+    auto* ticketAnimator = ticket->GetComponent<engine::Animator>();
+    ASSERT_NE(ticketAnimator, nullptr);
+    const auto posts = [&](int id) { return SoundTimes(id).size(); };
+    // The flow's post on "Entry"; Adam's first seat posts no second one.
+    const auto waiting = posts(SoundEvent::L072_Music_Waiting);
+    EXPECT_EQ(waiting, 1u);
+    Model().CallNumber.SetValue(68);
+    StepSeconds(0.1);
+    EXPECT_TRUE(ticketAnimator->GetCurrentAnimatorStateInfo(0).IsName("Drop"));
+    EXPECT_EQ(posts(SoundEvent::L072_Music_StandUp), 1u);
+    EXPECT_EQ(posts(SoundEvent::L072_Adam_StandUp), 1u);
+    EXPECT_EQ(posts(SoundEvent::L072_Music_Waiting), waiting);
+    const auto sitDowns = posts(SoundEvent::L072_Adam_SitDown);
+    ASSERT_TRUE(StepUntil([&] { return Model().AdamStandUpState.Value() == EAdamStandUpState::SitDown; }, 5.0));
+    EXPECT_EQ(posts(SoundEvent::L072_Music_Waiting), waiting + 1);
+    EXPECT_EQ(posts(SoundEvent::L072_Adam_SitDown), sitDowns + 1);
+    StepSeconds(1.5);
+    Model().CallNumber.SetValue(89);
+    StepSeconds(0.1);
+    EXPECT_EQ(posts(SoundEvent::L072_Adam_SitDown), sitDowns + 2);
+    EXPECT_EQ(posts(SoundEvent::L072_Adam_StandUp), 1u);
+    EXPECT_EQ(posts(SoundEvent::L072_Music_StandUp), 1u);
+    EXPECT_EQ(posts(SoundEvent::L072_Music_Waiting), waiting + 1);
+}
+
+// In "Introduction" a change of Adam's pose only writes "Skip split screen": no "End".
+TEST_F(L072ScenarioTest, ThePoseInIntroductionOnlySkipsTheSplit) {
+    LoadLevel("L072");
+    ASSERT_TRUE(Flow()->IsInState("Introduction"));
+    const auto skips = LinesWith("Skip split screen").size();
+    Model().AdamStandUpState.SetValue(EAdamStandUpState::StandUpRealNumber);
+    EXPECT_EQ(LinesWith("Skip split screen").size(), skips + 1);
+    EXPECT_FALSE(Logged("InteractionToEnd"));
+    StepSeconds(0.1);
+    EXPECT_TRUE(Flow()->IsInState("Introduction"));
 }
 
 TEST_F(L072ScenarioTest, TheRealNumberEndsTheLevelInTheSameCall) {
