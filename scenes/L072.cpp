@@ -48,7 +48,7 @@ namespace Scratch = Codes::Modules::ScratchPaint;
 
 const Color kL072Ink(0.12f, 0.12f, 0.18f, 1);
 // The board view: where it stands in the split and where it waits off the frame.
-constexpr float kBoardSplitX = 8.6f;
+constexpr float kBoardSplitX = 8.9f;
 constexpr float kBoardEndX = 40.0f;
 // The camera: centred on both panels in the split, on the office when it fills the frame.
 constexpr float kCameraEndX = -7.0f;
