@@ -48,7 +48,7 @@ namespace Scratch = Codes::Modules::ScratchPaint;
 
 const Color kL072Ink(0.12f, 0.12f, 0.18f, 1);
 // The board view: where it stands in the split and where it waits off the frame.
-constexpr float kBoardSplitX = 8.6f;
+constexpr float kBoardSplitX = 8.9f;
 constexpr float kBoardEndX = 40.0f;
 // The camera: centred on both panels in the split, on the office when it fills the frame.
 constexpr float kCameraEndX = -7.0f;
@@ -180,7 +180,8 @@ std::shared_ptr<engine::AnimatorController> L072TicketController() {
     auto held = Scenes::Templates::Clip("L072TicketHeld", 1.0f, true);
     held->SetCurve("Card", AnimatedProperty::LocalRotationZ, {{0, 0}, {1, 0}});
     auto drop = Scenes::Templates::Clip("L072TicketDrop", 1.2f, false);
-    drop->SetCurve("Card", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, -1.5f}, {1.2f, -1.5f}});
+    // A short fall, so that the turned ticket stays clear of the frame's foot and the stickers shown there.
+    drop->SetCurve("Card", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, -0.6f}, {1.2f, -0.6f}});
     drop->SetCurve("Card", AnimatedProperty::LocalRotationZ, {{0, 0}, {0.5f, 90}, {1.2f, 180}});
     drop->AddEvent(1.2f, "PlayRevealRealNumberSound");
     auto& h = layer.AddState("Held", held);

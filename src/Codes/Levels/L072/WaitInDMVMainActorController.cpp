@@ -156,6 +156,7 @@ void WaitInDMVMainActorController::OnStandUpStateChanged(EAdamStandUpState state
     if (state == EAdamStandUpState::SitDown) return;
     // The pen lifts before the hand is moved for Adam: the automatic moves never draw.
     if (isDrawing || penPressed) PerformInteraction(false);
+    // A move held as the input goes off would go on pushing the hand once the tweens let go.
     AbstractHandMainActorController::PerformMove({0, 0});
     isStandingUp = true;
     Send<Command::ChangeFormScreenStateCommand>(EFormScreen::FakeNumber);

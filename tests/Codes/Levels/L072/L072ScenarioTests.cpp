@@ -5,6 +5,7 @@
 // the form check and a second visit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "Codes/Levels/L072/WaitInDMVMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/ScratchPaint/ScratchManager.h"
+#include "engine/animator/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -242,6 +245,64 @@ TEST_F(L072ScenarioTest, APenThatIsDownWhenTheNumberIsCalledLiftsFirst) {
     EXPECT_FALSE(filler.drawTrigger->enabled());
 }
 
+// A move key held when the number is called: the input goes off with it, and the hand is taken
+// to the call position and back to its seat alone, where it stays.
+TEST_F(L072ScenarioTest, AMoveHeldWhenTheNumberIsCalledDoesNotPushTheHandOnItsWayBack) {
+    StepSeconds(2.5);
+    auto& hand = Find<WaitInDMVMainActorController>();
+    const engine::Vector3 seat = hand.transform().localPosition();
+    hand.PerformMove({1, 0});
+    Model().CallNumber.SetValue(68);
+    StepUntil([&] { return InputOn(hand); }, 6.0);
+    StepSeconds(0.5);
+    EXPECT_NEAR(hand.transform().localPosition().x, seat.x, 0.05f);
+    EXPECT_NEAR(hand.transform().localPosition().y, seat.y, 0.05f);
+}
+
+// The ticket drops at the stand-up for 68; Adam's body plays the standing music and the stand-up
+// sound, and sits again with the sit-down sound and the waiting music back (the flow started it
+// on "Entry"); at 89 it plays the sit-down sound again, not the stand-up one.
+TEST_F(L072ScenarioTest, TheStandUpsDropTheTicketAndSwapTheMusicAndTheRealOnePlaysTheSitDownSound) {
+    StepSeconds(2.5);
+    auto* ticket = engine::GameObject::Find("Ticket");
+    ASSERT_NE(ticket, nullptr);
+    auto* ticketAnimator = ticket->GetComponent<engine::Animator>();
+    ASSERT_NE(ticketAnimator, nullptr);
+    const auto posts = [&](int id) { return SoundTimes(id).size(); };
+    // The flow's post on "Entry"; Adam's first seat posts no second one.
+    const auto waiting = posts(SoundEvent::L072_Music_Waiting);
+    EXPECT_EQ(waiting, 1u);
+    Model().CallNumber.SetValue(68);
+    StepSeconds(0.1);
+    EXPECT_TRUE(ticketAnimator->GetCurrentAnimatorStateInfo(0).IsName("Drop"));
+    EXPECT_EQ(posts(SoundEvent::L072_Music_StandUp), 1u);
+    EXPECT_EQ(posts(SoundEvent::L072_Adam_StandUp), 1u);
+    EXPECT_EQ(posts(SoundEvent::L072_Music_Waiting), waiting);
+    const auto sitDowns = posts(SoundEvent::L072_Adam_SitDown);
+    ASSERT_TRUE(StepUntil([&] { return Model().AdamStandUpState.Value() == EAdamStandUpState::SitDown; }, 5.0));
+    EXPECT_EQ(posts(SoundEvent::L072_Music_Waiting), waiting + 1);
+    EXPECT_EQ(posts(SoundEvent::L072_Adam_SitDown), sitDowns + 1);
+    StepSeconds(1.5);
+    Model().CallNumber.SetValue(89);
+    StepSeconds(0.1);
+    EXPECT_EQ(posts(SoundEvent::L072_Adam_SitDown), sitDowns + 2);
+    EXPECT_EQ(posts(SoundEvent::L072_Adam_StandUp), 1u);
+    EXPECT_EQ(posts(SoundEvent::L072_Music_StandUp), 1u);
+    EXPECT_EQ(posts(SoundEvent::L072_Music_Waiting), waiting + 1);
+}
+
+// In "Introduction" a change of Adam's pose only writes "Skip split screen": no "End".
+TEST_F(L072ScenarioTest, ThePoseInIntroductionOnlySkipsTheSplit) {
+    LoadLevel("L072");
+    ASSERT_TRUE(Flow()->IsInState("Introduction"));
+    const auto skips = LinesWith("Skip split screen").size();
+    Model().AdamStandUpState.SetValue(EAdamStandUpState::StandUpRealNumber);
+    EXPECT_EQ(LinesWith("Skip split screen").size(), skips + 1);
+    EXPECT_FALSE(Logged("InteractionToEnd"));
+    StepSeconds(0.1);
+    EXPECT_TRUE(Flow()->IsInState("Introduction"));
+}
+
 TEST_F(L072ScenarioTest, TheRealNumberEndsTheLevelInTheSameCall) {
     Model().CallNumber.SetValue(89);
     EXPECT_TRUE(Flow()->IsInState("End"));
@@ -364,9 +425,27 @@ TEST_F(L072ScenarioTest, APressInAZoneShakesTheArmAndAZoneDestroyedWithThePenLet
     StepSeconds(0.2);
     ASSERT_TRUE(Model().IsPenInNoDrawZone.Value());
     const auto cannot = SoundTimes(SoundEvent::L072_Pen_CannotDraw).size();
+    auto* arm = engine::GameObject::Find("RightArm");
+    auto* ink = engine::GameObject::Find("FormCanvas");
+    ASSERT_TRUE(arm && ink);
+    auto* scratch = ink->GetComponent<Codes::Modules::ScratchPaint::ScratchManager>();
+    ASSERT_NE(scratch, nullptr);
+    const engine::Vector3 rest = arm->transform().localPosition();
     hand.PerformInteraction(true);
-    StepSeconds(0.3);
+    // The arm shakes about its place for 0.2 s and comes back to it; the pen stays up: no stroke,
+    // no ink, the pen point's trigger off.
+    float furthest = 0;
+    for (int f = 0; f < 12; ++f) {
+        StepSeconds(1.0 / 60);
+        furthest = std::max(furthest, (arm->transform().localPosition() - rest).magnitude());
+    }
+    EXPECT_GT(furthest, 0.01f) << "the arm did not shake";
+    StepSeconds(0.2);
+    EXPECT_LT((arm->transform().localPosition() - rest).magnitude(), 1e-3f);
     EXPECT_FALSE(hand.IsDrawing());
+    EXPECT_FALSE(scratch->IsScratching());
+    EXPECT_FALSE(scratch->IsScratched());
+    EXPECT_FALSE(Find<FormFillerController>().drawTrigger->enabled());
     EXPECT_EQ(SoundTimes(SoundEvent::L072_Pen_CannotDraw).size(), cannot + 1);
     hand.PerformInteraction(false);
     engine::Destroy(zone);

@@ -1,5 +1,7 @@
 #include "Codes/Levels/L072/Gameplay/CustomerInServiceControl.h"
 
+#include <algorithm>
+
 #include "MorvLib/Core/Base/FluentExtension/Standard/ListExtensions.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/rx/ObservableTriggers.h"
@@ -32,7 +34,31 @@ void CustomerInServiceControl::RandomInitialize() {
         return;
     }
     frontSkin = MorvLib::Core::Base::FluentExtension::Standard::ListExtensions::PopRandom(skinList);
-    backSkin = frontSkin + "_Back";
+    backSkin.assign(frontSkin).append("_Back");
+}
+
+void CustomerInServiceControl::KeepForReuse() {
+    reused = true;
+    std::size_t longest = 0;
+    for (const auto& skin : skinList) longest = std::max(longest, skin.size());
+    backSkin.reserve(longest + 5);
+}
+
+void CustomerInServiceControl::PlaceAt(const engine::Vector3& worldPosition) {
+    transform().SetPosition(worldPosition);
+    transform().SetRotation(engine::Quaternion::identity());
+    currentPosition = lastPosition = worldPosition;
+}
+
+void CustomerInServiceControl::OnLeft() {
+    if (!reused) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    // Back to the counters: the outfit goes back in the list for the next walk in.
+    if (!frontSkin.empty()) skinList.push_back(std::move(frontSkin));
+    frontSkin.clear();
+    gameObject().SetActive(false);
 }
 
 void CustomerInServiceControl::EnterTo(const engine::Vector3& first, const engine::Vector3& second, std::function<void()> onArrived) {
@@ -44,7 +70,7 @@ void CustomerInServiceControl::EnterTo(const engine::Vector3& first, const engin
 void CustomerInServiceControl::LeaveTo(const engine::Vector3& first, const engine::Vector3& second) {
     if (auto* spine = spineBaseController.get(); spine && !frontSkin.empty()) spine->SetSkin(frontSkin);
     isLeaving = true;
-    WalkTo(first, second, [this] { engine::Destroy(&gameObject()); });
+    WalkTo(first, second, [this] { OnLeft(); });
 }
 
 void CustomerInServiceControl::WalkTo(const engine::Vector3& first, const engine::Vector3& second, std::function<void()> onArrived) {

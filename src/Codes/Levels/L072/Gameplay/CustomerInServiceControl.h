@@ -4,6 +4,9 @@
 // out), faces the way it walks (the back view mirrored) and, walking out, is destroyed at the
 // exit. Placed as an extra (initializeInStart) it takes an outfit and stands idle with its back
 // to the camera. An empty skinList keeps the skeleton's own skin (logged once as a warning).
+// A customer the counters keep for reuse is switched off at its exit instead, its outfit put
+// back in skinList, and is stood at its next exit by PlaceAt: each walk in draws from the whole
+// list again, as a fresh copy would.
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +39,10 @@ public:
     void RandomInitialize();
     void EnterTo(const engine::Vector3& first, const engine::Vector3& second, std::function<void()> onArrived);
     void LeaveTo(const engine::Vector3& first, const engine::Vector3& second);
+    // Kept by the counters: switched off at the exit rather than destroyed.
+    void KeepForReuse();
+    // Stands the customer at a world position, where its next walk starts.
+    void PlaceAt(const engine::Vector3& worldPosition);
 
     States CurrentState() const { return currentStates; }
     bool IsLeaving() const { return isLeaving; }
@@ -52,12 +59,14 @@ private:
     void OnArrived();
     void UpdateFacing();
     void SetFacing(Common::Characters::Spine::SpineBaseController::Direction d);
+    void OnLeft();
 
     engine::Vector3 secondTarget;
     std::function<void()> arrivalAction;
     engine::Vector3 currentPosition;
     engine::Vector3 lastPosition;
     bool isLeaving = false;
+    bool reused = false;
     std::string frontSkin;
     std::string backSkin;
     States currentStates = States::Idle;

@@ -28,6 +28,8 @@ void InServiceManager::Start() {
     valid = Validate();
     if (!valid) return;
     for (auto& slot : counterSlots) counterSlotPositions.push_back(slot ? slot->localPosition() : engine::Vector3{});
+    customerPool.reserve(4 * kCounters);
+    for (int n = 0; n < 2 * kCounters; ++n) MakeCustomer();
     engine::EveryUpdate(*this).Subscribe(*this, [this](engine::Unit) { UpdateCounters(engine::Time::deltaTime()); });
 }
 
@@ -122,15 +124,31 @@ engine::Vector3 InServiceManager::GetRandomOutSlotPosition() {
 
 float InServiceManager::ReadyLineY() const { return readyToGetInSlotYRef ? readyToGetInSlotYRef->localPosition().y : 0.0f; }
 
-void InServiceManager::SpawnCustomer(int i) {
-    auto& copy = engine::Instantiate(*customerInServiceTemplate, GetRandomOutSlotPosition(), engine::Quaternion::identity(), &transform());
-    copy.SetActive(true);
+Gameplay::CustomerInServiceControl* InServiceManager::MakeCustomer() {
+    auto& copy = engine::Instantiate(*customerInServiceTemplate, transform().position(), engine::Quaternion::identity(), &transform());
     auto* customer = copy.GetComponent<Gameplay::CustomerInServiceControl>();
     if (!customer) {
         D::Err("L072: the customer template carries no CustomerInServiceControl");
         engine::Destroy(&copy);
-        return;
+        return nullptr;
     }
+    copy.SetActive(false);
+    customer->KeepForReuse();
+    customerPool.emplace_back(customer);
+    return customer;
+}
+
+Gameplay::CustomerInServiceControl* InServiceManager::TakeCustomer() {
+    for (auto& pooled : customerPool)
+        if (auto* customer = pooled.get(); customer && !customer->gameObject().activeSelf()) return customer;
+    return MakeCustomer();
+}
+
+void InServiceManager::SpawnCustomer(int i) {
+    auto* customer = TakeCustomer();
+    if (!customer) return;
+    customer->PlaceAt(GetRandomOutSlotPosition());
+    customer->gameObject().SetActive(true);
     customer->RandomInitialize();
     customers[i] = customer;
     const engine::Vector3 slot = counterSlotPositions[i];

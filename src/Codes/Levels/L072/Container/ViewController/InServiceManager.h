@@ -15,6 +15,11 @@
 // calling instead. Exits are taken as world positions and turned into the manager's space, so
 // the walks hold wherever the manager stands.
 //
+// The customers are copies of the template made when the manager starts, two a counter (a
+// counter's next customer may set out while the last one walks out), and reused: a customer
+// who reaches its exit is switched off with its outfit back in its list, and the next call takes
+// one that is off. Only a scene whose walks outlast that makes another copy.
+//
 // HeadupScreenViewController is one counter's screen and clerk: it shows the number its counter
 // calls and, while calling, turns the clerk to the screen and beeps; while serving, the clerk
 // turns back and talks.
@@ -63,6 +68,8 @@ public:
     // One frame of the counters (public for tests, which step it with their own times).
     void UpdateCounters(float deltaTime);
     bool IsRunning() const { return valid; }
+    // The customers made so far (for tests).
+    int CustomersMade() const { return static_cast<int>(customerPool.size()); }
 
 private:
     bool Validate();
@@ -73,9 +80,12 @@ private:
     void SendCustomerAway(int i);
     engine::Vector3 GetRandomOutSlotPosition();
     float ReadyLineY() const;
+    Gameplay::CustomerInServiceControl* MakeCustomer();
+    Gameplay::CustomerInServiceControl* TakeCustomer();
 
     Model::WaitInDMVModel* model = nullptr;
     std::vector<engine::Vector3> counterSlotPositions;
+    std::vector<engine::Ref<Gameplay::CustomerInServiceControl>> customerPool;
     bool valid = false;
 };
 
