@@ -64,6 +64,10 @@ constexpr float kSidePanelX = 9.45f;
 constexpr float kOfficeBesideRightPanelX = -11.0f;
 constexpr float kOfficeBesideLeftPanelX = 12.5f;
 constexpr float kFloorY = -5.0f;
+// The ceiling: just over Adam's head at the top of his climb.
+constexpr float kCeilingY = 52.5f;
+// How high the interaction camera follows the seat (its y is the seat's height above its start).
+constexpr float kClimbCameraTopY = 48.0f;
 constexpr float kDeskTopY = -2.5f;
 constexpr float kAdamTowerX = 13.3f;
 constexpr float kTaylorTowerX = -6.5f;
@@ -249,9 +253,23 @@ void BuildL067() {
 
     auto& roomObject = Place("Office", nullptr, {0, 0, 0});
     auto* room = &roomObject.transform();
-    PlainArea("l067_office_wall_pale_green", room, {0, 2.0f, 3.0f}, {44.0f, 16.0f}, Color(0.8f, 0.86f, 0.78f, 1), -100);
+    // The wall runs up to the ceiling that Adam's head breaks through at the top of his climb.
+    PlainArea("l067_office_wall_pale_green", room, {0, (kFloorY + kCeilingY) / 2, 3.0f}, {44.0f, kCeilingY - kFloorY}, Color(0.8f, 0.86f, 0.78f, 1), -100);
     PlainArea("l067_office_floor_carpet_grey", room, {0, kFloorY - 3.0f, 2.9f}, {44.0f, 6.0f}, Color(0.55f, 0.56f, 0.6f, 1), -99);
+    PlainArea("l067_office_ceiling_white", room, {0, kCeilingY + 3.0f, 2.9f}, {44.0f, 6.0f}, Color(0.94f, 0.94f, 0.92f, 1), -99);
+    PlainArea("l067_office_ceiling_edge_grey", room, {0, kCeilingY + 0.2f, 2.85f}, {44.0f, 0.4f}, Color(0.6f, 0.6f, 0.62f, 1), -98);
     PlainArea("l067_office_window_sky", room, {0, 4.5f, 2.8f}, {9.0f, 4.0f}, Color(0.7f, 0.85f, 0.97f, 1), -98);
+    // The windows of the storeys above, and the building's columns between them, that mark
+    // Adam's climb.
+    for (int storey = 1; storey <= 4; ++storey) {
+        const float y = 4.5f + 11.0f * storey;
+        for (float x : {-8.0f, 8.0f})
+            PlainArea("l067_office_upper_window_sky_" + std::to_string(storey) + (x < 0 ? "_left" : "_right"), room, {x, y, 2.8f}, {7.0f, 4.0f},
+                      Color(0.7f, 0.85f, 0.97f, 1), -98);
+    }
+    for (float x : {-15.5f, 15.5f})
+        PlainArea(x < 0 ? "l067_office_column_left_grey" : "l067_office_column_right_grey", room, {x, (kFloorY + kCeilingY) / 2, 2.85f},
+                  {1.6f, kCeilingY - kFloorY}, Color(0.68f, 0.72f, 0.68f, 1), -97);
     PlainArea("l067_office_clock_white", room, {-3.5f, 6.5f, 2.8f}, {1.0f, 1.0f}, Color(0.97f, 0.97f, 0.95f, 1), -98);
 
     // ---- the walls that keep the chair in the room
@@ -488,7 +506,7 @@ void BuildL067() {
     lock.lockX = true;
     lock.lockXPositionRange = {0.0f, 0.0f};
     lock.lockY = true;
-    lock.lockYPositionRange = {0.0f, 0.0f};
+    lock.lockYPositionRange = {0.0f, kClimbCameraTopY};
     auto& roofCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRoof", {0, 6.0f, -10}, kCameraSize);
     roofCam.SetPriority(40);
     auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {8.0f, -0.5f, -10}, 7.0f);
@@ -499,6 +517,8 @@ void BuildL067() {
     flow.roofCam = &roofCam;
     flow.endingCam = &endCam;
     flow.interactionCamLock = &lock;
+    flow.deskCamY = 0.0f;
+    flow.climbCamYRange = {0.0f, kClimbCameraTopY};
 
     // ---- the chair game, the boss, the rooftop's content and the duel's hands
     auto& duel = Place("FencingPanel", pt, {-kSidePanelX, 0, -0.5f});

@@ -174,16 +174,26 @@ void BuildChairGame(const ChairGameParts& parts) {
     auto& hitBox = Scenes::Templates::Area("ChairHitBox", parts.seat, {0, 2.0f, 0}, {2.4f, 4.0f});
     hitBox.gameObject().AddComponent<ChairHitBoxLocator>().connectedRigidbody = parts.chairBody;
 
-    // ---- the thrown things: paths across the room above the projectile height, two templates
-    auto& low = L067Path("ProjectilePathLow", room, {{-13.0f, 5.5f, -1.0f}, {13.0f, 8.0f, -1.0f}}, engine::CurvePathKind::Polyline);
-    auto& arc = L067Path("ProjectilePathArc", room, {{-13.0f, 4.0f, -1.0f}, {-5.0f, 10.0f, -1.0f}, {5.0f, 10.0f, -1.0f}, {13.0f, 4.5f, -1.0f}},
-                         engine::CurvePathKind::Bezier);
+    // ---- the thrown things: paths across the room at the heights Adam climbs through (his hit
+    // box is over his seat from 12 units up to the roof), straight throws and arcs in turn; two
+    // templates
+    std::vector<engine::CurvePath*> paths;
+    for (int i = 0; i < 7; ++i) {
+        const float y = 11.5f + 6.0f * i;
+        const std::string name = "ProjectilePath" + std::to_string(i);
+        if (i % 2 == 0)
+            paths.push_back(&L067Path(name, room, {{-13.0f, y - 1.0f, -1.0f}, {13.0f, y + 1.5f, -1.0f}}, engine::CurvePathKind::Polyline));
+        else
+            paths.push_back(&L067Path(name, room, {{-13.0f, y - 2.5f, -1.0f}, {-5.0f, y + 2.0f, -1.0f}, {5.0f, y + 2.0f, -1.0f}, {13.0f, y - 2.0f, -1.0f}},
+                                      engine::CurvePathKind::Bezier));
+    }
+    std::vector<engine::CurvePath*> reversed(paths.rbegin(), paths.rend());
     auto& spawnerObject = Place("OfficeProjectileSpawner", room, {0, 0, 0});
     auto& spawner = spawnerObject.AddComponent<OfficeProjectileSpawnerController>();
     spawner.spawnPoints = {&Place("ProjectileSpawnLeft", &spawnerObject.transform(), {-13.0f, 5.0f, -1.0f}).transform(),
                            &Place("ProjectileSpawnRight", &spawnerObject.transform(), {13.0f, 6.0f, -1.0f}).transform()};
-    spawner.spawnBuckets = {{0.6f, L067ProjectileTemplate("projectile_stapler_black", Color(0.15f, 0.15f, 0.18f, 1), {0.9f, 0.4f}, false, {&low, &arc})},
-                            {0.4f, L067ProjectileTemplate("projectile_paper_plane_white", Color(0.98f, 0.98f, 0.96f, 1), {1.0f, 0.5f}, true, {&arc, &low})}};
+    spawner.spawnBuckets = {{0.6f, L067ProjectileTemplate("projectile_stapler_black", Color(0.15f, 0.15f, 0.18f, 1), {0.9f, 0.4f}, false, paths)},
+                            {0.4f, L067ProjectileTemplate("projectile_paper_plane_white", Color(0.98f, 0.98f, 0.96f, 1), {1.0f, 0.5f}, true, reversed)}};
 
     // ---- the dust that falls from the ceiling once Adam's head is back in the office
     auto& dustObject = Place("RoofDust", room, {0, 8.8f, -1.0f});

@@ -42,13 +42,21 @@ void L067LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
 }
 
 void L067LevelFlow::OnLevelStateChanged(ELevelState levelState) {
+    auto* lock = interactionCamLock.get();
     switch (Common::Utils::CheckedEnum(levelState, 6, "levelState")) {
         case ELevelState::Rooftop: Show(roofCam.get(), true); break;
-        case ELevelState::Main: Show(roofCam.get(), false); break;
+        case ELevelState::Main:
+            Show(roofCam.get(), false);
+            if (lock) lock->lockYPositionRange = climbCamYRange;
+            break;
         case ELevelState::AdamComputer:
         case ELevelState::TaylorComputer:
         case ELevelState::Fencing:
-        case ELevelState::ChairGame: break;
+            if (lock) lock->lockYPositionRange = {deskCamY, deskCamY};
+            break;
+        case ELevelState::ChairGame:
+            if (lock) lock->lockYPositionRange = climbCamYRange;
+            break;
     }
 }
 

@@ -12,6 +12,10 @@
 // A fall from the chair: the interaction camera's follow target is kept and cleared, its lockY
 // off, its transform shaken (fallShakeTime, fallShakeStrength, fallShakeVibrato, randomness 90,
 // fading, harmonic); when the shake ends both are put back.
+//
+// The interaction camera's height: at a desk (AdamComputer, TaylorComputer, Fencing) its lock
+// holds it at deskCamY, where the close-ups stand; otherwise (Main, ChairGame, Rooftop) it follows
+// the seat within climbCamYRange.
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/LockCinemachineCameraRange.h"
 #include "Codes/Levels/L067/Container/WaitInOfficeContainer.h"
@@ -39,6 +43,8 @@ public:
     float fallShakeTime = 2.0f;
     float fallShakeStrength = 2.0f;
     int fallShakeVibrato = 20;
+    float deskCamY = 0.0f;
+    MorvLib::Types::MinMaxFloat climbCamYRange{0.0f, 0.0f};
 
     void OnStateEntered(MorvLib::FStateMachine::IState& state) override;
     // The steps (public for tests).

@@ -769,3 +769,38 @@ TEST_F(L067ScenarioTest, TheChairsMoverOffLeavesTheBodyAloneAndResumesFromItsOwn
 }
 
 }  // namespace
+
+namespace {
+
+// The interaction camera rides up with the seat so that Adam stays in view on his climb, as far
+// as the top of the office, and is held at its desk height while a computer's close-up is open
+// (the close-ups stand there), whatever the seat's height.
+TEST_F(L067ScenarioTest, TheInteractionCameraFollowsTheSeatUpAndHoldsAtTheDesks) {
+    ToInteraction();
+    auto& flow = Find<L067LevelFlow>();
+    auto& chair = Find<OfficeChairController>();
+    auto* seat = chair.chairSeatTransform.get();
+    auto* body = chair.chairPivotRigidbody.get();
+    ASSERT_TRUE(seat && body);
+    const float start = seat->localPosition().y;
+    const struct {
+        float height;
+        ELevelState state;
+        float cameraY;
+    } cases[] = {{0.0f, ELevelState::Main, 0.0f},          {8.0f, ELevelState::Main, 8.0f},          {8.0f, ELevelState::AdamComputer, 0.0f},
+                 {8.0f, ELevelState::TaylorComputer, 0.0f}, {8.0f, ELevelState::Fencing, 0.0f},      {8.0f, ELevelState::Main, 8.0f},
+                 {30.0f, ELevelState::ChairGame, 30.0f},    {47.0f, ELevelState::ChairGame, 47.0f}};
+    for (const auto& c : cases) {
+        // Held upright and out of the projectiles' way: the camera is the point here.
+        body->SetSimulated(false);
+        seat->SetLocalPosition({seat->localPosition().x, start + c.height, seat->localPosition().z});
+        SetState(c.state);
+        StepSeconds(1.5);
+        EXPECT_NEAR(c.cameraY, flow.interactionCam->state().rawPosition.y, 0.3f) << c.height << " in " << EngineEnumName(c.state);
+    }
+    // Past the top of the climb's range it stops under the ceiling.
+    EXPECT_FLOAT_EQ(flow.climbCamYRange.Max, flow.interactionCamLock->lockYPositionRange.Max);
+    EXPECT_GE(flow.climbCamYRange.Max, 47.0f);
+}
+
+}  // namespace
