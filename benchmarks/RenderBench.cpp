@@ -305,20 +305,43 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     if (window) window->Close();
 }
 
-// L066's busiest hell frame: on its story ride the doors close on the ghost, the
-// car drops, and the frame drawn is the one of the first demon's ball in flight through the open
-// doors (the goal camera's single frame, Adam as goalkeeper, hell behind).
+// A level's scripted moment, on seed 1 at 1280x720 with the build's resources: the engine a
+// benchmark steps to the moment it draws.
+struct SeededLevelEngine {
+    engine::LogCapture quiet;
+    engine::HeadlessEngine e{Seed1()};
+    SeededLevelEngine() {
+        engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+        engine::Screen::SetResolution(1280, 720, false);
+    }
+    static engine::EngineConfig Seed1() {
+        engine::EngineConfig config;
+        config.headless = true;
+        config.seed = 1;
+        config.hasSeed = true;
+        return config;
+    }
+};
+
+// Times redraws of the frame on the screen now (after two to settle its pictures): the time and
+// the allocations a frame, and the frame's draw calls.
+void TimeRedraws(benchmark::State& state) {
+    DrawMs(nullptr);
+    DrawMs(nullptr);
+    double total = 0.0;
+    const std::uint64_t allocsBefore = bench::AllocationCount();
+    for (auto _ : state) total += DrawMs(nullptr);
+    state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
+}
+
 // L062's finale: both rockets burst over the street, their twelve flares and sparks in the air.
 void BM_RenderL062Fireworks1280x720(benchmark::State& state) {
     using Codes::Levels::L062::Container::ViewController::FireworkController;
-    engine::LogCapture quiet;
-    engine::EngineConfig config;
-    config.headless = true;
-    config.seed = 1;
-    config.hasSeed = true;
-    engine::HeadlessEngine e(config);
-    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
-    engine::Screen::SetResolution(1280, 720, false);
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
     LoadLevel(e, "L062");
     e.step(90);
     const auto fireworks = engine::FindObjectsOfType<FireworkController>();
@@ -339,28 +362,17 @@ void BM_RenderL062Fireworks1280x720(benchmark::State& state) {
                 break;
             }
     e.step(60 + 20);  // both burst, their flares at full brightness
-    DrawMs(nullptr);
-    DrawMs(nullptr);
-    double total = 0.0;
-    const std::uint64_t allocsBefore = bench::AllocationCount();
-    for (auto _ : state) total += DrawMs(nullptr);
-    state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
-    state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
+    TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL062Fireworks1280x720)->Unit(benchmark::kMillisecond);
 
+// L066's busiest hell frame: on its story ride the doors close on the ghost, the
+// car drops, and the frame drawn is the one of the first demon's ball in flight through the open
+// doors (the goal camera's single frame, Adam as goalkeeper, hell behind).
 void BM_RenderL066Hell1280x720(benchmark::State& state) {
     using namespace Codes::Levels::L066;
-    engine::LogCapture quiet;
-    engine::EngineConfig config;
-    config.headless = true;
-    config.seed = 1;
-    config.hasSeed = true;
-    engine::HeadlessEngine e(config);
-    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
-    engine::Screen::SetResolution(1280, 720, false);
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
     LoadLevel(e, "L066");
     e.step(90);
     auto* model = Container::InTheElevatorContainer::LiveModel();
@@ -376,15 +388,7 @@ void BM_RenderL066Hell1280x720(benchmark::State& state) {
     car->OnDoorTouched(ghost->gameObject().GetComponent<engine::Collider2D>());
     for (int f = 0; f < 1200 && model->GameMode.Value() != EGameMode::GoalKeeper; ++f) e.step(1);
     e.step(60 * 3 + 40);  // the kick 3 s later, the ball two-thirds of its way
-    DrawMs(nullptr);
-    DrawMs(nullptr);
-    double total = 0.0;
-    const std::uint64_t allocsBefore = bench::AllocationCount();
-    for (auto _ : state) total += DrawMs(nullptr);
-    state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
-    state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
+    TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL066Hell1280x720)->Unit(benchmark::kMillisecond);
 
@@ -392,14 +396,8 @@ BENCHMARK(BM_RenderL066Hell1280x720)->Unit(benchmark::kMillisecond);
 // passers-by ahead of Adam in perspective into its picture, which fills the frame.
 void BM_RenderL069OfficeRun1280x720(benchmark::State& state) {
     using namespace Codes::Levels::L069;
-    engine::LogCapture quiet;
-    engine::EngineConfig config;
-    config.headless = true;
-    config.seed = 1;
-    config.hasSeed = true;
-    engine::HeadlessEngine e(config);
-    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
-    engine::Screen::SetResolution(1280, 720, false);
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
     LoadLevel(e, "L069");
     e.step(200);
     auto* model = Container::DailyMeetingContainer::LiveModel();
@@ -410,15 +408,7 @@ void BM_RenderL069OfficeRun1280x720(benchmark::State& state) {
     model->PlayerControlType.SetValue(EPlayerControlType::OfficeRun);
     model->SplitScreenType.SetValue(ESplitScreenType::OfficeRunView);
     e.step(180);
-    DrawMs(nullptr);
-    DrawMs(nullptr);
-    double total = 0.0;
-    const std::uint64_t allocsBefore = bench::AllocationCount();
-    for (auto _ : state) total += DrawMs(nullptr);
-    state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
-    state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
+    TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL069OfficeRun1280x720)->Unit(benchmark::kMillisecond);
 
