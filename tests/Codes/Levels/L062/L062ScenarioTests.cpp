@@ -16,6 +16,7 @@
 #include "Codes/Levels/L062/L062LevelFlow.h"
 #include "Codes/Levels/L062/WaitForFireworksMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "L062Fixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,17 +45,8 @@ private:
     std::function<double()> now_;
 };
 
-class L062ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+class L062ScenarioTest : public Tests::Levels::L062::L062Fixture {
 protected:
-    void Load(const std::function<void()>& before = {}) {
-        if (before) LoadLevel("L062", before);
-        else LoadLevel("L062");
-    }
-    template <class C>
-    void Send(C&& command) {
-        WaitForFireworksContainer::Container()->SendCommand(command);
-    }
-    Model::WaitForFireworksModel& M() { return *WaitForFireworksContainer::LiveModel(); }
     std::shared_ptr<L062CountingCallback> Counter() {
         return std::make_shared<L062CountingCallback>([this] { return Now(); });
     }

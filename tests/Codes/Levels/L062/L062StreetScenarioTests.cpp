@@ -13,6 +13,7 @@
 #include "Codes/Levels/L062/Container/WaitForFireworksContainer.h"
 #include "Codes/Levels/L062/L062LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "L062Fixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
@@ -26,17 +27,8 @@ using namespace Codes::Levels::L062::Container;
 using namespace Codes::Levels::L062::Container::ViewController;
 using engine::Vector3;
 
-class L062StreetTest : public Tests::Levels::LevelScenarioFixture {
+class L062StreetTest : public Tests::Levels::L062::L062Fixture {
 protected:
-    void Load(const std::function<void()>& before = {}) {
-        if (before) LoadLevel("L062", before);
-        else LoadLevel("L062");
-    }
-    template <class C>
-    void Send(C&& command) {
-        WaitForFireworksContainer::Container()->SendCommand(command);
-    }
-    Model::WaitForFireworksModel& M() { return *WaitForFireworksContainer::LiveModel(); }
     LookalikeKidManagerController& Kids() { return Find<LookalikeKidManagerController>(); }
     LookalikeKidController& AdamKid() { return *Kids().adamLookalike; }
     LookalikeKidController& JessiKid() { return *Kids().jessiLookalike; }

@@ -14,6 +14,7 @@
 #include "Codes/Levels/L067/Container/ViewController/ComputerControllers.h"
 #include "Codes/Levels/L067/Container/ViewController/DeskControllers.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "L067Fixture.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -26,20 +27,9 @@ using namespace Codes::Levels::L067;
 using namespace Codes::Levels::L067::Container;
 using namespace Codes::Levels::L067::Container::ViewController;
 
-class L067ChairGameTest : public Tests::Levels::LevelScenarioFixture {
+class L067ChairGameTest : public Tests::Levels::L067::L067Fixture {
 protected:
-    void SetUp() override {
-        LevelScenarioFixture::SetUp();
-        LoadLevel("L067");
-    }
-    Model::WaitInOfficeModel& M() { return *WaitInOfficeContainer::LiveModel(); }
-    template <class TCommand, class... Args>
-    void Send(Args&&... args) {
-        Find<AdamComputerScreenController>().Send<TCommand>(std::forward<Args>(args)...);
-    }
-    void SetState(ELevelState s) { Send<Command::SwitchLevelStateCommand>(s); }
     void Projectiles(bool on) { Send<Command::SwitchOfficeProjectilesActiveCommand>(on); }
-    int Count(const std::string& fragment) const { return static_cast<int>(LinesWith(fragment).size()); }
     static engine::GameObject& At(const char* name, engine::Vector3 p) {
         auto& go = engine::GameObject::Create(name);
         go.transform().SetPosition(p);

@@ -11,6 +11,7 @@
 #include "Codes/Levels/L067/Container/ViewController/ComputerControllers.h"
 #include "Codes/Levels/L067/Container/ViewController/FencingControllers.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "L067Fixture.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -23,21 +24,15 @@ using namespace Codes::Levels::L067::Container::ViewController;
 using P = FencingFinger::EPosition;
 using S = EFencerState;
 
-class L067FencingTest : public Tests::Levels::LevelScenarioFixture {
+class L067FencingTest : public Tests::Levels::L067::L067Fixture {
 protected:
     void SetUp() override {
-        LevelScenarioFixture::SetUp();
-        LoadLevel("L067");
+        L067Fixture::SetUp();
         auto& game = Find<FencingGameController>();
         adam = dynamic_cast<AdamFencingFinger*>(game.adamFinger.get());
         taylor = dynamic_cast<TaylorFencingFinger*>(game.taylorFinger.get());
         ASSERT_TRUE(adam && taylor);
     }
-    template <class TCommand, class... Args>
-    void Send(Args&&... args) {
-        Find<AdamComputerScreenController>().Send<TCommand>(std::forward<Args>(args)...);
-    }
-    void SetState(ELevelState s) { Send<Command::SwitchLevelStateCommand>(s); }
     // Opens the duel and waits until both hands stand at Mid, Ready.
     void Open() {
         SetState(ELevelState::Fencing);

@@ -18,6 +18,7 @@
 #include "Codes/Levels/L067/L067LevelFlow.h"
 #include "Codes/Levels/L067/WaitInOfficeMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "L067Fixture.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
@@ -33,21 +34,9 @@ using namespace Codes::Levels::L067::Container;
 using namespace Codes::Levels::L067::Container::ViewController;
 using namespace Codes::Levels::L067::Container::Interaction;
 
-class L067ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+class L067ScenarioTest : public Tests::Levels::L067::L067Fixture {
 protected:
-    void SetUp() override {
-        LevelScenarioFixture::SetUp();
-        LoadLevel("L067");
-    }
-    Model::WaitInOfficeModel& M() { return *WaitInOfficeContainer::LiveModel(); }
-    // Commands go through a component of the level, as the level's own do.
-    template <class TCommand, class... Args>
-    void Send(Args&&... args) {
-        Find<AdamComputerScreenController>().Send<TCommand>(std::forward<Args>(args)...);
-    }
-    void SetState(ELevelState s) { Send<Command::SwitchLevelStateCommand>(s); }
     void Power(bool on, EWorker w) { Send<Command::ToggleComputerPowerCommand>(on, w); }
-    int Count(const std::string& fragment) const { return static_cast<int>(LinesWith(fragment).size()); }
     // Plays to "Interaction" (the first boot over).
     void ToInteraction() { ASSERT_TRUE(StepUntil([this] { return Logged("enter Interaction"); }, 15.0)); }
 };
