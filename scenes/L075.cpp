@@ -159,7 +159,7 @@ void BuildBear(engine::Transform* hike) {
 
 void BuildHands(engine::Transform* hike, PhotoShootMainActorController&) {
     // Adam's right hand with the camera at the lower right.
-    auto& camera = Place("DigitalCamera", hike, {12.0f, -7.2f, 0});
+    auto& camera = Place("DigitalCamera", hike, {8.5f, -6.8f, 0});
     auto* c = &camera.transform();
     auto& body = PlainArea("l075_camera_body_black", c, {0, 0, 0}, {5.0f, 3.0f}, Color(0.12f, 0.12f, 0.14f, 1), 60);
     auto& frame = PlainArea("l075_camera_screen_frame", c, {-0.4f, 0, 0}, {3.2f, 2.2f}, Color(0.3f, 0.32f, 0.36f, 1), 61);
@@ -167,10 +167,10 @@ void BuildHands(engine::Transform* hike, PhotoShootMainActorController&) {
     auto& cameraController = camera.AddComponent<DigitalCameraController>();
     cameraController.cameraBodyRenderer = &body;
     cameraController.cameraFrameRenderer = &frame;
-    auto& button = Place("ShutterButton", c, {1.6f, 1.6f, 0});
+    auto& button = Place("ShutterButton", c, {1.6f, 1.75f, 0});
     PlainArea("l075_shutter_button_red", &button.transform(), {0, 0, 0}, {0.8f, 0.35f}, Color(0.8f, 0.15f, 0.15f, 1), 59);
     PlainArea("l075_adam_hand_skin", c, {2.8f, -0.6f, 0}, {1.6f, 2.4f}, kSkin, 63);
-    auto& pivot = Place("AdamIndexPivot", c, {2.4f, 1.6f, 0});
+    auto& pivot = Place("AdamIndexPivot", c, {2.4f, 2.15f, 0});
     PlainArea("l075_adam_index_finger_skin", &pivot.transform(), {-0.5f, 0.35f, 0}, {1.1f, 0.4f}, kSkin, 64);
     auto& hand = camera.AddComponent<AdamHandController>();
     hand.rightIndexPivotTransform = &pivot.transform();
@@ -182,7 +182,7 @@ void BuildHands(engine::Transform* hike, PhotoShootMainActorController&) {
     PlainArea("l075_vickey_hand_skin", &look.transform(), {0, 0, 0}, {2.0f, 3.0f}, Color(0.93f, 0.74f, 0.6f, 1), 65);
     PlainArea("l075_vickey_sleeve_pink", &look.transform(), {0, -2.2f, 0}, {2.4f, 1.6f}, Color(0.9f, 0.5f, 0.65f, 1), 65);
     auto show = Clip("Show", 1.0f, false);
-    show->SetCurve("VickeyHandLook", engine::AnimatedProperty::LocalPositionY, {{0, 0}, {1.0f, 8.5f}}, engine::CurveInterpolation::Smooth);
+    show->SetCurve("VickeyHandLook", engine::AnimatedProperty::LocalPositionY, {{0, 0}, {1.0f, 10.5f}}, engine::CurveInterpolation::Smooth);
     auto& animator = TriggeredMove(vickey, "L075VickeyHand", "Show", show);
     vickey.AddComponent<VickeyHandController>().vickeyHandAnimator = &animator;
 }

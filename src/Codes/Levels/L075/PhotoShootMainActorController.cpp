@@ -4,7 +4,9 @@
 
 #include "Codes/Levels/L075/Container/ViewController/CameraControllers.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
+#include "engine/core/Format.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 
@@ -12,6 +14,7 @@ namespace Codes::Levels::L075 {
 
 namespace InputActors = Modules::InputSystem::Actor::Base;
 using Container::ViewController::PhotoTargetLocator;
+using MorvLib::Core::Logger::D;
 
 void PhotoShootMainActorController::InitActor() {
     if (auto* model = Model()) model->CameraState.Subscribe(*this, [this](ECameraState s) { OnCameraStateChanged(s); });
@@ -44,6 +47,7 @@ void PhotoShootMainActorController::PerformInteraction(bool pressed) {
         case ECameraState::Shooting:
             AbstractHandMainActorController::PerformInteraction(pressed);
             if (pressed && !takePhotoLockout) {
+                D::Info(engine::Format("L075: a photo of {0} is taken", PhotoTargetName(photoTarget)));
                 SendWhileLive(Container::Command::TakePhotoCommand(photoTarget));
                 takePhotoLockout = true;
             }

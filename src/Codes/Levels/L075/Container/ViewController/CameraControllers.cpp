@@ -1,6 +1,7 @@
 #include "Codes/Levels/L075/Container/ViewController/CameraControllers.h"
 
 #include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
@@ -10,6 +11,7 @@ namespace Codes::Levels::L075::Container::ViewController {
 namespace tween = engine::tween;
 using Modules::AudioSystem::AudioKit;
 using Modules::AudioSystem::EAudioPlayerType;
+using MorvLib::Core::Logger::D;
 
 void ShutterController::Start() {
     MorvLib::MVCContainer::Listen<Event::NotifyTakePhotoArgs>(*this, [this](const Event::NotifyTakePhotoArgs& e) { OnTakePhoto(e); });
@@ -42,7 +44,10 @@ void ShutterController::FadeOutFlash() {
     tween::Fade(*flash, 0.0f, fadeOutTime).SetEase(engine::Ease::OutQuad).OnComplete(*this, [this] { SendFinishTakePhoto(); });
 }
 
-void ShutterController::SendFinishTakePhoto() { SendWhileLive(Command::FinishTakePhotoCommand()); }
+void ShutterController::SendFinishTakePhoto() {
+    D::Info("L075: the flash has faded");
+    SendWhileLive(Command::FinishTakePhotoCommand());
+}
 
 void DigitalCameraController::Start() {
     if (auto* model = Model()) model->CameraState.Subscribe(*this, [this](ECameraState s) { OnCameraStateChanged(s); });
