@@ -52,8 +52,9 @@ engine::Task<> L075LevelFlow::PlayIntroSplitAsync() {
     try {
         co_await cutsceneControl.PlayCutsceneSplit(1.0f, false, splitTime);
     } catch (const engine::OperationCanceledException&) {
-        // Torn down with the level: nothing goes on.
-        co_return;
+        // Torn down with the level, nothing goes on; cut short while the level lives (a moved
+        // panel destroyed), the play still begins.
+        if (self) D::Warning("L075: the introduction's split was cut short; the play goes on");
     } catch (const std::exception& e) {
         if (self) D::Err(engine::Format("L075: the introduction's split failed: {0}; the play goes on", e.what()));
     } catch (...) {

@@ -24,8 +24,9 @@ namespace Codes::Levels::L075 {
 
 using SoundEvent = Modules::AudioSystem::SoundEventTableDefine;
 
-// The unlock rule of the level's achievements: the line only for an unlock that this call made.
-inline constexpr Common::Kit::UnlockRule kUnlockRule{.onlyIfNew = true};
+// The unlock rule of the level's achievements: the line only when the achievement was not held yet
+// (asked before the unlock, so an unlock applied once the catalogue has loaded still tells it).
+inline constexpr Common::Kit::UnlockRule kUnlockRule{.logFirst = true, .onlyIfNew = true};
 
 enum class ECameraState { Shooting = 0, Managing = 1 };
 enum class EGalleryState { NoMemory = 0, BrowsingPhotos = 1, ExaminingPhoto = 2, DeleteConfirmation = 3 };
