@@ -289,7 +289,7 @@ void BuildLevel() {
     PlainArea("l075_bear_sign_post_wood", &sign.transform(), {0, -2.5f, 0}, {0.5f, 4.0f}, Color(0.45f, 0.3f, 0.15f, 1), -5);
     PlainArea("l075_bear_sign_board_yellow", &sign.transform(), {0, 0.5f, 0}, {7.0f, 3.0f}, Color(0.95f, 0.8f, 0.2f, 1), -4);
     Label("BearSignText", &sign.transform(), {0, 0.5f, 0}, "BEWARE OF BEARS", 9.0f, {6.5f, 1.5f}, -3, kInk);
-    PlainArea("l075_bear_sign_backdrop_green", &sign.transform(), {0, 0, 0}, {60, 36}, Color(0.35f, 0.55f, 0.3f, 1), -6);
+    PlainArea("l075_bear_sign_backdrop_green", &sign.transform(), {0, 0, 0}, {60, 36}, Color(0.62f, 0.8f, 0.52f, 1), -6);
 
     BuildLandscape(h);
     BuildCrimeScene(h);
