@@ -695,6 +695,8 @@ std::vector<SoundRow> Rows() {
         // ---- L072, the licensing office
         {"L072", Codes::Modules::AudioSystem::SoundEventTableDefine::L072_Music_Waiting, "the waiting music, at \"Entry\"", idle, 2},
         {"L072", Codes::Modules::AudioSystem::SoundEventTableDefine::L072_Call_Beep, "doing nothing: a counter calls the next number", idle, 20},
+        // ---- L075, the photo shoot on the hike
+        {"L075", Codes::Modules::AudioSystem::SoundEventTableDefine::L075_Music_Hike, "the hike's music, at \"Entry\"", idle, 2},
     };
     for (auto& row : TitleRows()) rows.push_back(std::move(row));
 
