@@ -327,6 +327,11 @@ void BuildAdam(engine::Transform* room) {
                        .scale = 2.0f, .configKey = "AdamOfficeBag", .sortingLayer = kMiddle});
     shadowMover.spineController = shadowSpine;
     shadowMover.rb2d = &shadowBody;
+    // His feet meet the room's edges as Adam's do: without them the moves Adam gets at a wall
+    // walk the double on up the wall and out of the frame.
+    auto& shadowFeet = Place("AdamShadowDoubleFeet", &shadowObject.transform(), {0, 0, 0});
+    shadowFeet.SetLayer(Layer::LayerId::Player);
+    shadowFeet.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
 
 
     auto& adam = Place("Adam", nullptr, kAdamStart);
