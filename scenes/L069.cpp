@@ -300,7 +300,8 @@ void BuildLaserDot() {
     actor.interactableActor = &hand.interactor;
     if (pointingSpine) actor.adamWithLaserPointerSpineMeshRenderer = pointingSpine->skeletonAnimation.get();
     actor.screenXRange = {kFloorLeft, kFloorRight};
-    actor.screenYRange = {kFloorFront, 5.5f};
+    // The top stays under the sticker bar: above 4.2 the dot went behind the stickers.
+    actor.screenYRange = {kFloorFront, 4.2f};
 }
 
 // The cat's box on the floor, its paw hidden behind it.
@@ -327,6 +328,8 @@ void BuildAdam(engine::Transform* room) {
                        .scale = 2.0f, .configKey = "AdamOfficeBag", .sortingLayer = kMiddle});
     shadowMover.spineController = shadowSpine;
     shadowMover.rb2d = &shadowBody;
+    // Drawn as a shadow: dark and seen through, so the player does not take him for Adam.
+    if (shadowSpine) shadowSpine->skeletonAnimation->skeleton().color = {0.12f, 0.11f, 0.16f, 0.55f};
     // His feet meet the room's edges as Adam's do: without them the moves Adam gets at a wall
     // walk the double on up the wall and out of the frame.
     auto& shadowFeet = Place("AdamShadowDoubleFeet", &shadowObject.transform(), {0, 0, 0});
