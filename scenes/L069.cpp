@@ -309,9 +309,12 @@ void BuildCatBox(engine::Transform* room) {
     auto& boxObject = Place("CatBox", room, kCatBoxAt);
     auto& pivot = Place("CatBoxPivot", &boxObject.transform(), {0, -0.8f, 0});
     L069Flat("l069_cat_box_cardboard", &pivot.transform(), {0, 0.8f, 0}, {2.2f, 1.6f}, {0.72f, 0.55f, 0.35f, 1}, kTableOrder);
-    L069Flat("l069_cat_box_opening_dark", &pivot.transform(), {0, 1.5f, -0.01f}, {1.8f, 0.2f}, {0.3f, 0.22f, 0.15f, 1}, kTableOrder + 1);
-    auto& paw = Place("CatPaw", &boxObject.transform(), {0, 0.2f, 0.01f});
-    L069Flat("l069_cat_paw_orange", &paw.transform(), {0, 0, 0}, {0.5f, 0.5f}, {0.95f, 0.6f, 0.2f, 1}, kTableOrder - 1);
+    // The paw is drawn over the cardboard, so that it is seen when it swipes at a dot on the box;
+    // at rest it waits in the dark opening, drawn over it.
+    L069Flat("l069_cat_box_opening_dark", &pivot.transform(), {0, 1.3f, -0.02f}, {1.8f, 0.7f}, {0.3f, 0.22f, 0.15f, 1}, kTableOrder + 2);
+    auto& paw = Place("CatPaw", &boxObject.transform(), {0, 0.6f, -0.01f});
+    // The paw's tip is its locator, which goes to the dot: the rest of the paw shows beside it.
+    L069Flat("l069_cat_paw_orange", &paw.transform(), {0.15f, -0.15f, 0}, {0.7f, 0.6f}, {0.95f, 0.6f, 0.2f, 1}, kTableOrder + 1);
     Scenes::Templates::Trigger(boxObject, {2.2f, 1.6f});
     auto& cat = boxObject.AddComponent<Gameplay::Triggers::CatBoxTrigger>();
     cat.boxPivot = &pivot.transform();
