@@ -300,7 +300,8 @@ void BuildLaserDot() {
     actor.interactableActor = &hand.interactor;
     if (pointingSpine) actor.adamWithLaserPointerSpineMeshRenderer = pointingSpine->skeletonAnimation.get();
     actor.screenXRange = {kFloorLeft, kFloorRight};
-    actor.screenYRange = {kFloorFront, 5.5f};
+    // The top stays under the sticker bar: above 4.2 the dot went behind the stickers.
+    actor.screenYRange = {kFloorFront, 4.2f};
 }
 
 // The cat's box on the floor, its paw hidden behind it.
@@ -308,9 +309,12 @@ void BuildCatBox(engine::Transform* room) {
     auto& boxObject = Place("CatBox", room, kCatBoxAt);
     auto& pivot = Place("CatBoxPivot", &boxObject.transform(), {0, -0.8f, 0});
     L069Flat("l069_cat_box_cardboard", &pivot.transform(), {0, 0.8f, 0}, {2.2f, 1.6f}, {0.72f, 0.55f, 0.35f, 1}, kTableOrder);
-    L069Flat("l069_cat_box_opening_dark", &pivot.transform(), {0, 1.5f, -0.01f}, {1.8f, 0.2f}, {0.3f, 0.22f, 0.15f, 1}, kTableOrder + 1);
-    auto& paw = Place("CatPaw", &boxObject.transform(), {0, 0.2f, 0.01f});
-    L069Flat("l069_cat_paw_orange", &paw.transform(), {0, 0, 0}, {0.5f, 0.5f}, {0.95f, 0.6f, 0.2f, 1}, kTableOrder - 1);
+    // The paw is drawn over the cardboard, so that it is seen when it swipes at a dot on the box;
+    // at rest it waits in the dark opening, drawn over it.
+    L069Flat("l069_cat_box_opening_dark", &pivot.transform(), {0, 1.3f, -0.02f}, {1.8f, 0.7f}, {0.3f, 0.22f, 0.15f, 1}, kTableOrder + 2);
+    auto& paw = Place("CatPaw", &boxObject.transform(), {0, 0.6f, -0.01f});
+    // The paw's tip is its locator, which goes to the dot: the rest of the paw shows beside it.
+    L069Flat("l069_cat_paw_orange", &paw.transform(), {0.15f, -0.15f, 0}, {0.7f, 0.6f}, {0.95f, 0.6f, 0.2f, 1}, kTableOrder + 1);
     Scenes::Templates::Trigger(boxObject, {2.2f, 1.6f});
     auto& cat = boxObject.AddComponent<Gameplay::Triggers::CatBoxTrigger>();
     cat.boxPivot = &pivot.transform();
@@ -327,6 +331,13 @@ void BuildAdam(engine::Transform* room) {
                        .scale = 2.0f, .configKey = "AdamOfficeBag", .sortingLayer = kMiddle});
     shadowMover.spineController = shadowSpine;
     shadowMover.rb2d = &shadowBody;
+    // Drawn as a shadow: dark and seen through, so the player does not take him for Adam.
+    if (shadowSpine) shadowSpine->skeletonAnimation->skeleton().color = {0.12f, 0.11f, 0.16f, 0.55f};
+    // His feet meet the room's edges as Adam's do: without them the moves Adam gets at a wall
+    // walk the double on up the wall and out of the frame.
+    auto& shadowFeet = Place("AdamShadowDoubleFeet", &shadowObject.transform(), {0, 0, 0});
+    shadowFeet.SetLayer(Layer::LayerId::Player);
+    shadowFeet.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
 
 
     auto& adam = Place("Adam", nullptr, kAdamStart);

@@ -99,6 +99,33 @@ TEST_F(L069ScenarioTest, ALockedAdamAndHisShadowIgnoreMoves) {
     EXPECT_GT(shadow->transform().position().x, shadowAt.x + 0.2f) << "the shadow gets every move";
 }
 
+TEST_F(L069ScenarioTest, AdamAndHisShadowStayOnTheFloorWhateverWayTheyAreWalked) {
+    // The room's floor (its edges in the scene) and the walls around it.
+    constexpr float left = -13.5f, right = 12.5f, front = -7.6f, back = -3.6f, slack = 0.3f;
+    auto& adam = Find<DailyMeetingMainActorController>();
+    auto* shadow = engine::GameObject::Find("AdamShadowDouble");
+    ASSERT_NE(shadow, nullptr);
+    struct Case {
+        const char* held;
+        engine::Vector2 move;
+    };
+    // Held long enough to cross the room twice: each edge, then a corner.
+    for (const Case& c : {Case{"a", {-1, 0}}, Case{"w", {0, 1}}, Case{"d", {1, 0}}, Case{"s", {0, -1}}, Case{"a+w", {-0.7f, 0.7f}}}) {
+        for (int i = 0; i < 300; ++i) {
+            adam.PerformMove(c.move);
+            StepSeconds(1.0 / 60);
+        }
+        adam.PerformMove({0, 0});
+        for (auto* figure : {&adam.gameObject(), shadow}) {
+            const auto at = figure->transform().position();
+            EXPECT_GE(at.x, left - slack) << figure->name() << " held " << c.held;
+            EXPECT_LE(at.x, right + slack) << figure->name() << " held " << c.held;
+            EXPECT_GE(at.y, front - slack) << figure->name() << " held " << c.held;
+            EXPECT_LE(at.y, back + slack) << figure->name() << " held " << c.held;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the physics step
 
 TEST_F(L069ScenarioTest, TheMeetingStepsAtAHundredthAndGivesTheStepBackOnExit) {
