@@ -148,6 +148,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L062/Container/ViewController/StreetControllers.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
 #include "Codes/Levels/L066/Container/ViewController/GhostController.h"
+#include "Codes/Levels/L073/Container/WaitClerkChattingContainer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -378,6 +379,38 @@ void BM_RenderL066Hell1280x720(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RenderL066Hell1280x720)->Unit(benchmark::kMillisecond);
+
+// L073 with its split open: the counter on the left, the close-up of the hand holding the pen on
+// the right, both panels stencilled (the idle play never opens it).
+void BM_RenderL073Split1280x720(benchmark::State& state) {
+    engine::LogCapture quiet;
+    engine::EngineConfig config;
+    config.headless = true;
+    config.seed = 1;
+    config.hasSeed = true;
+    engine::HeadlessEngine e(config);
+    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+    engine::Screen::SetResolution(1280, 720, false);
+    LoadLevel(e, "L073");
+    e.step(200);  // in "Interaction"
+    auto* model = Codes::Levels::L073::Container::WaitClerkChattingContainer::LiveModel();
+    if (!model) {
+        state.SkipWithError("L073 has no model");
+        return;
+    }
+    model->isSplitScreen.SetValue(true);
+    e.step(60 * 2 + 10);  // the split has opened and the close-up's hand is live
+    DrawMs(nullptr);
+    DrawMs(nullptr);
+    double total = 0.0;
+    const std::uint64_t allocsBefore = bench::AllocationCount();
+    for (auto _ : state) total += DrawMs(nullptr);
+    state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RenderL073Split1280x720)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const char* scene :

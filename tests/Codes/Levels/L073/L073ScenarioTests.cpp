@@ -306,6 +306,24 @@ TEST_F(L073ScenarioTest, ReadyWhileThePenMovesOutStillLaunchesItAndGivesTheHandI
     EXPECT_FALSE(hand.IsInputOn());
 }
 
+// The down key held and let go in the close-up: the release switches the close-up's input off
+// from inside its own handler, and the pen is still thrown, and flies, once.
+TEST_F(L073ScenarioTest, TheDownKeyLetGoThrowsThePenOnce) {
+    auto& hand = Find<PenHandController>();
+    Model().isSplitScreen.SetValue(true);
+    StepSeconds(2.05);
+    ASSERT_TRUE(hand.IsInputOn());
+    const int f = engine::Time::frameCount() + 1;
+    const auto at = [f](int k) { return std::to_string(f + k); };
+    auto keys = engine::PlayScript(engine::InputSystem::Current(),
+                                   engine::InputScript::Parse(at(0) + " key s down\n" + at(60) + " key s up"));
+    ASSERT_TRUE(StepUntil([this] { return !Model().isSplitScreen.Value(); }, 4.0));
+    StepSeconds(1.5);
+    EXPECT_EQ(LinesWith("the pen is thrown").size(), 1u);
+    EXPECT_EQ(LinesWith("the pen flies").size(), 1u);
+    EXPECT_FALSE(hand.IsInputOn());
+}
+
 TEST_F(L073ScenarioTest, BothSidewaysKeysHeldTogetherLeaveTheCloseUpHandWhereItIs) {
     auto& hand = Find<PenHandController>();
     Model().isSplitScreen.SetValue(true);
