@@ -237,9 +237,17 @@ void BuildCloseUp(Scenes::Templates::LevelCameraRig& rig, L073LevelFlow& flow) {
     auto& penBody = Place("PenBody", &pivot.transform(), {0, 2.6f, 0});
     CloseUpProp("l073_closeup_pen_blue", &penBody.transform(), {0, 0, 0}, {0.5f, 5.0f}, 104, kPenBlue);
     CloseUpProp("l073_closeup_pen_tip", &penBody.transform(), {0, 2.7f, 0}, {0.35f, 0.5f}, 105, Color(0.1f, 0.1f, 0.1f, 1));
-    auto& hand = CloseUpProp("l073_closeup_hand_skin", v, {0, kCloseUpHandY, 0}, {2.6f, 2.2f}, 106, kSkin);
-    auto& thumb = CloseUpProp("l073_closeup_thumb_skin", &hand.transform(), {-1.2f, -0.6f, 0}, {0.6f, 1.4f}, 107, Color(0.9f, 0.7f, 0.55f, 1));
-    auto& point = Place("PenHandPoint", &hand.transform(), {0, 0.4f, 0});
+    // The hand is drawn at its size unscaled, so that the thumb on it keeps its own size and
+    // place and turns without shearing.
+    auto& handPicture = Place("l073_closeup_hand_skin", v, {0, kCloseUpHandY, 0});
+    auto& hand = handPicture.AddComponent<engine::SpriteRenderer>();
+    hand.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture("l073_closeup_hand_skin", 26, 22, [](int, int, int, int) { return kSkin; }),
+                                          {0, 0, 26, 22}, {0.5f, 0.5f}, 10.0f));
+    hand.SetSortingOrder(106);
+    hand.SetSortingLayerName(Layer::SortingLayerName::Front);
+    hand.SetSharedMaterial(CloseUpContent());
+    auto& thumb = CloseUpProp("l073_closeup_thumb_skin", &hand.transform(), {-1.3f, -0.3f, 0}, {0.6f, 1.4f}, 107, Color(0.9f, 0.7f, 0.55f, 1));
+    auto& point = Place("PenHandPoint", &hand.transform(), {0, 0.88f, 0});
     auto& release = Place("HandRelease", v, {0, kCloseUpHandY, 0});
     CloseUpProp("l073_closeup_hand_open", &release.transform(), {0, 0, 0}, {3.0f, 1.6f}, 106, kSkin);
 
