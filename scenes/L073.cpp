@@ -78,6 +78,23 @@ engine::Animator& NamedStates(engine::GameObject& go, const std::string& name, c
     return animator;
 }
 
+// The right clerk's talking figure: talking keeps it up; the dodge ducks it behind the counter
+// and back up within the dodge's half second.
+engine::Animator& RightClerkStates(engine::GameObject& go) {
+    auto controller = std::make_shared<engine::AnimatorController>("RightClerkTalk");
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Idle", Clip("Idle", 1.0f, true));
+    auto talking = Clip("ANM_RightClerkTalking", 0.5f, false);
+    talking->SetCurve("", engine::AnimatedProperty::LocalPositionY, {{0.0f, 0.0f}, {0.5f, 0.0f}});
+    layer.AddState("ANM_RightClerkTalking", talking);
+    auto dodging = Clip("ANM_RightClerkDodging", 0.5f, false);
+    dodging->SetCurve("", engine::AnimatedProperty::LocalPositionY, {{0.0f, 0.0f}, {0.15f, -2.2f}, {0.35f, -2.2f}, {0.5f, 0.0f}});
+    layer.AddState("ANM_RightClerkDodging", dodging);
+    auto& animator = go.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    return animator;
+}
+
 // A clerk: a shirt, a head and a face line, on a holder named `name`.
 engine::GameObject& Clerk(const std::string& name, engine::Transform* parent, const Vector3& at, const Color& shirt, const Color& hair,
                           const char* pose) {
@@ -159,7 +176,7 @@ void BuildClerks(engine::Transform* room) {
     auto& rightWork = Clerk("RightClerkWork", &right.transform(), {0, -0.6f, 0}, Color(0.75f, 0.45f, 0.3f, 1), Color(0.85f, 0.7f, 0.3f, 1), "right_clerk_working");
     auto& rightTalk = Clerk("RightClerkTalk", &right.transform(), {0, 0, 0}, Color(0.75f, 0.45f, 0.3f, 1), Color(0.85f, 0.7f, 0.3f, 1), "right_clerk_talking");
     PlainArea("l073_right_clerk_open_mouth", &rightTalk.transform(), {-0.3f, 2.9f, 0}, {0.7f, 0.35f}, Color(0.6f, 0.15f, 0.15f, 1), 13);
-    auto& rightAnimator = NamedStates(rightTalk, "RightClerkTalk", {"ANM_RightClerkTalking", "ANM_RightClerkDodging"}, 0.5f);
+    auto& rightAnimator = RightClerkStates(rightTalk);
     auto& rightSide = Place("RightSideDetector", &right.transform(), {0, 1.5f, 0});
     Trigger(rightSide, {4.4f, 7.0f});
     rightSide.AddComponent<Gameplay::SideClerkDetector>().targetClerksState = EClerksState::RightMidTalk;

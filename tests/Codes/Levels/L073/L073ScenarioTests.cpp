@@ -211,6 +211,22 @@ TEST_F(L073ScenarioTest, TheClosingEndsWithTheClerksWhenTheyAreDestroyedDuringIt
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// The dodge shows: the talking right clerk ducks behind the counter and is up again as the talk
+// resumes half a second later.
+TEST_F(L073ScenarioTest, TheRightClerkDucksInHisDodgeAndIsUpAgainForHisTalk) {
+    auto& clerks = Find<ClerksController>();
+    auto& figure = clerks.rightClerkTalkAnimator->transform();
+    SetState(S::RightMidTalk);
+    StepSeconds(0.6);
+    EXPECT_NEAR(figure.localPosition().y, 0.0f, 1e-3);
+    SetState(S::RightMidDodge);
+    StepSeconds(0.25);
+    EXPECT_LT(figure.localPosition().y, -1.5f) << "ducked";
+    ASSERT_TRUE(StepUntil([this] { return Model().clerksState.Value() == S::RightMidTalk; }, 1.0));
+    StepSeconds(0.1);
+    EXPECT_NEAR(figure.localPosition().y, 0.0f, 0.05f) << "up again";
+}
+
 TEST_F(L073ScenarioTest, EveryDodgeStartsItsOwnAchievementTimerThatNoChangeCancels) {
     auto& clerks = Find<ClerksController>();
     SetState(S::RightMidTalk);
