@@ -95,6 +95,21 @@ engine::Animator& RightClerkStates(engine::GameObject& go) {
     return animator;
 }
 
+// The talking middle clerk: talking opens his mouth, shutting up closes it.
+engine::Animator& MidClerkStates(engine::GameObject& go) {
+    auto controller = std::make_shared<engine::AnimatorController>("MidClerkTalk");
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Idle", Clip("Idle", 1.0f, true));
+    for (const auto& [state, open] : {std::pair{"ANM_MidClerkTalking", 1.0f}, std::pair{"ANM_MidClerkShutUp", 0.0f}}) {
+        auto clip = Clip(state, 0.5f, false);
+        clip->SetCurve("l073_mid_clerk_mouth_red", engine::AnimatedProperty::Active, {{0.0f, open}, {0.5f, open}});
+        layer.AddState(state, clip);
+    }
+    auto& animator = go.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    return animator;
+}
+
 // A clerk: a shirt, a head and a face line, on a holder named `name`.
 engine::GameObject& Clerk(const std::string& name, engine::Transform* parent, const Vector3& at, const Color& shirt, const Color& hair,
                           const char* pose) {
@@ -132,7 +147,6 @@ engine::Color MidClerkTalking(int x, int y, int, int) {
     if (up < 44) return Color(0.3f, 0.4f, 0.7f, 1);
     if (x >= 8 && x < 28) return kSkin;
     if (x >= 28 && x < 32 && up >= 50 && up < 54) return kSkin;
-    if (x >= 29 && x < 33 && up >= 46 && up < 48) return Color(0.6f, 0.15f, 0.15f, 1);
     return Color(0, 0, 0, 0);
 }
 engine::Color MidClerkWorking(int x, int y, int, int) {
@@ -186,7 +200,9 @@ void BuildClerks(engine::Transform* room) {
     auto& midWork = PaintedProp("l073_mid_clerk_working", &mid.transform(), {kMidWorkX, 1.4f, 0}, MidClerkWorking, 10);
     auto& midTalk = Place("MidClerkTalk", &mid.transform(), {kMidFaceLeftX, 0, 0});
     auto& midTalkRenderer = PaintedProp("l073_mid_clerk_talking", &midTalk.transform(), {0, 1.4f, 0}, MidClerkTalking, 10);
-    auto& midAnimator = NamedStates(midTalk, "MidClerkTalk", {"ANM_MidClerkTalking", "ANM_MidClerkShutUp"}, 0.5f);
+    // His mouth: open while he talks, shut when he falls silent.
+    PlainArea("l073_mid_clerk_mouth_red", &midTalk.transform(), {1.3f, 3.1f, 0}, {0.4f, 0.2f}, Color(0.6f, 0.15f, 0.15f, 1), 11);
+    auto& midAnimator = MidClerkStates(midTalk);
 
     // The middle clerk's hair: a tuft hung by a hinge above the head, where falling pens stick.
     auto& hair = Place("MidClerkHair", c, {kMidClerkX, kCounterTopY + 6.5f, 0});

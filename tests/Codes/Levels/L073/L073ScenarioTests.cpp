@@ -227,6 +227,18 @@ TEST_F(L073ScenarioTest, TheRightClerkDucksInHisDodgeAndIsUpAgainForHisTalk) {
     EXPECT_NEAR(figure.localPosition().y, 0.0f, 0.05f) << "up again";
 }
 
+// The middle clerk's mouth is open while he talks and shut in the pauses.
+TEST_F(L073ScenarioTest, TheMiddleClerksMouthOpensAsHeTalksAndShutsAsHeFallsSilent) {
+    auto* mouth = engine::GameObject::Find("l073_mid_clerk_mouth_red");
+    ASSERT_NE(mouth, nullptr);
+    for (const auto& [state, open] : {std::pair{S::RightMidStart, true}, {S::RightMidPause, false}, {S::LeftMidStart, true}, {S::LeftMidPause, false}}) {
+        SCOPED_TRACE(std::string(ClerksStateName(state)));
+        SetState(state);
+        StepSeconds(0.1);
+        EXPECT_EQ(mouth->activeSelf(), open);
+    }
+}
+
 TEST_F(L073ScenarioTest, EveryDodgeStartsItsOwnAchievementTimerThatNoChangeCancels) {
     auto& clerks = Find<ClerksController>();
     SetState(S::RightMidTalk);
