@@ -150,6 +150,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
 #include "Codes/Levels/L066/Container/ViewController/GhostController.h"
 #include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
+#include "Codes/Levels/L073/Container/WaitClerkChattingContainer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -411,6 +412,24 @@ void BM_RenderL069OfficeRun1280x720(benchmark::State& state) {
     TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL069OfficeRun1280x720)->Unit(benchmark::kMillisecond);
+
+// L073 with its split open: the counter on the left, the close-up of the hand holding the pen on
+// the right, both panels stencilled (the idle play never opens it).
+void BM_RenderL073Split1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    LoadLevel(e, "L073");
+    e.step(200);  // in "Interaction"
+    auto* model = Codes::Levels::L073::Container::WaitClerkChattingContainer::LiveModel();
+    if (!model) {
+        state.SkipWithError("L073 has no model");
+        return;
+    }
+    model->isSplitScreen.SetValue(true);
+    e.step(60 * 2 + 10);  // the split has opened and the close-up's hand is live
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL073Split1280x720)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const char* scene :

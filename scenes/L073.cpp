@@ -78,6 +78,38 @@ engine::Animator& NamedStates(engine::GameObject& go, const std::string& name, c
     return animator;
 }
 
+// The right clerk's talking figure: talking keeps it up; the dodge ducks it behind the counter
+// and back up within the dodge's half second.
+engine::Animator& RightClerkStates(engine::GameObject& go) {
+    auto controller = std::make_shared<engine::AnimatorController>("RightClerkTalk");
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Idle", Clip("Idle", 1.0f, true));
+    auto talking = Clip("ANM_RightClerkTalking", 0.5f, false);
+    talking->SetCurve("", engine::AnimatedProperty::LocalPositionY, {{0.0f, 0.0f}, {0.5f, 0.0f}});
+    layer.AddState("ANM_RightClerkTalking", talking);
+    auto dodging = Clip("ANM_RightClerkDodging", 0.5f, false);
+    dodging->SetCurve("", engine::AnimatedProperty::LocalPositionY, {{0.0f, 0.0f}, {0.15f, -2.2f}, {0.35f, -2.2f}, {0.5f, 0.0f}});
+    layer.AddState("ANM_RightClerkDodging", dodging);
+    auto& animator = go.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    return animator;
+}
+
+// The talking middle clerk: talking opens his mouth, shutting up closes it.
+engine::Animator& MidClerkStates(engine::GameObject& go) {
+    auto controller = std::make_shared<engine::AnimatorController>("MidClerkTalk");
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Idle", Clip("Idle", 1.0f, true));
+    for (const auto& [state, open] : {std::pair{"ANM_MidClerkTalking", 1.0f}, std::pair{"ANM_MidClerkShutUp", 0.0f}}) {
+        auto clip = Clip(state, 0.5f, false);
+        clip->SetCurve("l073_mid_clerk_mouth_red", engine::AnimatedProperty::Active, {{0.0f, open}, {0.5f, open}});
+        layer.AddState(state, clip);
+    }
+    auto& animator = go.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    return animator;
+}
+
 // A clerk: a shirt, a head and a face line, on a holder named `name`.
 engine::GameObject& Clerk(const std::string& name, engine::Transform* parent, const Vector3& at, const Color& shirt, const Color& hair,
                           const char* pose) {
@@ -115,7 +147,6 @@ engine::Color MidClerkTalking(int x, int y, int, int) {
     if (up < 44) return Color(0.3f, 0.4f, 0.7f, 1);
     if (x >= 8 && x < 28) return kSkin;
     if (x >= 28 && x < 32 && up >= 50 && up < 54) return kSkin;
-    if (x >= 29 && x < 33 && up >= 46 && up < 48) return Color(0.6f, 0.15f, 0.15f, 1);
     return Color(0, 0, 0, 0);
 }
 engine::Color MidClerkWorking(int x, int y, int, int) {
@@ -159,7 +190,7 @@ void BuildClerks(engine::Transform* room) {
     auto& rightWork = Clerk("RightClerkWork", &right.transform(), {0, -0.6f, 0}, Color(0.75f, 0.45f, 0.3f, 1), Color(0.85f, 0.7f, 0.3f, 1), "right_clerk_working");
     auto& rightTalk = Clerk("RightClerkTalk", &right.transform(), {0, 0, 0}, Color(0.75f, 0.45f, 0.3f, 1), Color(0.85f, 0.7f, 0.3f, 1), "right_clerk_talking");
     PlainArea("l073_right_clerk_open_mouth", &rightTalk.transform(), {-0.3f, 2.9f, 0}, {0.7f, 0.35f}, Color(0.6f, 0.15f, 0.15f, 1), 13);
-    auto& rightAnimator = NamedStates(rightTalk, "RightClerkTalk", {"ANM_RightClerkTalking", "ANM_RightClerkDodging"}, 0.5f);
+    auto& rightAnimator = RightClerkStates(rightTalk);
     auto& rightSide = Place("RightSideDetector", &right.transform(), {0, 1.5f, 0});
     Trigger(rightSide, {4.4f, 7.0f});
     rightSide.AddComponent<Gameplay::SideClerkDetector>().targetClerksState = EClerksState::RightMidTalk;
@@ -169,7 +200,9 @@ void BuildClerks(engine::Transform* room) {
     auto& midWork = PaintedProp("l073_mid_clerk_working", &mid.transform(), {kMidWorkX, 1.4f, 0}, MidClerkWorking, 10);
     auto& midTalk = Place("MidClerkTalk", &mid.transform(), {kMidFaceLeftX, 0, 0});
     auto& midTalkRenderer = PaintedProp("l073_mid_clerk_talking", &midTalk.transform(), {0, 1.4f, 0}, MidClerkTalking, 10);
-    auto& midAnimator = NamedStates(midTalk, "MidClerkTalk", {"ANM_MidClerkTalking", "ANM_MidClerkShutUp"}, 0.5f);
+    // His mouth: open while he talks, shut when he falls silent.
+    PlainArea("l073_mid_clerk_mouth_red", &midTalk.transform(), {1.3f, 3.1f, 0}, {0.4f, 0.2f}, Color(0.6f, 0.15f, 0.15f, 1), 11);
+    auto& midAnimator = MidClerkStates(midTalk);
 
     // The middle clerk's hair: a tuft hung by a hinge above the head, where falling pens stick.
     auto& hair = Place("MidClerkHair", c, {kMidClerkX, kCounterTopY + 6.5f, 0});
@@ -237,9 +270,17 @@ void BuildCloseUp(Scenes::Templates::LevelCameraRig& rig, L073LevelFlow& flow) {
     auto& penBody = Place("PenBody", &pivot.transform(), {0, 2.6f, 0});
     CloseUpProp("l073_closeup_pen_blue", &penBody.transform(), {0, 0, 0}, {0.5f, 5.0f}, 104, kPenBlue);
     CloseUpProp("l073_closeup_pen_tip", &penBody.transform(), {0, 2.7f, 0}, {0.35f, 0.5f}, 105, Color(0.1f, 0.1f, 0.1f, 1));
-    auto& hand = CloseUpProp("l073_closeup_hand_skin", v, {0, kCloseUpHandY, 0}, {2.6f, 2.2f}, 106, kSkin);
-    auto& thumb = CloseUpProp("l073_closeup_thumb_skin", &hand.transform(), {-1.2f, -0.6f, 0}, {0.6f, 1.4f}, 107, Color(0.9f, 0.7f, 0.55f, 1));
-    auto& point = Place("PenHandPoint", &hand.transform(), {0, 0.4f, 0});
+    // The hand is drawn at its size unscaled, so that the thumb on it keeps its own size and
+    // place and turns without shearing.
+    auto& handPicture = Place("l073_closeup_hand_skin", v, {0, kCloseUpHandY, 0});
+    auto& hand = handPicture.AddComponent<engine::SpriteRenderer>();
+    hand.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture("l073_closeup_hand_skin", 26, 22, [](int, int, int, int) { return kSkin; }),
+                                          {0, 0, 26, 22}, {0.5f, 0.5f}, 10.0f));
+    hand.SetSortingOrder(106);
+    hand.SetSortingLayerName(Layer::SortingLayerName::Front);
+    hand.SetSharedMaterial(CloseUpContent());
+    auto& thumb = CloseUpProp("l073_closeup_thumb_skin", &hand.transform(), {-1.3f, -0.3f, 0}, {0.6f, 1.4f}, 107, Color(0.9f, 0.7f, 0.55f, 1));
+    auto& point = Place("PenHandPoint", &hand.transform(), {0, 0.88f, 0});
     auto& release = Place("HandRelease", v, {0, kCloseUpHandY, 0});
     CloseUpProp("l073_closeup_hand_open", &release.transform(), {0, 0, 0}, {3.0f, 1.6f}, 106, kSkin);
 

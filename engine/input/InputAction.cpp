@@ -465,7 +465,8 @@ void InputAction::Enable() {
 void InputAction::Disable() {
     if (!enabled_) return;
     auto keep = KeepAsset();
-    bool wasInProgress = inProgress();
+    // A release being reported has ended the press already: it is not cancelled once more.
+    bool wasInProgress = inProgress() && !reportingRelease_;
     InputControl* control = activeControl();
     InputValue zero = wasInProgress ? reported_ : Convert(InputValue{});
     zero.vector = Vector2::zero();
@@ -604,7 +605,10 @@ void InputAction::Evaluate() {
         if (it.behavior == 0) {
             if (Fire(P::Canceled, value)) toWaiting();
         } else {
-            if (Fire(P::Performed, value)) toWaiting();
+            reportingRelease_ = true;
+            const bool live = Fire(P::Performed, value);
+            reportingRelease_ = false;
+            if (live) toWaiting();
         }
         return;
     }

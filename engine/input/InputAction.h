@@ -218,6 +218,9 @@ private:
     bool enabled_ = false;
     InputActionPhase phase_ = InputActionPhase::Disabled;
     int epoch_ = 0;  // bumped by every enable and disable
+    // Set while a press interaction reports its release as performed: the press is over, so a
+    // disable from that callback has nothing left to cancel.
+    bool reportingRelease_ = false;
     std::shared_ptr<InputSystem::ActionLink> link_;
     std::weak_ptr<InputSystem> system_;
     std::vector<Source> sources_;

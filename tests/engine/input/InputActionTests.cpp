@@ -479,6 +479,50 @@ TEST(InputActions, ACallbackMayDisableOrDropItsOwnAsset) {
     EXPECT_EQ(asset, nullptr);
 }
 
+// A release that a press interaction reports as performed has already ended the press: a
+// callback switching the input off there (a throw let go) hears that release once, not once
+// more as a cancel. Disabling while the key is still down cancels it as before.
+TEST(InputActions, ACallbackDisablingOnItsOwnReleaseHearsTheReleaseOnce) {
+    struct Case {
+        const char* name;
+        const char* interactions;
+        bool disableOnPress;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"press and release, off on the release", "Press(behavior=2)", false,
+         {"performed true", "performed false"}},
+        {"release only, off on the release", "Press(behavior=1)", false, {"performed false"}},
+        {"press and release, off on the press", "Press(behavior=2)", true, {"performed true", "canceled false"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessEngine e;
+        auto asset = InputActionAsset::Create();
+        auto& a = asset->AddActionMap("m").AddAction("Fire", InputActionType::Button, "", c.interactions);
+        a.AddBinding("<Keyboard>/space");
+        Lines seen;
+        a.performed += [&](InputAction::CallbackContext& ctx) {
+            const bool down = ctx.ReadValueAsButton();
+            seen.push_back(std::string("performed ") + (down ? "true" : "false"));
+            if (down == c.disableOnPress) asset->Disable();
+        };
+        a.canceled += [&](InputAction::CallbackContext& ctx) {
+            seen.push_back(std::string("canceled ") + (ctx.ReadValueAsButton() ? "true" : "false"));
+        };
+        asset->Enable();
+        Play("2 key space down\n5 key space up");
+        e.step(7);
+        EXPECT_EQ(seen, c.expected);
+        EXPECT_EQ(a.phase(), InputActionPhase::Disabled);
+        asset->Enable();  // on again, the next press is heard afresh
+        seen.clear();
+        Play("9 key space down");
+        e.step(3);
+        EXPECT_EQ(seen.empty(), std::string(c.interactions) == "Press(behavior=1)");
+    }
+}
+
 TEST(InputActions, AThrowingCallbackIsLoggedAndTheOthersRun) {
     HeadlessEngine e;
     LogCapture log;

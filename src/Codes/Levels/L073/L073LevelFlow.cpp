@@ -3,13 +3,11 @@
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
-#include "MorvLib/Core/Logger/D.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L073 {
 
 namespace tween = engine::tween;
-using MorvLib::Core::Logger::D;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
 void L073LevelFlow::InitializeOnEntry() {
@@ -44,7 +42,6 @@ void L073LevelFlow::ApplySplitScreen(bool split) {
 void L073LevelFlow::OnReadyToEndChanged(bool ready) {
     if (!ready) return;
     ApplySplitScreen(false);
-    D::Info("L073: the chat is over, the level ends in 5 s");
     RxTimerExtension::AttachRxTimer(*this, kEndDelay, [this] { TriggerEnd(); });
 }
 

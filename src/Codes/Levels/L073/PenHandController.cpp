@@ -99,8 +99,7 @@ void PenHandController::AimPen() {
 }
 
 void PenHandController::OnStartPerformDown(bool pressed) {
-    // A switched-off input delivers nothing (its own switch-off may report the key once more).
-    if (ReadyToEnd() || !inputOn_) return;
+    if (ReadyToEnd()) return;
     isAimLocked = true;
     if (pressed) {
         Charge();

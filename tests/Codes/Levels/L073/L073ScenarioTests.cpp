@@ -211,6 +211,34 @@ TEST_F(L073ScenarioTest, TheClosingEndsWithTheClerksWhenTheyAreDestroyedDuringIt
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// The dodge shows: the talking right clerk ducks behind the counter and is up again as the talk
+// resumes half a second later.
+TEST_F(L073ScenarioTest, TheRightClerkDucksInHisDodgeAndIsUpAgainForHisTalk) {
+    auto& clerks = Find<ClerksController>();
+    auto& figure = clerks.rightClerkTalkAnimator->transform();
+    SetState(S::RightMidTalk);
+    StepSeconds(0.6);
+    EXPECT_NEAR(figure.localPosition().y, 0.0f, 1e-3);
+    SetState(S::RightMidDodge);
+    StepSeconds(0.25);
+    EXPECT_LT(figure.localPosition().y, -1.5f) << "ducked";
+    ASSERT_TRUE(StepUntil([this] { return Model().clerksState.Value() == S::RightMidTalk; }, 1.0));
+    StepSeconds(0.1);
+    EXPECT_NEAR(figure.localPosition().y, 0.0f, 0.05f) << "up again";
+}
+
+// The middle clerk's mouth is open while he talks and shut in the pauses.
+TEST_F(L073ScenarioTest, TheMiddleClerksMouthOpensAsHeTalksAndShutsAsHeFallsSilent) {
+    auto* mouth = engine::GameObject::Find("l073_mid_clerk_mouth_red");
+    ASSERT_NE(mouth, nullptr);
+    for (const auto& [state, open] : {std::pair{S::RightMidStart, true}, {S::RightMidPause, false}, {S::LeftMidStart, true}, {S::LeftMidPause, false}}) {
+        SCOPED_TRACE(std::string(ClerksStateName(state)));
+        SetState(state);
+        StepSeconds(0.1);
+        EXPECT_EQ(mouth->activeSelf(), open);
+    }
+}
+
 TEST_F(L073ScenarioTest, EveryDodgeStartsItsOwnAchievementTimerThatNoChangeCancels) {
     auto& clerks = Find<ClerksController>();
     SetState(S::RightMidTalk);
@@ -303,6 +331,24 @@ TEST_F(L073ScenarioTest, ReadyWhileThePenMovesOutStillLaunchesItAndGivesTheHandI
     EXPECT_TRUE(Logged("the pen flies"));
     StepSeconds(1.1);
     EXPECT_TRUE(adam.IsInputOn()) << "on 2 s after ready";
+    EXPECT_FALSE(hand.IsInputOn());
+}
+
+// The down key held and let go in the close-up: the release switches the close-up's input off
+// from inside its own handler, and the pen is still thrown, and flies, once.
+TEST_F(L073ScenarioTest, TheDownKeyLetGoThrowsThePenOnce) {
+    auto& hand = Find<PenHandController>();
+    Model().isSplitScreen.SetValue(true);
+    StepSeconds(2.05);
+    ASSERT_TRUE(hand.IsInputOn());
+    const int f = engine::Time::frameCount() + 1;
+    const auto at = [f](int k) { return std::to_string(f + k); };
+    auto keys = engine::PlayScript(engine::InputSystem::Current(),
+                                   engine::InputScript::Parse(at(0) + " key s down\n" + at(60) + " key s up"));
+    ASSERT_TRUE(StepUntil([this] { return !Model().isSplitScreen.Value(); }, 4.0));
+    StepSeconds(1.5);
+    EXPECT_EQ(LinesWith("the pen is thrown").size(), 1u);
+    EXPECT_EQ(LinesWith("the pen flies").size(), 1u);
     EXPECT_FALSE(hand.IsInputOn());
 }
 
