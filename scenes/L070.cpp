@@ -34,6 +34,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/WorldText.h"
@@ -203,6 +204,9 @@ VicarController& BuildVicar(engine::Transform* church, VicarDialogueBubbleContro
         vicarObject, {.level = "L070", .skeleton = "Vicar_SkeletonData", .skin = "Vicar_Speech", .sortingOrder = kVicarOrder, .scale = 3.0f,
                       .configKey = nullptr});
     L070Flat("l070_vicar_collar_white", &vicarObject.transform(), {0, 4.25f, -0.05f}, {0.5f, 0.2f}, {1, 1, 1, 1}, kVicarOrder + 5);
+    // The stand-in figure's name, walking with him.
+    Label("VicarNameLabel", &vicarObject.transform(), {0, -0.6f, -0.05f}, "Vicar", 6.0f, {3.0f, 0.8f}, kVicarOrder + 6,
+          Color(0.12f, 0.12f, 0.15f, 1));
     auto& vicar = vicarObject.AddComponent<VicarController>();
     vicar.spineController = spine;
     vicar.speakDialogBubble = &bubble;
@@ -375,6 +379,40 @@ VisualNovelSubActorController& BuildVisualNovel(DialogueWindowController& window
     actor.johnnySpriteList = pictures("johnny");
     actor.vickeySpriteList = pictures("vickey");
     actor.vicarSpriteList = pictures("vicar");
+    // Each picture slot carries the name of the stand-in it shows, faded with it.
+    const engine::Ref<VisualNovelSubActorController> liveActor(&actor);
+    for (engine::SpriteRenderer* slot : {actor.characterLeft.get(), actor.characterCenter.get(), actor.characterRight.get()}) {
+        auto& name = Label("VnCharacterName", &slot->transform(), {0, 3.0f, -0.05f}, "", 8.0f, {5.0f, 1.0f}, kNovelOrder - 9,
+                           Color(0.12f, 0.12f, 0.15f, 0));
+        name.SetSortingLayerName(kFront);
+        const engine::Ref<engine::SpriteRenderer> slotRef(slot);
+        const engine::Ref<engine::WorldText> nameRef(&name);
+        engine::UpdateAsObservable(name).Subscribe(name, [liveActor, slotRef, nameRef, shown = static_cast<const engine::Sprite*>(nullptr)](engine::Unit) mutable {
+            auto* a = liveActor.get();
+            auto* r = slotRef.get();
+            auto* text = nameRef.get();
+            if (!a || !r || !text) return;
+            if (r->sprite().get() != shown) {
+                shown = r->sprite().get();
+                const char* who = "";
+                auto in = [shown](const std::vector<std::shared_ptr<engine::Sprite>>& list) {
+                    for (const auto& p : list)
+                        if (p.get() == shown) return true;
+                    return false;
+                };
+                if (in(a->adamSpriteList)) who = "Adam";
+                else if (in(a->johnnySpriteList)) who = "Johnny";
+                else if (in(a->vickeySpriteList)) who = "Vickey";
+                else if (in(a->vicarSpriteList)) who = "Vicar";
+                text->SetText(who);
+            }
+            if (text->color().a != r->color().a) {
+                Color c = text->color();
+                c.a = r->color().a;
+                text->SetColor(c);
+            }
+        });
+    }
     // The line, written in the window and moving with it.
     auto* panel = &window.dialogueWindow->transform();
     auto& line = Label("VnDialogueText", panel, {0, 0, -0.05f}, "", 9.0f, {25.0f, 3.6f}, kNovelOrder, Color(0.97f, 0.97f, 1.0f, 1));

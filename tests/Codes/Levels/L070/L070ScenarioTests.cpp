@@ -19,6 +19,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/TextElement.h"
+#include "engine/text/WorldText.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -396,3 +398,33 @@ TEST_F(L070ScenarioTest, TheBubbleDroppedInOrOutOfTheWindow) {
 }
 
 }  // namespace
+
+// The stand-in pictures carry their names: the vicar's figure reads "Vicar" wherever he walks, and
+// each picture slot of the visual novel names the character it shows, faded with the picture.
+TEST_F(L070ScenarioTest, TheStandInsCarryTheirNames) {
+    auto* vicarName = Vicar().gameObject().GetComponentInChildren<engine::WorldText>();
+    ASSERT_NE(vicarName, nullptr);
+    EXPECT_EQ(vicarName->text(), "Vicar");
+    auto& novel = Find<VisualNovelSubActorController>();
+    auto nameOf = [](engine::SpriteRenderer* slot) { return slot->gameObject().GetComponentInChildren<engine::WorldText>(); };
+    auto* left = nameOf(novel.characterLeft.get());
+    auto* right = nameOf(novel.characterRight.get());
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(left->color().a, 0.0f);
+    Model().PlayerControlType.SetValue(EPlayerControlType::VisualNovel);
+    novel.OnStartPerformInteraction(true);
+    novel.OnStartPerformInteraction(true);
+    novel.OnStartPerformInteraction(true);
+    StepSeconds(1.0);
+    EXPECT_EQ(left->text(), "Adam");
+    EXPECT_FLOAT_EQ(left->color().a, 1.0f);
+    EXPECT_EQ(right->text(), "Vicar");
+    EXPECT_FLOAT_EQ(right->color().a, novel.characterRight->color().a);
+    // Adam's fade out takes his name with it.
+    StepSeconds(4.0);
+    novel.OnStartPerformInteraction(true);
+    StepSeconds(2.0);
+    EXPECT_FLOAT_EQ(left->color().a, 0.0f);
+}
