@@ -8,14 +8,25 @@
 // The graph: "Introduction" moves to "Interaction" after 2 s and "End" to "Exit" after 3 s; the
 // tower triggers "End". The tower is made before Adam, so it is the first to join the flow and
 // counts from "Entry". No art exists: every picture is a stand-in named after what it shows.
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
+#include "Codes/Levels/Common/Characters/Mover/GridMoverController.h"
+#include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
+#include "Codes/Modules/ScratchPaint/Core/ScratchShaders.h"
+#include "Codes/Modules/ScratchPaint/ScratchCanvas.h"
+#include "Codes/Modules/ScratchPaint/ScratchEraseProgress.h"
+#include "Codes/Modules/ScratchPaint/ScratchManager.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionCountdownTowerController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/SavingMoneyMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/UnplayableMiniGames.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WakingEarlyMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WeightLossMiniGameController.h"
@@ -251,6 +262,202 @@ WakingEarlyMiniGameController& BuildWakingEarly(engine::Transform* stage) {
     return game;
 }
 
+// ---- saving money
+
+namespace SM = Codes::Levels::L071::Gameplay::SavingMoney;
+using Codes::Levels::Common::Characters::Mover::GridMoverController;
+
+// Left on the stage, so that its close view keeps the tower out of the picture.
+const Vector3 kCardAt{-4.4f, -1.0f, -0.02f};
+
+engine::Color L071CardCover(int x, int y, int w, int h) {
+    const float n = 0.5f + 0.5f * std::sin(static_cast<float>(x) * 0.7f) * std::cos(static_cast<float>(y) * 0.9f);
+    (void)w;
+    (void)h;
+    return engine::Color(0.72f + 0.08f * n, 0.72f + 0.08f * n, 0.76f + 0.08f * n, 1.0f);
+}
+
+engine::Color L071CoinBrush(int x, int y, int w, int h) {
+    const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - 0.5f;
+    const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) - 0.5f;
+    const float d = std::sqrt(dx * dx + dy * dy) * 2.0f;
+    return engine::Color(1, 1, 1, d >= 1.0f ? 0.0f : 1.0f - d * d);
+}
+
+// The hand's scratching motion: its fingertip rubs to and fro over the cell for the 4.5 s.
+std::shared_ptr<engine::AnimatorController> L071ScratchHandAnimator() {
+    auto controller = std::make_shared<engine::AnimatorController>("L071ScratchHand");
+    controller->AddParameter("Scratch", engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& idle = layer.AddState("Idle", std::make_shared<engine::AnimationClip>("Idle", 1.0f, true));
+    auto scratch = std::make_shared<engine::AnimationClip>("Scratch", 4.5f);
+    std::vector<engine::Keyframe> xs, ys;
+    for (int i = 0; i <= 18; ++i) {
+        const float t = 0.25f * static_cast<float>(i);
+        xs.push_back({t, (i % 2 == 0 ? -0.35f : 0.35f) * (i == 0 || i == 18 ? 0.0f : 1.0f)});
+        ys.push_back({t, 0.25f - 0.5f * static_cast<float>(i) / 18.0f});
+    }
+    scratch->SetCurve("HandPicture/ScratchPoint", engine::AnimatedProperty::LocalPositionX, xs);
+    scratch->SetCurve("HandPicture/ScratchPoint", engine::AnimatedProperty::LocalPositionY, ys);
+    auto& scratching = layer.AddState("Scratch", scratch);
+    idle.AddTransition("Scratch").If("Scratch");
+    scratching.AddTransition("Idle").hasExitTime = true;
+    return controller;
+}
+
+engine::BoxCollider2D& L071Trigger(engine::GameObject& go, const Vector2& size) {
+    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    box.SetSize(size);
+    box.SetIsTrigger(true);
+    return box;
+}
+
+SM::SavingMoneyScratchCard& BuildScratchCard(engine::Transform* t, SavingMoneyMiniGameController& game, engine::Camera* camera) {
+    auto& cardObject = Place("ScratchCard", t, kCardAt);
+    auto* ct = &cardObject.transform();
+    L071Flat("l071_scratch_card_stand_brown", ct, {0, -2.0f, 0.02f}, {0.4f, 2.0f}, {0.5f, 0.35f, 0.22f, 1}, kGameOrder);
+    L071Flat("l071_scratch_card_gold", ct, {0, 0, 0.01f}, {4.2f, 2.8f}, {0.95f, 0.8f, 0.3f, 1}, kGameOrder + 1);
+    Label("ScratchCardWord", ct, {0, 1.15f, -0.01f}, "LUCKY 3", 3.5f, {4.0f, 0.5f}, kGameOrder + 4, kInk);
+    // The pig reaches the card from the floor under it.
+    auto& reach = Place("ScratchCardReach", ct, {0, -1.6f, 0});
+    L071Trigger(reach, {3.6f, 4.6f});
+    auto& card = reach.AddComponent<SM::SavingMoneyScratchCard>();
+    // 2 rows of 3 cells; row 0 is the bottom row.
+    std::vector<GridMoverController::GridRow> rows(2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const Vector3 at{-1.2f + 1.2f * static_cast<float>(c), -0.65f + 1.0f * static_cast<float>(r), -0.02f};
+            auto& cellObject = Place("ScratchCell" + std::to_string(r) + std::to_string(c), ct, at);
+            L071Trigger(cellObject, {0.9f, 0.7f});
+            auto& cell = cellObject.AddComponent<SM::SavingMoneyScratchCardCell>();
+            cell.missIcon = &L071Flat("l071_scratch_cell_miss_cross_grey", &cellObject.transform(), {0, 0, 0}, {0.5f, 0.5f},
+                                      {0.55f, 0.55f, 0.6f, 1}, kGameOrder + 2);
+            auto& hit = L071Flat("l071_scratch_cell_hit_coin_gold", &cellObject.transform(), {0, 0, 0}, {0.6f, 0.6f}, {1.0f, 0.85f, 0.1f, 1},
+                                 kGameOrder + 2);
+            hit.SetEnabled(false);
+            cell.hitIcon = &hit;
+            card.cells.emplace_back(&cell);
+            rows[static_cast<std::size_t>(r)].columns.push_back({&cellObject.transform(), GridMoverController::EGridPointType::Default});
+        }
+    // The cover over the cells, scratched off where the fingertip rubs.
+    auto& coverObject = Place("ScratchCardCover", ct, {0, -0.15f, -0.03f});
+    constexpr int kCoverW = 84, kCoverH = 44;
+    auto coverSprite =
+        engine::Sprite::Create(Scenes::Templates::PaintedPicture("l071_scratch_card_cover_silver", kCoverW, kCoverH, L071CardCover),
+                               {0, 0, kCoverW, kCoverH}, {0.5f, 0.5f}, 24.0f);
+    auto& coverRenderer = coverObject.AddComponent<engine::SpriteRenderer>();
+    coverRenderer.SetSortingOrder(kGameOrder + 3);
+    auto& scratchObject = Place("ScratchCardPaint", ct, {0, -0.15f, -0.03f});
+    auto& canvas = scratchObject.AddComponent<Codes::Modules::ScratchPaint::ScratchCanvas>();
+    canvas.renderTextureQuality = Codes::Modules::ScratchPaint::Core::ScratchQuality::Low;
+    auto& progress = scratchObject.AddComponent<Codes::Modules::ScratchPaint::ScratchEraseProgress>();
+    progress.canvas = &canvas;
+    auto& manager = scratchObject.AddComponent<Codes::Modules::ScratchPaint::ScratchManager>();
+    manager.canvas = &canvas;
+    manager.progress = &progress;
+    manager.mainCamera = camera;
+    manager.spriteCanvas = &coverObject;
+    manager.renderType = Codes::Modules::ScratchPaint::ScratchManager::ScratchRenderType::SpriteRenderer;
+    manager.scratchSurfaceSprite = coverSprite;
+    manager.eraseTexture = Scenes::Templates::PaintedPicture("l071_coin_edge_brush", 16, 16, L071CoinBrush);
+    manager.maskShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Mask();
+    manager.brushShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Brush();
+    manager.maskProgressShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgress();
+    manager.maskProgressCutOffShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgressCutOff();
+    // The card's exit, right of the cells.
+    auto& exit = Place("ScratchCardExit", ct, {2.6f, 0.35f, -0.02f});
+    L071Trigger(exit, {0.6f, 0.6f});
+    exit.AddComponent<SM::SavingMoneyScratchCardExitLocator>();
+    L071Flat("l071_scratch_card_exit_arrow_green", &exit.transform(), {0, 0, 0}, {0.5f, 0.4f}, {0.3f, 0.7f, 0.35f, 1}, kGameOrder + 4);
+    // The scratching hand.
+    auto& handObject = Place("ScratchHand", ct, rows[1].columns[1].point.get()->localPosition());
+    auto& handBody = handObject.AddComponent<engine::Rigidbody2D>();
+    handBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& handTrigger = handObject.AddComponent<engine::CircleCollider2D>();
+    handTrigger.SetRadius(0.15f);
+    handTrigger.SetIsTrigger(true);
+    auto& grid = handObject.AddComponent<GridMoverController>();
+    grid.rows = rows;
+    grid.canLeaveGrid = true;
+    grid.eastOfGridPos = &exit.transform();
+    grid.tweenTime = 0.3f;
+    grid.initialRowIndex = 1;
+    grid.initialColumnIndex = 1;
+    auto& handPicture = Place("HandPicture", &handObject.transform(), {0, 0, -0.02f});
+    auto& point = Place("ScratchPoint", &handPicture.transform(), {0, 0, 0});
+    L071Flat("l071_scratch_hand_skin", &point.transform(), {0.2f, -0.45f, 0}, {0.6f, 0.8f}, {0.95f, 0.78f, 0.62f, 1}, kGameOrder + 6);
+    L071Flat("l071_scratch_fingertip_coin_gold", &point.transform(), {0, 0, -0.01f}, {0.22f, 0.22f}, {1.0f, 0.85f, 0.1f, 1}, kGameOrder + 7);
+    auto& animator = handObject.AddComponent<engine::Animator>();
+    animator.SetController(L071ScratchHandAnimator());
+    auto& scratcher = handObject.AddComponent<SM::SavingMoneyScratcher>();
+    scratcher.scratcherAnimator = &animator;
+    scratcher.gridMover = &grid;
+    scratcher.scratchManager = &manager;
+    scratcher.scratchPoint = &point.transform();
+    scratcher.cellTrigger = &handTrigger;
+    scratcher.handTransform = &handPicture.transform();
+    game.scratcher = &scratcher;
+    game.scratchCard = &card;
+    return card;
+}
+
+SavingMoneyMiniGameController& BuildSavingMoney(engine::Transform* stage, engine::Camera* camera) {
+    auto& go = Stage("SavingMoney", stage, "Save money");
+    auto* t = &go.transform();
+    auto& game = go.AddComponent<SavingMoneyMiniGameController>();
+    L071Flat("l071_saving_floor_boards_brown", t, {0, -4.7f, 0.02f}, {15.0f, 1.6f}, {0.62f, 0.46f, 0.3f, 1}, kGameOrder);
+    auto& floor = Place("CoinFloor", t, {0, -4.6f, 0});
+    L071Trigger(floor, {15.0f, 0.4f});
+    floor.AddComponent<SM::SavingMoneyFloorLocator>();
+    // The coin count.
+    L071Flat("l071_coin_count_coin_gold", t, {-6.4f, 3.4f, -0.01f}, {0.7f, 0.7f}, {1.0f, 0.82f, 0.15f, 1}, kGameOrder + 2);
+    game.coinText = &Label("CoinCount", t, {-5.4f, 3.4f, -0.01f}, "0", 6.0f, {1.2f, 0.8f}, kGameOrder + 3, kInk);
+    // The piggy bank on the floor.
+    // It starts at the far right, out of the spawner's reach: a pig left alone catches nothing.
+    auto& pig = Place("Pig", t, {6.2f, -3.3f, -0.02f});
+    auto& pigBody = pig.AddComponent<engine::Rigidbody2D>();
+    pigBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& mover = pig.AddComponent<Codes::Levels::Common::Characters::Mover::SmoothMoverController>();
+    mover.rb2d = &pigBody;
+    mover.SetMoveSpeed(350.0f);  // 7 units a second at the 0.02 s step
+    mover.easeStep = 0.25f;
+    game.pigSmoothMover = &mover;
+    game.pigCollider = &L071Trigger(pig, {2.0f, 1.6f});
+    auto& pictures = Place("PigPictures", &pig.transform(), {0, 0, 0});
+    game.pigRendererGroup = &pictures.transform();
+    const Color pink{0.95f, 0.6f, 0.7f, 1};
+    for (auto* r : {&L071Flat("l071_piggy_bank_body_pink", &pictures.transform(), {0, 0, 0}, {2.2f, 1.5f}, pink, kGameOrder + 4),
+                    &L071Flat("l071_piggy_bank_snout_pink", &pictures.transform(), {1.2f, 0.1f, -0.01f}, {0.5f, 0.5f}, {0.9f, 0.5f, 0.6f, 1},
+                              kGameOrder + 5),
+                    &L071Flat("l071_piggy_bank_coin_slot_black", &pictures.transform(), {0, 0.65f, -0.01f}, {0.7f, 0.12f}, kInk, kGameOrder + 5)})
+        game.pigRenderers.emplace_back(r);
+    game.pigXRange = {-6.2f, 6.2f};
+    // The spawner that travels along the top and drops the coins.
+    auto& spawnerObject = Place("CoinSpawner", t, {0, 3.2f, -0.02f});
+    L071Flat("l071_coin_spawner_cloud_white", &spawnerObject.transform(), {0, 0, 0}, {2.4f, 0.9f}, {1, 1, 1, 1}, kGameOrder + 2);
+    auto& spawner = spawnerObject.AddComponent<SM::SavingMoneyCoinSpawner>();
+    for (float x : {-0.6f, 0.0f, 0.6f}) spawner.dropPoints.emplace_back(&Place("CoinDropPoint", &spawnerObject.transform(), {x, -0.5f, 0}).transform());
+    for (float x : {-3.5f, -1.0f, 1.5f, 3.5f}) spawner.moveTargets.emplace_back(&Place("SpawnerTarget", t, {x, 3.2f, -0.02f}).transform());
+    spawner.moveSpeed = 4.0f;
+    for (int i = 0; i < 6; ++i) {
+        auto& coinObject = Place("Coin" + std::to_string(i), t, {-8.0f + 0.6f * static_cast<float>(i), 6.0f, -0.03f});
+        auto& body = coinObject.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(0.35f);
+        body.SetFreezeRotation(true);
+        auto& trigger = coinObject.AddComponent<engine::CircleCollider2D>();
+        trigger.SetRadius(0.3f);
+        trigger.SetIsTrigger(true);
+        auto& coin = coinObject.AddComponent<SM::SavingMoneyCoin>();
+        coin.coinRigidbody = &body;
+        coin.coinTrigger = &trigger;
+        coin.coinRenderer = &L071Flat("l071_coin_gold", &coinObject.transform(), {0, 0, 0}, {0.6f, 0.6f}, {1.0f, 0.82f, 0.15f, 1}, kGameOrder + 6);
+        spawner.coinPool.emplace_back(&coin);
+    }
+    game.coinSpawner = &spawner;
+    BuildScratchCard(t, game, camera);
+    return game;
+}
+
 void BuildL071() {
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L071LevelFlow");
@@ -263,7 +470,7 @@ void BuildL071() {
     Scenes::Templates::AddVirtualCamera(rig, "VcamLivingRoom", {0, 0, -10}, kCameraSize);
     for (const char* name : {"VcamSavingMoney", "VcamWeightLoss", "VcamWakingEarly", "VcamLearnInstrument", "VcamBreakingVice"})
         flow.miniGameCams.emplace_back(&Scenes::Templates::AddVirtualCamera(rig, name, {0, 0, -10}, kCameraSize));
-    auto& scratchCam = Scenes::Templates::AddVirtualCamera(rig, "VcamScratchCard", kStageAt + Vector3{0, 0, -10}, 5.0f);
+    auto& scratchCam = Scenes::Templates::AddVirtualCamera(rig, "VcamScratchCard", kStageAt + Vector3{kCardAt.x, kCardAt.y, -10}, 4.0f);
     scratchCam.gameObject().SetActive(false);
     flow.scratchCardCam = &scratchCam;
 
@@ -283,8 +490,7 @@ void BuildL071() {
     auto& sequencer = sequencerObject.AddComponent<ResolutionMiniGameManagerController>();
     sequencer.resolutionGameInput = &input;
     sequencer.miniGames = {
-        &Unplayable<SavingMoneyMiniGameController>("SavingMoney", st, "Save money", "l071_piggy_bank_pink", {4.0f, 3.0f},
-                                                   {0.95f, 0.6f, 0.7f, 1}),
+        &BuildSavingMoney(st, rig.camera),
         &BuildWeightLoss(st),
         &BuildWakingEarly(st),
         &Unplayable<LearnInstrumentMiniGameController>("LearnInstrument", st, "Learn an instrument", "l071_trombone_brass",

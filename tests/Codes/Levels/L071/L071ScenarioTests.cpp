@@ -3,7 +3,9 @@
 // joins the flow too late still counting), the sequencer's timeline (open, resolve at the
 // minigame's time, close after Adam's outcome clip, the next open 5 s later, nothing after the
 // last, the input switched on from open to close), the thinking bubble's timer ring, and the
-// alarm clock (its success in single precision, steps, display, and auto-repeat).
+// alarm clock (its success in single precision, steps, display, and auto-repeat), the scale, and
+// saving money (coins caught again after a new drop, the ring pool, the outcome at the required
+// coins, the scratch card's prices and payouts).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +14,7 @@
 
 #include "Codes/Levels/L071/Container/ViewController/ResolutionCountdownTowerController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/SavingMoneyMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WakingEarlyMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WeightLossMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionTimerThinkingBubble.h"
@@ -26,6 +29,7 @@ namespace {
 using namespace Codes::Levels::L071;
 using namespace Codes::Levels::L071::Container::ViewController;
 using ResolutionMiniGames::EClockButton;
+using ResolutionMiniGames::SavingMoneyMiniGameController;
 using ResolutionMiniGames::WakingEarlyMiniGameController;
 using ResolutionMiniGames::WeightLossMiniGameController;
 using BodyState = Codes::Levels::L071::Gameplay::WeightLoss::WeightLossBodyVisualizer::EBodyState;
@@ -423,3 +427,237 @@ TEST_F(L071ScaleTest, AResolutionDuringASpinWaitsForTheRunDownAndTheSwing) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- saving money
+
+class L071PigTest : public L071ScenarioTest {
+protected:
+    void SetUp() override {
+        L071ScenarioTest::SetUp();
+        LoadLevel("L071");
+        ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game SavingMoney"); }, 10.0));
+        game = &Find<SavingMoneyMiniGameController>();
+        spawner = game->coinSpawner.get();
+        ASSERT_NE(spawner, nullptr);
+        // Past the spawner's start; from here on the test drops the coins itself.
+        StepSeconds(1.5);
+        spawner->StopActions();
+        StepSeconds(3.0);  // what was dropped has landed
+    }
+    engine::Vector3 Pig() const { return game->pigSmoothMover.get()->transform().position(); }
+    Codes::Levels::L071::Gameplay::SavingMoney::SavingMoneyCoin& Coin(int i) const { return *spawner->coinPool[static_cast<std::size_t>(i)].get(); }
+    void PressInteract() {
+        game->OnInteract(true);
+        game->OnInteract(false);
+    }
+    // Holds a move for `seconds`, then lets go.
+    void Hold(engine::Vector2 direction, double seconds) {
+        game->OnMove(direction);
+        StepSeconds(seconds);
+        game->OnMove({0, 0});
+        StepSeconds(0.5);
+    }
+    SavingMoneyMiniGameController* game = nullptr;
+    Codes::Levels::L071::Gameplay::SavingMoney::SavingMoneyCoinSpawner* spawner = nullptr;
+};
+
+TEST_F(L071PigTest, ACaughtCoinDroppedAgainIsCaughtAgainAndACoinOnTheFloorIsNot) {
+    const int before = game->numCoins;
+    auto& coin = Coin(0);
+    for (int drop = 1; drop <= 2; ++drop) {
+        coin.StartFall(Pig() + engine::Vector3{0, 2.5f, 0});
+        ASSERT_TRUE(StepUntil([&] { return game->numCoins == before + drop; }, 3.0)) << "drop " << drop << " was not caught";
+        EXPECT_FALSE(coin.coinTrigger.get()->enabled());
+        EXPECT_EQ(game->coinText.get()->text(), std::to_string(before + drop));
+        StepSeconds(1.0);  // it has hopped, spun and faded, and left the physics
+        EXPECT_FALSE(coin.coinRigidbody.get()->simulated());
+        EXPECT_NEAR(coin.coinRenderer.get()->color().a, 0.0f, 1e-4f);
+    }
+    // Dropped far from the pig, it stops on the floor; the pig then runs under it and gets nothing.
+    const engine::Vector3 far = Pig() + engine::Vector3{-6.0f, 2.5f, 0};
+    coin.StartFall(far);
+    EXPECT_NEAR(coin.coinRenderer.get()->color().a, 1.0f, 1e-4f);
+    ASSERT_TRUE(StepUntil([&] { return !coin.coinRigidbody.get()->simulated(); }, 4.0)) << "the coin never stopped on the floor";
+    const float restY = coin.transform().position().y;
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(coin.transform().position().y, restY);
+    auto& pigAt = game->pigSmoothMover.get()->transform();
+    pigAt.SetPosition({coin.transform().position().x, Pig().y, Pig().z});
+    StepSeconds(0.5);
+    EXPECT_EQ(game->numCoins, before + 2);
+}
+
+TEST_F(L071PigTest, TheRingPoolTakesTheFirstCoinAgainAndResetsIt) {
+    const int n = static_cast<int>(spawner->coinPool.size());
+    ASSERT_GE(n, 2);
+    spawner->nextCoinIndex = 0;
+    // Coin 0 caught and fading, as after a catch.
+    auto& first = Coin(0);
+    first.StartFall(Pig() + engine::Vector3{0, 2.5f, 0});
+    ASSERT_TRUE(StepUntil([&] { return !first.coinTrigger.get()->enabled(); }, 3.0));
+    StepSeconds(0.2);
+    for (int i = 0; i < n; ++i) {
+        spawner->DropNextCoin();
+        spawner->StopActions();
+    }
+    EXPECT_EQ(spawner->nextCoinIndex, 0);
+    first.StartFall(Pig() + engine::Vector3{0, 2.5f, 0});  // caught again mid-fade
+    ASSERT_TRUE(StepUntil([&] { return !first.coinTrigger.get()->enabled(); }, 3.0));
+    StepSeconds(0.2);
+    spawner->DropNextCoin();  // the (n + 1)-th drop
+    spawner->StopActions();
+    EXPECT_EQ(spawner->nextCoinIndex, 1);
+    EXPECT_TRUE(first.coinRigidbody.get()->simulated());
+    EXPECT_TRUE(first.coinTrigger.get()->enabled());
+    EXPECT_NEAR(first.coinRenderer.get()->color().a, 1.0f, 1e-4f);
+    EXPECT_NEAR(first.coinRenderer.get()->transform().localEulerAngles().y, 0.0f, 1e-3f);
+    bool atADropPoint = false;
+    for (auto& p : spawner->dropPoints) {
+        const auto d = p.get()->position() - first.transform().position();
+        atADropPoint = atADropPoint || (std::fabs(d.x) < 1e-3f && std::fabs(d.y) < 1e-3f);
+    }
+    EXPECT_TRUE(atADropPoint);
+}
+
+TEST_F(L071PigTest, ThePigMovesSidewaysOnlyLeansIntoItsWayAndStandsUprightOnAVerticalMove) {
+    auto* group = game->pigRendererGroup.get();
+    auto tilt = [group] {
+        float z = group->localEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    const float y = Pig().y;
+    game->OnMove({-1, 0});
+    StepSeconds(0.3);
+    EXPECT_EQ(game->pigDir, SavingMoneyMiniGameController::EPigDirection::Left);
+    EXPECT_TRUE(game->pigRenderers.front().get()->flipX());
+    EXPECT_NEAR(tilt(), 5.0f, 1e-3f);
+    StepSeconds(0.6);  // past one wobble flip
+    EXPECT_NEAR(tilt(), -5.0f, 1e-3f);
+    game->OnMove({-0.707f, 0.707f});  // a diagonal on the same side: the wobble afresh, no new mirroring
+    EXPECT_NEAR(tilt(), 5.0f, 1e-3f);
+    EXPECT_TRUE(game->pigRenderers.front().get()->flipX());
+    game->OnMove({0, 1});
+    EXPECT_NEAR(tilt(), game->idlePigRotation, 1e-3f);
+    StepSeconds(0.5);  // the eased speed runs out
+    const float x = Pig().x;
+    StepSeconds(1.0);
+    EXPECT_NEAR(Pig().x, x, 1e-3f) << "a vertical move stops the pig";
+    EXPECT_NEAR(Pig().y, y, 1e-3f);
+    // Held left for long, the pig stops at the end of its range.
+    Hold({-1, 0}, 4.0);
+    EXPECT_NEAR(game->pigSmoothMover.get()->transform().localPosition().x, game->pigXRange.Min, 0.05f);
+}
+
+TEST_F(L071PigTest, WithNoCoinsTheCardDoesNotOpenAndAScratchCostsOneWhileAWinnerPaysThree) {
+    ASSERT_EQ(game->numCoins, 0);
+    // To the card (left on the stage).
+    Hold({-1, 0}, 3.0);
+    ASSERT_EQ(game->pigState, SavingMoneyMiniGameController::EPigState::NearScratchCard);
+    PressInteract();
+    StepSeconds(0.2);
+    EXPECT_EQ(game->pigState, SavingMoneyMiniGameController::EPigState::NearScratchCard) << "no coins, no card";
+    game->OnChangeNumCoins(2);
+    PressInteract();
+    StepSeconds(0.6);
+    ASSERT_EQ(game->pigState, SavingMoneyMiniGameController::EPigState::Scratching);
+    auto* scratcher = game->scratcher.get();
+    ASSERT_NE(scratcher->hoveredCell.get(), nullptr) << "the hand starts over a cell";
+    auto* cell = scratcher->hoveredCell.get();
+    // The cell under the hand made a winner or a loser, to see both prices.
+    for (bool wins : {false, true}) {
+        cell->scratched = false;
+        cell->hitCell = wins;
+        const int before = game->numCoins;
+        PressInteract();
+        StepSeconds(0.1);
+        EXPECT_EQ(game->numCoins, before + (wins ? 2 : -1)) << (wins ? "a winning cell" : "a losing cell");
+        EXPECT_TRUE(scratcher->scratching);
+        // A second press on the scratched cell does nothing and costs nothing; nor does a move.
+        const int after = game->numCoins;
+        game->OnMove({1, 0});
+        game->OnMove({0, 0});
+        PressInteract();
+        StepSeconds(0.1);
+        EXPECT_EQ(game->numCoins, after);
+        EXPECT_EQ(scratcher->hoveredCell.get(), cell) << "the hand does not move while it scratches";
+        StepSeconds(scratcher->scratchTime);
+        EXPECT_FALSE(scratcher->scratching);
+    }
+    // A scratch asked for while the hand steps to the next cell is refused and costs nothing.
+    const int before = game->numCoins;
+    game->OnMove({1, 0});
+    game->OnMove({0, 0});
+    ASSERT_TRUE(scratcher->gridMover.get()->IsInTween());
+    PressInteract();
+    EXPECT_EQ(game->numCoins, before);
+    EXPECT_FALSE(scratcher->scratching);
+    // On to the exit: the view closes, and opens again with the hand back at its start cell.
+    StepSeconds(0.5);
+    game->OnMove({1, 0});
+    game->OnMove({0, 0});
+    StepSeconds(0.5);
+    game->OnMove({1, 0});
+    game->OnMove({0, 0});
+    ASSERT_TRUE(StepUntil([this] { return game->pigState != SavingMoneyMiniGameController::EPigState::Scratching; }, 2.0))
+        << "the exit did not close the view";
+    EXPECT_EQ(game->pigState, SavingMoneyMiniGameController::EPigState::NearScratchCard);
+    PressInteract();
+    StepSeconds(0.6);
+    EXPECT_EQ(scratcher->gridMover.get()->rowIndex, scratcher->resetRow);
+    EXPECT_EQ(scratcher->gridMover.get()->columnIndex, scratcher->resetColumn);
+    EXPECT_EQ(scratcher->hoveredCell.get(), cell);
+}
+
+TEST_F(L071ScenarioTest, TheScratchCardsWinningCellsAreDistinctAndAShortCardWinsEverywhere) {
+    using namespace Codes::Levels::L071::Gameplay::SavingMoney;
+    const struct {
+        int cells, hits, winners;
+    } cases[] = {{6, 2, 2}, {1, 2, 1}, {3, 3, 3}, {4, 0, 0}};
+    for (const auto& c : cases) {
+        std::vector<engine::GameObject*> objects;
+        auto& cardObject = engine::GameObject::Create("Card");
+        auto& card = cardObject.AddComponent<SavingMoneyScratchCard>();
+        card.numHitCells = c.hits;
+        std::vector<SavingMoneyScratchCardCell*> all;
+        for (int i = 0; i < c.cells; ++i) {
+            auto& go = engine::GameObject::Create("Cell");
+            objects.push_back(&go);
+            all.push_back(&go.AddComponent<SavingMoneyScratchCardCell>());
+            card.cells.emplace_back(all.back());
+        }
+        card.OnStart();
+        int winners = 0;
+        for (auto* cell : all) winners += cell->hitCell ? 1 : 0;
+        EXPECT_EQ(winners, c.winners) << c.cells << " cells, " << c.hits << " to win";
+        EXPECT_EQ(static_cast<int>(card.cells.size()), c.cells - c.winners);
+        for (auto* go : objects) engine::Destroy(*go);
+        engine::Destroy(cardObject);
+    }
+}
+
+class L071SavingOutcomeTest : public L071ScenarioTest {
+protected:
+    // Plays saving money holding `coins` when its time is up; the outcome it reports and that a
+    // catch after the resolution still counts without revising it.
+    void PlayWith(int coins, const char* outcome) {
+        LoadLevel("L071");
+        ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game SavingMoney"); }, 10.0));
+        auto& game = Find<SavingMoneyMiniGameController>();
+        StepSeconds(1.5);
+        game.coinSpawner.get()->StopActions();
+        game.OnChangeNumCoins(coins - game.numCoins);
+        ASSERT_TRUE(StepUntil([this] { return Logged("Resolving mini game SavingMoney"); }, 25.0));
+        StepSeconds(0.1);
+        EXPECT_EQ(LinesWith("Recording resolution").size() + LinesWith("Discarding resolution").size(), 1u);
+        EXPECT_TRUE(Logged(outcome)) << coins << " coins";
+        game.OnInteract(true);  // ignored now: nothing opens
+        EXPECT_EQ(game.pigState, SavingMoneyMiniGameController::EPigState::Free);
+        game.OnChangeNumCoins(5);
+        EXPECT_EQ(game.coinText.get()->text(), std::to_string(coins + 5));
+        StepSeconds(0.5);
+        EXPECT_EQ(LinesWith("Recording resolution").size() + LinesWith("Discarding resolution").size(), 1u);
+    }
+};
+
+TEST_F(L071SavingOutcomeTest, ThreeCoinsKeepTheResolution) { PlayWith(3, "Recording resolution"); }
+TEST_F(L071SavingOutcomeTest, TwoCoinsDiscardIt) { PlayWith(2, "Discarding resolution"); }
