@@ -284,6 +284,20 @@ engine::Color L071CoinBrush(int x, int y, int w, int h) {
     return engine::Color(1, 1, 1, d >= 1.0f ? 0.0f : 1.0f - d * d);
 }
 
+// The piggy bank seen from the side, facing right: a pink body, its snout, an eye, the coin slot
+// on its back and two legs.
+engine::Color L071PiggyBank(int x, int y, int w, int h) {
+    const float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w), fy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+    const engine::Color none(0, 0, 0, 0), pink(0.95f, 0.6f, 0.7f, 1), snout(0.88f, 0.45f, 0.57f, 1), ink(0.12f, 0.12f, 0.16f, 1);
+    auto in = [&](float cx, float cy, float rx, float ry) { return (fx - cx) * (fx - cx) / (rx * rx) + (fy - cy) * (fy - cy) / (ry * ry) <= 1; };
+    if (in(0.7f, 0.62f, 0.03f, 0.05f)) return ink;                      // the eye
+    if (fy > 0.84f && fy < 0.9f && fx > 0.38f && fx < 0.56f) return ink;  // the slot
+    if (in(0.88f, 0.5f, 0.1f, 0.14f)) return snout;
+    if (in(0.47f, 0.52f, 0.4f, 0.38f)) return pink;
+    if (fy < 0.2f && ((fx > 0.22f && fx < 0.32f) || (fx > 0.62f && fx < 0.72f))) return pink;  // the legs
+    return none;
+}
+
 // The hand's scratching motion: its fingertip rubs to and fro over the cell for the 4.5 s.
 std::shared_ptr<engine::AnimatorController> L071ScratchHandAnimator() {
     auto controller = std::make_shared<engine::AnimatorController>("L071ScratchHand");
@@ -410,8 +424,8 @@ SavingMoneyMiniGameController& BuildSavingMoney(engine::Transform* stage, engine
     L071Trigger(floor, {15.0f, 0.4f});
     floor.AddComponent<SM::SavingMoneyFloorLocator>();
     // The coin count.
-    L071Flat("l071_coin_count_coin_gold", t, {-6.4f, 3.4f, -0.01f}, {0.7f, 0.7f}, {1.0f, 0.82f, 0.15f, 1}, kGameOrder + 2);
-    game.coinText = &Label("CoinCount", t, {-5.4f, 3.4f, -0.01f}, "0", 6.0f, {1.2f, 0.8f}, kGameOrder + 3, kInk);
+    L071Flat("l071_coin_count_coin_gold", t, {4.9f, 4.2f, -0.01f}, {0.7f, 0.7f}, {1.0f, 0.82f, 0.15f, 1}, kGameOrder + 2);
+    game.coinText = &Label("CoinCount", t, {5.9f, 4.2f, -0.01f}, "0", 6.0f, {1.2f, 0.8f}, kGameOrder + 3, kInk);
     // The piggy bank on the floor.
     // It starts at the far right, out of the spawner's reach: a pig left alone catches nothing.
     auto& pig = Place("Pig", t, {6.2f, -3.3f, -0.02f});
@@ -425,12 +439,15 @@ SavingMoneyMiniGameController& BuildSavingMoney(engine::Transform* stage, engine
     game.pigCollider = &L071Trigger(pig, {2.0f, 1.6f});
     auto& pictures = Place("PigPictures", &pig.transform(), {0, 0, 0});
     game.pigRendererGroup = &pictures.transform();
-    const Color pink{0.95f, 0.6f, 0.7f, 1};
-    for (auto* r : {&L071Flat("l071_piggy_bank_body_pink", &pictures.transform(), {0, 0, 0}, {2.2f, 1.5f}, pink, kGameOrder + 4),
-                    &L071Flat("l071_piggy_bank_snout_pink", &pictures.transform(), {1.2f, 0.1f, -0.01f}, {0.5f, 0.5f}, {0.9f, 0.5f, 0.6f, 1},
-                              kGameOrder + 5),
-                    &L071Flat("l071_piggy_bank_coin_slot_black", &pictures.transform(), {0, 0.65f, -0.01f}, {0.7f, 0.12f}, kInk, kGameOrder + 5)})
-        game.pigRenderers.emplace_back(r);
+    // One picture, so that mirroring it turns the whole pig (its snout leads the way).
+    constexpr int kPigW = 48, kPigH = 32;
+    auto pigSprite = engine::Sprite::Create(Scenes::Templates::PaintedPicture("l071_piggy_bank_pink", kPigW, kPigH, L071PiggyBank),
+                                            {0, 0, kPigW, kPigH}, {0.5f, 0.5f}, 20.0f);
+    auto& pigPicture = Place("l071_piggy_bank_pink", &pictures.transform(), {0, 0, 0});
+    auto& pigRenderer = pigPicture.AddComponent<engine::SpriteRenderer>();
+    pigRenderer.SetSprite(pigSprite);
+    pigRenderer.SetSortingOrder(kGameOrder + 4);
+    game.pigRenderers.emplace_back(&pigRenderer);
     game.pigXRange = {-6.2f, 6.2f};
     // The spawner that travels along the top and drops the coins.
     auto& spawnerObject = Place("CoinSpawner", t, {0, 3.2f, -0.02f});
@@ -450,7 +467,8 @@ SavingMoneyMiniGameController& BuildSavingMoney(engine::Transform* stage, engine
         auto& coin = coinObject.AddComponent<SM::SavingMoneyCoin>();
         coin.coinRigidbody = &body;
         coin.coinTrigger = &trigger;
-        coin.coinRenderer = &L071Flat("l071_coin_gold", &coinObject.transform(), {0, 0, 0}, {0.6f, 0.6f}, {1.0f, 0.82f, 0.15f, 1}, kGameOrder + 6);
+        // Unseen until its first drop, which makes it opaque.
+        coin.coinRenderer = &L071Flat("l071_coin_gold", &coinObject.transform(), {0, 0, 0}, {0.6f, 0.6f}, {1.0f, 0.82f, 0.15f, 0}, kGameOrder + 6);
         spawner.coinPool.emplace_back(&coin);
     }
     game.coinSpawner = &spawner;
