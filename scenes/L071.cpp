@@ -26,6 +26,7 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionCountdownTowerController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/LearnInstrumentMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/SavingMoneyMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/UnplayableMiniGames.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WakingEarlyMiniGameController.h"
@@ -41,6 +42,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/text/WorldText.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
@@ -476,6 +478,139 @@ SavingMoneyMiniGameController& BuildSavingMoney(engine::Transform* stage, engine
     return game;
 }
 
+// ---- learning an instrument
+
+namespace LI = Codes::Levels::L071::Gameplay::LearnInstrument;
+
+// The song: the opening of a well-known piano piece, on the two pitches at the marker's rest
+// height, seven quarter notes at most and no rests, so that its first run ends within the
+// minigame's time and can pass.
+struct L071SongNote {
+    LI::ENotePitch pitch;
+    float length;
+};
+constexpr L071SongNote kL071Song[] = {{LI::ENotePitch::E3, 1.0f}, {LI::ENotePitch::Eb3, 1.0f}, {LI::ENotePitch::E3, 1.0f},
+                                      {LI::ENotePitch::Eb3, 1.0f}, {LI::ENotePitch::E3, 2.0f}};
+constexpr float kPlayLineX = 9.0f;
+
+engine::BoxCollider2D& L071NoteTrigger(const std::string& name, engine::Transform* parent, const Vector3& at) {
+    auto& go = Place(name, parent, at);
+    go.SetLayer(Brinvale::Constants::LayerId::Interactables);
+    return L071Trigger(go, {0.3f, 0.5f});
+}
+
+LearnInstrumentMiniGameController& BuildLearnInstrument(engine::Transform* stage) {
+    auto& go = Stage("LearnInstrument", stage, "Learn an instrument");
+    auto* t = &go.transform();
+    auto& game = go.AddComponent<LearnInstrumentMiniGameController>();
+    // The staff: 24 units of belt shown at half size, the play line and the marker on the right.
+    L071Flat("l071_staff_paper_white", t, {-0.5f, 0.8f, 0.02f}, {13.0f, 5.0f}, {1, 1, 1, 1}, kGameOrder);
+    auto& area = Place("NoteArea", t, {-6.5f, 0.8f, 0});
+    area.transform().SetLocalScale({0.5f, 0.5f, 1});
+    auto* at = &area.transform();
+    for (int i = -2; i <= 2; ++i)
+        L071Flat("l071_staff_line_grey", at, {12.0f, static_cast<float>(i) * 0.94f, 0.01f}, {24.0f, 0.05f}, {0.75f, 0.75f, 0.8f, 1},
+                 kGameOrder + 1);
+    auto& lines = Place("NoteGridLines", at, {0, 0, 0});
+    auto& notesGroup = Place("NoteGroup", at, {24.0f, 0, 0});
+    auto& manager = area.AddComponent<LI::LearningInstrumentSongManager>();
+    manager.noteGridLineContainer = &lines.transform();
+    manager.noteGroup = &notesGroup.transform();
+    manager.noteGridLineTemplate = std::make_shared<engine::Prefab>("l071_note_grid_line", [](engine::GameObject& root) {
+        auto& line = root.AddComponent<LI::LearningInstrumentNoteGridLine>();
+        line.gridLineRenderer = &L071Flat("l071_note_grid_line_blue", &root.transform(), {0, 0, 0.005f}, {0.06f, 8.0f},
+                                          {0.45f, 0.5f, 0.8f, 0.3f}, kGameOrder + 2);
+        line.wholeNoteAlpha = 1.0f;
+    });
+    int index = 0;
+    for (const auto& n : kL071Song) {
+        auto& noteObject = Place("Note" + std::to_string(index++), &notesGroup.transform(), {0, 0, -0.01f});
+        auto& note = noteObject.AddComponent<LI::LearningInstrumentNote>();
+        note.pitch = n.pitch;
+        note.noteLength = n.length;
+        note.hitColor = Color(0.3f, 0.75f, 0.35f, 1);
+        note.missedColor = Color(0.85f, 0.25f, 0.2f, 1);
+        auto& pivot = Place("NotePivot", &noteObject.transform(), {0, 0, 0});
+        note.notePivot = &pivot.transform();
+        note.noteRenderer = &L071Flat("l071_note_bar_navy", &pivot.transform(), {1.0f, 0, 0}, {2.0f, 0.5f}, {0.2f, 0.25f, 0.5f, 1},
+                                      kGameOrder + 4);
+        auto& hold = Place("HoldNoteTrigger", &pivot.transform(), {1.0f, 0, 0});
+        auto& capsule = hold.AddComponent<engine::CapsuleCollider2D>();
+        capsule.SetDirection(engine::CapsuleDirection2D::Horizontal);
+        capsule.SetSize({2.0f, 0.5f});
+        capsule.SetIsTrigger(true);
+        hold.AddComponent<LI::LearningInstrumentHoldNoteTrigger>().ownerNote = &note;
+        note.holdNoteTrigger = &capsule;
+        auto& start = L071NoteTrigger("StartNoteTrigger", &noteObject.transform(), {0, 0, 0});
+        start.gameObject().AddComponent<LI::LearningInstrumentStartNoteTrigger>().ownerNote = &note;
+        auto& end = Place("EndNoteTriggerPivot", &noteObject.transform(), {0, 0, 0});
+        note.endNoteTriggerTransform = &end.transform();
+        auto& endTrigger = L071NoteTrigger("EndNoteTrigger", &end.transform(), {0, 0, 0});
+        endTrigger.gameObject().AddComponent<LI::LearningInstrumentEndNoteTrigger>().ownerNote = &note;
+        L071Flat("l071_note_end_tick_white", &end.transform(), {0, 0, -0.01f}, {0.12f, 0.4f}, {1, 1, 1, 1}, kGameOrder + 5);
+        manager.notes.emplace_back(&note);
+    }
+    // The play line, a still body so that the notes' triggers meet it.
+    auto& playLine = Place("PlayLine", at, {kPlayLineX, 0, -0.02f});
+    playLine.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    L071Trigger(playLine, {0.1f, 8.0f});
+    playLine.AddComponent<LI::LearningInstrumentPlayLine>();
+    L071Flat("l071_play_line_red", &playLine.transform(), {0, 0, 0}, {0.1f, 8.0f}, {0.85f, 0.2f, 0.2f, 1}, kGameOrder + 3);
+    // The marker on the play line.
+    auto& markerObject = Place("PlayerMarker", at, {kPlayLineX, 0, -0.03f});
+    auto& markerBody = markerObject.AddComponent<engine::Rigidbody2D>();
+    markerBody.SetGravityScale(0.0f);
+    markerBody.SetMass(0.25f);
+    markerBody.SetDrag(3.0f);
+    markerBody.SetConstraints(engine::RigidbodyConstraints2D::FreezePositionX | engine::RigidbodyConstraints2D::FreezeRotation);
+    auto& markerTrigger = markerObject.AddComponent<engine::CircleCollider2D>();
+    markerTrigger.SetRadius(0.25f);
+    markerTrigger.SetIsTrigger(true);
+    auto& player = markerObject.AddComponent<LI::LearningInstrumentPlayer>();
+    player.playerRigidbody = &markerBody;
+    player.playerTrigger = &markerTrigger;
+    player.playerRenderer = &L071Flat("l071_player_marker_orange", &markerObject.transform(), {0, 0, 0}, {0.6f, 0.6f}, {1.0f, 0.6f, 0.15f, 1},
+                                      kGameOrder + 6);
+    player.playingColor = Color(1.0f, 0.9f, 0.2f, 1);
+    auto particles = [&](const std::string& name, const Color& c, bool loop) -> engine::ParticleSystem& {
+        auto& object = Place(name, at, {kPlayLineX, 0, -0.04f});
+        auto& ps = object.AddComponent<engine::ParticleSystem>();
+        ps.main.playOnAwake = false;
+        ps.main.loop = loop;
+        ps.main.duration = 0.3f;
+        ps.main.startLifetime = engine::MinMaxCurve(0.2f, 0.4f);
+        ps.main.startSpeed = engine::MinMaxCurve(1.0f, 2.0f);
+        ps.main.startSize = engine::MinMaxCurve(0.15f, 0.3f);
+        ps.main.startColor = c;
+        ps.emission.rateOverTime = 40.0f;
+        ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+        ps.shape.radius = 0.3f;
+        ps.renderer().SetSortingOrder(kGameOrder + 7);
+        return ps;
+    };
+    player.holdNoteParticles = &particles("HoldNoteParticles", Color(1.0f, 0.9f, 0.4f, 1), true);
+    player.releaseNoteParticles = &particles("ReleaseNoteParticles", Color(0.4f, 0.9f, 0.5f, 1), false);
+    // Adam with his trombone, under the staff: the slide hand's seven places and his aim.
+    auto& adamObject = Place("TromboneAdam", t, {0, -3.3f, -0.01f});
+    auto* adt = &adamObject.transform();
+    L071Flat("l071_trombone_adam_body_navy", adt, {-4.0f, 0, 0}, {1.2f, 1.8f}, {0.2f, 0.24f, 0.45f, 1}, kGameOrder + 1);
+    L071Flat("l071_trombone_adam_head_skin", adt, {-4.0f, 1.3f, 0}, {0.8f, 0.8f}, {0.95f, 0.78f, 0.62f, 1}, kGameOrder + 1);
+    L071Flat("l071_trombone_bell_brass", adt, {-1.2f, 1.0f, 0}, {1.0f, 1.0f}, {0.85f, 0.7f, 0.25f, 1}, kGameOrder + 2);
+    L071Flat("l071_trombone_tube_brass", adt, {-2.2f, 1.0f, 0}, {2.6f, 0.18f}, {0.85f, 0.7f, 0.25f, 1}, kGameOrder + 2);
+    auto& adam = adamObject.AddComponent<LI::LearningInstrumentAdam>();
+    for (int i = 0; i < 7; ++i)
+        adam.slidePositions.emplace_back(&Place("SlidePosition" + std::to_string(i + 1), adt, {-3.2f + 0.7f * static_cast<float>(i), 0.7f, 0}).transform());
+    auto& hand = Place("RightHandIKOverride", adt, adam.slidePositions.front().get()->localPosition());
+    L071Flat("l071_trombone_slide_brass", &hand.transform(), {0.9f, 0, 0}, {2.2f, 0.14f}, {0.8f, 0.65f, 0.2f, 1}, kGameOrder + 3);
+    L071Flat("l071_trombone_adam_hand_skin", &hand.transform(), {0, 0, -0.01f}, {0.4f, 0.4f}, {0.95f, 0.78f, 0.62f, 1}, kGameOrder + 4);
+    adam.rightHandIKOverride = &hand.transform();
+    adam.aimOverride = &Place("AimOverride", t, {0, 0, 0}).transform();
+    player.adam = &adam;
+    game.player = &player;
+    game.songManager = &manager;
+    return game;
+}
+
 void BuildL071() {
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L071LevelFlow");
@@ -511,8 +646,7 @@ void BuildL071() {
         &BuildSavingMoney(st, rig.camera),
         &BuildWeightLoss(st),
         &BuildWakingEarly(st),
-        &Unplayable<LearnInstrumentMiniGameController>("LearnInstrument", st, "Learn an instrument", "l071_trombone_brass",
-                                                       {6.0f, 1.2f}, {0.85f, 0.7f, 0.25f, 1}),
+        &BuildLearnInstrument(st),
         &Unplayable<BreakingViceMiniGameController>("BreakingVice", st, "Break a bad habit", "l071_prohibition_sign_red", {3.0f, 3.0f},
                                                     {0.85f, 0.15f, 0.15f, 1}),
     };

@@ -1,5 +1,5 @@
 #pragma once
-// The resolutions whose play is not built yet: learning an instrument and breaking a vice. Each is opened, timed, resolved and closed by the sequencer like any minigame, so the level's chain and its timeline are whole; it takes no input, says so once
+// The resolutions whose play is not built yet: breaking a vice. Each is opened, timed, resolved and closed by the sequencer like any minigame, so the level's chain and its timeline are whole; it takes no input, says so once
 // at Warning when it opens, and its resolution is discarded (nothing was played).
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
 
@@ -15,13 +15,6 @@ protected:
 
 private:
     bool warned_ = false;
-};
-
-class LearnInstrumentMiniGameController : public UnplayableMiniGameController {
-public:
-    ENGINE_TYPE_NAME(LearnInstrumentMiniGameController)
-protected:
-    const char* WhatIsMissing() const override { return "the song, its notes and the player's marker"; }
 };
 
 class BreakingViceMiniGameController : public UnplayableMiniGameController {
