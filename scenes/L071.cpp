@@ -40,6 +40,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -550,6 +551,15 @@ LearnInstrumentMiniGameController& BuildLearnInstrument(engine::Transform* stage
         L071Flat("l071_note_end_tick_white", &end.transform(), {0, 0, -0.01f}, {0.12f, 0.4f}, {1, 1, 1, 1}, kGameOrder + 5);
         manager.notes.emplace_back(&note);
     }
+    // The notes show only on the staff: they wait right of it and scroll in.
+    auto& staffMask = Place("StaffMask", t, {-0.5f, 0.8f, 0}).AddComponent<engine::SpriteMask>();
+    staffMask.SetSprite(engine::Sprite::Create(
+        Scenes::Templates::PaintedPicture("l071_staff_mask", 120, 50, [](int, int, int, int) { return engine::Color(1, 1, 1, 1); }),
+        {0, 0, 120, 50}, {0.5f, 0.5f}, 10.0f));
+    staffMask.SetCustomRangeActive(true);
+    staffMask.SetBackSortingOrder(kGameOrder + 3);
+    staffMask.SetFrontSortingOrder(kGameOrder + 5);
+    for (auto* r : notesGroup.GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
     // The play line, a still body so that the notes' triggers meet it.
     auto& playLine = Place("PlayLine", at, {kPlayLineX, 0, -0.02f});
     playLine.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
