@@ -5,7 +5,8 @@
 // last, the input switched on from open to close), the thinking bubble's timer ring, and the
 // alarm clock (its success in single precision, steps, display, and auto-repeat), the scale, and
 // saving money (coins caught again after a new drop, the ring pool, the outcome at the required
-// coins, the scratch card's prices and payouts).
+// coins, the scratch card's prices and payouts), and the instrument (the pitch read at a height,
+// the belt's wrap, the count-in's time, the pass test).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "Codes/Levels/L071/Container/ViewController/ResolutionCountdownTowerController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/LearnInstrumentMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/SavingMoneyMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WakingEarlyMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WeightLossMiniGameController.h"
@@ -29,6 +31,7 @@ namespace {
 using namespace Codes::Levels::L071;
 using namespace Codes::Levels::L071::Container::ViewController;
 using ResolutionMiniGames::EClockButton;
+using ResolutionMiniGames::LearnInstrumentMiniGameController;
 using ResolutionMiniGames::SavingMoneyMiniGameController;
 using ResolutionMiniGames::WakingEarlyMiniGameController;
 using ResolutionMiniGames::WeightLossMiniGameController;
@@ -661,3 +664,116 @@ protected:
 
 TEST_F(L071SavingOutcomeTest, ThreeCoinsKeepTheResolution) { PlayWith(3, "Recording resolution"); }
 TEST_F(L071SavingOutcomeTest, TwoCoinsDiscardIt) { PlayWith(2, "Discarding resolution"); }
+
+// ---------------------------------------------------------------- learning an instrument
+
+namespace LI = Codes::Levels::L071::Gameplay::LearnInstrument;
+using SongState = LI::LearningInstrumentSongManager::ESongState;
+
+TEST(L071Song, ThePitchAtAHeightRoundsHalvesToEvenAndReadsASemitoneHighFromE3ToB3) {
+    using Data = LI::LearningInstrumentNoteData;
+    // Each pitch's own height read back: G2..Eb3 their own, E3..B3 one higher (kept as the game
+    // reads them), C4 its own.
+    for (int p = 0; p < Data::numPitches; ++p) {
+        const int expected = (p >= 9 && p <= 16) ? p + 1 : p;
+        EXPECT_EQ(Data::GetPitchAtHeight(Data::GetPitchHeight(p)), expected) << "pitch " << p;
+    }
+    const struct {
+        float height;
+        int pitch;
+    } cases[] = {{-4.0f, 0}, {-10.0f, 0}, {10.0f, 17}, {0.0f, 9},
+                 // true halves go to the even neighbour: -2 reads 4.5 -> 4, 2 reads 13.5 -> 14, -3 reads 2.25 -> 2
+                 {-2.0f, 4}, {2.0f, 14}, {-3.0f, 2}, {-1.0f, 7}};
+    for (const auto& c : cases) EXPECT_EQ(Data::GetPitchAtHeight(c.height), c.pitch) << c.height;
+    EXPECT_FLOAT_EQ(Data::GetPitchHeight(0), -4.0f);
+    EXPECT_FLOAT_EQ(Data::GetPitchHeight(17), 4.0f);
+    EXPECT_EQ(Data::GetSlidePosition(4), 7);
+    EXPECT_EQ(Data::GetSlidePosition(17), 3);
+    for (int bad : {-1, 18}) {
+        try {
+            Data::GetSlidePosition(bad);
+            ADD_FAILURE() << bad << " was accepted";
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "notePitch");
+        }
+    }
+}
+
+class L071SongTest : public L071ScenarioTest {
+protected:
+    void SetUp() override {
+        L071ScenarioTest::SetUp();
+        LoadLevel("L071");
+        // Hidden until it is opened: reached through the sequencer's list.
+        for (auto& g : Find<ResolutionMiniGameManagerController>().miniGames)
+            if (auto* found = dynamic_cast<LearnInstrumentMiniGameController*>(g.get())) game = found;
+        ASSERT_NE(game, nullptr);
+        song = game->songManager.get();
+        ASSERT_NE(song, nullptr);
+    }
+    LearnInstrumentMiniGameController* game = nullptr;
+    LI::LearningInstrumentSongManager* song = nullptr;
+};
+
+TEST_F(L071SongTest, TheSongIsLaidOutOnceWithoutRestsAndShortEnoughToPassInTime) {
+    ASSERT_FALSE(song->notes.empty());
+    float elapsed = 0.0f;
+    for (auto& n : song->notes) {
+        EXPECT_FALSE(n.get()->isRest) << "a rest can never be hit, so the song could never pass";
+        EXPECT_FLOAT_EQ(n.get()->transform().localPosition().x, elapsed * song->noteGridLineSpacing);
+        elapsed += n.get()->noteLength;
+    }
+    EXPECT_LE(elapsed, 7.0f) << "a first run must end within the minigame's 20 s";
+    EXPECT_FLOAT_EQ(song->songLength, (elapsed + 8.0f) * 0.6f);
+    ASSERT_EQ(song->noteGridLines.size(), 12u);
+    for (std::size_t i = 0; i < song->noteGridLines.size(); ++i)
+        EXPECT_EQ(song->noteGridLines[i].get()->IsWholeNoteLine(), i % 4 == 0) << i;
+}
+
+TEST_F(L071SongTest, GridLinesWrapBelowZeroOnlyAndPlayRefusesWhileWaitingForTheBar) {
+    auto& line = *song->noteGridLines[1].get();
+    const struct {
+        float x, after;
+    } cases[] = {{0.0f, 0.0f}, {-0.01f, 23.99f}, {3.0f, 3.0f}};
+    for (const auto& c : cases) {
+        line.transform().SetLocalPosition({c.x, 0, 0});
+        song->WrapGridLine(line);
+        EXPECT_NEAR(line.transform().localPosition().x, c.after, 1e-4f) << c.x;
+    }
+    song->songState = SongState::PrepClickIn;
+    EXPECT_THROW(song->Play(), std::out_of_range);
+    // A bar line's wrap starts the count-in; four more wraps start the run.
+    auto& bar = *song->noteGridLines[0].get();
+    bar.transform().SetLocalPosition({-0.01f, 0, 0});
+    song->WrapGridLine(bar);
+    EXPECT_EQ(song->songState, SongState::ClickIn);
+    EXPECT_EQ(song->clicksLeft, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(song->songState, SongState::ClickIn) << i;
+        line.transform().SetLocalPosition({-0.01f, 0, 0});
+        song->WrapGridLine(line);
+    }
+    EXPECT_EQ(song->songState, SongState::Playing);
+    EXPECT_FLOAT_EQ(song->noteGroup.get()->localPosition().x, 24.0f);
+    song->Play();  // nothing during a run
+    EXPECT_EQ(song->songState, SongState::Playing);
+}
+
+TEST_F(L071SongTest, TheFirstRunStartsWithinItsCountInWindowAndAnUnplayedRunFails) {
+    ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game LearnInstrument"); }, 100.0));
+    // 2 s before the machinery, 4 s of speeding up, up to four beats for a bar line and four
+    // beats of count-in: 8.4 to 10.8 s after the open.
+    const double opened = LinesWith("Opening mini game LearnInstrument").front().time;
+    ASSERT_TRUE(StepUntil([this] { return Logged("Start playing note Note0"); }, 20.0));
+    // The first note meets the play line (its right edge at 9.05) after scrolling from 24 at
+    // 2 x 100 / 60 units a second.
+    const double runStart = LinesWith("Start playing note Note0").front().time - (24.0 - 9.05) / (2.0 * 100.0 / 60.0) - opened;
+    EXPECT_GE(runStart, 8.4 - 3 * kFrame);
+    EXPECT_LE(runStart, 10.8 + 3 * kFrame);
+    ASSERT_TRUE(StepUntil([this] { return song->songState == SongState::SongOver; }, 10.0));
+    EXPECT_FALSE(song->songPassedOnce) << "nobody played";
+    for (auto& n : song->notes) EXPECT_EQ(n.get()->noteState, LI::LearningInstrumentNote::ENoteState::Miss);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Resolving mini game LearnInstrument"); }, 10.0));
+    StepSeconds(0.1);
+    EXPECT_TRUE(Logged("Discarding resolution"));
+}

@@ -24,7 +24,8 @@ float LearningInstrumentNoteData::GetPitchHeight(int pitch) {
 }
 
 int LearningInstrumentNoteData::GetPitchAtHeight(float height) {
-    const float index = (height - pitchHeightRange.Min) / ((pitchHeightRange.Max - pitchHeightRange.Min) / static_cast<float>(numPitches));
+    // (height + 4) x 2.25: the factor is exact in binary, so heights such as -2 and 2 are true halves.
+    const float index = (height - pitchHeightRange.Min) * (static_cast<float>(numPitches) / (pitchHeightRange.Max - pitchHeightRange.Min));
     float rounded = std::round(index);
     if (std::fabs(index - std::trunc(index)) == 0.5f) rounded = 2.0f * std::round(index / 2.0f);  // halves to the even one
     return std::clamp(static_cast<int>(rounded), 0, numPitches - 1);
