@@ -22,7 +22,9 @@
 #include "Codes/Levels/L071/Container/ViewController/ResolutionTimerThinkingBubble.h"
 #include "Codes/Levels/L071/L071LevelFlow.h"
 #include "Codes/Levels/L071/NewYearResolutionMainActorController.h"
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 
@@ -776,4 +778,41 @@ TEST_F(L071SongTest, TheFirstRunStartsWithinItsCountInWindowAndAnUnplayedRunFail
     ASSERT_TRUE(StepUntil([this] { return Logged("Resolving mini game LearnInstrument"); }, 10.0));
     StepSeconds(0.1);
     EXPECT_TRUE(Logged("Discarding resolution"));
+}
+
+TEST_F(L071SongTest, TheMarkerSeesFourTriggersAtMostAndHoldsTheLastStartItFinds) {
+    auto& player = *game->player.get();
+    const engine::Vector3 at = player.transform().position();
+    // A press over nothing only recolours the marker.
+    player.StartPlay();
+    EXPECT_EQ(player.heldNote.get(), nullptr);
+    EXPECT_EQ(player.playerRenderer.get()->color(), player.playingColor);
+    player.StopPlay();
+    EXPECT_EQ(player.playerRenderer.get()->color(), player.defaultColor);
+    // Five start triggers under the marker.
+    std::vector<LI::LearningInstrumentNote*> notes;
+    for (int i = 0; i < 5; ++i) {
+        auto& noteObject = engine::GameObject::Create("StackedNote" + std::to_string(i));
+        auto& note = noteObject.AddComponent<LI::LearningInstrumentNote>();
+        auto& start = engine::GameObject::Create("StackedStart" + std::to_string(i));
+        start.SetLayer(Brinvale::Constants::LayerId::Interactables);
+        start.transform().SetPosition(at);
+        auto& box = start.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({0.3f, 0.3f});
+        box.SetIsTrigger(true);
+        start.AddComponent<LI::LearningInstrumentStartNoteTrigger>().ownerNote = &note;
+        notes.push_back(&note);
+    }
+    // The marker's object is hidden with its minigame until the open: shown for the query.
+    game->gameObject().SetActive(true);
+    StepSeconds(kFrame);
+    player.StartPlay();
+    int held = 0;
+    for (auto* n : notes) held += n->noteState == LI::LearningInstrumentNote::ENoteState::BeingHeld ? 1 : 0;
+    EXPECT_EQ(held, player.overlapLimit) << "entries past the buffer are not seen";
+    ASSERT_NE(player.heldNote.get(), nullptr);
+    EXPECT_EQ(player.heldNote.get()->noteState, LI::LearningInstrumentNote::ENoteState::BeingHeld);
+    // A release with no end trigger of the held note under the marker ends nothing.
+    player.StopPlay();
+    EXPECT_EQ(player.heldNote.get()->noteState, LI::LearningInstrumentNote::ENoteState::BeingHeld);
 }
