@@ -26,9 +26,9 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionCountdownTowerController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/BreakingViceMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/LearnInstrumentMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/SavingMoneyMiniGameController.h"
-#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/UnplayableMiniGames.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WakingEarlyMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WeightLossMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionTimerThinkingBubble.h"
@@ -37,6 +37,9 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/navigation/NavAgent2D.h"
+#include "engine/navigation/NavMap2D.h"
+#include "engine/navigation/NavObstacle2D.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -149,13 +152,6 @@ engine::GameObject& Stage(const std::string& name, engine::Transform* stage, con
     return go;
 }
 
-template <class T>
-T& Unplayable(const std::string& name, engine::Transform* stage, const std::string& title, const std::string& picture,
-              const Vector2& size, const Color& c) {
-    auto& go = Stage(name, stage, title);
-    L071Flat(picture, &go.transform(), {0, -0.6f, 0}, size, c, kGameOrder);
-    return go.AddComponent<T>();
-}
 
 // A dial pointer turned by torques only: a dynamic body that gravity leaves alone, its position
 // frozen, with angular drag, and a trigger disc so it has an inertia; its needle points along its
@@ -621,6 +617,93 @@ LearnInstrumentMiniGameController& BuildLearnInstrument(engine::Transform* stage
     return game;
 }
 
+// ---- breaking a vice
+
+namespace BV = Codes::Levels::L071::Gameplay::BreakingVice;
+
+// The prohibition sign dropped at the reticle: a red ring that grows and fades in for its
+// warning second, its warning and capture areas, and the obstacle it leaves.
+void L071BuildInterdictionSymbol(engine::GameObject& root) {
+    auto& sign = root.AddComponent<BV::InterdictionSymbol>();
+    auto& icon = Place("InterdictionIcon", &root.transform(), {0, 0, -0.02f});
+    icon.transform().SetLocalScale({0.2f, 0.2f, 1});
+    sign.navIconTransform = &icon.transform();
+    sign.navIconRenderer = &L071Flat("l071_prohibition_sign_red", &icon.transform(), {0, 0, 0}, {1.4f, 1.4f}, {0.85f, 0.15f, 0.15f, 0.0f},
+                                     kGameOrder + 6);
+    auto area = [&](const char* name, float radius) -> engine::CircleCollider2D& {
+        auto& go = Place(name, &root.transform(), {0, 0, 0});
+        auto& circle = go.AddComponent<engine::CircleCollider2D>();
+        circle.SetRadius(radius);
+        circle.SetIsTrigger(true);
+        return circle;
+    };
+    sign.warningTrigger = &area("WarningTrigger", 1.6f);
+    sign.captureTrigger = &area("CaptureTrigger", 0.9f);
+    auto& obstacle = Place("NavObstacleGroup", &root.transform(), {0, 0, 0});
+    auto& block = obstacle.AddComponent<engine::CircleCollider2D>();
+    block.SetRadius(0.6f);
+    block.SetIsTrigger(true);
+    obstacle.AddComponent<engine::NavObstacle2D>();
+    sign.navObstacleGroup = &obstacle.transform();
+}
+
+BreakingViceMiniGameController& BuildBreakingVice(engine::Transform* stage) {
+    auto& go = Stage("BreakingVice", stage, "Break a bad habit");
+    auto* t = &go.transform();
+    auto& game = go.AddComponent<BreakingViceMiniGameController>();
+    // The field the vices wander, and its navigation map.
+    L071Flat("l071_vice_field_green", t, {0, -0.6f, 0.02f}, {13.0f, 8.4f}, {0.75f, 0.88f, 0.7f, 1}, kGameOrder);
+    auto& mapObject = Place("ViceNavMap", t, {0, -0.6f, 0});
+    auto& map = mapObject.AddComponent<engine::NavMap2D>();
+    map.SetOutline({{{-6.5f, -4.2f}, {6.5f, -4.2f}, {6.5f, 4.2f}, {-6.5f, 4.2f}}});
+    map.SetObstacleLayers(0);
+    map.SetAgentRadius(0.4f);
+    // The vices: a cigarette, a soda and a phone, each with its caught picture.
+    const struct {
+        const char* name;
+        Vector3 at;
+        Color c;
+        Vector2 size;
+    } vices[] = {{"ViceCigarette", {-4.0f, 1.5f, -0.03f}, {0.95f, 0.95f, 0.9f, 1}, {1.4f, 0.35f}},
+                 {"ViceSoda", {3.5f, 1.0f, -0.03f}, {0.8f, 0.2f, 0.2f, 1}, {0.6f, 1.1f}},
+                 {"VicePhone", {0.5f, -3.0f, -0.03f}, {0.2f, 0.2f, 0.25f, 1}, {0.7f, 1.2f}}};
+    for (const auto& v : vices) {
+        auto& viceObject = Place(v.name, t, v.at);
+        auto& body = viceObject.AddComponent<engine::Rigidbody2D>();
+        body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto& collider = viceObject.AddComponent<engine::CircleCollider2D>();
+        collider.SetRadius(0.45f);
+        collider.SetIsTrigger(true);
+        auto& agent = viceObject.AddComponent<engine::NavAgent2D>();
+        agent.SetMap(&map);
+        agent.SetStoppingDistance(0.2f);
+        auto& vice = viceObject.AddComponent<BV::EvasiveVice>();
+        vice.navAgent = &agent;
+        vice.defaultIcon = &L071Flat(std::string("l071_") + v.name + "_icon", &viceObject.transform(), {0, 0, 0}, v.size, v.c, kGameOrder + 3);
+        auto& caught = L071Flat(std::string("l071_") + v.name + "_caught_grey", &viceObject.transform(), {0, 0, 0}, v.size,
+                                {0.55f, 0.55f, 0.55f, 1}, kGameOrder + 3);
+        caught.gameObject().SetActive(false);
+        vice.capturedIcon = &caught;
+        game.vices.emplace_back(&vice);
+    }
+    // The reticle.
+    auto& reticle = Place("Reticle", t, {0, -0.6f, -0.05f});
+    auto& reticleBody = reticle.AddComponent<engine::Rigidbody2D>();
+    reticleBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& mover = reticle.AddComponent<Codes::Levels::Common::Characters::Mover::SmoothMoverController>();
+    mover.rb2d = &reticleBody;
+    mover.SetMoveSpeed(300.0f);  // 6 units a second
+    mover.easeStep = 0.3f;
+    auto& reticleIcon = Place("ReticleIcon", &reticle.transform(), {0, 0, 0});
+    L071Flat("l071_reticle_ring_black", &reticleIcon.transform(), {0, 0, 0}, {1.0f, 0.12f}, kInk, kGameOrder + 8);
+    L071Flat("l071_reticle_cross_black", &reticleIcon.transform(), {0, 0, 0}, {0.12f, 1.0f}, kInk, kGameOrder + 8);
+    game.reticleMover = &mover;
+    game.reticleIcon = &reticleIcon.transform();
+    game.interdictionSymbolContainer = &Place("InterdictionSymbols", t, {0, 0, -0.02f}).transform();
+    game.interdictionSymbolTemplate = std::make_shared<engine::Prefab>("l071_interdiction_symbol", L071BuildInterdictionSymbol);
+    return game;
+}
+
 void BuildL071() {
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L071LevelFlow");
@@ -657,8 +740,7 @@ void BuildL071() {
         &BuildWeightLoss(st),
         &BuildWakingEarly(st),
         &BuildLearnInstrument(st),
-        &Unplayable<BreakingViceMiniGameController>("BreakingVice", st, "Break a bad habit", "l071_prohibition_sign_red", {3.0f, 3.0f},
-                                                    {0.85f, 0.15f, 0.15f, 1}),
+        &BuildBreakingVice(st),
     };
 }
 
