@@ -6,7 +6,8 @@
 // alarm clock (its success in single precision, steps, display, and auto-repeat), the scale, and
 // saving money (coins caught again after a new drop, the ring pool, the outcome at the required
 // coins, the scratch card's prices and payouts), and the instrument (the pitch read at a height,
-// the belt's wrap, the count-in's time, the pass test).
+// the belt's wrap, the count-in's time, the pass test), and the vice (a sign's warning, capture
+// window and obstacle, the cooldown, vices that keep wandering).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 
 #include "Codes/Levels/L071/Container/ViewController/ResolutionCountdownTowerController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/BreakingViceMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/LearnInstrumentMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/SavingMoneyMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WakingEarlyMiniGameController.h"
@@ -33,6 +35,7 @@ namespace {
 using namespace Codes::Levels::L071;
 using namespace Codes::Levels::L071::Container::ViewController;
 using ResolutionMiniGames::EClockButton;
+using ResolutionMiniGames::BreakingViceMiniGameController;
 using ResolutionMiniGames::LearnInstrumentMiniGameController;
 using ResolutionMiniGames::SavingMoneyMiniGameController;
 using ResolutionMiniGames::WakingEarlyMiniGameController;
@@ -815,4 +818,96 @@ TEST_F(L071SongTest, TheMarkerSeesFourTriggersAtMostAndHoldsTheLastStartItFinds)
     // A release with no end trigger of the held note under the marker ends nothing.
     player.StopPlay();
     EXPECT_EQ(player.heldNote.get()->noteState, LI::LearningInstrumentNote::ENoteState::BeingHeld);
+}
+
+// ---------------------------------------------------------------- breaking a vice
+
+namespace BV = Codes::Levels::L071::Gameplay::BreakingVice;
+
+class L071ViceTest : public L071ScenarioTest {
+protected:
+    void SetUp() override {
+        L071ScenarioTest::SetUp();
+        LoadLevel("L071");
+        ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game BreakingVice"); }, 130.0));
+        game = &Find<BreakingViceMiniGameController>();
+        container = game->interdictionSymbolContainer.get();
+    }
+    void Press() {
+        game->OnInteract(true);
+        game->OnInteract(false);
+    }
+    int Signs() const { return static_cast<int>(container->childCount()); }
+    BV::InterdictionSymbol& LastSign() const {
+        return *container->GetChild(container->childCount() - 1)->gameObject().GetComponent<BV::InterdictionSymbol>();
+    }
+    BreakingViceMiniGameController* game = nullptr;
+    engine::Transform* container = nullptr;
+};
+
+TEST_F(L071ViceTest, ASignWarnsForASecondCapturesForAThirdThenStaysAsAnObstacle) {
+    // A vice held still (no agent) under the reticle: it cannot run, so the capture finds it.
+    auto& vice = *game->vices.front().get();
+    vice.StopMoving();
+    vice.navAgent = nullptr;
+    game->reticleMover.get()->transform().SetPosition(vice.transform().position());
+    StepSeconds(kFrame);
+    Press();
+    ASSERT_EQ(Signs(), 1);
+    auto& sign = LastSign();
+    auto active = [](const engine::Ref<engine::Collider2D>& c) { return c.get()->gameObject().activeSelf(); };
+    const struct {
+        double at;
+        bool warning, capture, obstacle;
+    } timeline[] = {{0.5, true, false, false}, {1.1, false, true, true}, {1.5, false, false, true}, {5.0, false, false, true}};
+    double now = 0.0;
+    for (const auto& step : timeline) {
+        StepSeconds(step.at - now);
+        now = step.at;
+        EXPECT_EQ(active(sign.warningTrigger), step.warning) << step.at;
+        EXPECT_EQ(active(sign.captureTrigger), step.capture) << step.at;
+        EXPECT_EQ(sign.navObstacleGroup.get()->gameObject().activeSelf(), step.obstacle) << step.at;
+        if (step.at < 1.0) EXPECT_FALSE(vice.IsCaptured()) << "caught during the warning";
+    }
+    EXPECT_TRUE(vice.IsCaptured()) << "a vice inside the capture area when it opens is caught";
+    EXPECT_FALSE(vice.defaultIcon.get()->gameObject().activeSelf());
+    EXPECT_TRUE(vice.capturedIcon.get()->gameObject().activeSelf());
+}
+
+TEST_F(L071ViceTest, APressInTheCooldownOnlyClicksAndPressesAfterTheResolutionDropNothing) {
+    auto* icon = game->reticleIcon.get();
+    Press();
+    EXPECT_EQ(Signs(), 1);
+    StepSeconds(0.5);
+    Press();
+    StepSeconds(0.04);
+    EXPECT_LT(icon->localScale().x, 1.0f) << "the click plays in the cooldown too";
+    EXPECT_EQ(Signs(), 1);
+    StepSeconds(0.6);
+    Press();
+    EXPECT_EQ(Signs(), 2);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Resolving mini game BreakingVice"); }, 25.0));
+    StepSeconds(1.1);
+    Press();
+    EXPECT_EQ(Signs(), 2);
+}
+
+TEST_F(L071ViceTest, TheVicesKeepWanderingEveryMoveEndingInTheNextPause) {
+    // Each move's end schedules the next pause, also for a goal off the field, so no vice stops
+    // while the minigame runs (its 20 s).
+    std::vector<engine::Vector3> last;
+    std::vector<int> moves(game->vices.size(), 0);
+    for (auto& v : game->vices) last.push_back(v.get()->transform().position());
+    for (int i = 0; i < 16; ++i) {
+        StepSeconds(1.0);
+        for (std::size_t k = 0; k < game->vices.size(); ++k) {
+            const auto now = game->vices[k].get()->transform().position();
+            if (std::fabs(now.x - last[k].x) + std::fabs(now.y - last[k].y) > 0.05f) ++moves[k];
+            last[k] = now;
+        }
+    }
+    for (std::size_t k = 0; k < game->vices.size(); ++k) {
+        EXPECT_GE(moves[k], 3) << game->vices[k].get()->gameObject().name() << " stood still";
+        EXPECT_FALSE(game->vices[k].get()->IsCaptured());
+    }
 }
