@@ -435,7 +435,9 @@ SavingMoneyMiniGameController& BuildSavingMoney(engine::Transform* stage, engine
     mover.SetMoveSpeed(350.0f);  // 7 units a second at the 0.02 s step
     mover.easeStep = 0.25f;
     game.pigSmoothMover = &mover;
-    game.pigCollider = &L071Trigger(pig, {2.0f, 1.6f});
+    // The catching area is a little wider than the picture: a pig standing under the spawner's
+    // round catches what it drops.
+    game.pigCollider = &L071Trigger(pig, {3.0f, 1.6f});
     auto& pictures = Place("PigPictures", &pig.transform(), {0, 0, 0});
     game.pigRendererGroup = &pictures.transform();
     // One picture, so that mirroring it turns the whole pig (its snout leads the way).
@@ -453,7 +455,8 @@ SavingMoneyMiniGameController& BuildSavingMoney(engine::Transform* stage, engine
     L071Flat("l071_coin_spawner_cloud_white", &spawnerObject.transform(), {0, 0, 0}, {2.4f, 0.9f}, {1, 1, 1, 1}, kGameOrder + 2);
     auto& spawner = spawnerObject.AddComponent<SM::SavingMoneyCoinSpawner>();
     for (float x : {-0.6f, 0.0f, 0.6f}) spawner.dropPoints.emplace_back(&Place("CoinDropPoint", &spawnerObject.transform(), {x, -0.5f, 0}).transform());
-    for (float x : {-3.5f, -1.0f, 1.5f, 3.5f}) spawner.moveTargets.emplace_back(&Place("SpawnerTarget", t, {x, 3.2f, -0.02f}).transform());
+    // It travels over the middle of the floor only (coins land within 1.4 of its centre).
+    for (float x : {-0.8f, 0.0f, 0.8f}) spawner.moveTargets.emplace_back(&Place("SpawnerTarget", t, {x, 3.2f, -0.02f}).transform());
     spawner.moveSpeed = 4.0f;
     for (int i = 0; i < 6; ++i) {
         auto& coinObject = Place("Coin" + std::to_string(i), t, {-8.0f + 0.6f * static_cast<float>(i), 6.0f, -0.03f});
