@@ -3,7 +3,11 @@
 // joins the flow too late still counting), the sequencer's timeline (open, resolve at the
 // minigame's time, close after Adam's outcome clip, the next open 5 s later, nothing after the
 // last, the input switched on from open to close), the thinking bubble's timer ring, and the
-// alarm clock (its success in single precision, steps, display, and auto-repeat).
+// alarm clock (its success in single precision, steps, display, and auto-repeat), the scale, and
+// saving money (coins caught again after a new drop, the ring pool, the outcome at the required
+// coins, the scratch card's prices and payouts), and the instrument (the pitch read at a height,
+// the belt's wrap, the count-in's time, the pass test), and the vice (a sign's warning, capture
+// window and obstacle, the cooldown, vices that keep wandering).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,12 +16,17 @@
 
 #include "Codes/Levels/L071/Container/ViewController/ResolutionCountdownTowerController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/BreakingViceMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/LearnInstrumentMiniGameController.h"
+#include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/SavingMoneyMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WakingEarlyMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionMiniGames/WeightLossMiniGameController.h"
 #include "Codes/Levels/L071/Container/ViewController/ResolutionTimerThinkingBubble.h"
 #include "Codes/Levels/L071/L071LevelFlow.h"
 #include "Codes/Levels/L071/NewYearResolutionMainActorController.h"
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 
@@ -26,6 +35,9 @@ namespace {
 using namespace Codes::Levels::L071;
 using namespace Codes::Levels::L071::Container::ViewController;
 using ResolutionMiniGames::EClockButton;
+using ResolutionMiniGames::BreakingViceMiniGameController;
+using ResolutionMiniGames::LearnInstrumentMiniGameController;
+using ResolutionMiniGames::SavingMoneyMiniGameController;
 using ResolutionMiniGames::WakingEarlyMiniGameController;
 using ResolutionMiniGames::WeightLossMiniGameController;
 using BodyState = Codes::Levels::L071::Gameplay::WeightLoss::WeightLossBodyVisualizer::EBodyState;
@@ -423,3 +435,479 @@ TEST_F(L071ScaleTest, AResolutionDuringASpinWaitsForTheRunDownAndTheSwing) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- saving money
+
+class L071PigTest : public L071ScenarioTest {
+protected:
+    void SetUp() override {
+        L071ScenarioTest::SetUp();
+        LoadLevel("L071");
+        ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game SavingMoney"); }, 10.0));
+        game = &Find<SavingMoneyMiniGameController>();
+        spawner = game->coinSpawner.get();
+        ASSERT_NE(spawner, nullptr);
+        // Past the spawner's start; from here on the test drops the coins itself.
+        StepSeconds(1.5);
+        spawner->StopActions();
+        StepSeconds(3.0);  // what was dropped has landed
+    }
+    engine::Vector3 Pig() const { return game->pigSmoothMover.get()->transform().position(); }
+    Codes::Levels::L071::Gameplay::SavingMoney::SavingMoneyCoin& Coin(int i) const { return *spawner->coinPool[static_cast<std::size_t>(i)].get(); }
+    void PressInteract() {
+        game->OnInteract(true);
+        game->OnInteract(false);
+    }
+    // Holds a move for `seconds`, then lets go.
+    void Hold(engine::Vector2 direction, double seconds) {
+        game->OnMove(direction);
+        StepSeconds(seconds);
+        game->OnMove({0, 0});
+        StepSeconds(0.5);
+    }
+    SavingMoneyMiniGameController* game = nullptr;
+    Codes::Levels::L071::Gameplay::SavingMoney::SavingMoneyCoinSpawner* spawner = nullptr;
+};
+
+TEST_F(L071PigTest, ACaughtCoinDroppedAgainIsCaughtAgainAndACoinOnTheFloorIsNot) {
+    const int before = game->numCoins;
+    auto& coin = Coin(0);
+    for (int drop = 1; drop <= 2; ++drop) {
+        coin.StartFall(Pig() + engine::Vector3{0, 2.5f, 0});
+        ASSERT_TRUE(StepUntil([&] { return game->numCoins == before + drop; }, 3.0)) << "drop " << drop << " was not caught";
+        EXPECT_FALSE(coin.coinTrigger.get()->enabled());
+        EXPECT_EQ(game->coinText.get()->text(), std::to_string(before + drop));
+        StepSeconds(1.0);  // it has hopped, spun and faded, and left the physics
+        EXPECT_FALSE(coin.coinRigidbody.get()->simulated());
+        EXPECT_NEAR(coin.coinRenderer.get()->color().a, 0.0f, 1e-4f);
+    }
+    // Dropped far from the pig, it stops on the floor; the pig then runs under it and gets nothing.
+    const engine::Vector3 far = Pig() + engine::Vector3{-6.0f, 2.5f, 0};
+    coin.StartFall(far);
+    EXPECT_NEAR(coin.coinRenderer.get()->color().a, 1.0f, 1e-4f);
+    ASSERT_TRUE(StepUntil([&] { return !coin.coinRigidbody.get()->simulated(); }, 4.0)) << "the coin never stopped on the floor";
+    const float restY = coin.transform().position().y;
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(coin.transform().position().y, restY);
+    auto& pigAt = game->pigSmoothMover.get()->transform();
+    pigAt.SetPosition({coin.transform().position().x, Pig().y, Pig().z});
+    StepSeconds(0.5);
+    EXPECT_EQ(game->numCoins, before + 2);
+}
+
+TEST_F(L071PigTest, TheRingPoolTakesTheFirstCoinAgainAndResetsIt) {
+    const int n = static_cast<int>(spawner->coinPool.size());
+    ASSERT_GE(n, 2);
+    spawner->nextCoinIndex = 0;
+    // Coin 0 caught and fading, as after a catch.
+    auto& first = Coin(0);
+    first.StartFall(Pig() + engine::Vector3{0, 2.5f, 0});
+    ASSERT_TRUE(StepUntil([&] { return !first.coinTrigger.get()->enabled(); }, 3.0));
+    StepSeconds(0.2);
+    for (int i = 0; i < n; ++i) {
+        spawner->DropNextCoin();
+        spawner->StopActions();
+    }
+    EXPECT_EQ(spawner->nextCoinIndex, 0);
+    first.StartFall(Pig() + engine::Vector3{0, 2.5f, 0});  // caught again mid-fade
+    ASSERT_TRUE(StepUntil([&] { return !first.coinTrigger.get()->enabled(); }, 3.0));
+    StepSeconds(0.2);
+    spawner->DropNextCoin();  // the (n + 1)-th drop
+    spawner->StopActions();
+    EXPECT_EQ(spawner->nextCoinIndex, 1);
+    EXPECT_TRUE(first.coinRigidbody.get()->simulated());
+    EXPECT_TRUE(first.coinTrigger.get()->enabled());
+    EXPECT_NEAR(first.coinRenderer.get()->color().a, 1.0f, 1e-4f);
+    EXPECT_NEAR(first.coinRenderer.get()->transform().localEulerAngles().y, 0.0f, 1e-3f);
+    bool atADropPoint = false;
+    for (auto& p : spawner->dropPoints) {
+        const auto d = p.get()->position() - first.transform().position();
+        atADropPoint = atADropPoint || (std::fabs(d.x) < 1e-3f && std::fabs(d.y) < 1e-3f);
+    }
+    EXPECT_TRUE(atADropPoint);
+}
+
+TEST_F(L071PigTest, ThePigMovesSidewaysOnlyLeansIntoItsWayAndStandsUprightOnAVerticalMove) {
+    auto* group = game->pigRendererGroup.get();
+    auto tilt = [group] {
+        float z = group->localEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    const float y = Pig().y;
+    game->OnMove({-1, 0});
+    StepSeconds(0.3);
+    EXPECT_EQ(game->pigDir, SavingMoneyMiniGameController::EPigDirection::Left);
+    EXPECT_TRUE(game->pigRenderers.front().get()->flipX());
+    EXPECT_NEAR(tilt(), 5.0f, 1e-3f);
+    StepSeconds(0.6);  // past one wobble flip
+    EXPECT_NEAR(tilt(), -5.0f, 1e-3f);
+    game->OnMove({-0.707f, 0.707f});  // a diagonal on the same side: the wobble afresh, no new mirroring
+    EXPECT_NEAR(tilt(), 5.0f, 1e-3f);
+    EXPECT_TRUE(game->pigRenderers.front().get()->flipX());
+    game->OnMove({0, 1});
+    EXPECT_NEAR(tilt(), game->idlePigRotation, 1e-3f);
+    StepSeconds(0.5);  // the eased speed runs out
+    const float x = Pig().x;
+    StepSeconds(1.0);
+    EXPECT_NEAR(Pig().x, x, 1e-3f) << "a vertical move stops the pig";
+    EXPECT_NEAR(Pig().y, y, 1e-3f);
+    // Held left for long, the pig stops at the end of its range.
+    Hold({-1, 0}, 4.0);
+    EXPECT_NEAR(game->pigSmoothMover.get()->transform().localPosition().x, game->pigXRange.Min, 0.05f);
+}
+
+TEST_F(L071PigTest, WithNoCoinsTheCardDoesNotOpenAndAScratchCostsOneWhileAWinnerPaysThree) {
+    ASSERT_EQ(game->numCoins, 0);
+    // To the card (left on the stage).
+    Hold({-1, 0}, 3.0);
+    ASSERT_EQ(game->pigState, SavingMoneyMiniGameController::EPigState::NearScratchCard);
+    PressInteract();
+    StepSeconds(0.2);
+    EXPECT_EQ(game->pigState, SavingMoneyMiniGameController::EPigState::NearScratchCard) << "no coins, no card";
+    game->OnChangeNumCoins(2);
+    PressInteract();
+    StepSeconds(0.6);
+    ASSERT_EQ(game->pigState, SavingMoneyMiniGameController::EPigState::Scratching);
+    auto* scratcher = game->scratcher.get();
+    ASSERT_NE(scratcher->hoveredCell.get(), nullptr) << "the hand starts over a cell";
+    auto* cell = scratcher->hoveredCell.get();
+    // The cell under the hand made a winner or a loser, to see both prices.
+    for (bool wins : {false, true}) {
+        cell->scratched = false;
+        cell->hitCell = wins;
+        const int before = game->numCoins;
+        PressInteract();
+        StepSeconds(0.1);
+        EXPECT_EQ(game->numCoins, before + (wins ? 2 : -1)) << (wins ? "a winning cell" : "a losing cell");
+        EXPECT_TRUE(scratcher->scratching);
+        // A second press on the scratched cell does nothing and costs nothing; nor does a move.
+        const int after = game->numCoins;
+        game->OnMove({1, 0});
+        game->OnMove({0, 0});
+        PressInteract();
+        StepSeconds(0.1);
+        EXPECT_EQ(game->numCoins, after);
+        EXPECT_EQ(scratcher->hoveredCell.get(), cell) << "the hand does not move while it scratches";
+        StepSeconds(scratcher->scratchTime);
+        EXPECT_FALSE(scratcher->scratching);
+    }
+    // A scratch asked for while the hand steps to the next cell is refused and costs nothing.
+    const int before = game->numCoins;
+    game->OnMove({1, 0});
+    game->OnMove({0, 0});
+    ASSERT_TRUE(scratcher->gridMover.get()->IsInTween());
+    PressInteract();
+    EXPECT_EQ(game->numCoins, before);
+    EXPECT_FALSE(scratcher->scratching);
+    // On to the exit: the view closes, and opens again with the hand back at its start cell.
+    StepSeconds(0.5);
+    game->OnMove({1, 0});
+    game->OnMove({0, 0});
+    StepSeconds(0.5);
+    game->OnMove({1, 0});
+    game->OnMove({0, 0});
+    ASSERT_TRUE(StepUntil([this] { return game->pigState != SavingMoneyMiniGameController::EPigState::Scratching; }, 2.0))
+        << "the exit did not close the view";
+    EXPECT_EQ(game->pigState, SavingMoneyMiniGameController::EPigState::NearScratchCard);
+    PressInteract();
+    StepSeconds(0.6);
+    EXPECT_EQ(scratcher->gridMover.get()->rowIndex, scratcher->resetRow);
+    EXPECT_EQ(scratcher->gridMover.get()->columnIndex, scratcher->resetColumn);
+    EXPECT_EQ(scratcher->hoveredCell.get(), cell);
+}
+
+TEST_F(L071ScenarioTest, TheScratchCardsWinningCellsAreDistinctAndAShortCardWinsEverywhere) {
+    using namespace Codes::Levels::L071::Gameplay::SavingMoney;
+    const struct {
+        int cells, hits, winners;
+    } cases[] = {{6, 2, 2}, {1, 2, 1}, {3, 3, 3}, {4, 0, 0}};
+    for (const auto& c : cases) {
+        std::vector<engine::GameObject*> objects;
+        auto& cardObject = engine::GameObject::Create("Card");
+        auto& card = cardObject.AddComponent<SavingMoneyScratchCard>();
+        card.numHitCells = c.hits;
+        std::vector<SavingMoneyScratchCardCell*> all;
+        for (int i = 0; i < c.cells; ++i) {
+            auto& go = engine::GameObject::Create("Cell");
+            objects.push_back(&go);
+            all.push_back(&go.AddComponent<SavingMoneyScratchCardCell>());
+            card.cells.emplace_back(all.back());
+        }
+        card.OnStart();
+        int winners = 0;
+        for (auto* cell : all) winners += cell->hitCell ? 1 : 0;
+        EXPECT_EQ(winners, c.winners) << c.cells << " cells, " << c.hits << " to win";
+        EXPECT_EQ(static_cast<int>(card.cells.size()), c.cells - c.winners);
+        for (auto* go : objects) engine::Destroy(*go);
+        engine::Destroy(cardObject);
+    }
+}
+
+class L071SavingOutcomeTest : public L071ScenarioTest {
+protected:
+    // Plays saving money holding `coins` when its time is up; the outcome it reports and that a
+    // catch after the resolution still counts without revising it.
+    void PlayWith(int coins, const char* outcome) {
+        LoadLevel("L071");
+        ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game SavingMoney"); }, 10.0));
+        auto& game = Find<SavingMoneyMiniGameController>();
+        StepSeconds(1.5);
+        game.coinSpawner.get()->StopActions();
+        game.OnChangeNumCoins(coins - game.numCoins);
+        ASSERT_TRUE(StepUntil([this] { return Logged("Resolving mini game SavingMoney"); }, 25.0));
+        StepSeconds(0.1);
+        EXPECT_EQ(LinesWith("Recording resolution").size() + LinesWith("Discarding resolution").size(), 1u);
+        EXPECT_TRUE(Logged(outcome)) << coins << " coins";
+        game.OnInteract(true);  // ignored now: nothing opens
+        EXPECT_EQ(game.pigState, SavingMoneyMiniGameController::EPigState::Free);
+        game.OnChangeNumCoins(5);
+        EXPECT_EQ(game.coinText.get()->text(), std::to_string(coins + 5));
+        StepSeconds(0.5);
+        EXPECT_EQ(LinesWith("Recording resolution").size() + LinesWith("Discarding resolution").size(), 1u);
+    }
+};
+
+TEST_F(L071SavingOutcomeTest, ThreeCoinsKeepTheResolution) { PlayWith(3, "Recording resolution"); }
+TEST_F(L071SavingOutcomeTest, TwoCoinsDiscardIt) { PlayWith(2, "Discarding resolution"); }
+
+// ---------------------------------------------------------------- learning an instrument
+
+namespace LI = Codes::Levels::L071::Gameplay::LearnInstrument;
+using SongState = LI::LearningInstrumentSongManager::ESongState;
+
+TEST(L071Song, ThePitchAtAHeightRoundsHalvesToEvenAndReadsASemitoneHighFromE3ToB3) {
+    using Data = LI::LearningInstrumentNoteData;
+    // Each pitch's own height read back: G2..Eb3 their own, E3..B3 one higher (kept as the game
+    // reads them), C4 its own.
+    for (int p = 0; p < Data::numPitches; ++p) {
+        const int expected = (p >= 9 && p <= 16) ? p + 1 : p;
+        EXPECT_EQ(Data::GetPitchAtHeight(Data::GetPitchHeight(p)), expected) << "pitch " << p;
+    }
+    const struct {
+        float height;
+        int pitch;
+    } cases[] = {{-4.0f, 0}, {-10.0f, 0}, {10.0f, 17}, {0.0f, 9},
+                 // true halves go to the even neighbour: -2 reads 4.5 -> 4, 2 reads 13.5 -> 14, -3 reads 2.25 -> 2
+                 {-2.0f, 4}, {2.0f, 14}, {-3.0f, 2}, {-1.0f, 7}};
+    for (const auto& c : cases) EXPECT_EQ(Data::GetPitchAtHeight(c.height), c.pitch) << c.height;
+    EXPECT_FLOAT_EQ(Data::GetPitchHeight(0), -4.0f);
+    EXPECT_FLOAT_EQ(Data::GetPitchHeight(17), 4.0f);
+    EXPECT_EQ(Data::GetSlidePosition(4), 7);
+    EXPECT_EQ(Data::GetSlidePosition(17), 3);
+    for (int bad : {-1, 18}) {
+        try {
+            Data::GetSlidePosition(bad);
+            ADD_FAILURE() << bad << " was accepted";
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "notePitch");
+        }
+    }
+}
+
+class L071SongTest : public L071ScenarioTest {
+protected:
+    void SetUp() override {
+        L071ScenarioTest::SetUp();
+        LoadLevel("L071");
+        // Hidden until it is opened: reached through the sequencer's list.
+        for (auto& g : Find<ResolutionMiniGameManagerController>().miniGames)
+            if (auto* found = dynamic_cast<LearnInstrumentMiniGameController*>(g.get())) game = found;
+        ASSERT_NE(game, nullptr);
+        song = game->songManager.get();
+        ASSERT_NE(song, nullptr);
+    }
+    LearnInstrumentMiniGameController* game = nullptr;
+    LI::LearningInstrumentSongManager* song = nullptr;
+};
+
+TEST_F(L071SongTest, TheSongIsLaidOutOnceWithoutRestsAndShortEnoughToPassInTime) {
+    ASSERT_FALSE(song->notes.empty());
+    float elapsed = 0.0f;
+    for (auto& n : song->notes) {
+        EXPECT_FALSE(n.get()->isRest) << "a rest can never be hit, so the song could never pass";
+        EXPECT_FLOAT_EQ(n.get()->transform().localPosition().x, elapsed * song->noteGridLineSpacing);
+        elapsed += n.get()->noteLength;
+    }
+    EXPECT_LE(elapsed, 7.0f) << "a first run must end within the minigame's 20 s";
+    EXPECT_FLOAT_EQ(song->songLength, (elapsed + 8.0f) * 0.6f);
+    ASSERT_EQ(song->noteGridLines.size(), 12u);
+    for (std::size_t i = 0; i < song->noteGridLines.size(); ++i)
+        EXPECT_EQ(song->noteGridLines[i].get()->IsWholeNoteLine(), i % 4 == 0) << i;
+}
+
+TEST_F(L071SongTest, GridLinesWrapBelowZeroOnlyAndPlayRefusesWhileWaitingForTheBar) {
+    auto& line = *song->noteGridLines[1].get();
+    const struct {
+        float x, after;
+    } cases[] = {{0.0f, 0.0f}, {-0.01f, 23.99f}, {3.0f, 3.0f}};
+    for (const auto& c : cases) {
+        line.transform().SetLocalPosition({c.x, 0, 0});
+        song->WrapGridLine(line);
+        EXPECT_NEAR(line.transform().localPosition().x, c.after, 1e-4f) << c.x;
+    }
+    song->songState = SongState::PrepClickIn;
+    EXPECT_THROW(song->Play(), std::out_of_range);
+    // A bar line's wrap starts the count-in; four more wraps start the run.
+    auto& bar = *song->noteGridLines[0].get();
+    bar.transform().SetLocalPosition({-0.01f, 0, 0});
+    song->WrapGridLine(bar);
+    EXPECT_EQ(song->songState, SongState::ClickIn);
+    EXPECT_EQ(song->clicksLeft, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(song->songState, SongState::ClickIn) << i;
+        line.transform().SetLocalPosition({-0.01f, 0, 0});
+        song->WrapGridLine(line);
+    }
+    EXPECT_EQ(song->songState, SongState::Playing);
+    EXPECT_FLOAT_EQ(song->noteGroup.get()->localPosition().x, 24.0f);
+    song->Play();  // nothing during a run
+    EXPECT_EQ(song->songState, SongState::Playing);
+}
+
+TEST_F(L071SongTest, TheFirstRunStartsWithinItsCountInWindowAndAnUnplayedRunFails) {
+    ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game LearnInstrument"); }, 100.0));
+    // 2 s before the machinery, 4 s of speeding up, up to four beats for a bar line and four
+    // beats of count-in: 8.4 to 10.8 s after the open.
+    const double opened = LinesWith("Opening mini game LearnInstrument").front().time;
+    ASSERT_TRUE(StepUntil([this] { return Logged("Start playing note Note0"); }, 20.0));
+    // The first note meets the play line (its right edge at 9.05) after scrolling from 24 at
+    // 2 x 100 / 60 units a second.
+    const double runStart = LinesWith("Start playing note Note0").front().time - (24.0 - 9.05) / (2.0 * 100.0 / 60.0) - opened;
+    EXPECT_GE(runStart, 8.4 - 3 * kFrame);
+    EXPECT_LE(runStart, 10.8 + 3 * kFrame);
+    ASSERT_TRUE(StepUntil([this] { return song->songState == SongState::SongOver; }, 10.0));
+    EXPECT_FALSE(song->songPassedOnce) << "nobody played";
+    for (auto& n : song->notes) EXPECT_EQ(n.get()->noteState, LI::LearningInstrumentNote::ENoteState::Miss);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Resolving mini game LearnInstrument"); }, 10.0));
+    StepSeconds(0.1);
+    EXPECT_TRUE(Logged("Discarding resolution"));
+}
+
+TEST_F(L071SongTest, TheMarkerSeesFourTriggersAtMostAndHoldsTheLastStartItFinds) {
+    auto& player = *game->player.get();
+    const engine::Vector3 at = player.transform().position();
+    // A press over nothing only recolours the marker.
+    player.StartPlay();
+    EXPECT_EQ(player.heldNote.get(), nullptr);
+    EXPECT_EQ(player.playerRenderer.get()->color(), player.playingColor);
+    player.StopPlay();
+    EXPECT_EQ(player.playerRenderer.get()->color(), player.defaultColor);
+    // Five start triggers under the marker.
+    std::vector<LI::LearningInstrumentNote*> notes;
+    for (int i = 0; i < 5; ++i) {
+        auto& noteObject = engine::GameObject::Create("StackedNote" + std::to_string(i));
+        auto& note = noteObject.AddComponent<LI::LearningInstrumentNote>();
+        auto& start = engine::GameObject::Create("StackedStart" + std::to_string(i));
+        start.SetLayer(Brinvale::Constants::LayerId::Interactables);
+        start.transform().SetPosition(at);
+        auto& box = start.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({0.3f, 0.3f});
+        box.SetIsTrigger(true);
+        start.AddComponent<LI::LearningInstrumentStartNoteTrigger>().ownerNote = &note;
+        notes.push_back(&note);
+    }
+    // The marker's object is hidden with its minigame until the open: shown for the query.
+    game->gameObject().SetActive(true);
+    StepSeconds(kFrame);
+    player.StartPlay();
+    int held = 0;
+    for (auto* n : notes) held += n->noteState == LI::LearningInstrumentNote::ENoteState::BeingHeld ? 1 : 0;
+    EXPECT_EQ(held, player.overlapLimit) << "entries past the buffer are not seen";
+    ASSERT_NE(player.heldNote.get(), nullptr);
+    EXPECT_EQ(player.heldNote.get()->noteState, LI::LearningInstrumentNote::ENoteState::BeingHeld);
+    // A release with no end trigger of the held note under the marker ends nothing.
+    player.StopPlay();
+    EXPECT_EQ(player.heldNote.get()->noteState, LI::LearningInstrumentNote::ENoteState::BeingHeld);
+}
+
+// ---------------------------------------------------------------- breaking a vice
+
+namespace BV = Codes::Levels::L071::Gameplay::BreakingVice;
+
+class L071ViceTest : public L071ScenarioTest {
+protected:
+    void SetUp() override {
+        L071ScenarioTest::SetUp();
+        LoadLevel("L071");
+        ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game BreakingVice"); }, 130.0));
+        game = &Find<BreakingViceMiniGameController>();
+        container = game->interdictionSymbolContainer.get();
+    }
+    void Press() {
+        game->OnInteract(true);
+        game->OnInteract(false);
+    }
+    int Signs() const { return static_cast<int>(container->childCount()); }
+    BV::InterdictionSymbol& LastSign() const {
+        return *container->GetChild(container->childCount() - 1)->gameObject().GetComponent<BV::InterdictionSymbol>();
+    }
+    BreakingViceMiniGameController* game = nullptr;
+    engine::Transform* container = nullptr;
+};
+
+TEST_F(L071ViceTest, ASignWarnsForASecondCapturesForAThirdThenStaysAsAnObstacle) {
+    // A vice held still (no agent) under the reticle: it cannot run, so the capture finds it.
+    auto& vice = *game->vices.front().get();
+    vice.StopMoving();
+    vice.navAgent = nullptr;
+    game->reticleMover.get()->transform().SetPosition(vice.transform().position());
+    StepSeconds(kFrame);
+    Press();
+    ASSERT_EQ(Signs(), 1);
+    auto& sign = LastSign();
+    auto active = [](const engine::Ref<engine::Collider2D>& c) { return c.get()->gameObject().activeSelf(); };
+    const struct {
+        double at;
+        bool warning, capture, obstacle;
+    } timeline[] = {{0.5, true, false, false}, {1.1, false, true, true}, {1.5, false, false, true}, {5.0, false, false, true}};
+    double now = 0.0;
+    for (const auto& step : timeline) {
+        StepSeconds(step.at - now);
+        now = step.at;
+        EXPECT_EQ(active(sign.warningTrigger), step.warning) << step.at;
+        EXPECT_EQ(active(sign.captureTrigger), step.capture) << step.at;
+        EXPECT_EQ(sign.navObstacleGroup.get()->gameObject().activeSelf(), step.obstacle) << step.at;
+        if (step.at < 1.0) EXPECT_FALSE(vice.IsCaptured()) << "caught during the warning";
+    }
+    EXPECT_TRUE(vice.IsCaptured()) << "a vice inside the capture area when it opens is caught";
+    EXPECT_FALSE(vice.defaultIcon.get()->gameObject().activeSelf());
+    EXPECT_TRUE(vice.capturedIcon.get()->gameObject().activeSelf());
+}
+
+TEST_F(L071ViceTest, APressInTheCooldownOnlyClicksAndPressesAfterTheResolutionDropNothing) {
+    auto* icon = game->reticleIcon.get();
+    Press();
+    EXPECT_EQ(Signs(), 1);
+    StepSeconds(0.5);
+    Press();
+    StepSeconds(0.04);
+    EXPECT_LT(icon->localScale().x, 1.0f) << "the click plays in the cooldown too";
+    EXPECT_EQ(Signs(), 1);
+    StepSeconds(0.6);
+    Press();
+    EXPECT_EQ(Signs(), 2);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Resolving mini game BreakingVice"); }, 25.0));
+    StepSeconds(1.1);
+    Press();
+    EXPECT_EQ(Signs(), 2);
+}
+
+TEST_F(L071ViceTest, TheVicesKeepWanderingEveryMoveEndingInTheNextPause) {
+    // Each move's end schedules the next pause, also for a goal off the field, so no vice stops
+    // while the minigame runs (its 20 s).
+    std::vector<engine::Vector3> last;
+    std::vector<int> moves(game->vices.size(), 0);
+    for (auto& v : game->vices) last.push_back(v.get()->transform().position());
+    for (int i = 0; i < 16; ++i) {
+        StepSeconds(1.0);
+        for (std::size_t k = 0; k < game->vices.size(); ++k) {
+            const auto now = game->vices[k].get()->transform().position();
+            if (std::fabs(now.x - last[k].x) + std::fabs(now.y - last[k].y) > 0.05f) ++moves[k];
+            last[k] = now;
+        }
+    }
+    for (std::size_t k = 0; k < game->vices.size(); ++k) {
+        EXPECT_GE(moves[k], 3) << game->vices[k].get()->gameObject().name() << " stood still";
+        EXPECT_FALSE(game->vices[k].get()->IsCaptured());
+    }
+}
