@@ -867,7 +867,9 @@ TEST_F(L071ViceTest, ASignWarnsForASecondCapturesForAThirdThenStaysAsAnObstacle)
         EXPECT_EQ(active(sign.warningTrigger), step.warning) << step.at;
         EXPECT_EQ(active(sign.captureTrigger), step.capture) << step.at;
         EXPECT_EQ(sign.navObstacleGroup.get()->gameObject().activeSelf(), step.obstacle) << step.at;
-        if (step.at < 1.0) EXPECT_FALSE(vice.IsCaptured()) << "caught during the warning";
+        if (step.at < 1.0) {
+            EXPECT_FALSE(vice.IsCaptured()) << "caught during the warning";
+        }
     }
     EXPECT_TRUE(vice.IsCaptured()) << "a vice inside the capture area when it opens is caught";
     EXPECT_FALSE(vice.defaultIcon.get()->gameObject().activeSelf());
