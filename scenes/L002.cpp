@@ -42,6 +42,7 @@
 #include "engine/text/WorldText.h"
 #include "scenes/L002/L002Scene.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/ScratchSurface.h"
 
 namespace {
 
@@ -380,23 +381,10 @@ void BuildTableCloth(engine::Transform* table, engine::Camera& camera) {
     spriteCloth.AddComponent<engine::SpriteRenderer>().SetSortingOrder(-50);
 
     auto& module = Object("TableClothScratch", &cloth.transform(), {0, 0, 0});
-    auto& canvas = module.AddComponent<Codes::Modules::ScratchPaint::ScratchCanvas>();
-    canvas.renderTextureQuality = Codes::Modules::ScratchPaint::Core::ScratchQuality::Medium;
-    auto& progress = module.AddComponent<Codes::Modules::ScratchPaint::ScratchEraseProgress>();
-    progress.canvas = &canvas;
-    auto& manager = module.AddComponent<Codes::Modules::ScratchPaint::ScratchManager>();
-    manager.canvas = &canvas;
-    manager.progress = &progress;
-    manager.mainCamera = &camera;
+    auto& manager = Scenes::Templates::SpriteScratchSet(module, spriteCloth, &camera, Codes::Modules::ScratchPaint::Core::ScratchQuality::Medium, false);
     manager.meshCanvas = &meshCloth;
-    manager.spriteCanvas = &spriteCloth;
-    manager.renderType = Codes::Modules::ScratchPaint::ScratchManager::ScratchRenderType::SpriteRenderer;
     manager.scratchSurfaceSprite = surface;
     manager.eraseTexture = PaintedPicture("l002_milk_brush", 16, 16, Brush);
-    manager.maskShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Mask();
-    manager.brushShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Brush();
-    manager.maskProgressShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgress();
-    manager.maskProgressCutOffShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgressCutOff();
     module.AddComponent<DrawOnTableClothController>().scratchManager = &manager;
 }
 

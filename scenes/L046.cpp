@@ -54,6 +54,7 @@
 #include "scenes/Templates/PanelMask.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
+#include "scenes/Templates/ScratchSurface.h"
 
 namespace {
 
@@ -208,22 +209,9 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     fogRenderer.SetSortingLayerName(Layer::SortingLayerName::Front);
     fogRenderer.SetSortingOrder(103);
     auto& scratchObject = Place("MemoryScratch", &memoryGroup.transform(), {0, 0, 0});
-    auto& canvas = scratchObject.AddComponent<Codes::Modules::ScratchPaint::ScratchCanvas>();
-    canvas.renderTextureQuality = Codes::Modules::ScratchPaint::Core::ScratchQuality::Low;
-    auto& progress = scratchObject.AddComponent<Codes::Modules::ScratchPaint::ScratchEraseProgress>();
-    progress.canvas = &canvas;
-    auto& manager = scratchObject.AddComponent<Codes::Modules::ScratchPaint::ScratchManager>();
-    manager.canvas = &canvas;
-    manager.progress = &progress;
-    manager.mainCamera = rig.camera;
-    manager.spriteCanvas = &fogObject;
-    manager.renderType = Codes::Modules::ScratchPaint::ScratchManager::ScratchRenderType::SpriteRenderer;
+    auto& manager = Scenes::Templates::SpriteScratchSet(scratchObject, fogObject, rig.camera, Codes::Modules::ScratchPaint::Core::ScratchQuality::Low, false);
     manager.scratchSurfaceSprite = fogSprite;
     manager.eraseTexture = Scenes::Templates::PaintedPicture("l046_wiper_brush", 16, 16, Brush);
-    manager.maskShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Mask();
-    manager.brushShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Brush();
-    manager.maskProgressShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgress();
-    manager.maskProgressCutOffShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgressCutOff();
     auto& flowerObject = Place("MemoryFlowers", &memoryGroup.transform(), {0, 0, 0});
     auto& flowers = Particles(flowerObject, Color(1.0f, 0.8f, 0.9f, 1), 20.0f, 2.0f, 0.3f, 1.0f, 106, 40);
     flowers.renderer().SetSortingLayerName(Layer::SortingLayerName::Front);

@@ -51,6 +51,7 @@
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/SkeletonFigure.h"
+#include "scenes/Templates/ScratchSurface.h"
 
 namespace {
 
@@ -361,22 +362,9 @@ SM::SavingMoneyScratchCard& BuildScratchCard(engine::Transform* t, SavingMoneyMi
     auto& coverRenderer = coverObject.AddComponent<engine::SpriteRenderer>();
     coverRenderer.SetSortingOrder(kGameOrder + 3);
     auto& scratchObject = Place("ScratchCardPaint", ct, {0, -0.15f, -0.03f});
-    auto& canvas = scratchObject.AddComponent<Codes::Modules::ScratchPaint::ScratchCanvas>();
-    canvas.renderTextureQuality = Codes::Modules::ScratchPaint::Core::ScratchQuality::Low;
-    auto& progress = scratchObject.AddComponent<Codes::Modules::ScratchPaint::ScratchEraseProgress>();
-    progress.canvas = &canvas;
-    auto& manager = scratchObject.AddComponent<Codes::Modules::ScratchPaint::ScratchManager>();
-    manager.canvas = &canvas;
-    manager.progress = &progress;
-    manager.mainCamera = camera;
-    manager.spriteCanvas = &coverObject;
-    manager.renderType = Codes::Modules::ScratchPaint::ScratchManager::ScratchRenderType::SpriteRenderer;
+    auto& manager = Scenes::Templates::SpriteScratchSet(scratchObject, coverObject, camera, Codes::Modules::ScratchPaint::Core::ScratchQuality::Low, false);
     manager.scratchSurfaceSprite = coverSprite;
     manager.eraseTexture = Scenes::Templates::PaintedPicture("l071_coin_edge_brush", 16, 16, L071CoinBrush);
-    manager.maskShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Mask();
-    manager.brushShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Brush();
-    manager.maskProgressShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgress();
-    manager.maskProgressCutOffShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgressCutOff();
     // The card's exit, right of the cells.
     auto& exit = Place("ScratchCardExit", ct, {2.6f, 0.35f, -0.02f});
     L071Trigger(exit, {0.6f, 0.6f});

@@ -35,6 +35,7 @@
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
+#include "scenes/Templates/ScratchSurface.h"
 
 namespace {
 
@@ -76,17 +77,7 @@ Scratch::ScratchManager& L072Canvas(const std::string& name, engine::Transform& 
     auto& surface = Place(name + "Paper", &parent, centre);
     surface.AddComponent<engine::SpriteRenderer>().SetSortingOrder(25);
     auto& module = Place(name + "Canvas", &parent, centre);
-    auto& canvas = module.AddComponent<Scratch::ScratchCanvas>();
-    canvas.renderTextureQuality = Scratch::Core::ScratchQuality::Medium;
-    canvas.mainCamera = camera;
-    auto& progress = module.AddComponent<Scratch::ScratchEraseProgress>();
-    progress.canvas = &canvas;
-    auto& manager = module.AddComponent<Scratch::ScratchManager>();
-    manager.canvas = &canvas;
-    manager.progress = &progress;
-    manager.mainCamera = camera;
-    manager.spriteCanvas = &surface;
-    manager.renderType = Scratch::ScratchManager::ScratchRenderType::SpriteRenderer;
+    auto& manager = Scenes::Templates::SpriteScratchSet(module, surface, camera, Codes::Modules::ScratchPaint::Core::ScratchQuality::Medium, true);
     auto paper = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
     paper->name = "l072_" + name + "_paper";
     for (int y = 0; y < h; ++y)
@@ -105,10 +96,6 @@ Scratch::ScratchManager& L072Canvas(const std::string& name, engine::Transform& 
     brush->Apply(false);
     manager.eraseTexture = brush;
     manager.eraseTextureScale = {1.5f, 1.5f};
-    manager.maskShader = Scratch::Core::ScratchShaders::Mask();
-    manager.brushShader = Scratch::Core::ScratchShaders::Brush();
-    manager.maskProgressShader = Scratch::Core::ScratchShaders::MaskProgress();
-    manager.maskProgressCutOffShader = Scratch::Core::ScratchShaders::MaskProgressCutOff();
     return manager;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/TweenAnimation.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/ScratchSurface.h"
 
 namespace Scenes::L004 {
 
@@ -128,25 +129,11 @@ Codes::Modules::ScratchPaint::ScratchManager& Canvas(const std::string& name, en
     auto& surface = Object(name + "Page", parent, centre);
     surface.AddComponent<engine::SpriteRenderer>().SetSortingOrder(-5);
     auto& module = Object(name + "Canvas", parent, centre);
-    auto& canvas = module.AddComponent<ScratchCanvas>();
-    canvas.renderTextureQuality = Core::ScratchQuality::Medium;
-    canvas.mainCamera = camera;
-    auto& progress = module.AddComponent<ScratchEraseProgress>();
-    progress.canvas = &canvas;
-    auto& manager = module.AddComponent<ScratchManager>();
-    manager.canvas = &canvas;
-    manager.progress = &progress;
-    manager.mainCamera = camera;
-    manager.spriteCanvas = &surface;
-    manager.renderType = ScratchManager::ScratchRenderType::SpriteRenderer;
+    auto& manager = Scenes::Templates::SpriteScratchSet(module, surface, camera, Codes::Modules::ScratchPaint::Core::ScratchQuality::Medium, true);
     manager.scratchSurfaceSprite = engine::Sprite::Create(Page((name + "_page").c_str(), w, h, static_cast<int>(ppu * 1.6f)), {0, 0, static_cast<float>(w), static_cast<float>(h)},
                                                          {0.5f, 0.5f}, ppu);
     manager.eraseTexture = SoftBrush();
     manager.eraseTextureScale = {0.75f, 0.75f};
-    manager.maskShader = Core::ScratchShaders::Mask();
-    manager.brushShader = Core::ScratchShaders::Brush();
-    manager.maskProgressShader = Core::ScratchShaders::MaskProgress();
-    manager.maskProgressCutOffShader = Core::ScratchShaders::MaskProgressCutOff();
     return manager;
 }
 
