@@ -244,6 +244,9 @@ void BuildMoose(engine::Transform* road) {
     L074Flat("l074_moose_head_brown", &picture.transform(), {1.9f, 1.0f, 0}, {1.0f, 1.0f}, {0.4f, 0.26f, 0.15f, 1}, kCarOrder);
     L074Flat("l074_moose_antlers_tan", &picture.transform(), {2.0f, 1.8f, -0.01f}, {1.8f, 0.35f}, {0.82f, 0.7f, 0.5f, 1}, kCarOrder + 1);
     L074Flat("l074_moose_legs_dark", &picture.transform(), {0, -1.5f, 0}, {2.6f, 1.2f}, {0.3f, 0.2f, 0.12f, 1}, kCarOrder - 1);
+    // Named under its legs (on the moose, not its picture, so the name stays readable when it turns).
+    Scenes::Templates::Label("MooseName", &mooseObject.transform(), {0.3f, -2.5f, 0}, "Moose", 6.0f, {3.0f, 0.6f}, kCarOrder + 2,
+                             {0.2f, 0.15f, 0.1f, 1});
     auto& area = Place("MooseKickArea", &mooseObject.transform(), {0.8f, -1.2f, 0});
     auto& kick = Scenes::Templates::Trigger(area, {2.0f, 3.0f});
     auto& pathObject = Place("MooseFlightPath", road, {0, 0, 0});
@@ -333,6 +336,8 @@ void BuildAdam() {
 }
 
 void BuildL074() {
+    // The rows below hold for this level only: the flow puts the ones before back when it goes.
+    const auto collisionMasksBefore = L074LevelFlow::CurrentCollisionMasks();
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
     // The road's edges hold Adam and let the thrown tyre (on Default) fly over and land past them.
@@ -346,6 +351,8 @@ void BuildL074() {
     auto& flowObject = engine::GameObject::Create("L074LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 2.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L074LevelFlow>();
+    flow.collisionMasksBefore = collisionMasksBefore;
+    flow.collisionMasksKept = true;
     Scenes::Templates::ConfigureLevelFlow(flow, {});
 
     // ---- the page and the zone cameras

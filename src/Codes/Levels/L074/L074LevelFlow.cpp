@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 
 namespace Codes::Levels::L074 {
@@ -12,6 +13,20 @@ void L074ShowCamera(engine::VirtualCamera* camera, bool on) {
     if (camera) camera->gameObject().SetActive(on);
 }
 }  // namespace
+
+std::array<int, 32> L074LevelFlow::CurrentCollisionMasks() {
+    std::array<int, 32> masks{};
+    for (int layer = 0; layer < 32; ++layer) masks[layer] = engine::Physics2D::GetLayerCollisionMask(layer);
+    return masks;
+}
+
+void L074LevelFlow::OnDestroy() {
+    if (collisionMasksKept) {
+        for (int layer = 0; layer < 32; ++layer) engine::Physics2D::SetLayerCollisionMask(layer, collisionMasksBefore[layer]);
+        collisionMasksKept = false;
+    }
+    FlowMachine::LevelFlow<RoadsideMainActorController>::OnDestroy();
+}
 
 void L074LevelFlow::InitializeOnEntry() {
     if (auto* model = Container::RoadsideContainer::StartingModel())

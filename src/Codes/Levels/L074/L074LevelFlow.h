@@ -4,6 +4,8 @@
 // delivers the starting zone). Entering a zone hides the camera of the zone before it in the
 // road's order, not the one shown last; going back to Main hides nothing. "End" comes from the
 // scene's L074EndRule once the crows of every line are cleared.
+#include <array>
+
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/L074/Container/RoadsideContainer.h"
 #include "Codes/Levels/L074/RoadsideMainActorController.h"
@@ -21,6 +23,12 @@ public:
     // Scene data.
     engine::Ref<engine::VirtualCamera> camMain, camCrowLevel1, camCrowLevel2, camCrowLevel3, camCrowLevelFinal;
 
+    // The physics collision rows as they were before the scene changed them; put back when the
+    // flow goes, so the road's and the car's rows do not reach the levels played after it.
+    std::array<int, 32> collisionMasksBefore{};
+    bool collisionMasksKept = false;
+    static std::array<int, 32> CurrentCollisionMasks();
+
     L074LevelFlow() {
         levelDataTableId = kLevelId;
         levelSoundBankName = kSoundBankName;
@@ -28,6 +36,7 @@ public:
 
     // Throws std::out_of_range naming "activeZone" for a zone outside the five.
     void OnActiveZoneChanged(EZone activeZone);
+    void OnDestroy() override;
 
 protected:
     void InitializeOnEntry() override;

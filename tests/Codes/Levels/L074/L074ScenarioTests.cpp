@@ -16,6 +16,8 @@
 #include "Codes/Levels/L074/L074LevelFlow.h"
 #include "Codes/Levels/L074/RoadsideMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Brinvale/Constants/LayerConstants.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 
@@ -441,6 +443,22 @@ TEST_F(L074ScenarioTest, ASecondVisitStartsWithAdamWalkingInTheMainZone) {
     EXPECT_EQ(Model().adamState.Value(), EAdamState::Walking);
     EXPECT_EQ(Model().activeZone.Value(), EZone::Main);
     EXPECT_TRUE(Shown(Find<L074LevelFlow>().camMain));
+}
+
+// The road's edges and the car's physics change the process-wide collision rows; the level
+// after this one (here L040, whose floor edges are on the same layer) must find them as they were.
+TEST_F(L074ScenarioTest, TheRoadsCollisionRowsGoWithTheLevel) {
+    using Layer = Brinvale::Constants::LayerId;
+    const auto before = Find<L074LevelFlow>().collisionMasksBefore;
+    ASSERT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(Layer::OnlySelfAndWater, Layer::Default));
+    ASSERT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(Layer::TableTopStuffOnly, Layer::Default));
+    ASSERT_NE(L074LevelFlow::CurrentCollisionMasks(), before);
+    LoadLevel("L040");
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(Layer::OnlySelfAndWater, Layer::Default));
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(Layer::TableTopStuffOnly, Layer::Default));
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(Layer::TableTopStuffOnly, Layer::Player));
+    EXPECT_EQ(engine::Physics2D::GetIgnoreLayerCollision(Layer::OnlySelfAndWater, Layer::Player),
+              (before[Layer::OnlySelfAndWater] & (1 << Layer::Player)) == 0);
 }
 
 }  // namespace
