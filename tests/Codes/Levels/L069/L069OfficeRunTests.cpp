@@ -302,28 +302,57 @@ TEST_F(L069OfficeRunTest, LettingGoOfDownPlaysItsSoundInAnyState) {
     EXPECT_EQ(SoundTimes(SoundEvent::L069_Run_Slide).size(), 0u) << "no slide while dead";
 }
 
-TEST_F(L069OfficeRunTest, ACollapseInATurnDoesNotLeaveTheNextRunStandingStill) {
-    auto& runner = StartRun();
-    auto& corner = Marker<TurnTrigger>("RightCorner", runner.transform().position() + Vector3{0, 0, 1});
-    corner.type = ETurnTriggerType::RightTurnTrigger;
-    auto& wall = Marker<BaseObstacleDetector>("FatalWall", runner.transform().position());
-    runner.OnBodyTriggerEnter(*corner.gameObject().GetComponent<engine::Collider>());
-    runner.OnStartPerformRight(true);
-    ASSERT_TRUE(runner.isTurning);
-    runner.OnBodyTriggerEnter(*wall.gameObject().GetComponent<engine::Collider>());
-    EXPECT_EQ(runner.gameState, EOfficeRunGameState::Dead);
-    EXPECT_EQ(Model().SplitScreenType.Value(), ESplitScreenType::MainView);
-    const auto stopped = runner.transform().position();
-    StepSeconds(0.5);
-    EXPECT_TRUE(Near(runner.transform().position(), stopped)) << "the killed turn stops where it is";
-    EXPECT_TRUE(runner.isTurning) << "its completion never ran";
-    SetControl(EPlayerControlType::WalkSpine);
-    StepSeconds(0.05);
-    StartRun();
-    EXPECT_FALSE(runner.isTurning);
-    const float z = runner.transform().position().z;
-    StepSeconds(0.5);
-    EXPECT_NEAR(runner.transform().position().z - z, 5.0f, 0.3f) << "the new run moves at its speed";
+TEST_F(L069OfficeRunTest, ACollapseInATurnOrAClimbDoesNotLeaveTheNextRunStandingStill) {
+    // Each case starts a move whose killed tween never completes; the next run must still move.
+    enum class Move { Turn, Climb };
+    for (const Move move : {Move::Turn, Move::Climb}) {
+        SCOPED_TRACE(move == Move::Turn ? "turn" : "climb");
+        auto& runner = StartRun();
+        engine::VirtualCamera* camera = nullptr;
+        engine::GameObject* mark = nullptr;
+        if (move == Move::Turn) {
+            auto& corner = Marker<TurnTrigger>("RightCorner", runner.transform().position() + Vector3{0, 0, 1});
+            corner.type = ETurnTriggerType::RightTurnTrigger;
+            runner.OnBodyTriggerEnter(*corner.gameObject().GetComponent<engine::Collider>());
+            runner.OnStartPerformRight(true);
+            camera = runner.turnCamera.get();
+            mark = &corner.gameObject();
+        } else {
+            auto& top = engine::GameObject::Create("StairTop");
+            top.transform().SetPosition(runner.transform().position() + Vector3{0, 10, 10});
+            auto& stair = Marker<ClimbTrigger>("StairFoot", runner.transform().position());
+            stair.climbTarget = &top.transform();
+            runner.OnBodyTriggerEnter(*stair.gameObject().GetComponent<engine::Collider>());
+            camera = runner.climbUpCamera.get();
+            mark = &stair.gameObject();
+        }
+        ASSERT_TRUE(runner.isTurning || runner.isClimbing);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_TRUE(camera->gameObject().activeSelf());
+        StepSeconds(0.05);
+        auto& wall = Marker<BaseObstacleDetector>("FatalWall", runner.transform().position());
+        runner.OnBodyTriggerEnter(*wall.gameObject().GetComponent<engine::Collider>());
+        EXPECT_EQ(runner.gameState, EOfficeRunGameState::Dead);
+        EXPECT_EQ(Model().SplitScreenType.Value(), ESplitScreenType::MainView);
+        const auto stopped = runner.transform().position();
+        StepSeconds(0.5);
+        EXPECT_TRUE(Near(runner.transform().position(), stopped)) << "the killed move stops where it is";
+        EXPECT_TRUE(runner.isTurning || runner.isClimbing) << "its completion never ran";
+        // The markers go, so the next run starts on a clear floor.
+        engine::Destroy(mark);
+        engine::Destroy(&wall.gameObject());
+        SetControl(EPlayerControlType::WalkSpine);
+        StepSeconds(0.05);
+        StartRun();
+        EXPECT_FALSE(runner.isTurning);
+        EXPECT_FALSE(runner.isClimbing);
+        EXPECT_FALSE(camera->gameObject().activeSelf()) << "the move's camera goes with it";
+        const float z = runner.transform().position().z;
+        StepSeconds(0.5);
+        EXPECT_NEAR(runner.transform().position().z - z, 5.0f, 0.3f) << "the new run moves at its speed";
+        SetControl(EPlayerControlType::WalkSpine);
+        StepSeconds(0.05);
+    }
 }
 
 TEST_F(L069OfficeRunTest, AStumbleCollapsesAdamOnlyWhileTheBossIsStillClose) {
