@@ -365,11 +365,16 @@ TEST_F(L074ScenarioTest, TheHoodAndTheJackRefuseWhileBusyAndTheDetachSpotShowsWh
     EXPECT_FALSE(spot->gameObject().activeSelf()) << "hidden until the car is lifted";
     EXPECT_FALSE(hood.openHoodTransform->gameObject().activeSelf());
 
+    // A refused press does not even walk Adam there.
+    const engine::Vector3 standsAt = adam.transform().position();
+    auto stoodStill = [&] { return (adam.transform().position() - standsAt).magnitude() < 1e-3f; };
+
     // The hood: opening shows the smoke; a press during the change does nothing.
     hood.ToggleHood();
     EXPECT_TRUE(hood.inPunch);
     hood.InteractWith({}, adam.interactableActor.get());
     ASSERT_TRUE(StepUntil([&] { return !hood.inPunch; }, 1.0));
+    EXPECT_TRUE(stoodStill()) << "the press during the change walked Adam to the hood";
     EXPECT_TRUE(hood.hoodOpen);
     EXPECT_TRUE(hood.openHoodTransform->gameObject().activeSelf());
     EXPECT_FALSE(hood.closeHoodTransform->gameObject().activeSelf());
@@ -387,6 +392,7 @@ TEST_F(L074ScenarioTest, TheHoodAndTheJackRefuseWhileBusyAndTheDetachSpotShowsWh
     EXPECT_EQ(jack.timesUsed, 0);
     ASSERT_TRUE(StepUntil([&] { return !jack.inLiftTween; }, 1.0));
     EXPECT_EQ(jack.timesUsed, 1);
+    EXPECT_TRUE(stoodStill()) << "the press during the lift walked Adam to the jack";
     EXPECT_FALSE(spot->gameObject().activeSelf()) << "one lift leaves the wheel on the ground";
     jack.LiftJack();
     ASSERT_TRUE(StepUntil([&] { return spot->gameObject().activeSelf(); }, 1.0)) << "the second lifts it off";
@@ -395,6 +401,7 @@ TEST_F(L074ScenarioTest, TheHoodAndTheJackRefuseWhileBusyAndTheDetachSpotShowsWh
     const float y = jack.jackColliderTransform->localPosition().y;
     jack.InteractWith({}, adam.interactableActor.get());
     StepSeconds(0.5);
+    EXPECT_TRUE(stoodStill()) << "the press past the limit walked Adam to the jack";
     EXPECT_FALSE(jack.inLiftTween);
     EXPECT_FLOAT_EQ(jack.jackColliderTransform->localPosition().y, y);
 }
