@@ -20,6 +20,7 @@
 #include "Codes/Levels/L074/Interaction/TireInteractable.h"
 #include "Codes/Levels/L074/L074LevelFlow.h"
 #include "Codes/Levels/L074/RoadsideMainActorController.h"
+#include "engine/animator/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -94,6 +95,16 @@ PowerLineController& BuildPowerLine(engine::Transform* road, int k) {
     AddProp("l074_crow_black_" + id, &body.transform(), {0, 0, 0}, {1.0f, 0.8f}, kLineOrder + 5).SetColor({0.08f, 0.08f, 0.1f, 1});
     AddProp("l074_crow_beak_yellow_" + id, &body.transform(), {-0.55f, 0.1f, -0.01f}, {0.3f, 0.15f}, kLineOrder + 6)
         .SetColor({0.95f, 0.75f, 0.15f, 1});
+    // Its wing, folded on the perch and beating in flight: the animator's two states, entered by
+    // the triggers "StartFly" and "ReturnToPerch".
+    auto& wing = Place("CrowWing", &body.transform(), {-0.05f, 0.15f, -0.02f});
+    L074Flat("l074_crow_wing_black_" + id, &wing.transform(), {0.2f, 0, 0}, {0.5f, 0.18f}, {0.1f, 0.1f, 0.1f, 1}, kLineOrder + 7);
+    auto perched = Scenes::Templates::Clip("Perched", 1.0f, true);
+    perched->SetCurve("CrowWing", engine::AnimatedProperty::LocalRotationZ, {{0, 0}, {1.0f, 0}});
+    auto flying = Scenes::Templates::Clip("Flying", 0.3f, true);
+    flying->SetCurve("CrowWing", engine::AnimatedProperty::LocalRotationZ, {{0, -35.0f}, {0.15f, 40.0f}, {0.3f, -35.0f}});
+    auto& animator = body.AddComponent<engine::Animator>();
+    animator.SetController(Scenes::Templates::TriggeredStates("L074Crow", {perched, flying}, {{"StartFly", "Flying"}, {"ReturnToPerch", "Perched"}}));
     auto& hurt = Place("CrowHurtBox" + id, ct, {0, 0, 0});
     auto& hurtBox = hurt.AddComponent<engine::CircleCollider2D>();
     hurtBox.SetRadius(1.2f);
@@ -101,6 +112,7 @@ PowerLineController& BuildPowerLine(engine::Transform* road, int k) {
     auto& crow = crowObject.AddComponent<CrowController>();
     crow.crowBodyTransform = &body.transform();
     crow.hurtBox = &hurtBox;
+    crow.crowAnimator = &animator;
     crow.leftCircleTarget = &Place("CrowLeftCircleTarget" + id, ct, {-5.0f, 1.5f, 0}).transform();
     crow.rightCircleTarget = &Place("CrowRightCircleTarget" + id, ct, {5.0f, 1.5f, 0}).transform();
     crow.leaveTarget = &Place("CrowLeaveTarget" + id, ct, {14.0f, 9.0f, 0}).transform();
@@ -236,9 +248,10 @@ void BuildCar(engine::Transform* road, engine::GameObject& tireHolder) {
     tireHolder.SetActive(false);
 }
 
-// The moose at the road's left end: walking into it sends Adam flying back over the road.
+// The moose at the road's left end, on the field's edge behind the road: walking up into it
+// sends Adam flying back over the road. (Walking straight along the road passes below its reach.)
 void BuildMoose(engine::Transform* road) {
-    auto& mooseObject = Place("Moose", road, {-10.5f, -4.2f, 0.3f});
+    auto& mooseObject = Place("Moose", road, {-10.5f, -2.4f, 0.3f});
     auto& picture = Place("MoosePicture", &mooseObject.transform(), {0, 0, 0});
     L074Flat("l074_moose_body_brown", &picture.transform(), {0, 0, 0}, {3.2f, 1.8f}, {0.42f, 0.28f, 0.16f, 1}, kCarOrder);
     L074Flat("l074_moose_head_brown", &picture.transform(), {1.9f, 1.0f, 0}, {1.0f, 1.0f}, {0.4f, 0.26f, 0.15f, 1}, kCarOrder);
@@ -247,11 +260,13 @@ void BuildMoose(engine::Transform* road) {
     // Named under its legs (on the moose, not its picture, so the name stays readable when it turns).
     Scenes::Templates::Label("MooseName", &mooseObject.transform(), {0.3f, -2.5f, 0}, "Moose", 6.0f, {3.0f, 0.6f}, kCarOrder + 2,
                              {0.2f, 0.15f, 0.1f, 1});
-    auto& area = Place("MooseKickArea", &mooseObject.transform(), {0.8f, -1.2f, 0});
-    auto& kick = Scenes::Templates::Trigger(area, {2.0f, 3.0f});
+    auto& area = Place("MooseKickArea", &mooseObject.transform(), {0.8f, -1.6f, 0});
+    auto& kick = Scenes::Templates::Trigger(area, {2.0f, 1.2f});
     auto& pathObject = Place("MooseFlightPath", road, {0, 0, 0});
     auto& path = pathObject.AddComponent<engine::CurvePath>();
-    path.SetPoints({{-9.0f, -5.2f, 0}, {-7.5f, -0.5f, 0}, {-5.5f, 0.5f, 0}, {-3.5f, -5.4f, 0}});
+    // From just below and right of the kick area up and away, so the flight does not pass through
+    // the area again.
+    path.SetPoints({{-8.3f, -5.3f, 0}, {-6.5f, -1.0f, 0}, {-5.0f, 0.5f, 0}, {-3.5f, -5.4f, 0}});
     auto& moose = mooseObject.AddComponent<MooseController>();
     moose.kickCollider = &kick;
     moose.flightPath = &path;
@@ -313,6 +328,11 @@ void BuildSwoopingCrow(engine::Transform* road) {
 void BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
+    // His feet: the one solid part of him, on the road edges' layer, so the edges keep him on the
+    // road (his body's circle is a trigger and passes through them).
+    auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
+    feet.SetLayer(Layer::LayerId::OnlySelfAndWater);
+    feet.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
     auto* spine = Scenes::Templates::SkeletonFigure<AdamSpine>(
         adam, {.level = "L074", .skeleton = "AdamRoadside_SkeletonData", .skin = RoadsideMainActorController::defaultSkinName,
                .sortingOrder = kAdamOrder, .scale = 2.0f, .configKey = "Default", .sortingLayer = kMiddle});
@@ -385,7 +405,15 @@ void BuildL074() {
         BuildZoneTrigger(rt, zoneNames[k], kStretch * static_cast<float>(k) + 16.0f, zones[k]);
         BuildPowerLine(rt, k + 1);
     }
-    auto& king = Place("KingCrow", rt, {kStretch * 4.0f + 8.0f, 4.0f, 0.4f}).AddComponent<KingCrowController>();
+    auto& kingObject = Place("KingCrow", rt, {kStretch * 4.0f + 8.0f, 4.0f, 0.4f});
+    auto& king = kingObject.AddComponent<KingCrowController>();
+    // Where the king crow would perch and hover; it stays hidden in this level, so nothing shows there.
+    auto* kt = &kingObject.transform();
+    king.perchTarget = &Place("KingCrowPerchTarget", kt, {0, 0, 0}).transform();
+    king.floatTargetLeft = &Place("KingCrowFloatTargetLeft", kt, {-6.0f, 1.0f, 0}).transform();
+    king.floatTargetLowerCenter = &Place("KingCrowFloatTargetLowerCenter", kt, {0, -1.0f, 0}).transform();
+    king.floatTargetUpperCenter = &Place("KingCrowFloatTargetUpperCenter", kt, {0, 2.0f, 0}).transform();
+    king.floatTargetRight = &Place("KingCrowFloatTargetRight", kt, {6.0f, 1.0f, 0}).transform();
     auto& endRule = flowObject.AddComponent<L074EndRule>();
     endRule.kingCrow = &king;
     BuildAdam();

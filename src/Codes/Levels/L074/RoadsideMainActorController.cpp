@@ -78,6 +78,7 @@ void RoadsideMainActorController::EndAimAndDropTire() {
     if (auto* tire = heldTire.get()) {
         if (auto* body = tire->tireBodyTransform.get()) body->SetParent(transform().parent(), true);
         tire->DropTire();
+        D::Info("L074: the tyre falls from Adam's hands");
     }
     heldTire = nullptr;
 }

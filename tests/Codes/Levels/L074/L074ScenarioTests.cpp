@@ -18,6 +18,8 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Brinvale/Constants/LayerConstants.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/animator/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 
@@ -138,6 +140,54 @@ TEST_F(L074ScenarioTest, ASecondBackViewRestartsItsTime) {
     EXPECT_FALSE(adam.facingBack);
 }
 
+// The road's edges, and nothing else, keep Adam on it: with the moose gone, held moves in each
+// direction leave him against the edge, his feet on the road.
+TEST_F(L074ScenarioTest, TheRoadsEdgesKeepAdamOnTheRoad) {
+    engine::Destroy(&Find<MooseController>().gameObject(), 0);
+    StepSeconds(0.05);
+    auto& adam = Find<RoadsideMainActorController>();
+    auto edge = [](const char* name) { return engine::GameObject::Find(name)->transform().position(); };
+    // The walls are a unit thick, outside the road: the road ends half a unit inside each.
+    const float left = edge("RoomEdgeLeft").x + 0.5f, right = edge("RoomEdgeRight").x - 0.5f;
+    const float back = edge("RoomEdgeBack").y - 0.5f, front = edge("RoomEdgeFront").y + 0.5f;
+    struct Case {
+        const char* name;
+        engine::Vector3 from;
+        engine::Vector2 move;
+    };
+    const Case cases[] = {{"left", {-4, -5.2f, 0}, {-1, 0}},
+                          {"right", {right - 3.0f, -5.2f, 0}, {1, 0}},
+                          {"back", {-4, -5.2f, 0}, {0, 1}},
+                          {"front", {-4, -5.2f, 0}, {0, -1}},
+                          {"front left", {-4, -5.2f, 0}, {-0.7f, -0.7f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        adam.transform().SetPosition(c.from);
+        StepSeconds(0.05);
+        adam.PerformMove(c.move);
+        StepSeconds(6.0);
+        const auto p = adam.transform().position();
+        adam.PerformMove({0, 0});
+        EXPECT_GE(p.x, left);
+        EXPECT_LE(p.x, right);
+        EXPECT_GE(p.y, front);
+        EXPECT_LE(p.y, back);
+        // Against the edge it walked to, not stopped short of it.
+        if (c.move.x < 0) {
+            EXPECT_NEAR(p.x, left, 0.5f);
+        }
+        if (c.move.x > 0) {
+            EXPECT_NEAR(p.x, right, 0.5f);
+        }
+        if (c.move.y > 0) {
+            EXPECT_NEAR(p.y, back, 0.5f);
+        }
+        if (c.move.y < 0) {
+            EXPECT_NEAR(p.y, front, 0.5f);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the aim and the throw
 
 TEST_F(L074ScenarioTest, TheAimsPowerAngleAndFacingFollowTheInput) {
@@ -214,6 +264,76 @@ TEST_F(L074ScenarioTest, TheThrowGivesTheTyreThePowerAlongTheAimAndEndsTheAim) {
     EXPECT_NE(rb.angularVelocity(), 0.0f) << "the throw spins the tyre";
 }
 
+// The spin's sign is the seeded generator's coin toss, its size always throwTorqueImpulse, and
+// what the tyre did before the throw is gone. The game's route seeds, each with its side of the toss.
+TEST_F(L074ScenarioTest, TheSpinsSignFollowsTheSeededTossAndItsSizeIsAlwaysTheSame) {
+    auto& tire = LooseTire();
+    auto& rb = *tire.tireRigidbody;
+    struct Case {
+        int seed;
+        float sign;  // -1: clockwise (a draw below 0.5), +1: anticlockwise
+    };
+    const Case cases[] = {{1, -1.0f}, {3, 1.0f}, {7, -1.0f}};
+    float size = 0.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        // Earlier motion, spinning the other way, is discarded before the throw's impulses.
+        rb.SetSimulated(true);
+        rb.SetVelocity({-3.0f, 2.0f});
+        rb.SetAngularVelocity(-c.sign * 500.0f);
+        engine::Random::InitState(c.seed);
+        tire.ThrowTire(0.0f, 0.0f);
+        EXPECT_EQ(rb.velocity().x, 0.0f);
+        EXPECT_EQ(rb.velocity().y, 0.0f);
+        const float w = rb.angularVelocity();
+        EXPECT_GT(w * c.sign, 0.0f) << "spin " << w;
+        if (size == 0.0f) size = std::abs(w);
+        EXPECT_NEAR(std::abs(w), size, 1e-3f * size) << "the same size whatever the toss";
+    }
+    EXPECT_GT(size, 0.0f);
+}
+
+// The skin follows the state (the hands up while he carries something; Flying leaves it as it
+// is), and a carry or a kick stops him, even turned away, where his own moves are ignored.
+TEST_F(L074ScenarioTest, AdamsSkinFollowsWhatHeDoesAndACarryOrAKickStopsHim) {
+    using Base = Codes::Levels::Common::Characters::Base::BaseAdamMainActorController;
+    auto& adam = Find<RoadsideMainActorController>();
+    auto* spine = adam.MoverController()->GetSpineController<Codes::Levels::Common::Characters::Spine::SpineBaseController>();
+    ASSERT_NE(spine, nullptr);
+    auto& body = *adam.gameObject().GetComponent<engine::Rigidbody2D>();
+    EXPECT_EQ(spine->SkinName(), RoadsideMainActorController::defaultSkinName);
+    struct Case {
+        EAdamState from, to;
+        const char* skin;
+        bool stops;
+    };
+    const Case cases[] = {{EAdamState::Walking, EAdamState::HoldingTire, RoadsideMainActorController::holdingSkinName, true},
+                          {EAdamState::Walking, EAdamState::HoldingMarker, RoadsideMainActorController::holdingSkinName, true},
+                          {EAdamState::HoldingMarker, EAdamState::Flying, RoadsideMainActorController::holdingSkinName, true},
+                          {EAdamState::Flying, EAdamState::Walking, RoadsideMainActorController::defaultSkinName, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.to));
+        Model().adamState.SetValue(c.from);
+        adam.transform().SetPosition({-4, -5.2f, 0});
+        body.SetVelocity({0, 0});
+        adam.Base::PerformMove({1, 0});
+        StepSeconds(0.1);
+        adam.FlickerBack(5.0f);
+        EXPECT_EQ(spine->SkinName(), RoadsideMainActorController::backSkinName);
+        adam.PerformMove({0, 0});  // ignored: he keeps walking
+        // The back view's skin is the back skin; the state's own skin shows when he turns round.
+        Model().adamState.SetValue(c.to);
+        const float x = adam.transform().position().x;
+        StepSeconds(0.2);
+        EXPECT_EQ(adam.transform().position().x > x + 0.05f, !c.stops) << "moved " << adam.transform().position().x - x;
+        adam.TurnToFront();
+        Model().adamState.SetValue(c.from);
+        Model().adamState.SetValue(c.to);
+        EXPECT_EQ(spine->SkinName(), c.skin);
+        adam.Base::PerformMove({0, 0});
+    }
+}
+
 TEST_F(L074ScenarioTest, AKickInMidAimEndsTheAimAndLetsTheTyreFall) {
     auto& adam = Find<RoadsideMainActorController>();
     auto& tire = LooseTire();
@@ -245,11 +365,16 @@ TEST_F(L074ScenarioTest, TheHoodAndTheJackRefuseWhileBusyAndTheDetachSpotShowsWh
     EXPECT_FALSE(spot->gameObject().activeSelf()) << "hidden until the car is lifted";
     EXPECT_FALSE(hood.openHoodTransform->gameObject().activeSelf());
 
+    // A refused press does not even walk Adam there.
+    const engine::Vector3 standsAt = adam.transform().position();
+    auto stoodStill = [&] { return (adam.transform().position() - standsAt).magnitude() < 1e-3f; };
+
     // The hood: opening shows the smoke; a press during the change does nothing.
     hood.ToggleHood();
     EXPECT_TRUE(hood.inPunch);
     hood.InteractWith({}, adam.interactableActor.get());
     ASSERT_TRUE(StepUntil([&] { return !hood.inPunch; }, 1.0));
+    EXPECT_TRUE(stoodStill()) << "the press during the change walked Adam to the hood";
     EXPECT_TRUE(hood.hoodOpen);
     EXPECT_TRUE(hood.openHoodTransform->gameObject().activeSelf());
     EXPECT_FALSE(hood.closeHoodTransform->gameObject().activeSelf());
@@ -267,6 +392,7 @@ TEST_F(L074ScenarioTest, TheHoodAndTheJackRefuseWhileBusyAndTheDetachSpotShowsWh
     EXPECT_EQ(jack.timesUsed, 0);
     ASSERT_TRUE(StepUntil([&] { return !jack.inLiftTween; }, 1.0));
     EXPECT_EQ(jack.timesUsed, 1);
+    EXPECT_TRUE(stoodStill()) << "the press during the lift walked Adam to the jack";
     EXPECT_FALSE(spot->gameObject().activeSelf()) << "one lift leaves the wheel on the ground";
     jack.LiftJack();
     ASSERT_TRUE(StepUntil([&] { return spot->gameObject().activeSelf(); }, 1.0)) << "the second lifts it off";
@@ -275,6 +401,7 @@ TEST_F(L074ScenarioTest, TheHoodAndTheJackRefuseWhileBusyAndTheDetachSpotShowsWh
     const float y = jack.jackColliderTransform->localPosition().y;
     jack.InteractWith({}, adam.interactableActor.get());
     StepSeconds(0.5);
+    EXPECT_TRUE(stoodStill()) << "the press past the limit walked Adam to the jack";
     EXPECT_FALSE(jack.inLiftTween);
     EXPECT_FLOAT_EQ(jack.jackColliderTransform->localPosition().y, y);
 }
@@ -414,6 +541,9 @@ TEST_F(L074ScenarioTest, AHitCrowCirclesSixHalfCirclesAwayFromTheTyreAndCountsPe
     EXPECT_EQ(crow->GetCrowState(), ECrowState::Circling);
     EXPECT_FALSE(crow->hurtBox->gameObject().activeSelf());
     EXPECT_FALSE(lines[0]->levelCleared);
+    ASSERT_NE(crow->crowAnimator.get(), nullptr) << "the scene gives every crow its animator";
+    StepSeconds(0.05);
+    EXPECT_TRUE(crow->crowAnimator->GetCurrentAnimatorStateInfo(0).IsName("Flying")) << "\"StartFly\" takes it off";
     // From the left: the right turning point first, the body mirrored to fly towards it.
     EXPECT_EQ(crow->crowBodyTransform->localScale().x, -1.0f);
     ASSERT_TRUE(StepUntil([&] { return crow->numHalfCircles == 1; }, 4.0));
@@ -421,8 +551,11 @@ TEST_F(L074ScenarioTest, AHitCrowCirclesSixHalfCirclesAwayFromTheTyreAndCountsPe
     ASSERT_TRUE(StepUntil([&] { return crow->GetCrowState() == ECrowState::Perched; }, 8.0));
     EXPECT_EQ(crow->numHalfCircles, 6);
     EXPECT_FALSE(crow->hurtBox->gameObject().activeSelf()) << "perched again from the start of the flight back, the hurt box only on landing";
+    EXPECT_TRUE(crow->crowAnimator->GetCurrentAnimatorStateInfo(0).IsName("Flying")) << "still in the air";
     ASSERT_TRUE(StepUntil([&] { return crow->hurtBox->gameObject().activeSelf(); }, 4.0));
     EXPECT_NEAR(crow->crowBodyTransform->localPosition().magnitude(), 0.0f, 1e-3f);
+    StepSeconds(0.05);
+    EXPECT_TRUE(crow->crowAnimator->GetCurrentAnimatorStateInfo(0).IsName("Perched")) << "\"ReturnToPerch\" on landing";
 
     // A hit from exactly the crow's x goes left; sent away while flying out it never circles.
     crow->OnHurtBoxEntered({x, 0, 0});

@@ -26,4 +26,12 @@ void TireInteractable::ThrowTire(float x, float y) {
     rb->AddTorque(spin, engine::ForceMode2D::Impulse);
 }
 
+void TireInteractable::DropTire() {
+    auto* rb = tireRigidbody.get();
+    if (!rb) return;
+    rb->SetSimulated(true);
+    rb->SetVelocity({0, 0});
+    rb->SetAngularVelocity(0.0f);
+}
+
 }  // namespace Codes::Levels::L074::Interaction

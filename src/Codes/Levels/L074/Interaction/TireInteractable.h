@@ -21,8 +21,9 @@ public:
 
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
     void ThrowTire(float x, float y);
-    // Lets the tyre fall where it is, its simulation on (a throw of no strength).
-    void DropTire() { ThrowTire(0.0f, 0.0f); }
+    // Lets the tyre fall where it is, its simulation on, without a push or a spin (and without a
+    // draw of the shared generator, so a kick leaves the seeded throws as they were).
+    void DropTire();
 };
 
 }  // namespace Codes::Levels::L074::Interaction

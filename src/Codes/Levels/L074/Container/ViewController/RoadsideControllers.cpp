@@ -134,6 +134,9 @@ void ZoneChangeController::OnZoneTriggerEntered() { Send<Command::SwitchActiveZo
 
 // ---------------------------------------------------------------- crows
 
+const int CrowController::StartFlyHash = engine::Animator::StringToHash("StartFly");
+const int CrowController::ReturnToPerchHash = engine::Animator::StringToHash("ReturnToPerch");
+
 void CrowController::Start() {
     if (auto* box = hurtBox.get()) {
         engine::OnTriggerEnter2DAsObservable(box->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
@@ -154,7 +157,7 @@ void CrowController::StartCircling(const engine::Vector3& hitPosition) {
     crowState = ECrowState::Circling;
     numHalfCircles = 0;
     if (auto* box = hurtBox.get()) box->gameObject().SetActive(false);
-    if (auto* animator = crowAnimator.get()) animator->SetTrigger("StartFly");
+    if (auto* animator = crowAnimator.get()) animator->SetTrigger(StartFlyHash);
     D::Info(engine::Format("L074: {0} takes off", gameObject().name()));
     auto* body = crowBodyTransform.get();
     // Away from the tyre: a hit from the left sends the crow to the right turning point first.
@@ -212,7 +215,7 @@ void CrowController::FlyBackToPerch() {
         .SetTarget(*body)
         .OnComplete(*this, [this] {
             if (auto* box = hurtBox.get()) box->gameObject().SetActive(true);
-            if (auto* animator = crowAnimator.get()) animator->SetTrigger("ReturnToPerch");
+            if (auto* animator = crowAnimator.get()) animator->SetTrigger(ReturnToPerchHash);
         });
 }
 

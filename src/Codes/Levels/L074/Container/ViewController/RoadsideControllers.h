@@ -13,6 +13,7 @@
 
 namespace engine {
 class Animator;
+class Image;
 class SpriteRenderer;
 }
 
@@ -108,6 +109,9 @@ public:
     ECrowState crowState = ECrowState::Perched;
     int numHalfCircles = 0;
     bool arcUp = true;
+    // The animator's ids of the two trigger names, worked out once for every crow.
+    static const int StartFlyHash;
+    static const int ReturnToPerchHash;
 
     void Start() override;
     ECrowState GetCrowState() const { return crowState; }
@@ -167,6 +171,7 @@ public:
     ENGINE_TYPE_NAME(KingCrowController)
     enum class EKingCrowState { Hidden = 0, Idle = 1 };
     engine::Ref<engine::Transform> perchTarget, floatTargetLeft, floatTargetLowerCenter, floatTargetUpperCenter, floatTargetRight;
+    engine::Ref<engine::Image> healthBar;
     int requiredLevelClears = 4;
     EKingCrowState state = EKingCrowState::Hidden;
     int numClearedLevels = 0;
