@@ -67,7 +67,7 @@ void ResolutionTimerThinkingBubble::StartTimer(float duration) {
 
 void ResolutionTimerThinkingBubble::SetClipValue(float value) {
     clipValue_ = value;
-    if (timerMaterial) timerMaterial->SetFloat(kClipValue, value);
+    if (timerMaterial) timerMaterial->SetFloat(ClipValueId, value);
 }
 
 void ResolutionTimerThinkingBubble::OnTimerComplete() { SendWhileLive(Command::ResolveResolutionCommand()); }
