@@ -874,6 +874,11 @@ TEST_F(L071ViceTest, ASignWarnsForASecondCapturesForAThirdThenStaysAsAnObstacle)
     EXPECT_TRUE(vice.IsCaptured()) << "a vice inside the capture area when it opens is caught";
     EXPECT_FALSE(vice.defaultIcon.get()->gameObject().activeSelf());
     EXPECT_TRUE(vice.capturedIcon.get()->gameObject().activeSelf());
+    // Said once, for the routes: a second catch changes nothing.
+    vice.GetCaptured();
+    EXPECT_EQ(LinesWith("L071: " + vice.gameObject().name() + " is caught").size(), 1u);
+    EXPECT_TRUE(vice.IsCaptured());
+    EXPECT_FALSE(vice.defaultIcon.get()->gameObject().activeSelf());
 }
 
 TEST_F(L071ViceTest, APressInTheCooldownOnlyClicksAndPressesAfterTheResolutionDropNothing) {
