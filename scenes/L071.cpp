@@ -42,6 +42,7 @@
 #include "engine/navigation/NavObstacle2D.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -677,10 +678,22 @@ BreakingViceMiniGameController& BuildBreakingVice(engine::Transform* stage) {
         vice.capturedIcon = &caught;
         game.vices.emplace_back(&vice);
     }
-    // The reticle.
+    // The reticle, a body the mover pushes, kept on the field by four walls round it (the vices
+    // and the signs have only triggers, so it passes over them).
+    for (const auto& wall : {std::pair<Vector3, Vector2>{{0, 3.85f, 0}, {14.0f, 0.5f}}, {{0, -5.05f, 0}, {14.0f, 0.5f}},
+                             {{-6.75f, -0.6f, 0}, {0.5f, 9.4f}}, {{6.75f, -0.6f, 0}, {0.5f, 9.4f}}}) {
+        auto& go = Place("ReticleWall", t, wall.first);
+        go.AddComponent<engine::BoxCollider2D>().SetSize(wall.second);
+    }
     auto& reticle = Place("Reticle", t, {0, -0.6f, -0.05f});
     auto& reticleBody = reticle.AddComponent<engine::Rigidbody2D>();
-    reticleBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    reticleBody.SetBodyType(engine::RigidbodyType2D::Dynamic);
+    reticleBody.SetGravityScale(0.0f);
+    reticleBody.SetFreezeRotation(true);
+    auto slides = std::make_shared<engine::PhysicsMaterial2D>();
+    slides->friction = 0.0f;  // along a wall at the speed pushed
+    reticleBody.SetSharedMaterial(slides);
+    reticle.AddComponent<engine::CircleCollider2D>().SetRadius(0.2f);
     auto& mover = reticle.AddComponent<Codes::Levels::Common::Characters::Mover::SmoothMoverController>();
     mover.rb2d = &reticleBody;
     mover.SetMoveSpeed(300.0f);  // 6 units a second

@@ -881,6 +881,25 @@ TEST_F(L071ViceTest, ASignWarnsForASecondCapturesForAThirdThenStaysAsAnObstacle)
     EXPECT_FALSE(vice.defaultIcon.get()->gameObject().activeSelf());
 }
 
+TEST_F(L071ViceTest, TheReticleStaysOnTheFieldWhereverItIsPushed) {
+    // The field is 13 x 8.4 round (0, -0.6) of the minigame's stage; the reticle's middle keeps
+    // to it, into each corner, so a sign always lands where the vices are.
+    auto& reticle = game->reticleMover.get()->transform();
+    const engine::Vector2 pushes[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 0}, {0, 1}};
+    for (const auto& push : pushes) {
+        game->OnMove(push);
+        StepSeconds(3.0);
+        const auto at = reticle.localPosition();
+        EXPECT_LE(std::fabs(at.x), 6.5f) << push.x << "," << push.y;
+        EXPECT_GE(at.y, -0.6f - 4.2f) << push.x << "," << push.y;
+        EXPECT_LE(at.y, -0.6f + 4.2f) << push.x << "," << push.y;
+        if (push.x != 0) {
+            EXPECT_GT(std::fabs(at.x), 6.0f) << "it reaches the side";
+        }
+    }
+    game->OnMove({0, 0});
+}
+
 TEST_F(L071ViceTest, APressInTheCooldownOnlyClicksAndPressesAfterTheResolutionDropNothing) {
     auto* icon = game->reticleIcon.get();
     Press();
