@@ -42,6 +42,7 @@
 #include "engine/navigation/NavObstacle2D.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Material.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteMask.h"
@@ -121,6 +122,11 @@ ResolutionTimerThinkingBubble& BuildBubble() {
     bubble.mainBubbleTimerOutline = &ring.transform();
     bubble.mainBubbleTimerOutlineRenderer = &L071Flat("l071_timer_ring_orange", &ring.transform(), {0, 0, 0}, {1, 1}, {1.0f, 0.55f, 0.1f, 1},
                                                       kBubbleOrder + 1);
+    // The ring's material shows the part "_ClipValue" gives of a turn round its middle (1: all).
+    auto ringMaterial = std::make_shared<engine::Material>();
+    ringMaterial->name = "l071_timer_ring";
+    ringMaterial->SetFloat(ResolutionTimerThinkingBubble::kClipValue, 1.0f);
+    bubble.mainBubbleTimerOutlineRenderer.get()->SetSharedMaterial(ringMaterial);
     bubble.mainBubble = &shape("l071_main_bubble", {0.5f, 1.2f, 0}, {1, 1}, paper, kBubbleOrder + 2);
     // The authored sizes, read as the open scales when the bubble starts.
     bubble.subBubble0.get()->SetLocalScale({0.5f, 0.5f, 1});

@@ -185,6 +185,11 @@ TEST_F(L071ScenarioTest, TheBubblesRingDrainsLinearlyAndOnlyTheNewestTimerResolv
     ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game SavingMoney"); }, 5.0));
     StepSeconds(5.0);
     EXPECT_NEAR(bubble.ClipValue(), 0.75f, 0.01f);
+    // On the ring's own material, the one it is drawn with.
+    auto* ring = bubble.mainBubbleTimerOutlineRenderer.get();
+    ASSERT_NE(bubble.timerMaterial, nullptr);
+    EXPECT_EQ(ring->sharedMaterial(), bubble.timerMaterial);
+    EXPECT_NEAR(bubble.timerMaterial->GetFloat(ResolutionTimerThinkingBubble::ClipValueId), 0.75f, 0.01f);
     // A new timer starts from a full ring; the old one never resolves.
     bubble.StartTimer(2.0f);
     EXPECT_FLOAT_EQ(bubble.ClipValue(), 1.0f);
