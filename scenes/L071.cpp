@@ -42,6 +42,8 @@
 #include "engine/navigation/NavObstacle2D.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Material.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -120,6 +122,11 @@ ResolutionTimerThinkingBubble& BuildBubble() {
     bubble.mainBubbleTimerOutline = &ring.transform();
     bubble.mainBubbleTimerOutlineRenderer = &L071Flat("l071_timer_ring_orange", &ring.transform(), {0, 0, 0}, {1, 1}, {1.0f, 0.55f, 0.1f, 1},
                                                       kBubbleOrder + 1);
+    // The ring's material shows the part "_ClipValue" gives of a turn round its middle (1: all).
+    auto ringMaterial = std::make_shared<engine::Material>();
+    ringMaterial->name = "l071_timer_ring";
+    ringMaterial->SetFloat(ResolutionTimerThinkingBubble::kClipValue, 1.0f);
+    bubble.mainBubbleTimerOutlineRenderer.get()->SetSharedMaterial(ringMaterial);
     bubble.mainBubble = &shape("l071_main_bubble", {0.5f, 1.2f, 0}, {1, 1}, paper, kBubbleOrder + 2);
     // The authored sizes, read as the open scales when the bubble starts.
     bubble.subBubble0.get()->SetLocalScale({0.5f, 0.5f, 1});
@@ -677,10 +684,22 @@ BreakingViceMiniGameController& BuildBreakingVice(engine::Transform* stage) {
         vice.capturedIcon = &caught;
         game.vices.emplace_back(&vice);
     }
-    // The reticle.
+    // The reticle, a body the mover pushes, kept on the field by four walls round it (the vices
+    // and the signs have only triggers, so it passes over them).
+    for (const auto& wall : {std::pair<Vector3, Vector2>{{0, 3.85f, 0}, {14.0f, 0.5f}}, {{0, -5.05f, 0}, {14.0f, 0.5f}},
+                             {{-6.75f, -0.6f, 0}, {0.5f, 9.4f}}, {{6.75f, -0.6f, 0}, {0.5f, 9.4f}}}) {
+        auto& go = Place("ReticleWall", t, wall.first);
+        go.AddComponent<engine::BoxCollider2D>().SetSize(wall.second);
+    }
     auto& reticle = Place("Reticle", t, {0, -0.6f, -0.05f});
     auto& reticleBody = reticle.AddComponent<engine::Rigidbody2D>();
-    reticleBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    reticleBody.SetBodyType(engine::RigidbodyType2D::Dynamic);
+    reticleBody.SetGravityScale(0.0f);
+    reticleBody.SetFreezeRotation(true);
+    auto slides = std::make_shared<engine::PhysicsMaterial2D>();
+    slides->friction = 0.0f;  // along a wall at the speed pushed
+    reticleBody.SetSharedMaterial(slides);
+    reticle.AddComponent<engine::CircleCollider2D>().SetRadius(0.2f);
     auto& mover = reticle.AddComponent<Codes::Levels::Common::Characters::Mover::SmoothMoverController>();
     mover.rb2d = &reticleBody;
     mover.SetMoveSpeed(300.0f);  // 6 units a second

@@ -202,8 +202,9 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
                                                                               : " <object>") +
                              (step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState
                                   ? " [within <frames> | at <frame>±<frames>]"
-                              : step.kind == InputScriptStep::Kind::AimAt ? " [across] [within <frames>]"
-                                                                          : " [within <frames>]");
+                              : step.kind == InputScriptStep::Kind::AimAt    ? " [across] [within <frames>]"
+                              : step.kind == InputScriptStep::Kind::WalkOnto ? " [with <mover>] [within <frames>]"
+                                                                             : " [within <frames>]");
     skipBlanks();
     if (i >= line.size() || line[i] == '#') throw fail("'" + Shown(word) + "' needs: " + form);
     if (line[i] == '"') {
@@ -224,6 +225,11 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     if (step.kind == InputScriptStep::Kind::AimAt && !t.empty() && EqualsIgnoreCase(t[0], "across")) {
         step.across = true;
         t.erase(t.begin());
+    }
+    if (step.kind == InputScriptStep::Kind::WalkOnto && !t.empty() && EqualsIgnoreCase(t[0], "with")) {
+        if (t.size() < 2 || EqualsIgnoreCase(t[1], "within")) throw fail("'with' needs the name of the object the stick moves: " + form);
+        step.mover = std::string(t[1]);
+        t.erase(t.begin(), t.begin() + 2);
     }
     if (t.empty()) return step;
     long long limit = 0;
@@ -692,6 +698,23 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         why = "no active object has that name";
         return false;
     }
+    if (step.kind == SK::WalkOnto && !step.mover.empty()) {
+        GameObject* mover = GameObject::Find(step.mover);
+        if (!mover) {
+            why = "no active object has the name " + step.mover;
+            return false;
+        }
+        if (!MiddleOf(*target)) {
+            why = "it has no enabled 2D collider to stand on";
+            return false;
+        }
+        why = step.mover + " never came onto it";
+        const Vector3 p = mover->transform().position();
+        for (Collider2D* c : target->GetComponentsInChildren<Collider2D>()) {
+            if (c->enabled() && c->OverlapPoint(Vector2(p.x, p.y))) return true;
+        }
+        return false;
+    }
     if (step.kind == SK::WalkTo || step.kind == SK::WalkOnto) {
         GameObject* actor = world_->MainActor();
         if (!actor) {
@@ -897,11 +920,12 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             GameObject* target = GameObject::Find(argument_);
             if (step.kind == InputScriptStep::Kind::WalkOnto) {
                 // Onto its middle: from the middle of the main actor's trigger (the first one), so
-                // that a trigger away from the actor's own place still comes to cover it.
-                GameObject* actor = world_->MainActor();
+                // that a trigger away from the actor's own place still comes to cover it; or from
+                // the place of the object named to move.
+                GameObject* actor = step.mover.empty() ? world_->MainActor() : GameObject::Find(step.mover);
                 Vector2 direction;
                 if (target && actor) {
-                    const auto triggers = ActorTriggers(*actor);
+                    const auto triggers = step.mover.empty() ? ActorTriggers(*actor) : std::vector<Collider2D*>();
                     const Vector3 at = triggers.empty() ? actor->transform().position() : triggers.front()->bounds().center;
                     const Vector3 p = target->transform().position();
                     const Vector2 d = MiddleOf(*target).value_or(Vector2(p.x, p.y)) - Vector2(at.x, at.y);

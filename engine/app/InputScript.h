@@ -38,6 +38,11 @@
 //                                    2D collider, or of one below it), steering from the
 //                                    trigger's centre: a person's aim at the middle of a thing, so
 //                                    that a press a moment later still finds a thing that drifts
+//   walk-onto <object> with <mover> [within N]  as walk-onto, for something else the stick moves
+//                                    (a reticle, a cursor): steers from the place of the active
+//                                    object named <mover> (its name as written) towards the
+//                                    object's middle, until that place lies on one of the
+//                                    object's enabled 2D colliders (or below); no main actor needed
 //   aim-at <object> [within N]       steers the left stick until the centre of the aiming camera's
 //                                    view lies on a collider of the object (or below): for an
 //                                    orthographic camera a 2D collider under the view's centre,
@@ -138,6 +143,7 @@ struct InputScriptStep {
     int tolerance = 0;          // timed: how many frames early or late it may end
     int line = 0;
     bool across = false;        // aim-at: sideways only
+    std::string mover;          // walk-onto ... with: the object the stick moves, not the main actor
     bool timed() const { return at >= 0; }
     // walk-to, walk-onto and aim-at: the step steers the left stick (and lets it go at its end).
     bool steers() const;

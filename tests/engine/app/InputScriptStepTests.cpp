@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadStep{"WordAfter", "aim-at Door soon", "unexpected 'soon' after the step (aim-at <object> [across] [within <frames>])"},
         BadStep{"WordAfterLimit", "aim-at Door within 5 more", "unexpected 'more' after the step (aim-at <object> [across] [within <frames>])"},
         BadStep{"AcrossOnAWalk", "walk-to Door across", "unexpected 'across' after the step (walk-to <object> [within <frames>])"},
+        BadStep{"WithNoMover", "walk-onto Door with within 5",
+                "'with' needs the name of the object the stick moves: walk-onto <object> [with <mover>] [within <frames>]"},
+        BadStep{"WithOnAWalkTo", "walk-to Door with Reticle", "unexpected 'with' after the step (walk-to <object> [within <frames>])"},
         BadStep{"AcrossAfterTheLimit", "aim-at Door within 5 across", "unexpected 'across' after the step (aim-at <object> [across] [within <frames>])"},
         BadStep{"UnknownStep", "run-to Door", "the line must start with a frame number (0 to 100000000), not 'run-to'"},
         BadStep{"WindowOnAWalk", "walk-to Door at 5±1", "unexpected 'at' after the step (walk-to <object> [within <frames>])"},
@@ -494,6 +497,32 @@ TEST_F(StepRun, WalkOntoSteersFromTheTriggerAndNeedsAColliderToStandOn) {
     ASSERT_GT(mover.sticks.size(), 3u);
     EXPECT_NEAR(mover.sticks[2].x, 3.5f / std::sqrt(16.25f), 0.01f);
     EXPECT_NEAR(mover.sticks[2].y, 2.0f / std::sqrt(16.25f), 0.01f);
+}
+
+// A reticle the stick moves, with no collider and no main actor in the world: the walk steers
+// from the reticle's place onto a target drifting away, and ends only once the reticle's place
+// lies on the target's collider; a mover that is not there fails, naming it.
+TEST_F(StepRun, WalkOntoWithAMoverSteersThatObjectOntoTheTarget) {
+    GameObject& reticle = GameObject::Create("Reticle");
+    reticle.transform().SetPosition({-2, -1, 0});
+    GameObject& vice = Box("Vice", {3, 1, 0}, {0.6f, 0.6f});
+    vice.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    vice.AddComponent<Drifter>().velocity = Vector3(0.5f, 0, 0);
+    auto player = Play("walk-onto Vice with Reticle within 400\n0 key w down\nwalk-onto Vice with Cursor within 3\n");
+    ASSERT_EQ(player->script().steps().front().mover, "Reticle");
+    auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+    mover.player = player;
+    mover.moved = &reticle.transform();
+    LogCapture capture;
+    ASSERT_TRUE(e.stepUntil([&] { return W(); }, 400));
+    EXPECT_FALSE(player->failed());
+    const Vector3 at = reticle.transform().position();
+    EXPECT_TRUE(vice.GetComponent<BoxCollider2D>()->OverlapPoint({at.x, at.y}));
+    ASSERT_GT(mover.sticks.size(), 3u);
+    EXPECT_NEAR(mover.sticks[2].x, 5 / std::sqrt(29.0f), 0.05f);  // from the reticle, not from the origin
+    EXPECT_NEAR(mover.sticks[2].y, 2 / std::sqrt(29.0f), 0.05f);
+    ASSERT_TRUE(e.stepUntil([&] { return player->failed(); }, 10));
+    EXPECT_EQ(capture.Lines().back().text, "walk.txt:3: walk-onto \"Vice\" failed: no active object has the name Cursor within 3 frames");
 }
 
 TEST_F(StepRun, AimAtSteersTheViewUntilItsCentreIsOnTheObject) {

@@ -60,12 +60,19 @@ void NewYearResolutionMainActorController::OnIntroductionEnter() { Play(kShakeHe
 void NewYearResolutionMainActorController::OnInteractionEnter() { Send<Container::Command::ToggleResolutionMiniGameCommand>(true); }
 
 void NewYearResolutionMainActorController::OnToggleResolutionMiniGame(bool isOpen) {
-    if (auto* bubble = timerThinkingBubble.get()) {
-        if (isOpen)
-            bubble->OpenBubbles();
-        else
-            bubble->CloseBubbles();
-    }
+    if (isOpen)
+        OpenThinkingBubble();
+    else
+        CloseThinkingBubble();
+}
+
+void NewYearResolutionMainActorController::OpenThinkingBubble() {
+    if (auto* bubble = timerThinkingBubble.get()) bubble->OpenBubbles();
+    ActIdle();
+}
+
+void NewYearResolutionMainActorController::CloseThinkingBubble() {
+    if (auto* bubble = timerThinkingBubble.get()) bubble->CloseBubbles();
     ActIdle();
 }
 

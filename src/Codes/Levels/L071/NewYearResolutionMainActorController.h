@@ -42,6 +42,8 @@ protected:
 private:
     void Play(const char* clip);
     void ActIdle();
+    void OpenThinkingBubble();
+    void CloseThinkingBubble();
     void CloseResolutionMiniGame();
 };
 

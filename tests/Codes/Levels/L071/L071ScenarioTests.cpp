@@ -185,6 +185,11 @@ TEST_F(L071ScenarioTest, TheBubblesRingDrainsLinearlyAndOnlyTheNewestTimerResolv
     ASSERT_TRUE(StepUntil([this] { return Logged("Opening mini game SavingMoney"); }, 5.0));
     StepSeconds(5.0);
     EXPECT_NEAR(bubble.ClipValue(), 0.75f, 0.01f);
+    // On the ring's own material, the one it is drawn with.
+    auto* ring = bubble.mainBubbleTimerOutlineRenderer.get();
+    ASSERT_NE(bubble.timerMaterial, nullptr);
+    EXPECT_EQ(ring->sharedMaterial(), bubble.timerMaterial);
+    EXPECT_NEAR(bubble.timerMaterial->GetFloat(ResolutionTimerThinkingBubble::ClipValueId), 0.75f, 0.01f);
     // A new timer starts from a full ring; the old one never resolves.
     bubble.StartTimer(2.0f);
     EXPECT_FLOAT_EQ(bubble.ClipValue(), 1.0f);
@@ -874,6 +879,30 @@ TEST_F(L071ViceTest, ASignWarnsForASecondCapturesForAThirdThenStaysAsAnObstacle)
     EXPECT_TRUE(vice.IsCaptured()) << "a vice inside the capture area when it opens is caught";
     EXPECT_FALSE(vice.defaultIcon.get()->gameObject().activeSelf());
     EXPECT_TRUE(vice.capturedIcon.get()->gameObject().activeSelf());
+    // Said once, for the routes: a second catch changes nothing.
+    vice.GetCaptured();
+    EXPECT_EQ(LinesWith("L071: " + vice.gameObject().name() + " is caught").size(), 1u);
+    EXPECT_TRUE(vice.IsCaptured());
+    EXPECT_FALSE(vice.defaultIcon.get()->gameObject().activeSelf());
+}
+
+TEST_F(L071ViceTest, TheReticleStaysOnTheFieldWhereverItIsPushed) {
+    // The field is 13 x 8.4 round (0, -0.6) of the minigame's stage; the reticle's middle keeps
+    // to it, into each corner, so a sign always lands where the vices are.
+    auto& reticle = game->reticleMover.get()->transform();
+    const engine::Vector2 pushes[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 0}, {0, 1}};
+    for (const auto& push : pushes) {
+        game->OnMove(push);
+        StepSeconds(3.0);
+        const auto at = reticle.localPosition();
+        EXPECT_LE(std::fabs(at.x), 6.5f) << push.x << "," << push.y;
+        EXPECT_GE(at.y, -0.6f - 4.2f) << push.x << "," << push.y;
+        EXPECT_LE(at.y, -0.6f + 4.2f) << push.x << "," << push.y;
+        if (push.x != 0) {
+            EXPECT_GT(std::fabs(at.x), 6.0f) << "it reaches the side";
+        }
+    }
+    game->OnMove({0, 0});
 }
 
 TEST_F(L071ViceTest, APressInTheCooldownOnlyClicksAndPressesAfterTheResolutionDropNothing) {

@@ -1,11 +1,13 @@
 #include "Codes/Levels/L071/Container/ViewController/ResolutionTimerThinkingBubble.h"
 
+#include "MorvLib/Core/Logger/D.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L071::Container::ViewController {
 
 namespace tween = engine::tween;
 using engine::Vector3;
+using MorvLib::Core::Logger::D;
 
 void ResolutionTimerThinkingBubble::Start() {
     if (auto* t = subBubble0.get()) subBubble0Scale = t->localScale();
@@ -14,6 +16,9 @@ void ResolutionTimerThinkingBubble::Start() {
     outlineOffset = {outlineWidth, outlineWidth, 0};
     timerOutlineOffset = {timerOutlineWidth, timerOutlineWidth, 0};
     if (auto* r = mainBubbleTimerOutlineRenderer.get()) timerMaterial = r->material();
+    if (!timerMaterial)
+        D::Warning("ResolutionTimerThinkingBubble: the timer ring of " + gameObject().name() +
+                   " has no material to copy: the ring is drawn whole and does not drain");
     if (closeInitially) {
         for (auto* ref : {&subBubble0, &subBubble1, &mainBubble, &subBubbleOutline0, &subBubbleOutline1, &mainBubbleOutline,
                           &mainBubbleTimerOutline})
@@ -67,7 +72,7 @@ void ResolutionTimerThinkingBubble::StartTimer(float duration) {
 
 void ResolutionTimerThinkingBubble::SetClipValue(float value) {
     clipValue_ = value;
-    if (timerMaterial) timerMaterial->SetFloat(kClipValue, value);
+    if (timerMaterial) timerMaterial->SetFloat(ClipValueId, value);
 }
 
 void ResolutionTimerThinkingBubble::OnTimerComplete() { SendWhileLive(Command::ResolveResolutionCommand()); }

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
@@ -23,6 +24,8 @@ class ResolutionTimerThinkingBubble : public NewYearResolutionViewController {
 public:
     ENGINE_TYPE_NAME(ResolutionTimerThinkingBubble)
     static constexpr const char* kClipValue = "_ClipValue";
+    // The ring material's property id of kClipValue.
+    static inline const int ClipValueId = engine::Shader::PropertyToID(kClipValue);
 
     // Scene data.
     engine::Ref<engine::Transform> subBubble0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "MorvLib/Core/Logger/D.h"
 #include "engine/core/LiveHandler.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,7 @@
 namespace Codes::Levels::L071::Gameplay::BreakingVice {
 
 namespace tween = engine::tween;
+using MorvLib::Core::Logger::D;
 
 // ---- the vice
 
@@ -60,6 +62,7 @@ void EvasiveVice::MoveBy(float speed, const MorvLib::Types::MinMaxFloat& distanc
 void EvasiveVice::OnMoveEnded(bool) { ScheduleIdleMove(); }
 
 void EvasiveVice::GetCaptured() {
+    if (!captured) D::Log("L071: " + gameObject().name() + " is caught");
     StopMoving();
     if (auto* icon = defaultIcon.get()) icon->gameObject().SetActive(false);
     if (auto* icon = capturedIcon.get()) icon->gameObject().SetActive(true);
@@ -75,11 +78,15 @@ int InterdictionSymbol::Listen(engine::Collider2D* trigger, bool capture) {
         auto* vice = other.gameObject().GetComponent<EvasiveVice>();
         if (!vice) return;
         if (capture)
-            vice->GetCaptured();
+            OnCaptureTriggerEnter(*vice);
         else
-            vice->EvadeMove();
+            OnWarningTriggerEnter(*vice);
     });
 }
+
+void InterdictionSymbol::OnWarningTriggerEnter(EvasiveVice& vice) { vice.EvadeMove(); }
+
+void InterdictionSymbol::OnCaptureTriggerEnter(EvasiveVice& vice) { vice.GetCaptured(); }
 
 void InterdictionSymbol::Start() {
     warningListened_ = warningTrigger;

@@ -59,6 +59,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void OnWarningTriggerEnter(EvasiveVice& vice);
+    void OnCaptureTriggerEnter(EvasiveVice& vice);
     void PlayWarning();
     void OnWarningEnded();
     void OpenCaptureWindow();

@@ -62,18 +62,28 @@ void LearningInstrumentPlayer::MovePlayer(engine::Vector2 direction) {
 }
 
 void LearningInstrumentPlayer::FixedUpdate() {
-    if (!started_) return;
-    if (auto* body = playerRigidbody.get()) body->AddForce(forceVec);
-    auto at = transform().localPosition();
-    const float y = std::clamp(at.y, yRange.Min, yRange.Max);
-    if (y != at.y) {
-        at.y = y;
-        transform().SetLocalPosition(at);
-    }
+    if (started_) StepPlayer();
+}
+
+void LearningInstrumentPlayer::StepPlayer() {
+    ApplyForce();
+    ClampHeight();
     if (auto* a = adam.get()) {
-        a->MoveSlide(LearningInstrumentNoteData::GetPitchAtHeight(at.y));
+        a->MoveSlide(LearningInstrumentNoteData::GetPitchAtHeight(transform().localPosition().y));
         a->SetAim(transform().position());
     }
+}
+
+void LearningInstrumentPlayer::ApplyForce() {
+    if (auto* body = playerRigidbody.get()) body->AddForce(forceVec);
+}
+
+void LearningInstrumentPlayer::ClampHeight() {
+    auto at = transform().localPosition();
+    const float y = std::clamp(at.y, yRange.Min, yRange.Max);
+    if (y == at.y) return;
+    at.y = y;
+    transform().SetLocalPosition(at);
 }
 
 int LearningInstrumentPlayer::Overlaps(engine::Collider2D** results) const {
@@ -90,35 +100,49 @@ void LearningInstrumentPlayer::PlaceAtNote(engine::ParticleSystem& particles, co
 
 void LearningInstrumentPlayer::StartPlay() {
     if (auto* r = playerRenderer.get()) r->SetColor(playingColor);
-    engine::Collider2D* results[kMaxOverlaps] = {};
-    const int n = Overlaps(results);
-    for (int i = 0; i < n; ++i) {
-        auto* start = results[i] ? results[i]->gameObject().GetComponent<LearningInstrumentStartNoteTrigger>() : nullptr;
-        auto* note = start ? start->ownerNote.get() : nullptr;
-        if (!note) continue;
-        heldNote = note;
-        note->StartHold();
-        if (auto* p = holdNoteParticles.get()) {
-            PlaceAtNote(*p, *note);
-            p->Play();
-        }
-    }
+    CheckNoteStarts();
 }
 
 void LearningInstrumentPlayer::StopPlay() {
     if (auto* r = playerRenderer.get()) r->SetColor(defaultColor);
+    CheckNoteEnds();
+}
+
+void LearningInstrumentPlayer::CheckNoteStarts() {
     engine::Collider2D* results[kMaxOverlaps] = {};
     const int n = Overlaps(results);
-    for (int i = 0; i < n; ++i) {
-        auto* end = results[i] ? results[i]->gameObject().GetComponent<LearningInstrumentEndNoteTrigger>() : nullptr;
-        auto* note = end ? end->ownerNote.get() : nullptr;
-        if (!note || note != heldNote.get()) continue;
-        note->EndHold(true);
-        if (auto* p = holdNoteParticles.get()) p->Stop();
-        if (auto* p = releaseNoteParticles.get()) {
-            PlaceAtNote(*p, *note);
-            p->Play();
-        }
+    for (int i = 0; i < n; ++i)
+        if (results[i]) TryStartHold(*results[i]);
+}
+
+void LearningInstrumentPlayer::CheckNoteEnds() {
+    engine::Collider2D* results[kMaxOverlaps] = {};
+    const int n = Overlaps(results);
+    for (int i = 0; i < n; ++i)
+        if (results[i]) TryEndHold(*results[i]);
+}
+
+void LearningInstrumentPlayer::TryStartHold(engine::Collider2D& collider) {
+    auto* start = collider.gameObject().GetComponent<LearningInstrumentStartNoteTrigger>();
+    auto* note = start ? start->ownerNote.get() : nullptr;
+    if (!note) return;
+    heldNote = note;
+    note->StartHold();
+    if (auto* p = holdNoteParticles.get()) {
+        PlaceAtNote(*p, *note);
+        p->Play();
+    }
+}
+
+void LearningInstrumentPlayer::TryEndHold(engine::Collider2D& collider) {
+    auto* end = collider.gameObject().GetComponent<LearningInstrumentEndNoteTrigger>();
+    auto* note = end ? end->ownerNote.get() : nullptr;
+    if (!note || note != heldNote.get()) return;
+    note->EndHold(true);
+    if (auto* p = holdNoteParticles.get()) p->Stop();
+    if (auto* p = releaseNoteParticles.get()) {
+        PlaceAtNote(*p, *note);
+        p->Play();
     }
 }
 

@@ -64,6 +64,14 @@ public:
     void OnDestroy() override;
 
 private:
+    // One physics step: the force, the height within yRange, Adam's slide and aim.
+    void StepPlayer();
+    void ApplyForce();
+    void ClampHeight();
+    void CheckNoteStarts();
+    void CheckNoteEnds();
+    void TryStartHold(engine::Collider2D& collider);
+    void TryEndHold(engine::Collider2D& collider);
     int Overlaps(engine::Collider2D** results) const;
     void ReleaseHeldNote();
     void PlaceAtNote(engine::ParticleSystem& particles, const LearningInstrumentNote& note);

@@ -152,7 +152,14 @@ void LearningInstrumentSongManager::Update() {
 }
 
 void LearningInstrumentSongManager::TickSong(float dt) {
-    const float step = noteGridLineSpacing * (currentTempo / 60.0f) * dt;
+    ScrollGridLines(dt);
+    ScrollNotes(dt);
+}
+
+float LearningInstrumentSongManager::ScrollStep(float dt) const { return noteGridLineSpacing * (currentTempo / 60.0f) * dt; }
+
+void LearningInstrumentSongManager::ScrollGridLines(float dt) {
+    const float step = ScrollStep(dt);
     for (auto& ref : noteGridLines) {
         auto* line = ref.get();
         if (!line) continue;
@@ -161,12 +168,15 @@ void LearningInstrumentSongManager::TickSong(float dt) {
         line->transform().SetLocalPosition(at);
         WrapGridLine(*line);
     }
-    if (songState == ESongState::Playing)
-        if (auto* group = noteGroup.get()) {
-            auto at = group->localPosition();
-            at.x -= step;
-            group->SetLocalPosition(at);
-        }
+}
+
+void LearningInstrumentSongManager::ScrollNotes(float dt) {
+    if (songState != ESongState::Playing) return;
+    if (auto* group = noteGroup.get()) {
+        auto at = group->localPosition();
+        at.x -= ScrollStep(dt);
+        group->SetLocalPosition(at);
+    }
 }
 
 void LearningInstrumentSongManager::WrapGridLine(LearningInstrumentNoteGridLine& line) {
@@ -194,10 +204,7 @@ void LearningInstrumentSongManager::WrapGridLine(LearningInstrumentNoteGridLine&
 void LearningInstrumentSongManager::Play() {
     switch (songState) {
         case ESongState::GridOff:
-            tempoTween_.Kill();
-            tempoTween_ = tween::To([this] { return currentTempo; }, [this](float t) { currentTempo = t; }, finalTempo, tempoAccelerationTime)
-                              .SetTarget(*this)
-                              .OnComplete(*this, [this] { songState = ESongState::PrepClickIn; });
+            AccelerateTempo();
             break;
         case ESongState::ClickIn:
         case ESongState::Playing: break;
@@ -209,6 +216,15 @@ void LearningInstrumentSongManager::Play() {
         default: throw std::out_of_range("songState");
     }
 }
+
+void LearningInstrumentSongManager::AccelerateTempo() {
+    tempoTween_.Kill();
+    tempoTween_ = tween::To([this] { return GetCurrentTempo(); }, [this](float t) { SetCurrentTempo(t); }, finalTempo, tempoAccelerationTime)
+                      .SetTarget(*this)
+                      .OnComplete(*this, [this] { OnTempoReached(); });
+}
+
+void LearningInstrumentSongManager::OnTempoReached() { songState = ESongState::PrepClickIn; }
 
 void LearningInstrumentSongManager::StartSong() {
     songState = ESongState::Playing;

@@ -146,6 +146,8 @@ public:
     // Moves the machinery on; std::out_of_range in PrepClickIn (nothing calls it then).
     void Play();
     bool IsSongPassedOnce() const { return songPassedOnce; }
+    float GetCurrentTempo() const { return currentTempo; }
+    void SetCurrentTempo(float tempo) { currentTempo = tempo; }
     void Update() override;
     // One frame of scrolling by dt seconds.
     void TickSong(float dt);
@@ -154,6 +156,12 @@ public:
 private:
     void CreateGridLines();
     void LayOutNotes();
+    void ScrollGridLines(float dt);
+    void ScrollNotes(float dt);
+    float ScrollStep(float dt) const;
+    // Speeds the belt from the current tempo up to finalTempo; then OnTempoReached.
+    void AccelerateTempo();
+    void OnTempoReached();
     void StartSong();
     void EndSong();
     void CheckSongPassed();

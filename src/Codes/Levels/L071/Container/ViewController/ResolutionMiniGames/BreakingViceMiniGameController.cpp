@@ -44,16 +44,20 @@ void BreakingViceMiniGameController::FireInterdictionSymbol() {
                                      interdictionSymbolContainer.get());
     (void)sign;
     fireOnCooldown = true;
-    engine::AttachTimer(*this, fireCooldown, engine::LiveHandler<void()>::Bind(this, [this] { fireOnCooldown = false; }));
+    engine::AttachTimer(*this, fireCooldown, engine::LiveHandler<void()>::Bind(this, [this] { EndFireCooldown(); }));
 }
+
+void BreakingViceMiniGameController::EndFireCooldown() { fireOnCooldown = false; }
 
 void BreakingViceMiniGameController::PlayReticleClick() {
     auto* icon = reticleIcon.get();
     if (!icon) return;
     tween::Kill(*icon);
-    tween::Scale(*icon, reticleClickScale, reticleClickTime).SetEase(engine::Ease::OutQuad).SetTarget(*icon).OnComplete(*this, [this] {
-        if (auto* i = reticleIcon.get()) tween::Scale(*i, 1.0f, reticleClickTime).SetEase(engine::Ease::OutQuad).SetTarget(*i);
-    });
+    tween::Scale(*icon, reticleClickScale, reticleClickTime).SetEase(engine::Ease::OutQuad).SetTarget(*icon).OnComplete(*this, [this] { RestoreReticleScale(); });
+}
+
+void BreakingViceMiniGameController::RestoreReticleScale() {
+    if (auto* icon = reticleIcon.get()) tween::Scale(*icon, 1.0f, reticleClickTime).SetEase(engine::Ease::OutQuad).SetTarget(*icon);
 }
 
 }  // namespace Codes::Levels::L071::Container::ViewController::ResolutionMiniGames

@@ -36,6 +36,8 @@ public:
 private:
     void FireInterdictionSymbol();
     void PlayReticleClick();
+    void EndFireCooldown();
+    void RestoreReticleScale();
 };
 
 }  // namespace Codes::Levels::L071::Container::ViewController::ResolutionMiniGames

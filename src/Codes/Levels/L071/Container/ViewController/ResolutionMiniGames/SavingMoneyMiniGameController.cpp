@@ -50,9 +50,11 @@ void SavingMoneyMiniGameController::OnPigContact(engine::ContactEvent2D event, e
 }
 
 void SavingMoneyMiniGameController::OnOpenMiniGame() {
-    startTimer_ = engine::AttachTimer(*this, startActionDelay, engine::LiveHandler<void()>::Bind(this, [this] {
-                                          if (auto* s = coinSpawner.get()) s->StartActions();
-                                      }));
+    startTimer_ = engine::AttachTimer(*this, startActionDelay, engine::LiveHandler<void()>::Bind(this, [this] { StartCoinSpawner(); }));
+}
+
+void SavingMoneyMiniGameController::StartCoinSpawner() {
+    if (auto* s = coinSpawner.get()) s->StartActions();
 }
 
 void SavingMoneyMiniGameController::OnMove(engine::Vector2 direction) {

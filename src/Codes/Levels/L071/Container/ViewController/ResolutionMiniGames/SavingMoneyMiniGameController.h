@@ -62,6 +62,7 @@ public:
     void OnToggleScratchCardView(bool isShown);
 
 private:
+    void StartCoinSpawner();
     void MovePig(engine::Vector2 direction);
     void UpdatePigDirection(float x);
     void WobblePig(float angle);

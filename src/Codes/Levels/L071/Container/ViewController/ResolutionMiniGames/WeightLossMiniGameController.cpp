@@ -89,19 +89,21 @@ void WeightLossMiniGameController::UpdatePointer() {
                 ClampToNormalRange();
             UpdateBody();
             break;
-        case EPointerState::Spinning:
-            if (auto* ghost = ghostPointerRigidbody.get()) ghost->AddTorque(spinPointerTorque);
-            break;
-        case EPointerState::Stopping:
-            if (auto* ghost = ghostPointerRigidbody.get()) {
-                if (std::fabs(ghost->angularVelocity()) < minGhostPointerVel) {
-                    ghost->SetAngularVelocity(0.0f);
-                    AlignPointerToGhost();
-                }
-            }
-            break;
+        case EPointerState::Spinning: SpinGhostPointer(); break;
+        case EPointerState::Stopping: CheckGhostStopped(); break;
         case EPointerState::Aligning: UpdateBody(); break;
     }
+}
+
+void WeightLossMiniGameController::SpinGhostPointer() {
+    if (auto* ghost = ghostPointerRigidbody.get()) ghost->AddTorque(spinPointerTorque);
+}
+
+void WeightLossMiniGameController::CheckGhostStopped() {
+    auto* ghost = ghostPointerRigidbody.get();
+    if (!ghost || std::fabs(ghost->angularVelocity()) >= minGhostPointerVel) return;
+    ghost->SetAngularVelocity(0.0f);
+    AlignPointerToGhost();
 }
 
 void WeightLossMiniGameController::ApplyPointerTorque() {

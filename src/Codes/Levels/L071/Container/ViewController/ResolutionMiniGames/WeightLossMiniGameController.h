@@ -53,6 +53,8 @@ public:
 
 private:
     void StartSpin();
+    void SpinGhostPointer();
+    void CheckGhostStopped();
     void ApplyPointerTorque();
     void ClampToExtendedRange();
     void ClampToNormalRange();
