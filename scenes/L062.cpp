@@ -20,6 +20,7 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Vfx/SurpriseVfxControl.h"
 #include "Codes/Levels/L062/Container/ViewController/ClimbingControllers.h"
 #include "Codes/Levels/L062/Container/ViewController/StreetControllers.h"
 #include "Codes/Levels/L062/L062LevelFlow.h"
@@ -155,6 +156,16 @@ Climber BuildClimber(const std::string& name, EActiveClimber who, int column, co
     markerControl.markerRenderer = &marker;
     markerControl.idleFloat = &bob;
     markerControl.ownerClimber = who;
+    // The surprise bubble beside the head, popped in when a lamp spots him.
+    auto& surpriseObject = Place("SurpriseMark", &root.transform(), {1.4f, 0.6f, -0.1f});
+    auto& surprise = surpriseObject.AddComponent<SurpriseVfxControl>();
+    surprise.bubble = &Prop("l062_" + name + "_surprise_bubble_white", &surpriseObject.transform(), {0, 0, 0}, {1.1f, 1.1f}, 30,
+                            Color(1, 1, 1, 1)).transform();
+    surprise.exclamation = &Prop("l062_" + name + "_surprise_mark_red", &surpriseObject.transform(), {0, 0, -0.05f}, {0.3f, 0.8f}, 31,
+                                 Color(0.9f, 0.15f, 0.1f, 1)).transform();
+    surprise.bubble->SetLocalScale({0, 0, 0});
+    surprise.exclamation->SetLocalScale({0, 0, 0});
+    climber.surpriseControl = &surprise;
     (void)flow;
     return {&mover, &climber};
 }
