@@ -422,6 +422,11 @@ TEST_F(L062ScenarioTest, ASpotPopsTheSpottedClimbersSurpriseBubbleAndTheUndoHide
     StepSeconds(0.4);
     EXPECT_NEAR(shown(marks[1]), 1.0f, 1e-3f);
     EXPECT_NEAR(marks[1]->exclamation->localScale().x, 1.0f, 1e-3f);
+    // Shown, the pictures keep their own sizes: the bubble wider than the mark.
+    const float bubbleWidth = marks[1]->bubble->GetComponentInChildren<engine::SpriteRenderer>()->bounds().size().x;
+    const float markWidth = marks[1]->exclamation->GetComponentInChildren<engine::SpriteRenderer>()->bounds().size().x;
+    EXPECT_NEAR(bubbleWidth, 1.1f, 0.05f);
+    EXPECT_LT(markWidth, bubbleWidth / 2);
     EXPECT_NEAR(shown(marks[0]), 0.0f, 1e-4f) << "Adam was not spotted";
     Send(Command::UndoClimbCommand(Event::NotifyUndoClimbArgs()));
     StepSeconds(0.4);
