@@ -20,6 +20,7 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Vfx/SurpriseVfxControl.h"
 #include "Codes/Levels/L062/Container/ViewController/ClimbingControllers.h"
 #include "Codes/Levels/L062/Container/ViewController/StreetControllers.h"
 #include "Codes/Levels/L062/L062LevelFlow.h"
@@ -155,6 +156,20 @@ Climber BuildClimber(const std::string& name, EActiveClimber who, int column, co
     markerControl.markerRenderer = &marker;
     markerControl.idleFloat = &bob;
     markerControl.ownerClimber = who;
+    // The surprise bubble beside the head, popped in when a lamp spots him.
+    auto& surpriseObject = Place("SurpriseMark", &root.transform(), {1.4f, 0.6f, -0.1f});
+    auto& surprise = surpriseObject.AddComponent<SurpriseVfxControl>();
+    // The control scales the bubble and the mark between 0 and 1: their pictures hang below them.
+    auto& bubble = Place("Bubble", &surpriseObject.transform(), {0, 0, 0});
+    Prop("l062_" + name + "_surprise_bubble_white", &bubble.transform(), {0, 0, 0}, {1.1f, 1.1f}, 30, Color(1, 1, 1, 1));
+    auto& mark = Place("Exclamation", &surpriseObject.transform(), {0, 0, -0.05f});
+    Prop("l062_" + name + "_surprise_mark_red", &mark.transform(), {0, 0.12f, 0}, {0.2f, 0.55f}, 31, Color(0.9f, 0.15f, 0.1f, 1));
+    Prop("l062_" + name + "_surprise_dot_red", &mark.transform(), {0, -0.32f, 0}, {0.2f, 0.16f}, 31, Color(0.9f, 0.15f, 0.1f, 1));
+    surprise.bubble = &bubble.transform();
+    surprise.exclamation = &mark.transform();
+    surprise.bubble->SetLocalScale({0, 0, 0});
+    surprise.exclamation->SetLocalScale({0, 0, 0});
+    climber.surpriseControl = &surprise;
     (void)flow;
     return {&mover, &climber};
 }

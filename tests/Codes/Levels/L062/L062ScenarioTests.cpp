@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Levels/Common/Vfx/SurpriseVfxControl.h"
 #include "Codes/Levels/L062/Container/ViewController/ClimbingControllers.h"
 #include "Codes/Levels/L062/Container/ViewController/StreetControllers.h"
 #include "Codes/Levels/L062/Container/WaitForFireworksContainer.h"
@@ -407,6 +408,31 @@ TEST_F(L062ScenarioTest, AClimberIsSpottedOnEnteringALitConeOnlyAndFurtherSpotsW
     EXPECT_EQ(undos, 1);
 }
 
+// The scene's climbers carry their surprise bubbles: a spot pops in the spotted one's alone, the
+// undo shrinks it away again.
+TEST_F(L062ScenarioTest, ASpotPopsTheSpottedClimbersSurpriseBubbleAndTheUndoHidesIt) {
+    Load();
+    SurpriseVfxControl* marks[2] = {};
+    for (auto* c : engine::FindObjectsOfType<ClimberController>()) marks[static_cast<int>(c->climber)] = c->surpriseControl.get();
+    ASSERT_TRUE(marks[0] && marks[1]) << "every climber of the scene has a surprise bubble";
+    auto shown = [](SurpriseVfxControl* m) { return m->bubble->localScale().x; };
+    EXPECT_NEAR(shown(marks[0]), 0.0f, 1e-4f);
+    EXPECT_NEAR(shown(marks[1]), 0.0f, 1e-4f);
+    Send(Command::GetSpottedCommand(Vector3(0, 0, 0), Vector3(0, 10, 0), EActiveClimber::Johnny));
+    StepSeconds(0.4);
+    EXPECT_NEAR(shown(marks[1]), 1.0f, 1e-3f);
+    EXPECT_NEAR(marks[1]->exclamation->localScale().x, 1.0f, 1e-3f);
+    // Shown, the pictures keep their own sizes: the bubble wider than the mark.
+    const float bubbleWidth = marks[1]->bubble->GetComponentInChildren<engine::SpriteRenderer>()->bounds().size().x;
+    const float markWidth = marks[1]->exclamation->GetComponentInChildren<engine::SpriteRenderer>()->bounds().size().x;
+    EXPECT_NEAR(bubbleWidth, 1.1f, 0.05f);
+    EXPECT_LT(markWidth, bubbleWidth / 2);
+    EXPECT_NEAR(shown(marks[0]), 0.0f, 1e-4f) << "Adam was not spotted";
+    Send(Command::UndoClimbCommand(Event::NotifyUndoClimbArgs()));
+    StepSeconds(0.4);
+    EXPECT_NEAR(shown(marks[1]), 0.0f, 1e-4f);
+}
+
 // ---- the markers and the cable ----------------------------------------------------------------
 
 TEST_F(L062ScenarioTest, TheMarkersSwapOverTheirFadeTimeAndTheBobStartsWhenOpaque) {
@@ -484,6 +510,18 @@ private:
     std::string text_;
     engine::Log::SinkId sink_{};
 };
+
+// Without skeletons the ladder's climbers play no clip: each says so once, naming his skins.
+TEST_F(L062ScenarioTest, EachClimberWithoutASkeletonWarnsOnceThatItsClipsAreNotPlayed) {
+    L062WarningCount adam("L062: Adam_Ladder: no skeleton yet: the trousers picture stands for the skins \"Adam_Ladder_PantsOn\"");
+    L062WarningCount johnny("L062: Johnny_Ladder: no skeleton yet");
+    Load();
+    StepSeconds(2.0);
+    Send(Command::GetSpottedCommand(Vector3(0, 0, 0), Vector3(0, 10, 0), EActiveClimber::Adam));
+    StepSeconds(1.0);
+    EXPECT_EQ(adam.count, 1);
+    EXPECT_EQ(johnny.count, 1);
+}
 
 TEST_F(L062ScenarioTest, LaunchesFollowTheirDelaysAndAZeroDelayFollowsAtOnce) {
     L062WarningCount unheard("L062: no firework hears the launches: none flies");

@@ -59,7 +59,8 @@ public:
     Container::EActiveClimber climber = Container::EActiveClimber::Adam;
 };
 
-// A climber's skin, clip and head look. Without a skeleton the stand-in trousers show the skin.
+// A climber's skin, clip and head look. Without a skeleton the stand-in trousers show the skin,
+// no clip is played, and the start says so once at Warning.
 class ClimberSpineAnim : public engine::Component {
 public:
     ENGINE_TYPE_NAME(ClimberSpineAnim)
@@ -73,6 +74,7 @@ public:
     std::string skin;
     std::string clip;
 
+    void Start() override;
     void Reset();
     void SideLook(const engine::Vector3& target);
     void ShockLook(const engine::Vector3& target);

@@ -58,14 +58,17 @@ void ElevatorView::UpdateScreen(int floor, EElevatorDirection direction) {
     ShowL065(screenDownArrow.get(), direction == EElevatorDirection::Down);
 }
 
-void ElevatorView::DoorTween(engine::Transform& door, float x, bool last, void (ElevatorView::*done)()) {
+void ElevatorView::DoorTween(engine::Transform& door, float x, EDoorsDone done) {
     auto tween = engine::tween::LocalMoveX(door, x, doorAnimationDuration).SetEase(engine::Ease::InOutCubic);
-    if (last) tween.OnComplete(*this, [this, done] { (this->*done)(); });
+    // Each end a callback of its own that holds only the view, so that a door's move on the lift's
+    // cycle allocates nothing.
+    if (done == EDoorsDone::Opened) tween.OnComplete(*this, [this] { OnDoorsOpened(); });
+    else if (done == EDoorsDone::Closed) tween.OnComplete(*this, [this] { OnDoorsClosed(); });
 }
 
 void ElevatorView::OpenDoor() {
-    if (auto* l = leftDoor.get()) DoorTween(*l, -doorOpenX, false, nullptr);
-    if (auto* r = rightDoor.get()) DoorTween(*r, doorOpenX, true, &ElevatorView::OnDoorsOpened);
+    if (auto* l = leftDoor.get()) DoorTween(*l, -doorOpenX, EDoorsDone::Nothing);
+    if (auto* r = rightDoor.get()) DoorTween(*r, doorOpenX, EDoorsDone::Opened);
     if (AdamOnLobbyFloor()) {
         AudioKit::PlaySound(SoundEvent::L065_Elevator_Door, EAudioPlayerType::Sound);
         AudioKit::PlaySound(SoundEvent::L065_Elevator_Ding, EAudioPlayerType::Sound);
@@ -88,8 +91,8 @@ void ElevatorView::SnapDoorsOpen() {
 
 void ElevatorView::CloseDoor() {
     SnapDoorsOpen();
-    if (auto* l = leftDoor.get()) DoorTween(*l, 0.0f, false, nullptr);
-    if (auto* r = rightDoor.get()) DoorTween(*r, 0.0f, true, &ElevatorView::OnDoorsClosed);
+    if (auto* l = leftDoor.get()) DoorTween(*l, 0.0f, EDoorsDone::Nothing);
+    if (auto* r = rightDoor.get()) DoorTween(*r, 0.0f, EDoorsDone::Closed);
     if (AdamOnLobbyFloor()) AudioKit::PlaySound(SoundEvent::L065_Elevator_Door, EAudioPlayerType::Sound);
 }
 
@@ -114,6 +117,9 @@ void ElevatorView::HideFullSprite() {
 void ElevatorController::Start() {
     currentFloor = initialFloor;
     state = EElevatorState::Moving;
+    // Room for the longest cycle (its floors, the lobby and the top), so that queuing one later
+    // allocates nothing.
+    moves.reserve(static_cast<size_t>(std::max(0, numRandomFloors)) + 2);
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyForceMoveElevatorArgs>::Create(
                    this, [this](Sender, const Event::NotifyForceMoveElevatorArgs& args) { OnForceMoveElevator(args); }));
@@ -139,7 +145,9 @@ void ElevatorController::UpdateElevator(float dt) {
 }
 
 void ElevatorController::LogArrival() const {
-    if (currentFloor == 1) D::Info(engine::Format("L065: the lift stops at the lobby ({0} phase)", phaseMode));
+    // Formatted into the logger's kept text: a stop on the lift's cycle makes no text of its own.
+    if (currentFloor == 1)
+        D::Log("L065: the lift stops at the lobby ({0} phase)", MorvLib::Core::Logger::LogType::Information, engine::Color(1, 1, 1, 1), phaseMode);
 }
 
 void ElevatorController::TickMoving(float dt) {

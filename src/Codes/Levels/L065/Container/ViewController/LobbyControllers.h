@@ -86,7 +86,8 @@ private:
     void OnDoorsOpened();
     void OnDoorsClosed();
     void SnapDoorsOpen();
-    void DoorTween(engine::Transform& door, float x, bool last, void (ElevatorView::*done)());
+    enum class EDoorsDone { Nothing, Opened, Closed };
+    void DoorTween(engine::Transform& door, float x, EDoorsDone done);
     int shownFloor_ = 1 << 30;
     EElevatorDirection shownDirection_ = EElevatorDirection::Neutral;
     bool shownOnce_ = false;

@@ -37,6 +37,8 @@ float ElevatorNpcController::GetMoveDuration(const engine::Vector3& from, const 
 
 void ElevatorNpcController::Start() {
     skinName = engine::Format("{0}", npcType);
+    backSkin = skinName + kBackSuffix;
+    clampSkin = skinName + kClampSuffix;
     currentSkin = skinName;
     startPosition = transform().position();
     npcCollider = gameObject().GetComponent<engine::Collider2D>();
@@ -86,8 +88,8 @@ void ElevatorNpcController::OnMoveNpc(ENpcType type, ENpcMoveState state) {
 
 void ElevatorNpcController::SetSkin(const std::string& skin) {
     currentSkin = skin;
-    const bool back = skin == skinName + kBackSuffix;
-    const bool clamp = skin == skinName + kClampSuffix;
+    const bool back = skin == backSkin;
+    const bool clamp = skin == clampSkin;
     if (auto* f = frontLook.get()) f->SetActive(!back && !clamp);
     if (auto* b = backLook.get()) b->SetActive(back);
     if (auto* c = clampLook.get()) c->SetActive(clamp);
@@ -129,7 +131,7 @@ void ElevatorNpcController::DoEnter() {
     moveSequence.AppendCallback(*this, [this] {
         Send<ChangeCanPressCloseButtonCommand>(false);
         if (auto* c = npcCollider.get()) c->SetEnabled(false);
-        SetSkin(skinName + kBackSuffix);
+        SetSkin(backSkin);
         FaceLeft(true);
         Send<NpcPressButtonCommand>(npcType, targetButton.get(), kColleaguePressDuration);
     });
@@ -141,7 +143,7 @@ void ElevatorNpcController::DoEnter() {
     moveSequence.Append(
         engine::tween::Move(transform(), stand, GetMoveDuration(press, stand, moveToStandingSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] {
-        SetSkin(skinName + kBackSuffix);
+        SetSkin(backSkin);
         FaceLeft(false);
         Send<MoveNpcCommand>(npcType, ENpcMoveState::Standing);
     });
@@ -152,11 +154,12 @@ void ElevatorNpcController::OnClamp(bool isGhost) {
     isClamped = true;
     if (moveSequence.IsActive()) moveSequence.Kill();
     KillMoves();
-    const std::string remembered = currentSkin;
-    SetSkin(skinName + kClampSuffix);
+    // The look to go back to, by which of the three it was (no copy of its name).
+    const std::string* remembered = currentSkin == backSkin ? &backSkin : currentSkin == clampSkin ? &clampSkin : &skinName;
+    SetSkin(clampSkin);
     engine::tween::PunchScale(transform(), engine::Vector3(0.05f, 0.1f, 0.0f), 0.3f, 10, 1.0f);
     RxTimerExtension::AttachRxTimer(*this, 0.5f, [this, remembered] {
-        SetSkin(remembered);
+        SetSkin(*remembered);
         DoEnter();
     });
 }
@@ -200,7 +203,8 @@ void ColleagueHandController::Start() {
 
 void ColleagueHandController::OnNpcPressButton(ENpcType type, ElevatorButton* button, float d) {
     if (type != npcType) return;
-    engine::Ref<ElevatorButton> pressed(button);
+    const unsigned slot = nextPress_++ % pressing_.size();
+    pressing_[slot] = button;
     const engine::Vector3 target = button ? button->transform().localPosition() : startLocalPosition;
     auto seq = engine::tween::NewSequence();
     seq.Append(engine::tween::LocalMove(transform(), target, 0.4f * d).SetEase(engine::Ease::Linear));
@@ -210,8 +214,10 @@ void ColleagueHandController::OnNpcPressButton(ENpcType type, ElevatorButton* bu
     } else {
         seq.AppendInterval(0.2f * d);
     }
-    seq.AppendCallback(*this, [this, pressed] {
-        if (auto* b = pressed.get()) Send<PressElevatorButtonCommand>(b);
+    seq.AppendCallback(*this, [this, slot] {
+        auto* b = pressing_[slot].get();
+        pressing_[slot] = nullptr;
+        if (b) Send<PressElevatorButtonCommand>(b);
     });
     seq.Append(engine::tween::LocalMove(transform(), startLocalPosition, 0.4f * d).SetEase(engine::Ease::Linear));
 }

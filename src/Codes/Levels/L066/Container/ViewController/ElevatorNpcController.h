@@ -17,6 +17,7 @@
 // ColleagueHandController: the colleague's hand at the panel. On NotifyNpcPressButtonArgs of its
 // own type it reaches the button in 0.4 d, squeezes the finger (0.1 d each way), sends
 // PressElevatorButtonCommand and comes back in 0.4 d.
+#include <array>
 #include <string>
 
 #include "Codes/Levels/L066/Container/InTheElevatorContainer.h"
@@ -79,6 +80,10 @@ protected:
     ENpcMoveState moveState = ENpcMoveState::Show;
     engine::Sequence moveSequence;
     std::string skinName;
+    // skinName + "_Back" and + "_Clamp", made once at the start, so that a change of look on the
+    // ride makes no text.
+    std::string backSkin;
+    std::string clampSkin;
     std::string currentSkin;
     bool isClamped = false;
     engine::Ref<engine::Collider2D> npcCollider;
@@ -98,6 +103,10 @@ public:
 
 private:
     engine::Vector3 startLocalPosition;
+    // The buttons of the presses under way, each in a slot its press's callback names (so that
+    // the callback holds no reference of its own and a press allocates nothing).
+    std::array<engine::Ref<ElevatorButton>, 4> pressing_;
+    unsigned nextPress_ = 0;
 };
 
 }  // namespace Codes::Levels::L066

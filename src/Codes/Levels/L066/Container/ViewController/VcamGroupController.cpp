@@ -23,8 +23,9 @@ void VcamGroupController::Start() {
 
 void VcamGroupController::OnShakeCamera(float duration, float strength, const engine::Vector3& direction) {
     // The vector in the engine's default text form, "(x, y, z)" with two decimals.
-    D::Log(engine::Format("shake duration: {0}, direction: ({1:F2}, {2:F2}, {3:F2}), strength: {4}", duration, direction.x, direction.y, direction.z,
-                          strength));
+    // Formatted into the logger's kept text: a shake on the ride makes no text of its own.
+    D::Log("shake duration: {0}, direction: ({1:F2}, {2:F2}, {3:F2}), strength: {4}", MorvLib::Core::Logger::LogType::Information,
+           engine::Color(0, 0, 0, 0), duration, direction.x, direction.y, direction.z, strength);
     engine::tween::Kill(transform());
     engine::tween::ShakePosition(transform(), duration, direction * strength, {.vibrato = 10, .randomness = 90.0f, .snapping = false, .fadeOut = true})
         .OnComplete(*this, [this] { transform().SetLocalPosition(startLocalPosition); });

@@ -112,9 +112,10 @@ void OfficeWorkerManagerController::ScheduleNextMoveOrder() {
     // An empty list carries out nothing (there is no order 0 to take).
     if (moveOrders.empty()) return;
     if (moveOrderIndex >= static_cast<int>(moveOrders.size())) moveOrderIndex = 0;
-    const MoveOrder order = moveOrders[static_cast<size_t>(moveOrderIndex)];
-    RxTimerExtension::AttachRxTimer(*this, order.moveDelay, [this, order] {
-        ExecuteMoveOrder(order);
+    // The timer holds only the manager (so that it allocates nothing); the order is read again
+    // by its index, which nothing changes until it has run.
+    RxTimerExtension::AttachRxTimer(*this, moveOrders[static_cast<size_t>(moveOrderIndex)].moveDelay, [this] {
+        if (moveOrderIndex < static_cast<int>(moveOrders.size())) ExecuteMoveOrder(moveOrders[static_cast<size_t>(moveOrderIndex)]);
         ++moveOrderIndex;
         ScheduleNextMoveOrder();
     });
