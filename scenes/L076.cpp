@@ -96,13 +96,6 @@ std::shared_ptr<engine::Prefab> Fish(const char* name, const char* sprite, const
     return engine::Prefab::Register(name, [sprite = std::string(sprite), size, color](engine::GameObject& root) {
         auto& picture = Scenes::Templates::AddPicture(root, sprite, size, kFishOrder);
         picture.SetColor(color);
-        auto& deformer = root.AddComponent<engine::deform::ModifyObject>();
-        deformer.SetGrid(8, 1);
-        auto& wave = root.AddComponent<engine::deform::SineWave>();
-        wave.SetScale(0.08f);
-        wave.SetWave(size.x);
-        wave.SetSpeed(1.5f);
-        wave.SetDirection(engine::deform::DeformAxis::Y);
         TriggerBox(root, size);
         WaterBody(root).SetDrag(0.5f);
         auto& fish = root.AddComponent<FishControl>();
@@ -180,14 +173,13 @@ FishHookController& BuildLineAndHook(engine::Transform* lake, const Rod& rod, en
     const Vector3 tip = rod.tip->position();
     auto& start = Place("LineStart", &lineObject.transform(), {tip.x, tip.y, 0});
     start.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    auto& end = Place("LineEnd", &lineObject.transform(), {tip.x, tip.y - kLineLength, 0});
-    auto& endBody = end.AddComponent<engine::Rigidbody2D>();
-    endBody.SetGravityScale(5.0f);
-    endBody.SetMass(0.5f);
-    end.AddComponent<engine::HingeJoint2D>();
-
-    auto& hookObject = Place("FishHook", lake, {tip.x, tip.y - kLineLength, 0});
-    hookObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // The hook is the line's end point: its body hangs on the last link by its first hinge (the
+    // line joins it), and a tentacle holds it by the second, its tip joint.
+    auto& hookObject = Place("FishHook", &lineObject.transform(), {tip.x, tip.y - kLineLength, 0});
+    auto& hookBody = hookObject.AddComponent<engine::Rigidbody2D>();
+    hookBody.SetGravityScale(5.0f);
+    hookBody.SetMass(0.5f);
+    hookObject.AddComponent<engine::HingeJoint2D>();
     TriggerBox(hookObject, {kHookSize, kHookSize});
     auto& tipJoint = hookObject.AddComponent<engine::HingeJoint2D>();
     tipJoint.SetEnabled(false);
@@ -206,7 +198,7 @@ FishHookController& BuildLineAndHook(engine::Transform* lake, const Rod& rod, en
     auto& control = lineObject.AddComponent<FishingLineControl>();
     control.fishingRodTip = rod.tip;
     control.startPoint = &start.transform();
-    control.endPoint = &end.transform();
+    control.endPoint = &hookObject.transform();
     control.hook = &hookObject.transform();
     control.fishLineSegNumber = 10;
     return hook;

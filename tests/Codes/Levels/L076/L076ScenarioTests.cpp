@@ -21,6 +21,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -92,7 +93,9 @@ TEST(HingedChainTest, CountsBelowTheLeastAreRefusedWithTheChainNamed) {
     for (const Case c : {Case{0, 1, true}, Case{1, 1, false}, Case{1, 2, true}, Case{2, 2, false}, Case{-3, 1, true}}) {
         const std::string problem = Rope::CheckLinkCount(c.count, c.least, "FishingLine", "fishLineSegNumber");
         EXPECT_EQ(!problem.empty(), c.refused) << c.count << " of " << c.least;
-        if (c.refused) EXPECT_NE(problem.find("FishingLine: fishLineSegNumber is " + std::to_string(c.count)), std::string::npos) << problem;
+        if (c.refused) {
+            EXPECT_NE(problem.find("FishingLine: fishLineSegNumber is " + std::to_string(c.count)), std::string::npos) << problem;
+        }
     }
     EXPECT_EQ(Rope::LeastLinkCount(Rope::ChainSpacing::Inside), 1);
     EXPECT_EQ(Rope::LeastLinkCount(Rope::ChainSpacing::EndToEnd), 2);
@@ -107,13 +110,20 @@ protected:
     FishingMainActorController& Rod() { return Find<FishingMainActorController>(); }
     FishHookController& Hook() { return Find<FishHookController>(); }
     void Top() { Hook().Send<Container::Command::MoveItemOnHookToOtherSideCommand>(); }
+    bool ErrorWith(const std::string& fragment) const {
+        for (const auto& e : Errors())
+            if (e.find(fragment) != std::string::npos) return true;
+        return false;
+    }
     bool Pulling() { return FishingContainer::LiveModel()->IsPulling.Value(); }
     float Height() { return Rod().transform().localPosition().y; }
     // A piece of rubbish made like the spawner's, away from the hook.
     HookableRubbish& MakeRubbish(const std::string& name, const engine::Vector3& at = {-14, 6, 0}) {
         auto& go = engine::GameObject::Create(name);
         go.transform().SetPosition(at);
-        go.AddComponent<engine::SpriteRenderer>();
+        auto material = std::make_shared<engine::Material>();
+        material->SetInt("_StencilRef", 0);
+        go.AddComponent<engine::SpriteRenderer>().SetSharedMaterial(material);
         go.AddComponent<engine::BoxCollider2D>().SetIsTrigger(true);
         go.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
         go.AddComponent<engine::HingeJoint2D>().SetEnabled(false);
@@ -168,10 +178,12 @@ TEST_F(L076ScenarioTest, ALineWithTooFewLinksIsRefusedAndNothingIsBuilt) {
         });
         auto& line = Find<FishingLineControl>();
         EXPECT_EQ(line.isBuilt(), c.built) << c.links;
-        const bool refused = Logged("FishingLine: fishLineSegNumber is " + std::to_string(c.links) + ", at least 2 links are needed");
+        const bool refused = ErrorWith("FishingLine: fishLineSegNumber is " + std::to_string(c.links) + ", at least 2 links are needed");
         EXPECT_EQ(refused, !c.built) << c.links;
         StepSeconds(0.2);  // a refused line draws nothing and crashes nothing
-        if (!c.built) EXPECT_EQ(line.lineRenderer->positionCount(), 0);
+        if (!c.built) {
+            EXPECT_EQ(line.lineRenderer->positionCount(), 0);
+        }
     }
 }
 
@@ -285,7 +297,7 @@ TEST_F(L076ScenarioTest, AtTheTopEachListedItemGoesToTheOtherSideAndIsThrownLate
     hook.OnHookTriggerEnter(canCollider);
     hook.OnHookTriggerEnter(boot.gameObject().GetComponent<engine::Collider2D>());
     hook.OnHookTriggerEnter(canCollider);  // left and came back: listed twice
-    auto* sharedMaterial = can.gameObject().GetComponent<engine::SpriteRenderer>()->sharedMaterial().get();
+    const auto sharedMaterial = can.gameObject().GetComponent<engine::SpriteRenderer>()->sharedMaterial();
     Top();
     EXPECT_TRUE(hook.onHookItemList.empty());
     EXPECT_EQ(LinesWith("L076: TestCan goes to the other side").size(), 2u);
@@ -295,8 +307,10 @@ TEST_F(L076ScenarioTest, AtTheTopEachListedItemGoesToTheOtherSideAndIsThrownLate
     EXPECT_TRUE(can.itemRigidbody->isKinematic());
     EXPECT_FALSE(can.itemHingeJoint->enabled());
     auto* sprite = can.gameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sprite->material(), nullptr);
     EXPECT_EQ(sprite->material()->GetInt("_StencilRef"), 2);
-    if (sharedMaterial) EXPECT_EQ(sharedMaterial->GetInt("_StencilRef"), 0);  // only its own instance
+    ASSERT_NE(sharedMaterial, nullptr);
+    EXPECT_EQ(sharedMaterial->GetInt("_StencilRef"), 0);  // only its own instance changed
     const double top = Now();
     ASSERT_TRUE(StepUntil([this] { return Logged("L076: TestCan is thrown"); }, 2.0));
     EXPECT_NEAR(Now() - top, 1.2, 0.05);
@@ -439,8 +453,8 @@ TEST_F(L076ScenarioTest, EmptyTemplateListsAreReportedAtStartAndSpawnNothing) {
         spawner->fishPrefabList.clear();
         spawner->rubbishPrefabList.clear();
     });
-    EXPECT_TRUE(Logged("FishAndRubbishSpawner: fishPrefabList is empty; no fish can be spawned"));
-    EXPECT_TRUE(Logged("FishAndRubbishSpawner: rubbishPrefabList is empty; no rubbish can be spawned"));
+    EXPECT_TRUE(ErrorWith("FishAndRubbishSpawner: fishPrefabList is empty; no fish can be spawned"));
+    EXPECT_TRUE(ErrorWith("FishAndRubbishSpawner: rubbishPrefabList is empty; no rubbish can be spawned"));
     StepSeconds(11.0);  // past three fish and two rubbish of the schedule
     EXPECT_TRUE(Find<FishAndRubbishSpawnController>().spawnedItems.empty());
 }

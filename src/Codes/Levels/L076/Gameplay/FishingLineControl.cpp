@@ -18,12 +18,14 @@ void FishingLineControl::Start() {
     const std::string problem = Rope::CheckLinkCount(fishLineSegNumber, LeastSegmentCount(), gameObject().name(), "fishLineSegNumber");
     if (!problem.empty()) {
         D::Err(problem);
+        if (auto* line = lineRenderer.get()) line->SetPositionCount(0);
         return;
     }
     auto* start = startPoint.get();
     auto* end = endPoint.get();
     if (!start || !end) {
         D::Err(gameObject().name() + ": the fishing line needs its startPoint and endPoint; the line is not built");
+        if (auto* line = lineRenderer.get()) line->SetPositionCount(0);
         return;
     }
     Rope::ChainSettings settings;
