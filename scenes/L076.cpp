@@ -106,9 +106,9 @@ std::shared_ptr<engine::Prefab> Fish(const char* name, const char* sprite, const
 void BuildLake(engine::Transform* lake) {
     PlainArea("l076_sky_pale_blue", lake, {0, 5.0f, 0}, {40, 10}, Color(0.74f, 0.87f, 0.96f, 1), -90);
     PlainArea("l076_far_shore_green", lake, {0, 0.6f, 0}, {40, 1.2f}, Color(0.42f, 0.6f, 0.36f, 1), -85);
-    PlainArea("l076_lake_water_blue", lake, {0, -5.0f, 0}, {40, 10}, Color(0.2f, 0.42f, 0.62f, 1), -80);
-    PlainArea("l076_lake_surface_light", lake, {0, -0.1f, 0}, {40, 0.25f}, Color(0.55f, 0.75f, 0.88f, 1), -79);
-    PlainArea("l076_lake_bed_mud", lake, {0, -8.6f, 0}, {40, 1.2f}, Color(0.36f, 0.3f, 0.22f, 1), -78);
+    PlainArea("l076_lake_water_blue", lake, {0, -5.0f, 0}, {40, 10}, Color(0.42f, 0.64f, 0.8f, 1), -80);
+    PlainArea("l076_lake_surface_light", lake, {0, -0.1f, 0}, {40, 0.25f}, Color(0.7f, 0.85f, 0.94f, 1), -79);
+    PlainArea("l076_lake_bed_sand", lake, {0, -8.6f, 0}, {40, 1.2f}, Color(0.78f, 0.7f, 0.5f, 1), -78);
     // The jetty at the left and Adam sitting on its end.
     PlainArea("l076_jetty_planks_wood", lake, {-12.5f, 0.2f, 0}, {8.0f, 0.6f}, Color(0.55f, 0.38f, 0.22f, 1), -40);
     PlainArea("l076_jetty_post_wood", lake, {-9.2f, -1.4f, 0}, {0.5f, 2.8f}, Color(0.45f, 0.3f, 0.16f, 1), -41);
