@@ -89,15 +89,23 @@ std::shared_ptr<engine::Prefab> Rubbish(const char* name, const char* sprite, co
     });
 }
 
-// A fish: its picture waves as it swims (a mesh modifier on its sprite), a gravity-free body
-// with a little drag, a trigger, and its swimming.
+// A fish: its picture waves as it swims (a mesh modifier on its sprite, rebuilt for a fish that
+// is turned round), a gravity-free body without drag (its swimming speed is set once), a
+// trigger, and its swimming.
 std::shared_ptr<engine::Prefab> Fish(const char* name, const char* sprite, const Vector2& size, const Color& color) {
     if (auto found = engine::Prefab::Find(name)) return found;
     return engine::Prefab::Register(name, [sprite = std::string(sprite), size, color](engine::GameObject& root) {
         auto& picture = Scenes::Templates::AddPicture(root, sprite, size, kFishOrder);
         picture.SetColor(color);
+        auto& deformer = root.AddComponent<engine::deform::ModifyObject>();
+        deformer.SetGrid(8, 1);
+        auto& wave = root.AddComponent<engine::deform::SineWave>();
+        wave.SetScale(0.08f);
+        wave.SetWave(size.x);
+        wave.SetSpeed(1.5f);
+        wave.SetDirection(engine::deform::DeformAxis::Y);
         TriggerBox(root, size);
-        WaterBody(root).SetDrag(0.5f);
+        WaterBody(root);
         auto& fish = root.AddComponent<FishControl>();
         fish.fishSize = size.x * 0.5f;
     });
