@@ -467,6 +467,12 @@ TEST_F(L076ScenarioTest, AHookedTentaclePieceGrabsTheHookOnceAndTheSequenceRelea
     auto* piece = tentacle.tentacleHingeJointChain[2]->gameObject().GetComponent<HookableTentacle>();
     auto* collider = piece->gameObject().GetComponent<engine::Collider2D>();
     const engine::Vector3 out = tentacle.spawnPoint->position();
+    // A grab event with false reaches the rod and the tentacle and changes nothing.
+    hook.Send<Container::Command::GrabHookCommand>(false);
+    StepSeconds(0.1);
+    EXPECT_FALSE(Pulling());
+    EXPECT_FALSE(Logged("L076: the tentacle pulls in"));
+    EXPECT_FALSE(Logged("L076: the rod is held"));
     hook.OnHookTriggerEnter(collider);
     const double grab = Now();
     EXPECT_TRUE(piece->isHooked);
