@@ -397,9 +397,7 @@ engine::BoxCollider& RunBox(engine::GameObject& object, const Vector3& center, c
     return box;
 }
 
-// The run's camera draws no triangle that reaches behind it, so the long surfaces are laid in
-// tiles (half a cell of floor, a quarter of wall, which the camera sees nearer): only tiles next
-// to the camera, out of its sight, go undrawn.
+// The long surfaces are laid in tiles: half a cell of floor, a quarter of wall.
 constexpr int kRunTilesPerCell = 2;
 constexpr int kRunWallTilesPerCell = 4;
 
