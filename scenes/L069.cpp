@@ -8,7 +8,7 @@
 // When the show has run out the screen goes dark and the level ends.
 //
 // The door at the left leads out: Adam walks through it, the boss runs after him and the office run
-// starts, a course of corridors and stairs laid in the 3D physics world far from the room (doors
+// starts, a course of corridors, corners and stairs laid in the 3D physics world far from the room (doors
 // swing into the left lane, passers-by step into the right one, the middle stays clear).
 //
 // The graph: "Introduction" moves to "Interaction" after 2 s, "End" to "Exit" after 3 s; the slides
@@ -397,9 +397,7 @@ engine::BoxCollider& RunBox(engine::GameObject& object, const Vector3& center, c
     return box;
 }
 
-// The run's camera draws no triangle that reaches behind it, so the long surfaces are laid in
-// tiles (half a cell of floor, a quarter of wall, which the camera sees nearer): only tiles next
-// to the camera, out of its sight, go undrawn.
+// The long surfaces are laid in tiles: half a cell of floor, a quarter of wall.
 constexpr int kRunTilesPerCell = 2;
 constexpr int kRunWallTilesPerCell = 4;
 
@@ -505,6 +503,40 @@ void RunClimb(engine::GameObject& root, bool up) {
     L069RunLayerBelow(root);
 }
 
+// A corner: the corridor turns right (or left) in the cell. The buffer marker at the cell's
+// entry takes an early press and renews the course, the corner marker in its middle is the
+// turning point, and the wall
+// straight ahead is a fatal obstacle: a runner who misses the turn runs into it and collapses.
+void RunCorner(engine::GameObject& root, bool right) {
+    RunPiece(root, 0);
+    root.GetComponent<MapSegUnit>()->type = right ? EMapSegType::RightCorner : EMapSegType::LeftCorner;
+    auto* t = &root.transform();
+    const float side = right ? 1.0f : -1.0f;
+    RunFloor(t, 0, -kRunCell / 2, 0);
+    RunFlat("l069_run_corridor_carpet_blue_grey", t, {0, 0, kRunWallX / 2}, {2 * kRunWallX, kRunWallX}, {0.45f, 0.5f, 0.58f, 1}, 0, 90.0f);
+    // The outer wall beside the entry, on to the wall ahead, which closes the corridor.
+    const float h = kRunWallHeight, tile = kRunCell / kRunWallTilesPerCell;
+    for (float z = -kRunCell / 2 + tile / 2; z < kRunWallX; z += tile)
+        RunFlat("l069_run_corridor_wall_outer_beige", t, {-side * kRunWallX, h / 2, z}, {tile, h}, {0.86f, 0.82f, 0.72f, 1}, 1, 0, -side * 90.0f);
+    for (float x = -kRunWallX + tile / 2; x < kRunWallX; x += tile)
+        RunFlat("l069_run_corridor_wall_ahead_beige", t, {x, h / 2, kRunWallX}, {tile, h}, {0.78f, 0.74f, 0.64f, 1}, 1);
+    RunFlat("l069_run_corner_arrow_dark", t, {side * 1.5f, 2.5f, kRunWallX - 0.05f}, {2.4f, 0.8f}, {0.3f, 0.34f, 0.42f, 1}, 2);
+    const auto type = right ? ETurnTriggerType::RightTurnTrigger : ETurnTriggerType::LeftTurnTrigger;
+    auto& buffer = Place(right ? "RightTurnBuffer" : "LeftTurnBuffer", t, {0, 0, -kRunCell / 2 + 0.5f});
+    RunBox(buffer, {0, 2.0f, 0}, {3 * kRunLane + 2.0f, 8.0f, 0.5f});
+    auto& bufferMark = buffer.AddComponent<TurnTrigger>();
+    bufferMark.type = type;
+    bufferMark.isBufferTrigger = true;
+    buffer.AddComponent<RenewMapTrigger>();
+    auto& corner = Place(right ? "RightTurnCorner" : "LeftTurnCorner", t, {0, 0, 0});
+    RunBox(corner, {0, 2.0f, 0}, {3 * kRunLane + 2.0f, 8.0f, 0.5f});
+    corner.AddComponent<TurnTrigger>().type = type;
+    auto& wall = Place("CornerWallObstacle", t, {0, 0, kRunWallX - 0.5f});
+    RunBox(wall, {0, 2.0f, 0}, {2 * kRunWallX, 8.0f, 1.0f});
+    wall.AddComponent<BaseObstacleDetector>().isFatal = true;
+    L069RunLayerBelow(root);
+}
+
 std::shared_ptr<engine::Prefab> RunTemplate(const std::string& name, engine::Prefab::Builder builder) {
     if (auto found = engine::Prefab::Find(name)) return found;
     return engine::Prefab::Register(name, std::move(builder));
@@ -559,10 +591,11 @@ void BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     auto straight = RunTemplate("L069OfficeCorridor", [](engine::GameObject& root) { RunStraight(root); });
     auto up = RunTemplate("L069OfficeStairUp", [](engine::GameObject& root) { RunClimb(root, true); });
     auto down = RunTemplate("L069OfficeStairDown", [](engine::GameObject& root) { RunClimb(root, false); });
+    auto left = RunTemplate("L069OfficeCornerLeft", [](engine::GameObject& root) { RunCorner(root, false); });
+    auto right = RunTemplate("L069OfficeCornerRight", [](engine::GameObject& root) { RunCorner(root, true); });
     controller.straightMapSegList = {straight};
-    // No corners on this floor: every path ends on a stair, so a run needs no turns.
-    controller.leftMapSegList = {up};
-    controller.rightMapSegList = {down};
+    controller.leftMapSegList = {left};
+    controller.rightMapSegList = {right};
     controller.upMapSegList = {up};
     controller.downMapSegList = {down};
     for (int i = 0; i < 2; ++i) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawContextInternal.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -190,9 +191,75 @@ void DrawContext::FlushDevice() {
     b.indices.clear();
 }
 
+bool DrawContext::DrawNearClipped(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                                  const Matrix4x4& objectToWorld, const DrawState& state) {
+    if (nearClipping_ || !camera_ || camera_->orthographic()) return false;
+    const Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    // w of a point in clip space is its depth in front of the camera.
+    const float wx = toClip.m[3], wy = toClip.m[7], wz = toClip.m[11], w1 = toClip.m[15];
+    auto depth = [&](const Vector3& p) { return wx * p.x + wy * p.y + wz * p.z + w1; };
+    const float nearW = camera_->nearClipPlane();
+    bool reaches = false;
+    for (const RasterVertex& v : vertices)
+        if (!(depth(v.position) >= nearW)) {
+            reaches = true;
+            break;
+        }
+    if (!reaches) return false;
+    auto& out = batch_->nearVertices;
+    auto& outIndices = batch_->nearIndices;
+    out.clear();
+    outIndices.clear();
+    const int count = static_cast<int>(vertices.size());
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const int ids[3] = {indices[t], indices[t + 1], indices[t + 2]};
+        if (ids[0] < 0 || ids[1] < 0 || ids[2] < 0 || ids[0] >= count || ids[1] >= count || ids[2] >= count) continue;
+        const RasterVertex* v[3] = {&vertices[static_cast<size_t>(ids[0])], &vertices[static_cast<size_t>(ids[1])],
+                                    &vertices[static_cast<size_t>(ids[2])]};
+        float d[3];
+        bool finite = true;
+        for (int k = 0; k < 3; ++k) {
+            d[k] = depth(v[k]->position);
+            finite = finite && std::isfinite(d[k]);
+        }
+        if (!finite) continue;
+        // The polygon left beyond the plane (three or four corners), in the triangle's winding.
+        RasterVertex kept[4];
+        int n = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int next = (k + 1) % 3;
+            const bool in = d[k] >= nearW, nextIn = d[next] >= nearW;
+            if (in) kept[n++] = *v[k];
+            if (in != nextIn) {
+                const float f = (d[k] - nearW) / (d[k] - d[next]);
+                const RasterVertex& a = *v[k];
+                const RasterVertex& b = *v[next];
+                kept[n++] = {a.position + (b.position - a.position) * f, a.uv + (b.uv - a.uv) * f,
+                             Color(a.color.r + (b.color.r - a.color.r) * f, a.color.g + (b.color.g - a.color.g) * f,
+                                   a.color.b + (b.color.b - a.color.b) * f, a.color.a + (b.color.a - a.color.a) * f)};
+            }
+        }
+        if (n < 3) continue;  // wholly nearer than the plane
+        const int base = static_cast<int>(out.size());
+        for (int k = 0; k < n; ++k) out.push_back(kept[k]);
+        for (int k = 1; k + 1 < n; ++k) {
+            outIndices.push_back(base);
+            outIndices.push_back(base + k);
+            outIndices.push_back(base + k + 1);
+        }
+    }
+    if (!outIndices.empty()) {
+        nearClipping_ = true;
+        DrawTriangles(out, outIndices, objectToWorld, state);
+        nearClipping_ = false;
+    }
+    return true;
+}
+
 void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                 const Matrix4x4& objectToWorld, const DrawState& state) {
     if (vertices.empty() || indices.size() < 3) return;
+    if (DrawNearClipped(vertices, indices, objectToWorld, state)) return;
     const bool stencilled = stencil_.enabled && !routeToMask_;
     if (stencilled && stencil_.writes()) QueueStencilWrites(vertices, indices, objectToWorld);
     if (stencilled && !stencil_.colorWrite) return;

@@ -92,8 +92,9 @@ public:
     // Fills the viewport with a colour (no blending).
     void Clear(const Color& color);
 
-    // Triangles in threes; indices outside the vertices are skipped, and so are triangles with
-    // a vertex behind the camera.
+    // Triangles in threes; indices outside the vertices are skipped. Under a perspective camera
+    // a triangle reaching nearer than its near plane (or behind it) is cut there and what lies
+    // beyond is drawn; elsewhere a triangle with a vertex behind the camera is skipped.
     void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
                        const Matrix4x4& objectToWorld, const DrawState& state);
     // A quad from its corners (bottom-left, top-left, top-right, bottom-right) with the uvs of
@@ -145,6 +146,11 @@ public:
     struct Batch;  // internal
 
 private:
+    // Cuts the triangles at a perspective camera's near plane when one reaches nearer and draws
+    // what lies beyond (attributes interpolated along the cut edges); false when none does (or
+    // the camera is orthographic): the item is drawn as it is.
+    bool DrawNearClipped(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                         const Matrix4x4& objectToWorld, const DrawState& state);
     void DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices, const Matrix4x4& objectToWorld,
                    const Material& material, const PixelProgram& program, const DrawState& state);
     // Queues a large plain picture for the CPU stage, copied (opaque) or alpha blended as the
@@ -201,6 +207,7 @@ private:
     float runMinX_ = 0, runMinY_ = 0, runMaxX_ = 0, runMaxY_ = 0;
     std::array<int, 4> runBox_{};  // where the open run's test can pass (x0, y0, x1, y1)
     bool cpuRun_ = false;            // the open run's layer is the CPU stage's
+    bool nearClipping_ = false;      // the item being drawn is one already cut at the near plane
     std::array<int, 4> layerBox_{};  // the part of that layer cleared so far
 };
 

@@ -180,6 +180,9 @@ struct DrawContext::Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<uint8_t> usable;
+    // An item cut at a perspective camera's near plane (DrawContext::DrawNearClipped).
+    std::vector<RasterVertex> nearVertices;
+    std::vector<int> nearIndices;
     SDL_Texture* texture = nullptr;
     BlendMode blend = BlendMode::Alpha;
     // The stencil of the context (target width x height, bottom row first) and the triangles

@@ -232,6 +232,45 @@ TEST(Drawing, MeshColoursUvsAndViewports) {
 // Pixels written one by one and pixels drawn by the device stay in step in both directions.
 // A picture with full alpha replaces what lies under it (the device copies it without blending);
 // translucency in the renderer's colour or in a single texel still lets the background through.
+// A floor reaching behind a perspective camera: each of its two triangles has a corner behind
+// it, so each is cut at the near plane and the part ahead is drawn, its texture (green over
+// x < 0, white over x > 0) still mapped where it lies; the sky above stays the background.
+TEST(Drawing, APerspectiveCameraCutsTrianglesAtItsNearPlane) {
+    HeadlessEngine e;
+    auto target = std::make_shared<RenderTexture>(40, 40);
+    auto& camGo = GameObject::Create("Cam");
+    camGo.transform().SetPosition({0, 0, -10});
+    auto& cam = camGo.AddComponent<Camera>();
+    cam.SetOrthographic(false);
+    cam.SetFieldOfView(90);
+    cam.SetNearClipPlane(0.3f);
+    cam.SetTargetTexture(target);
+    cam.SetBackgroundColor(Color::black());
+    auto tex = std::make_shared<Texture2D>(2, 1);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixel(0, 0, Color::green());
+    tex->SetPixel(1, 0, Color::white());
+    tex->Apply();
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
+    material->SetMainTexture(tex);
+    auto floor = std::make_shared<Mesh>();
+    floor->SetVertices({{-20, -1, -20}, {-20, -1, 30}, {20, -1, 30}, {20, -1, -20}});
+    floor->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    floor->SetTriangles({0, 1, 2, 2, 3, 0});
+    auto& floorGo = GameObject::Create("Floor");
+    floorGo.AddComponent<MeshFilter>().SetSharedMesh(floor);
+    floorGo.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    cam.Render();
+    EXPECT_EQ(Color32(target->DevicePixel(5, 1)), Color32(0, 255, 0, 255)) << "the floor's left half, right below the camera";
+    EXPECT_EQ(Color32(target->DevicePixel(34, 1)), Color32(255, 255, 255, 255)) << "its right half";
+    EXPECT_EQ(Color32(target->DevicePixel(5, 15)), Color32(0, 255, 0, 255)) << "farther ahead";
+    EXPECT_EQ(Color32(target->DevicePixel(20, 30)), Color32(0, 0, 0, 255)) << "above the horizon";
+    // Wholly behind the camera, nothing is drawn.
+    floorGo.transform().SetPosition({0, 0, -40});
+    cam.Render();
+    EXPECT_EQ(Color32(target->DevicePixel(5, 1)), Color32(0, 0, 0, 255));
+}
+
 TEST(Drawing, OpaquePicturesCoverAndTranslucentOnesBlend) {
     HeadlessEngine e;
     TinyScreen(Color::blue());

@@ -87,6 +87,7 @@ void OfficeRunSubActorController::ResetRunner() {
     hasBufferedTurn = false;
     currentTurnTrigger = nullptr;
     bufferTurnTrigger = nullptr;
+    usedTurnTrigger_ = nullptr;
     currentClimbTrigger = nullptr;
     RunnerKillSequence(jumpSequence);
     RunnerKillSequence(slideSequence);
@@ -159,6 +160,7 @@ void OfficeRunSubActorController::TurnTo(ETurnTriggerType side) {
     RunnerShowCamera(turnCamera, true);
     isTurning = true;
     if (auto* corner = currentTurnTrigger.get()) {
+        usedTurnTrigger_ = corner;
         const engine::Vector3 at = corner->transform().position();
         engine::tween::MoveX(transform(), at.x, turnDuration).SetUpdate(UpdateClock::FixedStep);
         engine::tween::MoveZ(transform(), at.z, turnDuration).SetUpdate(UpdateClock::FixedStep);
@@ -229,9 +231,12 @@ void OfficeRunSubActorController::OnBodyTriggerEnter(engine::Collider& other) {
     if (gameState == EOfficeRunGameState::Dead) return;
     auto& object = other.gameObject();
     if (object.GetComponent<RenewMapTrigger>()) Send<Container::Command::CreateNewPathCommand>();
-    if (auto* turn = object.GetComponent<TurnTrigger>()) {
+    // The corner just turned at is touched again when a lane change crosses its marker after the
+    // turn: it is used up, or a press would carry the runner back onto it.
+    if (auto* turn = object.GetComponent<TurnTrigger>(); turn && turn != usedTurnTrigger_.get()) {
         if (turn->isBufferTrigger) {
             bufferTurnTrigger = turn;
+            D::Log(std::string("Adam nears a corner: ") + EngineEnumName(turn->type));
         } else {
             currentTurnTrigger = turn;
             if (hasBufferedTurn) TurnTo(turn->type);

@@ -6,7 +6,8 @@
 // screen returns to the meeting and the boss takes him back); a harmless one brings the boss
 // close. Each physics step he lays the trail on which the chasing boss follows him,
 // `maxAdamPosCacheLength` steps behind. A new run resets lane, state, pose, the turn and the
-// climb (a collapse in a turn or a climb would otherwise leave the next run standing still).
+// climb (a collapse in a turn or a climb would otherwise leave the next run standing still). The
+// corner of the last turn is used up: a lane change that crosses its marker again arms nothing.
 #include <string>
 #include <vector>
 
@@ -103,6 +104,8 @@ private:
     void TurnTo(ETurnTriggerType side);
     void Collapse();
     void MoveToLane(EOfficeRunLaneType lane);
+    // The corner marker of the last turn: touching it again arms nothing.
+    engine::Ref<TurnTrigger> usedTurnTrigger_;
     engine::Collider::ListenerId contactListener_ = -1;
     engine::Ref<engine::Collider> listenedCollider_;
 };

@@ -264,6 +264,52 @@ TEST_F(L069OfficeRunTest, ACornerPassedWithoutAPressStillTurnsOntoItsMarkerLater
     StepSeconds(0.3);
     EXPECT_NEAR(runner.transform().position().z, corner.transform().position().z, 1e-3f);
     EXPECT_NEAR(runner.transform().forward().x, -1.0f, 1e-3f);
+    // Touched again (a lane change crossing its marker after the turn), the used corner arms
+    // nothing: the press changes lane instead of carrying him back onto it.
+    runner.OnBodyTriggerEnter(*corner.gameObject().GetComponent<engine::Collider>());
+    EXPECT_EQ(runner.currentTurnTrigger.get(), nullptr);
+    runner.OnStartPerformLeft(true);
+    EXPECT_FALSE(runner.isTurning);
+    EXPECT_EQ(runner.currentLane, EOfficeRunLaneType::Left);
+}
+
+TEST_F(L069OfficeRunTest, TheScenesCornersTurnABufferedPressAndStopAMissedTurnAtTheirWall) {
+    auto& course = Find<OfficeRunGameController>();
+    ASSERT_EQ(course.leftMapSegList.size(), 1u);
+    ASSERT_EQ(course.rightMapSegList.size(), 1u);
+    const auto left = course.leftMapSegList, right = course.rightMapSegList;
+    struct Case {
+        bool right;
+        const char* line;
+        float forwardX;
+    };
+    const Case cases[] = {{true, "Adam nears a corner: RightTurnTrigger", 1.0f}, {false, "Adam nears a corner: LeftTurnTrigger", -1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        // Every path of this run ends on the scene's corner of that side.
+        course.leftMapSegList = course.rightMapSegList = course.upMapSegList = course.downMapSegList = c.right ? right : left;
+        const std::size_t nears = LinesWith(c.line).size(), walls = LinesWith("Adam hits CornerWallObstacle").size();
+        auto& runner = StartRun();
+        // In the middle lane, clear of the doors and passers-by, up to the first corner's buffer.
+        ASSERT_TRUE(StepUntil([&] { return LinesWith(c.line).size() > nears; }, 20.0));
+        EXPECT_EQ(runner.gameState, EOfficeRunGameState::Running);
+        if (c.right) runner.OnStartPerformRight(true);
+        else runner.OnStartPerformLeft(true);
+        EXPECT_TRUE(runner.hasBufferedTurn);
+        EXPECT_EQ(runner.currentLane, EOfficeRunLaneType::Middle);
+        ASSERT_TRUE(StepUntil([&] { return runner.isTurning; }, 1.0)) << "the corner marker turns him without a further press";
+        StepSeconds(0.5);
+        EXPECT_FALSE(runner.isTurning);
+        EXPECT_EQ(runner.gameState, EOfficeRunGameState::Running) << "the wall ahead is not touched by a runner who turned";
+        EXPECT_NEAR(runner.transform().forward().x, c.forwardX, 1e-3f);
+        // The next corner, passed without a press, ends the run on the wall straight ahead.
+        ASSERT_TRUE(StepUntil([&] { return runner.gameState == EOfficeRunGameState::Dead; }, 20.0));
+        EXPECT_EQ(LinesWith(c.line).size(), nears + 2);
+        EXPECT_EQ(LinesWith("Adam hits CornerWallObstacle").size(), walls + 1);
+        EXPECT_EQ(Model().SplitScreenType.Value(), ESplitScreenType::MainView);
+        // The boss takes him back into the meeting before the next run.
+        ASSERT_TRUE(StepUntil([&] { return Model().PlayerControlType.Value() == EPlayerControlType::WalkSpine; }, 30.0));
+    }
 }
 
 TEST_F(L069OfficeRunTest, AJumpNeedsTheGroundButASlideReplacesAJumpInTheAir) {

@@ -17,6 +17,7 @@ ENGINE_ENUM_NAMES(EMapSegType, "Straight", "LeftCorner", "RightCorner")
 enum class EMapDirection { Front = 0, Back = 1, Left = 2, Right = 3 };
 ENGINE_ENUM_NAMES(EMapDirection, "Front", "Back", "Left", "Right")
 enum class ETurnTriggerType { LeftTurnTrigger = 0, RightTurnTrigger = 1 };
+ENGINE_ENUM_NAMES(ETurnTriggerType, "LeftTurnTrigger", "RightTurnTrigger")
 enum class EClimbTriggerType { UpTrigger = 0, DownTrigger = 1 };
 
 // The unit vector and the yaw (degrees about the up axis) of a course direction.
