@@ -190,8 +190,9 @@ void BuildGallery(engine::Transform* framingBox) {
     }
     GalleryHideArea("GalleryHideAbove", s, {0, 9.5f, 0}, {24.0f, 7.0f});
     GalleryHideArea("GalleryHideBelow", s, {0, -10.7f, 0}, {24.0f, 7.0f});
-    GalleryHideArea("GalleryHideLeft", s, {-12.0f, -0.4f, 0}, {8.0f, 12.0f});
-    GalleryHideArea("GalleryHideRight", s, {12.0f, -0.4f, 0}, {8.0f, 12.0f});
+    // Beside the examined photo only, clear of the grid and of the back button.
+    GalleryHideArea("GalleryHideLeft", s, {-12.5f, -1.0f, 0}, {8.0f, 8.0f});
+    GalleryHideArea("GalleryHideRight", s, {12.5f, -1.0f, 0}, {8.0f, 8.0f});
 
     // The templates of a taken photo and of an examined copy.
     gallery.photoTemplate = std::make_shared<engine::Prefab>("L075GalleryPhoto", [](engine::GameObject& go) {
