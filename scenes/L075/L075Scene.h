@@ -13,11 +13,12 @@ namespace Scenes::L075 {
 inline constexpr engine::Vector3 kBoxStart{0.0f, 0.0f, 0.0f};
 inline constexpr float kBoxWidth = 4.0f, kBoxHeight = 3.0f;
 inline constexpr float kBoxMinX = -13.0f, kBoxMaxX = 13.0f, kBoxMinY = -5.5f, kBoxMaxY = 4.0f;
-// The five sights.
-inline constexpr engine::Vector3 kCabin{-11.0f, 0.8f, 0.0f};
+// The five sights, apart enough that the box leaves each before it meets the next on the way
+// cabin, castle, portal, otter, lone tree (a contact that ends resets the photo's target).
+inline constexpr engine::Vector3 kCabin{-12.0f, -0.5f, 0.0f};
 inline constexpr engine::Vector3 kCastle{-4.0f, 3.2f, 0.0f};
 inline constexpr engine::Vector3 kPortal{4.0f, 2.8f, 0.0f};
-inline constexpr engine::Vector3 kOtter{11.0f, -1.0f, 0.0f};
+inline constexpr engine::Vector3 kOtter{13.0f, -3.0f, 0.0f};
 inline constexpr engine::Vector3 kLoneTree{11.0f, 3.4f, 0.0f};
 // The crime scene, in the woods at the lower left; the bear comes from the right.
 inline constexpr engine::Vector3 kCrimeScene{-9.0f, -4.5f, 0.0f};

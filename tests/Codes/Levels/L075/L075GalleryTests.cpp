@@ -131,6 +131,55 @@ TEST_F(L075GalleryTest, ThePhotoThatFillsTheGalleryOpensItWithTheNoticeForASecon
     EXPECT_NEAR(Now() - filled, 1.0, 0.05);
 }
 
+TEST_F(L075GalleryTest, DeletingTheWeddingPhotoByThePressesUnlocksItInTheSoundOrderOfEachStep) {
+    Load();
+    const std::vector<int> ids = {SE::L075_Memory_Shortage, SE::L075_Cursor_Place, SE::L075_Photo_Examine, SE::L075_Choice_Confirm};
+    using V = std::vector<int>;
+    const int notice = SE::L075_Memory_Shortage, cursor = SE::L075_Cursor_Place, examine = SE::L075_Photo_Examine,
+              confirm = SE::L075_Choice_Confirm;
+    auto& box = Box();
+    size_t mark = 0;
+    auto since = [&] {
+        auto all = SoundOrder(ids);
+        V out(all.begin() + static_cast<long>(mark), all.end());
+        mark = all.size();
+        return out;
+    };
+    auto press = [&](void (PhotoShootMainActorController::*direction)(bool)) {
+        (box.*direction)(true);
+        (box.*direction)(false);
+        StepSeconds(0.1);
+    };
+    Photos(7);
+    since();
+    Photo(EPhotoTarget::None);
+    EXPECT_EQ(since(), (V{notice, cursor}));
+    ASSERT_TRUE(StepUntil([this] { return Model().GalleryState.Value() == EGalleryState::BrowsingPhotos; }, 2.0));
+    StepSeconds(0.1);
+    since();
+    // The wedding photo is at 8 + 6: three rows down, two to the right.
+    using A = PhotoShootMainActorController;
+    for (auto d : {&A::OnStartPerformDown, &A::OnStartPerformDown, &A::OnStartPerformDown, &A::OnStartPerformRight, &A::OnStartPerformRight})
+        press(d);
+    EXPECT_EQ(since(), (V{cursor, cursor, cursor, cursor, cursor}));
+    ASSERT_EQ(Gallery().activePhotoIndex, 8 + Scenes::L075::kWeddingPhotoIndex);
+    Select();
+    EXPECT_EQ(since(), (V{cursor, examine, confirm}));
+    StepSeconds(0.1);
+    press(&A::OnStartPerformRight);
+    Select();
+    EXPECT_EQ(since(), (V{cursor, confirm}));
+    StepSeconds(0.45);
+    press(&A::OnStartPerformRight);
+    Select();
+    EXPECT_EQ(since(), (V{confirm}));
+    ASSERT_TRUE(StepUntil([this] { return Gallery().PhotoCount() == 15; }, 1.0));
+    EXPECT_EQ(since(), (V{cursor}));
+    StepSeconds(2.5);
+    EXPECT_TRUE(Unlocked("L075_A0"));
+    EXPECT_EQ(LinesWith("Achievement: L075_A0 is unlocked!").size(), 1u);
+}
+
 TEST_F(L075GalleryTest, NavigationMovesOverTheGridAndTheBackButton) {
     Load();
     Photos(2);  // 10 photos: the third row holds two
@@ -370,9 +419,13 @@ TEST_F(L075GalleryTest, DeletingTheLastOrTheOnlyPhotoMovesTheCursorToWhatRemains
 TEST_F(L075GalleryTest, ADeletedPieceOrHeadNeverCompletesTheFigure) {
     Load();
     auto& g = Gallery();
-    // The scene's order already holds the figure with the head at 1 (checked only on an
-    // arrangement); deleting its left leg at 5 leaves that leg's old index standing in place.
-    ASSERT_EQ(g.exodiaHead->photoIndex, 0);  // never arranged yet
+    // The scene's order holds the figure with the head at 1, checked only on an arrangement.
+    // With the pieces' places as an arrangement leaves them, deleting the left leg at 5 leaves
+    // its last place standing where the check wants a leg.
+    for (int i = 0; i < g.PhotoCount(); ++i) {
+        if (auto* piece = dynamic_cast<ExodiaPiecePhoto*>(g.photos[i].get())) piece->UpdatePhotoIndex(i);
+    }
+    ASSERT_EQ(g.exodiaHead->leftLegPhoto->photoIndex, 5);
     g.activePhotoIndex = 5;
     g.DeleteActivePhoto();
     StepSeconds(2.5);
