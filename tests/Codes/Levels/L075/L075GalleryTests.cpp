@@ -442,6 +442,28 @@ TEST_F(L075GalleryTest, ADeletedPieceOrHeadNeverCompletesTheFigure) {
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(L075GalleryTest, TooFewSlotsAndAnUnsetPieceAreReportedAtLoadAndThePlayGoesOn) {
+    LoadLevel("L075", [] {
+        auto* g = engine::FindObjectOfType<GalleryController>();
+        g->photoSlots.resize(12);
+        g->exodiaHead->leftLegPhoto = nullptr;
+    });
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 8.0));
+    auto reported = [this](const std::string& what) {
+        for (const auto& e : Errors())
+            if (e.find(what) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(reported("the gallery CameraGallery has 12 photo slots for a limit of 16 photos")) << ::testing::PrintToString(Errors());
+    EXPECT_TRUE(reported("the head photo PhotoHead has no leftLegPhoto")) << ::testing::PrintToString(Errors());
+    // Photos past the slots stay where they are; the figure with a leg missing never completes.
+    Photos(8);
+    EXPECT_EQ(Model().CameraState.Value(), ECameraState::Managing);
+    StepSeconds(2.5);
+    EXPECT_FALSE(Unlocked("L075_A1"));
+    EXPECT_EQ(Errors().size(), 2u) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(L075GalleryTest, TheFiveLandmarksHeldAtOnceUnlockOnce) {
     struct Case {
         const char* name;
