@@ -163,10 +163,11 @@ void BuildGallery(engine::Transform* framingBox) {
     auto& bar = Place("GalleryTopBar", s, {0, 5.65f, 0});
     auto* b = &bar.transform();
     PlainArea("l075_gallery_top_bar_slate", b, {0, 0, 0}, {19.4f, 1.5f}, Color(0.22f, 0.25f, 0.33f, 1), 830);
-    auto& back = PlainArea("l075_gallery_back_button_grey", b, {-8.0f, 0, 0}, {2.0f, 1.0f}, Color(0.4f, 0.43f, 0.5f, 1), 831);
-    Label("GalleryBackLabel", b, {-8.0f, 0, 0}, "BACK", 6.0f, {2.0f, 0.9f}, 832, kGalleryInk);
-    Label("GalleryTitle", b, {0, 0, 0}, "GALLERY", 7.0f, {6.0f, 1.0f}, 832, kGalleryInk);
-    auto& counterText = Label("GalleryCapacityText", b, {7.6f, 0, 0}, "", 7.0f, {3.4f, 1.0f}, 832, kGalleryInk);
+    auto& back = PlainArea("l075_gallery_back_button_grey", b, {-8.0f, 0, 0}, {2.6f, 1.0f}, Color(0.4f, 0.43f, 0.5f, 1), 831);
+    Label("GalleryBackLabel", b, {-8.0f, 0, 0}, "BACK", 6.0f, {2.6f, 0.9f}, 832, kGalleryInk);
+    Label("GalleryTitle", b, {-3.0f, 0, 0}, "GALLERY", 7.0f, {5.0f, 1.0f}, 832, kGalleryInk);
+    // Left of the page's sticker bar, which covers the top right corner.
+    auto& counterText = Label("GalleryCapacityText", b, {1.2f, 0, 0}, "", 7.0f, {3.4f, 1.0f}, 832, kGalleryInk);
     counterText.SetRichText(true);
     auto& counter = counterText.gameObject().AddComponent<GalleryCapacityText>();
     counter.capacityText = &counterText;
@@ -219,6 +220,7 @@ void BuildGallery(engine::Transform* framingBox) {
         }
         photo->setInitialTexture = true;
         photo->initialTexture = Scenes::Templates::PaintedPicture(pictures[i].picture, 64, 48, pictures[i].paint);
+        photo->initialTexture->wrapMode = engine::TextureWrapMode::Clamp;
         initial.push_back(photo);
         gallery.initialPhotos.emplace_back(photo);
     }
@@ -235,16 +237,16 @@ void BuildGallery(engine::Transform* framingBox) {
     auto& examine = Place("ExaminePhotoPopup", s, {0, -0.4f, 0});
     auto* e = &examine.transform();
     gallery.examinePhotoPopupTransform = e;
-    PlainArea("l075_examine_panel_slate", e, {0, 0, 0}, {14.0f, 11.6f}, Color(0.2f, 0.22f, 0.3f, 1), 861);
-    auto& examineBack = PlainArea("l075_examine_back_button_grey", e, {-4.5f, 4.7f, 0}, {2.0f, 1.0f}, Color(0.4f, 0.43f, 0.5f, 1), 864);
-    Label("ExamineBackLabel", e, {-4.5f, 4.7f, 0}, "BACK", 6.0f, {2.0f, 0.9f}, 865, kGalleryInk);
-    auto& examineDelete = PlainArea("l075_examine_delete_button_red", e, {4.5f, 4.7f, 0}, {2.0f, 1.0f}, Color(0.7f, 0.2f, 0.2f, 1), 864);
-    Label("ExamineDeleteLabel", e, {4.5f, 4.7f, 0}, "DELETE", 6.0f, {2.0f, 0.9f}, 865, kGalleryInk);
-    auto& examinedFrame = Place("ExaminedPhotoFrame", e, {0, -0.6f, 0});
+    PlainArea("l075_examine_panel_slate", e, {0, -0.6f, 0}, {14.0f, 10.6f}, Color(0.2f, 0.22f, 0.3f, 1), 861);
+    auto& examineBack = PlainArea("l075_examine_back_button_grey", e, {-4.5f, 3.6f, 0}, {2.6f, 1.0f}, Color(0.4f, 0.43f, 0.5f, 1), 864);
+    Label("ExamineBackLabel", e, {-4.5f, 3.6f, 0}, "BACK", 6.0f, {2.6f, 0.9f}, 865, kGalleryInk);
+    auto& examineDelete = PlainArea("l075_examine_delete_button_red", e, {4.5f, 3.6f, 0}, {2.6f, 1.0f}, Color(0.7f, 0.2f, 0.2f, 1), 864);
+    Label("ExamineDeleteLabel", e, {4.5f, 3.6f, 0}, "DELETE", 6.0f, {2.6f, 0.9f}, 865, kGalleryInk);
+    auto& examinedFrame = Place("ExaminedPhotoFrame", e, {0, -1.4f, 0});
     PlainArea("l075_examine_photo_mat_dark", &examinedFrame.transform(), {0, 0, 0}, {kExamineW + 0.4f, kExamineH + 0.4f},
               Color(0.08f, 0.08f, 0.1f, 1), 862);
-    auto& leftArrow = PlainArea("l075_examine_arrow_left_white", e, {-6.3f, -0.6f, 0}, {0.5f, 1.4f}, kGalleryInk, 866);
-    auto& rightArrow = PlainArea("l075_examine_arrow_right_white", e, {6.3f, -0.6f, 0}, {0.5f, 1.4f}, kGalleryInk, 866);
+    auto& leftArrow = PlainArea("l075_examine_arrow_left_white", e, {-6.3f, -1.4f, 0}, {0.5f, 1.4f}, kGalleryInk, 866);
+    auto& rightArrow = PlainArea("l075_examine_arrow_right_white", e, {6.3f, -1.4f, 0}, {0.5f, 1.4f}, kGalleryInk, 866);
     gallery.examineBackButtonTransform = &examineBack.transform();
     gallery.examineDeleteButtonTransform = &examineDelete.transform();
     gallery.examinePhotoTransform = &examinedFrame.transform();
@@ -252,9 +254,9 @@ void BuildGallery(engine::Transform* framingBox) {
     gallery.examineRightArrowRenderer = &rightArrow;
     gallery.examinePhotoCursorContainer = &Place("ExamineCursorContainer", e, {0, 0, 0}).transform();
     gallery.examinePhotoContainer = &Place("ExaminedPhotos", e, {0, 0, 0}).transform();
-    gallery.leftExamineSlotTransform = &Place("ExamineSlotLeft", e, {-13.0f, -0.6f, 0}).transform();
-    gallery.centerExamineSlotTransform = &Place("ExamineSlotCenter", e, {0, -0.6f, 0}).transform();
-    gallery.rightExamineSlotTransform = &Place("ExamineSlotRight", e, {13.0f, -0.6f, 0}).transform();
+    gallery.leftExamineSlotTransform = &Place("ExamineSlotLeft", e, {-13.0f, -1.4f, 0}).transform();
+    gallery.centerExamineSlotTransform = &Place("ExamineSlotCenter", e, {0, -1.4f, 0}).transform();
+    gallery.rightExamineSlotTransform = &Place("ExamineSlotRight", e, {13.0f, -1.4f, 0}).transform();
 
     // ---- the delete confirmation.
     auto& deleteFilter = PlainArea("l075_delete_filter_black", s, {0, -0.4f, 0}, {19.4f, 13.6f}, Color(0, 0, 0, 0), 875);
@@ -308,7 +310,7 @@ void BuildGallery(engine::Transform* framingBox) {
     controller.bottomRightCorner = corner("CursorBottomRight", 1, -1);
     controller.toggleTrigger = &cursorTrigger;
     controller.sortingGroup = &group;
-    controller.buttonScale = {1.15f, 0.65f};
+    controller.buttonScale = {1.45f, 0.65f};
     controller.galleryPhotoScale = {kPhotoW * 0.5f + 0.2f, kPhotoH * 0.5f + 0.2f};
     controller.examinePhotoScale = {kExamineW * 0.5f + 0.3f, kExamineH * 0.5f + 0.3f};
     controller.galleryOrder = 820;

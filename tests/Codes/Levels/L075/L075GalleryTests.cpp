@@ -165,7 +165,12 @@ TEST_F(L075GalleryTest, DeletingTheWeddingPhotoByThePressesUnlocksItInTheSoundOr
     ASSERT_EQ(Gallery().activePhotoIndex, 8 + Scenes::L075::kWeddingPhotoIndex);
     Select();
     EXPECT_EQ(since(), (V{cursor, examine, confirm}));
-    StepSeconds(0.1);
+    StepSeconds(0.5);
+    // The cursor shows on the pop-up's back button.
+    EXPECT_TRUE(Cursor().cornerGroup->gameObject().activeInHierarchy());
+    EXPECT_EQ(&Cursor().transform().parent()->gameObject(), &Gallery().examinePhotoCursorContainer->gameObject());
+    EXPECT_NEAR(Cursor().transform().lossyScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(Cursor().transform().lossyScale().y, 1.0f, 1e-3f);
     press(&A::OnStartPerformRight);
     Select();
     EXPECT_EQ(since(), (V{cursor, confirm}));

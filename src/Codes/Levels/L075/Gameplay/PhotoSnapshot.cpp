@@ -56,6 +56,7 @@ engine::Routine PhotoSnapshot::SetImageFromRenderTexture(std::shared_ptr<engine:
     engine::Camera::RenderInto(*source);
     auto texture = std::make_shared<engine::Texture2D>(source->width(), source->height(), engine::TextureFormat::RGBA32, false);
     texture->name = "L075Photo";
+    texture->wrapMode = engine::TextureWrapMode::Clamp;
     auto previous = engine::RenderTexture::active();
     engine::RenderTexture::SetActive(source);
     texture->ReadPixels(engine::Rect(0, 0, static_cast<float>(source->width()), static_cast<float>(source->height())), 0, 0, false);
@@ -68,6 +69,7 @@ void PhotoSnapshot::SetImage(PhotoSnapshot& source) {
     if (const auto& image = source.imageTexture) {
         auto texture = std::make_shared<engine::Texture2D>(image->width(), image->height(), engine::TextureFormat::RGBA32, false);
         texture->name = "L075PhotoCopy";
+        texture->wrapMode = engine::TextureWrapMode::Clamp;
         texture->LoadRawTextureData(image->GetRawTextureData());
         texture->Apply(false);
         ShowImage(std::move(texture));

@@ -49,7 +49,13 @@ void SelectionCursorController::Awake() {
 }
 
 void SelectionCursorController::OnMoveSelectionCursor(const Event::NotifyMoveSelectionCursorArgs& e) {
-    transform().SetParent(e.cursorContainer.get(), true);
+    // Under the new container at the same place on screen, at the cursor's own size: a container
+    // that is still opening from scale 0 gives no place to keep and no scale to divide by.
+    auto* container = e.cursorContainer.get();
+    const auto world = transform().position();
+    transform().SetParent(container, false);
+    const auto scale = container ? container->lossyScale() : engine::Vector3(1, 1, 1);
+    if (scale.x != 0.0f && scale.y != 0.0f) transform().SetPosition(world);
     UpdateSortingOrder(e.selection);
     const bool snap = ShouldSnap(e.selection);
     MoveCursor({e.localPosition.x, e.localPosition.y, 0}, snap);

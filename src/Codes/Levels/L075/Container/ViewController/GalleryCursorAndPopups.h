@@ -2,7 +2,8 @@
 // The gallery's selection cursor and its two pop-ups.
 //
 // SelectionCursorController: four corner brackets that frame what the gallery selects. On each
-// move it goes under the container the gallery names (keeping where it is on screen), takes the
+// move it goes under the container the gallery names (keeping where it is on screen, and its own
+// size: the examine pop-up's container may still be at scale 0), takes the
 // sorting order of that layer, and glides (photo to photo in the grid, within the examine
 // pop-up) or jumps (any change of layer, any move from the back button) to the element, its
 // corners spread to the element's kind. Its corners hide while it overlaps a hide area.
