@@ -544,11 +544,13 @@ TEST_F(L075GalleryTest, TheFigureCheckWantsTheArmsBesideTheHeadAndTheLegsBelowIt
 TEST_F(L075GalleryTest, APhotoHoldsTheFrameOfItsPressAndItsStarOnlyWithATarget) {
     Load();
     auto& g = Gallery();
-    Photo(EPhotoTarget::None);
     Photo(EPhotoTarget::Castle);
+    // The box put over the portal in the frame of the press: the photo holds that frame's view.
+    Box().transform().SetPosition(Scenes::L075::kPortal);
+    Photo(EPhotoTarget::None);
     StepSeconds(0.05);
-    auto* castle = g.photos[0].get();
-    auto* none = g.photos[1].get();
+    auto* castle = g.photos[1].get();
+    auto* none = g.photos[0].get();  // of the portal, the target left unset
     ASSERT_TRUE(castle->imageTexture && none->imageTexture);
     EXPECT_EQ(castle->imageTexture->width(), Scenes::L075::kPhotoWidthPixels);
     EXPECT_EQ(castle->snapshotRenderer->material()->GetTexture(PhotoSnapshot::OverrideTextureId()), castle->imageTexture);
@@ -564,6 +566,7 @@ TEST_F(L075GalleryTest, APhotoHoldsTheFrameOfItsPressAndItsStarOnlyWithATarget) 
         same += engine::Color32(c) == p;
     }
     EXPECT_EQ(same, words.size());
+    EXPECT_NE(castle->imageTexture->GetPixels32(), pixels);
     // The star: hidden for a photo of nothing, kept for a target (the photos start when the
     // gallery first shows).
     FillAndBrowse();
