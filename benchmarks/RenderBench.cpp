@@ -151,6 +151,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L066/Container/ViewController/GhostController.h"
 #include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
 #include "Codes/Levels/L073/Container/WaitClerkChattingContainer.h"
+#include "Codes/Levels/L075/Container/PhotoShootContainer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -430,6 +431,26 @@ void BM_RenderL073Split1280x720(benchmark::State& state) {
     TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL073Split1280x720)->Unit(benchmark::kMillisecond);
+
+// L075 with the camera's gallery open on a photo examined: the grid of photos (each drawn
+// through its own material's image), the top bar, the dimmed grid and the enlarged copy.
+void BM_RenderL075Gallery1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    LoadLevel(e, "L075");
+    e.step(400);  // in "Interaction"
+    auto* model = Codes::Levels::L075::Container::PhotoShootContainer::LiveModel();
+    if (!model) {
+        state.SkipWithError("L075 has no model");
+        return;
+    }
+    model->CameraState.SetValue(Codes::Levels::L075::ECameraState::Managing);
+    e.step(90);  // the memory notice has handed back the grid
+    model->GalleryState.SetValue(Codes::Levels::L075::EGalleryState::ExaminingPhoto);
+    e.step(40);  // the examine pop-up has opened
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL075Gallery1280x720)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const char* scene :

@@ -10,6 +10,8 @@
 // cutscene; the flow moves on to "Interaction" itself. The graph moves "Entry" on at once and has
 // no timed move of its own.
 //
+// The camera's gallery, its cursor and pop-ups are built in scenes/L075/L075Gallery.cpp.
+//
 // Layout: see scenes/L075/L075Scene.h. No art exists: every picture is a stand-in named after
 // what it shows.
 #include <memory>
@@ -49,6 +51,11 @@ namespace Layer = Brinvale::Constants;
 
 const Color kSkin(0.95f, 0.78f, 0.62f, 1);
 const Color kInk(0.15f, 0.15f, 0.18f, 1);
+
+void OnUiLayer(engine::GameObject& go) {
+    go.SetLayer(Layer::LayerId::UI);
+    for (auto* child : go.transform().children()) OnUiLayer(child->gameObject());
+}
 
 // An animator that rests in "Hidden" until `trigger`, then plays `clip` once (in the state named
 // like the trigger) and stays there.
@@ -185,6 +192,8 @@ void BuildHands(engine::Transform* hike, PhotoShootMainActorController&) {
     show->SetCurve("VickeyHandLook", engine::AnimatedProperty::LocalPositionY, {{0, 0}, {1.0f, 10.5f}}, engine::CurveInterpolation::Smooth);
     auto& animator = TriggeredMove(vickey, "L075VickeyHand", "Show", show);
     vickey.AddComponent<VickeyHandController>().vickeyHandAnimator = &animator;
+    OnUiLayer(camera);
+    OnUiLayer(vickey);
 }
 
 PhotoShootMainActorController& BuildFramingBox(engine::Transform* hike) {
@@ -238,6 +247,7 @@ PhotoShootMainActorController& BuildFramingBox(engine::Transform* hike) {
     auto& shutter = flashObject.AddComponent<ShutterController>();
     shutter.shutterFlashRenderer = &flash;
     shutter.capturedTargetParticles = &burst;
+    OnUiLayer(flashObject);
     return actor;
 }
 
@@ -296,6 +306,9 @@ void BuildLevel() {
     BuildBear(h);
     auto& actor = BuildFramingBox(h);
     BuildHands(h, actor);
+    BuildGallery(&actor.transform());
+    // What a photo must not show: the box's outline and burst, the flash, the hands.
+    for (auto* part : actor.transform().children()) OnUiLayer(part->gameObject());
 }
 
 }  // namespace

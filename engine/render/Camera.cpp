@@ -160,6 +160,15 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
+int Camera::RenderInto(const RenderTexture& target) {
+    std::vector<Camera*> cameras;
+    allCameras(cameras);
+    std::erase_if(cameras, [&target](const Camera* c) { return c->targetTexture().get() != &target; });
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (auto* camera : cameras) camera->Render();
+    return static_cast<int>(cameras.size());
+}
+
 void Camera::Render() {
     std::shared_ptr<RenderTexture> target = targetTexture_ ? targetTexture_ : Graphics::ScreenBuffer();
     target->Create();

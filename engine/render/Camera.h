@@ -116,6 +116,10 @@ public:
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
     // The first enabled camera whose object has this name, or null.
     static Camera* FindEnabled(std::string_view objectName);
+    // Renders now, by depth, every enabled camera on an active object that draws into `target`
+    // (a picture taken from a render texture in a frame that is not drawn, or before the frame
+    // is drawn); the number rendered.
+    static int RenderInto(const RenderTexture& target);
 
 private:
     // Camera-space point (x right, y up, z = distance forward) of a world point and back.

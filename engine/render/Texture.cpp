@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -42,7 +43,16 @@ int MipCount(int width, int height) {
 
 // ---------------------------------------------------------------- Texture
 
+namespace {
+std::atomic<int> gLiveTextures{0};
+}
+
+Texture::Texture() { gLiveTextures.fetch_add(1, std::memory_order_relaxed); }
+
+int Texture::liveCount() { return gLiveTextures.load(std::memory_order_relaxed); }
+
 Texture::~Texture() {
+    gLiveTextures.fetch_sub(1, std::memory_order_relaxed);
     if (handle_.texture) RenderDevice::Get().Release(handle_.texture, handle_.epoch);
     draw_detail::ForgetKeptPicture(this);
 }

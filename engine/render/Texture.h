@@ -55,6 +55,10 @@ public:
     // Counts changes of the device copy (uploads, draws).
     uint64_t updateCount() const { return updateCount_; }
 
+    // Textures of every kind alive in the process (Texture2D and render textures), for the
+    // checks that a feature frees what it makes.
+    static int liveCount();
+
     // The copy the drawing device holds (engine render code only): its texture, the device
     // epoch it was made in and the version of the content it holds.
     struct DeviceHandle {
@@ -68,7 +72,7 @@ public:
     DeviceHandle& deviceHandle() const { return handle_; }
 
 protected:
-    Texture() = default;
+    Texture();
     int width_ = 0;
     int height_ = 0;
     uint64_t updateCount_ = 0;

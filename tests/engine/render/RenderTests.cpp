@@ -202,6 +202,43 @@ TEST_F(SortingLayersFixture, CameraRendersIntoATextureThatReadsBack) {
     RenderTexture::SetActive(nullptr);
 }
 
+// RenderInto draws the enabled cameras of one target by depth (the later draw over the earlier),
+// and no camera of another target or an inactive one.
+TEST_F(SortingLayersFixture, RenderIntoDrawsTheCamerasOfThatTargetAlone) {
+    HeadlessEngine e;
+    auto target = std::make_shared<RenderTexture>(8, 8);
+    auto other = std::make_shared<RenderTexture>(8, 8);
+    auto camera = [](const char* name, const Color& background, float depth, std::shared_ptr<RenderTexture> t) -> Camera& {
+        auto& go = GameObject::Create(name);
+        go.transform().SetPosition({0, 0, -10});
+        auto& cam = go.AddComponent<Camera>();
+        cam.SetBackgroundColor(background);
+        cam.SetDepth(depth);
+        cam.SetTargetTexture(std::move(t));
+        return cam;
+    };
+    camera("Later", Color::red(), 5, target);
+    camera("Earlier", Color::blue(), -5, target);
+    camera("Other", Color::green(), 0, other);
+    camera("Off", Color::white(), 10, target).gameObject().SetActive(false);
+    EXPECT_EQ(Camera::RenderInto(*target), 2);
+    EXPECT_EQ(target->DevicePixel(3, 3), Color::red());
+    EXPECT_EQ(other->DevicePixel(3, 3), Color(0, 0, 0, 0));
+}
+
+// Texture::liveCount counts every kind of texture while it lives.
+TEST(TextureLiveCount, CountsTexturesOfEveryKindWhileTheyLive) {
+    const int before = Texture::liveCount();
+    {
+        auto picture = std::make_shared<Texture2D>(4, 4);
+        RenderTexture target(4, 4);
+        EXPECT_EQ(Texture::liveCount(), before + 2);
+        picture.reset();
+        EXPECT_EQ(Texture::liveCount(), before + 1);
+    }
+    EXPECT_EQ(Texture::liveCount(), before);
+}
+
 TEST(RenderTextureTests, CreateReleaseAndEightBitStorage) {
     HeadlessEngine e;
     RenderTexture rt(8, 4, 0, RenderTextureFormat::ARGB32);
