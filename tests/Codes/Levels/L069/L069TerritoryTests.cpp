@@ -345,6 +345,8 @@ TEST_F(L069TextureTerritoryTest, TheBossRunnerKeepsOneTurnAtATime) {
     StartMatch();
     auto& boss = Runner(GridBelong::Boss);
     ASSERT_TRUE(StepUntil([&] { return !boss.isFrozen; }, 1.5));
+    // At a degree a second each turn lasts minutes: turns left running would pile up.
+    boss.rotateSpeed = 1.0f;
     StepSeconds(1.0);
     const int early = engine::tween::ActiveCount();
     StepSeconds(3.0);
