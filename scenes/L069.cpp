@@ -703,7 +703,7 @@ PaperIOActorController& TerritoryRunner(const std::string& name, engine::Transfo
     return runner;
 }
 
-// The display at the right of the field: the countdown, a head and a share bar per side, and the
+// The display at the right of the field (the countdown, a head and a share bar per side) and the
 // winner's picture.
 PaperGameUIController& TerritoryDisplay(engine::Transform& screen) {
     auto& display = Place("PaperGameUI", &screen, {4.6f, 0, -0.02f});
@@ -720,8 +720,9 @@ PaperGameUIController& TerritoryDisplay(engine::Transform& screen) {
     ui.bossHead = &L069Flat("l069_paper_game_boss_head", d, {-1.0f, -0.1f, 0}, {0.5f, 0.5f}, {0.85f, 0.7f, 0.55f, 1}, kFieldOrder + 1);
     ui.adamPercentageBar = &bar("AdamPercentageBar", 0.7f, {0.9f, 0.2f, 0.2f, 1});
     ui.bossPercentageBar = &bar("BossPercentageBar", -0.1f, {0.2f, 0.7f, 0.2f, 1});
-    ui.adamWin = &L069Flat("l069_paper_game_adam_wins", d, {0, -1.7f, 0}, {2.0f, 1.4f}, {0.9f, 0.2f, 0.2f, 0}, kFieldOrder + 1);
-    ui.bossWin = &L069Flat("l069_paper_game_boss_wins", d, {0, -1.7f, 0}, {2.0f, 1.4f}, {0.2f, 0.7f, 0.2f, 0}, kFieldOrder + 1);
+    // The winner's picture over the middle of the field.
+    ui.adamWin = &L069Flat("l069_paper_game_adam_wins", &screen, {0, 0, -0.03f}, {3.2f, 1.6f}, {0.9f, 0.2f, 0.2f, 0}, kFieldOrder + 3);
+    ui.bossWin = &L069Flat("l069_paper_game_boss_wins", &screen, {0, 0, -0.03f}, {3.2f, 1.6f}, {0.2f, 0.7f, 0.2f, 0}, kFieldOrder + 3);
     return ui;
 }
 
