@@ -443,3 +443,34 @@ TEST_F(L069TextureTerritoryTest, TheBackTimerSendsTheBossHomeOnceAfterTwoSeconds
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(L069TextureTerritoryTest, TheWayHomeFromAnExcursionIsOffsetInPixelsAndTheAttackPointMayReachTheFarEdge) {
+    StartMatch();
+    auto& steering = Find<BossAIController>();
+    auto& game = Game();
+    ASSERT_TRUE(StepUntil([&] { return !Runner(GridBelong::Boss).isFrozen; }, 1.5));
+    // A leftward excursion broken off on the exit's row: home plus turnDistance pixels up.
+    steering._state = AIState::GoOut;
+    steering._outDirection = AIDirection::Left;
+    steering.exitPoint = steering.bossPointerProjector->localPosition();
+    steering.GoBackHome();
+    EXPECT_TRUE(Logged("111111111111"));
+    EXPECT_NEAR(steering.returnTarget.y - steering.homePosition.y, game.UnitHeight() * static_cast<float>(steering.turnDistance), 1e-5f);
+    EXPECT_EQ(steering._state, AIState::GoBack);
+    // An upward one off the exit's column: home plus turnDistance pixels right.
+    steering._state = AIState::GoOut;
+    steering._outDirection = AIDirection::Up;
+    steering.exitPoint = steering.bossPointerProjector->localPosition() + engine::Vector3{1, 0, 0};
+    steering.GoBackHome();
+    EXPECT_NEAR(steering.returnTarget.x - steering.homePosition.x, game.UnitWidth() * static_cast<float>(steering.turnDistance), 1e-5f);
+    // Adam's trail in the last cell, right of a point 6 pixels from the edge: the attack point
+    // lies 10 pixels on, clamped one past the last column: on the field's far edge.
+    game.CellAt(game.textureWidth - 1, 30)->pathBelong = GridBelong::Adam;
+    const auto from = game.ConvertToLocalPosition(game.textureWidth - 6, 30);
+    const auto attack = game.GetAttackPoint(4, GridBelong::Adam, 10, from);
+    EXPECT_NEAR(attack.x, game.canvasSize.width, 1e-4f);
+}
+
+}  // namespace
