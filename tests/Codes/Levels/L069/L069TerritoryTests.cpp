@@ -182,6 +182,11 @@ TEST_F(L069TextureTerritoryTest, AFieldThatIsNotAWholeNumberOfCellsIsRefusedWith
     ASSERT_FALSE(Errors().empty());
     EXPECT_NE(Errors().back().find("30x32"), std::string::npos) << Errors().back();
     EXPECT_EQ(field.GetGridDataByColorIndex(0), nullptr);
+    // A match asked of it ends at once, so the meeting's slides go on.
+    DailyMeetingContainer::LiveModel()->IsPaperGameActive.SetValue(true);
+    field.GameStart();
+    EXPECT_FALSE(DailyMeetingContainer::LiveModel()->IsPaperGameActive.Value());
+    EXPECT_FALSE(field.Running());
 }
 
 // ---------------------------------------------------------------- the share and the result
