@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/scene/GameObject.h"
@@ -163,6 +164,40 @@ void BM_L068IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L068");
 BENCHMARK(BM_L068IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L069IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L069"); }
 BENCHMARK(BM_L069IdleFrame)->Unit(benchmark::kMicrosecond);
+// A headless frame of L069's territory game: both runners, the captures, the boss's steering,
+// the countdown and the share; a new level and match every 1200 frames, inside the 30 s match.
+void BM_L069TerritoryMatchFrame(benchmark::State& state) {
+    engine::EngineConfig config;
+    config.headless = true;
+    config.seed = 1;
+    config.hasSeed = true;
+    engine::HeadlessEngine e(config);
+    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+    auto load = [&] {
+        engine::SceneManager::LoadSceneNow("L069");
+        e.step(1);
+        if (auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>())
+            Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+        e.step(150);
+        if (auto* model = Codes::Levels::L069::Container::DailyMeetingContainer::LiveModel()) {
+            model->PlayerControlType.SetValue(Codes::Levels::L069::EPlayerControlType::LaserPointer);
+            model->IsPaperGameActive.SetValue(true);
+        }
+        e.step(60);
+    };
+    load();
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames % 1200 == 0) {
+            state.PauseTiming();
+            load();
+            state.ResumeTiming();
+        }
+        e.step(1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_L069TerritoryMatchFrame)->Unit(benchmark::kMicrosecond);
 void BM_L070IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L070"); }
 BENCHMARK(BM_L070IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L071IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L071"); }

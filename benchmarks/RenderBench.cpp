@@ -414,6 +414,26 @@ void BM_RenderL069OfficeRun1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL069OfficeRun1280x720)->Unit(benchmark::kMillisecond);
 
+// L069's territory game on the slide, three seconds into a match: the game's camera close on the
+// field (its texture uploaded each frame of a painted trail), the display and the laser lines.
+void BM_RenderL069TerritoryMatch1280x720(benchmark::State& state) {
+    using namespace Codes::Levels::L069;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    LoadLevel(e, "L069");
+    e.step(200);
+    auto* model = Container::DailyMeetingContainer::LiveModel();
+    if (!model) {
+        state.SkipWithError("L069 has no model");
+        return;
+    }
+    model->PlayerControlType.SetValue(EPlayerControlType::LaserPointer);
+    model->IsPaperGameActive.SetValue(true);
+    e.step(180);
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL069TerritoryMatch1280x720)->Unit(benchmark::kMillisecond);
+
 // L073 with its split open: the counter on the left, the close-up of the hand holding the pen on
 // the right, both panels stencilled (the idle play never opens it).
 void BM_RenderL073Split1280x720(benchmark::State& state) {

@@ -26,6 +26,10 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/L069/Container/ViewController/BossPresentingController.h"
 #include "Codes/Levels/L069/Container/ViewController/SlidesController.h"
+#include "Codes/Levels/L069/Container/ViewController/BossAIController.h"
+#include "Codes/Levels/L069/Container/ViewController/PaperGameUIController.h"
+#include "Codes/Levels/L069/Container/ViewController/PaperIOActorController.h"
+#include "Codes/Levels/L069/Container/ViewController/PaperIOController.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
@@ -245,7 +249,7 @@ std::shared_ptr<engine::AnimatorController> BossPatterns() {
 
 // The boss at the right of the screen: his presenting figure (a suit with its pointing arm) and,
 // hidden, his running figure.
-void BuildBoss(engine::Transform* room) {
+engine::SpriteRenderer& BuildBoss(engine::Transform* room) {
     auto& boss = Place("BossPresenting", room, kPresentMark);
     auto& presenting = Place("BossPresentingFigure", &boss.transform(), {0, 0, 0});
     auto& suit = L069Flat("l069_boss_presenting_suit_navy", &presenting.transform(), {0, 1.8f, 0}, {1.6f, 3.6f}, {0.18f, 0.2f, 0.35f, 1}, kTableOrder - 5);
@@ -270,6 +274,7 @@ void BuildBoss(engine::Transform* room) {
     if (spine) controller.bossRunningMesh = spine->skeletonAnimation.get();
     controller.presentPosMark = &Place("PresentPosMark", room, kPresentMark).transform();
     controller.doorPosMark = &Place("DoorPosMark", room, {-11.0f, -4.4f, 0.3f}).transform();
+    return bossDot;
 }
 
 // The laser pointer lying on the table, and the spot Adam picks it up from.
@@ -282,7 +287,7 @@ void BuildPointerOnTable(engine::Transform* room) {
 }
 
 // The dot the player moves while Adam holds the pointer, and Adam's pointing figure at the table.
-void BuildLaserDot() {
+LaserPointerSubActorController& BuildLaserDot() {
     auto& pointingAdam = Place("AdamWithLaserPointer", nullptr, kPointerSpot);
     auto* pointingSpine = Scenes::Templates::SkeletonFigure<AdamSpine>(
         pointingAdam, {.level = "L069", .skeleton = "AdamOffice_SkeletonData", .skin = "Adam_Adult_Default_Briefcase_HandsUp", .sortingOrder = 30,
@@ -302,6 +307,7 @@ void BuildLaserDot() {
     actor.screenXRange = {kFloorLeft, kFloorRight};
     // The top stays under the sticker bar: above 4.2 the dot went behind the stickers.
     actor.screenYRange = {kFloorFront, 4.2f};
+    return actor;
 }
 
 // The cat's box on the floor, its paw hidden behind it.
@@ -694,6 +700,118 @@ void BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     rig.frame->SetClipValue(1.0f);
 }
 
+// ---- the territory game on the slide (its texture form)
+
+// The field: 64 x 64 pixels over 6.4 x 6.4 units at the middle of the screen, in cells of 4
+// pixels. Adam's ground at the upper left, the boss's at the lower right (his steering leaves it
+// only up or left).
+constexpr int kFieldPixels = 64;
+constexpr float kFieldHalf = 3.2f;
+constexpr int kFieldOrder = kSlideOrder + 5;
+const Vector3 kAdamFieldStart{-2.2f, 2.2f, 0};
+const Vector3 kBossFieldStart{2.2f, -2.2f, 0};
+
+// One side's runner on the field: it sits (Adam) or steers (the boss) where its follow target is.
+PaperIOActorController& TerritoryRunner(const std::string& name, engine::Transform& field, PaperIOController& game, GridBelong side,
+                                        engine::Transform& followTarget, engine::Transform* laserPoint, const Vector3& start) {
+    auto& object = Place(name, &field, start);
+    auto& sprite = L069Flat("l069_" + name + "_marker", &object.transform(), {0, 0, 0}, {0.3f, 0.3f},
+                            side == GridBelong::Adam ? Color(0.8f, 0.1f, 0.1f, 1) : Color(0.1f, 0.6f, 0.1f, 1), kFieldOrder + 2);
+    auto& runner = object.AddComponent<PaperIOActorController>();
+    runner.spriteRenderer = &sprite;
+    runner.actorIdentity = side;
+    runner.followTarget = &followTarget;
+    runner.laserPoint = laserPoint;
+    runner.gameController = &game;
+    runner.startPosMark = &Place(name + "StartMark", &field, start).transform();
+    // A step is a frame: at the dot's pace (about a pixel a frame) a sharp turn runs over cells its
+    // own brush laid 8 to 10 steps before, and the boss's slower runner takes 20 steps across its
+    // brush and circles a target it has reached (for up to 2 s on its way home); a crash into
+    // its own trail needs a trail five seconds old.
+    runner.checkSelfCollisionStep = 300;
+    if (side == GridBelong::Boss) {
+        runner.moveSpeed = 1.8f;
+        runner.rotateSpeed = 720.0f;
+    }
+    return runner;
+}
+
+// The display at the right of the field (the countdown, a head and a share bar per side) and the
+// winner's picture.
+PaperGameUIController& TerritoryDisplay(engine::Transform& screen) {
+    auto& display = Place("PaperGameUI", &screen, {4.6f, 0, -0.02f});
+    auto* d = &display.transform();
+    auto& ui = display.AddComponent<PaperGameUIController>();
+    ui.countDownText = &Label("PaperGameCountDown", d, {0, 1.7f, 0}, "00:30", 6.0f, {2.4f, 0.8f}, kFieldOrder + 1, {0.15f, 0.15f, 0.18f, 1});
+    const auto bar = [d](const std::string& name, float y, const Color& c) -> engine::Transform& {
+        auto& root = Place(name, d, {-0.6f, y, 0});
+        L069Flat("l069_" + name + "_fill", &root.transform(), {0.9f, 0, 0}, {1.8f, 0.3f}, c, kFieldOrder + 1);
+        root.transform().SetLocalScale({0.5f, 1, 1});
+        return root.transform();
+    };
+    ui.adamHead = &L069Flat("l069_paper_game_adam_head", d, {-1.0f, 0.7f, 0}, {0.5f, 0.5f}, {0.95f, 0.8f, 0.65f, 1}, kFieldOrder + 1);
+    ui.bossHead = &L069Flat("l069_paper_game_boss_head", d, {-1.0f, -0.1f, 0}, {0.5f, 0.5f}, {0.85f, 0.7f, 0.55f, 1}, kFieldOrder + 1);
+    ui.adamPercentageBar = &bar("AdamPercentageBar", 0.7f, {0.9f, 0.2f, 0.2f, 1});
+    ui.bossPercentageBar = &bar("BossPercentageBar", -0.1f, {0.2f, 0.7f, 0.2f, 1});
+    // The winner's picture over the middle of the field.
+    ui.adamWin = &L069Flat("l069_paper_game_adam_wins", &screen, {0, 0, -0.03f}, {3.2f, 1.6f}, {0.9f, 0.2f, 0.2f, 0}, kFieldOrder + 3);
+    ui.bossWin = &L069Flat("l069_paper_game_boss_wins", &screen, {0, 0, -0.03f}, {3.2f, 1.6f}, {0.2f, 0.7f, 0.2f, 0}, kFieldOrder + 3);
+    return ui;
+}
+
+void BuildTerritoryGame(Scenes::Templates::LevelCameraRig& rig, engine::GameObject& screen, LaserPointerSubActorController& pointer,
+                        engine::SpriteRenderer& bossDot) {
+    auto& fieldObject = Place("PaperIOField", &screen.transform(), {0, 0, -0.015f});
+    auto* field = &fieldObject.transform();
+    // The field's picture: the texture at the engine's 100 pixels a unit, scaled up to the field.
+    auto& pictureObject = Place("PaperIOFieldPicture", field, {0, 0, 0});
+    pictureObject.transform().SetLocalScale({2 * kFieldHalf * 100.0f / kFieldPixels, 2 * kFieldHalf * 100.0f / kFieldPixels, 1});
+    auto& picture = pictureObject.AddComponent<engine::SpriteRenderer>();
+    picture.SetSortingOrder(kFieldOrder);
+    picture.SetColor({1, 1, 1, 0});
+    auto& game = fieldObject.AddComponent<PaperIOController>();
+    game.spriteRenderer = &picture;
+    game.textureWidth = kFieldPixels;
+    game.textureHeight = kFieldPixels;
+    game.canvasSize = {-kFieldHalf, -kFieldHalf, kFieldHalf, kFieldHalf};
+    game.adamDefaultTerritory = {0, 44, 20, 64};
+    game.bossDefaultTerritory = {44, 0, 64, 20};
+    game.adamBrushColor = {0.86f, 0.3f, 0.3f, 1};
+    game.bossBrushColor = {0.3f, 0.7f, 0.35f, 1};
+    game.backgroundColor = {0.9f, 0.9f, 0.88f, 1};
+    // The border keeps the dot on the field during a match.
+    auto& edgeObject = Place("PaperGameEdge", field, {0, 0, 0});
+    auto& edge = edgeObject.AddComponent<engine::EdgeCollider2D>();
+    edge.SetPoints({{-kFieldHalf, -kFieldHalf}, {-kFieldHalf, kFieldHalf}, {kFieldHalf, kFieldHalf}, {kFieldHalf, -kFieldHalf}, {-kFieldHalf, -kFieldHalf}});
+    edgeObject.SetActive(false);
+    game.paperGameEdge = &edge;
+    // The start mark at the free upper right of the field, under its picture once a match shows it.
+    auto& markObject = Place("PaperGameStartMark", field, {2.2f, 2.2f, 0});
+    L069Flat("l069_paper_game_start_mark_ring", &markObject.transform(), {0, 0, 0}, {0.7f, 0.7f}, {0.85f, 0.25f, 0.2f, 1}, kFieldOrder - 1);
+    L069Flat("l069_paper_game_start_mark_centre", &markObject.transform(), {0, 0, 0}, {0.35f, 0.35f}, {0.98f, 0.95f, 0.9f, 1}, kFieldOrder - 1);
+    Scenes::Templates::Trigger(markObject, {0.7f, 0.7f});
+    game.startTrigger = &markObject.AddComponent<PaperGameStartTriggerDetector>();
+    game.paperGameUIController = &TerritoryDisplay(screen.transform());
+
+    // The runners: Adam's on the laser dot (the end of his laser already), the boss's after his
+    // steering point, his laser's dot on him.
+    auto& adam = TerritoryRunner("AdamPaperIORunner", *field, game, GridBelong::Adam, pointer.transform(), nullptr, kAdamFieldStart);
+    auto& steeringObject = Place("BossAIController", field, kBossFieldStart);
+    auto& boss = TerritoryRunner("BossPaperIORunner", *field, game, GridBelong::Boss, steeringObject.transform(), &bossDot.transform(), kBossFieldStart);
+    auto& steering = steeringObject.AddComponent<BossAIController>();
+    steering.adamActor = &adam.transform();
+    steering.bossActor = &boss.transform();
+    steering.gameController = &game;
+    steering.bossPointerProjector = &Place("BossPointerProjector", field, kBossFieldStart).transform();
+
+    // The game's camera: closer on the screen, over the room's camera while the pointer shows it.
+    auto& camera = Scenes::Templates::AddVirtualCamera(rig, "VcamPaperGame", screen.transform().position() + Vector3{0, 0, -10}, 4.4f);
+    camera.SetPriority(50);
+    camera.gameObject().AddComponent<PaperGameCameraController>();
+    camera.gameObject().SetActive(false);
+    pointer.paperGameCamera = &camera.gameObject();
+}
+
 void BuildL069() {
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
@@ -721,10 +839,11 @@ void BuildL069() {
     auto& room = Place("MeetingRoom", nullptr, {0, 0, 0});
     BuildRoom(&room.transform());
     BuildProjection(&room.transform());
-    BuildBoss(&room.transform());
+    auto& bossDot = BuildBoss(&room.transform());
     BuildPointerOnTable(&room.transform());
     BuildCatBox(&room.transform());
-    BuildLaserDot();
+    auto& pointer = BuildLaserDot();
+    BuildTerritoryGame(rig, *engine::GameObject::Find("ProjectionScreen"), pointer, bossDot);
     BuildAdam(&room.transform());
     BuildOfficeRun(rig);
 }
