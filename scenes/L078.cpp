@@ -2,7 +2,7 @@
 // move; by his bed stand the bedside table (the medicine, later its empty box), Vickey's chair
 // (she sits there in the second awake stage and sleeps there in the third), the ice bag on his
 // forehead in the third; a thermometer in the right panel of the split page shows the fever. In
-// between he dreams three times: a violet, a green and a dark blue dream, each with a small
+// between he dreams three times: a violet, a green and a pale blue dream, each with a small
 // pyjama Adam and an arcade machine on legs. The first dream's machine opens the flappy-bird game
 // in the right half of the page; the other two are the maze and the space shooter.
 //
@@ -11,6 +11,7 @@
 //
 // Layout: see scenes/L078/L078Scene.h. No art exists: every picture is a stand-in named after
 // what it shows; the dream Adams and the machines' legs are skeletons.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -32,7 +33,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -40,6 +43,7 @@
 #include "scenes/L078/L078Scene.h"
 #include "scenes/Templates/FreeWalker.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PanelMask.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
 #include "scenes/Templates/WalkSpot.h"
@@ -62,16 +66,28 @@ using Codes::Levels::L078::Interaction::ArcadeInteractable;
 constexpr int kGameLayer = Layer::LayerId::CloseUp;
 constexpr const char* kGameSorting = Layer::SortingLayerName::Front;
 
+// The split page's panels: the dream (or the bedroom) on the left, the minigame on the right.
+constexpr int kDreamPanel = 1, kArcadePanel = 2;
+
+// What the minigames draw shows only inside the right panel.
+const std::shared_ptr<engine::Material>& ArcadeContent() {
+    static auto m = Scenes::Templates::PanelContent(kArcadePanel, "L078ArcadeContent");
+    return m;
+}
+
 engine::SpriteRenderer& GamePicture(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size,
                                     const Color& color, int order) {
-    return PlainArea(name, parent, at, size, color, order, kGameSorting);
+    auto& r = PlainArea(name, parent, at, size, color, order, kGameSorting);
+    r.SetSharedMaterial(ArcadeContent());
+    return r;
 }
 
 // A solid piece of the flappy game that ends it when the bird touches it.
 void Obstacle(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color, int order) {
     auto& piece = GamePicture(name, parent, at, size, color, order);
     piece.gameObject().SetLayer(kGameLayer);
-    piece.gameObject().AddComponent<engine::BoxCollider2D>().SetSize(size);
+    // (The picture's object is scaled to its size: the collider is a unit box in it.)
+    piece.gameObject().AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 1.0f});
     piece.gameObject().AddComponent<ArcadeGameObstacleDetector>();
 }
 
@@ -121,12 +137,12 @@ std::shared_ptr<engine::Prefab> FlappyGame() {
         auto& mover = Place("ObstaclesMover", r, {0, 0, 0});
         auto& spawn = Place("ObstacleSpawnPoint", r, {8.5f, 0, 0});
         auto& destroy = Place("ObstacleDestroyPoint", r, {-9.0f, 0, 0});
-        auto& score = Label("CurrentScoreText", r, {-1.0f, 6.3f, 0}, "0", 28.0f, {2.0f, 1.6f}, 640, Color(1, 1, 1, 1),
+        auto& score = Label("CurrentScoreText", r, {-5.6f, 6.3f, 0}, "0", 16.0f, {2.0f, 1.6f}, 640, Color(1, 1, 1, 1),
                             engine::HorizontalAlignment::Right);
         score.SetSortingLayerName(kGameSorting);
-        auto& slash = Label("ScoreSlash", r, {0, 6.3f, 0}, "/", 28.0f, {0.6f, 1.6f}, 640, Color(1, 1, 1, 1));
+        auto& slash = Label("ScoreSlash", r, {-4.6f, 6.3f, 0}, "/", 16.0f, {0.6f, 1.6f}, 640, Color(1, 1, 1, 1));
         slash.SetSortingLayerName(kGameSorting);
-        auto& target = Label("TargetScoreText", r, {1.0f, 6.3f, 0}, "", 28.0f, {2.0f, 1.6f}, 640, Color(1, 1, 1, 1),
+        auto& target = Label("TargetScoreText", r, {-3.6f, 6.3f, 0}, "", 16.0f, {2.0f, 1.6f}, 640, Color(1, 1, 1, 1),
                              engine::HorizontalAlignment::Left);
         target.SetSortingLayerName(kGameSorting);
         manager.obstacleObject = FlappyObstacle();
@@ -140,11 +156,11 @@ std::shared_ptr<engine::Prefab> FlappyGame() {
         manager.maxScore = kFlappyMaxScore;
         manager.obstacleSpawnInterval = kFlappySpawnInterval;
         manager.movementSpeed = kFlappySpeed;
-        manager.obstacleRangeY = {-2.5f, 2.5f};
+        manager.obstacleRangeY = {-0.6f, 0.6f};
         manager.targetScoreColor = Color(1.0f, 0.85f, 0.2f, 1);
 
         // Adam as the bird.
-        auto& bird = Place("AdamBird", r, {-4.0f, 0.5f, 0});
+        auto& bird = Place("AdamBird", r, {-4.0f, -0.4f, 0});
         bird.SetLayer(kGameLayer);
         auto& body = bird.AddComponent<engine::Rigidbody2D>();
         body.SetGravityScale(0.0f);
@@ -159,10 +175,28 @@ std::shared_ptr<engine::Prefab> FlappyGame() {
         adamBird.inputController = &input;
         adamBird.flappyBirdManager = &manager;
         adamBird.gravityScaleOnGameStart = 2.5f;
-        adamBird.yForceOnPress = 450.0f;
+        adamBird.yForceOnPress = 300.0f;
         adamBird.velocityRangeY = {-11.0f, 9.0f};
         root.SetActive(false);
     });
+}
+
+// Adam's face on the pillow, awake (his eyes are the actor's, drawn over it) or asleep (two
+// closed lids).
+Color HeadSkin(int x, int y, int w, int h) {
+    const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - 0.5f;
+    const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) - 0.5f;
+    if (dx * dx + dy * dy > 0.25f) return Color(0, 0, 0, 0);
+    return Color(0.95f, 0.78f, 0.62f, 1);
+}
+Color HeadAwake(int x, int y, int w, int h) { return HeadSkin(x, y, w, h); }
+Color HeadAsleep(int x, int y, int w, int h) {
+    const float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w), fy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+    const bool lid = std::fabs(fy - 0.58f) < 0.035f && (std::fabs(fx - 0.35f) < 0.1f || std::fabs(fx - 0.65f) < 0.1f);
+    return lid ? Color(0.3f, 0.2f, 0.15f, 1) : HeadSkin(x, y, w, h);
+}
+std::shared_ptr<engine::Sprite> HeadSprite(const char* name, Color (*paint)(int, int, int, int)) {
+    return engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, 48, 48, paint), {0, 0, 48, 48}, {0.5f, 0.5f}, 20.0f);
 }
 
 struct DreamLook {
@@ -182,16 +216,21 @@ struct Dream {
 Dream BuildDream(int index, const DreamLook& look, ELevelStage stage, ELevelStage next, bool machineFacesRight) {
     Dream d;
     const float x = kDreamSpacing * static_cast<float>(index + 1);
+    // The dream's place stays drawn (only its own camera looks there); its root, with the dream
+    // Adam and the machine, shows while the dream is the stage.
+    auto& backdrop = engine::GameObject::Create(std::string("Dream") + std::to_string(index + 1) + "Backdrop");
+    backdrop.transform().SetPosition({x, 0, 0});
+    auto* b = &backdrop.transform();
     auto& root = engine::GameObject::Create(std::string("Dream") + std::to_string(index + 1));
     root.transform().SetPosition({x, 0, 0});
     d.root = &root;
     auto* r = &root.transform();
     const std::string prefix = std::string("l078_") + look.name;
-    PlainArea(prefix + "_sky", r, {0, 4.0f, 0}, {60.0f, 16.0f}, look.sky, -60);
-    PlainArea(prefix + "_ground", r, {0, -5.0f, 0}, {60.0f, 10.0f}, look.ground, -59);
+    PlainArea(prefix + "_sky", b, {0, 4.0f, 0}, {kDreamSpacing, 16.0f}, look.sky, -60);
+    PlainArea(prefix + "_ground", b, {0, -5.0f, 0}, {kDreamSpacing, 10.0f}, look.ground, -59);
     for (int i = 0; i < 5; ++i)
-        PlainArea(prefix + "_swirl_" + std::to_string(i), r, {-20.0f + 10.0f * static_cast<float>(i), 5.0f + (i % 2) * 1.5f, 0}, {2.5f, 2.5f},
-                  Color(look.sky.r + 0.15f, look.sky.g + 0.15f, look.sky.b + 0.15f, 1), -58);
+        PlainArea(prefix + "_swirl_" + std::to_string(i), b, {-20.0f + 10.0f * static_cast<float>(i), 5.0f + (i % 2) * 1.5f, 0}, {2.5f, 2.5f},
+                  Color(look.sky.r * 0.85f, look.sky.g * 0.85f, look.sky.b * 0.85f, 1), -58);
 
     // The dream Adam in his pyjamas.
     auto& adamObject = Place("DreamAdam", r, kDreamAdamStart);
@@ -214,14 +253,14 @@ Dream BuildDream(int index, const DreamLook& look, ELevelStage stage, ELevelStag
     adam.dreamTimerMax = kDreamTimerMax;
     d.adam = &adam;
     // The dream's walls keep him on its ground.
-    Scenes::Templates::FloorEdges(r, -24.0f, 24.0f, -8.0f, -1.0f, Layer::LayerId::Default);
+    Scenes::Templates::FloorEdges(b, -24.0f, 24.0f, -8.0f, -1.0f, Layer::LayerId::Default);
 
     // The machine's places.
     auto& points = Place("ArcadeMovementPoints", r, {0, 0, 0});
     for (int i = 0; i < 3; ++i) Place("ArcadePoint" + std::to_string(i), &points.transform(), kMachinePoints[i]);
     auto& machineObject = Place("ArcadeMachine", r, kMachinePoints[0]);
     machineObject.SetLayer(Layer::LayerId::Interactables);
-    Trigger(machineObject, {4.0f, 4.0f}).SetOffset({0, 1.5f});
+    Trigger(machineObject, {6.0f, 5.0f}).SetOffset({0, 1.5f});
     Scenes::Templates::SortAsOne(machineObject, Layer::SortingLayerName::Default, 1);
     auto& bodyObject = Place("ArcadeBody", &machineObject.transform(), {0, 2.6f, 0});
     auto& bodyRenderer = AddPicture(bodyObject, prefix + "_arcade_cabinet", {2.2f, 3.0f}, 2);
@@ -264,14 +303,16 @@ void BuildLevel() {
 
     // ---- the page (one panel, split while awake and while a minigame plays) and the cameras
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.9f, 0.86f, 1));
+    rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kDreamPanel);
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kArcadePanel);
     auto& bedroomCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamBedroom", {0, 0, -10}, 9.0f);
     bedroomCamera.SetPriority(10);
 
     // ---- the bedroom
     auto& room = engine::GameObject::Create("Bedroom");
     auto* roomT = &room.transform();
-    PlainArea("l078_bedroom_wall_peach", roomT, {0, 2.0f, 0}, {40.0f, 16.0f}, Color(0.92f, 0.78f, 0.66f, 1), -50);
-    PlainArea("l078_bedroom_floor_wood", roomT, {0, -7.5f, 0}, {40.0f, 5.0f}, Color(0.6f, 0.42f, 0.28f, 1), -49);
+    PlainArea("l078_bedroom_wall_peach", roomT, {0, 2.0f, 0}, {kDreamSpacing, 16.0f}, Color(0.92f, 0.78f, 0.66f, 1), -50);
+    PlainArea("l078_bedroom_floor_wood", roomT, {0, -7.5f, 0}, {kDreamSpacing, 5.0f}, Color(0.8f, 0.66f, 0.5f, 1), -49);
     PlainArea("l078_bedroom_window_night", roomT, {-9.0f, 4.5f, 0}, {4.0f, 3.5f}, Color(0.2f, 0.25f, 0.45f, 1), -48);
     PlainArea("l078_bedroom_moon", roomT, {-8.0f, 5.3f, 0}, {0.8f, 0.8f}, Color(0.98f, 0.95f, 0.75f, 1), -47);
 
@@ -279,9 +320,11 @@ void BuildLevel() {
     auto* bedT = &bed.transform();
     PlainArea("l078_bed_frame_brown", bedT, {0, -3.0f, 0}, {14.0f, 3.0f}, Color(0.5f, 0.3f, 0.2f, 1), -20);
     PlainArea("l078_bed_pillow_white", bedT, {0.3f, 0.2f, 0}, {6.0f, 2.4f}, Color(0.97f, 0.97f, 0.95f, 1), -19);
-    auto& head = AddProp("l078_adam_head_asleep", bedT, {kEyesStart.x, kEyesStart.y - 0.1f, 0}, {2.4f, 2.4f}, -18);
-    auto asleep = head.sprite();
-    auto awake = Picture("l078_adam_head_awake", {2.4f, 2.4f});
+    auto& headObject = Place("AdamHead", bedT, {kEyesStart.x, kEyesStart.y - 0.1f, 0});
+    auto& head = headObject.AddComponent<engine::SpriteRenderer>();
+    head.SetSortingOrder(-18);
+    auto asleep = HeadSprite("l078_adam_head_asleep", HeadAsleep);
+    auto awake = HeadSprite("l078_adam_head_awake", HeadAwake);
     head.SetSprite(awake);
     PlainArea("l078_adam_hair_brown", bedT, {kEyesStart.x, kEyesStart.y + 1.1f, 0}, {2.5f, 0.6f}, Color(0.35f, 0.22f, 0.12f, 1), -17);
     PlainArea("l078_bed_blanket_blue", bedT, {1.5f, -1.7f, 0}, {13.0f, 3.2f}, Color(0.3f, 0.45f, 0.75f, 1), -16);
@@ -333,7 +376,10 @@ void BuildLevel() {
         PlainArea("l078_thermometer_mark", &thermometer.transform(), {0.9f, -4.0f + 2.2f * static_cast<float>(i), 0}, {0.5f, 0.12f},
                   Color(0.2f, 0.2f, 0.25f, 1), 6);
     auto& barObject = Place("ThermometerBar", &thermometer.transform(), {0, kBarBottomY + kBarHeightStart * 0.5f, 0});
-    auto& bar = AddPicture(barObject, "l078_thermometer_bar_red", {0.7f, kBarHeightStart}, 6);
+    auto& bar = barObject.AddComponent<engine::SpriteRenderer>();
+    bar.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture("l078_thermometer_bar", 8, 8, [](int, int, int, int) { return Color::white(); }),
+                                         {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f));
+    bar.SetSortingOrder(6);
     bar.SetDrawMode(engine::SpriteDrawMode::Sliced);
     bar.SetSize({0.7f, kBarHeightStart});
     bar.SetColor(Color(0.85f, 0.15f, 0.15f, 1));
@@ -345,11 +391,11 @@ void BuildLevel() {
     fever.thermometerBarBottomY = kBarBottomY;
 
     // ---- the dreams, each with its own follow camera
-    const Dream d1 = BuildDream(0, {"dream_violet", Color(0.45f, 0.3f, 0.6f, 1), Color(0.7f, 0.5f, 0.85f, 1)}, ELevelStage::Dream1,
+    const Dream d1 = BuildDream(0, {"dream_violet", Color(0.74f, 0.62f, 0.86f, 1), Color(0.86f, 0.76f, 0.95f, 1)}, ELevelStage::Dream1,
                                 ELevelStage::Awake2, false);
-    const Dream d2 = BuildDream(1, {"dream_green", Color(0.25f, 0.5f, 0.3f, 1), Color(0.55f, 0.8f, 0.55f, 1)}, ELevelStage::Dream2,
+    const Dream d2 = BuildDream(1, {"dream_green", Color(0.62f, 0.82f, 0.6f, 1), Color(0.82f, 0.94f, 0.8f, 1)}, ELevelStage::Dream2,
                                 ELevelStage::Awake3, true);
-    const Dream d3 = BuildDream(2, {"dream_navy", Color(0.12f, 0.15f, 0.35f, 1), Color(0.25f, 0.3f, 0.6f, 1)}, ELevelStage::Dream3,
+    const Dream d3 = BuildDream(2, {"dream_blue", Color(0.66f, 0.74f, 0.92f, 1), Color(0.8f, 0.86f, 0.98f, 1)}, ELevelStage::Dream3,
                                 ELevelStage::Awake4, false);
     auto followCamera = [&](const Dream& d, const char* name) -> engine::VirtualCamera& {
         auto& cam = Scenes::Templates::AddVirtualCamera(rig, name, d.adam->transform().position() + Vector3{4.0f, 3.0f, -10}, 9.0f,

@@ -20,7 +20,7 @@ inline constexpr float kArcadeClipValue = 0.5f;
 inline constexpr float kDreamSpacing = 100.0f;
 inline constexpr float kDreamTimerMax = 20.0f;
 // A dream Adam's place in his dream and the machine's points (local to the dream).
-inline constexpr engine::Vector3 kDreamAdamStart{-6.0f, -4.0f, 0.0f};
+inline constexpr engine::Vector3 kDreamAdamStart{-4.0f, -4.2f, 0.0f};
 inline constexpr engine::Vector3 kMachinePoints[3] = {{-1.0f, -3.0f, 0.0f}, {-9.0f, -2.5f, 0.0f}, {5.0f, -3.5f, 0.0f}};
 // The flappy game, in the right half of the screen when the frame is split for it.
 inline constexpr float kArcadeScreenX = 8.0f;
@@ -28,6 +28,6 @@ inline constexpr int kFlappyTargetScore = 3;
 inline constexpr int kFlappyMaxScore = 99;
 inline constexpr float kFlappySpawnInterval = 1.5f;
 inline constexpr float kFlappySpeed = -4.0f;
-inline constexpr float kFlappyGapHalf = 2.4f;
+inline constexpr float kFlappyGapHalf = 2.6f;
 
 }  // namespace Scenes::L078

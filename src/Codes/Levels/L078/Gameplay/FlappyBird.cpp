@@ -88,6 +88,8 @@ void FlappyBirdManager::DestroyPassedObstacle() {
 // ---- FlappyBirdPassObstacleDetector
 
 void FlappyBirdPassObstacleDetector::Start() {
+    // The obstacle's template belongs to no game: a copy scores for the game it was spawned in.
+    if (!flappyBirdManager) flappyBirdManager = GetComponentInParent<FlappyBirdManager>();
     passCollider = gameObject().GetComponent<engine::Collider2D>();
     engine::OnTriggerEnter2DAsObservable(gameObject()).Subscribe(*this, [this](engine::Collider2D* other) { OnBirdPass(other); });
 }
@@ -107,6 +109,8 @@ void AdamBirdController::Start() {
 void AdamBirdController::SetUpBird() {
     if (auto* input = GetInputController()) {
         input->RegisterCommand(static_cast<InputActors::IGameInputActor*>(static_cast<InputActors::IInputInteractionActor*>(this)));
+        // The game's copy shows mid-play, after the flow's activation of the level's inputs.
+        input->SetInputInternalState(true);
     }
     SwitchInputEnabled(true);
     body = gameObject().GetComponent<engine::Rigidbody2D>();

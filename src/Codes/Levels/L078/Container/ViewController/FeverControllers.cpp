@@ -124,6 +124,8 @@ void DreamSequenceController::SwitchView(ELevelStage stage) {
 void DreamAdamController::Start() {
     if (auto* input = GetInputController()) {
         input->RegisterCommand(static_cast<InputActors::IGameInputActor*>(static_cast<Modules::InputSystem::Actor::IDefaultCharacterActor*>(this)));
+        // His dream shows mid-play, after the flow's activation of the level's inputs.
+        input->SetInputInternalState(true);
         input->SwitchInputEnabled(true);
     }
     MorvLib::MVCContainer::Listen<Event::NotifyPlayArcadeGameArgs>(*this, [this](const Event::NotifyPlayArcadeGameArgs& e) { OnPlayArcadeGame(e); });
