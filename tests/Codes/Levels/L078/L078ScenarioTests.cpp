@@ -426,6 +426,30 @@ TEST_F(L078ScenarioTest, TheFlappyScoreCapsAndKeepsItsColourAndPipesGoOneAFrame)
     EXPECT_TRUE(manager->obstacles().empty());
 }
 
+// A play that ends at or above the target unlocks "L078_A0" and tells it once, also when it comes
+// while the achievements' catalogue still loads (early in the level); a play short of the target
+// unlocks nothing.
+TEST_F(L078ScenarioTest, AWinUnlocksTheStickerAndTellsItWhileTheCatalogueLoads) {
+    Load();
+    auto& games = Find<DreamArcadeGamesController>();
+    SendPlay(ELevelStage::Dream1, true);
+    StepSeconds(0.6);
+    auto* bird = games.gameInstances[0]->GetComponentInChildren<AdamBirdController>();
+    auto* manager = games.gameInstances[0]->GetComponentInChildren<FlappyBirdManager>();
+    ASSERT_TRUE(bird && manager);
+    manager->CurrentScore.SetValue(manager->targetScore - 1);
+    bird->FinishMinigame();
+    StepSeconds(2.0);
+    EXPECT_FALSE(Unlocked("L078_A0")) << "one point short of the target";
+    manager->CurrentScore.SetValue(manager->targetScore);
+    bird->FinishMinigame();
+    StepSeconds(2.0);
+    EXPECT_TRUE(Unlocked("L078_A0"));
+    bird->FinishMinigame();
+    StepSeconds(2.0);
+    EXPECT_EQ(LinesWith("Achievement: L078_A0 is unlocked!").size(), 1u);
+}
+
 // A second visit starts from None: the road runs again rather than ending 2 s after "Entry".
 TEST_F(L078ScenarioTest, ASecondVisitStartsTheRoadAgain) {
     Load();

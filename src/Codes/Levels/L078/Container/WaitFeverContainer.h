@@ -23,9 +23,10 @@
 
 namespace Codes::Levels::L078 {
 
-// The level's achievements: the line only for an unlock this call made (an unlock of one already
-// held tells nothing), at Information level.
-inline constexpr Common::Kit::UnlockRule kUnlockRule{.onlyIfNew = true};
+// The level's achievements: the line only when the achievement was not held yet (an unlock of one
+// already held tells nothing), asked before the unlock, so an unlock applied once the catalogue
+// has loaded still tells it; at Information level.
+inline constexpr Common::Kit::UnlockRule kUnlockRule{.logFirst = true, .onlyIfNew = true};
 
 enum class ELevelStage { None = 0, Awake1 = 1, Dream1 = 2, Awake2 = 3, Dream2 = 4, Awake3 = 5, Dream3 = 6, Awake4 = 7 };
 ENGINE_ENUM_NAMES(ELevelStage, "None", "Awake1", "Dream1", "Awake2", "Dream2", "Awake3", "Dream3", "Awake4")
