@@ -152,6 +152,9 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
 #include "Codes/Levels/L073/Container/WaitClerkChattingContainer.h"
 #include "Codes/Levels/L075/Container/PhotoShootContainer.h"
+#include "Codes/Levels/L078/Container/ViewController/FeverControllers.h"
+#include "Codes/Levels/L078/Gameplay/FlappyBird.h"
+#include "Codes/Levels/L078/L078LevelFlow.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -472,9 +475,36 @@ void BM_RenderL075Gallery1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL075Gallery1280x720)->Unit(benchmark::kMillisecond);
 
+// L078 with the flappy game playing in the right panel beside the first dream (both panels
+// stencilled, the pipes moving; the idle play never starts a game).
+void BM_RenderL078Flappy1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    LoadLevel(e, "L078");
+    e.step(200);  // in "Interaction"
+    namespace L078 = Codes::Levels::L078;
+    auto* model = L078::Container::WaitFeverContainer::LiveModel();
+    auto* flow = engine::FindObjectOfType<L078::L078LevelFlow>();
+    if (!model || !flow) {
+        state.SkipWithError("L078 has no model or flow");
+        return;
+    }
+    L078::Container::WaitFeverContainerUser& user = *flow;
+    user.Send<L078::Container::Command::ChangeLevelStageCommand>(L078::ELevelStage::Dream1);
+    e.step(60 * 7);  // the dream has faded in
+    user.Send<L078::Container::Command::PlayArcadeGameCommand>(L078::ELevelStage::Dream1, true);
+    e.step(60);  // the bird is set up
+    if (auto* manager = engine::FindObjectOfType<L078::Gameplay::FlappyBirdManager>()) {
+        manager->StartOrEndGame(true);
+        e.step(60 * 3);  // pipes across the panel
+    }
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL078Flappy1280x720)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const char* scene :
-         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L036", "L035", "L037", "L039", "L038", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "BenchCrowd1000"}) {
+         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L078", "BenchCrowd1000"}) {
         const std::string name = scene;
         benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name).c_str(),
                                      [name](benchmark::State& s) { LevelBusiestFrame(s, name, false); })

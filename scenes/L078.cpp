@@ -1,0 +1,431 @@
+// "L078": Adam in bed with a fever. The bedroom: Adam lies under a blue blanket, only his eyes
+// move; by his bed stand the bedside table (the medicine, later its empty box), Vickey's chair
+// (she sits there in the second awake stage and sleeps there in the third), the ice bag on his
+// forehead in the third; a thermometer in the right panel of the split page shows the fever. In
+// between he dreams three times: a violet, a green and a pale blue dream, each with a small
+// pyjama Adam and an arcade machine on legs. The first dream's machine opens the flappy-bird game
+// in the right half of the page; the other two are the maze and the space shooter.
+//
+// The graph moves "Introduction" to "Interaction" after 1 s and "End" to "Exit" after 3 s; "End"
+// comes from the flow 2 s after the last awake stage.
+//
+// Layout: see scenes/L078/L078Scene.h. No art exists: every picture is a stand-in named after
+// what it shows; the dream Adams and the machines' legs are skeletons.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/Common/RepeatScroll.h"
+#include "Codes/Levels/L078/Container/ViewController/FeverControllers.h"
+#include "Codes/Levels/L078/Gameplay/FlappyBird.h"
+#include "Codes/Levels/L078/Interaction/ArcadeInteractable.h"
+#include "Codes/Levels/L078/L078LevelFlow.h"
+#include "Codes/Levels/L078/WaitFeverMainActorController.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/text/WorldText.h"
+#include "scenes/L078/L078Scene.h"
+#include "scenes/Templates/FreeWalker.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PanelMask.h"
+#include "scenes/Templates/PlayerHand.h"
+#include "scenes/Templates/SkeletonFigure.h"
+#include "scenes/Templates/WalkSpot.h"
+
+namespace {
+
+using namespace Codes::Levels::L078;
+using namespace Codes::Levels::L078::Container::ViewController;
+using namespace Scenes::L078;
+using namespace Scenes::Templates::BuilderNames;
+namespace Layer = Brinvale::Constants;
+namespace Spine = Codes::Levels::Common::Characters::Spine;
+using Codes::Levels::L078::Gameplay::AdamBirdController;
+using Codes::Levels::L078::Gameplay::ArcadeGameObstacleDetector;
+using Codes::Levels::L078::Gameplay::FlappyBirdManager;
+using Codes::Levels::L078::Gameplay::FlappyBirdPassObstacleDetector;
+using Codes::Levels::L078::Interaction::ArcadeInteractable;
+
+// The minigames' own layer: their pieces meet each other only, never the dream they show over.
+constexpr int kGameLayer = Layer::LayerId::CloseUp;
+constexpr const char* kGameSorting = Layer::SortingLayerName::Front;
+
+// The split page's panels: the dream (or the bedroom) on the left, the minigame on the right.
+constexpr int kDreamPanel = 1, kArcadePanel = 2;
+
+// What the minigames draw shows only inside the right panel.
+const std::shared_ptr<engine::Material>& ArcadeContent() {
+    static auto m = Scenes::Templates::PanelContent(kArcadePanel, "L078ArcadeContent");
+    return m;
+}
+
+engine::SpriteRenderer& GamePicture(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size,
+                                    const Color& color, int order) {
+    auto& r = PlainArea(name, parent, at, size, color, order, kGameSorting);
+    r.SetSharedMaterial(ArcadeContent());
+    return r;
+}
+
+// A solid piece of the flappy game that ends it when the bird touches it.
+void Obstacle(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color, int order) {
+    auto& piece = GamePicture(name, parent, at, size, color, order);
+    piece.gameObject().SetLayer(kGameLayer);
+    // (The picture's object is scaled to its size: the collider is a unit box in it.)
+    piece.gameObject().AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 1.0f});
+    piece.gameObject().AddComponent<ArcadeGameObstacleDetector>();
+}
+
+// One pipe pair of the flappy game: the two pipes and, in the gap between them, the scoring
+// trigger (whose manager is the game's the pipe is spawned in).
+std::shared_ptr<engine::Prefab> FlappyObstacle() {
+    constexpr const char* kName = "L078/FlappyObstacle";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        const Color pipe(0.3f, 0.75f, 0.3f, 1);
+        Obstacle("l078_flappy_pipe_top_green", &root.transform(), {0, kFlappyGapHalf + 5.0f, 0}, {1.6f, 10.0f}, pipe, 620);
+        Obstacle("l078_flappy_pipe_bottom_green", &root.transform(), {0, -kFlappyGapHalf - 5.0f, 0}, {1.6f, 10.0f}, pipe, 620);
+        auto& pass = Place("PassTrigger", &root.transform(), {0.6f, 0, 0});
+        pass.SetLayer(kGameLayer);
+        auto& trigger = pass.AddComponent<engine::BoxCollider2D>();
+        trigger.SetSize({0.4f, kFlappyGapHalf * 2.0f});
+        trigger.SetIsTrigger(true);
+        pass.AddComponent<FlappyBirdPassObstacleDetector>();
+    });
+}
+
+// The flappy-bird game: the scrolling sky, the floor and the ceiling, the pipes' mover with its
+// spawn and destroy points, the score texts and Adam as the bird. Its root is inactive: a copy
+// sets itself up when the arcade screen first shows it.
+std::shared_ptr<engine::Prefab> FlappyGame() {
+    constexpr const char* kName = "L078/FlappyBirdGame";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        auto* r = &root.transform();
+        auto& manager = root.AddComponent<FlappyBirdManager>();
+        // The sky: two segments scrolling left without end.
+        auto& sky = Place("FlappySky", r, {0, 0, 0});
+        auto& scroll = sky.AddComponent<Codes::Levels::Common::RepeatScroll>();
+        for (int i = 0; i < 2; ++i) {
+            auto& segment = Place("FlappySkySegment" + std::to_string(i), &sky.transform(), {16.0f * static_cast<float>(i), 0, 0});
+            GamePicture("l078_flappy_sky_blue", &segment.transform(), {0, 0, 0}, {16.0f, 17.0f}, Color(0.45f, 0.75f, 0.95f, 1), 605);
+            GamePicture("l078_flappy_cloud_white", &segment.transform(), {-3.0f, 4.0f, 0}, {3.0f, 1.2f}, Color(0.97f, 0.97f, 1.0f, 1), 606);
+            GamePicture("l078_flappy_city_grey", &segment.transform(), {2.0f, -5.5f, 0}, {9.0f, 2.5f}, Color(0.6f, 0.65f, 0.72f, 1), 606);
+            scroll.mapSegList.emplace_back(&segment.transform());
+            scroll.mapWidthList.push_back(16.0f);
+        }
+        scroll.scrollSpeed = -1.5f;
+        scroll.leftBoundary = -8.0f;
+        scroll.rightBoundary = 24.0f;
+        Obstacle("l078_flappy_floor_sand", r, {0, -7.9f, 0}, {16.0f, 1.2f}, Color(0.85f, 0.75f, 0.45f, 1), 630);
+        Obstacle("l078_flappy_ceiling_dark", r, {0, 8.1f, 0}, {16.0f, 0.8f}, Color(0.2f, 0.3f, 0.45f, 1), 630);
+        auto& mover = Place("ObstaclesMover", r, {0, 0, 0});
+        auto& spawn = Place("ObstacleSpawnPoint", r, {8.5f, 0, 0});
+        auto& destroy = Place("ObstacleDestroyPoint", r, {-9.0f, 0, 0});
+        auto& score = Label("CurrentScoreText", r, {-5.6f, 6.3f, 0}, "0", 16.0f, {2.0f, 1.6f}, 640, Color(1, 1, 1, 1),
+                            engine::HorizontalAlignment::Right);
+        score.SetSortingLayerName(kGameSorting);
+        auto& slash = Label("ScoreSlash", r, {-4.6f, 6.3f, 0}, "/", 16.0f, {0.6f, 1.6f}, 640, Color(1, 1, 1, 1));
+        slash.SetSortingLayerName(kGameSorting);
+        auto& target = Label("TargetScoreText", r, {-3.6f, 6.3f, 0}, "", 16.0f, {2.0f, 1.6f}, 640, Color(1, 1, 1, 1),
+                             engine::HorizontalAlignment::Left);
+        target.SetSortingLayerName(kGameSorting);
+        manager.obstacleObject = FlappyObstacle();
+        manager.obstaclesMover = &mover.transform();
+        manager.obstacleSpawnPoint = &spawn.transform();
+        manager.obstacleDestroyPoint = &destroy.transform();
+        manager.currentScoreText = &score;
+        manager.targetScoreText = &target;
+        manager.repeatBackground = &scroll;
+        manager.targetScore = kFlappyTargetScore;
+        manager.maxScore = kFlappyMaxScore;
+        manager.obstacleSpawnInterval = kFlappySpawnInterval;
+        manager.movementSpeed = kFlappySpeed;
+        manager.obstacleRangeY = {-0.6f, 0.6f};
+        manager.targetScoreColor = Color(1.0f, 0.85f, 0.2f, 1);
+
+        // Adam as the bird.
+        auto& bird = Place("AdamBird", r, {-4.0f, -0.4f, 0});
+        bird.SetLayer(kGameLayer);
+        auto& body = bird.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(0.0f);
+        body.SetMass(1.0f);
+        body.SetFreezeRotation(true);
+        bird.AddComponent<engine::CircleCollider2D>().SetRadius(0.45f);
+        GamePicture("l078_bird_adam_head", &bird.transform(), {0, 0, 0}, {1.0f, 1.0f}, Color(0.95f, 0.78f, 0.62f, 1), 635);
+        GamePicture("l078_bird_adam_hair_brown", &bird.transform(), {0, 0.45f, 0}, {1.0f, 0.3f}, Color(0.35f, 0.22f, 0.12f, 1), 636);
+        GamePicture("l078_bird_wing_yellow", &bird.transform(), {-0.5f, -0.1f, 0}, {0.8f, 0.4f}, Color(0.98f, 0.85f, 0.25f, 1), 634);
+        auto& input = bird.AddComponent<Codes::Modules::InputSystem::GameInput>();
+        auto& adamBird = bird.AddComponent<AdamBirdController>();
+        adamBird.inputController = &input;
+        adamBird.flappyBirdManager = &manager;
+        adamBird.gravityScaleOnGameStart = 2.5f;
+        adamBird.yForceOnPress = 300.0f;
+        adamBird.velocityRangeY = {-11.0f, 9.0f};
+        root.SetActive(false);
+    });
+}
+
+// Adam's face on the pillow, awake (his eyes are the actor's, drawn over it) or asleep (two
+// closed lids).
+Color HeadSkin(int x, int y, int w, int h) {
+    const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - 0.5f;
+    const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) - 0.5f;
+    if (dx * dx + dy * dy > 0.25f) return Color(0, 0, 0, 0);
+    return Color(0.95f, 0.78f, 0.62f, 1);
+}
+Color HeadAwake(int x, int y, int w, int h) { return HeadSkin(x, y, w, h); }
+Color HeadAsleep(int x, int y, int w, int h) {
+    const float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w), fy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+    const bool lid = std::fabs(fy - 0.58f) < 0.035f && (std::fabs(fx - 0.35f) < 0.1f || std::fabs(fx - 0.65f) < 0.1f);
+    return lid ? Color(0.3f, 0.2f, 0.15f, 1) : HeadSkin(x, y, w, h);
+}
+std::shared_ptr<engine::Sprite> HeadSprite(const char* name, Color (*paint)(int, int, int, int)) {
+    return engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, 48, 48, paint), {0, 0, 48, 48}, {0.5f, 0.5f}, 20.0f);
+}
+
+struct DreamLook {
+    const char* name;
+    Color ground;
+    Color sky;
+};
+
+struct Dream {
+    engine::GameObject* root = nullptr;
+    DreamAdamController* adam = nullptr;
+    ArcadeInteractable* machine = nullptr;
+};
+
+// A dream: its ground and sky, its dream Adam and its walking arcade machine (facing left unless
+// `machineFacesRight`), the move target on the side of the machine's screen.
+Dream BuildDream(int index, const DreamLook& look, ELevelStage stage, ELevelStage next, bool machineFacesRight) {
+    Dream d;
+    const float x = kDreamSpacing * static_cast<float>(index + 1);
+    // The dream's place stays drawn (only its own camera looks there); its root, with the dream
+    // Adam and the machine, shows while the dream is the stage.
+    auto& backdrop = engine::GameObject::Create(std::string("Dream") + std::to_string(index + 1) + "Backdrop");
+    backdrop.transform().SetPosition({x, 0, 0});
+    auto* b = &backdrop.transform();
+    auto& root = engine::GameObject::Create(std::string("Dream") + std::to_string(index + 1));
+    root.transform().SetPosition({x, 0, 0});
+    d.root = &root;
+    auto* r = &root.transform();
+    const std::string prefix = std::string("l078_") + look.name;
+    PlainArea(prefix + "_sky", b, {0, 4.0f, 0}, {kDreamSpacing, 16.0f}, look.sky, -60);
+    PlainArea(prefix + "_ground", b, {0, -5.0f, 0}, {kDreamSpacing, 10.0f}, look.ground, -59);
+    for (int i = 0; i < 5; ++i)
+        PlainArea(prefix + "_swirl_" + std::to_string(i), b, {-20.0f + 10.0f * static_cast<float>(i), 5.0f + (i % 2) * 1.5f, 0}, {2.5f, 2.5f},
+                  Color(look.sky.r * 0.85f, look.sky.g * 0.85f, look.sky.b * 0.85f, 1), -58);
+
+    // The dream Adam in his pyjamas.
+    auto& adamObject = Place("DreamAdam", r, kDreamAdamStart);
+    auto parts = Scenes::Templates::WalkingPlayer(adamObject, 0.5f);
+    auto* spine = Scenes::Templates::SkeletonFigure<Spine::AdamDefaultSpineController>(
+        adamObject, {.level = "L078", .skeleton = "AdamPajama_SkeletonData", .skin = "Adam_Young_Pajama", .sortingOrder = 0, .scale = 1.3f,
+                     .configKey = "Default"});
+    parts.mover.spineController = spine;
+    auto& adam = adamObject.AddComponent<DreamAdamController>();
+    adam.inputController = &parts.input;
+    adam.moverController = &parts.mover;
+    adam.interactableActor = &parts.interactor;
+    adam.targetLevelStage = stage;
+    adam.nextLevelStage = next;
+    adam.defaultSkinName = "Adam_Young_Pajama";
+    adam.backSkinName = "Adam_Young_Pajama_Back";
+    adam.backAnimationName = "Idle_Back";
+    adam.walkAnimationName = "Walk";
+    adam.idleAnimationName = "Idle";
+    adam.dreamTimerMax = kDreamTimerMax;
+    d.adam = &adam;
+    // The dream's walls keep him on its ground.
+    Scenes::Templates::FloorEdges(b, -24.0f, 24.0f, -8.0f, -1.0f, Layer::LayerId::Default);
+
+    // The machine's places.
+    auto& points = Place("ArcadeMovementPoints", r, {0, 0, 0});
+    for (int i = 0; i < 3; ++i) Place("ArcadePoint" + std::to_string(i), &points.transform(), kMachinePoints[i]);
+    auto& machineObject = Place("ArcadeMachine", r, kMachinePoints[0]);
+    machineObject.SetLayer(Layer::LayerId::Interactables);
+    Trigger(machineObject, {6.0f, 5.0f}).SetOffset({0, 1.5f});
+    Scenes::Templates::SortAsOne(machineObject, Layer::SortingLayerName::Default, 1);
+    auto& bodyObject = Place("ArcadeBody", &machineObject.transform(), {0, 2.6f, 0});
+    auto& bodyRenderer = AddPicture(bodyObject, prefix + "_arcade_cabinet", {2.2f, 3.0f}, 2);
+    bodyRenderer.SetFlipX(machineFacesRight);
+    bodyObject.AddComponent<engine::BoxCollider2D>().SetSize({2.2f, 0.6f});
+    AddProp(prefix + "_arcade_screen_glow", &bodyObject.transform(), {machineFacesRight ? 0.4f : -0.4f, 0.5f, 0}, {1.0f, 0.9f}, 3);
+    auto& legsObject = Place("ArcadeLegs", &machineObject.transform(), {0, 0, 0});
+    auto* legs = Scenes::Templates::SkeletonFigure<Spine::SpineBaseController>(
+        legsObject, {.level = "L078", .skeleton = "ArcadeLegs_SkeletonData", .skin = "Legs", .sortingOrder = 1, .configKey = nullptr});
+    const float side = machineFacesRight ? 2.2f : -2.2f;
+    auto& spot = Scenes::Templates::WalkSpot("ArcadeMoveTarget", machineObject.transform().position() + Vector3{side, 0.5f, 0}, {});
+    spot.transform().SetParent(&machineObject.transform(), true);
+    auto& machine = machineObject.AddComponent<ArcadeInteractable>();
+    machine.hintIconKeyName = "Look";
+    machine.isEnableTargetMove = true;
+    machine.interactableMoveTarget = &spot;
+    machine.dreamAdam = &adam;
+    machine.movementPointsHolder = &points.transform();
+    machine.arcadeBodyRenderer = &bodyRenderer;
+    machine.arcadeLegsSpine = legs;
+    machine.targetLevelStage = stage;
+    d.machine = &machine;
+    root.SetActive(false);
+    return d;
+}
+
+void BuildLevel() {
+    const int player = Layer::LayerId::Player;
+    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
+    for (int other : {Layer::LayerId::Default, Layer::LayerId::Interactables, player})
+        engine::Physics2D::IgnoreLayerCollision(kGameLayer, other, true);
+    engine::Physics2D::IgnoreLayerCollision(kGameLayer, kGameLayer, false);
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L078LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = 3.0f});
+    auto& flow = flowObject.AddComponent<L078LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L078_A0", "L078_A1", "L078_A2"});
+    flow.arcadeClipValue = kArcadeClipValue;
+
+    // ---- the page (one panel, split while awake and while a minigame plays) and the cameras
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.9f, 0.86f, 1));
+    rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kDreamPanel);
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kArcadePanel);
+    auto& bedroomCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamBedroom", {0, 0, -10}, 9.0f);
+    bedroomCamera.SetPriority(10);
+
+    // ---- the bedroom
+    auto& room = engine::GameObject::Create("Bedroom");
+    auto* roomT = &room.transform();
+    PlainArea("l078_bedroom_wall_peach", roomT, {0, 2.0f, 0}, {kDreamSpacing, 16.0f}, Color(0.92f, 0.78f, 0.66f, 1), -50);
+    PlainArea("l078_bedroom_floor_wood", roomT, {0, -7.5f, 0}, {kDreamSpacing, 5.0f}, Color(0.8f, 0.66f, 0.5f, 1), -49);
+    PlainArea("l078_bedroom_window_night", roomT, {-9.0f, 4.5f, 0}, {4.0f, 3.5f}, Color(0.2f, 0.25f, 0.45f, 1), -48);
+    PlainArea("l078_bedroom_moon", roomT, {-8.0f, 5.3f, 0}, {0.8f, 0.8f}, Color(0.98f, 0.95f, 0.75f, 1), -47);
+
+    auto& bed = Place("BedGroup", roomT, {kBedSplitX, 0, 0});
+    auto* bedT = &bed.transform();
+    PlainArea("l078_bed_frame_brown", bedT, {0, -3.0f, 0}, {14.0f, 3.0f}, Color(0.5f, 0.3f, 0.2f, 1), -20);
+    PlainArea("l078_bed_pillow_white", bedT, {0.3f, 0.2f, 0}, {6.0f, 2.4f}, Color(0.97f, 0.97f, 0.95f, 1), -19);
+    auto& headObject = Place("AdamHead", bedT, {kEyesStart.x, kEyesStart.y - 0.1f, 0});
+    auto& head = headObject.AddComponent<engine::SpriteRenderer>();
+    head.SetSortingOrder(-18);
+    auto asleep = HeadSprite("l078_adam_head_asleep", HeadAsleep);
+    auto awake = HeadSprite("l078_adam_head_awake", HeadAwake);
+    head.SetSprite(awake);
+    PlainArea("l078_adam_hair_brown", bedT, {kEyesStart.x, kEyesStart.y + 1.1f, 0}, {2.5f, 0.6f}, Color(0.35f, 0.22f, 0.12f, 1), -17);
+    PlainArea("l078_bed_blanket_blue", bedT, {1.5f, -1.7f, 0}, {13.0f, 3.2f}, Color(0.3f, 0.45f, 0.75f, 1), -16);
+    auto& iceBag = AddProp("l078_ice_bag_cyan", bedT, {kEyesStart.x, kEyesStart.y + 1.45f, 0}, {1.8f, 0.7f}, -15);
+    auto& mouthWater = AddProp("l078_mouth_trickle", bedT, {kEyesStart.x + 0.5f, kEyesStart.y - 0.9f, 0}, {0.2f, 0.5f}, -15);
+    auto& table = Place("BedsideTable", bedT, {-8.5f, -2.0f, 0});
+    PlainArea("l078_bedside_table_oak", &table.transform(), {0, 0, 0}, {2.6f, 3.4f}, Color(0.65f, 0.45f, 0.3f, 1), -21);
+    auto& medicine = AddProp("l078_medicine_box_full", &table.transform(), {0, 2.2f, 0}, {1.2f, 1.0f}, -20);
+    auto& eaten = AddProp("l078_medicine_box_empty", &table.transform(), {0, 2.0f, 0}, {1.2f, 0.6f}, -20);
+    auto& vickeySitting = Place("VickeySitting", bedT, {7.5f, -2.0f, 0});
+    AddProp("l078_vickey_sitting_on_chair", &vickeySitting.transform(), {0, 1.5f, 0}, {2.2f, 4.0f}, -22);
+    auto& vickeyAsleep = Place("VickeyAsleep", bedT, {6.5f, -2.2f, 0});
+    AddProp("l078_vickey_asleep_on_bed_edge", &vickeyAsleep.transform(), {0, 1.0f, 0}, {3.0f, 2.4f}, -14);
+
+    // Adam's gaze: the level's main actor, his eyes moving in his face.
+    auto& eyesObject = Place("AdamEyes", bedT, kEyesStart);
+    eyesObject.SetLayer(player);
+    auto hand = Scenes::Templates::PlayerHand(eyesObject, {.tipRadius = 0.1f, .moveSpeed = 40.0f});
+    auto& eyeGroup = Place("EyeGroup", &eyesObject.transform(), {0, 0, 0});
+    AddProp("l078_adam_eye_left_white", &eyeGroup.transform(), {-0.35f, 0, 0}, {0.5f, 0.35f}, -12);
+    AddProp("l078_adam_eye_right_white", &eyeGroup.transform(), {0.35f, 0, 0}, {0.5f, 0.35f}, -12);
+    AddProp("l078_adam_pupil_left_dark", &eyeGroup.transform(), {-0.35f, 0, 0}, {0.2f, 0.2f}, -11);
+    AddProp("l078_adam_pupil_right_dark", &eyeGroup.transform(), {0.35f, 0, 0}, {0.2f, 0.2f}, -11);
+    auto& actor = eyesObject.AddComponent<WaitFeverMainActorController>();
+    actor.inputController = &hand.input;
+    actor.moverController = &hand.mover;
+    actor.interactableActor = &hand.interactor;
+    actor.screenXRange = {kEyesStart.x - kEyesHalfX, kEyesStart.x + kEyesHalfX};
+    actor.screenYRange = {kEyesStart.y - kEyesHalfY, kEyesStart.y + kEyesHalfY};
+    actor.headSpriteRenderer = &head;
+    actor.headAsleepSprite = asleep;
+    actor.headAwakeSprite = awake;
+    actor.bedGroup = bedT;
+    actor.medicineGroup = &medicine.transform();
+    actor.medicineGroupEaten = &eaten.transform();
+    actor.vickeySitting = &vickeySitting.transform();
+    actor.vickeyAsleep = &vickeyAsleep.transform();
+    actor.iceBag = &iceBag.transform();
+    actor.eyeGroup = &eyeGroup.transform();
+    actor.mouthWater = &mouthWater.transform();
+    actor.bedGroupSplitX = kBedSplitX;
+    actor.bedGroupEndX = kBedEndX;
+
+    // The thermometer, in the right panel while awake.
+    auto& thermometer = Place("Thermometer", roomT, {12.2f, 0, 0});
+    PlainArea("l078_thermometer_tube_glass", &thermometer.transform(), {0, 0.4f, 0}, {1.4f, 11.6f}, Color(0.9f, 0.93f, 0.97f, 1), 5);
+    PlainArea("l078_thermometer_bulb_red", &thermometer.transform(), {0, -5.6f, 0}, {2.0f, 1.6f}, Color(0.85f, 0.15f, 0.15f, 1), 7);
+    for (int i = 0; i < 5; ++i)
+        PlainArea("l078_thermometer_mark", &thermometer.transform(), {0.9f, -4.0f + 2.2f * static_cast<float>(i), 0}, {0.5f, 0.12f},
+                  Color(0.2f, 0.2f, 0.25f, 1), 6);
+    auto& barObject = Place("ThermometerBar", &thermometer.transform(), {0, kBarBottomY + kBarHeightStart * 0.5f, 0});
+    auto& bar = barObject.AddComponent<engine::SpriteRenderer>();
+    bar.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture("l078_thermometer_bar", 8, 8, [](int, int, int, int) { return Color::white(); }),
+                                         {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f));
+    bar.SetSortingOrder(6);
+    bar.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    bar.SetSize({0.7f, kBarHeightStart});
+    bar.SetColor(Color(0.85f, 0.15f, 0.15f, 1));
+    auto& fever = thermometer.AddComponent<ThermometerController>();
+    fever.thermometerBar = &bar;
+    fever.thermometerHeightAwake2 = kBarHeightAwake2;
+    fever.thermometerHeightAwake3 = kBarHeightAwake3;
+    fever.thermometerHeightAwake4 = kBarHeightAwake4;
+    fever.thermometerBarBottomY = kBarBottomY;
+
+    // ---- the dreams, each with its own follow camera
+    const Dream d1 = BuildDream(0, {"dream_violet", Color(0.74f, 0.62f, 0.86f, 1), Color(0.86f, 0.76f, 0.95f, 1)}, ELevelStage::Dream1,
+                                ELevelStage::Awake2, false);
+    const Dream d2 = BuildDream(1, {"dream_green", Color(0.62f, 0.82f, 0.6f, 1), Color(0.82f, 0.94f, 0.8f, 1)}, ELevelStage::Dream2,
+                                ELevelStage::Awake3, true);
+    const Dream d3 = BuildDream(2, {"dream_blue", Color(0.66f, 0.74f, 0.92f, 1), Color(0.8f, 0.86f, 0.98f, 1)}, ELevelStage::Dream3,
+                                ELevelStage::Awake4, false);
+    auto followCamera = [&](const Dream& d, const char* name) -> engine::VirtualCamera& {
+        auto& cam = Scenes::Templates::AddVirtualCamera(rig, name, d.adam->transform().position() + Vector3{4.0f, 3.0f, -10}, 9.0f,
+                                                        &d.adam->transform(), {4.0f, 3.0f, -10});
+        cam.SetPriority(10);
+        return cam;
+    };
+
+    auto& sequenceObject = Place("DreamSequence", nullptr, {0, 0, 0});
+    auto& sequence = sequenceObject.AddComponent<DreamSequenceController>();
+    auto& black = PlainArea("l078_black_screen", &rig.camera->transform(), {0, 0, 10}, {40.0f, 24.0f}, Color(0, 0, 0, 1), 900, kGameSorting);
+    sequence.blackScreen = &black;
+    sequence.dream1 = &d1.root->transform();
+    sequence.dream2 = &d2.root->transform();
+    sequence.dream3 = &d3.root->transform();
+    sequence.defaultCamera = &bedroomCamera;
+    sequence.dream1FollowCamera = &followCamera(d1, "VcamDream1");
+    sequence.dream2FollowCamera = &followCamera(d2, "VcamDream2");
+    sequence.dream3FollowCamera = &followCamera(d3, "VcamDream3");
+
+    // ---- the arcade screen: the right half of the page while a minigame plays
+    auto& screen = Place("DreamArcadeGames", &rig.camera->transform(), {kArcadeScreenX, 0, 10});
+    auto& games = screen.AddComponent<DreamArcadeGamesController>();
+    auto& cached = Place("CachedGames", &screen.transform(), {0, 0, 0});
+    auto& backdrop = GamePicture("l078_arcade_black_background", &screen.transform(), {0, 0, 0}, {16.5f, 18.0f}, Color(0.02f, 0.02f, 0.04f, 1), 600);
+    games.dream1ArcadeGame = FlappyGame();
+    games.cachedGamesHolder = &cached.transform();
+    games.blackBackground = &backdrop.transform();
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L078") { BuildLevel(); }
