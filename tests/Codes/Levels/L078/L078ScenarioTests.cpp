@@ -443,7 +443,9 @@ TEST_F(L078ScenarioTest, AWinUnlocksTheStickerAndTellsItWhileTheCatalogueLoads) 
     EXPECT_FALSE(Unlocked("L078_A0")) << "one point short of the target";
     manager->CurrentScore.SetValue(manager->targetScore);
     bird->FinishMinigame();
-    StepSeconds(2.0);
+    // The first finish closes the screen (and destroys this copy) 3 s after it: the second and
+    // third come before that.
+    StepSeconds(0.5);
     EXPECT_TRUE(Unlocked("L078_A0"));
     bird->FinishMinigame();
     StepSeconds(2.0);
