@@ -290,6 +290,9 @@ void BuildLevel() {
     flow.cutsceneControl.cutscene2 = vp;
     flow.cutsceneControl.cutscene2SplitX = kIntroPanelX;
     flow.cutsceneControl.cutscene2EndX = 40.0f;
+    // The panel hangs from the level's camera: on "Exit" it stays in the hike's world, so the
+    // page's transition moves the camera away from it rather than carrying it along.
+    flow.reParentOnExitTransforms.emplace_back(vp);
     flow.introBearSignCamera = &bearSign;
 
     auto& hike = engine::GameObject::Create("Hike");

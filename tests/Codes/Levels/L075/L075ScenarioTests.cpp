@@ -67,8 +67,15 @@ TEST_F(L075ScenarioTest, TheTimelineRunsFromIntroductionToExitByTimeAlone) {
     EXPECT_NEAR(Now(), 185.0, 0.05);
     ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 10.0));
     EXPECT_NEAR(Now(), 193.0, 0.05);
+    auto* panel = engine::GameObject::Find("IntroVickeyPanel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Vector3 panelAt = panel->transform().position();
+    EXPECT_NE(panel->transform().parent(), &Flow()->transform());
     ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Exit"); }, 10.0));
     EXPECT_NEAR(Now(), 198.0, 0.05);
+    // The panel hung from the camera moves under the flow on "Exit", where it was.
+    EXPECT_EQ(panel->transform().parent(), &Flow()->transform());
+    EXPECT_NEAR((panel->transform().position() - panelAt).magnitude(), 0.0f, 1e-3f);
     EXPECT_EQ(LinesWith("L075: the crime scene shows Murder").size(), 1u);
     EXPECT_EQ(LinesWith("[State Machine Log] - enter End").size(), 1u);
     EXPECT_TRUE(Errors().empty());
