@@ -177,6 +177,8 @@ void BuildHands(engine::Transform* hike, PhotoShootMainActorController&) {
     auto& button = Place("ShutterButton", c, {1.6f, 1.75f, 0});
     PlainArea("l075_shutter_button_red", &button.transform(), {0, 0, 0}, {0.8f, 0.35f}, Color(0.8f, 0.15f, 0.15f, 1), 59);
     PlainArea("l075_adam_hand_skin", c, {2.8f, -0.6f, 0}, {1.6f, 2.4f}, kSkin, 63);
+    // The index finger's first joint, from the palm up the camera's side to the bending part.
+    PlainArea("l075_adam_index_base_skin", c, {2.45f, 1.55f, 0}, {0.45f, 1.9f}, kSkin, 63);
     auto& pivot = Place("AdamIndexPivot", c, {2.4f, 2.15f, 0});
     PlainArea("l075_adam_index_finger_skin", &pivot.transform(), {-0.5f, 0.35f, 0}, {1.1f, 0.4f}, kSkin, 64);
     auto& hand = camera.AddComponent<AdamHandController>();
