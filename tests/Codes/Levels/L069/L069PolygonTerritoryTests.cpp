@@ -9,6 +9,7 @@
 
 #include "Codes/Levels/L069/Container/ViewController/PaperIO/Helper/Geometry.h"
 #include "Codes/Levels/L069/Container/ViewController/PaperIO/PlayerZone.h"
+#include "engine/geometry/PolygonClipping.h"
 
 namespace {
 
@@ -196,6 +197,33 @@ TEST(L069PolygonZone, TheStartRectangleAndClearKeepingTheStoredArea) {
     zone.SetVertices({});
     EXPECT_FLOAT_EQ(zone.Area(), 0.0f);
     EXPECT_FLOAT_EQ(zone.Bounds().maxX, 0.5f) << "an empty list keeps the old box";
+}
+
+
+// The engine's even-odd difference, as the capture cuts another zone with it: a band across a
+// zone leaves two pieces, and a point of the remaining ground (even one just off the cut) lies in
+// its own piece alone by the exclusive test, so the piece holding an owner's home is found.
+TEST(L069PolygonZone, AZoneCutInTwoByACaptureLeavesTwoPiecesEachHoldingItsOwnGround) {
+    const Path other = Geometry::CreateRectangle(4, 2, {0, 0});  // clockwise, as the zones start
+    const Path capture{{-0.5f, -3}, {-0.5f, 3}, {0.5f, 3}, {0.5f, -3}};
+    const engine::geometry::Paths2D pieces = engine::geometry::Difference({other}, {capture});
+    ASSERT_EQ(pieces.size(), 2u);
+    struct Case {
+        Vector2 home;
+        int holders;
+    };
+    const Case cases[] = {{{-1.5f, 0}, 1}, {{1.5f, 0.9f}, 1}, {{-0.501f, 0}, 1}, {{0, 0}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.home.x) + ", " + std::to_string(c.home.y));
+        int holders = 0;
+        for (const auto& piece : pieces) {
+            if (Geometry::IsPointInPolygon(piece, c.home, false)) ++holders;
+        }
+        EXPECT_EQ(holders, c.holders);
+    }
+    float area = 0.0f;
+    for (const auto& piece : pieces) area += std::abs(Triangulator::SignedArea(piece));
+    EXPECT_NEAR(area, 6.0f, 1e-3f);
 }
 
 }  // namespace
