@@ -39,6 +39,8 @@ constexpr float kOtherSideView = 6.0f;
 constexpr int kOtherSidePixels = 160;
 inline const engine::Vector3 kOtherSidePanel{12.5f, -2.5f, 0};
 constexpr float kOtherSidePanelSize = 4.5f;
+// The stencil region the other side's view is (what the items' "_StencilRef" becomes there).
+constexpr int kOtherSideStencil = 2;
 // Sorting orders.
 constexpr int kItemOrder = 10;
 constexpr int kFishOrder = 8;
