@@ -348,6 +348,22 @@ TEST_F(L076ScenarioTest, AtTheTopEachListedItemGoesToTheOtherSideAndIsThrownLate
     EXPECT_FLOAT_EQ(can.itemRigidbody->gravityScale(), 10.0f);
 }
 
+TEST_F(L076ScenarioTest, AThrownPieceFliesOffTheFarHookBeforeTheSpawnersBoundsTakeIt) {
+    Load();
+    Quiet();
+    auto& spawner = Find<FishAndRubbishSpawnController>();
+    spawner.SpawnRandomRubbish();
+    const engine::Ref<engine::Transform> piece(spawner.spawnedItems.back().get());
+    Hook().OnHookTriggerEnter(piece->gameObject().GetComponent<engine::Collider2D>());
+    Top();
+    const engine::Vector3 anchor = Hook().hookOnRightSide->position();
+    ASSERT_TRUE(StepUntil([this] { return Logged("(Clone) is thrown"); }, 2.0));
+    // Into the flight it is still there, up and to the right of the far hook...
+    ASSERT_TRUE(StepUntil([&] { return piece && piece->position().x > anchor.x + 2 && piece->position().y > anchor.y + 1; }, 0.5));
+    // ...and the spawner's bounds take it once it has flown off.
+    ASSERT_TRUE(StepUntil([&piece] { return !piece; }, 3.0));
+}
+
 TEST_F(L076ScenarioTest, AnItemDestroyedOnTheHookIsDroppedBeforeTheTop) {
     Load();
     Quiet();
