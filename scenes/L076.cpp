@@ -43,7 +43,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "scenes/L076/L076Scene.h"
+#include "engine/render/Shader.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PanelMask.h"
 #include "scenes/Templates/PlayerHand.h"
 
 namespace {
@@ -70,13 +72,13 @@ engine::BoxCollider2D& TriggerBox(engine::GameObject& go, const Vector2& size) {
     return box;
 }
 
-// One piece of rubbish: a picture of its own colour and size on the item itself (its own
-// material carries "_StencilRef"), a trigger the hook touches, a gravity-free body and its hinge
+// One piece of rubbish: a picture of its own colour and size on the item itself, drawn only
+// where the stencil holds its material's "_StencilRef" (0, the lake, until its own instance is
+// set to the other side's region), a trigger the hook touches, a gravity-free body and its hinge
 // (off until hooked).
 std::shared_ptr<engine::Prefab> Rubbish(const char* name, const char* sprite, const Vector2& size, const Color& color) {
     if (auto found = engine::Prefab::Find(name)) return found;
-    auto material = std::make_shared<engine::Material>();
-    material->name = std::string(sprite) + "_material";
+    auto material = Scenes::Templates::PanelContent(0, std::string(sprite) + "_material");
     material->SetInt("_StencilRef", 0);
     return engine::Prefab::Register(name, [sprite = std::string(sprite), size, color, material](engine::GameObject& root) {
         auto& picture = Scenes::Templates::AddPicture(root, sprite, size, kItemOrder);
@@ -243,8 +245,25 @@ void BuildTentacle(engine::Transform* lake) {
     controller.hidePosMark = &hide.transform();
 }
 
+// The stencil region of the other side: it marks the pixels of its quad with the region's value
+// (kOtherSideStencil) and draws no colour.
+std::shared_ptr<engine::Material> OtherSideRegionMaterial() {
+    constexpr const char* kShader = "L076/OtherSideRegion";
+    auto shader = engine::Shader::Find(kShader);
+    if (!shader) {
+        shader = std::make_shared<engine::Shader>(kShader);
+        shader->SetStencil(engine::StencilState::WriteOnly(kOtherSideStencil));
+        engine::Shader::Register(shader);
+    }
+    auto material = std::make_shared<engine::Material>(shader);
+    material->name = "l076_other_side_region";
+    return material;
+}
+
 // The other side: the lake's far bank, drawn only by its own camera (it films the layer the
-// hook's items move to), and shown at the right of the view in a small picture.
+// hook's items move to, the main camera leaves that layer out), and shown at the right of the
+// view in a small picture. Its view is stencil region kOtherSideStencil, so an item shows there
+// only once its own material selects that region.
 engine::Transform* BuildOtherSide(const Scenes::Templates::LevelCameraRig& rig) {
     auto& side = Place("OtherSide", nullptr, kOtherSide);
     auto* s = &side.transform();
@@ -254,6 +273,9 @@ engine::Transform* BuildOtherSide(const Scenes::Templates::LevelCameraRig& rig) 
     mark(PlainArea("l076_other_side_rubbish_heap_grey", s, {1.4f, -1.3f, 0}, {2.6f, 1.2f}, Color(0.5f, 0.48f, 0.45f, 1), -58));
     mark(PlainArea("l076_other_side_post_wood", s, {-1.5f, -0.2f, 0}, {0.3f, 3.0f}, Color(0.45f, 0.3f, 0.16f, 1), -57));
     mark(PlainArea("l076_other_side_arm_wood", s, {-1.0f, 1.2f, 0}, {1.3f, 0.25f}, Color(0.45f, 0.3f, 0.16f, 1), -57));
+    auto& region = PlainArea("l076_other_side_region", s, {0, 0, 0}, {kOtherSideView, kOtherSideView}, Color(1, 1, 1, 1), -50);
+    region.SetSharedMaterial(OtherSideRegionMaterial());
+    mark(region);
     auto& anchor = Place("HookOnRightSide", s, {-0.5f, 0.6f, 0});
     anchor.SetLayer(BaseHookableItem::kOtherSideLayer);
     mark(PlainArea("l076_other_side_hook_silver", &anchor.transform(), {0, 0.35f, 0}, {0.1f, 0.7f}, Color(0.8f, 0.82f, 0.86f, 1), -56));

@@ -32,13 +32,17 @@ inline const engine::Vector3 kSpawner{0, -2.6f, 0};
 constexpr float kSpawnX = 17.0f;
 constexpr float kKillX = 19.0f;
 constexpr float kSpawnBand = 1.0f;
-// The other side: the far bank, away from the lake, filmed by its own camera and shown in a
-// picture at the right of the view (centre and size in the level camera's space).
-inline const engine::Vector3 kOtherSide{200.0f, 0, 0};
+// The other side: the far bank, high above the lake, filmed by its own camera and shown in a
+// picture at the right of the view (centre and size in the level camera's space). Its x lies
+// inside the spawner's kill bounds: a piece thrown from the far hook is a root object, tested
+// at its world x, so it flies off the picture before the bounds take it.
+inline const engine::Vector3 kOtherSide{0, 60.0f, 0};
 constexpr float kOtherSideView = 6.0f;
 constexpr int kOtherSidePixels = 160;
 inline const engine::Vector3 kOtherSidePanel{12.5f, -2.5f, 0};
 constexpr float kOtherSidePanelSize = 4.5f;
+// The stencil region the other side's view is (what the items' "_StencilRef" becomes there).
+constexpr int kOtherSideStencil = 2;
 // Sorting orders.
 constexpr int kItemOrder = 10;
 constexpr int kFishOrder = 8;

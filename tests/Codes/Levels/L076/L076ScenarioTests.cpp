@@ -170,21 +170,47 @@ TEST_F(L076ScenarioTest, ALineWithTooFewLinksIsRefusedAndNothingIsBuilt) {
         bool withHook;
         bool built;
     };
-    for (const Case c : {Case{0, true, false}, Case{1, true, false}, Case{2, true, true}}) {
+    // With a hook the line needs two links (the hook turns along the last two), without one a
+    // single link serves.
+    for (const Case c : {Case{0, true, false}, Case{1, true, false}, Case{2, true, true}, Case{0, false, false}, Case{1, false, true}}) {
         Load([c] {
             auto* line = engine::FindObjectOfType<FishingLineControl>();
             line->fishLineSegNumber = c.links;
             if (!c.withHook) line->hook = nullptr;
         });
         auto& line = Find<FishingLineControl>();
-        EXPECT_EQ(line.isBuilt(), c.built) << c.links;
-        const bool refused = ErrorWith("FishingLine: fishLineSegNumber is " + std::to_string(c.links) + ", at least 2 links are needed");
-        EXPECT_EQ(refused, !c.built) << c.links;
+        EXPECT_EQ(line.isBuilt(), c.built) << c.links << " hook " << c.withHook;
+        const std::string least = c.withHook ? "2" : "1";
+        const bool refused =
+            ErrorWith("FishingLine: fishLineSegNumber is " + std::to_string(c.links) + ", at least " + least + " links are needed");
+        EXPECT_EQ(refused, !c.built) << c.links << " hook " << c.withHook;
+        if (c.built) {
+            EXPECT_EQ(line.lineSegments.size(), static_cast<size_t>(c.links));
+        }
         StepSeconds(0.2);  // a refused line draws nothing and crashes nothing
         if (!c.built) {
             EXPECT_EQ(line.lineRenderer->positionCount(), 0);
         }
     }
+}
+
+TEST_F(L076ScenarioTest, ALineThatKeepsItsStartPointDrawsItFirstAndLeavesItWhereTheSceneSetIt) {
+    engine::Vector3 placed;
+    Load([&placed] {
+        auto* line = engine::FindObjectOfType<FishingLineControl>();
+        line->followFishingRodTip = false;
+        line->drawStartSeg = true;
+        placed = line->startPoint->position();
+    });
+    auto& line = Find<FishingLineControl>();
+    Rod().PerformMove({1, 0});
+    StepSeconds(0.5);
+    EXPECT_NEAR(line.startPoint->position().x, placed.x, 1e-4f);
+    EXPECT_NEAR(line.startPoint->position().y, placed.y, 1e-4f);
+    EXPECT_GT(std::abs(line.fishingRodTip->position().x - placed.x), 0.1f);  // the rod moved, the start point did not
+    ASSERT_EQ(line.lineRenderer->positionCount(), 11);
+    EXPECT_NEAR(line.lineRenderer->GetPosition(0).x, placed.x, 1e-4f);
+    EXPECT_NEAR(line.lineRenderer->GetPosition(1).x, line.lineSegments[0]->transform().position().x, 1e-4f);
 }
 
 TEST_F(L076ScenarioTest, APullRisesToTheTopCastsASecondLaterAndIgnoresInputUntilTheCastArrives) {
@@ -320,6 +346,22 @@ TEST_F(L076ScenarioTest, AtTheTopEachListedItemGoesToTheOtherSideAndIsThrownLate
     EXPECT_EQ(can.transform().parent(), nullptr);
     EXPECT_FALSE(can.itemRigidbody->isKinematic());
     EXPECT_FLOAT_EQ(can.itemRigidbody->gravityScale(), 10.0f);
+}
+
+TEST_F(L076ScenarioTest, AThrownPieceFliesOffTheFarHookBeforeTheSpawnersBoundsTakeIt) {
+    Load();
+    Quiet();
+    auto& spawner = Find<FishAndRubbishSpawnController>();
+    spawner.SpawnRandomRubbish();
+    const engine::Ref<engine::Transform> piece(spawner.spawnedItems.back().get());
+    Hook().OnHookTriggerEnter(piece->gameObject().GetComponent<engine::Collider2D>());
+    Top();
+    const engine::Vector3 anchor = Hook().hookOnRightSide->position();
+    ASSERT_TRUE(StepUntil([this] { return Logged("(Clone) is thrown"); }, 2.0));
+    // Into the flight it is still there, up and to the right of the far hook...
+    ASSERT_TRUE(StepUntil([&] { return piece && piece->position().x > anchor.x + 2 && piece->position().y > anchor.y + 1; }, 0.5));
+    // ...and the spawner's bounds take it once it has flown off.
+    ASSERT_TRUE(StepUntil([&piece] { return !piece; }, 3.0));
 }
 
 TEST_F(L076ScenarioTest, AnItemDestroyedOnTheHookIsDroppedBeforeTheTop) {
@@ -501,6 +543,42 @@ TEST_F(L076ScenarioTest, AHookedTentaclePieceGrabsTheHookOnceAndTheSequenceRelea
     StepSeconds(1.5);
     EXPECT_FALSE(Logged(piece->gameObject().name() + " goes to the other side"));
     EXPECT_NE(piece->transform().parent(), hook.hookOnRightSide.get());
+}
+
+TEST_F(L076ScenarioTest, AGrabbedTentacleIsInAfterOneSecondLetsGoAtTwoAndIsOutAtThree) {
+    Load();
+    Quiet();
+    auto& tentacle = Find<TentacleController>();
+    auto& hook = Hook();
+    auto* piece = tentacle.tentacleHingeJointChain[4]->gameObject().GetComponent<HookableTentacle>();
+    const engine::Vector3 out = tentacle.spawnPoint->position();
+    const engine::Vector3 hidden = tentacle.hidePosMark->position();
+    hook.OnHookTriggerEnter(piece->gameObject().GetComponent<engine::Collider2D>());
+    // Each row: seconds after the grab, where the root is (0 out, 1 hidden, -1 on its way out),
+    // whether the hook is held.
+    struct Row {
+        double at;
+        float in;
+        bool held;
+    };
+    double now = 0;
+    for (const Row r : {Row{0.5, 0.5f, true}, Row{1.02, 1.0f, true}, Row{1.9, 1.0f, true}, Row{2.1, -1.0f, false}, Row{3.02, 0.0f, false}}) {
+        StepSeconds(r.at - now);
+        now = r.at;
+        const float expectedY = out.y + (hidden.y - out.y) * r.in;
+        if (r.in < 0) {
+            // Coming out again.
+            EXPECT_GT(tentacle.spawnPoint->position().y, hidden.y + 0.1f) << r.at;
+        } else if (r.in == 0.5f) {
+            // Half-way in time, somewhere between the two (the default ease is not linear).
+            EXPECT_LT(tentacle.spawnPoint->position().y, out.y - 0.1f) << r.at;
+            EXPECT_GT(tentacle.spawnPoint->position().y, hidden.y + 0.1f) << r.at;
+        } else {
+            EXPECT_NEAR(tentacle.spawnPoint->position().y, expectedY, 0.05f) << r.at;
+        }
+        EXPECT_EQ(hook.hookTipHingeJoint->enabled(), r.held) << r.at;
+        EXPECT_EQ(piece->isHooked, r.held) << r.at;
+    }
 }
 
 TEST_F(L076ScenarioTest, ASecondVisitStartsWithNoPullUnderWay) {
