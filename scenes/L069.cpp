@@ -590,7 +590,7 @@ std::shared_ptr<engine::AnimatorController> RunnerPoses(float figureScale) {
     return c;
 }
 
-void BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
+engine::Camera& BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     auto& run = Place("OfficeRun", nullptr, kRunAt);
     auto& course = Place("OfficeRunCourse", &run.transform(), {0, 0, 0});
     auto& controller = course.AddComponent<OfficeRunGameController>();
@@ -641,6 +641,7 @@ void BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     RunFlat("l069_run_boss_back_suit_navy", &bossSub.transform(), {0, 2.0f, -0.05f}, {0.9f, 1.1f}, {0.18f, 0.2f, 0.35f, 1}, 1);
     auto& chaser = boss.AddComponent<BossRunningController>();
     chaser.bossSubRoot = &bossSub.transform();
+    chaser.adamRoot = &runnerObject.transform();
     auto& runner = runnerObject.AddComponent<OfficeRunSubActorController>();
     runner.inputController = &input;
     runner.adamAnimator = &animator;
@@ -698,6 +699,7 @@ void BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     viewRenderer.SetSortingOrder(700);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kRunPanel);
     rig.frame->SetClipValue(1.0f);
+    return camera;
 }
 
 // ---- the territory game on the slide (its texture form)
@@ -845,7 +847,8 @@ void BuildL069() {
     auto& pointer = BuildLaserDot();
     BuildTerritoryGame(rig, *engine::GameObject::Find("ProjectionScreen"), pointer, bossDot);
     BuildAdam(&room.transform());
-    BuildOfficeRun(rig);
+    // The run's picture is drawn only while its panel shows (see the flow).
+    flow.officeRunCamera = &BuildOfficeRun(rig);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/frame/CameraView.h"
 
+#include <bitset>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/render/CameraDepthNormals.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshArea.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
@@ -18,6 +20,43 @@
 #include "engine/ui/CanvasRender.h"
 
 namespace engine::frame {
+
+namespace {
+
+// True when a mesh renderer's mesh covers no pixel (a panel mask closed to nothing).
+bool CoversNothing(const Renderer& renderer) {
+    const auto* mesh = dynamic_cast<const MeshRenderer*>(&renderer);
+    if (!mesh) return false;
+    const auto* filter = mesh->GetComponent<MeshFilter>();
+    return !filter || !filter->sharedMesh() || CoversNoArea(*filter->sharedMesh());
+}
+
+// The stencil values a camera's view may hold, followed through its entries in order: zero at
+// the start, and what each writing renderer may store over them. A renderer whose test passes
+// none of them draws nothing at all (colour or stencil), so it is left out.
+class StencilValues {
+public:
+    StencilValues() { values_.set(0); }
+    // False when `test` fails everywhere; else takes in what the renderer may write.
+    bool Admit(const StencilTest& test, const RenderEntry& entry) {
+        if (!test.enabled) return true;
+        std::bitset<256> passing;
+        for (int v = 0; v < 256; ++v)
+            if (values_.test(static_cast<size_t>(v)) && test.Passes(static_cast<uint8_t>(v))) passing.set(static_cast<size_t>(v));
+        if (passing.none()) return false;
+        if (test.writes() && !(entry.renderer && CoversNothing(*entry.renderer)))
+            for (int v = 0; v < 256; ++v)
+                if (passing.test(static_cast<size_t>(v))) values_.set(test.Apply(static_cast<uint8_t>(v)));
+        return true;
+    }
+    // What a canvas may write is not followed: from there on any value may be stored.
+    void Unknown() { values_.set(); }
+
+private:
+    std::bitset<256> values_;
+};
+
+}  // namespace
 
 void DrawCameraView(const Camera& camera, DrawContext& context) {
     // The lists are kept between frames; a camera drawn while another one draws (a renderer
@@ -38,9 +77,13 @@ void DrawCameraView(const Camera& camera, DrawContext& context) {
     SpriteMaskInteraction runInteraction = SpriteMaskInteraction::None;
     own.runMasks.clear();
     RenderOrder::VisibleEntries(camera, own.entries);
+    StencilValues stencil;
     for (const RenderEntry& entry : own.entries) {
         // Each renderer draws with the stencil state of its material.
-        context.SetStencil(entry.renderer ? StencilTest::Of(entry.renderer->sharedMaterial().get()) : StencilTest{});
+        const StencilTest test = entry.renderer ? StencilTest::Of(entry.renderer->sharedMaterial().get()) : StencilTest{};
+        if (!entry.renderer) stencil.Unknown();
+        else if (!stencil.Admit(test, entry)) continue;
+        context.SetStencil(test);
         SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.renderer);
         if (sprite) interaction = sprite->maskInteraction();

@@ -1,4 +1,5 @@
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshArea.h"
 
 #include <algorithm>
 
@@ -128,6 +129,21 @@ bool Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subme
     sub.topology = topology;
     RebuildTriangles();
     if (calculateBounds) RecalculateBounds();
+    return true;
+}
+
+bool CoversNoArea(const Mesh& mesh) {
+    const auto& vertices_ = mesh.vertices();
+    const auto& triangles_ = mesh.triangles();
+    for (int s = 0; s < mesh.subMeshCount(); ++s)
+        if (mesh.GetTopology(s) == MeshTopology::Lines && !mesh.GetIndices(s).empty()) return false;
+    if (triangles_.size() > 3 * 16) return false;
+    for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
+        const auto a = static_cast<size_t>(triangles_[i]), b = static_cast<size_t>(triangles_[i + 1]),
+                   c = static_cast<size_t>(triangles_[i + 2]);
+        if (a >= vertices_.size() || b >= vertices_.size() || c >= vertices_.size()) return false;
+        if (Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]).sqrMagnitude() > 0.0f) return false;
+    }
     return true;
 }
 

@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"  // ContactsWhileDisabled
 #include "engine/rx/ObservableTriggers.h"
+#include "engine/scene/Prefab.h"
+
+#include <tuple>
 
 using namespace engine;
 using namespace physics3d_test;
@@ -276,3 +279,94 @@ TEST_F(Contact3DTest, ReactiveStreamsCarryTheTriggerStaysOfEveryStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// One piece of a course: a marker whose touch renews the course and a wall trigger 4.5 units past it.
+void BuildCoursePiece(GameObject& piece) {
+    for (auto [name, z, depth] : {std::tuple{"Mark", 2.0f, 0.5f}, std::tuple{"Wall", 6.5f, 1.0f}}) {
+        GameObject& part = GameObject::Create(name, &piece.transform());
+        part.transform().SetLocalPosition({0, 0, z});
+        auto& box = part.AddComponent<BoxCollider>();
+        box.SetSize({4, 4, depth});
+        box.SetIsTrigger(true);
+    }
+}
+
+// Runs ahead; each marker it touches lays a new piece at the far end of the course and destroys
+// the oldest one, inside the contact call.
+class CourseRenewer : public Component {
+public:
+    ENGINE_TYPE_NAME(CourseRenewer)
+    std::vector<std::string>* log = nullptr;
+    std::vector<Ref<GameObject>> pieces;
+    std::shared_ptr<Prefab> piecePrefab;  // else each piece is built in place
+    Ref<Transform> course;
+    std::vector<Ref<GameObject>> hiddenAtFifth;  // start pieces hidden once the course is renewed
+    int nextPiece = 0;
+
+    void LayPiece() {
+        GameObject* piece = nullptr;
+        if (piecePrefab) {
+            piece = &Instantiate(*piecePrefab, course.get(), false);
+        } else {
+            piece = &GameObject::Create("Piece", course.get());
+            BuildCoursePiece(*piece);
+        }
+        piece->transform().SetLocalPosition({0, 0, 10.0f * static_cast<float>(nextPiece)});
+        piece->SetName("Piece" + std::to_string(nextPiece++));
+        pieces.emplace_back(*piece);
+    }
+    Ref<Transform> mover;  // what runs (the body hangs below it)
+    void FixedUpdate() override {
+        if (auto* m = mover.get()) m->SetPosition(m->position() + Vector3{0, 0, 0.4f});
+    }
+    void OnTriggerEnter(Collider& other) override {
+        GameObject& o = other.gameObject();
+        if (log) log->push_back(o.transform().parent()->gameObject().name() + " " + o.name());
+        if (o.name() != "Mark") return;
+        LayPiece();
+        if (pieces.size() > 5) {
+            if (auto* oldest = pieces.front().get()) Destroy(*oldest);
+            pieces.erase(pieces.begin());
+            for (auto& start : hiddenAtFifth)
+                if (start) start->SetActive(false);
+            hiddenAtFifth.clear();
+        }
+    }
+};
+
+}  // namespace
+
+// Laying a new piece and destroying the oldest from inside the contact call loses no later
+// contact, with pieces built in place or copied from a template.
+TEST_F(Contact3DTest, BodiesMadeAndDestroyedInAContactCallLoseNoLaterContact) {
+    auto prefab = std::make_shared<Prefab>("TestCoursePiece", [](GameObject& root) { BuildCoursePiece(root); });
+    for (bool fromTemplate : {false, true}) {
+        log.clear();
+        GameObject& course = Make("Course", {0, 0, 0});
+        // The runner's body hangs below the object that runs, as a figure's does.
+        GameObject& runner = Make("Runner", {0, 0, -12}, &course.transform());
+        GameObject& body = Make("RunnerBody", {0, 0, -12}, &runner.transform());
+        Box(body, {1, 2, 1}, true);
+        Body(body, 1.0f, false, true);
+        auto& renewer = body.AddComponent<CourseRenewer>();
+        renewer.mover = runner.transform();
+        // A start piece behind the laid ones, hidden from inside the call that renews the course.
+        GameObject& start = Make("Start", {0, 0, -10}, &course.transform());
+        BuildCoursePiece(start);
+        renewer.hiddenAtFifth.emplace_back(start);
+        renewer.log = &log;
+        renewer.course = course.transform();
+        if (fromTemplate) renewer.piecePrefab = prefab;
+        for (int i = 0; i < 3; ++i) renewer.LayPiece();
+        Steps(13 * 25);  // 130 units: past twelve pieces
+        for (int p = 0; p < 11; ++p) {
+            const std::string piece = "Piece" + std::to_string(p);
+            EXPECT_EQ(Count(log, piece + " Mark"), 1) << piece << (fromTemplate ? " (template)" : "");
+            EXPECT_EQ(Count(log, piece + " Wall"), 1) << piece << (fromTemplate ? " (template)" : "");
+        }
+        Destroy(course);
+        Steps(1);
+    }
+}

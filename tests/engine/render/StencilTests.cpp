@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -312,4 +313,45 @@ TEST(RenderPasses, FeaturesQueuePassesPerCameraInEventOrder) {
     feature->SetActive(false);
     FrameRender::Render();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"cpu pass for Side", "cpu pass for Main"}));
+}
+
+// A renderer whose stencil test no value the view may hold passes draws nothing, so the view
+// leaves it out: its frame counts no triangle of it. Where a value it passes may be there, it is
+// drawn as ever.
+TEST(Stencil, RenderersNoStoredValuePassesAreLeftOut) {
+    struct Case {
+        const char* name;
+        float maskWidth;  // of the mask writing 1 at the left; 0: closed to nothing; < 0: none
+        StencilState content;
+        bool drawn;
+    };
+    StencilState notOne = StencilState::TestEqual();
+    notOne.compare = CompareFunction::NotEqual;
+    const Case cases[] = {
+        {"open mask, tested against its value", 2.5f, StencilState::TestEqual(), true},
+        {"mask closed to nothing", 0.0f, StencilState::TestEqual(), false},
+        {"no mask at all", -1.0f, StencilState::TestEqual(), false},
+        {"closed mask, a test that passes at 0", 0.0f, notOne, true},
+    };
+    for (const Case& c : cases) {
+        int without = 0;  // the frame's triangles without the tested renderer
+        for (bool withContent : {false, true}) {
+            HeadlessEngine e;
+            TinyScreen();
+            auto writer = StencilShader("Test/StencilWriteSkip", StencilState::WriteOnly());
+            auto tester = StencilShader("Test/StencilTestSkip", c.content);
+            if (c.maskWidth >= 0.0f) Rectangle("Mask", -c.maskWidth, -2, 0, 2, WithReference(writer, 1), -10);
+            if (withContent) Solid("RedContent", kRed, 6, WithReference(tester, 1), 0);
+            e.step(1);
+            FrameRender::Render();
+            const int triangles = RenderDevice::Get().stats().triangles;
+            if (!withContent) {
+                without = triangles;
+                continue;
+            }
+            EXPECT_EQ(triangles != without, c.drawn) << c.name;
+            if (c.drawn && c.maskWidth > 0.0f) ExpectColor(12, 24, kRed, c.name);
+            if (!c.drawn) ExpectColor(12, 24, kBlue, c.name);
+        }
+    }
 }

@@ -9,11 +9,15 @@
 // itself already plays the split to 1) and plays the meeting music as music. Entering
 // "Introduction" fades the level's volume in, "End" lowers the music for the level's end and
 // "Exit" fades the sound out.
+//
+// The office run's camera draws its picture only in frames where the run's panel shows some of
+// the screen: while the panel's mask covers nothing (the main view), nobody sees the picture.
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
 #include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
 #include "Codes/Levels/L069/DailyMeetingMainActorController.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 
 namespace Codes::Levels::L069 {
 
@@ -28,6 +32,7 @@ public:
 
     // Scene data.
     engine::Ref<Common::Audio::GlobalVolumeControl> globalVolumeControl;
+    engine::Ref<engine::Camera> officeRunCamera;
 
     L069LevelFlow() {
         levelDataTableId = kLevelId;
@@ -37,6 +42,7 @@ public:
     void OnEnterEntryState();
     void OnEnterExitState();
     void OnDestroy() override;
+    void LateUpdate() override;
 
     // The split's target clip value for a split-screen type.
     static float SplitClipFor(ESplitScreenType type) { return type == ESplitScreenType::MainView ? 1.0f : 0.0f; }

@@ -456,9 +456,12 @@ TEST_F(L069OfficeRunTest, EveryMarkerOnATouchedObjectActsAndNothingActsOnceAdamI
     EXPECT_EQ(course.currentMap.size(), after);
 }
 
+// The boss's anchor takes the runner's place each step and the runner's trail placement after it:
+// it is the trail that shows.
 TEST_F(L069OfficeRunTest, TheBossRunsOnAdamsTrailTwentyStepsBehind) {
     auto& runner = StartRun();
     auto& boss = *runner.bossRunningController;
+    EXPECT_EQ(boss.adamRoot.get(), &runner.transform());
     StepSeconds(0.5);
     EXPECT_LE(runner.adamPositionCache.size(), static_cast<std::size_t>(runner.maxAdamPosCacheLength));
     // Each step the boss takes the oldest of the last twenty positions: 0.2 s of running behind.

@@ -11,9 +11,12 @@
 #include "Codes/Levels/L069/OfficeRunSubActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
 
 namespace {
 
@@ -106,3 +109,49 @@ TEST_F(L069OfficeRunViewTest, TheBossIsInSightOnlyWhileHeIsCloseBehind) {
 }
 
 }  // namespace
+
+// The run's camera draws only while the right panel shows some of the frame: off in the meeting,
+// on once the opening split's mask covers some of the frame, off again once the split has closed it.
+TEST_F(L069OfficeRunViewTest, TheRunsCameraDrawsOnlyWhileItsPanelShows) {
+    auto& camera = RunCamera();
+    EXPECT_FALSE(camera.enabled()) << "in the meeting the panel is closed";
+    StartRun();
+    StepSeconds(0.3);
+    EXPECT_TRUE(camera.enabled()) << "the split is opening the run's panel";
+    StepSeconds(1.2);
+    EXPECT_TRUE(camera.enabled()) << "the run fills the frame";
+    Model().SplitScreenType.SetValue(ESplitScreenType::MainView);
+    StepSeconds(0.5);
+    EXPECT_TRUE(camera.enabled()) << "the panel is still closing";
+    StepSeconds(1.0);
+    EXPECT_FALSE(camera.enabled()) << "the panel is closed again";
+}
+
+// Frame by frame through the split that closes the run's panel: every frame drawn with the run's
+// camera off is the frame drawn with it on, pixel for pixel.
+TEST_F(L069OfficeRunViewTest, FramesDrawnWithTheRunsCameraOffLookAsWithItOn) {
+    engine::Screen::SetResolution(256, 144, false);
+    auto& camera = RunCamera();
+    StartRun();
+    StepSeconds(1.5);
+    Model().SplitScreenType.SetValue(ESplitScreenType::MainView);
+    const auto frame = [] {
+        engine::FrameRender::Render();
+        auto screen = engine::Graphics::ScreenBuffer();
+        std::vector<uint32_t> rows(static_cast<std::size_t>(screen->width() * screen->height()));
+        screen->CopyUpright(rows.data(), screen->width() * 4);
+        return rows;
+    };
+    int off = 0;
+    for (int f = 0; f < 90; ++f) {
+        StepSeconds(1.0 / 60.0);
+        if (camera.enabled()) continue;
+        ++off;
+        const auto without = frame();
+        camera.SetEnabled(true);
+        const auto with = frame();
+        camera.SetEnabled(false);
+        EXPECT_TRUE(without == with) << "frame " << f << " of the closing split";
+    }
+    EXPECT_GT(off, 10) << "the camera is off once the panel has closed";
+}
