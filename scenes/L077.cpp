@@ -67,7 +67,7 @@ engine::ParticleSystem& Particles(const std::string& name, engine::Transform* pa
 }
 
 void BuildClearing(engine::Transform* t) {
-    PlainArea("l077_night_sky_blue", t, {0, 3.0f, 0}, {40, 16}, Color(0.12f, 0.14f, 0.3f, 1), -90);
+    PlainArea("l077_night_sky_blue", t, {0, 1.0f, 0}, {40, 20}, Color(0.12f, 0.14f, 0.3f, 1), -90);
     PlainArea("l077_ground_earth_brown", t, {0, kGroundY - 2.0f, 0}, {40, 5}, Color(0.3f, 0.22f, 0.14f, 1), -85);
     PlainArea("l077_fire_glow_orange", t, {kFire.x, kGroundY + 0.1f, 0}, {9.0f, 1.0f}, Color(0.55f, 0.3f, 0.12f, 1), -84);
     PlainArea("l077_fire_logs_dark_brown", t, {kFire.x, kGroundY + 0.3f, 0}, {2.4f, 0.5f}, Color(0.25f, 0.15f, 0.08f, 1), -20);

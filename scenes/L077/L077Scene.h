@@ -12,8 +12,8 @@ constexpr float kGroundY = -7.5f;
 inline const engine::Vector3 kAdamStart{-4.0f, kGroundY, 0};
 // The fire on the ground in the middle; its rings are circles about it.
 inline const engine::Vector3 kFire{0, -6.5f, 0};
-constexpr float kSafeRadius = 9.0f;
-constexpr float kDangerousRadius = 6.0f;
+constexpr float kSafeRadius = 8.5f;
+constexpr float kDangerousRadius = 5.5f;
 constexpr float kBurnRadius = 4.0f;
 // The rope's object; its knots (the rope's ends) sit at x -/+ kKnotX, local y kKnotStartY, the
 // top of the knots' travel: the laundry then hangs above every ring. Each step down lowers a knot
@@ -25,7 +25,7 @@ constexpr float kKnotStartY = 9.0f;
 constexpr float kStandX = 10.0f;
 constexpr float kStandSpotX = 9.0f;
 // Three pieces along the rope, each hung from its peg; the trigger sits this far below the peg.
-constexpr float kClothX[3] = {-3.0f, 0.0f, 3.0f};
+constexpr float kClothX[3] = {-2.5f, 0.0f, 2.5f};
 constexpr float kClothTriggerDrop = 1.2f;
 constexpr float kClothTriggerSize = 0.6f;
 

@@ -1,7 +1,7 @@
 #include "Codes/Levels/L077/Gameplay/ClothControls.h"
 
 #include <algorithm>
-#include <numeric>
+#include <memory>
 
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "Codes/Modules/GameManager.h"
@@ -60,6 +60,11 @@ void ClothUnitControl::Start() {
         auto* r = sprite.get();
         if (!r) continue;
         auto material = r->material();
+        if (!material) {
+            // A sprite drawn with the default material gets one of its own.
+            material = std::make_shared<engine::Material>();
+            r->SetMaterial(material);
+        }
         material->SetVector("_BurnColor", AsVector(clothBurnColor));
         material->SetVector("_WetColor", AsVector(clothWetColor));
         material->SetFloat("_RandomSeed", engine::Random::Range(0.0f, 10.0f));
