@@ -1,4 +1,4 @@
-// "L077": drying the laundry over a fire. Night in a clearing: Adam, in nothing but his trunks,
+// "L077": drying the laundry over a fire. Late dusk in a clearing: Adam, in nothing but his trunks,
 // waits by a camp fire in the middle of the ground; over it a rope hangs between two knots, a stand
 // at each end, and on the rope his wet shirt, trousers and socks drip. The fire's three rings lie
 // about it (safe, dangerous, burn; only the glow of the ground shows them). Adam walks to a stand
@@ -67,8 +67,15 @@ engine::ParticleSystem& Particles(const std::string& name, engine::Transform* pa
 }
 
 void BuildClearing(engine::Transform* t) {
-    PlainArea("l077_night_sky_blue", t, {0, 1.0f, 0}, {40, 20}, Color(0.12f, 0.14f, 0.3f, 1), -90);
-    PlainArea("l077_ground_earth_brown", t, {0, kGroundY - 2.0f, 0}, {40, 5}, Color(0.3f, 0.22f, 0.14f, 1), -85);
+    // A late dusk, light enough for the page's title to read over it.
+    PlainArea("l077_dusk_sky_lavender", t, {0, 1.0f, 0}, {40, 20}, Color(0.66f, 0.68f, 0.86f, 1), -90);
+    PlainArea("l077_dusk_glow_peach", t, {0, -5.5f, 0}, {40, 3.0f}, Color(0.93f, 0.74f, 0.62f, 1), -89);
+    PlainArea("l077_moon_pale_yellow", t, {11.0f, 6.0f, 0}, {1.6f, 1.6f}, Color(0.98f, 0.95f, 0.75f, 1), -88);
+    // The wood behind the clearing.
+    const float trees[][3] = {{-14.0f, 3.2f, 2.2f}, {-11.5f, 4.2f, 1.8f}, {-6.5f, 2.8f, 2.0f}, {6.0f, 3.6f, 2.2f}, {12.5f, 4.4f, 2.0f}, {15.0f, 3.0f, 1.8f}};
+    for (const auto& tree : trees)
+        PlainArea("l077_wood_pine_dark_green", t, {tree[0], kGroundY + tree[1] * 0.5f, 0}, {tree[2], tree[1]}, Color(0.2f, 0.36f, 0.3f, 1), -87);
+    PlainArea("l077_ground_earth_sand", t, {0, kGroundY - 2.0f, 0}, {40, 5}, Color(0.66f, 0.54f, 0.38f, 1), -85);
     PlainArea("l077_fire_glow_orange", t, {kFire.x, kGroundY + 0.1f, 0}, {9.0f, 1.0f}, Color(0.55f, 0.3f, 0.12f, 1), -84);
     PlainArea("l077_fire_logs_dark_brown", t, {kFire.x, kGroundY + 0.3f, 0}, {2.4f, 0.5f}, Color(0.25f, 0.15f, 0.08f, 1), -20);
     PlainArea("l077_fire_flame_orange", t, {kFire.x, kGroundY + 1.2f, 0}, {1.4f, 1.6f}, Color(0.98f, 0.55f, 0.12f, 1), -19);
