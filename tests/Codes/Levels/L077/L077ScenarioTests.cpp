@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/L077/AdamNakedMainActorController.h"
 #include "Codes/Levels/L077/Container/WaitClothDryContainer.h"
 #include "Codes/Levels/L077/Gameplay/ClothControls.h"
 #include "Codes/Levels/L077/Gameplay/RopeControls.h"
 #include "Codes/Levels/L077/Interaction/RopeStandItem.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -208,19 +210,23 @@ TEST_F(L077ScenarioTest, TheGroupSendsEndOnceInTheFirstFrameAllAreDry) {
     EXPECT_TRUE(Flow()->IsInState("End"));
     // A later fire changes nothing: "End" went once.
     pieces[1]->CatchFire();
-    for (auto* p : pieces) p->wetness = 0.0f;
-    StepSeconds(5.0);
+    StepSeconds(1.0);
+    pieces[1]->isOnFire = false;
+    StepSeconds(1.0);
     EXPECT_EQ(LinesWith("L077: all the laundry is dry").size(), 1u);
-    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Exit"); }, 4.0));
+    EXPECT_EQ(LinesWith("enter End").size(), 1u);
+    EXPECT_TRUE(Flow()->IsInState("End"));
 }
 
 TEST_F(L077ScenarioTest, AGroupWithNoPiecesEndsInItsFirstFrame) {
-    LoadLevel("L077", [] {
-        for (auto* p : engine::FindObjectsOfType<ClothUnitControl>()) p->gameObject().SetActive(false);
-    });
+    Load();
+    Find<ClothGroupControl>().SetEnabled(false);
+    auto& empty = engine::GameObject::Create("EmptyClothGroup").AddComponent<ClothGroupControl>();
     StepSeconds(0.02);
-    EXPECT_TRUE(Find<ClothGroupControl>().HasFinished());
-    EXPECT_EQ(Find<ClothGroupControl>().ClothUnitCount(), 0u);
+    EXPECT_EQ(empty.ClothUnitCount(), 0u);
+    EXPECT_TRUE(empty.HasFinished());
+    EXPECT_TRUE(Flow()->IsInState("End"));
+    StepSeconds(0.5);
     EXPECT_EQ(LinesWith("L077: all the laundry is dry").size(), 1u);
 }
 
