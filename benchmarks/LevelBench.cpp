@@ -212,6 +212,8 @@ void BM_L075IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L075");
 BENCHMARK(BM_L075IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L076IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L076"); }
 BENCHMARK(BM_L076IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L077IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L077"); }
+BENCHMARK(BM_L077IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L078IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L078"); }
 BENCHMARK(BM_L078IdleFrame)->Unit(benchmark::kMicrosecond);
 
