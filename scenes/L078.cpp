@@ -66,7 +66,8 @@ using Codes::Levels::L078::Interaction::ArcadeInteractable;
 
 // The minigames' own layer: their pieces meet each other only, never the dream they show over.
 constexpr int kGameLayer = Layer::LayerId::CloseUp;
-// The maze's trigger areas: on a layer of their own, so a turning point's probes see the walls only.
+// The maze's trigger areas and its movers: on a layer of their own, so a turning point's probes
+// see the walls only.
 constexpr int kMazeMarkerLayer = Layer::LayerId::TransparentFX;
 constexpr const char* kGameSorting = Layer::SortingLayerName::Front;
 
@@ -286,7 +287,7 @@ std::shared_ptr<engine::Prefab> MazeGame() {
 
         // Adam in the maze.
         auto& adamObject = Place("MazeAdam", r, {kMazeHalfW, kMazeHalfH, 0});
-        adamObject.SetLayer(kGameLayer);
+        adamObject.SetLayer(kMazeMarkerLayer);
         auto& adamBody = adamObject.AddComponent<engine::Rigidbody2D>();
         adamBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
         auto& adamCollider = adamObject.AddComponent<engine::CircleCollider2D>();
@@ -320,7 +321,7 @@ std::shared_ptr<engine::Prefab> MazeGame() {
         for (int i = 0; i < 4; ++i) {
             const auto& look = looks[i];
             auto& ghostObject = Place(std::string("MazeGhost_") + look.name, r, {-1.5f + static_cast<float>(i), -0.5f, 0});
-            ghostObject.SetLayer(kGameLayer);
+            ghostObject.SetLayer(kMazeMarkerLayer);
             ghostObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
             auto& c = ghostObject.AddComponent<engine::CircleCollider2D>();
             c.SetRadius(0.35f);
