@@ -25,6 +25,9 @@
 #include "Codes/Levels/L078/Container/ViewController/FeverControllers.h"
 #include "Codes/Levels/L078/Gameplay/FlappyBird.h"
 #include "Codes/Levels/L078/Gameplay/PacMan.h"
+#include "Codes/Levels/L078/Gameplay/SpaceInvader.h"
+#include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
+#include "engine/particles/ParticleSystem.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L078/Interaction/ArcadeInteractable.h"
 #include "Codes/Levels/L078/L078LevelFlow.h"
@@ -349,6 +352,146 @@ std::shared_ptr<engine::Prefab> MazeGame() {
     });
 }
 
+// ---- the space shooter
+
+// A flat picture of one colour (red, green, blue in 0 to 100) for the shooter's pieces, the top
+// corners cut `notch` pixels deep.
+template <int R, int G, int B, int Notch>
+Color SpacePaint(int x, int y, int, int) {
+    if (Notch > 0 && y >= 8 - Notch && (x < 2 || x > 5)) return Color(0, 0, 0, 0);
+    return Color(static_cast<float>(R) / 100.0f, static_cast<float>(G) / 100.0f, static_cast<float>(B) / 100.0f, 1);
+}
+template <int R, int G, int B, int Notch>
+std::shared_ptr<engine::Sprite> SpaceLook(const char* name) {
+    return engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, 8, 8, &SpacePaint<R, G, B, Notch>), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f);
+}
+
+// A puff of smoke: soft grey particles for a second, then gone a second later.
+std::shared_ptr<engine::Prefab> SpacePuff() {
+    constexpr const char* kName = "L078/SpacePuff";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        auto& p = root.AddComponent<engine::ParticleSystem>();
+        p.main.playOnAwake = true;
+        p.main.startLifetime = engine::MinMaxCurve(0.3f, 0.6f);
+        p.main.startSpeed = engine::MinMaxCurve(0.5f, 1.5f);
+        p.main.startSize = engine::MinMaxCurve(0.2f, 0.4f);
+        p.main.startColor = Color(0.85f, 0.85f, 0.9f, 1);
+        p.emission.rateOverTime = 30.0f;
+        p.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+        p.shape.radius = 0.3f;
+        p.renderer().SetSortingLayerName(kGameSorting);
+        p.renderer().SetSortingOrder(660);
+        p.renderer().SetSharedMaterial(ArcadeContent());
+        root.AddComponent<Codes::Levels::L078::Gameplay::SpaceInvaderPoofParticleBehavior>();
+    });
+}
+
+std::shared_ptr<engine::Prefab> SpaceBullet(const char* name, const Color& color, float speed) {
+    if (auto found = engine::Prefab::Find(name)) return found;
+    return engine::Prefab::Register(name, [color, speed](engine::GameObject& root) {
+        root.SetLayer(kGameLayer);
+        root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto& box = root.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({0.15f, 0.4f});
+        box.SetIsTrigger(true);
+        GamePicture("l078_space_bullet_yellow", &root.transform(), {0, 0, 0}, {0.15f, 0.4f}, color, 650);
+        auto& bullet = root.AddComponent<Codes::Levels::L078::Gameplay::SpaceInvaderBullet>();
+        bullet.speed = speed;
+        bullet.maxY = 9.0f;
+    });
+}
+
+std::shared_ptr<engine::Prefab> SpaceAlien() {
+    constexpr const char* kName = "L078/SpaceAlien";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        root.SetLayer(kGameLayer);
+        auto& box = root.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({0.8f, 0.7f});
+        box.SetIsTrigger(true);
+        auto& picture = PlainArea("l078_space_alien_virus_green", &root.transform(), {0, 0, 0}, {0.8f, 0.7f}, Color::white(), 645, kGameSorting);
+        picture.SetSharedMaterial(ArcadeContent());
+        auto& alien = root.AddComponent<Codes::Levels::L078::Gameplay::SpaceInvaderAlien>();
+        alien.poofParticle = SpacePuff();
+        alien.spriteRenderer = &picture;
+        alien.virusSprites = {SpaceLook<40, 90, 30, 2>("l078_space_virus_green"),
+                              SpaceLook<70, 40, 95, 3>("l078_space_virus_purple"),
+                              SpaceLook<95, 30, 30, 2>("l078_space_virus_red"),
+                              SpaceLook<100, 65, 20, 1>("l078_space_virus_orange")};
+    });
+}
+
+// The space shooter: the grid of viruses above, two ice blocks, Adam's ship below.
+std::shared_ptr<engine::Prefab> SpaceGame() {
+    constexpr const char* kName = "L078/SpaceInvaderGame";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        using namespace Codes::Levels::L078::Gameplay;
+        auto* r = &root.transform();
+        GamePicture("l078_space_sky_black", r, {0, 0, 0}, {16.0f, 17.0f}, Color(0.03f, 0.02f, 0.1f, 1), 605);
+        auto& game = root.AddComponent<SpaceInvaderGameController>();
+        auto& group = Place("AlienGroup", r, {-5.0f, 6.0f, 0});
+        auto& alienBullets = Place("AlienBullets", r, {0, 0, 0});
+        auto& shipBullets = Place("ShipBullets", r, {0, 0, 0});
+        game.alienPrefab = SpaceAlien();
+        game.bulletPrefab = SpaceBullet("L078/SpaceAlienBullet", Color(1.0f, 0.4f, 0.4f, 1), 5.0f);
+        game.alienGroup = &group.transform();
+        game.bulletsHolder = &alienBullets.transform();
+        game.alienNumberEachRow = kSpaceColumns;
+        game.alienNumberEachColumn = kSpaceRows;
+        game.alienGroupEndGameY = -4.0f;
+        game.alienIntervalDistances = {1.4f, 1.1f};
+        game.alienGroupMoveSpeedRange = {0.8f, 4.0f};
+        game.alienGroupMoveRangeX = {-7.0f, 7.5f};
+        game.bulletsSpawnDurationRange = {1.2f, 2.5f};
+        const auto iceFull = SpaceLook<70, 90, 100, 0>("l078_space_ice_full_blue");
+        for (float x : {-3.5f, 3.5f}) {
+            auto& ice = Place("IceBlock", r, {x, -3.8f, 0});
+            ice.SetLayer(kGameLayer);
+            auto& box = ice.AddComponent<engine::BoxCollider2D>();
+            box.SetSize({1.6f, 0.8f});
+            box.SetIsTrigger(true);
+            auto& picture = PlainArea("l078_space_ice_blue", &ice.transform(), {0, 0, 0}, {1.6f, 0.8f}, Color::white(), 640, kGameSorting);
+            picture.SetSharedMaterial(ArcadeContent());
+            picture.SetSprite(iceFull);
+            auto& block = ice.AddComponent<SpaceInvaderIce>();
+            block.iceSpriteRenderer = &picture;
+            block.iceHealth3 = SpaceLook<60, 80, 95, 1>("l078_space_ice_3_blue");
+            block.iceHealth2 = SpaceLook<50, 70, 90, 2>("l078_space_ice_2_blue");
+            block.iceHealth1 = SpaceLook<40, 55, 80, 4>("l078_space_ice_1_blue");
+        }
+        auto& shipObject = Place("AdamShip", r, {0, -6.0f, 0});
+        shipObject.SetLayer(kGameLayer);
+        auto& body = shipObject.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(0.0f);
+        body.SetFreezeRotation(true);
+        auto& c = shipObject.AddComponent<engine::BoxCollider2D>();
+        c.SetSize({1.0f, 0.6f});
+        c.SetIsTrigger(true);
+        auto& picture = PlainArea("l078_space_ship_adam_white", &shipObject.transform(), {0, 0, 0}, {1.0f, 0.6f}, Color::white(), 648, kGameSorting);
+        picture.SetSharedMaterial(ArcadeContent());
+        picture.SetSprite(SpaceLook<95, 95, 100, 3>("l078_space_ship_idle_white"));
+        auto& mover = shipObject.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
+        mover.rb2d = &body;
+        mover.moveSpeed = 300.0f;
+        auto& input = shipObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+        auto& ship = shipObject.AddComponent<AdamSpaceInvaderController>();
+        ship.inputController = &input;
+        ship.moverController = &mover;
+        ship.screenXRange = {-7.0f, 7.0f};
+        ship.screenYRange = {-6.0f, -6.0f};
+        ship.bulletPrefab = SpaceBullet("L078/SpaceShipBullet", Color(1.0f, 0.95f, 0.4f, 1), 12.0f);
+        ship.poofParticlePrefab = SpacePuff();
+        ship.bulletsHolder = &shipBullets.transform();
+        ship.shootSprite = SpaceLook<100, 90, 50, 3>("l078_space_ship_shoot_yellow");
+        ship.defeatSprite = SpaceLook<45, 45, 50, 0>("l078_space_ship_defeat_grey");
+        ship.bulletIntervalMax = 0.3f;
+        ship.isSetMainActor = false;
+        root.SetActive(false);
+    });
+}
+
 // Adam's face on the pillow, awake (his eyes are the actor's, drawn over it) or asleep (two
 // closed lids).
 Color HeadSkin(int x, int y, int w, int h) {
@@ -591,6 +734,7 @@ void BuildLevel() {
     auto& backdrop = GamePicture("l078_arcade_black_background", &screen.transform(), {0, 0, 0}, {16.5f, 18.0f}, Color(0.02f, 0.02f, 0.04f, 1), 600);
     games.dream1ArcadeGame = FlappyGame();
     games.dream2ArcadeGame = MazeGame();
+    games.dream3ArcadeGame = SpaceGame();
     games.cachedGamesHolder = &cached.transform();
     games.blackBackground = &backdrop.transform();
 }

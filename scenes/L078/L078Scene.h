@@ -34,5 +34,8 @@ inline constexpr float kFlappyGapHalf = 2.6f;
 inline constexpr float kMazeHalfW = 6.0f;
 inline constexpr float kMazeHalfH = 5.0f;
 inline constexpr float kMazeRoomTimes[4] = {16.0f, 20.0f, 24.0f, 28.0f};
+// The space shooter's grid: aliens in a row and rows.
+inline constexpr float kSpaceColumns = 5.0f;
+inline constexpr float kSpaceRows = 3.0f;
 
 }  // namespace Scenes::L078

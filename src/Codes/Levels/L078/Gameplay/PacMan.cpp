@@ -5,7 +5,7 @@
 #include "Codes/Levels/L078/Gameplay/FlappyBird.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/Core/Logger/D.h"
-#include "MorvLib/MVCContainer/MVCContainer.h"
+#include "MorvLib/MVCContainer/Listen.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Physics2D.h"
