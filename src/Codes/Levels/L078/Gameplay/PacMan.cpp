@@ -272,6 +272,8 @@ void AdamPacManController::OnPlayArcadeGame(const Event::NotifyPlayArcadeGameArg
 void PacManGhostController::Start() {
     moveSpeed = normalSpeed;
     gameController = GetComponentInParent<PacManGameController>();
+    if (separatingStateMovingPoints.empty())
+        D::Warning(engine::Format("L078: the ghost {0} has no patrol route; Pokey aims at Adam at any distance and a patrol has no goal", gameObject().name()));
     if (auto* body = ghostBodySpriteRenderer.get()) {
         idleFloatControl = body->gameObject().GetComponent<Common::TweenAnim::IdleFloatControl>();
         normalSprite = body->sprite();

@@ -106,6 +106,10 @@ namespace InputActors = Modules::InputSystem::Actor::Base;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
 void SpaceInvaderGameController::Start() {
+    // The win is an empty group: anything but the aliens in it would keep the game from ending.
+    if (auto* g = alienGroup.get(); g && g->childCount() > 0)
+        D::Warning(engine::Format("L078: the alien group {0} holds {1} other objects; the game cannot be won", g->gameObject().name(),
+                                  g->childCount()));
     SpawnAliens();
     auto* group = alienGroup.get();
     initialAlienCount = group ? group->childCount() : 0;
