@@ -502,6 +502,50 @@ void BM_RenderL078Flappy1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL078Flappy1280x720)->Unit(benchmark::kMillisecond);
 
+// L078 with the maze chase playing in the right panel beside the second dream (Adam running
+// along the top row, the ghosts still in their room, the dots laid).
+void BM_RenderL078Maze1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    LoadLevel(e, "L078");
+    e.step(200);  // in "Interaction"
+    namespace L078 = Codes::Levels::L078;
+    auto* flow = engine::FindObjectOfType<L078::L078LevelFlow>();
+    if (!L078::Container::WaitFeverContainer::LiveModel() || !flow) {
+        state.SkipWithError("L078 has no model or flow");
+        return;
+    }
+    L078::Container::WaitFeverContainerUser& user = *flow;
+    user.Send<L078::Container::Command::ChangeLevelStageCommand>(L078::ELevelStage::Dream2);
+    e.step(60 * 7);  // the dream has faded in
+    user.Send<L078::Container::Command::PlayArcadeGameCommand>(L078::ELevelStage::Dream2, true);
+    e.step(60 * 3);  // Adam has set off
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL078Maze1280x720)->Unit(benchmark::kMillisecond);
+
+// L078 with the space shooter playing in the right panel beside the third dream (the grid
+// marching, the ship below the ice).
+void BM_RenderL078Space1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    LoadLevel(e, "L078");
+    e.step(200);  // in "Interaction"
+    namespace L078 = Codes::Levels::L078;
+    auto* flow = engine::FindObjectOfType<L078::L078LevelFlow>();
+    if (!L078::Container::WaitFeverContainer::LiveModel() || !flow) {
+        state.SkipWithError("L078 has no model or flow");
+        return;
+    }
+    L078::Container::WaitFeverContainerUser& user = *flow;
+    user.Send<L078::Container::Command::ChangeLevelStageCommand>(L078::ELevelStage::Dream3);
+    e.step(60 * 7);  // the dream has faded in
+    user.Send<L078::Container::Command::PlayArcadeGameCommand>(L078::ELevelStage::Dream3, true);
+    e.step(60);  // the grid marches
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL078Space1280x720)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const char* scene :
          {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "BenchCrowd1000"}) {

@@ -24,6 +24,11 @@
 #include "Codes/Levels/Common/RepeatScroll.h"
 #include "Codes/Levels/L078/Container/ViewController/FeverControllers.h"
 #include "Codes/Levels/L078/Gameplay/FlappyBird.h"
+#include "Codes/Levels/L078/Gameplay/PacMan.h"
+#include "Codes/Levels/L078/Gameplay/SpaceInvader.h"
+#include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
+#include "engine/particles/ParticleSystem.h"
+#include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L078/Interaction/ArcadeInteractable.h"
 #include "Codes/Levels/L078/L078LevelFlow.h"
 #include "Codes/Levels/L078/WaitFeverMainActorController.h"
@@ -64,6 +69,9 @@ using Codes::Levels::L078::Interaction::ArcadeInteractable;
 
 // The minigames' own layer: their pieces meet each other only, never the dream they show over.
 constexpr int kGameLayer = Layer::LayerId::CloseUp;
+// The maze's trigger areas and its movers: on a layer of their own, so a turning point's probes
+// see the walls only.
+constexpr int kMazeMarkerLayer = Layer::LayerId::TransparentFX;
 constexpr const char* kGameSorting = Layer::SortingLayerName::Front;
 
 // The split page's panels: the dream (or the bedroom) on the left, the minigame on the right.
@@ -177,6 +185,309 @@ std::shared_ptr<engine::Prefab> FlappyGame() {
         adamBird.gravityScaleOnGameStart = 2.5f;
         adamBird.yForceOnPress = 300.0f;
         adamBird.velocityRangeY = {-11.0f, 9.0f};
+        root.SetActive(false);
+    });
+}
+
+// ---- the maze chase
+
+// A trigger area of the maze on the markers' layer (the walls' probes pass through it).
+engine::GameObject& MazeTrigger(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size) {
+    auto& go = Place(name, parent, at);
+    go.SetLayer(kMazeMarkerLayer);
+    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    box.SetSize(size);
+    box.SetIsTrigger(true);
+    return go;
+}
+
+std::shared_ptr<engine::Prefab> MazeWaterDot() {
+    constexpr const char* kName = "L078/MazeWaterDot";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        root.SetLayer(kMazeMarkerLayer);
+        auto& box = root.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({0.3f, 0.3f});
+        box.SetIsTrigger(true);
+        root.AddComponent<Codes::Levels::L078::Gameplay::PacManWaterDotDetector>();
+        GamePicture("l078_maze_water_dot_cyan", &root.transform(), {0, 0, 0}, {0.3f, 0.3f}, Color(0.55f, 0.85f, 1.0f, 1), 625);
+    });
+}
+
+// The maze: a ring of corridors round a walled block that holds the ghost room, a tunnel through
+// the outer walls at mid-height (its mouths teleport across), a pill and a slow-down area in the
+// tunnel's left half; Adam starts in the top right corner, the four ghosts in the room.
+std::shared_ptr<engine::Prefab> MazeGame() {
+    constexpr const char* kName = "L078/MazeGame";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        using namespace Codes::Levels::L078::Gameplay;
+        auto* r = &root.transform();
+        auto& game = root.AddComponent<PacManGameController>();
+        GamePicture("l078_maze_floor_navy", r, {0, 0, 0}, {16.0f, 14.0f}, Color(0.04f, 0.05f, 0.16f, 1), 605);
+        const Color wall(0.2f, 0.35f, 0.95f, 1);
+        auto mazeWall = [&](const char* name, const Vector3& at, const Vector2& size) {
+            auto& piece = GamePicture(name, r, at, size, wall, 615);
+            piece.gameObject().SetLayer(kGameLayer);
+            piece.gameObject().AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 1.0f});
+            piece.gameObject().AddComponent<ArcadeGameObstacleDetector>();
+        };
+        mazeWall("l078_maze_wall_top_blue", {0, kMazeHalfH + 1.0f, 0}, {2.0f * kMazeHalfW + 2.4f, 0.4f});
+        mazeWall("l078_maze_wall_bottom_blue", {0, -kMazeHalfH - 1.0f, 0}, {2.0f * kMazeHalfW + 2.4f, 0.4f});
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = side * (kMazeHalfW + 1.0f);
+            mazeWall("l078_maze_wall_side_upper_blue", {x, (kMazeHalfH + 1.0f + 0.8f) / 2.0f, 0}, {0.4f, kMazeHalfH + 1.2f - 0.8f});
+            mazeWall("l078_maze_wall_side_lower_blue", {x, -(kMazeHalfH + 1.0f + 0.8f) / 2.0f, 0}, {0.4f, kMazeHalfH + 1.2f - 0.8f});
+            mazeWall("l078_maze_wall_tunnel_top_blue", {side * (kMazeHalfW + 1.6f), 1.0f, 0}, {1.2f, 0.4f});
+            mazeWall("l078_maze_wall_tunnel_bottom_blue", {side * (kMazeHalfW + 1.6f), -1.0f, 0}, {1.2f, 0.4f});
+        }
+        mazeWall("l078_maze_block_blue", {0, 0, 0}, {2.0f * kMazeHalfW - 2.0f, 2.0f * kMazeHalfH - 2.0f});
+        GamePicture("l078_maze_ghost_room_black", r, {0, -0.5f, 0}, {4.0f, 2.4f}, Color(0.02f, 0.02f, 0.05f, 1), 616);
+        GamePicture("l078_maze_ghost_door_pink", r, {0, kMazeHalfH - 1.05f, 0}, {1.2f, 0.15f}, Color(1.0f, 0.7f, 0.85f, 1), 617);
+
+        // Turning points: the corners, the tunnel's junctions and the door's junction.
+        auto point = [&](const std::string& name, const Vector3& at) -> PacManTurningPointDetector& {
+            auto& go = MazeTrigger(name, r, at, {0.5f, 0.5f});
+            auto& p = go.AddComponent<PacManTurningPointDetector>();
+            p.obstacleLayerMask = Layer::LayerMaskValue::CloseUp;
+            return p;
+        };
+        auto& topLeft = point("TurnTopLeft", {-kMazeHalfW, kMazeHalfH, 0});
+        auto& topRight = point("TurnTopRight", {kMazeHalfW, kMazeHalfH, 0});
+        auto& bottomLeft = point("TurnBottomLeft", {-kMazeHalfW, -kMazeHalfH, 0});
+        auto& bottomRight = point("TurnBottomRight", {kMazeHalfW, -kMazeHalfH, 0});
+        auto& midLeft = point("TurnMiddleLeft", {-kMazeHalfW, 0, 0});
+        auto& midRight = point("TurnMiddleRight", {kMazeHalfW, 0, 0});
+        auto& door = point("TurnByTheDoor", {0, kMazeHalfH, 0});
+        (void)midLeft;
+        (void)midRight;
+
+        // The tunnel's mouths, each sending a mover to just inside the other one.
+        auto& leftMouth = MazeTrigger("TeleportLeft", r, {-kMazeHalfW - 1.9f, 0, 0}, {0.3f, 1.0f}).AddComponent<PacManTeleportPointDetector>();
+        auto& rightMouth = MazeTrigger("TeleportRight", r, {kMazeHalfW + 1.9f, 0, 0}, {0.3f, 1.0f}).AddComponent<PacManTeleportPointDetector>();
+        leftMouth.teleportDestination = &Place("TeleportLeftDestination", r, {-kMazeHalfW - 1.3f, 0, 0}).transform();
+        rightMouth.teleportDestination = &Place("TeleportRightDestination", r, {kMazeHalfW + 1.3f, 0, 0}).transform();
+        leftMouth.anotherTeleportPoint = &rightMouth;
+        rightMouth.anotherTeleportPoint = &leftMouth;
+        MazeTrigger("SlowDownArea", r, {-kMazeHalfW - 1.2f, 0, 0}, {1.2f, 1.2f}).AddComponent<PacManGhostSlowDownAreaDetector>();
+        auto& pill = MazeTrigger("PillDot", r, {kMazeHalfW, -kMazeHalfH / 2.0f, 0}, {0.45f, 0.45f});
+        pill.AddComponent<PacManPillDotDetector>();
+        GamePicture("l078_maze_pill_white", &pill.transform(), {0, 0, 0}, {0.55f, 0.55f}, Color(1, 1, 1, 1), 626);
+
+        // The water dots: the top and bottom rows end to end, the sides between them.
+        auto& holder = Place("WaterDropHolder", r, {0, 0, 0});
+        game.waterDropPrefab = MazeWaterDot();
+        game.waterDropHolder = &holder.transform();
+        const int across = static_cast<int>(2.0f * kMazeHalfW) + 1, down = static_cast<int>(2.0f * kMazeHalfH) - 1;
+        game.horizontalWaterDropSpawnIntervals = {{&topLeft.transform(), &topRight.transform(), across},
+                                                  {&bottomLeft.transform(), &bottomRight.transform(), across}};
+        game.verticalWaterDropSpawnIntervals = {{&topLeft.transform(), &bottomLeft.transform(), down},
+                                                {&topRight.transform(), &bottomRight.transform(), down}};
+        game.ghostRoom = &Place("GhostRoom", r, {0, -0.5f, 0}).transform();
+        game.ghostRoomExitPoint = &Place("GhostRoomExitPoint", r, {0, kMazeHalfH, 0}).transform();
+        game.turningPointsByExit = {&door};
+        game.gameStateDurations = {7, 20, 7, 20};
+
+        // Adam in the maze.
+        auto& adamObject = Place("MazeAdam", r, {kMazeHalfW, kMazeHalfH, 0});
+        adamObject.SetLayer(kMazeMarkerLayer);
+        auto& adamBody = adamObject.AddComponent<engine::Rigidbody2D>();
+        adamBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto& adamCollider = adamObject.AddComponent<engine::CircleCollider2D>();
+        adamCollider.SetRadius(0.35f);
+        adamCollider.SetIsTrigger(true);
+        auto& picture = Place("MazeAdamPicture", &adamObject.transform(), {0, 0, 0});
+        GamePicture("l078_maze_adam_face_skin", &picture.transform(), {0, 0, 0}, {0.8f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), 635);
+        GamePicture("l078_maze_adam_hair_brown", &picture.transform(), {-0.1f, 0.3f, 0}, {0.6f, 0.2f}, Color(0.35f, 0.22f, 0.12f, 1), 636);
+        GamePicture("l078_maze_adam_mouth_red", &picture.transform(), {0.3f, -0.1f, 0}, {0.25f, 0.15f}, Color(0.8f, 0.2f, 0.2f, 1), 637);
+        auto& adamInput = adamObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+        auto& adam = adamObject.AddComponent<AdamPacManController>();
+        adam.inputController = &adamInput;
+        adam.picture = &picture.transform();
+        adam.isSetMainActor = false;
+        game.pacManPlayer = &adam;
+
+        // The ghosts: each patrols one corner loop of the ring from the door.
+        struct GhostLook { const char* name; Color body; PacManGhostController::EGhostType type; float roomTime; };
+        const GhostLook looks[] = {{"red", Color(0.95f, 0.2f, 0.2f, 1), PacManGhostController::EGhostType::Shadow, kMazeRoomTimes[0]},
+                                   {"pink", Color(1.0f, 0.6f, 0.8f, 1), PacManGhostController::EGhostType::Speedy, kMazeRoomTimes[1]},
+                                   {"cyan", Color(0.3f, 0.9f, 0.95f, 1), PacManGhostController::EGhostType::Bashful, kMazeRoomTimes[2]},
+                                   {"orange", Color(1.0f, 0.65f, 0.2f, 1), PacManGhostController::EGhostType::Pokey, kMazeRoomTimes[3]}};
+        const std::vector<engine::Ref<engine::Transform>> routes[] = {
+            {&topRight.transform(), &bottomRight.transform(), &bottomLeft.transform(), &topLeft.transform()},
+            {&topLeft.transform(), &bottomLeft.transform(), &bottomRight.transform(), &topRight.transform()},
+            {&bottomRight.transform(), &bottomLeft.transform(), &topLeft.transform(), &topRight.transform()},
+            {&bottomLeft.transform(), &bottomRight.transform(), &topRight.transform(), &topLeft.transform()}};
+        auto wandering = engine::Sprite::Create(Scenes::Templates::PaintedPicture("l078_maze_ghost_wandering_white", 8, 8,
+                                                                                  [](int, int, int, int) { return Color::white(); }),
+                                                {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f);
+        for (int i = 0; i < 4; ++i) {
+            const auto& look = looks[i];
+            auto& ghostObject = Place(std::string("MazeGhost_") + look.name, r, {-1.5f + static_cast<float>(i), -0.5f, 0});
+            ghostObject.SetLayer(kMazeMarkerLayer);
+            ghostObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+            auto& c = ghostObject.AddComponent<engine::CircleCollider2D>();
+            c.SetRadius(0.35f);
+            c.SetIsTrigger(true);
+            auto& body = GamePicture(std::string("l078_maze_ghost_body_") + look.name, &ghostObject.transform(), {0, 0, 0}, {0.8f, 0.8f},
+                                     look.body, 640);
+            body.gameObject().AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>().floatIntensity = {0, 0.08f, 0};
+            auto& ghost = ghostObject.AddComponent<PacManGhostController>();
+            auto eye = [&](const char* name, float x) -> engine::Transform& {
+                auto& e = Place(name, &ghostObject.transform(), {x, 0.12f, 0});
+                GamePicture("l078_maze_ghost_eye_white", &e.transform(), {0, 0, 0}, {0.22f, 0.22f}, Color(1, 1, 1, 1), 642);
+                GamePicture("l078_maze_ghost_pupil_black", &e.transform(), {0, -0.05f, 0}, {0.1f, 0.1f}, Color(0.05f, 0.05f, 0.1f, 1), 643);
+                return e.transform();
+            };
+            ghost.leftEye = &eye("LeftEye", -0.17f);
+            ghost.rightEye = &eye("RightEye", 0.17f);
+            ghost.ghostBodySpriteRenderer = &body;
+            ghost.separatingStateMovingPoints = routes[i];
+            ghost.wanderingSprite = wandering;
+            ghost.ghostType = look.type;
+            ghost.durationInRoom = look.roomTime;
+            if (look.type == PacManGhostController::EGhostType::Shadow) game.shadowGhost = &ghost;
+        }
+        root.SetActive(false);
+    });
+}
+
+// ---- the space shooter
+
+// A flat picture of one colour (red, green, blue in 0 to 100) for the shooter's pieces, the top
+// corners cut `notch` pixels deep.
+template <int R, int G, int B, int Notch>
+Color SpacePaint(int x, int y, int, int) {
+    if (Notch > 0 && y >= 8 - Notch && (x < 2 || x > 5)) return Color(0, 0, 0, 0);
+    return Color(static_cast<float>(R) / 100.0f, static_cast<float>(G) / 100.0f, static_cast<float>(B) / 100.0f, 1);
+}
+template <int R, int G, int B, int Notch>
+std::shared_ptr<engine::Sprite> SpaceLook(const char* name) {
+    return engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, 8, 8, &SpacePaint<R, G, B, Notch>), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f);
+}
+
+// A puff of smoke: soft grey particles for a second, then gone a second later.
+std::shared_ptr<engine::Prefab> SpacePuff() {
+    constexpr const char* kName = "L078/SpacePuff";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        auto& p = root.AddComponent<engine::ParticleSystem>();
+        p.main.playOnAwake = true;
+        p.main.startLifetime = engine::MinMaxCurve(0.3f, 0.6f);
+        p.main.startSpeed = engine::MinMaxCurve(0.5f, 1.5f);
+        p.main.startSize = engine::MinMaxCurve(0.2f, 0.4f);
+        p.main.startColor = Color(0.85f, 0.85f, 0.9f, 1);
+        p.emission.rateOverTime = 30.0f;
+        p.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+        p.shape.radius = 0.3f;
+        p.renderer().SetSortingLayerName(kGameSorting);
+        p.renderer().SetSortingOrder(660);
+        p.renderer().SetSharedMaterial(ArcadeContent());
+        root.AddComponent<Codes::Levels::L078::Gameplay::SpaceInvaderPoofParticleBehavior>();
+    });
+}
+
+std::shared_ptr<engine::Prefab> SpaceBullet(const char* name, const Color& color, float speed) {
+    if (auto found = engine::Prefab::Find(name)) return found;
+    return engine::Prefab::Register(name, [color, speed](engine::GameObject& root) {
+        root.SetLayer(kGameLayer);
+        root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto& box = root.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({0.15f, 0.4f});
+        box.SetIsTrigger(true);
+        GamePicture("l078_space_bullet_yellow", &root.transform(), {0, 0, 0}, {0.15f, 0.4f}, color, 650);
+        auto& bullet = root.AddComponent<Codes::Levels::L078::Gameplay::SpaceInvaderBullet>();
+        bullet.speed = speed;
+        bullet.maxY = 9.0f;
+    });
+}
+
+std::shared_ptr<engine::Prefab> SpaceAlien() {
+    constexpr const char* kName = "L078/SpaceAlien";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        root.SetLayer(kGameLayer);
+        auto& box = root.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({0.8f, 0.7f});
+        box.SetIsTrigger(true);
+        auto& picture = PlainArea("l078_space_alien_virus_green", &root.transform(), {0, 0, 0}, {0.8f, 0.7f}, Color::white(), 645, kGameSorting);
+        picture.SetSharedMaterial(ArcadeContent());
+        auto& alien = root.AddComponent<Codes::Levels::L078::Gameplay::SpaceInvaderAlien>();
+        alien.poofParticle = SpacePuff();
+        alien.spriteRenderer = &picture;
+        alien.virusSprites = {SpaceLook<40, 90, 30, 2>("l078_space_virus_green"),
+                              SpaceLook<70, 40, 95, 3>("l078_space_virus_purple"),
+                              SpaceLook<95, 30, 30, 2>("l078_space_virus_red"),
+                              SpaceLook<100, 65, 20, 1>("l078_space_virus_orange")};
+    });
+}
+
+// The space shooter: the grid of viruses above, two ice blocks, Adam's ship below.
+std::shared_ptr<engine::Prefab> SpaceGame() {
+    constexpr const char* kName = "L078/SpaceInvaderGame";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        using namespace Codes::Levels::L078::Gameplay;
+        auto* r = &root.transform();
+        GamePicture("l078_space_sky_black", r, {0, 0, 0}, {16.0f, 17.0f}, Color(0.03f, 0.02f, 0.1f, 1), 605);
+        auto& game = root.AddComponent<SpaceInvaderGameController>();
+        auto& group = Place("AlienGroup", r, {-5.0f, 6.0f, 0});
+        auto& alienBullets = Place("AlienBullets", r, {0, 0, 0});
+        auto& shipBullets = Place("ShipBullets", r, {0, 0, 0});
+        game.alienPrefab = SpaceAlien();
+        game.bulletPrefab = SpaceBullet("L078/SpaceAlienBullet", Color(1.0f, 0.4f, 0.4f, 1), 5.0f);
+        game.alienGroup = &group.transform();
+        game.bulletsHolder = &alienBullets.transform();
+        game.alienNumberEachRow = kSpaceColumns;
+        game.alienNumberEachColumn = kSpaceRows;
+        game.alienGroupEndGameY = -4.0f;
+        game.alienIntervalDistances = {1.4f, 1.1f};
+        game.alienGroupMoveSpeedRange = {0.8f, 4.0f};
+        game.alienGroupMoveRangeX = {-7.0f, 7.5f};
+        game.bulletsSpawnDurationRange = {1.2f, 2.5f};
+        const auto iceFull = SpaceLook<70, 90, 100, 0>("l078_space_ice_full_blue");
+        for (float x : {-3.5f, 3.5f}) {
+            auto& ice = Place("IceBlock", r, {x, -3.8f, 0});
+            ice.SetLayer(kGameLayer);
+            auto& box = ice.AddComponent<engine::BoxCollider2D>();
+            box.SetSize({1.6f, 0.8f});
+            box.SetIsTrigger(true);
+            auto& picture = PlainArea("l078_space_ice_blue", &ice.transform(), {0, 0, 0}, {1.6f, 0.8f}, Color::white(), 640, kGameSorting);
+            picture.SetSharedMaterial(ArcadeContent());
+            picture.SetSprite(iceFull);
+            auto& block = ice.AddComponent<SpaceInvaderIce>();
+            block.iceSpriteRenderer = &picture;
+            block.iceHealth3 = SpaceLook<60, 80, 95, 1>("l078_space_ice_3_blue");
+            block.iceHealth2 = SpaceLook<50, 70, 90, 2>("l078_space_ice_2_blue");
+            block.iceHealth1 = SpaceLook<40, 55, 80, 4>("l078_space_ice_1_blue");
+        }
+        auto& shipObject = Place("AdamShip", r, {0, -6.0f, 0});
+        shipObject.SetLayer(kGameLayer);
+        auto& body = shipObject.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(0.0f);
+        body.SetFreezeRotation(true);
+        auto& c = shipObject.AddComponent<engine::BoxCollider2D>();
+        c.SetSize({1.0f, 0.6f});
+        c.SetIsTrigger(true);
+        auto& picture = PlainArea("l078_space_ship_adam_white", &shipObject.transform(), {0, 0, 0}, {1.0f, 0.6f}, Color::white(), 648, kGameSorting);
+        picture.SetSharedMaterial(ArcadeContent());
+        picture.SetSprite(SpaceLook<95, 95, 100, 3>("l078_space_ship_idle_white"));
+        auto& mover = shipObject.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
+        mover.rb2d = &body;
+        mover.moveSpeed = 300.0f;
+        auto& input = shipObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+        auto& ship = shipObject.AddComponent<AdamSpaceInvaderController>();
+        ship.inputController = &input;
+        ship.moverController = &mover;
+        ship.screenXRange = {-7.0f, 7.0f};
+        ship.screenYRange = {-6.0f, -6.0f};
+        ship.bulletPrefab = SpaceBullet("L078/SpaceShipBullet", Color(1.0f, 0.95f, 0.4f, 1), 12.0f);
+        ship.poofParticlePrefab = SpacePuff();
+        ship.bulletsHolder = &shipBullets.transform();
+        ship.shootSprite = SpaceLook<100, 90, 50, 3>("l078_space_ship_shoot_yellow");
+        ship.defeatSprite = SpaceLook<45, 45, 50, 0>("l078_space_ship_defeat_grey");
+        ship.bulletIntervalMax = 0.3f;
+        ship.isSetMainActor = false;
         root.SetActive(false);
     });
 }
@@ -422,6 +733,8 @@ void BuildLevel() {
     auto& cached = Place("CachedGames", &screen.transform(), {0, 0, 0});
     auto& backdrop = GamePicture("l078_arcade_black_background", &screen.transform(), {0, 0, 0}, {16.5f, 18.0f}, Color(0.02f, 0.02f, 0.04f, 1), 600);
     games.dream1ArcadeGame = FlappyGame();
+    games.dream2ArcadeGame = MazeGame();
+    games.dream3ArcadeGame = SpaceGame();
     games.cachedGamesHolder = &cached.transform();
     games.blackBackground = &backdrop.transform();
 }

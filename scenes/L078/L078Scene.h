@@ -29,5 +29,13 @@ inline constexpr int kFlappyMaxScore = 99;
 inline constexpr float kFlappySpawnInterval = 1.5f;
 inline constexpr float kFlappySpeed = -4.0f;
 inline constexpr float kFlappyGapHalf = 2.6f;
+// The maze: its ring of corridors (half its width and height, the corners' centres) and how long
+// each ghost first waits in the room (the red, pink, cyan and orange ghost).
+inline constexpr float kMazeHalfW = 6.0f;
+inline constexpr float kMazeHalfH = 5.0f;
+inline constexpr float kMazeRoomTimes[4] = {16.0f, 20.0f, 24.0f, 28.0f};
+// The space shooter's grid: aliens in a row and rows.
+inline constexpr float kSpaceColumns = 5.0f;
+inline constexpr float kSpaceRows = 3.0f;
 
 }  // namespace Scenes::L078

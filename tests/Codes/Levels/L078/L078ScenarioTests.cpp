@@ -276,7 +276,7 @@ TEST_F(L078ScenarioTest, EachPlayRunsAFreshCopyAndAStageWithoutAGameEndsAtOnce) 
     engine::Ref<engine::GameObject> first = games.gameInstances[0];
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->activeSelf());
-    EXPECT_EQ(games.copiesMade(), 1);
+    EXPECT_EQ(games.copiesMade(), 3);
     SendPlay(ELevelStage::Dream1, true);
     EXPECT_TRUE(first->activeSelf());
     EXPECT_TRUE(games.blackBackground->gameObject().activeSelf());
@@ -289,14 +289,18 @@ TEST_F(L078ScenarioTest, EachPlayRunsAFreshCopyAndAStageWithoutAGameEndsAtOnce) 
     EXPECT_NE(games.gameInstances[0].get(), first.get());
     EXPECT_FALSE(games.gameInstances[0]->activeSelf());
     EXPECT_FALSE(games.blackBackground->gameObject().activeSelf());
-    EXPECT_EQ(games.copiesMade(), 2);
+    EXPECT_EQ(games.copiesMade(), 4);
 
-    // Dream2 has no minigame here: its play ends at once (one warning), so its dream goes on.
-    auto* adam = DreamAdam(ELevelStage::Dream2);
+    // A scene whose third dream has no minigame: its play ends at once (one warning), so its
+    // dream goes on.
+    engine::Destroy(games.gameInstances[2].get());
+    games.gameInstances[2] = nullptr;
+    games.gameTemplates[2] = nullptr;
+    auto* adam = DreamAdam(ELevelStage::Dream3);
     ASSERT_NE(adam, nullptr);
     adam->transform().parent()->gameObject().SetActive(true);
     StepSeconds(0.1);
-    SendPlay(ELevelStage::Dream2, true);
+    SendPlay(ELevelStage::Dream3, true);
     EXPECT_TRUE(games.blackBackground->gameObject().activeSelf());
     EXPECT_TRUE(adam->isPlayingArcade);
     StepSeconds(3.1);
