@@ -284,12 +284,12 @@ void BuildMeter(engine::Transform* room) {
 }
 
 // The running water of the wash basin: the tap's drop spawner (stopped until something turns it
-// on) and the drain in the bowl that takes the drops.
+// on), the water its drops make (they are drawn only by it) and the drain in the bowl that takes
+// the drops.
 std::shared_ptr<engine::Prefab> L060WaterDrop() {
     if (auto found = engine::Prefab::Find("L060/WaterDrop")) return found;
     return engine::Prefab::Register("L060/WaterDrop", [](engine::GameObject& root) {
         root.SetLayer(Brinvale::Constants::LayerId::Water);
-        Scenes::Templates::AddPicture(root, "l060_water_drop_light_blue", {0.12f, 0.12f}, -57);
         root.AddComponent<engine::Rigidbody2D>();
         root.AddComponent<engine::CircleCollider2D>().SetRadius(0.06f);
         root.AddComponent<engine::LiquidDrop2D>();
@@ -305,6 +305,9 @@ RestroomWaterSpawner& BuildBasinWater(engine::Transform* room) {
     spawner.DropsParent = &Place("BasinDrops", room, {0, 0, 0});
     spawner.dropsCount = 200;
     spawner.destroyAfterSeconds = 3.0f;
+    spawner.opacity = 0.85f;
+    Scenes::L060::WaterLiquid(spawner, room, "BasinWater", {-13.0f, 1.2f, 0}, engine::Rect(-1.5f, -1.8f, 3.0f, 2.2f), {0.6f, 0.8f, 0.97f, 1}, -57, nullptr,
+                0.15f);
     auto& drain = Place("BasinDrain", room, {-13.0f, 0.0f, 0});
     Scenes::Templates::Trigger(drain, {3.0f, 0.8f});
     drain.AddComponent<WaterDropDestroyer>();

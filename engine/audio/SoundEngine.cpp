@@ -112,6 +112,7 @@ Result SoundEngine::Initialize(const SoundEngineSettings& given, std::unique_ptr
     }
     initialized_ = true;
     suspended_ = false;
+    spareInstances_.reserve(kMaxInstances);
     lastUpdateTime_ = engine_.time().unscaledTime;
     const bool project = LoadProject();
     const Result result = project ? Result::Success : Result::BankNotFound;

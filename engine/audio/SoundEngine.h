@@ -199,6 +199,9 @@ public:
 
     // ---- inspection
     std::optional<PlayingInfo> GetPlayingInfo(PlayingId id) const;
+    // At most this many instances play at once: a post beyond is refused (0, and a warning
+    // naming the event).
+    static constexpr std::size_t kMaxInstances = 1024;
     std::vector<PlayingId> PlayingIds(GameObject* emitter = nullptr) const;
     // The event's name when a loaded bank holds it, else its id as text.
     std::string EventName(EventId id) const;
@@ -286,6 +289,9 @@ private:
 
     std::unordered_map<int, std::unique_ptr<Emitter>> emitters_;  // by object instance id
     std::map<PlayingId, std::unique_ptr<Instance>> instances_;     // in post order
+    // Ended instances with their map nodes and voice lists, kept for the next posts, so steady
+    // posting allocates nothing.
+    std::vector<std::map<PlayingId, std::unique_ptr<Instance>>::node_type> spareInstances_;
     PlayingId nextPlayingId_ = 1;
     std::unordered_map<ParameterId, ParameterValue> globalParameters_;
     std::unordered_map<StateGroupId, StateId> states_;

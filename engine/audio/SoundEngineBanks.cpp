@@ -175,7 +175,7 @@ Result SoundEngine::UnloadBank(std::string_view name) {
         return Result::NotInitialized;
     }
     Result r = UnloadBankNow(std::string(name));
-    Record("UnloadBank", {std::string(name)}, ResultName(r));
+    if (recording()) Record("UnloadBank", {std::string(name)}, ResultName(r));
     return r;
 }
 
@@ -199,7 +199,7 @@ Result SoundEngine::UnloadBankNow(const std::string& name) {
 }
 
 void SoundEngine::ClearBanks() {
-    Record("ClearBanks", {}, "");
+    if (recording()) Record("ClearBanks", {}, "");
     while (!banks_.empty()) UnloadBankNow(banks_.back()->data.name);
 }
 

@@ -28,7 +28,7 @@ int SoundEngine::PlayClip(std::shared_ptr<const Clip> clip, BusId bus, float vol
             mixer_->Commit();
         }
     }
-    Record("PlayClip", {clip ? clip->path : std::string("null"), std::to_string(bus), Number(volume), loop ? "loop" : "once"},
+    if (recording()) Record("PlayClip", {clip ? clip->path : std::string("null"), std::to_string(bus), Number(volume), loop ? "loop" : "once"},
            std::to_string(handle));
     return handle;
 }
@@ -53,7 +53,7 @@ void SoundEngine::StopClip(int handle) {
         mixer_->Commit();
     }
     clipVoices_.erase(it);
-    Record("StopClip", {std::to_string(handle)}, "");
+    if (recording()) Record("StopClip", {std::to_string(handle)}, "");
 }
 
 }  // namespace engine::audio

@@ -2,6 +2,7 @@
 #include "engine/audio/SoundEngine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "engine/audio/ShortId.h"
@@ -67,15 +68,20 @@ PlayingId SoundEngine::PostEvent(std::string_view eventName, GameObject* emitter
     return Post(ShortId::Compute(eventName), std::string(eventName), emitter, flags, std::move(callback));
 }
 
+namespace {
+constexpr std::size_t kInstanceVoices = 4;
+}  // namespace
+
 PlayingId SoundEngine::Post(EventId id, const std::string& givenName, GameObject* emitter, CallbackFlags flags,
                             EventCallback callback) {
     LoadedBank* bank = nullptr;
     const EventInfo* event = initialized_ ? FindEvent(id, &bank) : nullptr;
-    const std::string name = !givenName.empty() ? givenName : event ? event->name : std::string();
-    const std::string text = name.empty() ? std::to_string(id) : "\"" + name + "\" (" + std::to_string(id) + ")";
+    // The event's text and the record are made only when they are used: a post that plays makes
+    // none of them (no record is kept outside tests).
     auto refuse = [&](const std::string& reason) {
-        Warn(text, reason);
-        Record("PostEvent", {std::to_string(id), ObjectText(emitter)}, "0");
+        const std::string& name = !givenName.empty() ? givenName : event ? event->name : givenName;
+        Warn(name.empty() ? std::to_string(id) : "\"" + name + "\" (" + std::to_string(id) + ")", reason);
+        if (recording()) Record("PostEvent", {std::to_string(id), ObjectText(emitter)}, "0");
         return kInvalidPlayingId;
     };
     if (!initialized_) return refuse("the sound engine is not running");
@@ -84,10 +90,29 @@ PlayingId SoundEngine::Post(EventId id, const std::string& givenName, GameObject
     if (emitter->IsDestroyRequested()) return refuse("its emitter \"" + emitter->name() + "\" is being destroyed");
     if (!event) return refuse("no loaded bank holds it");
 
+    if (instances_.size() >= kMaxInstances)
+        return refuse("all " + std::to_string(kMaxInstances) + " sound instances are in use");
+
     Emitter& em = EmitterOf(*emitter);
-    auto instance = std::make_unique<Instance>();
     PlayingId playingId = nextPlayingId_++;
     if (nextPlayingId_ == kInvalidPlayingId) nextPlayingId_ = 1;
+    Instance* instance = nullptr;
+    if (!spareInstances_.empty()) {
+        // A spare: its node, its block and its voice list's room are used again.
+        auto node = std::move(spareInstances_.back());
+        spareInstances_.pop_back();
+        node.key() = playingId;
+        Instance& spare = *node.mapped();
+        auto voices = std::move(spare.voices);
+        voices.clear();
+        spare = Instance{};
+        spare.voices = std::move(voices);
+        instance = instances_.insert(std::move(node)).position->second.get();
+    } else {
+        instance = instances_.emplace(playingId, std::make_unique<Instance>()).first->second.get();
+        // Room for the clips of most events, so a spare taken for any event has it.
+        instance->voices.reserve(kInstanceVoices);
+    }
     instance->id = playingId;
     instance->eventId = id;
     instance->event = event;
@@ -99,8 +124,7 @@ PlayingId SoundEngine::Post(EventId id, const std::string& givenName, GameObject
     instance->flags = flags;
     if (callback && !callback.dead()) instance->callback = std::make_shared<const EventCallback>(std::move(callback));
     Instance& ref = *instance;
-    instances_.emplace(playingId, std::move(instance));
-    Record("PostEvent", {std::to_string(id), ObjectText(emitter)}, std::to_string(playingId));
+    if (recording()) Record("PostEvent", {std::to_string(id), ObjectText(emitter)}, std::to_string(playingId));
     RunActions(ref, em);
     EraseEnded();
     RefreshGains();
@@ -191,7 +215,7 @@ Result SoundEngine::ForEventInstances(EventId id, GameObject* emitter, Fn&& fn) 
 Result SoundEngine::StopEvent(EventId eventId, GameObject* emitter, int fadeMs, FadeCurve curve) {
     Result r = initialized_ ? ForEventInstances(eventId, emitter, [&](Instance& i) { StopInstance(i, fadeMs, curve); })
                             : Result::NotInitialized;
-    Record("StopEvent", {std::to_string(eventId), ObjectText(emitter), std::to_string(fadeMs), FadeCurveName(curve)},
+    if (recording()) Record("StopEvent", {std::to_string(eventId), ObjectText(emitter), std::to_string(fadeMs), FadeCurveName(curve)},
            ResultName(r));
     return r;
 }
@@ -199,7 +223,7 @@ Result SoundEngine::StopEvent(EventId eventId, GameObject* emitter, int fadeMs, 
 Result SoundEngine::PauseEvent(EventId eventId, GameObject* emitter, int fadeMs, FadeCurve curve) {
     Result r = initialized_ ? ForEventInstances(eventId, emitter, [&](Instance& i) { PauseInstance(i, fadeMs, curve); })
                             : Result::NotInitialized;
-    Record("PauseEvent", {std::to_string(eventId), ObjectText(emitter), std::to_string(fadeMs), FadeCurveName(curve)},
+    if (recording()) Record("PauseEvent", {std::to_string(eventId), ObjectText(emitter), std::to_string(fadeMs), FadeCurveName(curve)},
            ResultName(r));
     return r;
 }
@@ -208,7 +232,7 @@ Result SoundEngine::ResumeEvent(EventId eventId, GameObject* emitter, int fadeMs
     Result r = initialized_
                    ? ForEventInstances(eventId, emitter, [&](Instance& i) { ResumeInstance(i, fadeMs, curve); })
                    : Result::NotInitialized;
-    Record("ResumeEvent", {std::to_string(eventId), ObjectText(emitter), std::to_string(fadeMs), FadeCurveName(curve)},
+    if (recording()) Record("ResumeEvent", {std::to_string(eventId), ObjectText(emitter), std::to_string(fadeMs), FadeCurveName(curve)},
            ResultName(r));
     return r;
 }
@@ -224,7 +248,7 @@ Result SoundEngine::StopPlayingId(PlayingId id, int fadeMs, FadeCurve curve) {
             RefreshGains();
         }
     }
-    Record("StopPlayingId", {std::to_string(id), std::to_string(fadeMs), FadeCurveName(curve)}, ResultName(r));
+    if (recording()) Record("StopPlayingId", {std::to_string(id), std::to_string(fadeMs), FadeCurveName(curve)}, ResultName(r));
     return r;
 }
 
@@ -238,7 +262,7 @@ Result SoundEngine::PausePlayingId(PlayingId id, int fadeMs, FadeCurve curve) {
             RefreshGains();
         }
     }
-    Record("PausePlayingId", {std::to_string(id), std::to_string(fadeMs), FadeCurveName(curve)}, ResultName(r));
+    if (recording()) Record("PausePlayingId", {std::to_string(id), std::to_string(fadeMs), FadeCurveName(curve)}, ResultName(r));
     return r;
 }
 
@@ -252,12 +276,12 @@ Result SoundEngine::ResumePlayingId(PlayingId id, int fadeMs, FadeCurve curve) {
             RefreshGains();
         }
     }
-    Record("ResumePlayingId", {std::to_string(id), std::to_string(fadeMs), FadeCurveName(curve)}, ResultName(r));
+    if (recording()) Record("ResumePlayingId", {std::to_string(id), std::to_string(fadeMs), FadeCurveName(curve)}, ResultName(r));
     return r;
 }
 
 void SoundEngine::StopAll(GameObject* emitter) {
-    Record("StopAll", {ObjectText(emitter)}, "");
+    if (recording()) Record("StopAll", {ObjectText(emitter)}, "");
     if (!initialized_) return;
     const int key = emitter ? emitter->GetInstanceID() : 0;
     for (auto& [id, instance] : instances_)
@@ -322,7 +346,16 @@ void SoundEngine::EndInstance(Instance& instance) {
 void SoundEngine::EraseEnded() {
     for (auto it = instances_.begin(); it != instances_.end();) {
         if (it->second->ended) {
-            it = instances_.erase(it);
+            auto next = std::next(it);
+            if (spareInstances_.size() < spareInstances_.capacity()) {
+                Instance& ended = *it->second;
+                ended.callback.reset();
+                ended.emitter = Ref<GameObject>();
+                spareInstances_.push_back(instances_.extract(it));
+            } else {
+                instances_.erase(it);
+            }
+            it = next;
         } else {
             ++it;
         }

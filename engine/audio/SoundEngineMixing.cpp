@@ -40,7 +40,7 @@ Result SoundEngine::SetBusVolume(BusId bus, float volume) {
         busVolumes_[bus] = volume;
         RefreshGains();
     }
-    Record("SetBusVolume", {std::to_string(bus), Number(volume)}, ResultName(r));
+    if (recording()) Record("SetBusVolume", {std::to_string(bus), Number(volume)}, ResultName(r));
     return r;
 }
 
@@ -58,7 +58,7 @@ Result SoundEngine::SetOutputBusVolume(GameObject* emitter, GameObject* listener
         EmitterOf(*emitter).outputVolumes[listener->GetInstanceID()] = volume;
         RefreshGains();
     }
-    Record("SetOutputBusVolume", {ObjectText(emitter), ObjectText(listener), Number(volume)}, ResultName(r));
+    if (recording()) Record("SetOutputBusVolume", {ObjectText(emitter), ObjectText(listener), Number(volume)}, ResultName(r));
     return r;
 }
 
@@ -71,7 +71,7 @@ Result SoundEngine::SetEmitterVolume(GameObject* emitter, float volume) {
         EmitterOf(*emitter).volume = volume;
         RefreshGains();
     }
-    Record("SetEmitterVolume", {ObjectText(emitter), Number(volume)}, ResultName(r));
+    if (recording()) Record("SetEmitterVolume", {ObjectText(emitter), Number(volume)}, ResultName(r));
     return r;
 }
 

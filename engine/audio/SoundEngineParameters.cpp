@@ -52,7 +52,7 @@ Result SoundEngine::SetRtpcValue(ParameterId id, float value, GameObject* emitte
         }
         RefreshGains();
     }
-    Record("SetRtpcValue", {std::to_string(id), Number(value), ObjectText(emitter), std::to_string(interpolationMs)},
+    if (recording()) Record("SetRtpcValue", {std::to_string(id), Number(value), ObjectText(emitter), std::to_string(interpolationMs)},
            ResultName(r));
     return r;
 }
@@ -72,7 +72,7 @@ Result SoundEngine::SetSwitch(SwitchGroupId group, SwitchId value, GameObject* e
     if (!initialized_) r = Result::NotInitialized;
     else if (!emitter || emitter->IsDestroyRequested() || group == 0) r = Result::InvalidParameter;
     else EmitterOf(*emitter).switches[group] = value;
-    Record("SetSwitch", {std::to_string(group), std::to_string(value), ObjectText(emitter)}, ResultName(r));
+    if (recording()) Record("SetSwitch", {std::to_string(group), std::to_string(value), ObjectText(emitter)}, ResultName(r));
     return r;
 }
 
@@ -90,7 +90,7 @@ Result SoundEngine::SetState(StateGroupId group, StateId value) {
     if (!initialized_) r = Result::NotInitialized;
     else if (group == 0) r = Result::InvalidParameter;
     else states_[group] = value;
-    Record("SetState", {std::to_string(group), std::to_string(value)}, ResultName(r));
+    if (recording()) Record("SetState", {std::to_string(group), std::to_string(value)}, ResultName(r));
     return r;
 }
 

@@ -8,6 +8,7 @@
 // The view and its cursor live on the CloseUp physics layer, which meets nothing but itself while
 // the level lives (the view's CloseUpLayerCollisions): the cursor touches only the panel's
 // objects, never the restroom behind it, and Adam's pointer never the panel's.
+#include <algorithm>
 #include <string>
 
 #include "Brinvale/Constants/LayerConstants.h"
@@ -22,6 +23,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/effects/Liquid.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/deform/ModifyObject.h"
 #include "scenes/Templates/LevelScene.h"
@@ -324,13 +328,12 @@ inline void BuildBrokenCell(engine::Transform* room, float cellX) {
     controller.targetDoorPosition = {0, -2.6f, 0};
 }
 
-// The drops of the close-ups' water: on the view's layer, gone after 2 s.
+// The drops of the close-ups' water: on the view's layer, gone after 2 s; drawn only by the
+// spawner's liquid (WaterLiquid).
 inline std::shared_ptr<engine::Prefab> CloseUpWaterDrop() {
     if (auto found = engine::Prefab::Find("L060/CloseUpWaterDrop")) return found;
     return engine::Prefab::Register("L060/CloseUpWaterDrop", [](engine::GameObject& root) {
         root.SetLayer(Brinvale::Constants::LayerId::CloseUp);
-        Scenes::Templates::PlainArea("l060_fp_water_drop_light_blue", &root.transform(), {0, 0, 0}, {0.18f, 0.18f}, {0.55f, 0.75f, 1.0f, 1},
-                                     kPanelOrder + 8, kPuzzleFront);
         root.AddComponent<engine::Rigidbody2D>();
         root.AddComponent<engine::CircleCollider2D>().SetRadius(0.08f);
         root.AddComponent<engine::LiquidDrop2D>();
@@ -338,9 +341,35 @@ inline std::shared_ptr<engine::Prefab> CloseUpWaterDrop() {
     });
 }
 
-// `floorY`: the world height (with a room's camera) below which a drop is gone: the bowl.
+// The picture of a spawner's running water: its drops (the children of `drops`) splatted into a
+// density picture over `area` (in the units of `parent`, from the spawner's place `at`) that a
+// quad of the same size shows through "_Opacity": the drops that touch merge into one stream.
+// The spawner writes its opacity into the quad's own material.
+inline void WaterLiquid(Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner& spawner, engine::Transform* parent,
+                        const std::string& name, const Vector3& at, const engine::Rect& area, const Color& color, int order,
+                        const char* layer, float dropRadius) {
+    auto& go = Place(name, parent, at);
+    auto& splatter = go.AddComponent<engine::effects::LiquidSplatter>();
+    splatter.dropsParent = spawner.DropsParent ? &spawner.DropsParent->transform() : nullptr;
+    splatter.area = area;
+    splatter.areaFollowsObject = true;
+    splatter.dropRadius = dropRadius;
+    constexpr float kTexelsPerUnit = 24.0f;
+    splatter.textureWidth = std::max(8, static_cast<int>(area.width * kTexelsPerUnit));
+    splatter.textureHeight = std::max(8, static_cast<int>(area.height * kTexelsPerUnit));
+    auto& quad = Scenes::Templates::PlainArea(name + "Surface", &go.transform(), {area.x + area.width / 2, area.y + area.height / 2, 0},
+                                              {area.width, area.height}, color, order, layer);
+    auto material = std::make_shared<engine::Material>(*(quad.sharedMaterial() ? quad.sharedMaterial() : engine::SpriteRenderer::DefaultMaterial()));
+    material->name = name + "Material";
+    material->SetTexture("_OverrideTexture", splatter.texture());
+    quad.SetSharedMaterial(material);
+    spawner.renderQuad = &quad.transform();
+}
+
+// `floorY`: the world height (with a room's camera) below which a drop is gone: the bowl, at
+// `localFloorY` in the view.
 inline Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner& CloseUpSpawner(engine::Transform* parent, const std::string& name,
-                                                                                              const Vector3& at, float floorY) {
+                                                                                              const Vector3& at, float floorY, float localFloorY) {
     auto& go = Place(name, parent, at);
     auto& spawner = go.AddComponent<Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner>();
     spawner.waterDropPrefab = CloseUpWaterDrop();
@@ -353,6 +382,11 @@ inline Codes::Levels::L060::Container::ViewController::RestroomWaterSpawner& Clo
     spawner.BoundMaxX = 60.0f;
     spawner.BoundMinY = floorY;
     spawner.BoundMaxY = 30.0f;
+    spawner.opacity = 0.85f;
+    // The stream from the spout down to the bowl (`floorY` in the view's units, from the spout).
+    const float fall = std::max(1.0f, at.y - localFloorY) + 0.6f;
+    WaterLiquid(spawner, parent, name + "Water", at, engine::Rect(-1.5f, -fall, 3.0f, fall + 0.5f), {0.55f, 0.75f, 1.0f, 1}, kPanelOrder + 8,
+                kPuzzleFront, 0.2f);
     return spawner;
 }
 
@@ -366,7 +400,7 @@ inline void BuildSinkView(engine::Transform* holder, const CloseUpFrame& frame) 
     sink.passwordOnMirror = &code;
     PuzzleFlat("l060_fp_basin_white", gt, {0, -2.6f, 0}, {9.0f, 2.2f}, {0.97f, 0.97f, 0.97f, 1}, 1);
     PuzzleFlat("l060_fp_tap_spout_chrome", gt, {0, -0.6f, 0}, {0.5f, 1.2f}, {0.75f, 0.78f, 0.82f, 1}, 2);
-    sink.waterSpawner = &CloseUpSpawner(gt, "SinkWaterSpawner", {0, -1.2f, 0}, frame.OpenPanelWorldY(-2.4f));  // in the basin
+    sink.waterSpawner = &CloseUpSpawner(gt, "SinkWaterSpawner", {0, -1.2f, 0}, frame.OpenPanelWorldY(-2.4f), -2.4f);  // in the basin
     sink.vaporParticle = &PuzzleParticles(gt, "SinkSteam", {0, -1.4f, 0}, true);
     for (int i = 0; i < 2; ++i) {
         const bool hot = i == 0;
@@ -396,7 +430,7 @@ inline void BuildUrinalView(engine::Transform* holder, const CloseUpFrame& frame
     auto& flush = button.AddComponent<P::UrinalHandleInteractable>();
     flush.handle = &handle.transform();
     flush.flushedDot = &dot;
-    flush.restroomWaterSpawner = &CloseUpSpawner(gt, "UrinalWaterSpawner", {0, 2.4f, 0}, frame.OpenPanelWorldY(-3.0f));  // in the bowl
+    flush.restroomWaterSpawner = &CloseUpSpawner(gt, "UrinalWaterSpawner", {0, 2.4f, 0}, frame.OpenPanelWorldY(-3.0f), -3.0f);  // in the bowl
     flush.stopSpawnDuration = 2.0f;
     flush.resetSpawnDuration = 1.0f;
 }

@@ -76,9 +76,17 @@ void LiquidSplatter::CollectDrops(std::vector<Vector2>& out) const {
         if (t && t->gameObject().activeInHierarchy()) out.push_back(ToVector2(t->position()));
 }
 
+Rect LiquidSplatter::WorldArea() const {
+    if (!areaFollowsObject) return area;
+    const Vector3 at = transform().position(), scale = transform().lossyScale();
+    const float sx = std::abs(scale.x), sy = std::abs(scale.y);
+    return Rect(at.x + area.x * sx, at.y + area.y * sy, area.width * sx, area.height * sy);
+}
+
 void LiquidSplatter::Splat() {
     CollectDrops(points_);  // the buffer is kept between frames
-    SplatDrops(*texture(), area, points_, dropRadius, color);
+    const float radius = areaFollowsObject ? dropRadius * std::abs(transform().lossyScale().x) : dropRadius;
+    SplatDrops(*texture(), WorldArea(), points_, radius, color);
 }
 
 }  // namespace engine::effects

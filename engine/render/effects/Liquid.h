@@ -37,6 +37,10 @@ public:
     std::vector<Ref<Transform>> drops;
     float dropRadius = 0.2f;
     Rect area{-1.0f, -1.0f, 2.0f, 2.0f};  // world rectangle the texture covers
+    // True: `area` is in the splatter object's own units (its world position added, its world
+    // scale applied; no rotation) at each splat, so the texture goes along with a view that moves
+    // or scales (a panel sliding in); `dropRadius` is then in those units too (the x scale).
+    bool areaFollowsObject = false;
     Color color = Color::white();
     int textureWidth = 256;
     int textureHeight = 256;
@@ -45,6 +49,8 @@ public:
     const std::shared_ptr<RenderTexture>& texture();
     // Writes the world points of the drops as they are now into `out` (cleared first).
     void CollectDrops(std::vector<Vector2>& out) const;
+    // The world rectangle the texture covers now.
+    Rect WorldArea() const;
     // Splats the current drops now (LateUpdate does it every frame).
     void Splat();
 

@@ -544,3 +544,30 @@ TEST_F(SoundEngineTest, TerminateStopsEverythingAndRefusesLaterCalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The engine plays at most its fixed number of instances at once: a post beyond is refused with a
+// warning naming the event (and 0), and once instances end their room takes new posts again,
+// under new ids.
+TEST_F(SoundEngineTest, PostsBeyondTheInstanceCapacityAreRefusedUntilSomeEnd) {
+    SoundEngine& sound = Start();
+    GameObject& em = Emitter();
+    std::vector<PlayingId> ids;
+    for (std::size_t i = 0; i < SoundEngine::kMaxInstances; ++i) ids.push_back(sound.PostEvent(Id("Play_Half"), &em));
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kInvalidPlayingId), 0);
+    LogCapture log;
+    EXPECT_EQ(sound.PostEvent(Id("Play_Long"), &em), kInvalidPlayingId);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Sound event \"Play_Long\" (" + std::to_string(Id("Play_Long")) +
+                                                   ") cannot play: all " + std::to_string(SoundEngine::kMaxInstances) +
+                                                   " sound instances are in use"));
+    Step(60);  // the half-second events end
+    EXPECT_TRUE(sound.PlayingIds().empty());
+    const PlayingId again = sound.PostEvent(Id("Play_Long"), &em);
+    EXPECT_GT(again, ids.back()) << "a new id for a used instance";
+    ASSERT_TRUE(sound.GetPlayingInfo(again));
+    EXPECT_EQ(sound.GetPlayingInfo(again)->eventId, Id("Play_Long"));
+    EXPECT_EQ(sound.PlayingIds(), (std::vector<PlayingId>{again}));
+}
+
+}  // namespace

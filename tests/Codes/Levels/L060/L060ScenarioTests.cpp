@@ -3,6 +3,7 @@
 // final walk, a walk that cannot reach its goal), the pointer's modes and the walk-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -682,6 +683,35 @@ TEST_F(L060ScenarioTest, TheWaterSpawnerKeepsItsRhythmNamesItsDropsAndStopsAtIts
     e.step(1, 1.0 / 30);
     EXPECT_FALSE(spawner.isSpawning);
     EXPECT_EQ(parent->childCount(), 0);
+}
+
+// Every running water of the level (the basin's tap and the close-ups' spouts) is drawn by its
+// quad: the spawner's opacity lands in the quad's own material, which shows the drops' density
+// picture, and another spawner's quad keeps its own.
+TEST_F(L060ScenarioTest, EachSpawnersOpacityReachesItsOwnWaterQuad) {
+    Load();
+    e.step(1, 1.0 / 30);
+    const auto spawners = engine::FindObjectsOfType<RestroomWaterSpawner>(true);
+    ASSERT_GE(spawners.size(), 3u) << "the basin, the sink and the urinal";
+    auto ownMaterial = [](RestroomWaterSpawner& s) { return s.renderQuad->gameObject().GetComponent<engine::Renderer>()->material(); };
+    std::vector<engine::Material*> seen;
+    for (auto* spawner : spawners) {
+        SCOPED_TRACE(spawner->gameObject().name());
+        ASSERT_TRUE(spawner->renderQuad);
+        ASSERT_NE(spawner->renderQuad->gameObject().GetComponent<engine::Renderer>(), nullptr);
+        // The tap in the room has started; a close-up's spout starts with its view, and any stop
+        // initialises it too.
+        if (!spawner->gameObject().activeInHierarchy()) spawner->StopSpawning();
+        auto own = ownMaterial(*spawner);
+        EXPECT_LT(spawner->opacity, 1.0f);
+        EXPECT_FLOAT_EQ(own->GetFloat("_Opacity"), spawner->opacity);
+        EXPECT_TRUE(own->GetTexture("_OverrideTexture")) << "the quad shows the drops' picture";
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), own.get()), 0);
+        seen.push_back(own.get());
+        spawner->opacity = 0.4f;  // a changed opacity is written again at the next initialisation
+        spawner->StopSpawning();
+        EXPECT_FLOAT_EQ(ownMaterial(*spawner)->GetFloat("_Opacity"), 0.4f);
+    }
 }
 
 // Two spawners keep their own drop settings: neither writes into the template or into a material

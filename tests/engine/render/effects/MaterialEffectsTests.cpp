@@ -488,6 +488,38 @@ TEST(Liquid, TheSplatterTakesChildrenLayersAndListedTransforms) {
     EXPECT_FLOAT_EQ(tex.DevicePixel(8, 24).a, 0.0f);
 }
 
+// A splatter whose area follows its object: moving or scaling the object (a panel sliding in)
+// moves and scales the covered rectangle with it, so a drop that goes along stays on its texel.
+TEST(MaterialEffects, ALiquidAreaThatFollowsItsObjectMovesWithIt) {
+    HeadlessEngine e;
+    constexpr int kSize = 32;
+    auto& go = GameObject::Create("Liquid");
+    go.transform().SetPosition({10, 5, 0});
+    auto& drop = GameObject::Create("Drop", &go.transform());
+    drop.transform().SetLocalPosition({0.25f, 0.25f, 0});
+    auto& splatter = go.AddComponent<effects::LiquidSplatter>();
+    splatter.dropsParent = go.transform();
+    splatter.area = Rect(0, 0, 1, 1);
+    splatter.areaFollowsObject = true;
+    splatter.textureWidth = splatter.textureHeight = kSize;
+    splatter.dropRadius = 0.1f;
+    EXPECT_EQ(splatter.WorldArea(), Rect(10, 5, 1, 1));
+    e.step(1);
+    auto& tex = *splatter.texture();
+    EXPECT_GT(tex.DevicePixel(8, 8).a, 0.9f);
+    go.transform().SetPosition({-3, 2, 0});
+    e.step(1);
+    EXPECT_GT(tex.DevicePixel(8, 8).a, 0.9f) << "the drop moved with the object and the area";
+    splatter.areaFollowsObject = false;
+    e.step(1);
+    EXPECT_FLOAT_EQ(tex.DevicePixel(8, 8).a, 0.0f) << "a world area: the drop is out of it";
+    splatter.areaFollowsObject = true;
+    go.transform().SetLocalScale({2, 2, 1});  // the drop now lies at (0.5, 0.5) world units in: a quarter in
+    EXPECT_EQ(splatter.WorldArea(), Rect(-3, 2, 2, 2));
+    e.step(1);
+    EXPECT_GT(tex.DevicePixel(8, 8).a, 0.9f) << "the area scales with the object";
+}
+
 // A picture that does not exist yet is drawn as its stand-in, through the effects all the same.
 TEST(MaterialEffects, AStandInIsDrawnThroughItsMaterialsEffects) {
     HeadlessEngine e;

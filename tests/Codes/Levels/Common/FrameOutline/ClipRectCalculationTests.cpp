@@ -241,7 +241,7 @@ TEST(FrameOutlineControl, TooFewRenderersDrawWhatTheyCanAndSayItOnce) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "'Outline': 5 corners but only 3 line renderers"));
 }
 
-TEST(MaskMeshControl, EachRedrawReplacesTheMeshOfTheFilter) {
+TEST(MaskMeshControl, EachRedrawRefillsTheOneMeshOfTheFilter) {
     engine::HeadlessEngine e;
     auto& go = engine::GameObject::Create("Mask");
     auto& mask = go.AddComponent<MaskMeshControl>();
@@ -257,8 +257,15 @@ TEST(MaskMeshControl, EachRedrawReplacesTheMeshOfTheFilter) {
     EXPECT_EQ(mask.maskMesh->triangles(), (std::vector<int>{0, 2, 1, 0, 3, 2, 0, 4, 3}));
 
     mask.DrawMaskMesh(16, 8, 1, -40);  // an empty part: a mesh without triangles
-    EXPECT_TRUE(first.expired()) << "the mesh built before is let go";
+    EXPECT_EQ(first.lock(), mask.maskMesh) << "the same mesh, refilled";
     EXPECT_EQ(mask.meshFilter->sharedMesh(), mask.maskMesh);
     EXPECT_TRUE(mask.maskMesh->vertices().empty());
     EXPECT_TRUE(mask.maskMesh->triangles().empty());
+
+    mask.DrawMaskMesh(16, 8, 0, 0);  // a vertical split: the left half, 4 corners
+    EXPECT_EQ(first.lock(), mask.maskMesh);
+    EXPECT_EQ(mask.maskMesh->vertices(), (std::vector<Vector3>{{0, -4, 0}, {0, 4, 0}, {-8, 4, 0}, {-8, -4, 0}}));
+    EXPECT_EQ(mask.maskMesh->triangles(), (std::vector<int>{0, 2, 1, 0, 3, 2}));
+    mask.DrawMaskMesh(16, 8, 0, 2);  // the same count: overwritten in place
+    EXPECT_EQ(mask.maskMesh->bounds().max(), Vector3(2, 4, 0)) << "the bounds follow the refill";
 }
