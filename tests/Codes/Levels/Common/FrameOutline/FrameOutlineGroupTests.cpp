@@ -218,25 +218,29 @@ TEST_F(FrameGroup, DelaysSetClipValueAndResizeRedraws) {
     EXPECT_LT(group->clipValue, 0.5f);
     ASSERT_TRUE(e.stepUntil([&] { return !group->NeedToUpdate(); }, 200));
 
-    // A delayed resize redraws in every frame of its delay: the masks are rebuilt each frame.
+    // A delayed resize redraws in every frame of its delay: the masks are refilled each frame. A
+    // redraw is seen by a mark put on the mesh's first corner before the frame: it is written over.
     group->ResizeFrame(12, 6, 0.5f, 0.3f);
     EXPECT_TRUE(group->needToUpdateSize) << "set at the call";
-    // Watched through weak pointers: a new mesh may sit at a freed one's address.
-    const std::weak_ptr<engine::Mesh> before = group->maskMeshL->maskMesh;
-    std::weak_ptr<engine::Mesh> last = group->maskMeshL->maskMesh;
+    const engine::Vector3 mark{999, 999, 0};
+    auto markMask = [&] {
+        auto mesh = group->maskMeshL->maskMesh;
+        std::vector<engine::Vector3> vertices = mesh->vertices();
+        vertices[0] = mark;
+        mesh->UpdateVertices(vertices);
+    };
+    auto marked = [&] { return group->maskMeshL->maskMesh->vertices()[0] == mark; };
     for (int i = 0; i < 4; ++i) {
+        markMask();
         step(1);
-        EXPECT_TRUE(last.expired()) << "frame " << i << " rebuilt the mask";
-        last = group->maskMeshL->maskMesh;
+        EXPECT_FALSE(marked()) << "frame " << i << " redrew the mask";
     }
-    EXPECT_TRUE(before.expired());
-    EXPECT_NE(group->maskMeshL->maskMesh, nullptr);
     EXPECT_FLOAT_EQ(group->width, 16) << "still in the delay";
     ASSERT_TRUE(e.stepUntil([&] { return !group->NeedToUpdate(); }, 200));
-    // Outside tweens nothing is rebuilt.
-    last = group->maskMeshL->maskMesh;
+    // Outside tweens nothing is redrawn.
+    markMask();
     step(3);
-    EXPECT_FALSE(last.expired());
+    EXPECT_TRUE(marked());
 }
 
 TEST_F(FrameGroup, FlippingTheStencilSwapsTheMaskMaterialsOnce) {
