@@ -9,36 +9,21 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/L053/Container/WaitForNetworkContainer.h"
-#include "engine/core/Log.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/render/Graphics.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/StreamingAssets.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "LevelEngine.h"
 
 namespace {
 
 using namespace Codes::Levels::L053::Container;
 
 void L053MinigameFrame(benchmark::State& state, bool hotline) {
-    engine::LogCapture quiet;
-    engine::EngineConfig config;
-    config.headless = true;
-    config.seed = 1;
-    config.hasSeed = true;
-    engine::HeadlessEngine e(config);
-    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
-    engine::Screen::SetResolution(1280, 720, false);
-    engine::SceneManager::LoadSceneNow("L053");
-    e.step(1);
-    if (auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>())
-        Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
-    e.step(600);
+    bench::SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    bench::LoadLevel(e, "L053");
+    e.step(599);
     auto send = [](auto&& command) { WaitForNetworkContainer::Container()->SendCommand(command); };
     if (hotline) {
         send(Command::SwitchHandStateCommand(EHandState::Dialing));

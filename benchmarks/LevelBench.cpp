@@ -2,31 +2,20 @@
 // work (its components, physics, tweens and drawing-free frame) while nobody touches the input.
 #include <benchmark/benchmark.h>
 
-#include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/StreamingAssets.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "LevelEngine.h"
 
 namespace {
 
-// Loads the level and gives it "Introduction"; every 1200 frames (20 s, about one idle run of
-// L001) it is loaded again, outside the timing.
-void LevelIdleFrames(benchmark::State& state, const char* scene) {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.seed = 1;
-    config.hasSeed = true;
-    engine::HeadlessEngine e(config);
-    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+// Loads the level and gives it "Introduction", then sets up the moment (`setUp`, when given);
+// every 1200 frames (20 s, about one idle run of L001) it is loaded again, outside the timing.
+void LevelFrames(benchmark::State& state, const char* scene, void (*setUp)(engine::HeadlessEngine&) = nullptr) {
+    bench::LevelEngine level;
+    engine::HeadlessEngine& e = level.e;
     auto load = [&] {
-        engine::SceneManager::LoadSceneNow(scene);
-        e.step(1);
-        if (auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>())
-            Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
-        e.step(1);
+        bench::LoadLevel(e, scene);
+        if (setUp) setUp(e);
     };
     load();
     int frames = 0;
@@ -40,6 +29,8 @@ void LevelIdleFrames(benchmark::State& state, const char* scene) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void LevelIdleFrames(benchmark::State& state, const char* scene) { LevelFrames(state, scene); }
 
 void BM_L001IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L001"); }
 BENCHMARK(BM_L001IdleFrame)->Unit(benchmark::kMicrosecond);
@@ -167,35 +158,14 @@ BENCHMARK(BM_L069IdleFrame)->Unit(benchmark::kMicrosecond);
 // A headless frame of L069's territory game: both runners, the captures, the boss's steering,
 // the countdown and the share; a new level and match every 1200 frames, inside the 30 s match.
 void BM_L069TerritoryMatchFrame(benchmark::State& state) {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.seed = 1;
-    config.hasSeed = true;
-    engine::HeadlessEngine e(config);
-    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
-    auto load = [&] {
-        engine::SceneManager::LoadSceneNow("L069");
-        e.step(1);
-        if (auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>())
-            Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
-        e.step(150);
+    LevelFrames(state, "L069", [](engine::HeadlessEngine& e) {
+        e.step(149);
         if (auto* model = Codes::Levels::L069::Container::DailyMeetingContainer::LiveModel()) {
             model->PlayerControlType.SetValue(Codes::Levels::L069::EPlayerControlType::LaserPointer);
             model->IsPaperGameActive.SetValue(true);
         }
         e.step(60);
-    };
-    load();
-    int frames = 0;
-    for (auto _ : state) {
-        if (++frames % 1200 == 0) {
-            state.PauseTiming();
-            load();
-            state.ResumeTiming();
-        }
-        e.step(1);
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_L069TerritoryMatchFrame)->Unit(benchmark::kMicrosecond);
 void BM_L070IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L070"); }

@@ -17,6 +17,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "LevelEngine.h"
 
 namespace {
 
@@ -167,14 +168,7 @@ namespace {
 constexpr int kScanFrames = 1800;  // 30 s of the idle run
 constexpr int kScanEvery = 30;
 
-// Loads the scene and gives a level its "Introduction", as a player's run does.
-void LoadLevel(engine::HeadlessEngine& e, const std::string& scene) {
-    engine::SceneManager::LoadSceneNow(scene);
-    e.step(1);
-    if (auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>())
-        Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
-    e.step(1);
-}
+using bench::LoadLevel;
 
 // The wall time of drawing a frame and, with a window, presenting it; `presentMs` gets the
 // present's share.
@@ -310,23 +304,7 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     if (window) window->Close();
 }
 
-// A level's scripted moment, on seed 1 at 1280x720 with the build's resources: the engine a
-// benchmark steps to the moment it draws.
-struct SeededLevelEngine {
-    engine::LogCapture quiet;
-    engine::HeadlessEngine e{Seed1()};
-    SeededLevelEngine() {
-        engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
-        engine::Screen::SetResolution(1280, 720, false);
-    }
-    static engine::EngineConfig Seed1() {
-        engine::EngineConfig config;
-        config.headless = true;
-        config.seed = 1;
-        config.hasSeed = true;
-        return config;
-    }
-};
+using bench::SeededLevelEngine;
 
 // Times redraws of the frame on the screen now (after two to settle its pictures): the time and
 // the allocations a frame, and the frame's draw calls.
@@ -397,19 +375,24 @@ void BM_RenderL066Hell1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL066Hell1280x720)->Unit(benchmark::kMillisecond);
 
+// L069 loaded and played 200 frames, the meeting under way: its live model, or null with the
+// benchmark skipped.
+Codes::Levels::L069::Container::Model::DailyMeetingModel* L069Model(benchmark::State& state, engine::HeadlessEngine& e) {
+    LoadLevel(e, "L069");
+    e.step(200);
+    auto* model = Codes::Levels::L069::Container::DailyMeetingContainer::LiveModel();
+    if (!model) state.SkipWithError("L069 has no model");
+    return model;
+}
+
 // L069's office run, three seconds in: the run's camera draws the corridors, stairs, doors and
 // passers-by ahead of Adam in perspective into its picture, which fills the frame.
 void BM_RenderL069OfficeRun1280x720(benchmark::State& state) {
     using namespace Codes::Levels::L069;
     SeededLevelEngine level;
     engine::HeadlessEngine& e = level.e;
-    LoadLevel(e, "L069");
-    e.step(200);
-    auto* model = Container::DailyMeetingContainer::LiveModel();
-    if (!model) {
-        state.SkipWithError("L069 has no model");
-        return;
-    }
+    auto* model = L069Model(state, e);
+    if (!model) return;
     model->PlayerControlType.SetValue(EPlayerControlType::OfficeRun);
     model->SplitScreenType.SetValue(ESplitScreenType::OfficeRunView);
     e.step(180);
@@ -423,13 +406,8 @@ void BM_RenderL069TerritoryMatch1280x720(benchmark::State& state) {
     using namespace Codes::Levels::L069;
     SeededLevelEngine level;
     engine::HeadlessEngine& e = level.e;
-    LoadLevel(e, "L069");
-    e.step(200);
-    auto* model = Container::DailyMeetingContainer::LiveModel();
-    if (!model) {
-        state.SkipWithError("L069 has no model");
-        return;
-    }
+    auto* model = L069Model(state, e);
+    if (!model) return;
     model->PlayerControlType.SetValue(EPlayerControlType::LaserPointer);
     model->IsPaperGameActive.SetValue(true);
     e.step(180);

@@ -62,6 +62,35 @@ void ExpectNear(const Color32& got, const Color32& want, int tolerance, const ch
     EXPECT_NEAR(got.b, want.b, tolerance) << where;
 }
 
+// "Unlit/Texture" over a point-sampled 2 x 1 texture: its left column green, its right white.
+std::shared_ptr<Material> GreenWhiteMaterial() {
+    auto tex = std::make_shared<Texture2D>(2, 1);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixel(0, 0, Color::green());
+    tex->SetPixel(1, 0, Color::white());
+    tex->Apply();
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
+    material->SetMainTexture(tex);
+    return material;
+}
+
+// A quad of `corners` (counter-clockwise from the first), its texture laid corner to corner.
+std::shared_ptr<Mesh> TexturedQuad(std::vector<Vector3> corners) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices(std::move(corners));
+    mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetTriangles({0, 1, 2, 2, 3, 0});
+    return mesh;
+}
+
+// An object drawing `mesh` with `material`.
+GameObject& MeshObject(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+    auto& go = GameObject::Create(name);
+    go.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
+    go.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
+    return go;
+}
+
 }  // namespace
 
 // Two overlapping sprites in sorting order, a masked sprite, a line and a half-transparent UI
@@ -191,24 +220,9 @@ TEST(Drawing, MeshColoursUvsAndViewports) {
     mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {0, 1, 0}, {0, -1, 0}});
     mesh->SetColors({Color::red(), Color::blue(), Color::blue(), Color::red()});
     mesh->SetTriangles({0, 1, 2, 2, 3, 0});
-    auto& meshGo = GameObject::Create("Gradient");
-    meshGo.AddComponent<MeshFilter>().SetSharedMesh(mesh);
-    meshGo.AddComponent<MeshRenderer>().SetSharedMaterial(SpriteRenderer::DefaultMaterial());
+    auto& meshGo = MeshObject("Gradient", mesh, SpriteRenderer::DefaultMaterial());
     // A textured quad over the right half: the texture's left column green, its right white.
-    auto tex = std::make_shared<Texture2D>(2, 1);
-    tex->filterMode = FilterMode::Point;
-    tex->SetPixel(0, 0, Color::green());
-    tex->SetPixel(1, 0, Color::white());
-    tex->Apply();
-    auto material = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
-    material->SetMainTexture(tex);
-    auto textured = std::make_shared<Mesh>();
-    textured->SetVertices({{0, -1, 0}, {0, 1, 0}, {1, 1, 0}, {1, -1, 0}});
-    textured->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-    textured->SetTriangles({0, 1, 2, 2, 3, 0});
-    auto& texGo = GameObject::Create("Textured");
-    texGo.AddComponent<MeshFilter>().SetSharedMesh(textured);
-    texGo.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    auto& texGo = MeshObject("Textured", TexturedQuad({{0, -1, 0}, {0, 1, 0}, {1, 1, 0}, {1, -1, 0}}), GreenWhiteMaterial());
     cam.Render();
 
     Color32 bottom(target->DevicePixel(5, 1)), top(target->DevicePixel(5, 18));
@@ -246,20 +260,8 @@ TEST(Drawing, APerspectiveCameraCutsTrianglesAtItsNearPlane) {
     cam.SetNearClipPlane(0.3f);
     cam.SetTargetTexture(target);
     cam.SetBackgroundColor(Color::black());
-    auto tex = std::make_shared<Texture2D>(2, 1);
-    tex->filterMode = FilterMode::Point;
-    tex->SetPixel(0, 0, Color::green());
-    tex->SetPixel(1, 0, Color::white());
-    tex->Apply();
-    auto material = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
-    material->SetMainTexture(tex);
-    auto floor = std::make_shared<Mesh>();
-    floor->SetVertices({{-20, -1, -20}, {-20, -1, 30}, {20, -1, 30}, {20, -1, -20}});
-    floor->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-    floor->SetTriangles({0, 1, 2, 2, 3, 0});
-    auto& floorGo = GameObject::Create("Floor");
-    floorGo.AddComponent<MeshFilter>().SetSharedMesh(floor);
-    floorGo.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    auto& floorGo =
+        MeshObject("Floor", TexturedQuad({{-20, -1, -20}, {-20, -1, 30}, {20, -1, 30}, {20, -1, -20}}), GreenWhiteMaterial());
     cam.Render();
     EXPECT_EQ(Color32(target->DevicePixel(5, 1)), Color32(0, 255, 0, 255)) << "the floor's left half, right below the camera";
     EXPECT_EQ(Color32(target->DevicePixel(34, 1)), Color32(255, 255, 255, 255)) << "its right half";

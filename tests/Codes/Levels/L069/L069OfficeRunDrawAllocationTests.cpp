@@ -3,17 +3,11 @@
 // nothing. This executable counts every operator new of the test's thread.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "Codes/FlowMachine/LevelFlow.h"
-#include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
+#include "Codes/Levels/L069/L069Loaded.h"
 #include "engine/core/Log.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/render/Graphics.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"
 
@@ -21,15 +15,7 @@ TEST(L069OfficeRunDrawAllocationTest, ASteadyFrameOfTheRunsViewAllocatesNothing)
     using namespace Codes::Levels::L069;
     engine::LogCapture quiet;
     engine::HeadlessEngine e;
-    engine::Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
-    engine::Screen::SetResolution(1280, 720, false);
-    engine::SceneManager::LoadSceneNow("L069");
-    e.step(1);
-    auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
-    ASSERT_NE(flow, nullptr);
-    Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
-    e.step(200);
-    auto* model = Container::DailyMeetingContainer::LiveModel();
+    auto* model = testing_support::LoadL069(e);
     ASSERT_NE(model, nullptr);
     model->PlayerControlType.SetValue(EPlayerControlType::OfficeRun);
     model->SplitScreenType.SetValue(ESplitScreenType::OfficeRunView);

@@ -192,20 +192,7 @@ PaperIOController::CanvasPoint PaperIOController::GetPoint(int pixelIndex) {
 }
 
 bool PaperIOController::CheckOver(int column, int row, GridBelong owner) {
-    const int h = brushRadius / 2;
-    for (int dx = -h; dx < h; ++dx) {
-        const int x = column + dx;
-        if (x < 0) continue;
-        if (x >= textureWidth) break;
-        for (int dy = -h; dy < h; ++dy) {
-            const int y = row + dy;
-            if (y < 0) continue;
-            if (y >= textureHeight) break;
-            auto* cell = CellAt(x, y);
-            if (cell && cell->pathBelong == owner) return true;
-        }
-    }
-    return false;
+    return AnyBrushCell(column, row, [owner](int, int, GridData& cell) { return cell.pathBelong == owner; });
 }
 
 bool PaperIOController::HasEnemyPath(const engine::Vector3& local, int r, GridBelong owner) {
@@ -273,23 +260,14 @@ const engine::Color& PaperIOController::ColorOf(GridBelong belong) const {
 }
 
 void PaperIOController::DrawBrush(int column, int row, GridBelong owner, const engine::Color& color, int step) {
-    const int h = brushRadius / 2;
-    for (int dx = -h; dx < h; ++dx) {
-        const int x = column + dx;
-        if (x < 0) continue;
-        if (x >= textureWidth) break;
-        for (int dy = -h; dy < h; ++dy) {
-            const int y = row + dy;
-            if (y < 0) continue;
-            if (y >= textureHeight) break;
-            auto* cell = CellAt(x, y);
-            if (!cell || Owns(*cell, owner)) continue;
-            const engine::Color& base = ColorOf(cell->territoryBelong);
-            cell->pathBelong = owner;
-            cell->pathStep = step;
-            canvasColors[static_cast<std::size_t>(y * textureWidth + x)] = base + (color - base) * 0.5f;
-        }
-    }
+    AnyBrushCell(column, row, [&](int x, int y, GridData& cell) {
+        if (Owns(cell, owner)) return false;
+        const engine::Color& base = ColorOf(cell.territoryBelong);
+        cell.pathBelong = owner;
+        cell.pathStep = step;
+        canvasColors[static_cast<std::size_t>(y * textureWidth + x)] = base + (color - base) * 0.5f;
+        return false;
+    });
     isCanvasDirty = true;
 }
 

@@ -123,6 +123,25 @@ private:
     bool Owns(const GridData& cell, GridBelong owner) const { return cell.territoryBelong == owner || cell.pathBelong == owner; }
     void FillRectangle(const engine::Rect& area, GridBelong owner, const engine::Color& color);
     const engine::Color& ColorOf(GridBelong belong) const;
+    // Calls `visit(x, y, cell)` for each cell of the brush's square around (column, row) inside
+    // the field, column by column, until it returns true; true when it did.
+    template <class Visit>
+    bool AnyBrushCell(int column, int row, Visit&& visit) {
+        const int h = brushRadius / 2;
+        for (int dx = -h; dx < h; ++dx) {
+            const int x = column + dx;
+            if (x < 0) continue;
+            if (x >= textureWidth) break;
+            for (int dy = -h; dy < h; ++dy) {
+                const int y = row + dy;
+                if (y < 0) continue;
+                if (y >= textureHeight) break;
+                auto* cell = CellAt(x, y);
+                if (cell && visit(x, y, *cell)) return true;
+            }
+        }
+        return false;
+    }
     void VisitFillPixel(int pixel, GridBelong owner);
     float unitWidth_ = 0.0f;
     float unitHeight_ = 0.0f;
