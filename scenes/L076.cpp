@@ -26,6 +26,7 @@
 #include "Codes/Levels/L076/FishingMainActorController.h"
 #include "Codes/Levels/L076/Gameplay/FishControl.h"
 #include "Codes/Levels/L076/Gameplay/FishingLineControl.h"
+#include "Codes/Levels/L076/Gameplay/WaterBounds.h"
 #include "Codes/Levels/L076/L076LevelFlow.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "engine/animator/Animator.h"
@@ -93,7 +94,8 @@ std::shared_ptr<engine::Prefab> Rubbish(const char* name, const char* sprite, co
 
 // A fish: its picture waves as it swims (a mesh modifier on its sprite, rebuilt for a fish that
 // is turned round), a gravity-free body without drag (its swimming speed is set once), a
-// trigger, and its swimming.
+// trigger, its swimming, and the water it stays in (its whole picture under the surface and over
+// the bed: a fish fleeing a hook does not leave the lake).
 std::shared_ptr<engine::Prefab> Fish(const char* name, const char* sprite, const Vector2& size, const Color& color) {
     if (auto found = engine::Prefab::Find(name)) return found;
     return engine::Prefab::Register(name, [sprite = std::string(sprite), size, color](engine::GameObject& root) {
@@ -110,6 +112,9 @@ std::shared_ptr<engine::Prefab> Fish(const char* name, const char* sprite, const
         WaterBody(root);
         auto& fish = root.AddComponent<FishControl>();
         fish.fishSize = size.x * 0.5f;
+        auto& water = root.AddComponent<WaterBounds>();
+        water.surfaceY = kWaterSurfaceY - size.y * 0.5f;
+        water.bedY = kLakeBedY + size.y * 0.5f;
     });
 }
 

@@ -27,6 +27,9 @@ inline const engine::Vector3 kTentacleRoot{-6.0f, -8.2f, 0};
 inline const engine::Vector3 kTentacleHide{-6.0f, -14.0f, 0};
 constexpr int kTentaclePieces = 5;
 constexpr float kTentaclePieceLength = 1.15f;
+// The lake's surface and the top of its sandy bed: a fish swims between them.
+constexpr float kWaterSurfaceY = 0.0f;
+constexpr float kLakeBedY = -8.0f;
 // Fish and rubbish come in from beyond either edge in a band about the resting hook's depth.
 inline const engine::Vector3 kSpawner{0, -2.6f, 0};
 constexpr float kSpawnX = 17.0f;

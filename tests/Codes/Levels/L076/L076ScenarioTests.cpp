@@ -4,6 +4,7 @@
 // visit's fresh model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "scenes/L076/L076Scene.h"
 
 namespace {
 
@@ -447,6 +449,45 @@ TEST_F(L076ScenarioTest, AFishFleesWithAForceThatGrowsAsTheHookComesNearAndCalms
     fish.InitializeFish(false, &hookPoint.transform());
     EXPECT_FLOAT_EQ(go.transform().localScale().x, 1.0f);
     EXPECT_LT(fish.swimSpeedX, 0.0f);
+}
+
+// A fish just above or below the hook, fleeing at full speed and slow across so the hook stays
+// near: its picture stays in the lake, under the surface and over the bed, and its swimming
+// speed is kept.
+TEST_F(L076ScenarioTest, AFishFleeingTheHookStaysInTheWater) {
+    Load();
+    Quiet();
+    for (auto* fish : engine::FindObjectsOfType<FishControl>()) engine::Destroy(fish->gameObject());
+    StepSeconds(0.05);
+    auto& spawner = Find<FishAndRubbishSpawnController>();
+    const engine::Vector3 hook = Hook().transform().position();
+    ASSERT_LT(hook.y, Scenes::L076::kWaterSurfaceY);
+    for (const float dy : {0.3f, -0.3f}) {
+        spawner.SpawnRandomFish();
+        auto* fish = spawner.spawnedItems.back().get();
+        fish->SetPosition({hook.x - 0.5f, hook.y + dy, 0});
+        const engine::Ref<engine::Transform> ref(fish);
+        const float halfHeight = fish->gameObject().GetComponent<engine::BoxCollider2D>()->size().y * 0.5f;
+        const float speedX = 0.2f;
+        fish->gameObject().GetComponent<engine::Rigidbody2D>()->SetVelocity({speedX, dy > 0 ? 5.0f : -5.0f});
+        float top = -1e9f, bottom = 1e9f;
+        StepUntil(
+            [&] {
+                if (!ref) return true;
+                top = std::max(top, ref->position().y + halfHeight);
+                bottom = std::min(bottom, ref->position().y - halfHeight);
+                return false;
+            },
+            3.0);
+        ASSERT_TRUE(ref) << dy;
+        EXPECT_LE(top, Scenes::L076::kWaterSurfaceY + 1e-3f) << dy;
+        EXPECT_GE(bottom, Scenes::L076::kLakeBedY - 1e-3f) << dy;
+        // It fled as far as the water lets it, and its swimming is untouched.
+        EXPECT_NEAR(dy > 0 ? top : bottom, dy > 0 ? Scenes::L076::kWaterSurfaceY : Scenes::L076::kLakeBedY, 0.05f) << dy;
+        EXPECT_FLOAT_EQ(ref->gameObject().GetComponent<engine::Rigidbody2D>()->velocity().x, speedX) << dy;
+        engine::Destroy(ref->gameObject());
+        StepSeconds(0.05);
+    }
 }
 
 TEST_F(L076ScenarioTest, TheSpawnerSendsFromItsSidesAndDestroysWhatPassesItsBoundsInItsParentsFrame) {
