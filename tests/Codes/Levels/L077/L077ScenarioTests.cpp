@@ -316,6 +316,12 @@ TEST_F(L077ScenarioTest, AdamWalksToAStandTakesTheRopeThereAndLetsGoOnTheNextInt
     Stand(EStandLocation::Right).InteractWith(engine::RaycastHit2D{}, actor);
     EXPECT_EQ(Model().StandLocation.Value(), EStandLocation::None);
     EXPECT_FALSE(adam.spineLeftStandAdam->gameObject().activeSelf());
+    // A stand without its move target says so and takes nothing.
+    left.interactableMoveTarget = nullptr;
+    left.InteractWith(engine::RaycastHit2D{}, actor);
+    EXPECT_TRUE(ErrorWith("move to target error! [moveTarget] is null!"));
+    StepSeconds(1.0);
+    EXPECT_EQ(Model().StandLocation.Value(), EStandLocation::None);
 }
 
 TEST_F(L077ScenarioTest, ASecondVisitStartsWithAdamFree) {

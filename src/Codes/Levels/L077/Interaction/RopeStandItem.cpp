@@ -14,8 +14,9 @@ void RopeStandItem::InteractWith(const engine::RaycastHit2D& hit, Modules::Inter
     if (model->StandLocation.Value() == EStandLocation::None) {
         auto* adam = actor ? actor->GetMainController<AdamNakedMainActorController>() : nullptr;
         auto* target = interactableMoveTarget.get();
-        if (!adam || !target) return;
-        target->OnCompleteMovement(engine::LiveHandler<void()>::Bind(this, [this] { OnArrivedAtStand(); }));
+        if (!adam) return;
+        // A stand without its move target goes on to the walk, which names the missing target.
+        if (target) target->OnCompleteMovement(engine::LiveHandler<void()>::Bind(this, [this] { OnArrivedAtStand(); }));
         adam->MoveToTarget(target, true);
         return;
     }
