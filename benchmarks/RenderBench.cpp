@@ -453,26 +453,32 @@ void BM_RenderL075Gallery1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL075Gallery1280x720)->Unit(benchmark::kMillisecond);
 
+// L078 in "Interaction" with the given dream faded in and its arcade game asked to play in the
+// right panel; false (the benchmark skipped) when the level has no model or flow.
+bool PlayL078Dream(benchmark::State& state, engine::HeadlessEngine& e, Codes::Levels::L078::ELevelStage dream) {
+    namespace L078 = Codes::Levels::L078;
+    LoadLevel(e, "L078");
+    e.step(200);  // in "Interaction"
+    auto* flow = engine::FindObjectOfType<L078::L078LevelFlow>();
+    if (!L078::Container::WaitFeverContainer::LiveModel() || !flow) {
+        state.SkipWithError("L078 has no model or flow");
+        return false;
+    }
+    L078::Container::WaitFeverContainerUser& user = *flow;
+    user.Send<L078::Container::Command::ChangeLevelStageCommand>(dream);
+    e.step(60 * 7);  // the dream has faded in
+    user.Send<L078::Container::Command::PlayArcadeGameCommand>(dream, true);
+    return true;
+}
+
 // L078 with the flappy game playing in the right panel beside the first dream (both panels
 // stencilled, the pipes moving; the idle play never starts a game).
 void BM_RenderL078Flappy1280x720(benchmark::State& state) {
     SeededLevelEngine level;
     engine::HeadlessEngine& e = level.e;
-    LoadLevel(e, "L078");
-    e.step(200);  // in "Interaction"
-    namespace L078 = Codes::Levels::L078;
-    auto* model = L078::Container::WaitFeverContainer::LiveModel();
-    auto* flow = engine::FindObjectOfType<L078::L078LevelFlow>();
-    if (!model || !flow) {
-        state.SkipWithError("L078 has no model or flow");
-        return;
-    }
-    L078::Container::WaitFeverContainerUser& user = *flow;
-    user.Send<L078::Container::Command::ChangeLevelStageCommand>(L078::ELevelStage::Dream1);
-    e.step(60 * 7);  // the dream has faded in
-    user.Send<L078::Container::Command::PlayArcadeGameCommand>(L078::ELevelStage::Dream1, true);
+    if (!PlayL078Dream(state, e, Codes::Levels::L078::ELevelStage::Dream1)) return;
     e.step(60);  // the bird is set up
-    if (auto* manager = engine::FindObjectOfType<L078::Gameplay::FlappyBirdManager>()) {
+    if (auto* manager = engine::FindObjectOfType<Codes::Levels::L078::Gameplay::FlappyBirdManager>()) {
         manager->StartOrEndGame(true);
         e.step(60 * 3);  // pipes across the panel
     }
@@ -485,18 +491,7 @@ BENCHMARK(BM_RenderL078Flappy1280x720)->Unit(benchmark::kMillisecond);
 void BM_RenderL078Maze1280x720(benchmark::State& state) {
     SeededLevelEngine level;
     engine::HeadlessEngine& e = level.e;
-    LoadLevel(e, "L078");
-    e.step(200);  // in "Interaction"
-    namespace L078 = Codes::Levels::L078;
-    auto* flow = engine::FindObjectOfType<L078::L078LevelFlow>();
-    if (!L078::Container::WaitFeverContainer::LiveModel() || !flow) {
-        state.SkipWithError("L078 has no model or flow");
-        return;
-    }
-    L078::Container::WaitFeverContainerUser& user = *flow;
-    user.Send<L078::Container::Command::ChangeLevelStageCommand>(L078::ELevelStage::Dream2);
-    e.step(60 * 7);  // the dream has faded in
-    user.Send<L078::Container::Command::PlayArcadeGameCommand>(L078::ELevelStage::Dream2, true);
+    if (!PlayL078Dream(state, e, Codes::Levels::L078::ELevelStage::Dream2)) return;
     e.step(60 * 3);  // Adam has set off
     TimeRedraws(state);
 }
@@ -507,18 +502,7 @@ BENCHMARK(BM_RenderL078Maze1280x720)->Unit(benchmark::kMillisecond);
 void BM_RenderL078Space1280x720(benchmark::State& state) {
     SeededLevelEngine level;
     engine::HeadlessEngine& e = level.e;
-    LoadLevel(e, "L078");
-    e.step(200);  // in "Interaction"
-    namespace L078 = Codes::Levels::L078;
-    auto* flow = engine::FindObjectOfType<L078::L078LevelFlow>();
-    if (!L078::Container::WaitFeverContainer::LiveModel() || !flow) {
-        state.SkipWithError("L078 has no model or flow");
-        return;
-    }
-    L078::Container::WaitFeverContainerUser& user = *flow;
-    user.Send<L078::Container::Command::ChangeLevelStageCommand>(L078::ELevelStage::Dream3);
-    e.step(60 * 7);  // the dream has faded in
-    user.Send<L078::Container::Command::PlayArcadeGameCommand>(L078::ELevelStage::Dream3, true);
+    if (!PlayL078Dream(state, e, Codes::Levels::L078::ELevelStage::Dream3)) return;
     e.step(60);  // the grid marches
     TimeRedraws(state);
 }
