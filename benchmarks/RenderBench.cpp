@@ -377,11 +377,14 @@ BENCHMARK(BM_RenderL066Hell1280x720)->Unit(benchmark::kMillisecond);
 
 // L069 loaded and played 200 frames, the meeting under way: its live model, or null with the
 // benchmark skipped.
-Codes::Levels::L069::Container::Model::DailyMeetingModel* L069Model(benchmark::State& state, engine::HeadlessEngine& e) {
-    LoadLevel(e, "L069");
-    e.step(200);
-    auto* model = Codes::Levels::L069::Container::DailyMeetingContainer::LiveModel();
-    if (!model) state.SkipWithError("L069 has no model");
+// The level loaded and stepped `frames` frames, then its container's live model; null (the
+// benchmark skipped) when the level has none.
+template <class TContainer>
+auto* LevelModel(benchmark::State& state, engine::HeadlessEngine& e, const char* scene, int frames) {
+    LoadLevel(e, scene);
+    e.step(frames);
+    auto* model = TContainer::LiveModel();
+    if (!model) state.SkipWithError("the level has no model");
     return model;
 }
 
@@ -391,7 +394,7 @@ void BM_RenderL069OfficeRun1280x720(benchmark::State& state) {
     using namespace Codes::Levels::L069;
     SeededLevelEngine level;
     engine::HeadlessEngine& e = level.e;
-    auto* model = L069Model(state, e);
+    auto* model = LevelModel<Container::DailyMeetingContainer>(state, e, "L069", 200);
     if (!model) return;
     model->PlayerControlType.SetValue(EPlayerControlType::OfficeRun);
     model->SplitScreenType.SetValue(ESplitScreenType::OfficeRunView);
@@ -406,7 +409,7 @@ void BM_RenderL069TerritoryMatch1280x720(benchmark::State& state) {
     using namespace Codes::Levels::L069;
     SeededLevelEngine level;
     engine::HeadlessEngine& e = level.e;
-    auto* model = L069Model(state, e);
+    auto* model = LevelModel<Container::DailyMeetingContainer>(state, e, "L069", 200);
     if (!model) return;
     model->PlayerControlType.SetValue(EPlayerControlType::LaserPointer);
     model->IsPaperGameActive.SetValue(true);
@@ -420,13 +423,8 @@ BENCHMARK(BM_RenderL069TerritoryMatch1280x720)->Unit(benchmark::kMillisecond);
 void BM_RenderL073Split1280x720(benchmark::State& state) {
     SeededLevelEngine level;
     engine::HeadlessEngine& e = level.e;
-    LoadLevel(e, "L073");
-    e.step(200);  // in "Interaction"
-    auto* model = Codes::Levels::L073::Container::WaitClerkChattingContainer::LiveModel();
-    if (!model) {
-        state.SkipWithError("L073 has no model");
-        return;
-    }
+    auto* model = LevelModel<Codes::Levels::L073::Container::WaitClerkChattingContainer>(state, e, "L073", 200);  // in "Interaction"
+    if (!model) return;
     model->isSplitScreen.SetValue(true);
     e.step(60 * 2 + 10);  // the split has opened and the close-up's hand is live
     TimeRedraws(state);
@@ -438,13 +436,8 @@ BENCHMARK(BM_RenderL073Split1280x720)->Unit(benchmark::kMillisecond);
 void BM_RenderL075Gallery1280x720(benchmark::State& state) {
     SeededLevelEngine level;
     engine::HeadlessEngine& e = level.e;
-    LoadLevel(e, "L075");
-    e.step(400);  // in "Interaction"
-    auto* model = Codes::Levels::L075::Container::PhotoShootContainer::LiveModel();
-    if (!model) {
-        state.SkipWithError("L075 has no model");
-        return;
-    }
+    auto* model = LevelModel<Codes::Levels::L075::Container::PhotoShootContainer>(state, e, "L075", 400);  // in "Interaction"
+    if (!model) return;
     model->CameraState.SetValue(Codes::Levels::L075::ECameraState::Managing);
     e.step(90);  // the memory notice has handed back the grid
     model->GalleryState.SetValue(Codes::Levels::L075::EGalleryState::ExaminingPhoto);
