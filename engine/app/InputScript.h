@@ -31,7 +31,7 @@
 //                                    first step): early as soon as it comes, late once F + n have
 //                                    passed ("+-" for "±"; "at F" alone is exact)
 //   wait-actor <object> [within N]   until the game's main actor is an active object of that name
-//                                    (a piece that took the part over, or none, keeps it waiting)
+//                                    (another object that took over as main actor, or none, keeps it waiting)
 //   walk-to <object> [within N]      steers the left stick towards the active object of that
 //                                    name until a trigger collider of the main actor (its object
 //                                    or below) touches a collider of the object (or below)

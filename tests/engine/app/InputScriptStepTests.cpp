@@ -376,7 +376,7 @@ TEST_F(StepRun, WaitStateEndsInTheFrameTheStateIsThere) {
 }
 
 // wait-actor holds the events after it while the main actor is none, another object, or the named
-// one parked inactive (a finished minigame's piece that took the part over); it ends in the frame
+// one parked inactive (a finished minigame's player that took over as main actor); it ends in the frame
 // the named object is the active main actor, and times out naming what the main actor was.
 TEST_F(StepRun, WaitActorEndsOnlyWhileTheNamedObjectIsTheActiveMainActor) {
     GameObject& eyes = GameObject::Create("Eyes");
