@@ -422,11 +422,19 @@ std::shared_ptr<engine::Prefab> SpaceAlien() {
     });
 }
 
+// The space shooter's grid: its counts and how often it fires. The story's is 5 x 3, a volley
+// every 1.2 to 2.5 s.
+struct SpaceGrid {
+    const char* prefabName = "L078/SpaceInvaderGame";
+    float columns = kSpaceColumns;
+    float rows = kSpaceRows;
+    MorvLib::Types::MinMaxFloat volleys = {1.2f, 2.5f};
+};
+
 // The space shooter: the grid of viruses above, two ice blocks, Adam's ship below.
-std::shared_ptr<engine::Prefab> SpaceGame() {
-    constexpr const char* kName = "L078/SpaceInvaderGame";
-    if (auto found = engine::Prefab::Find(kName)) return found;
-    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+std::shared_ptr<engine::Prefab> SpaceGame(const SpaceGrid& grid) {
+    if (auto found = engine::Prefab::Find(grid.prefabName)) return found;
+    return engine::Prefab::Register(grid.prefabName, [grid](engine::GameObject& root) {
         using namespace Codes::Levels::L078::Gameplay;
         auto* r = &root.transform();
         GamePicture("l078_space_sky_black", r, {0, 0, 0}, {16.0f, 17.0f}, Color(0.03f, 0.02f, 0.1f, 1), 605);
@@ -438,13 +446,13 @@ std::shared_ptr<engine::Prefab> SpaceGame() {
         game.bulletPrefab = SpaceBullet("L078/SpaceAlienBullet", Color(1.0f, 0.4f, 0.4f, 1), 5.0f);
         game.alienGroup = &group.transform();
         game.bulletsHolder = &alienBullets.transform();
-        game.alienNumberEachRow = kSpaceColumns;
-        game.alienNumberEachColumn = kSpaceRows;
+        game.alienNumberEachRow = grid.columns;
+        game.alienNumberEachColumn = grid.rows;
         game.alienGroupEndGameY = -4.0f;
         game.alienIntervalDistances = {1.4f, 1.1f};
         game.alienGroupMoveSpeedRange = {0.8f, 4.0f};
         game.alienGroupMoveRangeX = {-7.0f, 7.5f};
-        game.bulletsSpawnDurationRange = {1.2f, 2.5f};
+        game.bulletsSpawnDurationRange = grid.volleys;
         const auto iceFull = SpaceLook<70, 90, 100, 0>("l078_space_ice_full_blue");
         for (float x : {-3.5f, 3.5f}) {
             auto& ice = Place("IceBlock", r, {x, -3.8f, 0});
@@ -598,7 +606,7 @@ Dream BuildDream(int index, const DreamLook& look, ELevelStage stage, ELevelStag
     return d;
 }
 
-void BuildLevel() {
+void BuildLevel(const SpaceGrid& spaceGrid = {}) {
     const int player = Layer::LayerId::Player;
     engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
     for (int other : {Layer::LayerId::Default, Layer::LayerId::Interactables, player})
@@ -734,7 +742,7 @@ void BuildLevel() {
     auto& backdrop = GamePicture("l078_arcade_black_background", &screen.transform(), {0, 0, 0}, {16.5f, 18.0f}, Color(0.02f, 0.02f, 0.04f, 1), 600);
     games.dream1ArcadeGame = FlappyGame();
     games.dream2ArcadeGame = MazeGame();
-    games.dream3ArcadeGame = SpaceGame();
+    games.dream3ArcadeGame = SpaceGame(spaceGrid);
     games.cachedGamesHolder = &cached.transform();
     games.blackBackground = &backdrop.transform();
 }
@@ -742,3 +750,9 @@ void BuildLevel() {
 }  // namespace
 
 MOMENTS_LEVEL_SCENE("L078") { BuildLevel(); }
+
+// The story's level with the third dream's grid cut to two viruses in one row that hold their
+// fire (the first volley would come after 100 s): the space shooter's win without a dodge.
+MOMENTS_LEVEL_VARIANT("L078TwoAliens", "L078") {
+    BuildLevel({.prefabName = "L078/SpaceInvaderGameTwoAliens", .columns = 2.0f, .rows = 1.0f, .volleys = {100.0f, 100.0f}});
+}

@@ -161,6 +161,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     InputScriptStep step;
     if (EqualsIgnoreCase(word, "wait-log")) step.kind = InputScriptStep::Kind::WaitLog;
     else if (EqualsIgnoreCase(word, "wait-state")) step.kind = InputScriptStep::Kind::WaitState;
+    else if (EqualsIgnoreCase(word, "wait-actor")) step.kind = InputScriptStep::Kind::WaitActor;
     else if (EqualsIgnoreCase(word, "walk-to")) step.kind = InputScriptStep::Kind::WalkTo;
     else if (EqualsIgnoreCase(word, "walk-onto")) step.kind = InputScriptStep::Kind::WalkOnto;
     else if (EqualsIgnoreCase(word, "aim-at")) step.kind = InputScriptStep::Kind::AimAt;
@@ -600,6 +601,7 @@ const char* StepWord(InputScriptStep::Kind kind) {
     switch (kind) {
         case InputScriptStep::Kind::WaitLog: return "wait-log";
         case InputScriptStep::Kind::WaitState: return "wait-state";
+        case InputScriptStep::Kind::WaitActor: return "wait-actor";
         case InputScriptStep::Kind::WalkTo: return "walk-to";
         case InputScriptStep::Kind::WalkOnto: return "walk-onto";
         case InputScriptStep::Kind::AimAt: return "aim-at";
@@ -687,6 +689,11 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
     if (step.kind == SK::WaitState) {
         why = "the running level's state machine was never in that state";
         return world_->IsInState(argument_) || world_->WatchedStateEntries() > 0;
+    }
+    if (step.kind == SK::WaitActor) {
+        GameObject* actor = world_->MainActor();
+        why = actor ? "the main actor was " + actor->name() + (actor->activeInHierarchy() ? "" : " (inactive)") : "there was no main actor";
+        return actor && actor->activeInHierarchy() && actor->name() == argument_;
     }
     Camera* camera = step.kind == SK::AimAt ? world_->AimCamera() : nullptr;
     if (step.kind == SK::AimAt && !camera) {

@@ -30,6 +30,8 @@
 //                                    frame its events count from; the start of the run for the
 //                                    first step): early as soon as it comes, late once F + n have
 //                                    passed ("+-" for "±"; "at F" alone is exact)
+//   wait-actor <object> [within N]   until the game's main actor is an active object of that name
+//                                    (another object that took over as main actor, or none, keeps it waiting)
 //   walk-to <object> [within N]      steers the left stick towards the active object of that
 //                                    name until a trigger collider of the main actor (its object
 //                                    or below) touches a collider of the object (or below)
@@ -72,7 +74,7 @@
 // A step starts once the events before it have all applied; the frames of the events after it
 // count from the frame it ended (0: that frame itself), the events before the first step count
 // from the start of the run. walk-to, walk-onto and aim-at let the stick go (0, 0) when they end.
-// The game's side of wait-state, the walks and aim-at (the state and the main actor) comes from an
+// The game's side of wait-state, wait-actor, the walks and aim-at (the state and the main actor) comes from an
 // InputScriptWorld set on the player; without one those steps fail at once, saying so.
 //
 // Frames count like Time::frameCount(): the first frame of the run is 1. An event is applied in the
@@ -132,7 +134,7 @@ struct InputScriptEvent {
 };
 
 struct InputScriptStep {
-    enum class Kind { WaitLog, WaitState, WalkTo, AimAt, Repeat, Until, WalkOnto };
+    enum class Kind { WaitLog, WaitState, WalkTo, AimAt, Repeat, Until, WalkOnto, WaitActor };
     static constexpr int kDefaultLimit = 1800;
     static constexpr int kMaxPasses = 10000;
     Kind kind = Kind::WaitLog;

@@ -410,6 +410,7 @@ const LevelRow kLevelMoments[] = {
     {"L045", {0.5, 3.0, 5.0}},        // the lanes at the start, the pile half scanned, its last pack (the end at 9.25 s)
     {"L054", {0.5, 2.5, 4.0}},        // the screen whole, its first cracks, three cracks (the end at 8 s)
     {"L078", {0.5, 4.0, 18.5}},       // the bedroom, then the first dream once its fade through black is over
+    {"L078TwoAliens", {0.5, 4.0, 18.5}},  // the same level with the third dream's grid two viruses that hold their fire
 };
 
 const LevelRow kDefaultMoments{"", {0.5, 4.0, 8.0}};

@@ -233,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "walk.txt:1: wait-state \"End\" failed: the game's side of the steps (state, main actor) is not set"},
         FailCase{"NoSuchObject", "walk-to Nowhere within 4\n0 key w down", true, 5,
                  "walk.txt:1: walk-to \"Nowhere\" failed: no active object has that name within 4 frames"},
+        FailCase{"NoMainActor", "wait-actor Eyes within 2\n0 key w down", true, 3,
+                 "walk.txt:1: wait-actor \"Eyes\" failed: there was no main actor within 2 frames"},
         FailCase{"NoMainCamera", "aim-at Target within 2\n0 key w down", true, 3,
                  "walk.txt:1: aim-at \"Target\" failed: there is no main camera within 2 frames"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -371,6 +373,38 @@ TEST_F(StepRun, WaitStateEndsInTheFrameTheStateIsThere) {
     world->state = "Interaction";
     e.step(1);
     EXPECT_TRUE(Keyboard::current()[Key::E].isPressed());
+}
+
+// wait-actor holds the events after it while the main actor is none, another object, or the named
+// one parked inactive (a finished minigame's player that took over as main actor); it ends in the frame
+// the named object is the active main actor, and times out naming what the main actor was.
+TEST_F(StepRun, WaitActorEndsOnlyWhileTheNamedObjectIsTheActiveMainActor) {
+    GameObject& eyes = GameObject::Create("Eyes");
+    GameObject& ship = GameObject::Create("Ship");
+    auto player = Play("wait-actor Eyes within 20\n0 key w down");
+    e.step(2);  // no main actor
+    EXPECT_FALSE(W());
+    world->actor = &ship;
+    e.step(2);
+    EXPECT_FALSE(W());
+    eyes.SetActive(false);
+    world->actor = &eyes;
+    e.step(2);
+    EXPECT_FALSE(W());
+    eyes.SetActive(true);
+    e.step(1);
+    EXPECT_TRUE(W());
+    EXPECT_TRUE(player->finished());
+    EXPECT_FALSE(player->failed());
+
+    LogCapture capture;
+    world->actor = &ship;
+    auto second = Play("wait-actor Eyes within 3\n0 key e down");
+    e.step(4);
+    EXPECT_TRUE(second->failed());
+    EXPECT_FALSE(Keyboard::current()[Key::E].isPressed());
+    ASSERT_FALSE(capture.Lines().empty());
+    EXPECT_EQ(capture.Lines().back().text, "walk.txt:1: wait-actor \"Eyes\" failed: the main actor was Ship within 3 frames");
 }
 
 // Something that moves by the script gamepad's left stick, as a level's mover would by the

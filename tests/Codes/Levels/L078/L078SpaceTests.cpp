@@ -202,3 +202,29 @@ TEST_F(L078SpaceTest, TheShipShootsOncePerReloadAndAnAlienBulletDefeatsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each volley logs one line per shot, naming the x (in the game's own frame) where it falls: the
+// lines match the alien bullets in number and place.
+TEST_F(L078SpaceTest, EachAlienShotLogsWhereItFalls) {
+    Load();
+    auto* game = Copy();
+    ASSERT_NE(game, nullptr);
+    game->bulletsSpawnDurationRange = {0.5f, 0.5f};
+    Show();
+    ASSERT_TRUE(StepUntil([&] { return game->bulletsHolder->childCount() > 0; }, 1.0));
+    const auto lines = LinesWith("L078: an alien fires at x ");
+    ASSERT_EQ(lines.size(), static_cast<size_t>(game->bulletsHolder->childCount()));
+    for (int i = 0; i < game->bulletsHolder->childCount(); ++i) {
+        const float x = game->bulletsHolder->GetChild(i)->localPosition().x;
+        const std::string want = engine::Format("L078: an alien fires at x {0:0.00}", x);
+        bool found = false;
+        for (const auto& l : lines) {
+            if (l.text.find(want) != std::string::npos) found = true;
+        }
+        EXPECT_TRUE(found) << want;
+    }
+}
+
+}  // namespace

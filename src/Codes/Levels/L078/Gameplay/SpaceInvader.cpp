@@ -224,6 +224,9 @@ void SpaceInvaderGameController::UpdateAlienFiring(float dt) {
         auto& go = engine::Instantiate(*bulletPrefab, alien->transform().position(), engine::Quaternion::identity());
         if (auto* b = go.GetComponent<SpaceInvaderBullet>()) b->SetAsAlienBullet();
         go.transform().SetParent(bulletsHolder.get(), true);
+        // Where the shot falls: its x among the game's bullets (the ship's frame), so that the log shows it.
+        D::Log("L078: an alien fires at x {0:0.00}", MorvLib::Core::Logger::LogType::Information, engine::Color(0, 0, 0, 0),
+               go.transform().localPosition().x);
     }
     bulletsSpawnDuration = engine::Random::Range(bulletsSpawnDurationRange.Min, bulletsSpawnDurationRange.Max);
 }
