@@ -178,6 +178,9 @@ private:
     // The pixels the device may draw into the target: the viewport, within the clip rectangle.
     SDL_Rect DrawClip() const;
     bool DrawsIntoTarget() const { return !masked_ && !routeToMask_ && !stencilRun_; }
+    // Clears the masks' layer over the box of a masked run's end (x1, y1 past it), within the
+    // view and the clip.
+    void ClearMaskLayer(int x0, int y0, int x1, int y1);
     void QueueStencilWrites(std::span<const RasterVertex> vertices, std::span<const int> indices,
                             const Matrix4x4& objectToWorld);
     void BeginStencilRun();
