@@ -147,6 +147,7 @@ void DrawContext::Flush() {
 }
 
 void DrawContext::FlushDevice() {
+    FlushPerspective();
     Batch& b = *batch_;
     if (b.indices.empty()) {
         b.vertices.clear();

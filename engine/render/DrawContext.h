@@ -34,7 +34,8 @@
 // depth varies across it under a perspective camera is drawn from u/w, v/w and 1/w per pixel
 // (DrawPerspective.cpp) unless the device's affine mapping is within a quarter pixel of the
 // projection there; a sprite facing the camera, and everything an orthographic camera sees, is
-// the device's. Untextured items keep the device's affine colours.
+// the device's. Consecutive opaque perspective items wait and are laid through one staging
+// picture (each pixel takes the last item's colour, as drawing them in turn gives). Untextured items keep the device's affine colours.
 #include <array>
 #include <memory>
 #include <span>
@@ -166,14 +167,20 @@ private:
     // affine mapping is within a quarter pixel of the projection.
     bool DrawPerspective(std::span<const RasterVertex> vertices, std::span<const int> indices,
                          const Matrix4x4& objectToWorld, const Texture& texture, const Color& tint, BlendMode blend);
+    // Lays the perspective items that wait (consecutive opaque ones share one staging picture)
+    // over the target; FlushCpu and FlushDevice do it first, so they land before anything after.
+    void FlushPerspective();
     // Draws the effect items that wait (each band of rows on the workers draws them all in order).
     void FlushCpu();
-    // Sends the device's batch (only one of the two ever holds items).
+    // Sends the device's batch (only one of the three ever holds items).
     void FlushDevice();
     void BindDrawTarget();
     // The pixels the device may draw into the target: the viewport, within the clip rectangle.
     SDL_Rect DrawClip() const;
     bool DrawsIntoTarget() const { return !masked_ && !routeToMask_ && !stencilRun_; }
+    // Clears the masks' layer over the box of a masked run's end (x1, y1 past it), within the
+    // view and the clip.
+    void ClearMaskLayer(int x0, int y0, int x1, int y1);
     void QueueStencilWrites(std::span<const RasterVertex> vertices, std::span<const int> indices,
                             const Matrix4x4& objectToWorld);
     void BeginStencilRun();

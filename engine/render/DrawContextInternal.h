@@ -125,6 +125,12 @@ inline uint32_t SdlBlend(uint32_t source, uint32_t target, bool premultiplied) {
 
 struct KeptSource;   // DrawCpuStage.cpp
 struct KeptPicture;  // DrawCpuStage.cpp
+// The perspective items waiting for one staging picture (DrawPerspective.cpp), kept with the
+// batch so a steady frame reuses its room.
+struct PerspectiveRun;
+struct PerspectiveRunDelete {
+    void operator()(PerspectiveRun* run) const;
+};
 
 // A texture is gone: what the CPU stage kept of it is dropped (Texture's destructor).
 void ForgetKeptPicture(const Texture* texture);
@@ -183,6 +189,8 @@ struct DrawContext::Batch {
     // An item cut at a perspective camera's near plane (DrawContext::DrawNearClipped).
     std::vector<RasterVertex> nearVertices;
     std::vector<int> nearIndices;
+    // Perspective items that wait (DrawContext::FlushPerspective); made at the first one.
+    std::unique_ptr<draw_detail::PerspectiveRun, draw_detail::PerspectiveRunDelete> perspective;
     SDL_Texture* texture = nullptr;
     BlendMode blend = BlendMode::Alpha;
     // The stencil of the context (target width x height, bottom row first) and the triangles

@@ -1006,6 +1006,7 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
 }
 
 void DrawContext::FlushCpu() {
+    FlushPerspective();
     Batch& b = *batch_;
     if (b.cpuItems.empty()) return;
     for (CpuItem& item : b.cpuItems)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/DrawContextInternal.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteMask.h"
@@ -31,9 +32,29 @@ void DrawLayer(RenderDevice& device, SDL_Texture* stream, const SDL_Rect& src, i
     ++device.stats().drawCalls;
 }
 
+// Rows of a masked run's layers a worker makes straight at a time.
+constexpr int kMaskBandRows = 16;
+
 }  // namespace
 
 // ---------------------------------------------------------------- masked runs
+
+void DrawContext::ClearMaskLayer(int x0, int y0, int x1, int y1) {
+    Flush();
+    auto& device = RenderDevice::Get();
+    BindDrawTarget();
+    // What a clear of the view would clear of the box: the rest of the layer is never read.
+    const SDL_Rect reach = DrawClip(), box{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&reach, &box, &both)) return;
+    device.SetClip(both.x, both.y, both.w, both.h);
+    SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
+    const Color stored = target_->Stored(Color::clear());  // as Clear stores it
+    SDL_SetRenderDrawColor(device.renderer(), ToByte(stored.r), ToByte(stored.g), ToByte(stored.b), ToByte(stored.a));
+    SDL_RenderFillRect(device.renderer(), &both);
+    ++device.stats().drawCalls;
+    device.SetClip(reach.x, reach.y, reach.w, reach.h);
+}
 
 void DrawContext::BeginMasked(bool visibleInside, std::span<const SpriteMask* const> masks) {
     SettleStencil();
@@ -65,9 +86,9 @@ void DrawContext::EndMasked() {
         return;
     }
     int w = x1 - x0, h = y1 - y0;
-    // The masks' shapes, drawn white into a second layer.
+    // The masks' shapes, drawn white into a second layer, cleared where it is read back.
     routeToMask_ = true;
-    Clear(Color::clear());
+    ClearMaskLayer(x0, y0, x1, y1);
     float cutoff = 1.0f;
     for (const SpriteMask* mask : masks) {
         mask->DrawShape(*this);
@@ -91,19 +112,28 @@ void DrawContext::EndMasked() {
         return;
     }
     // The layer holds premultiplied colour; the result goes back as straight colour whose alpha
-    // is the layer's coverage times the mask's.
-    for (size_t i = 0; i < layer.size(); ++i) {
-        auto* l = reinterpret_cast<uint8_t*>(&layer[i]);
-        const auto* m = reinterpret_cast<const uint8_t*>(&shape[i]);
-        bool in = static_cast<float>(m[3]) / 255.0f > cutoff;
-        bool show = maskInside_ ? in : !in;
-        uint8_t a = l[3];
-        if (!show || a == 0) {
-            layer[i] = 0;
-            continue;
-        }
-        for (int c = 0; c < 3; ++c) l[c] = static_cast<uint8_t>(std::min(255, (l[c] * 255 + a / 2) / a));
+    // is the layer's coverage times the mask's. Which mask alphas show is worked out once for
+    // each of the 256; a pixel of full alpha keeps its colour ((c 255 + 127) / 255 is c); the
+    // rows are shared among the workers.
+    std::array<bool, 256> shows{};
+    for (int v = 0; v < 256; ++v) {
+        const bool in = static_cast<float>(v) / 255.0f > cutoff;
+        shows[static_cast<size_t>(v)] = maskInside_ ? in : !in;
     }
+    auto rows = [&](int from, int to) {
+        for (size_t i = static_cast<size_t>(from) * w, end = static_cast<size_t>(to) * w; i < end; ++i) {
+            auto* l = reinterpret_cast<uint8_t*>(&layer[i]);
+            const auto* m = reinterpret_cast<const uint8_t*>(&shape[i]);
+            const uint8_t a = l[3];
+            if (!shows[m[3]] || a == 0) {
+                layer[i] = 0;
+                continue;
+            }
+            if (a == 255) continue;
+            for (int c = 0; c < 3; ++c) l[c] = static_cast<uint8_t>(std::min(255, (l[c] * 255 + a / 2) / a));
+        }
+    };
+    parallel::For(0, h, kMaskBandRows, rows);
     SDL_Texture* stream = device.Streaming(w, h);
     if (!stream) return;
     SDL_Rect src{0, 0, w, h};

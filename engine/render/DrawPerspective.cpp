@@ -13,6 +13,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #if defined(__SSE2__)
@@ -181,6 +182,9 @@ private:
 };
 
 #if defined(__SSE2__)
+// Keeps lanes r, g, b and clears a.
+const __m128 kColourLanes = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+
 // pixel_words::Pack of lanes r, g, b, a (each clamped to 0..1 and rounded to the nearest byte).
 inline uint32_t PackLanes(__m128 c) {
     const __m128 full = _mm_set1_ps(255.0f), magic = _mm_set1_ps(8388608.0f);
@@ -191,6 +195,26 @@ inline uint32_t PackLanes(__m128 c) {
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(shorts, shorts)));
 }
 #endif
+
+}  // namespace
+
+// The perspective items waiting for the staging picture: their triangles in order, a sampler
+// for each item, the box of target pixels they touch (x0, y0, x1, y1) and their blend (a run of
+// more than one item is opaque: each pixel takes the last item's colour).
+struct draw_detail::PerspectiveRun {
+    struct Item {
+        size_t firstTriangle = 0, triangleCount = 0;
+    };
+    std::vector<PerspectiveTriangle> triangles;
+    std::vector<Item> items;
+    std::vector<ItemSampler> samplers;
+    std::array<int, 4> box = kNoBox;
+    BlendMode blend = BlendMode::Opaque;
+};
+
+void draw_detail::PerspectiveRunDelete::operator()(PerspectiveRun* run) const { delete run; }
+
+namespace {
 
 // Whether the pixel centre (px, py) is the triangle's: inside, or on an edge it owns.
 inline bool Covers(const PerspectiveTriangle& t, const bool own[3], double px, double py) {
@@ -255,6 +279,10 @@ void StageTriangle(const PerspectiveTriangle& t, const ItemSampler& sampler, Ble
                 word = PackLanes(c);
                 continue;
             }
+            if (blend == BlendMode::Opaque) {  // Compose's opaque word: the colour at full alpha
+                word = PackLanes(_mm_or_ps(_mm_and_ps(c, kColourLanes), _mm_setr_ps(0, 0, 0, 1)));
+                continue;
+            }
             alignas(16) float lanes[4];
             _mm_store_ps(lanes, c);
             Compose(word, Color(lanes[0], lanes[1], lanes[2], lanes[3]), blend);
@@ -277,10 +305,8 @@ bool DrawContext::DrawPerspective(std::span<const RasterVertex> vertices, std::s
     if (toClip(3, 0) == 0.0f && toClip(3, 1) == 0.0f && toClip(3, 2) == 0.0f) return false;
     static std::vector<PerspectiveVertex> screen;  // main thread only; kept between items
     static std::vector<uint8_t> usable;
-    static std::vector<PerspectiveTriangle> triangles;
     screen.resize(vertices.size());
     usable.assign(vertices.size(), 0);
-    triangles.clear();
     const Rect& vp = viewport_;
     for (size_t i = 0; i < vertices.size(); ++i) {
         SDL_FPoint p{};
@@ -303,6 +329,17 @@ bool DrawContext::DrawPerspective(std::span<const RasterVertex> vertices, std::s
     }
     if (!(error > kAffineTolerance)) return false;  // the device draws it as closely
     if (cpuRun_) HandRunToDevice();  // its staging picture is laid over the device's layer
+    Batch& b = *batch_;
+    if (!b.perspective) b.perspective.reset(new PerspectiveRun);
+    PerspectiveRun& run = *b.perspective;
+    // An opaque item joins the opaque items waiting before it; anything else drawn since, or any
+    // other blend, lays them first (FlushCpu and FlushDevice do).
+    const bool joins = blend == BlendMode::Opaque && !run.items.empty() && run.blend == BlendMode::Opaque &&
+                       b.cpuItems.empty() && b.indices.empty();
+    if (!joins) {
+        FlushCpu();     // the CPU stage's items before this one land first,
+        FlushDevice();  // and so does what the device holds
+    }
 
     // The box of target pixels the item can touch, within the view, the clip and an open run.
     SDL_Rect box = ViewportRect(viewport_);
@@ -314,6 +351,7 @@ bool DrawContext::DrawPerspective(std::span<const RasterVertex> vertices, std::s
     cut(SDL_Rect{0, 0, target_->width(), target_->height()});
     if (clipped_) cut(ViewportRect(clip_));
     if (stencilRun_ && !routeToMask_) cut(SDL_Rect{runBox_[0], runBox_[1], runBox_[2] - runBox_[0], runBox_[3] - runBox_[1]});
+    const size_t first = run.triangles.size();
     double minX = std::numeric_limits<double>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         const int ids[3] = {indices[t], indices[t + 1], indices[t + 2]};
@@ -353,48 +391,33 @@ bool DrawContext::DrawPerspective(std::span<const RasterVertex> vertices, std::s
         maxX = std::max({maxX, tri.corner[0].x, tri.corner[1].x, tri.corner[2].x});
         minY = std::min(minY, top);
         maxY = std::max(maxY, bottom);
-        triangles.push_back(tri);
+        run.triangles.push_back(tri);
     }
-    if (triangles.empty()) return true;
+    if (run.triangles.size() == first) return true;
     cut(SDL_Rect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
                  static_cast<int>(std::ceil(maxX) - std::floor(minX)), static_cast<int>(std::ceil(maxY) - std::floor(minY))});
-    if (box.w <= 0 || box.h <= 0) return true;
-
-    FlushCpu();     // the CPU stage's items before this one land first,
-    FlushDevice();  // and so does what the device holds
-    auto& device = RenderDevice::Get();
-    SDL_Texture* staging = device.Staging(box.w, box.h);
-    void* locked = nullptr;
-    int pitch = 0;
-    const SDL_Rect area{0, 0, box.w, box.h};
-    if (!staging || SDL_LockTexture(staging, &area, &locked, &pitch) != 0) {
+    if (box.w <= 0 || box.h <= 0) {
+        run.triangles.resize(first);
+        return true;
+    }
+    std::array<int, 4> grown = run.items.empty() ? kNoBox : run.box;
+    Unite(grown, {box.x, box.y, box.x + box.w, box.y + box.h});
+    if (!RenderDevice::Get().Staging(grown[2] - grown[0], grown[3] - grown[1])) {
+        run.triangles.resize(first);
+        if (!run.items.empty()) {  // the items waiting are laid alone, then this one is tried alone
+            FlushPerspective();
+            return DrawPerspective(vertices, indices, objectToWorld, texture, tint, blend);
+        }
         static bool told = false;
         if (!told) Log::Error(std::string("Perspective-correct drawing has no staging picture (") + SDL_GetError() +
                               "): textured items seen in perspective are mapped affinely");
         told = true;
         return false;  // the device draws it as it can
     }
-    const ItemSampler sampler(texture);
-    uint32_t* words = static_cast<uint32_t*>(locked);
-    const size_t pitchWords = static_cast<size_t>(pitch) / sizeof(uint32_t);
-    const int x0 = box.x, y0 = box.y, x1 = box.x + box.w;
-    auto band = [&](int from, int to) {
-        for (int y = from; y < to; ++y)
-            std::memset(words + static_cast<size_t>(y - y0) * pitchWords, 0, static_cast<size_t>(box.w) * sizeof(uint32_t));
-        for (const PerspectiveTriangle& t : triangles) StageTriangle(t, sampler, blend, words, pitchWords, x0, y0, x1, from, to);
-    };
-    if (static_cast<long long>(box.w) * box.h >= kThreadedPixels) parallel::For(box.y, box.y + box.h, kBandRows, band);
-    else band(box.y, box.y + box.h);
-    SDL_UnlockTexture(staging);
-
-    BindDrawTarget();
-    SDL_SetTextureBlendMode(staging, blend == BlendMode::Additive   ? SDL_BLENDMODE_ADD
-                                     : blend == BlendMode::Multiply ? SDL_BLENDMODE_MUL
-                                                                    : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(device.renderer(), staging, &area, &box);
-    ++device.stats().drawCalls;
-    device.stats().triangles += static_cast<int>(triangles.size());
-    if (DrawsIntoTarget()) target_->MarkDeviceWritten();
+    run.items.push_back({first, run.triangles.size() - first});
+    run.samplers.emplace_back(texture);
+    run.box = grown;
+    run.blend = blend;
     const float bx0 = static_cast<float>(box.x), by0 = static_cast<float>(box.y);
     const float bx1 = static_cast<float>(box.x + box.w), by1 = static_cast<float>(box.y + box.h);
     if (masked_) {
@@ -405,7 +428,54 @@ bool DrawContext::DrawPerspective(std::span<const RasterVertex> vertices, std::s
         runMinX_ = std::min(runMinX_, bx0), runMinY_ = std::min(runMinY_, by0);
         runMaxX_ = std::max(runMaxX_, bx1), runMaxY_ = std::max(runMaxY_, by1);
     }
+    if (blend != BlendMode::Opaque) FlushPerspective();  // only opaque items wait for others
     return true;
+}
+
+void DrawContext::FlushPerspective() {
+    if (!batch_->perspective || batch_->perspective->items.empty()) return;
+    PerspectiveRun& run = *batch_->perspective;
+    const SDL_Rect box{run.box[0], run.box[1], run.box[2] - run.box[0], run.box[3] - run.box[1]};
+    const int triangleCount = static_cast<int>(run.triangles.size());
+    auto& device = RenderDevice::Get();
+    SDL_Texture* staging = device.Staging(box.w, box.h);
+    void* locked = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{0, 0, box.w, box.h};
+    if (!staging || SDL_LockTexture(staging, &area, &locked, &pitch) != 0) {
+        Log::Error(std::string("Perspective-correct drawing could not lock its staging picture (") + SDL_GetError() + "): " +
+                   std::to_string(run.items.size()) + " textured items seen in perspective are not drawn");
+        run.items.clear(), run.samplers.clear(), run.triangles.clear();
+        return;
+    }
+    uint32_t* words = static_cast<uint32_t*>(locked);
+    const size_t pitchWords = static_cast<size_t>(pitch) / sizeof(uint32_t);
+    const int x0 = box.x, y0 = box.y, x1 = box.x + box.w;
+    const BlendMode blend = run.blend;
+    // Each band of rows draws every waiting item's triangles in order over its own rows.
+    auto band = [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            std::memset(words + static_cast<size_t>(y - y0) * pitchWords, 0, static_cast<size_t>(box.w) * sizeof(uint32_t));
+        for (size_t i = 0; i < run.items.size(); ++i) {
+            const PerspectiveRun::Item& item = run.items[i];
+            const ItemSampler& sampler = run.samplers[i];
+            for (size_t t = item.firstTriangle; t < item.firstTriangle + item.triangleCount; ++t)
+                StageTriangle(run.triangles[t], sampler, blend, words, pitchWords, x0, y0, x1, from, to);
+        }
+    };
+    if (static_cast<long long>(box.w) * box.h >= kThreadedPixels) parallel::For(box.y, box.y + box.h, kBandRows, band);
+    else band(box.y, box.y + box.h);
+    SDL_UnlockTexture(staging);
+    run.items.clear(), run.samplers.clear(), run.triangles.clear();
+
+    BindDrawTarget();
+    SDL_SetTextureBlendMode(staging, blend == BlendMode::Additive   ? SDL_BLENDMODE_ADD
+                                     : blend == BlendMode::Multiply ? SDL_BLENDMODE_MUL
+                                                                    : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(device.renderer(), staging, &area, &box);
+    ++device.stats().drawCalls;
+    device.stats().triangles += triangleCount;
+    if (DrawsIntoTarget()) target_->MarkDeviceWritten();
 }
 
 }  // namespace engine

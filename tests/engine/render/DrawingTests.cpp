@@ -448,3 +448,56 @@ TEST(Drawing, TextsRawImagesAndRectMasks) {
         }
     EXPECT_GT(yellow, 10) << "the world text's glyphs";
 }
+
+// Two masked runs one after the other in one view: each shows its content only inside its own
+// mask (the masks' layer holds nothing of the run before), translucent content as it blends
+// unmasked.
+TEST(Drawing, EachMaskedRunShowsOnlyInsideItsOwnMasks) {
+    HeadlessEngine e;
+    Camera& cam = TinyScreen(Color::black());
+    auto maskAt = [](const char* name, const Vector3& at, float units) -> const SpriteMask* {
+        auto& go = GameObject::Create(name);
+        go.transform().SetPosition(at);
+        auto& mask = go.AddComponent<SpriteMask>();
+        mask.SetSprite(Solid({255, 255, 255, 255}, units));
+        return &mask;
+    };
+    const SpriteMask* left = maskAt("Left", {-1.5f, 0, 0}, 2);   // pixels 7..27 x 14..34
+    const SpriteMask* right = maskAt("Right", {2, 0, 0}, 1);     // pixels 47..57 x 19..29
+    auto red = Solid({255, 0, 0, 255}, 8), halfGreen = Solid({0, 255, 0, 128}, 8);
+    {
+        DrawContext ctx(nullptr, cam.viewProjectionMatrix(), Rect(0, 0, 64, 48), &cam);
+        ctx.Clear(Color::blue());
+        const SpriteMask* first[] = {left};
+        ctx.BeginMasked(true, first);
+        ctx.DrawSprite(*red, Color::white(), false, false, Matrix4x4::identity());
+        ctx.EndMasked();
+        const SpriteMask* second[] = {right};
+        ctx.BeginMasked(true, second);
+        ctx.DrawSprite(*halfGreen, Color::white(), false, false, Matrix4x4::identity());
+        ctx.EndMasked();
+    }
+    // The half-green picture over blue, drawn without a mask.
+    RenderTexture plain(64, 48);
+    {
+        DrawContext ctx(&plain, cam.viewProjectionMatrix(), Rect(0, 0, 64, 48), &cam);
+        ctx.Clear(Color::blue());
+        ctx.DrawSprite(*halfGreen, Color::white(), false, false, Matrix4x4::identity());
+    }
+    const Color32 blended(plain.DevicePixel(52, 24));
+    EXPECT_GT(blended.g, 100);
+    EXPECT_GT(blended.b, 100);
+    struct Point {
+        int x, y;
+        Color32 want;
+        int tolerance;  // the masked layer's colour is made straight again from premultiplied bytes
+        const char* what;
+    };
+    const Point points[] = {
+        {17, 24, {255, 0, 0, 255}, 0, "the first run inside its mask, not the second's content"},
+        {52, 24, blended, 1, "the second run inside its mask"},
+        {34, 24, {0, 0, 255, 255}, 0, "between the masks"},
+        {52, 40, {0, 0, 255, 255}, 0, "above the second mask"},
+    };
+    for (const Point& p : points) ExpectNear(ScreenAt(p.x, p.y), p.want, p.tolerance, p.what);
+}

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -301,4 +302,88 @@ TEST(PerspectiveMapping, ConsecutiveTiltedItemsEachShowTheirOwnPicture) {
     }
     EXPECT_EQ(Color32(target.DevicePixel(100, 100)), Color32(255, 0, 0, 255));
     EXPECT_EQ(Color32(target.DevicePixel(156, 100)), Color32(0, 0, 255, 255));
+}
+
+// Opaque tilted items wait for one another and share one staging picture: every pixel ends as
+// laying each item in turn leaves it (the later item's colour where two overlap), and the items
+// drawn before and after them, in the device's batch or blended, still land in their place.
+TEST(PerspectiveMapping, ConsecutiveOpaqueTiltedItemsLandAsEachLaidInTurn) {
+    HeadlessEngine e;
+    Camera& cam = MakeCamera(true);
+    auto red = Flat({255, 0, 0, 255});
+    auto green = Flat({0, 200, 0, 255});
+    auto see = Flat({250, 120, 10, 128});  // translucent
+    auto checker = Checker(FilterMode::Bilinear);
+    const std::vector<int> indices = {0, 1, 2, 2, 3, 0};
+    // A tilted quad over [x0, x1] (near edge at depth 2, far edge at depth 4), or one facing the
+    // camera at depth 2 (the device draws it).
+    auto tilted = [](float x0, float x1) {
+        return std::vector<RasterVertex>{{{x0, -1, 2}, {0, 0}, Color::white()},
+                                         {{x0, 1, 4}, {0, 1}, Color::white()},
+                                         {{x1, 1, 4}, {1, 1}, Color::white()},
+                                         {{x1, -1, 2}, {1, 0}, Color::white()}};
+    };
+    auto facing = [](float x0, float x1) {
+        return std::vector<RasterVertex>{{{x0, -0.5f, 2}, {0, 0}, Color::white()},
+                                         {{x0, 0.5f, 2}, {0, 1}, Color::white()},
+                                         {{x1, 0.5f, 2}, {1, 1}, Color::white()},
+                                         {{x1, -0.5f, 2}, {1, 0}, Color::white()}};
+    };
+    struct Item {
+        std::vector<RasterVertex> quad;
+        const Texture* texture;
+        BlendMode blend;
+    };
+    struct Case {
+        const char* name;
+        bool oneCall;  // the items laid in one call
+        std::vector<Item> items;
+    };
+    const Case cases[] = {
+        {"three overlapping opaque items", true,
+         {{tilted(-1, 0.5f), red.get(), BlendMode::Opaque},
+          {tilted(-0.5f, 1), checker.get(), BlendMode::Alpha},  // an opaque picture: drawn opaque
+          {tilted(-0.8f, 0.2f), green.get(), BlendMode::Opaque}}},
+        {"a device item between them", false,
+         {{tilted(-1, 0.5f), red.get(), BlendMode::Opaque},
+          {facing(-0.6f, 0.6f), checker.get(), BlendMode::Opaque},
+          {tilted(-0.5f, 1), green.get(), BlendMode::Opaque}}},
+        {"a picture of the CPU stage between them", false,  // one colour over 77 x 64 pixels
+         {{tilted(-1, 0.5f), red.get(), BlendMode::Opaque},
+          {facing(-0.6f, 0.6f), green.get(), BlendMode::Opaque},
+          {tilted(-0.5f, 1), checker.get(), BlendMode::Opaque}}},
+        {"a blended tilted item between them", false,
+         {{tilted(-1, 0.5f), red.get(), BlendMode::Opaque},
+          {tilted(-0.7f, 0.7f), see.get(), BlendMode::Alpha},
+          {tilted(-0.2f, 1), green.get(), BlendMode::Opaque},
+          {tilted(-0.9f, 0.9f), see.get(), BlendMode::Alpha}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderTexture together(kSize, kSize), alone(kSize, kSize);
+        int calls[2] = {0, 0};
+        for (const bool eachAlone : {false, true}) {
+            RenderTexture& target = eachAlone ? alone : together;
+            const int before = RenderDevice::Get().stats().drawCalls;
+            {
+                DrawContext ctx(&target, cam.viewProjectionMatrix(), Rect(0, 0, kSize, kSize), &cam);
+                ctx.Clear(Color(0.2f, 0.3f, 0.9f, 1.0f));
+                for (const Item& item : c.items) {
+                    ctx.DrawTriangles(item.quad, indices, Matrix4x4::identity(), DrawState{item.texture, nullptr, item.blend});
+                    if (eachAlone) ctx.Flush();
+                }
+            }
+            calls[eachAlone ? 1 : 0] = RenderDevice::Get().stats().drawCalls - before;
+        }
+        std::vector<uint32_t> once(kSize * kSize), inTurn(kSize * kSize);
+        together.CopyUpright(once.data(), kSize * 4);
+        alone.CopyUpright(inTurn.data(), kSize * 4);
+        int differing = 0;
+        for (size_t i = 0; i < once.size(); ++i) differing += once[i] != inTurn[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(once, std::vector<uint32_t>(once.size(), once.front()));  // something was drawn
+        if (c.oneCall) {
+            EXPECT_EQ(calls[0] + 2, calls[1]);  // the clear and one call, against the clear and three
+        }
+    }
 }
