@@ -262,7 +262,7 @@ void BuildCouch() {
     controller.rightSitTarget = &Place("RightSitTarget", c, {kCouchHalf * 0.5f, 0, 0}).transform();
     for (auto [name, type, dx] : {std::tuple{"CouchLeftSeat", SeatInteractable::ESeatType::LeftNormal, -kCouchHalf * 0.5f},
                                   std::tuple{"CouchRightSeat", SeatInteractable::ESeatType::RightNormal, kCouchHalf * 0.5f}}) {
-        auto& seat = Scenes::Templates::Touchable<SeatInteractable>(*c, {1.0f, 1.0f}, {dx, -0.9f, 0}, "Sit", name);
+        auto& seat = Scenes::Templates::Touchable<SeatInteractable>(*c, {1.0f, 1.0f}, {dx, -0.9f, 0}, "Touch", name);
         seat.seatType = type;
         seat.interactableMoveTarget = &Scenes::Templates::WalkSpot(std::string(name) + "Spot", kCouch + Vector3{dx, -0.9f, 0}, {.speed = 4.0f});
     }
@@ -273,7 +273,7 @@ void BuildMeditationSeat() {
     auto* b = &bench.transform();
     Prop("l080_bench_wood", b, {0, 0.2f, 0}, {2.0f, 0.6f}, Color(0.62f, 0.46f, 0.3f, 1), kAdamOrder - 2, kMiddle);
     Prop("l080_meditation_cushion_purple", b, {0, 0.6f, 0}, {1.2f, 0.35f}, Color(0.55f, 0.4f, 0.7f, 1), kAdamOrder - 1, kMiddle);
-    auto& seat = Scenes::Templates::Touchable<SeatInteractable>(*b, {1.4f, 1.0f}, {0, -0.9f, 0}, "Sit", "MeditationSeatTouch");
+    auto& seat = Scenes::Templates::Touchable<SeatInteractable>(*b, {1.4f, 1.0f}, {0, -0.9f, 0}, "Touch", "MeditationSeatTouch");
     seat.seatType = SeatInteractable::ESeatType::Meditation;
     seat.interactableMoveTarget = &Scenes::Templates::WalkSpot("MeditationSeatSpot", kMeditationSeat + Vector3{0, -0.9f, 0}, {.speed = 4.0f});
 }

@@ -53,6 +53,7 @@ void IntroStretcherController::OnStretcherArrived() {
 }
 
 void IntroStretcherController::KickOutAdam() {
+    D::Info("L080: Adam is kicked out of the theater");
     Send<Command::KickOutAdamCommand>();
     gameObject().SetActive(false);
 }

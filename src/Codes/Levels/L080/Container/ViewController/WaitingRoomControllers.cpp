@@ -7,6 +7,7 @@
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 
 namespace Codes::Levels::L080::Container::ViewController {
 
@@ -86,7 +87,13 @@ void AnalogClockController::Tick() {
         local.z = hand->eulerAngles().z - step;
         hand->SetLocalEulerAngles(local);
     }
-    if (ticking) RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] { Tick(); });
+    nextTickIn_ = ticking ? 1.0f : -1.0f;
+}
+
+void AnalogClockController::Update() {
+    if (nextTickIn_ < 0.0f) return;
+    nextTickIn_ -= engine::Time::deltaTime();
+    if (nextTickIn_ <= 0.0f) Tick();
 }
 
 }  // namespace Codes::Levels::L080::Container::ViewController

@@ -9,7 +9,9 @@
 // AnalogClockController: set once at the start from the device's local time (hour hand
 // -30 x (hour mod 12) - 0.5 x minutes, minute hand -6 x minutes; seconds unused), then a tick a
 // second moves the second hand 6 and the minute hand 0.1 degrees clockwise, each from its world
-// angle. On "End" it stops: a tick already armed still runs once and arms no other.
+// angle. On "End" it stops: a tick already armed still runs once and arms no other. The next
+// tick is armed on the clock's own object as a countdown of scaled time it steps each frame (it
+// dies with the object, and a steady frame makes nothing).
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/L080/Container/WaitInHospitalContainer.h"
 #include "engine/core/Ref.h"
@@ -49,8 +51,14 @@ public:
     bool ticking = false;
 
     void Start() override;
+    void Update() override;
     void OnEndEnter() override;
     void Tick();
+    // Seconds until the armed tick; below 0 when none is armed.
+    float nextTickIn() const { return nextTickIn_; }
+
+private:
+    float nextTickIn_ = -1.0f;
 };
 
 }  // namespace Codes::Levels::L080::Container::ViewController
