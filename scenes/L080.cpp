@@ -308,7 +308,8 @@ void BuildStretchers() {
                  .sortingLayer = kMiddle});
     auto& front = Place("IntroStretcherDoorTrigger", g, {1.2f, 0.3f, 0});
     front.SetLayer(Layer::LayerId::Default);
-    front.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // (A dynamic body: contacts need one; it rides with the group, its collider only a trigger.)
+    Scenes::Templates::FloatingBody(front, 0.0f);
     auto& trigger = Scenes::Templates::Trigger(front, {0.4f, 0.4f});
     auto& intro = group.AddComponent<IntroStretcherController>();
     intro.stretcherGroup = g;

@@ -22,9 +22,10 @@ inline constexpr engine::Vector3 kMeditationSeat{-3.0f, -4.4f, 0};
 // The waiting-room stretcher and the cart it crashes into.
 inline constexpr engine::Vector3 kStretcher{10.0f, -6.0f, 0};
 inline constexpr engine::Vector3 kCrashCart{13.6f, -6.0f, 0};
-// The intro stretcher rolls from kIntroStretcherStart into the doorway.
-inline constexpr engine::Vector3 kIntroStretcherStart{-4.0f, -6.2f, 0};
-inline constexpr engine::Vector3 kIntroStretcherEnd{6.0f, -2.6f, 0};
+// The intro stretcher rolls from the front edge straight up into the doorway, its door trigger
+// (1.2 right of its middle) through the door's touch area.
+inline constexpr engine::Vector3 kIntroStretcherStart{4.8f, -8.9f, 0};
+inline constexpr engine::Vector3 kIntroStretcherEnd{4.8f, -2.6f, 0};
 // The split frame: the meditation panel's view on the right, the theater's on the left.
 inline constexpr float kMeditationSplitX = 9.6f, kMeditationEndX = 28.0f;
 inline constexpr float kTheaterSplitX = -12.8f, kTheaterEndX = -30.0f;
