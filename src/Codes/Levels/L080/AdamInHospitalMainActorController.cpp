@@ -9,6 +9,7 @@
 #include "Codes/Levels/L080/Gameplay/StunRing.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InteractableSystem/Utility/InteractionSystemEvent.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/render/Shader.h"
@@ -158,6 +159,7 @@ void AdamInHospitalMainActorController::ShowFigure(bool show) {
 }
 
 void AdamInHospitalMainActorController::OnAdamStateChanged(EAdamState adamState) {
+    MorvLib::Core::Logger::D::Info(engine::Format("L080: Adam is {0}", adamState));
     auto* spine = GetAdamSpineController();
     switch (adamState) {
         case EAdamState::Sitting:

@@ -88,6 +88,7 @@ engine::Task<> L080LevelFlow::RunSplit(float clipVal, bool isInTwoFrames, bool f
         D::Warning(engine::Format("L080: a split ended early: {0}", e.what()));
     }
     if (!self) co_return;
+    D::Info(engine::Format("L080: the split to {0} is over", clipVal));
     self->SendWhileLive(Command::FinishCutsceneSplitCommand());
     if (flipOnComplete) {
         if (auto* frame = self->cutsceneControl.frameOutlineGroupControl.get()) frame->FlipMaskMeshStencil(false, true);

@@ -1,8 +1,9 @@
 #pragma once
 // The flow of the hospital waiting room. Its set-up (on "Entry") sets the operation's time left and
 // follows the model's AdamState (the current value too: Walking on a fresh model plays a one-frame
-// split, which sends FinishCutsceneSplitCommand splitTime later). Entering "Introduction" arms the
-// hidden phone's ring timer (hiddenPhoneRingDelay, bound to the flow's object).
+// split, which logs "L080: the split to <clip value> is over" and sends FinishCutsceneSplitCommand
+// splitTime later). Entering "Introduction" arms the hidden phone's ring timer (hiddenPhoneRingDelay,
+// bound to the flow's object).
 //
 // Each Adam state: Sitting changes nothing; Walking closes the split (to 0 and flipping the stencil
 // back once it has settled after a look through the door, else to 1); Looking flips the stencil at
