@@ -180,6 +180,10 @@ DoorController& BuildDoor() {
     door.leftOpenedDoorInvert = &Leaf("LeftOpenedDoorInvert", leftHinge, 1, kLeafWidth * 0.3f, Color(0.45f, 0.55f, 0.6f, 1), kLeafOrder, false);
     door.rightOpenedDoorInvert = &Leaf("RightOpenedDoorInvert", rightHinge, -1, kLeafWidth * 0.3f, Color(0.42f, 0.52f, 0.58f, 1), kLeafOrder,
                                        false);
+    // What starts hidden hangs under the door (a level's roots are all shown as the page comes in).
+    for (auto* leaf : {door.leftClosedDoor.get(), door.rightClosedDoor.get(), door.leftOpenedDoor.get(), door.leftOpenedDoorInvert.get(),
+                       door.rightOpenedDoorInvert.get()})
+        leaf->transform().SetParent(d, true);
 
     // The intern in the doorway (drawn behind the leaves: he shows once the left leaf opens).
     auto& intern = Place("InternInDoorway", nullptr, {kDoorX - 0.7f, kDoorFootY, 0});
@@ -207,8 +211,9 @@ DoorController& BuildDoor() {
     auto& doctorArm = Place("DoctorArm", &doctor.transform(), {0.45f, 2.4f, 0});
     Prop("l080_doctor_arm_white", &doctorArm.transform(), {0, -0.55f, 0}, {0.25f, 1.1f}, Color(0.92f, 0.92f, 0.92f, 1), kAdamOrder + 2, kMiddle);
     doctor.SetActive(false);
+    doctor.transform().SetParent(d, true);
     door.doctorGroup = &doctor;
-    door.doctorOutTarget = &Place("DoctorOutTarget", nullptr, {kDoorX - 2.4f, -5.0f, 0});
+    door.doctorOutTarget = &Place("DoctorOutTarget", d, {-2.4f, -5.0f, 0});
     door.doctorArm = &doctorArm;
 
     // The swing of the left leaf towards the room, and the open leaf in the way.
@@ -216,7 +221,8 @@ DoorController& BuildDoor() {
     swing.SetLayer(Layer::LayerId::Default);
     auto& swingBox = Scenes::Templates::Trigger(swing, {1.6f, 0.7f});
     door.swingHitBox = &swingBox;
-    auto& blocker = Solid("SwingCollider", nullptr, {kDoorX - kLeafWidth - 0.55f, -4.0f, 0}, {1.1f, 0.5f});
+    swing.transform().SetParent(d, true);
+    auto& blocker = Solid("SwingCollider", d, {-kLeafWidth - 0.55f, -4.0f, 0}, {1.1f, 0.5f});
     blocker.gameObject().SetActive(false);
     door.swingCollider = &blocker;
     door.knockBackTarget = &Place("KnockBackTarget", nullptr, kKnockBack);
