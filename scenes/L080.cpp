@@ -217,9 +217,9 @@ DoorController& BuildDoor() {
     door.doctorArm = &doctorArm;
 
     // The swing of the left leaf towards the room, and the open leaf in the way.
-    auto& swing = Place("SwingHitBox", nullptr, {kDoorX - kLeafWidth - 0.6f, -5.3f, 0});
+    auto& swing = Place("SwingHitBox", nullptr, {kDoorX - kLeafWidth / 2, (kSwingBottom + kSwingTop) / 2, 0});
     swing.SetLayer(Layer::LayerId::Default);
-    auto& swingBox = Scenes::Templates::Trigger(swing, {1.6f, 0.7f});
+    auto& swingBox = Scenes::Templates::Trigger(swing, {kLeafWidth, kSwingTop - kSwingBottom});
     door.swingHitBox = &swingBox;
     swing.transform().SetParent(d, true);
     auto& blocker = Solid("SwingCollider", d, {-kLeafWidth - 0.55f, -4.0f, 0}, {1.1f, 0.5f});

@@ -9,11 +9,14 @@ namespace Scenes::L080 {
 inline constexpr float kFloorBack = -3.6f, kFloorFront = -7.8f, kRoomLeft = -15.0f, kRoomRight = 15.0f;
 // The theater door: the two leaves meet at kDoorX, each kLeafWidth wide, their feet at kDoorFootY.
 inline constexpr float kDoorX = 6.0f, kLeafWidth = 1.6f, kLeafHeight = 5.2f, kDoorFootY = -3.6f;
-// Adam starts in the doorway (behind the closed leaves) and is kicked out to his waiting spot.
-inline constexpr engine::Vector3 kAdamStart{6.4f, -3.9f, 0};
+// Adam waits before the right leaf while the patient is rolled in, and is kicked out to his spot
+// (his way from the door keeps above the left leaf's swing while it swings).
+inline constexpr engine::Vector3 kAdamStart{7.2f, -4.0f, 0};
 inline constexpr engine::Vector3 kIntroWalk{1.0f, -5.6f, 0};
 // Where he stands to look through the door, and where its swinging leaf knocks him to.
-inline constexpr engine::Vector3 kDoorSpot{5.4f, -4.6f, 0};
+inline constexpr engine::Vector3 kDoorSpot{5.2f, -4.95f, 0};
+// The left leaf's swing: the floor before it (from its hinge to the middle of the door).
+inline constexpr float kSwingBottom = -5.2f, kSwingTop = -4.75f;
 inline constexpr engine::Vector3 kKnockBack{3.4f, -6.4f, 0};
 // The couch (its two places) and the meditation seat.
 inline constexpr engine::Vector3 kCouch{-9.0f, -4.6f, 0};

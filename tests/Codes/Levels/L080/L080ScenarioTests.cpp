@@ -289,9 +289,10 @@ TEST_F(L080ScenarioTest, NoiseFallingWhileTheInternWalksClosesTheDoorRightAfterO
 }
 
 // Arriving while Adam looks through the door: Adam is sent Walking at once, the door opens only
-// after the next finished split.
+// after the next finished split, and its swinging leaf knocks Adam, still at the door, back.
 TEST_F(L080ScenarioTest, ArrivingWhileAdamLooksWaitsForTheSplitBack) {
     Load();
+    Adam().transform().SetPosition(Find<Codes::Levels::L080::Interaction::DoorInteractable>().interactableMoveTarget->transform().position());
     SetAdam(EAdamState::Looking);
     StepSeconds(1.2);
     Volume(30.0f);
@@ -301,6 +302,7 @@ TEST_F(L080ScenarioTest, ArrivingWhileAdamLooksWaitsForTheSplitBack) {
     EXPECT_FALSE(Logged("Door intern received notification: open"));
     ASSERT_TRUE(StepUntil([this] { return Logged("Door intern received notification: open"); }, 1.2));
     EXPECT_EQ(Intern().state, InternState::WaitingForReset);
+    EXPECT_TRUE(StepUntil([this] { return Adam().stunned; }, 0.6));
 }
 
 // The crash's noise and the intern's alert last 1.5 s each and start in the same call, the
