@@ -450,7 +450,13 @@ void BuildLevel() {
     Scenes::Templates::AddLevelTexts(rig, flow, {});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     rig.frame->SetClipValue(1.0f);
-    Scenes::Templates::AddVirtualCamera(rig, "VcamWaitingRoom", {0, 0, -10}, 9.0f).SetPriority(10);
+    auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamWaitingRoom", {0, 0, -10}, 9.0f);
+    roomCam.SetPriority(10);
+    // While Adam looks through the door the room's view slides left, so the door keeps to the middle
+    // of the wide right panel beside the theater's narrow one.
+    auto& panner = roomCam.gameObject().AddComponent<MainCutscenePanner>();
+    panner.lookingX = kLookingCameraX;
+    panner.moveTime = 2.0f;
 
     BuildRoom();
     BuildClock();

@@ -32,5 +32,7 @@ inline constexpr engine::Vector3 kIntroStretcherEnd{4.8f, -2.6f, 0};
 // The split frame: the meditation panel's view on the right, the theater's on the left.
 inline constexpr float kMeditationSplitX = 9.6f, kMeditationEndX = 28.0f;
 inline constexpr float kTheaterSplitX = -12.8f, kTheaterEndX = -30.0f;
+// The room camera's x while Adam looks through the door (the right panel's middle is 3.2 right).
+inline constexpr float kLookingCameraX = -3.2f;
 
 }  // namespace Scenes::L080

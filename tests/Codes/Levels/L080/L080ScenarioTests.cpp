@@ -508,6 +508,30 @@ TEST_F(L080ScenarioTest, TheTheaterSendsTheHeadFractionOfItsHeight) {
     EXPECT_NEAR(std::remainder(e.y, 360.0f), 5.0f, 1e-3f);
 }
 
+// Looking: Move steers the picture within its range and tilts it; the room's view slides aside
+// and back once Adam walks again.
+TEST_F(L080ScenarioTest, MoveSteersTheTheaterPictureWithinItsRange) {
+    Load();
+    auto& panner = Find<MainCutscenePanner>();
+    SetAdam(EAdamState::Looking);
+    StepSeconds(1.2);
+    auto& view = Find<OperatingTheaterController>();
+    EXPECT_TRUE(view.activated);
+    EXPECT_TRUE(view.theaterRigidbody->simulated());
+    Adam().PerformMove({1, 0});
+    StepSeconds(2.0);
+    Adam().PerformMove({0, 0});
+    const auto p = view.transform().localPosition();
+    EXPECT_NEAR(p.x, view.xRange.Max, 0.05f);
+    EXPECT_GT(std::remainder(view.transform().eulerAngles().y, 360.0f), 1.0f);
+    EXPECT_NEAR(panner.transform().localPosition().x, panner.lookingX, 0.05f);
+    EXPECT_TRUE(panner.moved);
+    Adam().PerformInteraction();
+    StepSeconds(2.5);
+    EXPECT_FALSE(panner.moved);
+    EXPECT_NEAR(panner.transform().localPosition().x, panner.defaultX, 0.05f);
+}
+
 // A reset from (3, 4) at 8 units a second glides 0.625 s home, unturned, and sets Adam Walking.
 TEST_F(L080ScenarioTest, TheTheaterGlidesBackAtItsResetSpeed) {
     Load();
