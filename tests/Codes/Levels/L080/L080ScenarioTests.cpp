@@ -79,6 +79,16 @@ protected:
             if (l.time > after) return l.time;
         return -1.0;
     }
+    // Adam looking through the door (the split open), the theater picture's ranges 5 each way.
+    OperatingTheaterController& LookThroughTheDoor() {
+        Load();
+        SetAdam(EAdamState::Looking);
+        StepSeconds(1.2);
+        auto& view = Find<OperatingTheaterController>();
+        view.xRange = {-5.0f, 5.0f};
+        view.yRange = {-5.0f, 5.0f};
+        return view;
+    }
     L080EventSpy* spy = nullptr;
 };
 
@@ -486,12 +496,7 @@ TEST_F(L080ScenarioTest, TheCouchMakesNoiseFromItsThresholdOnce) {
 
 // The head fraction follows the picture's height in its range, whatever its x.
 TEST_F(L080ScenarioTest, TheTheaterSendsTheHeadFractionOfItsHeight) {
-    Load();
-    SetAdam(EAdamState::Looking);
-    StepSeconds(1.2);
-    auto& view = Find<OperatingTheaterController>();
-    view.xRange = {-5.0f, 5.0f};
-    view.yRange = {-5.0f, 5.0f};
+    auto& view = LookThroughTheDoor();
     view.theaterRigidbody->SetSimulated(false);
     for (auto [x, y, fraction] : {std::tuple{0.0f, -5.0f, 0.0f}, std::tuple{4.0f, 0.0f, 0.5f}, std::tuple{-3.0f, 5.0f, 1.0f}}) {
         spy->heads.clear();
@@ -534,12 +539,7 @@ TEST_F(L080ScenarioTest, MoveSteersTheTheaterPictureWithinItsRange) {
 
 // A reset from (3, 4) at 8 units a second glides 0.625 s home, unturned, and sets Adam Walking.
 TEST_F(L080ScenarioTest, TheTheaterGlidesBackAtItsResetSpeed) {
-    Load();
-    SetAdam(EAdamState::Looking);
-    StepSeconds(1.2);
-    auto& view = Find<OperatingTheaterController>();
-    view.xRange = {-5.0f, 5.0f};
-    view.yRange = {-5.0f, 5.0f};
+    auto& view = LookThroughTheDoor();
     view.transform().SetLocalPosition({3.0f, 4.0f, view.defaultZ});
     const double start = Now();
     User().Send<Command::ResetTheaterEyeCommand>();

@@ -195,27 +195,11 @@ void DoorController::TryUnlockNoiseAchievement() {
     if (m && m->NoiseSourcesTriggered.Value() == noiseSourceForAchievement) UnlockAchievement("L080_A2", kUnlockAfterLine);
 }
 
-void DoorController::OpenDoorForStretcher() {
-    auto* left = leftClosedDoor.get();
-    auto* right = rightClosedDoor.get();
-    auto* leftOpen = leftOpenedDoorInvert.get();
-    auto* rightOpen = rightOpenedDoorInvert.get();
-    if (!left || !right || !leftOpen || !rightOpen) return;
-    auto s = engine::tween::NewSequence();
-    s.SetTarget(*this);
-    s.Append(TweenDoorWidth(*left, 1.0f - scaleAmount));
-    s.Join(TweenDoorWidth(*right, 1.0f + scaleAmount));
-    s.AppendCallback(*this, [this] {
-        Show(leftClosedDoor, false);
-        Show(rightClosedDoor, false);
-        Show(leftOpenedDoorInvert, true);
-        Show(rightOpenedDoorInvert, true);
-    });
-    s.Append(TweenDoorSettle(*leftOpen));
-    s.Join(TweenDoorSettle(*rightOpen));
-}
+void DoorController::OpenDoorForStretcher() { RunStretcherLeaves(true); }
 
-void DoorController::CloseDoorForStretcher() {
+void DoorController::CloseDoorForStretcher() { RunStretcherLeaves(false); }
+
+void DoorController::RunStretcherLeaves(bool open) {
     auto* left = leftClosedDoor.get();
     auto* right = rightClosedDoor.get();
     auto* leftOpen = leftOpenedDoorInvert.get();
@@ -223,16 +207,18 @@ void DoorController::CloseDoorForStretcher() {
     if (!left || !right || !leftOpen || !rightOpen) return;
     auto s = engine::tween::NewSequence();
     s.SetTarget(*this);
-    s.Append(TweenDoorPunchUp(*leftOpen));
-    s.Join(TweenDoorPunchUp(*rightOpen));
-    s.AppendCallback(*this, [this] {
-        Show(leftOpenedDoorInvert, false);
-        Show(rightOpenedDoorInvert, false);
-        Show(leftClosedDoor, true);
-        Show(rightClosedDoor, true);
+    // Opening: the closed sprites squeeze and stretch, the inverted ones settle. Closing: the
+    // inverted ones grow, the closed ones take their width back.
+    s.Append(open ? TweenDoorWidth(*left, 1.0f - scaleAmount) : TweenDoorPunchUp(*leftOpen));
+    s.Join(open ? TweenDoorWidth(*right, 1.0f + scaleAmount) : TweenDoorPunchUp(*rightOpen));
+    s.AppendCallback(*this, [this, open] {
+        Show(leftClosedDoor, !open);
+        Show(rightClosedDoor, !open);
+        Show(leftOpenedDoorInvert, open);
+        Show(rightOpenedDoorInvert, open);
     });
-    s.Append(TweenDoorWidthBack(*left));
-    s.Join(TweenDoorWidthBack(*right));
+    s.Append(open ? TweenDoorSettle(*leftOpen) : TweenDoorWidthBack(*left));
+    s.Join(open ? TweenDoorSettle(*rightOpen) : TweenDoorWidthBack(*right));
 }
 
 void DoorController::PlayDoctorSequence() {

@@ -91,6 +91,8 @@ public:
 private:
     void OnInternCloseComplete();
     void ExitLevel();
+    // Both leaves the stretcher's way, opening or closing.
+    void RunStretcherLeaves(bool open);
     void Show(const engine::Ref<engine::GameObject>& object, bool show);
     void ShowCollider(const engine::Ref<engine::Collider2D>& collider, bool show);
     void ShowInteractable(bool show);
