@@ -404,7 +404,6 @@ AdamInHospitalMainActorController& BuildAdam() {
         if (auto* animation = spine->gameObject().GetComponent<engine::SkeletonAnimation>()) {
             auto own = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
             own->name = "l080_adam";
-            own->SetColor("_Tint", Color(1, 1, 1, 1));
             animation->SetSharedMaterial(own);
             auto& toggle = spine->gameObject().AddComponent<Codes::Levels::Common::Utils::SpineUtils::OverrideSpineMaterial>();
             toggle.autoOverrideInStart = false;

@@ -242,6 +242,81 @@ TEST_F(L080ScenarioTest, TheSwingingLeafKnocksAdamBackAndStunsHim) {
 
 // ---- the intern
 
+// The intern's transitions, one event on one state: what he becomes, what the door hears and what
+// is logged.
+enum class InternEvent { Loud, Quiet, SplitFinished, DoorReset };
+struct InternCase {
+    const char* name;
+    InternState from;
+    InternEvent event;
+    InternState to;
+    const char* doorHears;  // the door's notification line the event causes, or null
+    const char* logs;       // another line the event logs, or null
+    bool immediateClose;
+};
+class L080InternTransitionTest : public L080ScenarioTest, public ::testing::WithParamInterface<InternCase> {};
+
+TEST_P(L080InternTransitionTest, TheEventMovesTheInternAsTheTableSays) {
+    const auto& c = GetParam();
+    Load();
+    auto& intern = Intern();
+    intern.state = c.from;
+    const size_t lines = Lines().size();
+    switch (c.event) {
+        case InternEvent::Loud:
+            intern.OnAmbientVolumeChanged(30.0f);
+            break;
+        case InternEvent::Quiet:
+            intern.OnAmbientVolumeChanged(29.9f);
+            break;
+        case InternEvent::SplitFinished:
+            User().Send<Command::FinishCutsceneSplitCommand>();
+            break;
+        case InternEvent::DoorReset:
+            User().Send<Command::ResetInternCommand>();
+            break;
+    }
+    EXPECT_EQ(intern.state, c.to);
+    EXPECT_EQ(intern.immediateClose, c.immediateClose);
+    std::vector<std::string> added;
+    for (size_t i = lines; i < Lines().size(); ++i) added.push_back(Lines()[i].text);
+    auto holds = [&](const char* text) {
+        for (const auto& l : added)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    };
+    if (c.doorHears) {
+        EXPECT_TRUE(holds(c.doorHears)) << c.doorHears;
+    } else {
+        EXPECT_FALSE(holds("Door intern received notification"));
+    }
+    if (c.logs) {
+        EXPECT_TRUE(holds(c.logs)) << c.logs;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, L080InternTransitionTest,
+    ::testing::Values(
+        InternCase{"IdleLoud", InternState::Idle, InternEvent::Loud, InternState::AlertTimerStarted, nullptr, "Intern alert timer started.", false},
+        InternCase{"IdleQuiet", InternState::Idle, InternEvent::Quiet, InternState::Idle, nullptr, nullptr, false},
+        InternCase{"TimerQuiet", InternState::AlertTimerStarted, InternEvent::Quiet, InternState::Idle, nullptr, "Intern alert time cancelled.", false},
+        InternCase{"TimerLoud", InternState::AlertTimerStarted, InternEvent::Loud, InternState::AlertTimerStarted, nullptr, nullptr, false},
+        InternCase{"MovingQuiet", InternState::Moving, InternEvent::Quiet, InternState::Moving, nullptr, nullptr, true},
+        InternCase{"MovingLoud", InternState::Moving, InternEvent::Loud, InternState::Moving, nullptr, nullptr, false},
+        InternCase{"SplitWaitQuiet", InternState::WaitingForSplitToOpenDoor, InternEvent::Quiet, InternState::WaitingForSplitToOpenDoor, nullptr,
+                   nullptr, true},
+        InternCase{"SplitWaitSplit", InternState::WaitingForSplitToOpenDoor, InternEvent::SplitFinished, InternState::WaitingForReset,
+                   "Door intern received notification: open", nullptr, false},
+        InternCase{"IdleSplit", InternState::Idle, InternEvent::SplitFinished, InternState::Idle, nullptr, nullptr, false},
+        InternCase{"ResetWaitQuiet", InternState::WaitingForReset, InternEvent::Quiet, InternState::WaitingForReset,
+                   "Door intern received notification: close", nullptr, false},
+        InternCase{"ResetWaitLoud", InternState::WaitingForReset, InternEvent::Loud, InternState::WaitingForReset, nullptr, nullptr, false},
+        InternCase{"ResetWaitReset", InternState::WaitingForReset, InternEvent::DoorReset, InternState::Idle, nullptr, nullptr, false},
+        InternCase{"MovingReset", InternState::Moving, InternEvent::DoorReset, InternState::Moving, nullptr,
+                   "The intern was reset while not waiting for one.", false}),
+    [](const ::testing::TestParamInfo<InternCase>& info) { return std::string(info.param.name); });
+
 // Noise up and down within 1.5 s: the timer starts and is cancelled, the intern never comes.
 TEST_F(L080ScenarioTest, ShortNoiseStartsAndCancelsTheAlert) {
     Load();
