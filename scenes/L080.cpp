@@ -329,13 +329,13 @@ void BuildCutscenes(L080LevelFlow& flow, const Scenes::Templates::LevelCameraRig
     auto* cam = &rig.camera->transform();
     auto& meditation = Place("MeditationCutscene", cam, {kMeditationEndX, 0, 10});
     auto* m = &meditation.transform();
-    CutProp("l080_meditation_view_lavender", m, {0, 0, 0}, {14, 18}, Color(0.82f, 0.78f, 0.92f, 1), 500);
+    CutProp("l080_meditation_view_lavender", m, {0, 0, 0}, {22, 18}, Color(0.82f, 0.78f, 0.92f, 1), 500);
     CutProp("l080_meditation_phone_black", m, {0, -1.0f, 0}, {3.2f, 6.0f}, Color(0.12f, 0.12f, 0.15f, 1), 501);
     CutProp("l080_meditation_phone_screen_teal", m, {0, -0.8f, 0}, {2.8f, 5.0f}, Color(0.45f, 0.75f, 0.75f, 1), 502);
     CutProp("l080_meditation_hand_skin", m, {1.6f, -4.2f, 0}, {1.6f, 2.4f}, Color(0.93f, 0.78f, 0.64f, 1), 503);
     auto& theater = Place("OperatingTheaterCutscene", cam, {kTheaterEndX, 0, 10});
     auto* t = &theater.transform();
-    CutProp("l080_theater_view_teal", t, {0, 0, 0}, {14, 18}, Color(0.3f, 0.5f, 0.52f, 1), 500);
+    CutProp("l080_theater_view_teal", t, {0, 0, 0}, {22, 18}, Color(0.3f, 0.5f, 0.52f, 1), 500);
     // The picture of the theater (steered by Move) and the eye over it.
     auto& picture = Place("OperatingTheaterPicture", t, {0, 0, 0});
     auto* p = &picture.transform();
