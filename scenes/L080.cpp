@@ -40,6 +40,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonBoneLink.h"
 #include "scenes/L080/L080Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/MangaBubble.h"
@@ -397,10 +398,19 @@ AdamInHospitalMainActorController& BuildAdam() {
     actor.moverController = &parts.mover;
     actor.interactableActor = &parts.interactor;
     actor.shadow = &shadow.transform();
-    // The head's target: its z rotation tilts the head turned by the theater view.
-    auto& head = Place("AdamHeadIKOverride", &adam.transform(), {0, 2.6f, 0});
+    // The head's target: its z rotation tilts the head turned by the theater view. It poses the
+    // skeleton's head bone by its direction: under a holder turned up the skeleton's way (the head
+    // points up at rest), so its own angle 0 is the head's rest and -11 to 11 tilt it.
+    auto* headParent = spine ? &spine->transform() : &adam.transform();
+    auto& tilt = Place("AdamHeadTilt", headParent, {0, 1.2f, 0});
+    tilt.transform().SetLocalEulerAngles({0, 0, 90});
+    auto& head = Place("AdamHeadIKOverride", &tilt.transform(), {0, 0, 0});
     actor.adamHeadIKOverride = &head.transform();
     if (spine) {
+        auto& link = head.AddComponent<engine::SkeletonBoneLink>();
+        link.SetBone("head");
+        link.SetMode(engine::SkeletonBoneLinkMode::Override);
+        link.overridePosition = false;
         if (auto* animation = spine->gameObject().GetComponent<engine::SkeletonAnimation>()) {
             auto own = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
             own->name = "l080_adam";

@@ -450,8 +450,20 @@ TEST_F(L080ScenarioTest, LookingResetsTheViewAndTurnsTheHead) {
     EXPECT_NEAR(adam.adamHeadIKOverride->localEulerAngles().z, 0.0f, 1e-3f);
     SetAdam(EAdamState::Looking);
     StepSeconds(1.2);
+    // (The views' own fractions held, so the one sent here stays.)
+    Find<OperatingTheaterController>().activated = false;
+    Find<OperatingTheaterEyeController>().activated = false;
     User().Send<Command::RotateAdamHeadCommand>(1.0f);
     EXPECT_NEAR(adam.adamHeadIKOverride->localEulerAngles().z, 11.0f, 1e-3f);
+    // The target poses the skeleton's head: it points up, tilted by the target's 11 degrees,
+    // whatever the idle clip does to the torso.
+    StepSeconds(2 * kFrame);
+    auto* spine = adam.GetAdamSpineController();
+    ASSERT_NE(spine, nullptr);
+    auto* head = spine->Skeleton().FindBone("head");
+    ASSERT_NE(head, nullptr);
+    const float headWorld = std::atan2(head->c, head->a) * 57.29578f;
+    EXPECT_NEAR(std::remainder(headWorld - 90.0f - 11.0f, 360.0f), 0.0f, 0.5f);
     User().Send<Command::RotateAdamHeadCommand>(0.0f);
     EXPECT_NEAR(std::remainder(adam.adamHeadIKOverride->localEulerAngles().z, 360.0f), -11.0f, 1e-3f);
     adam.PerformInteraction();
