@@ -28,6 +28,9 @@ int SteadyFrameOf(const std::string& scene) {
     // L064: the candidate inside leaves and the first one on the bench is called and walks in
     // between about 6 and 13 s; its interview (40 to 60 s) is the steady wait.
     if (scene == "L064") return 1200;
+    // L080: the intro runs to 14.3 s (the stretcher, the kick-out, the intern's opening and
+    // closing); from then the operation's countdown is the steady wait.
+    if (scene == "L080") return 1200;
     return 600;
 }
 
