@@ -96,14 +96,14 @@ TItem& Flammable(const std::string& name, engine::Transform* parent, const Vecto
 }
 
 void Candle(int i, engine::Transform* panner, const Vector3& at) {
-    auto& candle = Flammable<FlammableCandleController>("Candle" + std::to_string(i), panner, at, {1.8f, 2.4f});
+    auto& candle = Flammable<FlammableCandleController>("Candle" + std::to_string(i), panner, at, {2.4f, 2.6f});
     PlainArea("l082_candle_white", &candle.transform(), {0, -0.2f, 0}, {0.5f, 1.6f}, Color(0.96f, 0.94f, 0.86f, 1), 20);
     PlainArea("l082_candle_wick_black", &candle.transform(), {0, 0.7f, 0}, {0.08f, 0.25f}, Color(0.1f, 0.1f, 0.1f, 1), 21);
     candle.defaultFireTransform = &Fire("l082_candle_fire_orange", &candle.transform(), {0, 1.05f, 0}, {0.35f, 0.55f}, 22);
 }
 
 void Firewood(int i, engine::Transform* panner, const Vector3& at) {
-    auto& wood = Flammable<FlammableFirewoodController>("Firewood" + std::to_string(i), panner, at, {2.6f, 1.6f});
+    auto& wood = Flammable<FlammableFirewoodController>("Firewood" + std::to_string(i), panner, at, {2.8f, 2.0f});
     PlainArea("l082_firewood_logs_brown", &wood.transform(), {0, -0.3f, 0}, {2.2f, 0.8f}, Color(0.5f, 0.32f, 0.18f, 1), 20);
     wood.defaultFireTransform = &Fire("l082_firewood_fire_orange", &wood.transform(), {0, 0.35f, 0}, {1.6f, 0.8f}, 21);
     auto& duck = PlainArea("l082_roast_duck_golden", &wood.transform(), {0, 1.3f, 0}, {1.4f, 0.8f}, Color(0.85f, 0.55f, 0.2f, 1), 23);
@@ -140,7 +140,7 @@ BombFuseController& Fuse(const std::string& name, engine::Transform* parent, con
 
 template <class TEnd>
 TEnd& FuseEnd(const std::string& name, engine::Transform* parent, const Vector3& at, BombFuseController& fuse) {
-    auto& end = Flammable<TEnd>(name, parent, at, {1.8f, 1.8f});
+    auto& end = Flammable<TEnd>(name, parent, at, {2.2f, 2.2f});
     PlainArea("l082_fuse_end_cap_grey", &end.transform(), {0, 0, 0}, {0.5f, 0.5f}, Color(0.45f, 0.42f, 0.4f, 1), 19);
     end.defaultFireTransform = &Fire("l082_fuse_end_fire_orange", &end.transform(), {0, 0.3f, 0}, {0.4f, 0.5f}, 20);
     end.connectedFuseController = &fuse;
@@ -170,7 +170,7 @@ void BuildCat(engine::Transform* panner) {
     PlainArea("l082_cat_body_grey", c, {0, 0, 0}, {2.4f, 1.6f}, Color(0.45f, 0.45f, 0.5f, 1), 20);
     PlainArea("l082_cat_head_grey", c, {0, 1.2f, 0}, {1.2f, 1.0f}, Color(0.5f, 0.5f, 0.55f, 1), 21);
     auto tail = [&](const char* name, float x) -> FlammableCatTailController& {
-        auto& t = Flammable<FlammableCatTailController>(name, c, {x, -0.6f, 0}, {1.8f, 1.8f});
+        auto& t = Flammable<FlammableCatTailController>(name, c, {x, -0.6f, 0}, {2.2f, 2.2f});
         PlainArea("l082_cat_tail_grey", &t.transform(), {0, 0, 0}, {1.6f, 0.35f}, Color(0.4f, 0.4f, 0.45f, 1), 19);
         return t;
     };
