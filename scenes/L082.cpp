@@ -36,6 +36,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L082/L082Scene.h"
@@ -336,12 +337,14 @@ MatchFlameController& BuildMatch(MazeGameController& maze) {
     body.SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* mt = &match.transform();
     auto& stick = PlainArea("l082_match_stick_wood", mt, {0, -0.1f, 0}, {0.22f, 1.6f}, Color(0.85f, 0.7f, 0.45f, 1), 60);
-    PlainArea("l082_match_head_red", mt, {0, 0.75f, 0}, {0.3f, 0.3f}, Color(0.7f, 0.15f, 0.1f, 1), 61);
+    // The lit head, its flame and the glow go out together (the glow's object is hidden).
     auto& glow = PlainArea("l082_match_glow_warm", mt, {0, 1.0f, 0}, {2.2f, 2.2f}, Color(1.0f, 0.85f, 0.5f, 0.45f), 59);
+    auto& lit = Place("MatchLit", mt, {0, 0, 0});
+    PlainArea("l082_match_head_red", &lit.transform(), {0, 0.75f, 0}, {0.3f, 0.3f}, Color(0.7f, 0.15f, 0.1f, 1), 61);
+    PlainArea("l082_match_flame_orange", &lit.transform(), kFlame - kMatch + Vector3(0, 0.1f, 0), {0.45f, 0.7f}, kFire, 62);
     auto& flameObject = Place("MatchFlame", mt, kFlame - kMatch);
     CircleTrigger(flameObject, kFlameRadius);
     auto* f = &flameObject.transform();
-    PlainArea("l082_match_flame_orange", f, {0, 0.1f, 0}, {0.45f, 0.7f}, kFire, 62);
     auto& core = Particles("FireCore", f, {0, 0.1f, 0}, Color(1.0f, 0.7f, 0.2f, 1), 14.0f, 0.25f, 63);
     auto& overlay = Particles("FireCoreOverlay", f, {0, 0.25f, 0}, Color(1.0f, 0.95f, 0.6f, 1), 10.0f, 0.15f, 64);
     auto& sparkle = Particles("Sparkle", f, {0, 0.2f, 0}, Color(1.0f, 1.0f, 0.75f, 1), 24.0f, 0.12f, 65, false);
@@ -351,7 +354,12 @@ MatchFlameController& BuildMatch(MazeGameController& maze) {
     flame.sparkleParticleSystem = &sparkle;
     flame.spriteRenderer = &stick;
     flame.matchGlow = &glow;
-    flame.burnOutSprite = Picture("l082_match_burnt_black", {0.22f, 1.6f});
+    lit.transform().SetParent(&glow.transform(), true);
+    // The burnt match: charred black at the top, grey below (drawn on the stick's place and tint).
+    flame.burnOutSprite = engine::Sprite::Create(
+        Scenes::Templates::PaintedPicture("l082_match_burnt", 8, 8,
+                                          [](int, int y, int, int) { return y >= 6 ? Color(0.05f, 0.05f, 0.05f, 1) : Color(0.3f, 0.3f, 0.3f, 1); }),
+        {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f);
     auto& bubble = Scenes::Templates::MangaBubble("MatchBubble", nullptr, {17.0f, 20.0f, 0}, {4.0f, 2.4f}, 70, {.prefix = "l082", .ink = kInk});
     auto& vision = Place("MatchBubbleVision", bubble.InBubbleContainer(), {0, 0, 0});
     PlainArea("l082_vision_stove_iron", &vision.transform(), {-1.0f, -0.3f, 0}, {1.4f, 1.6f}, Color(0.3f, 0.3f, 0.35f, 1), 72);
