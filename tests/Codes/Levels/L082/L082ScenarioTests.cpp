@@ -418,7 +418,7 @@ TEST_F(L082FuseTest, PointsAtOnePlaceAndAShortLineNeverPutTheSparkOffThePath) {
 
 TEST_F(L082ScenarioTest, GrandpasCountdownShowsTheWholeSecondsCutTowardZero) {
     auto& grandpa = Find<GrandpaController>();
-    for (const auto& [seconds, text] : std::vector<std::pair<float, std::string>>{{59.7f, "59"}, {0.4f, "0"}, {-0.5f, "0"}, {9.99f, "9"}, {30, "30"}}) {
+    for (const auto& [seconds, text] : std::vector<std::pair<float, std::string>>{{-1.5f, "-1"}, {59.7f, "59"}, {0.4f, "0"}, {-0.5f, "0"}, {9.99f, "9"}, {30, "30"}}) {
         grandpa.UpdateTime(seconds);
         EXPECT_EQ(grandpa.countDownText->text(), text) << seconds;
     }

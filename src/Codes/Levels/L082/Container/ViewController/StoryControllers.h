@@ -5,6 +5,7 @@
 // grandpa (the maze game's follower with his countdown), the cat (its tail swaps sides when burnt,
 // the annoyCountToBite-th burn makes it bite Adam) and the background city (its "Explode" when a
 // missile ruins it).
+#include <limits>
 #include <string>
 
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
@@ -75,7 +76,8 @@ public:
 
 private:
     bool isStopped = false;
-    int shownSeconds_ = -1;
+    // The whole seconds last written to the text (none yet).
+    int shownSeconds_ = std::numeric_limits<int>::min();
 };
 
 class CatController : public InStoryViewController {
