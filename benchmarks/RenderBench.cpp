@@ -157,6 +157,8 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L078/Gameplay/FlappyBird.h"
 #include "Codes/Levels/L078/L078LevelFlow.h"
 #include "Codes/Levels/L080/Container/WaitInHospitalContainer.h"
+#include "Codes/Levels/L082/Container/InStoryContainer.h"
+#include "Codes/Levels/L082/Container/ViewController/FlammableItems/FlammableItems.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -447,6 +449,21 @@ void BM_RenderL075Gallery1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL075Gallery1280x720)->Unit(benchmark::kMillisecond);
 
+// L082 with everything alight: every candle and firewood pile burning, the missile and a
+// firework flying, the fuse sparks running and the flame sparkling (the idle play lights nothing).
+void BM_RenderL082Alight1280x720(benchmark::State& state) {
+    namespace Items = Codes::Levels::L082::Container::ViewController::FlammableItems;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    if (!LevelModel<Codes::Levels::L082::Container::InStoryContainer>(state, e, "L082", 200)) return;  // in "Interaction"
+    for (auto* item : engine::FindObjectsOfType<Items::FlammableCandleController>()) item->DoBurnAction();
+    for (auto* item : engine::FindObjectsOfType<Items::FlammableFirewoodController>()) item->DoBurnAction();
+    for (auto* item : engine::FindObjectsOfType<Items::FlammableFuseEndController>()) item->DoBurnAction();
+    e.step(60);  // the missile's fuse has burnt, its shake runs; the fireworks' fuses burn on
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL082Alight1280x720)->Unit(benchmark::kMillisecond);
+
 // L078 in "Interaction" with the given dream faded in and its arcade game asked to play in the
 // right panel; false (the benchmark skipped) when the level has no model or flow.
 bool PlayL078Dream(benchmark::State& state, engine::HeadlessEngine& e, Codes::Levels::L078::ELevelStage dream) {
@@ -519,7 +536,7 @@ BENCHMARK(BM_RenderL080DoorLook1280x720)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const char* scene :
-         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "BenchCrowd1000"}) {
+         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L082", "BenchCrowd1000"}) {
         const std::string name = scene;
         benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name).c_str(),
                                      [name](benchmark::State& s) { LevelBusiestFrame(s, name, false); })

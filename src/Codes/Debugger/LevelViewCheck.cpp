@@ -318,7 +318,8 @@ LevelView ReadLevelView() {
         ViewRect r;
         for (auto* part : actor->gameObject().GetComponentsInChildren<ViewSteeredPart>(false))
             if (part->enabled() && part->GetComponentInParent<LevelMainActorController>() == actor)
-                r = r.United(Cover(part->gameObject(), actor, *camera));
+                r = r.United(part->shownPart ? Cover(*part->shownPart, static_cast<const LevelMainActorController*>(nullptr), *camera)
+                                             : Cover(part->gameObject(), actor, *camera));
         if (r.Empty())
             for (auto* c : actor->gameObject().GetComponentsInChildren<engine::Collider2D>(false))
                 if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));

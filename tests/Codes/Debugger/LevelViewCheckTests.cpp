@@ -34,14 +34,15 @@ const LevelView::Target* TargetNamed(const LevelView& view, const std::string& n
 
 class LevelViewCheckTest : public Tests::Levels::LevelScenarioFixture {};
 
-// A hand steered at the end of a long arm (L002's sleeve from below the frame) and a thumb on a
-// phone held from below (L036's palm and wrist): measured by the marked part they lie inside
-// the frame; measured whole, as they were before the mark, the limb reaches past it.
+// A hand steered at the end of a long arm (L002's sleeve from below the frame), a thumb on a
+// phone held from below (L036's palm and wrist) and a story world steered under a match held
+// still (L082, whose mark names the match): measured by the marked part they lie inside the
+// frame; measured whole, as they were before the mark, the limb (the world) reaches past it.
 TEST_F(LevelViewCheckTest, TheSteeredPartIsWhatIsMeasured) {
     const struct {
         const char* scene;
         const char* actor;
-    } cases[] = {{"L002", "PrepareBreakfastHand"}, {"L036", "RightHand"}};
+    } cases[] = {{"L002", "PrepareBreakfastHand"}, {"L036", "RightHand"}, {"L082", "StoryWorld"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         LoadLevel(c.scene);
