@@ -1,7 +1,7 @@
 // "L081": rocking the cradle. A night nursery: Adam sits in his chair on the left and tells picture
 // stories in a bubble, one every 10 s, while beside him the cradle with his baby daughter Julia hangs
 // from its stand. The player is the cradle: left and right rock it. Julia grows sleepy on her own;
-// rocking too hard makes her sick until she spits her pacifier out (it springs back on its ribbon)
+// rocking too hard makes her sick until she spits her pacifier out (it flies up under the hood and drifts back down)
 // and cries until it is back in her mouth. Now and then a cockroach runs across the floor under the
 // cradle: a corner of the rocker dipped onto it crushes it. When Julia is asleep the stories end and
 // the level with them.
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
 #include "Codes/Levels/Common/Followers.h"
 #include "Codes/Levels/Common/IdleScaleControl.h"
@@ -27,6 +28,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -47,6 +49,9 @@ using namespace Scenes::Templates::BuilderNames;
 using Codes::Levels::Common::IdleScaleControl;
 using Codes::Modules::AudioSystem::SoundEventParameterDefine;
 using Codes::Modules::AudioSystem::SoundEventTableDefine;
+
+// The layer of the loose pacifier, the basket that holds it and the mouth that takes it back.
+constexpr int kPacifierLayer = Brinvale::Constants::LayerId::IgnoreEachOther;
 
 const Color kSkin(0.96f, 0.8f, 0.66f, 1);
 const Color kInk(0.18f, 0.14f, 0.2f, 1);
@@ -130,6 +135,7 @@ Cradle BuildCradle() {
     body.SetMass(kCradleMass);
     body.SetGravityScale(kCradleGravityScale);
     body.SetAngularDrag(kCradleAngularDrag);
+    body.SetDrag(kCradleDrag);
     auto& hinge = cradleObject.AddComponent<engine::HingeJoint2D>();
     hinge.SetAnchor({0, 0});
     // The ropes from the beam to the basket's ends.
@@ -140,18 +146,28 @@ Cradle BuildCradle() {
     }
     PlainArea("l081_cradle_basket_wicker", c, {0, -kBasketDrop, 0}, {kBasketWidth, kBasketHeight}, Color(0.86f, 0.68f, 0.42f, 1), -5);
     PlainArea("l081_cradle_basket_rim", c, {0, -kBasketDrop + kBasketHeight * 0.5f, 0}, {kBasketWidth + 0.3f, 0.25f}, Color(0.7f, 0.5f, 0.3f, 1), 6);
-    // The basket holds the pacifier: a floor and two ends.
+    // The basket holds the pacifier: a floor and two ends (on the pacifier's layer).
     auto solid = [c](const char* name, const Vector3& at, const Vector2& size) -> engine::BoxCollider2D& {
         auto& part = Place(name, c, at);
+        part.SetLayer(kPacifierLayer);
         auto& box = part.AddComponent<engine::BoxCollider2D>();
         box.SetSize(size);
         return box;
     };
     solid("BasketFloor", {0, -kBasketDrop - kBasketHeight * 0.5f + 0.15f, 0}, {kBasketWidth, 0.3f});
-    solid("BasketLeftEnd", {-kBasketWidth * 0.5f + 0.15f, -kBasketDrop, 0}, {0.3f, kBasketHeight});
-    solid("BasketRightEnd", {kBasketWidth * 0.5f - 0.15f, -kBasketDrop, 0}, {0.3f, kBasketHeight});
+    // The head and foot boards rise to the hood, so a spat-out pacifier stays in the cradle.
+    const float boardHeight = kBasketHeight + kHoodHeight;
+    const float boardY = -kBasketDrop - kBasketHeight * 0.5f + boardHeight * 0.5f;
+    for (float side : {-1.0f, 1.0f}) {
+        solid(side < 0 ? "CradleHeadBoard" : "CradleFootBoard", {side * (kBasketWidth * 0.5f - 0.15f), boardY, 0}, {0.3f, boardHeight});
+        PlainArea("l081_cradle_board_wood", c, {side * (kBasketWidth * 0.5f - 0.15f), boardY, 0}, {0.3f, boardHeight}, kWood, -4);
+    }
+    solid("CradleHood", {0, -kBasketDrop + kBasketHeight * 0.5f + kHoodHeight, 0}, {kBasketWidth, 0.3f});
+    PlainArea("l081_cradle_hood_linen", c, {0, -kBasketDrop + kBasketHeight * 0.5f + kHoodHeight + 0.1f, 0}, {kBasketWidth + 0.4f, 0.5f},
+              Color(0.95f, 0.93f, 0.85f, 1), -3);
     // The rocker under the basket crushes what it dips onto.
     auto& rocker = solid("CradleRocker", {0, -kRockerDrop, 0}, {kRockerWidth, kRockerHeight});
+    rocker.gameObject().SetLayer(Brinvale::Constants::LayerId::Default);
     rocker.gameObject().AddComponent<CrushDetector>();
     PlainArea("l081_cradle_rocker_wood", &rocker.transform(), {0, 0, 0}, {kRockerWidth, kRockerHeight}, kWood, -4);
 
@@ -172,39 +188,40 @@ void BuildBaby(const Cradle& cradle) {
     // Her weight hangs under the beam's pin, whatever her mouth's trigger adds: the cradle rests upright.
     body.SetCenterOfMass({0, 0});
     body.SetGravityScale(kCradleGravityScale);
+    body.SetDrag(kCradleDrag);
     auto& hinge = babyObject.AddComponent<engine::HingeJoint2D>();
     hinge.SetConnectedBody(cradle.body);
     hinge.SetUseLimits(true);
     hinge.SetLimits({-2.0f, 2.0f});
-    PlainArea("l081_julia_blanket_yellow", b, {-0.8f, -0.1f, 0}, {4.6f, 1.2f}, Color(0.98f, 0.86f, 0.45f, 1), 0);
-    auto& faceObject = Place("JuliaFace", b, {2.2f, 0.4f, 0});
+    PlainArea("l081_julia_blanket_yellow", b, {-1.6f, -0.1f, 0}, {4.4f, 1.2f}, Color(0.98f, 0.86f, 0.45f, 1), 0);
+    auto& faceObject = Place("JuliaFace", b, {kFaceX, 0.4f, 0});
     auto& face = faceObject.AddComponent<engine::SpriteRenderer>();
     face.SetSortingOrder(2);
     auto& pulse = faceObject.AddComponent<IdleScaleControl>();
     pulse.scaleIntensity = {0, 0.01f, 0};
     pulse.scaleFrequency = 10.0f;
     PlainArea("l081_julia_bonnet_pink", &faceObject.transform(), {0.2f, 0.55f, 0}, {1.3f, 0.45f}, Color(0.95f, 0.65f, 0.75f, 1), 3);
-    // The mouth's trigger, turned so that the pacifier leaves it straight upwards.
-    auto& mouth = Place("JuliaMouth", b, {2.35f, 0.05f, 0});
-    mouth.transform().SetLocalEulerAngles({0, 0, 45.0f});
-    auto& mouthCircle = mouth.AddComponent<engine::CircleCollider2D>();
-    mouthCircle.SetRadius(0.45f);
-    mouthCircle.SetIsTrigger(true);
-    auto& inMouth = PlainArea("l081_pacifier_in_mouth_pink", &mouth.transform(), {0, 0, 0}, {0.4f, 0.4f}, Color(0.95f, 0.4f, 0.6f, 1), 4);
+    // The mouth: her reach takes the pacifier back wherever it comes to lie on the basket's floor.
+    auto& mouth = Place("JuliaMouth", b, {kFaceX + 0.15f, 0.05f, 0});
+    mouth.SetLayer(kPacifierLayer);
+    auto& reach = mouth.AddComponent<engine::BoxCollider2D>();
+    reach.SetSize({kBasketWidth - 0.6f, 0.6f});
+    reach.SetOffset({-kFaceX - 0.15f, -0.75f});
+    reach.SetIsTrigger(true);
+    // The pacifier in her mouth, turned so that it leaves her mouth straight upwards.
+    auto& inMouth = Place("PacifierInMouth", &mouth.transform(), {0, 0, 0});
+    inMouth.transform().SetLocalEulerAngles({0, 0, 45.0f});
+    PlainArea("l081_pacifier_in_mouth_pink", &inMouth.transform(), {0, 0, 0}, {0.4f, 0.4f}, Color(0.95f, 0.4f, 0.6f, 1), 4);
 
-    // The loose pacifier, on its ribbon (a spring) to the mouth.
+    // The loose pacifier: the air slows it, and it drifts back down from the hood to her.
     auto& loose = Place("Pacifier", nullptr, mouth.transform().position());
+    loose.SetLayer(kPacifierLayer);
     auto& looseBody = loose.AddComponent<engine::Rigidbody2D>();
     looseBody.SetMass(0.05f);
+    looseBody.SetDrag(4.0f);
+    looseBody.SetGravityScale(0.6f);
     loose.AddComponent<engine::CircleCollider2D>().SetRadius(0.2f);
     loose.AddComponent<PacifierDetector>();
-    auto& ribbon = loose.AddComponent<engine::SpringJoint2D>();
-    ribbon.SetConnectedBody(&body);
-    ribbon.SetAutoConfigureConnectedAnchor(false);
-    ribbon.SetConnectedAnchor({2.35f, 0.05f});
-    ribbon.SetDistance(0.0f);
-    ribbon.SetFrequency(1.5f);
-    ribbon.SetDampingRatio(0.1f);
     PlainArea("l081_pacifier_loose_pink", &loose.transform(), {0, 0, 0}, {0.4f, 0.4f}, Color(0.95f, 0.4f, 0.6f, 1), 4);
     loose.SetActive(false);
 
@@ -351,6 +368,8 @@ void BuildCockroach() {
 }
 
 void BuildL081() {
+    // The pacifier meets the basket and Julia's mouth only.
+    for (int layer = 0; layer < 32; ++layer) engine::Physics2D::IgnoreLayerCollision(kPacifierLayer, layer, layer != kPacifierLayer);
     auto& flowObject = engine::GameObject::Create("L081LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L081LevelFlow>();

@@ -15,6 +15,8 @@ inline const engine::Vector3 kPivot{2.0f, 6.5f, 0};
 constexpr float kBasketDrop = 8.0f;
 constexpr float kBasketWidth = 9.0f;
 constexpr float kBasketHeight = 1.8f;
+// The hood over the basket, this far above its rim.
+constexpr float kHoodHeight = 2.6f;
 constexpr float kRockerDrop = 9.1f;
 constexpr float kRockerWidth = 8.0f;
 constexpr float kRockerHeight = 0.3f;
@@ -22,8 +24,11 @@ constexpr float kRockerHeight = 0.3f;
 constexpr float kCradleMass = 1.0f;
 constexpr float kCradleGravityScale = 13.0f;
 constexpr float kCradleAngularDrag = 1.0f;
-// The baby lies in the basket, its face towards the right end.
+// Left be, a swing dies down within a few seconds.
+constexpr float kCradleDrag = 0.5f;
+// The baby lies in the basket, her face a little right of its middle.
 constexpr float kBabyX = 0.0f;
+constexpr float kFaceX = 0.8f;
 constexpr float kBabyDrop = 7.6f;
 constexpr float kFloorTop = -3.5f;
 constexpr float kRunY = -3.1f;

@@ -180,9 +180,11 @@ void BabyInCradleController::CalmDown(bool restorePacifier) {
         pulse->scaleFrequency = 10.0f;
     }
     if (restorePacifier) {
-        D::Info("L081: the pacifier is back in Julia's mouth");
         if (auto* inMouth = pacifierInMouth.get()) inMouth->gameObject().SetActive(true);
-        if (auto* loose = pacifier.get()) loose->gameObject().SetActive(false);
+        if (auto* loose = pacifier.get(); loose && loose->gameObject().activeSelf()) {
+            loose->gameObject().SetActive(false);
+            D::Info("L081: the pacifier is back in Julia's mouth");
+        }
     }
 }
 
