@@ -9,6 +9,7 @@
 // The flow runs the five level states; "Interaction" is bound to L081LevelFlow's
 // OnEnterInteractionState (the stories start). The graph moves "Introduction" to "Interaction"
 // after kIntroductionSeconds and "End" to "Exit" after kEndToExit; "End" comes from the baby.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -138,11 +139,11 @@ Cradle BuildCradle() {
     body.SetDrag(kCradleDrag);
     auto& hinge = cradleObject.AddComponent<engine::HingeJoint2D>();
     hinge.SetAnchor({0, 0});
-    // The ropes from the beam to the basket's ends.
+    // The ropes from the beam's pin to the basket's ends.
     for (float side : {-1.0f, 1.0f}) {
-        auto& rope = PlainArea("l081_cradle_rope", c, {side * kBasketWidth * 0.25f, -kBasketDrop * 0.5f + 0.4f, 0}, {0.12f, 7.8f},
-                               Color(0.9f, 0.85f, 0.7f, 1), -6);
-        rope.transform().SetLocalEulerAngles({0, 0, side * 16.0f});
+        const Vector2 end{side * (kBasketWidth * 0.5f - 0.15f), -kBasketDrop + kBasketHeight * 0.5f};
+        auto& rope = PlainArea("l081_cradle_rope", c, {end.x * 0.5f, end.y * 0.5f, 0}, {0.12f, end.magnitude()}, Color(0.9f, 0.85f, 0.7f, 1), -6);
+        rope.transform().SetLocalEulerAngles({0, 0, std::atan2(end.x, -end.y) * 57.29578f});
     }
     PlainArea("l081_cradle_basket_wicker", c, {0, -kBasketDrop, 0}, {kBasketWidth, kBasketHeight}, Color(0.86f, 0.68f, 0.42f, 1), -5);
     PlainArea("l081_cradle_basket_rim", c, {0, -kBasketDrop + kBasketHeight * 0.5f, 0}, {kBasketWidth + 0.3f, 0.25f}, Color(0.7f, 0.5f, 0.3f, 1), 6);
@@ -214,7 +215,9 @@ void BuildBaby(const Cradle& cradle) {
     PlainArea("l081_pacifier_in_mouth_pink", &inMouth.transform(), {0, 0, 0}, {0.4f, 0.4f}, Color(0.95f, 0.4f, 0.6f, 1), 4);
 
     // The loose pacifier: the air slows it, and it drifts back down from the hood to her.
-    auto& loose = Place("Pacifier", nullptr, mouth.transform().position());
+    // (Under a holder of its own: the page's hand-over shows the scene's roots again.)
+    auto& holder = Place("PacifierHolder", nullptr, {0, 0, 0});
+    auto& loose = Place("Pacifier", &holder.transform(), mouth.transform().position());
     loose.SetLayer(kPacifierLayer);
     auto& looseBody = loose.AddComponent<engine::Rigidbody2D>();
     looseBody.SetMass(0.05f);
