@@ -28,6 +28,9 @@ int SteadyFrameOf(const std::string& scene) {
     // L064: the candidate inside leaves and the first one on the bench is called and walks in
     // between about 6 and 13 s; its interview (40 to 60 s) is the steady wait.
     if (scene == "L064") return 1200;
+    // L081: the stories change every 10 s from "Interaction" (a second in), the bubble's first
+    // close then starting its timers; the wait between is the steady one.
+    if (scene == "L081") return 300;
     return 600;
 }
 
