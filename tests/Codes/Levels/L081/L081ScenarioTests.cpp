@@ -91,6 +91,56 @@ TEST_F(L081ScenarioTest, TheCradleRestsUprightAndPlaysItsSwingOnceUntilRocked) {
     EXPECT_EQ(SoundTimes(SoundEvent::L081_Cradle_Swing).size(), 2u);
 }
 
+TEST_F(L081ScenarioTest, EntryStartsTheNightMusicThenTheLullaby) {
+    Load();
+    std::vector<std::string> posted;
+    for (const auto& call : engine::audio::SoundEngine::Current().recorder()->Calls("PostEvent"))
+        if (!call.args.empty()) posted.push_back(call.args[0]);
+    const auto at = [&posted](const char* event) {
+        const std::string id = std::to_string(engine::audio::ShortId::Compute(event));
+        for (size_t i = 0; i < posted.size(); ++i)
+            if (posted[i] == id) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(at("Play_L081_Music_Night"), 0);
+    EXPECT_GT(at("Play_L081_Music_Lullaby"), at("Play_L081_Music_Night"));
+}
+
+TEST_F(L081ScenarioTest, TheCradleTurnsAgainstItsInputAndIsPushedBackFromBeyondItsBounds) {
+    Load();
+    struct Case {
+        float x;
+        float pushX;  // the sign of the speed it gains
+    };
+    for (const Case c : {Case{5.0f, -1}, Case{3.0f, 0}, Case{-20.0f, 1}, Case{-16.0f, 0}}) {
+        auto& object = engine::GameObject::Create("LooseCradle");
+        object.transform().SetPosition({c.x, 20.0f, 0});
+        auto& body = object.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(0.0f);
+        auto& cradle = object.AddComponent<CradleMainActorController>();
+        cradle.isSetMainActor = false;
+        cradle.maxX = 3.0f;
+        StepSeconds(0.5);
+        const float vx = body.velocity().x;
+        if (c.pushX == 0) {
+            EXPECT_FLOAT_EQ(vx, 0.0f) << c.x;
+        } else {
+            EXPECT_GT(vx * c.pushX, 0.0f) << c.x;
+        }
+        engine::Destroy(object);
+        StepSeconds(0.05);
+    }
+    // A right input turns the cradle clockwise, a left one counter-clockwise.
+    auto& cradle = Find<CradleMainActorController>();
+    for (float x : {1.0f, -1.0f}) {
+        cradle.OnPerformMove({x, 0});
+        StepSeconds(0.1);
+        EXPECT_LT(cradle.cradleRigidbody->angularVelocity() * x, 0.0f) << x;
+        cradle.OnCancelMove({0, 0});
+        StepSeconds(3);
+    }
+}
+
 TEST_F(L081ScenarioTest, TheEyeFollowsTheCradleToTheEndsOfItsRange) {
     Load();
     auto& eye = Find<EyePositionController>();
@@ -292,6 +342,10 @@ TEST_F(L081ScenarioTest, ACrushInMidRunStopsTheCockroachLeavesItsGhostAndNoLater
     EXPECT_NEAR(ghosts.front()->transform().position().x, at.x, 1e-4f);
     StepSeconds(0.1);
     EXPECT_NEAR(roach.transform().position().x, at.x, 1e-4f);
+    // The ghost flashes white, then fades and rises.
+    const engine::Color flash = ghosts.front()->sprite->color();
+    EXPECT_NEAR(flash.a, 1.0f, 0.02f);
+    EXPECT_NEAR(flash.r, 1.0f, 0.02f);
     EXPECT_FALSE(roach.cockroachCollider->enabled());
     EXPECT_FALSE(roach.cockroachSpriteRenderer->enabled());
     EXPECT_EQ(SoundTimes(SoundEvent::L081_Cockroach_Crush).size(), 1u);
