@@ -293,6 +293,27 @@ TEST_F(L081ScenarioTest, AStopDuringAStoryChangeLeavesTheBubbleClosedAndAdamSile
     EXPECT_FALSE(mouth.back());
 }
 
+TEST_F(L081ScenarioTest, TheStoriesGoRoundInALoop) {
+    Load();
+    auto& stories = Find<StoryBubbleController>();
+    stories.SetEnabled(false);
+    struct Case {
+        size_t count;
+        std::vector<int> indexes;  // after each change
+    };
+    for (const Case& c : {Case{3, {1, 2, 0, 1}}, Case{1, {0, 0}}}) {
+        stories.storyAnimatorList.resize(c.count);
+        stories.currentStoryIndex = 0;
+        for (size_t i = 0; i < c.indexes.size(); ++i) {
+            stories.ChangeStory();
+            EXPECT_EQ(stories.currentStoryIndex, c.indexes[i]) << c.count << " stories, change " << i;
+        }
+    }
+    // The last change's picture shows once the bubble has closed (one story: the same again).
+    StepSeconds(0.3);
+    EXPECT_TRUE(stories.storyAnimatorList[0]->gameObject().activeSelf());
+}
+
 TEST_F(L081ScenarioTest, TheNextStoryTimerEndsWithTheBubblesObject) {
     Load();
     ASSERT_TRUE(StepUntil([&] { return Logged("current story stops"); }, 10.5));

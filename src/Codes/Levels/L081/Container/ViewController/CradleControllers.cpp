@@ -283,7 +283,7 @@ void MouthController::OnMouthChange(const Event::NotifyMouthChangeArgs& e) {
 void CradleSoundController::Start() {
     unit_ = gameObject().GetComponent<Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>();
     Listen<Event::NotifyCradleSoundArgs>(*this, [this](const Event::NotifyCradleSoundArgs& e) { OnCradleSound(e); });
-    if (auto* model = Container::ShakeCradleContainer::StartingModel()) {
+    if (auto* model = Model()) {
         model->IsShakingHard.Subscribe(*this, [this](bool value) { OnShakingHardChanged(value); });
         model->IsBabyCrying.Subscribe(*this, [this](bool value) { OnBabyCryingChanged(value); });
     }
