@@ -188,6 +188,8 @@ void BM_L078IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L078");
 BENCHMARK(BM_L078IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L080IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L080"); }
 BENCHMARK(BM_L080IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L081IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L081"); }
+BENCHMARK(BM_L081IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L082IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L082"); }
 BENCHMARK(BM_L082IdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -31,6 +31,9 @@ int SteadyFrameOf(const std::string& scene) {
     // L080: the intro runs to 14.3 s (the stretcher, the kick-out, the intern's opening and
     // closing); from then the operation's countdown is the steady wait.
     if (scene == "L080") return 1200;
+    // L081: the stories change every 10 s from "Interaction" (a second in), the bubble's first
+    // close then starting its timers; the wait between is the steady one.
+    if (scene == "L081") return 300;
     return 600;
 }
 

@@ -38,6 +38,7 @@
 #include "Codes/Levels/L069/Gameplay/OfficeRun/Obstacles.h"
 #include "Codes/Levels/L069/Interaction/MeetingRoomDoorInteractable.h"
 #include "Codes/Levels/L069/OfficeRunSubActorController.h"
+#include "Codes/Levels/L081/Container/ViewController/CradleControllers.h"
 #include "engine/physics/Collider.h"
 #include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
@@ -65,6 +66,7 @@ namespace L018 = Codes::Levels::L018;
 namespace L060 = Codes::Levels::L060;
 namespace L068 = Codes::Levels::L068;
 namespace L069 = Codes::Levels::L069;
+namespace L081 = Codes::Levels::L081;
 using Title = Codes::Levels::Common::Title::LevelTitleController;
 
 class LevelSoundsHeard;
@@ -697,6 +699,19 @@ std::vector<SoundRow> Rows() {
         {"L072", Codes::Modules::AudioSystem::SoundEventTableDefine::L072_Call_Beep, "doing nothing: a counter calls the next number", idle, 20},
         // ---- L075, the photo shoot on the hike
         {"L075", Codes::Modules::AudioSystem::SoundEventTableDefine::L075_Music_Hike, "the hike's music, at \"Entry\"", idle, 2},
+        // ---- L081, rocking the cradle
+        {"L081", Codes::Modules::AudioSystem::SoundEventTableDefine::L081_Music_Night, "the night's music, at \"Entry\"", idle, 2},
+        {"L081", Codes::Modules::AudioSystem::SoundEventTableDefine::L081_Music_Lullaby, "the lullaby, at \"Entry\" after the night's music", idle, 2},
+        {"L081", Codes::Modules::AudioSystem::SoundEventTableDefine::L081_Cradle_Swing, "the cradle at rest upright: its swing once", idle, 2},
+        {"L081", Codes::Modules::AudioSystem::SoundEventTableDefine::L081_Story_Tell, "doing nothing: the first story is told at \"Interaction\"", idle, 4},
+        {"L081", Codes::Modules::AudioSystem::SoundEventTableDefine::L081_Cockroach_Crush, "the cockroach crushed as it runs",
+         [](LevelSoundsHeard& f) {
+             auto* roach = engine::FindObjectOfType<L081::Container::ViewController::CockroachController>();
+             f.StepSeconds(16.5);
+             f.IgnoreSoFar();
+             roach->Crush();
+         },
+         1},
     };
     for (auto& row : TitleRows()) rows.push_back(std::move(row));
 
