@@ -60,15 +60,19 @@ constexpr float kFloorBack = -3.6f;
 constexpr float kWalkLineY = -4.1f;
 constexpr int kWallOrder = -100;
 constexpr int kStageOrder = -80;
-constexpr int kSeatBackOrder = 5;
+// On the figures' layer: the nominees sit under the front row's backs, Adam (at 0) walks over
+// them and sits under the back row's.
+constexpr int kNomineeOrder = -2;
+constexpr int kFrontSeatBackOrder = -1;
+constexpr int kBackSeatBackOrder = 2;
 // Adam's seat in the back row; he stands at sittingPosition + (-2.5, 3.5), in the aisle.
 const Vector3 kAdamSeat{-3.0f, -7.5f, 0};
 constexpr float kStageTop = 2.5f;
 const Vector3 kTableAt{3.0f, kStageTop, 0.2f};
 
 engine::SpriteRenderer& L085Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& c,
-                                 int order) {
-    return PlainArea(name, parent, at, size, c, order);
+                                 int order, const char* layer = nullptr) {
+    return PlainArea(name, parent, at, size, c, order, layer);
 }
 
 // A solid wall of the walkers' floors.
@@ -116,17 +120,17 @@ L085LevelFlow& BuildFlow() {
 // ---- the auditorium
 
 void BuildAuditoriumRoom(engine::Transform* hall) {
-    L085Flat("l085_auditorium_back_wall_claret", hall, {0, 2.0f, 1.0f}, {40.0f, 16.0f}, {0.42f, 0.12f, 0.16f, 1}, kWallOrder);
-    L085Flat("l085_auditorium_floor_carpet_red", hall, {0, -6.0f, 0.9f}, {40.0f, 6.0f}, {0.62f, 0.2f, 0.2f, 1}, kWallOrder + 1);
+    L085Flat("l085_auditorium_back_wall_cream", hall, {0, 2.0f, 1.0f}, {40.0f, 16.0f}, {0.88f, 0.8f, 0.7f, 1}, kWallOrder);
+    L085Flat("l085_auditorium_floor_carpet_rose", hall, {0, -6.0f, 0.9f}, {40.0f, 6.0f}, {0.84f, 0.6f, 0.55f, 1}, kWallOrder + 1);
     L085Flat("l085_stage_front_wood", hall, {2.0f, 0.9f, 0.8f}, {26.0f, 3.2f}, {0.55f, 0.36f, 0.2f, 1}, kStageOrder);
     L085Flat("l085_stage_floor_boards", hall, {2.0f, 2.9f, 0.79f}, {26.0f, 0.8f}, {0.72f, 0.52f, 0.3f, 1}, kStageOrder + 1);
-    L085Flat("l085_stage_curtain_left_velvet", hall, {-12.5f, 5.5f, 0.78f}, {3.0f, 7.0f}, {0.6f, 0.05f, 0.1f, 1}, kStageOrder + 2);
-    L085Flat("l085_stage_curtain_right_velvet", hall, {14.5f, 5.5f, 0.78f}, {2.0f, 7.0f}, {0.6f, 0.05f, 0.1f, 1}, kStageOrder + 2);
+    L085Flat("l085_stage_curtain_left_velvet", hall, {-12.5f, 4.5f, 0.78f}, {3.0f, 4.0f}, {0.6f, 0.05f, 0.1f, 1}, kStageOrder + 2);
+    L085Flat("l085_stage_curtain_right_velvet", hall, {14.5f, 4.5f, 0.78f}, {2.0f, 4.0f}, {0.6f, 0.05f, 0.1f, 1}, kStageOrder + 2);
     L085Flat("l085_stage_stairs_right_wood", hall, {13.0f, 0.5f, 0.7f}, {1.6f, 2.6f}, {0.66f, 0.45f, 0.26f, 1}, kStageOrder + 3);
     // The two rows of seats, seen from behind: their backs hide the sitters' legs.
     for (float x = -13.0f; x <= 10.0f; x += 2.0f) {
-        L085Flat("l085_front_row_seat_back_red", hall, {x, -2.6f, -0.2f}, {1.7f, 1.1f}, {0.7f, 0.14f, 0.18f, 1}, kSeatBackOrder);
-        L085Flat("l085_back_row_seat_back_red", hall, {x, -7.1f, -0.2f}, {1.7f, 1.1f}, {0.7f, 0.14f, 0.18f, 1}, kSeatBackOrder);
+        L085Flat("l085_front_row_seat_back_red", hall, {x, -2.0f, -0.2f}, {1.7f, 1.2f}, {0.7f, 0.14f, 0.18f, 1}, kFrontSeatBackOrder, kMiddle);
+        L085Flat("l085_back_row_seat_back_red", hall, {x, -6.4f, -0.2f}, {1.7f, 1.2f}, {0.7f, 0.14f, 0.18f, 1}, kBackSeatBackOrder, kMiddle);
     }
     // The floor: the rows' band, with the front of the stage closed but for the right aisle and
     // the stage above it.
@@ -185,7 +189,7 @@ void BuildAnnouncer(engine::Transform* hall) {
     Label("BigTalkingBubbleText", &big.transform(), {0, 0.8f, -0.01f}, "!!", 40.0f, {4.0f, 1.6f}, 22, {0.2f, 0.1f, 0.1f, 1})
         .SetSortingLayerName(kMiddle);
     // The screen behind the stage shows the speech's nominee and book.
-    auto& screen = Place("NomineeScreen", hall, {-3.0f, 6.0f, 0.6f});
+    auto& screen = Place("NomineeScreen", hall, {-2.0f, 5.6f, 0.6f});
     L085Flat("l085_nominee_screen_dark", &screen.transform(), {0, 0, 0}, {5.4f, 3.2f}, {0.12f, 0.12f, 0.16f, 1}, kStageOrder + 4);
     auto& nominee = AddProp("l085_nominee_picture", &screen.transform(), {-1.2f, 0, -0.01f}, {2.0f, 2.6f}, kStageOrder + 5);
     auto& book = AddProp("l085_book_picture", &screen.transform(), {1.3f, 0, -0.01f}, {1.8f, 2.6f}, kStageOrder + 5);
@@ -208,7 +212,7 @@ void BuildNominee(engine::Transform* hall, int index, float seatX, ELevelState a
     const std::string id = std::to_string(index);
     auto& nominee = Place("Nominee" + id, hall, {seatX, -3.0f, 0.05f});
     const std::string back = AwardNomineeController::FrontSkinFor(award) + "_Back";
-    auto* spine = L085Figure<UnitSpine>(nominee, "AwardNominee_SkeletonData", back.c_str(), "Sitting_Back", "Default");
+    auto* spine = L085Figure<UnitSpine>(nominee, "AwardNominee_SkeletonData", back.c_str(), "Sitting_Back", "Default", kNomineeOrder);
     auto& controller = nominee.AddComponent<AwardNomineeController>();
     controller.spineController = spine;
     controller.targetLevelState = award;
