@@ -324,10 +324,17 @@ TEST_F(L085ScenarioTest, ASpeechEndsWithItsAnnouncer) {
 TEST_F(L085ScenarioTest, ANomineesWalkEndsWithItsNominee) {
     Load();
     ASSERT_TRUE(StepUntil([] { return AwardCeremonyContainer::LiveModel()->LevelState.Value() == ELevelState::Award1; }, 40.0));
-    StepSeconds(3.0);
-    engine::Destroy(Nominee(ELevelState::Award1));
+    StepSeconds(0.5);
+    // The nominee's component goes; its figure stays where the walk leaves it.
+    auto* nominee = Nominee(ELevelState::Award1);
+    ASSERT_NE(nominee, nullptr);
+    auto* spine = nominee->spineController.get();
+    engine::Destroy(nominee);
     auto& staff = Find<TrophyStaffController>();
-    StepSeconds(30.0);
+    StepSeconds(8.0);
+    EXPECT_EQ(spine->SkinName(), "Nominee_01_Back") << "no walk step ran for the gone nominee";
+    EXPECT_EQ(Clip(spine), "Idle_Back");
+    StepSeconds(22.0);
     EXPECT_EQ(Model().LevelState.Value(), ELevelState::Award1);
     EXPECT_TRUE(Errors().empty());
     // The staff's trip likewise: gone mid-walk, the trophy is never put down.
