@@ -127,6 +127,7 @@ void AwardCeremonyMainActorController::OnAutoMove(const Event::NotifyAutoMoveArg
                      Play(walkAnimName);
                  })
         .OnComplete(*this, [this, callback] {
+            D::Info("L085: Adam arrives");
             Play(idleAnimName);
             SetManual(false);
             SetInput(true);
@@ -168,6 +169,7 @@ void AwardCeremonyMainActorController::OnControlPanelChanged(bool isInControlPan
 
 void AwardCeremonyMainActorController::OnUniformChanged(bool isInTechnicianUniform) {
     if (currentArea != EAreaType::Lounge) return;
+    D::Info(isInTechnicianUniform ? "L085: Adam changes into the technician's uniform" : "L085: Adam changes back into his formal clothes");
     SetInput(false);
     SetManual(true);
     SetHandsOverride(true);
