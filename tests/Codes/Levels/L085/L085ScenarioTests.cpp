@@ -163,6 +163,12 @@ TEST_F(L085ScenarioTest, TheDoorsPlaceAdamAfterTheirClosingWithTheirSortingAndSc
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->sortingOrder(), -1);
     engine::LogCapture log;
+    // Without an actor the auditorium's door does nothing.
+    const engine::Vector3 before = Adam().transform().position();
+    auditorium.InteractWith({}, nullptr);
+    StepSeconds(0.5);
+    EXPECT_EQ(frame->sortingOrder(), -1);
+    EXPECT_EQ(Adam().transform().position(), before);
     auditorium.InteractWith({}, Adam().interactableActor.get());
     EXPECT_EQ(frame->sortingOrder(), 1);
     const engine::Vector3 moveIn = auditorium.moveInPoint->position();
@@ -386,6 +392,54 @@ TEST_F(L085ScenarioTest, Award4OutsideTheAuditoriumWaitsForTheNextAreaMove) {
     StepSeconds(0.2);
     EXPECT_TRUE(Adam().IsWalkingToStage());
     ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 60.0));
+}
+
+// The flow: one of the four cameras active at a time, switched by area moves and the audio-visual
+// room's zone (its leave always back to the hallway's, a second enter of Adam's sending nothing);
+// the frame turns to the close-up's side over 2 s and back, the second change stopping the first
+// where it is; Adam's input off in the close-up and back 2 s after it.
+TEST_F(L085ScenarioTest, TheFlowKeepsOneCameraAndTurnsTheFrameWithTheControlPanel) {
+    Load();
+    auto& flow = CeremonyFlow();
+    auto active = [&] {
+        std::vector<std::string> names;
+        for (auto& c : flow.areaCameras)
+            if (c.get() && c->gameObject().activeSelf()) names.push_back(c->gameObject().name());
+        return names;
+    };
+    EXPECT_EQ(active(), std::vector<std::string>{"VcamAuditorium"});
+    auto& zone = Find<AvRoomSwitchCameraController>();
+    zone.OnZoneEnter(AdamReach());
+    const float shifted = zone.transform().localPosition().x;
+    zone.OnZoneEnter(AdamReach());
+    EXPECT_EQ(active(), std::vector<std::string>{"VcamAvRoom"});
+    EXPECT_FLOAT_EQ(shifted, zone.originLocalX + 3.0f);
+    EXPECT_EQ(LinesWith("L085: the camera is VcamAvRoom").size(), 1u);
+    zone.OnZoneExit(AdamReach());
+    zone.OnZoneExit(AdamReach());
+    EXPECT_EQ(active(), std::vector<std::string>{"VcamHallway"}) << "leaving the room is the hallway's camera, whatever was active";
+    EXPECT_EQ(LinesWith("L085: the camera is VcamHallway").size(), 1u);
+    EXPECT_FLOAT_EQ(zone.transform().localPosition().x, zone.originLocalX);
+    User().Send<Container::Command::MoveAdamToAreaCommand>(static_cast<EAreaType>(7), Adam().transform().position(), Direction::Left);
+    EXPECT_EQ(active(), std::vector<std::string>{"VcamHallway"}) << "an unknown area changes no camera";
+
+    auto* frame = flow.frameOutlineControl.get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->ClipValue(), 1.0f);
+    User().Send<Container::Command::ChangeControlPanelCommand>(true);
+    EXPECT_FALSE(Adam().inputController->IsInGameInputEnabled());
+    StepSeconds(1.0);
+    const float halfway = frame->ClipValue();
+    EXPECT_GT(halfway, 0.05f);
+    EXPECT_LT(halfway, 0.95f);
+    User().Send<Container::Command::ChangeControlPanelCommand>(false);
+    StepSeconds(0.05);
+    EXPECT_GT(frame->ClipValue(), halfway - 0.01f) << "the second change goes on from where the first stopped";
+    StepSeconds(1.9);
+    EXPECT_FALSE(Adam().inputController->IsInGameInputEnabled());
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(frame->ClipValue(), 1.0f);
+    EXPECT_TRUE(Adam().inputController->IsInGameInputEnabled());
 }
 
 // The container: a restart of the running level keeps the model for the reloaded scene; a second
