@@ -347,7 +347,7 @@ void BuildHallway(AwardCeremonyMainActorController& adam) {
     // The lounge's door, a plain one on the back wall.
     auto& lounge = Place("LoungeDoor", h, {-6.0f, -1.6f, 0.5f});
     L085Flat("l085_lounge_door_teal", &lounge.transform(), {0, 0, 0}, {2.2f, 4.6f}, {0.2f, 0.5f, 0.5f, 1}, kWallOrder + 4);
-    Label("LoungeDoorSign", &lounge.transform(), {0, 2.8f, -0.01f}, "LOUNGE", 18.0f, {3.0f, 0.8f}, kWallOrder + 5, {0.15f, 0.15f, 0.15f, 1});
+    Label("LoungeDoorSign", &lounge.transform(), {0, 2.8f, -0.01f}, "LOUNGE", 7.0f, {3.0f, 0.8f}, kWallOrder + 5, {0.15f, 0.15f, 0.15f, 1});
     auto& toLounge = Scenes::Templates::Touchable<BaseDoorInteractable>(lounge.transform(), {2.4f, 2.6f}, {0, -2.5f, -0.5f}, "Push", "LoungeDoorTouch");
     toLounge.isEnableTargetMove = false;
     toLounge.moveInPoint = &Place("LoungeDoorMoveIn", h, {-6.0f, kWalkLineY, 0}).transform();
