@@ -1,5 +1,6 @@
 #include "Codes/Levels/L085/Interaction/VenueInteractables.h"
 
+#include "MorvLib/Core/Base/FluentExtension/Engine/EngineExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -7,6 +8,7 @@ namespace Codes::Levels::L085::Interaction {
 
 namespace tween = engine::tween;
 using Container::AwardCeremonyContainer;
+using MorvLib::Core::Base::FluentExtension::Engine::TransformExtensions;
 using Container::Command::AutoMoveCommand;
 using Container::Command::ChangeAdamSittingCommand;
 using Container::Command::ChangeAdamUniformCommand;
@@ -89,9 +91,7 @@ void AuditoriumDoorInteractable::CloseDoor(std::function<void()> onComplete) {
                             tween::Kill(*s);
                             tween::Kill(*p);
                             s->SetAmount(closedDoorTargetSkewAmount);
-                            engine::Vector3 scale = p->localScale();
-                            scale.x = closedDoorTargetScaleX;
-                            p->SetLocalScale(scale);
+                            TransformExtensions::SetLocalScaleX(*p, closedDoorTargetScaleX);
                             p->gameObject().SetActive(true);
                         })
         .Append(SkewTo(*skew, 0.0f, 0.3f).SetEase(engine::Ease::OutExpo))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MorvLib/Core/Base/FluentExtension/Engine/EngineExtensions.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
@@ -31,22 +32,12 @@ using Command::AddTrophySpriteDictionaryCommand;
 using Command::ChangeLevelStateCommand;
 using Command::PutTrophyOnTableCommand;
 using Command::StaffBringTrophyCommand;
+using MorvLib::Core::Base::FluentExtension::Engine::ColorExtensions;
+using MorvLib::Core::Base::FluentExtension::Engine::TransformExtensions;
 using MorvLib::Core::Logger::D;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
 namespace {
-
-void SetL085Alpha(engine::SpriteRenderer& renderer, float alpha) {
-    engine::Color c = renderer.color();
-    c.a = alpha;
-    renderer.SetColor(c);
-}
-
-void SetL085LocalY(engine::Transform& t, float y) {
-    engine::Vector3 p = t.localPosition();
-    p.y = y;
-    t.SetLocalPosition(p);
-}
 
 void SetL085HandsMode(engine::Ref<engine::SkeletonBoneLink>& left, engine::Ref<engine::SkeletonBoneLink>& right, bool overriding) {
     const auto mode = overriding ? engine::SkeletonBoneLinkMode::Override : engine::SkeletonBoneLinkMode::Follow;
@@ -189,7 +180,7 @@ void AwardNomineeController::Start() {
     AwardCeremonyContainer::StartingModel()->LevelState.Subscribe(*this, [this](ELevelState s) { OnLevelStateChanged(s); });
     if (auto* trophy = trophyRenderer.get()) {
         trophy->gameObject().SetActive(false);
-        SetL085Alpha(*trophy, 0.0f);
+        ColorExtensions::SetAlpha(*trophy, 0.0f);
     }
     SetHandsOverride(false);
     RxTimerExtension::AttachRxTimer(*this, 0.1f, [this] {
@@ -232,7 +223,7 @@ void AwardNomineeController::ReceiveTrophy() {
     });
     if (auto* trophy = trophyRenderer.get()) {
         const float y = trophy->transform().localPosition().y;
-        SetL085LocalY(trophy->transform(), y + 0.5f);
+        TransformExtensions::SetLocalPositionY(trophy->transform(), y + 0.5f);
         trophy->gameObject().SetActive(true);
         tween::Fade(*trophy, 1.0f, 0.2f).SetDelay(0.1f);
         tween::LocalMoveY(trophy->transform(), y, 0.2f).SetDelay(0.1f);
@@ -259,9 +250,7 @@ void AwardNomineeController::SitDown() {
         Skin(backSkinName);
         Play(sittingBackAnimationName);
         if (auto* trophy = trophyRenderer.get()) {
-            engine::Vector3 p = trophy->transform().localPosition();
-            p.x = -5.0f;
-            trophy->transform().SetLocalPosition(p);
+            TransformExtensions::SetLocalPositionX(trophy->transform(), -5.0f);
             trophy->SetSortingOrder(-1);
         }
     });
@@ -317,7 +306,7 @@ void TrophyStaffController::OnStaffBringTrophy(const Event::NotifyStaffBringTrop
     if (auto* trophy = trophyRenderer.get()) {
         if (auto sprite = TrophySpriteOf(AwardCeremonyContainer::LiveModel(), type, "the staff")) trophy->SetSprite(sprite);
         trophy->gameObject().SetActive(true);
-        SetL085Alpha(*trophy, 1.0f);
+        ColorExtensions::SetAlpha(*trophy, 1.0f);
     }
     SetHandsOverride(true);
     RxTimerExtension::AttachRxTimer(*this, 0.0f, [this] {
@@ -336,7 +325,7 @@ void TrophyStaffController::OnStaffBringTrophy(const Event::NotifyStaffBringTrop
     }
     trip.AppendCallback(*this, [this, type] {
         SendWhileLive(PutTrophyOnTableCommand(type, true));
-        if (auto* trophy = trophyRenderer.get()) SetL085LocalY(trophy->transform(), trophyRestY);
+        if (auto* trophy = trophyRenderer.get()) TransformExtensions::SetLocalPositionY(trophy->transform(), trophyRestY);
         SetHandsOverride(false);
         RxTimerExtension::AttachRxTimer(*this, 0.0f, [this] { Play(idleAnimationName); });
     });
@@ -353,7 +342,7 @@ void TrophyStaffController::OnStaffBringTrophy(const Event::NotifyStaffBringTrop
 void TrophyTableController::Start() {
     if (auto* trophy = trophyRenderer.get()) {
         trophyRestY = trophy->transform().localPosition().y;
-        SetL085Alpha(*trophy, 0.0f);
+        ColorExtensions::SetAlpha(*trophy, 0.0f);
     }
     MorvLib::MVCContainer::Listen<Event::NotifyPutTrophyOnTableArgs>(*this,
                                                                       [this](const Event::NotifyPutTrophyOnTableArgs& e) { OnPutTrophyOnTable(e); });
@@ -364,12 +353,12 @@ void TrophyTableController::OnPutTrophyOnTable(const Event::NotifyPutTrophyOnTab
     if (!trophy) return;
     if (e.IsPlaced) {
         if (auto sprite = TrophySpriteOf(AwardCeremonyContainer::LiveModel(), e.TrophyType, "the table")) trophy->SetSprite(sprite);
-        SetL085LocalY(trophy->transform(), trophyRestY + 0.5f);
+        TransformExtensions::SetLocalPositionY(trophy->transform(), trophyRestY + 0.5f);
         tween::LocalMoveY(trophy->transform(), trophyRestY, 0.2f);
         tween::Fade(*trophy, 1.0f, 0.2f);
         return;
     }
-    SetL085LocalY(trophy->transform(), trophyRestY);
+    TransformExtensions::SetLocalPositionY(trophy->transform(), trophyRestY);
     tween::LocalMoveY(trophy->transform(), trophyRestY + 0.5f, 0.2f);
     tween::Fade(*trophy, 0.0f, 0.2f);
 }

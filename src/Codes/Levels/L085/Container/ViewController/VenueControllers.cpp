@@ -1,6 +1,7 @@
 #include "Codes/Levels/L085/Container/ViewController/VenueControllers.h"
 
 #include "Codes/Levels/L085/AwardCeremonyMainActorController.h"
+#include "MorvLib/Core/Base/FluentExtension/Engine/EngineExtensions.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
@@ -12,6 +13,7 @@ namespace Codes::Levels::L085::Container::ViewController {
 
 namespace tween = engine::tween;
 using Command::SwitchAvRoomCameraCommand;
+using MorvLib::Core::Base::FluentExtension::Engine::TransformExtensions;
 using MorvLib::Core::Logger::D;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
@@ -22,17 +24,11 @@ bool IsAdamCollider(const engine::Collider2D& other) {
 namespace {
 
 void SetL085GuardX(Common::Characters::Spine::SpineBaseController* guard, float x) {
-    if (!guard) return;
-    engine::Vector3 p = guard->transform().localPosition();
-    p.x = x;
-    guard->transform().SetLocalPosition(p);
+    if (guard) TransformExtensions::SetLocalPositionX(guard->transform(), x);
 }
 
 void SetL085GuardScaleX(Common::Characters::Spine::SpineBaseController* guard, float x) {
-    if (!guard) return;
-    engine::Vector3 s = guard->transform().localScale();
-    s.x = x;
-    guard->transform().SetLocalScale(s);
+    if (guard) TransformExtensions::SetLocalScaleX(guard->transform(), x);
 }
 
 }  // namespace
@@ -131,11 +127,7 @@ void BrainController::OnSwitchAvRoomCamera(const Event::NotifySwitchAvRoomCamera
 
 // ---- the audio-visual room's zone
 
-void AvRoomSwitchCameraController::SetLocalX(float x) {
-    engine::Vector3 p = transform().localPosition();
-    p.x = x;
-    transform().SetLocalPosition(p);
-}
+void AvRoomSwitchCameraController::SetLocalX(float x) { TransformExtensions::SetLocalPositionX(transform(), x); }
 
 void AvRoomSwitchCameraController::Start() { originLocalX = transform().localPosition().x; }
 
