@@ -394,6 +394,51 @@ TEST_F(L085ScenarioTest, Award4OutsideTheAuditoriumWaitsForTheNextAreaMove) {
     ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 60.0));
 }
 
+// The change of clothes happens only in the lounge: elsewhere the uniform changes neither his skin
+// nor his input; in the lounge his input is off for the change's 0.4 s and he ends in the front
+// uniform, facing Left, on velocity clips again.
+TEST_F(L085ScenarioTest, AdamChangesClothesOnlyInTheLounge) {
+    Load();
+    auto& adam = Adam();
+    auto* spine = adam.GetAdamSpineController();
+    adam.PerformInteraction();
+    User().Send<ChangeAdamUniformCommand>(true);
+    EXPECT_EQ(spine->SkinName(), "Adam_MidAge_Formal");
+    EXPECT_TRUE(adam.inputController->IsInGameInputEnabled());
+    User().Send<ChangeAdamUniformCommand>(false);
+    User().Send<MoveAdamToAreaCommand>(EAreaType::Lounge, engine::Vector3{195, -4.1f, 0}, Direction::Right);
+    User().Send<ChangeAdamUniformCommand>(true);
+    EXPECT_FALSE(adam.inputController->IsInGameInputEnabled());
+    StepSeconds(0.2);
+    EXPECT_FALSE(adam.inputController->IsInGameInputEnabled());
+    StepSeconds(0.4);
+    EXPECT_EQ(spine->SkinName(), "Adam_MidAge_TechnicianUniform");
+    EXPECT_EQ(spine->FacingDirection(), Direction::Left);
+    EXPECT_EQ(spine->AnimControlMode(), Codes::Levels::Common::Characters::Spine::EAnimationControlMode::Velocity);
+    EXPECT_TRUE(adam.inputController->IsInGameInputEnabled());
+    EXPECT_EQ(adam.leftHandOverride->mode(), engine::SkeletonBoneLinkMode::Follow);
+}
+
+// Each speech shows its own nominee and book; without a pair for it both pictures stay as they
+// were and the speech runs all the same.
+TEST_F(L085ScenarioTest, EachSpeechShowsItsPicturesAndOneWithoutAPairKeepsThem) {
+    std::shared_ptr<engine::Sprite> sceneNominee;
+    LoadLevel("L085", [&] {
+        auto* announcer = engine::FindObjectOfType<AnnouncerController>();
+        std::erase_if(announcer->nomineeSpritePairs,
+                      [](const AnnouncerController::NomineeSpritePair& p) { return p.targetLevelState == ELevelState::Speech2; });
+        sceneNominee = announcer->nomineeRenderer->sprite();
+    });
+    auto& announcer = Find<AnnouncerController>();
+    ASSERT_FALSE(announcer.nomineeSpritePairs.empty());
+    EXPECT_EQ(announcer.nomineeRenderer->sprite(), announcer.nomineeSpritePairs.front().nomineeSprite);
+    EXPECT_EQ(announcer.bookRenderer->sprite(), announcer.nomineeSpritePairs.front().bookSprite);
+    const auto speech1 = announcer.nomineeRenderer->sprite();
+    EXPECT_NE(speech1, sceneNominee);
+    ASSERT_TRUE(StepUntil([] { return AwardCeremonyContainer::LiveModel()->LevelState.Value() == ELevelState::Award2; }, 120.0));
+    EXPECT_EQ(announcer.nomineeRenderer->sprite(), speech1) << "Speech2 has no pair: Speech1's pictures stay";
+}
+
 // The flow: one of the four cameras active at a time, switched by area moves and the audio-visual
 // room's zone (its leave always back to the hallway's, a second enter of Adam's sending nothing);
 // the frame turns to the close-up's side over 2 s and back, the second change stopping the first
