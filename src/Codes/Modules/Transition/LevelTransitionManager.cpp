@@ -174,7 +174,14 @@ engine::Task<> LevelTransitionManager::ReloadSceneAsync(engine::Scene currScene,
             kGreen);
     if (auto* manager = GameManager::InstanceOrNull()) manager->LeaveCurrentLevel();
     co_await engine::DelayFrame(2);
-    co_await engine::LoadSceneTask(loadSceneName, engine::LoadSceneMode::Single);
+    {
+        struct Restarting {
+            std::shared_ptr<bool> flag;
+            ~Restarting() { *flag = false; }
+        } restarting{restartingLevel_};
+        *restartingLevel_ = true;
+        co_await engine::LoadSceneTask(loadSceneName, engine::LoadSceneMode::Single);
+    }
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) root->SetActive(true);
     co_await StartReloadedLevelAsync();
 }

@@ -54,6 +54,9 @@ public:
     static std::string NextSceneInTheGame(const std::string& currentSceneId, const std::string& nextSceneId);
 
     bool IsTransiting() const { return *transiting_; }
+    // True while RestartCurrentLevel (ReloadSceneAsync) replaces the level's scene with a new copy
+    // of it: a flow destroyed then may keep its level's container for the copy.
+    bool IsRestartingLevel() const { return *restartingLevel_; }
     // The loader, once the first transition made it.
     MangaTransitionLoader* TransitionLoader() const { return transitionLoader.get(); }
     // The last hand-over asked for (tests and logs).
@@ -73,6 +76,8 @@ private:
     static void TriggerIntroductionIn(const std::string& sceneId);
     // Shared with the running task, which clears it when it ends (also when it is destroyed).
     std::shared_ptr<bool> transiting_ = std::make_shared<bool>(false);
+    // Set by the reload around its scene load; cleared when the load ends (or its task is destroyed).
+    std::shared_ptr<bool> restartingLevel_ = std::make_shared<bool>(false);
 };
 
 }  // namespace Codes::Modules::Transition
