@@ -16,6 +16,7 @@
 //
 // Layout: see scenes/L083/L083Scene.h. No art exists: every picture is a stand-in named after
 // what it shows.
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -95,8 +96,10 @@ struct TriggeredState {
 
 // An animator whose "Idle" state is left for each state by the trigger of the state's name, from
 // any state; bools and ints as further parameters.
+// `configure` adds what else the layer needs (a state's behaviour) before the animator takes it.
 engine::AnimatorController& States(engine::GameObject& go, const std::string& name, std::shared_ptr<engine::AnimationClip> idle,
-                                   const std::vector<TriggeredState>& states) {
+                                   const std::vector<TriggeredState>& states,
+                                   const std::function<void(engine::AnimatorControllerLayer&)>& configure = {}) {
     auto controller = std::make_shared<engine::AnimatorController>(name);
     auto& layer = controller->AddLayer("Base Layer");
     layer.AddState("Idle", std::move(idle));
@@ -111,6 +114,7 @@ engine::AnimatorController& States(engine::GameObject& go, const std::string& na
         auto& any = layer.AddAnyStateTransition(s.clip->name).If(s.clip->name);
         any.canTransitionToSelf = false;
     }
+    if (configure) configure(layer);
     go.AddComponent<engine::Animator>().SetController(controller);
     return *controller;
 }
@@ -180,8 +184,9 @@ void BuildCabinet(engine::Transform* room) {
     auto wobble = Clip("Wobble", 1.0f, false);
     wobble->SetCurve("Shelf", P::LocalRotationZ, {{0.0f, 0.0f}, {0.2f, 4.0f}, {0.45f, -4.0f}, {0.7f, 2.5f}, {1.0f, 0.0f}});
     auto& animatorObject = cabinet;
-    auto& controller = States(animatorObject, "L083Shelf", Clip("ShelfIdle", 1.0f, true), {{wobble, true}});
-    controller.layers.front().FindState("Wobble")->AddBehaviour<Codes::Levels::L083::Gameplay::WineCabinetAnimatorStateBehavior>();
+    States(animatorObject, "L083Shelf", Clip("ShelfIdle", 1.0f, true), {{wobble, true}}, [](engine::AnimatorControllerLayer& layer) {
+        layer.FindState("Wobble")->AddBehaviour<Codes::Levels::L083::Gameplay::WineCabinetAnimatorStateBehavior>();
+    });
     auto& bump = Place("CabinetBump", room, kBumpTrigger);
     Trigger(bump, {0.6f, 3.2f});
     auto& wine = cabinet.AddComponent<Codes::Levels::L083::Gameplay::WineCabinet>();
@@ -339,7 +344,7 @@ void BuildVickey(engine::Transform* room) {
     auto& vickeyObject = Place("Vickey", room, kVickey);
     auto& punch = Place("VickeyPunchPoint", &vickeyObject.transform(), {0, 0, 0});
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
-        punch, {.level = "L083", .skeleton = "VickeyScolding_SkeletonData", .skin = "Check", .sortingOrder = 20, .scale = 2.6f});
+        punch, {.level = "L083", .skeleton = "VickeyScolding_SkeletonData", .skin = "Check", .sortingOrder = 20, .scale = 3.2f});
     auto& vessel = Place("AngerVessel", &vickeyObject.transform(), {-0.9f, 6.2f, 0});
     auto& vesselPicture = Place("AngerVesselPicture", &vessel.transform(), {0, 0, 0});
     PlainArea("l083_anger_vein_red", &vesselPicture.transform(), {-0.18f, 0, 0}, {0.2f, 0.6f}, Color(0.85f, 0.1f, 0.1f, 1), 26);
@@ -386,7 +391,7 @@ void BuildJulia(engine::Transform* room) {
 engine::Transform& BuildIntroPanel(engine::Transform* panels) {
     auto& panel = Place("IntroCutscene", panels, {0, 0, 0});
     auto* p = &panel.transform();
-    PanelProp("l083_intro_night_blue", p, {0, 0, 0}, {36, 20}, 120, Color(0.22f, 0.25f, 0.42f, 1));
+    PanelProp("l083_intro_night_lilac", p, {0, 0, 0}, {36, 20}, 120, Color(0.72f, 0.74f, 0.9f, 1));
     PanelProp("l083_intro_cradle_wood", p, {0, -3.2f, 0}, {9.0f, 3.2f}, 122, Color(0.62f, 0.42f, 0.26f, 1));
     PanelProp("l083_intro_blanket_blue", p, {0, -1.4f, 0}, {7.4f, 1.2f}, 123, Color(0.5f, 0.65f, 0.9f, 1));
     auto& asleep = Place("AdamAsleep", p, {-2.0f, -0.4f, 0});
@@ -510,6 +515,10 @@ void BuildLevel() {
     manager.introCutscene = &BuildIntroPanel(&panels.transform());
     manager.headSpaceCutscene = &BuildHeadSpacePanel(&panels.transform());
     manager.escapeCutscene = &BuildEscapePanel(&panels.transform());
+    // The panels are the cutscene view of every split; the level's splits are all single-frame,
+    // so the view stays at its place (the move still takes the split's time).
+    flow.cutsceneControl.cutscene1 = &panels.transform();
+    flow.cutsceneControl.cutscene1EndX = kRoomCamera.x;
 }
 
 }  // namespace
