@@ -344,7 +344,7 @@ void BuildVickey(engine::Transform* room) {
     auto& vickeyObject = Place("Vickey", room, kVickey);
     auto& punch = Place("VickeyPunchPoint", &vickeyObject.transform(), {0, 0, 0});
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
-        punch, {.level = "L083", .skeleton = "VickeyScolding_SkeletonData", .skin = "Check", .sortingOrder = 20, .scale = 3.2f});
+        punch, {.level = "L083", .skeleton = "VickeyScolding_SkeletonData", .skin = "Check", .sortingOrder = 20, .scale = 2.9f});
     auto& vessel = Place("AngerVessel", &vickeyObject.transform(), {-0.9f, 6.2f, 0});
     auto& vesselPicture = Place("AngerVesselPicture", &vessel.transform(), {0, 0, 0});
     PlainArea("l083_anger_vein_red", &vesselPicture.transform(), {-0.18f, 0, 0}, {0.2f, 0.6f}, Color(0.85f, 0.1f, 0.1f, 1), 26);

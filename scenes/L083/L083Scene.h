@@ -25,7 +25,7 @@ inline constexpr engine::Vector3 kVickey{7.0f, -4.9f, 0.0f};
 inline constexpr engine::Vector3 kJulia{10.8f, -5.4f, 0.0f};
 // The cameras: the room, and the ending's closer look at Vickey and the children.
 inline constexpr engine::Vector3 kRoomCamera{0.0f, 0.0f, -10.0f};
-inline constexpr engine::Vector3 kEndingCamera{3.0f, -2.6f, -10.0f};
+inline constexpr engine::Vector3 kEndingCamera{3.0f, -1.4f, -10.0f};
 inline constexpr float kRoomCameraSize = 9.0f, kEndingCameraSize = 6.6f;
 
 }  // namespace Scenes::L083
