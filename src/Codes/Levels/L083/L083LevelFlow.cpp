@@ -104,9 +104,9 @@ void L083LevelFlow::TriggerEnd() {
 void L083LevelFlow::OnShakeCam(float strength) { PlayNoiseBeat(beatNoiseAmp * strength, beatNoiseFreq); }
 
 engine::MultiChannelNoise* L083LevelFlow::InteractionNoise() {
-    if (!interactionNoise_)
-        if (auto* cam = interactionCam.get()) interactionNoise_ = cam->GetPipelineComponent<engine::MultiChannelNoise>();
-    return interactionNoise_.get();
+    // The camera owns its stages: the noise is found through the (liveness-checked) camera.
+    auto* cam = interactionCam.get();
+    return cam ? cam->GetPipelineComponent<engine::MultiChannelNoise>() : nullptr;
 }
 
 void L083LevelFlow::PlayNoiseBeat(float amplitude, float frequency) {

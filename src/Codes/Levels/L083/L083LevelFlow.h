@@ -59,7 +59,7 @@ public:
     void PlayNoiseBeat(float amplitude, float frequency);
     engine::Task<> PlayIntroSplit();
     engine::Task<> PlayStateSplit(float targetClip, std::function<void()> onComplete);
-    // The basic noise stage of interactionCam (looked up on first use and kept), or null.
+    // The basic noise stage of interactionCam, or null (a stage of the camera, found through it).
     engine::MultiChannelNoise* InteractionNoise();
 
 protected:
@@ -72,7 +72,6 @@ private:
     // Awaits the split; a split cut short (its objects destroyed) still ends the request.
     engine::Task<> AwaitSplit(float targetClip);
     void TriggerEnd();
-    engine::Ref<engine::MultiChannelNoise> interactionNoise_;
 };
 
 }  // namespace Codes::Levels::L083
