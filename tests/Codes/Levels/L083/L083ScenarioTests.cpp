@@ -20,6 +20,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "MorvLib/MVCContainer/MVCContainer.h"
 
 namespace {
 
@@ -545,6 +546,37 @@ TEST_F(L083ScenarioTest, TheEscapeBringsAdamBackAfterFourPointEightSecondsAndASe
     EXPECT_FALSE(escape.escaped);
     StepSeconds(5.0);
     EXPECT_EQ(Count("Achievement: L083_A0 is unlocked!"), 2u);
+}
+
+// ---------------------------------------------------------------- the cutscene panels
+
+TEST_F(L083ScenarioTest, TheHeadSpacePanelLinesUpWithTheCameraAndOnlyTheLastMovesEndAsksForAResync) {
+    ToInteraction();
+    auto& manager = Find<CutsceneManagerController>();
+    int resyncs = 0;
+    MorvLib::MVCContainer::ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        manager, MorvLib::Module::SimpleEvent::SimpleEvent<Container::Event::NotifyResyncPathsArgs>::Create(
+                     &manager, [&](MorvLib::Module::SimpleEvent::Sender, const Container::Event::NotifyResyncPathsArgs&) { ++resyncs; }));
+    auto* panel = manager.headSpaceCutscene.get();
+    EXPECT_FALSE(panel->gameObject().activeSelf()) << "hidden since \"Interaction\"";
+    // The room camera moved 1.5 to the right since the start: the panel follows.
+    auto& cam = manager.interactionCam->transform();
+    cam.SetLocalPosition(cam.localPosition() + engine::Vector3{1.5f, 0, 0});
+    Send<Command::SwitchAdamStateCommand>(EAdamState::Stunned);
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    StepSeconds(0.1);
+    Send<Command::SwitchAdamStateCommand>(EAdamState::InHeadSpace);
+    StepSeconds(0.15);
+    EXPECT_EQ(resyncs, 0) << "the first move was killed, the second is under way";
+    StepSeconds(0.1);
+    EXPECT_EQ(resyncs, 1);
+    EXPECT_NEAR(panel->localPosition().x, 1.5f, 1e-4f);
+    // An escape hides the head space and shows the escape panel; Crawling leaves them.
+    Send<Command::SwitchAdamStateCommand>(EAdamState::Escaping);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_TRUE(manager.escapeCutscene->gameObject().activeSelf());
+    Send<Command::SwitchAdamStateCommand>(EAdamState::Crawling);
+    EXPECT_TRUE(manager.escapeCutscene->gameObject().activeSelf());
 }
 
 // ---------------------------------------------------------------- a second visit
