@@ -451,7 +451,7 @@ engine::Transform& BuildEscapePanel(engine::Transform* panels) {
     auto reset = Clip("Reset", 0.2f, false);
     reset->SetCurve("EscapingAdamFigure", P::LocalPositionX, {{0.0f, 0.0f}, {0.2f, 0.0f}});
     States(escaper, "L083Escape", Clip("EscapeIdle", 1.0f, true), {{escapeClip, false}, {reset, true}});
-    auto& bubble = Scenes::Templates::MangaBubble("AngerBubble", p, {6.0f, 3.5f, 0}, {7.0f, 3.0f}, 130,
+    auto& bubble = Scenes::Templates::MangaBubble("AngerBubble", p, {5.0f, 1.2f, 0}, {7.0f, 3.0f}, 130,
                                                   {.prefix = "l083_anger", .ink = Color(0.75f, 0.1f, 0.1f, 1), .sortingLayer = "Front"});
     PlainArea("l083_anger_bubble_mark_red", bubble.InBubbleContainer(), {0, 0.2f, 0}, {0.5f, 1.6f}, Color(0.8f, 0.1f, 0.1f, 1), 133);
     PlainArea("l083_anger_bubble_dot_red", bubble.InBubbleContainer(), {0, -1.0f, 0}, {0.5f, 0.5f}, Color(0.8f, 0.1f, 0.1f, 1), 133);

@@ -1,6 +1,7 @@
 #pragma once
 // Marker components without data: the level's code recognises the object of a touched or hit
-// collider by the presence of one of them.
+// collider by the presence of one of them. (The tridents' and mirrors' markers come with the
+// head-space figures that hold them.)
 #include "engine/scene/Component.h"
 
 namespace Codes::Levels::L083::Gameplay::Locators {
@@ -34,16 +35,6 @@ public:
 class AdamHeadSpaceSkullLocator : public engine::Component {
 public:
     ENGINE_TYPE_NAME(AdamHeadSpaceSkullLocator)
-};
-// A trident of the head space: a word path ends there.
-class TridentLocator : public engine::Component {
-public:
-    ENGINE_TYPE_NAME(TridentLocator)
-};
-// A mirror of the head space: a word path is reflected there.
-class MirrorLocator : public engine::Component {
-public:
-    ENGINE_TYPE_NAME(MirrorLocator)
 };
 
 }  // namespace Codes::Levels::L083::Gameplay::Locators
