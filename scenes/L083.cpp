@@ -315,7 +315,7 @@ WaitForScoldingMainActorController& BuildAdam() {
     actor.impactCollider = impact.GetComponent<engine::BoxCollider2D>();
 
     // The stun ring spinning over his head, and the stagger's stars.
-    auto& ring = Place("StunRing", &adam.transform(), {0, 3.6f, 0});
+    auto& ring = Place("StunRing", &adam.transform(), {-1.0f, 2.8f, 0});
     auto& ringPicture = Place("StunRingPicture", &ring.transform(), {0, 0, 0});
     for (int i = 0; i < 3; ++i)
         PlainArea("l083_stun_ring_star_yellow_" + std::to_string(i), &ringPicture.transform(), {-0.6f + 0.6f * static_cast<float>(i), 0.1f * static_cast<float>(i % 2), 0},
@@ -326,7 +326,7 @@ WaitForScoldingMainActorController& BuildAdam() {
     spin->SetCurve("StunRingPicture", P::LocalRotationZ, {{0.0f, 0.0f}, {2.0f, 720.0f}});
     States(ring, "L083StunRing", Held("StunRingIdle", "StunRingPicture", P::Active, 0.0f), {{spin, true}});
     actor.stunRingAnimator = ring.GetComponent<engine::Animator>();
-    auto& stagger = Place("Stagger", &adam.transform(), {0.6f, 2.8f, 0});
+    auto& stagger = Place("Stagger", &adam.transform(), {-0.2f, 2.3f, 0});
     auto& staggerPicture = Place("StaggerPicture", &stagger.transform(), {0, 0, 0});
     PlainArea("l083_stagger_lines_white", &staggerPicture.transform(), {0, 0, 0}, {0.9f, 0.15f}, Color(1, 1, 1, 1), 36);
     staggerPicture.SetActive(false);

@@ -39,8 +39,11 @@ void WaitForScoldingMainActorController::InitActor() {
             hasDamage = false;
         }));
     if (auto* body = bodyCollider.get()) {
+        // The object's stream also tells the contacts of Adam's other colliders (his head, the
+        // bow's impact): only the body collider's own touch counts.
         engine::OnTriggerEnter2DAsObservable(body->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
-            if (other && other->gameObject().GetComponent<Gameplay::Locators::EscapeTriggerLocator>()) Escape();
+            auto* own = bodyCollider.get();
+            if (other && own && other->gameObject().GetComponent<Gameplay::Locators::EscapeTriggerLocator>() && own->IsTouching(*other)) Escape();
         });
     }
     if (auto* input = GetInputController())
