@@ -192,6 +192,8 @@ void BM_L081IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L081");
 BENCHMARK(BM_L081IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L082IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L082"); }
 BENCHMARK(BM_L082IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L083IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L083"); }
+BENCHMARK(BM_L083IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L085IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L085"); }
 BENCHMARK(BM_L085IdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,526 @@
+// "L083": a scolding. A child's room seen from the side: small Adam sits on the floor at the
+// left, the wine cabinet beside him with a vase on its top, the doorway to the hall behind him;
+// in the middle Vickey stands scolding, and at the right Julia lies on her mat. Vickey's look
+// goes to Adam and to Julia in turn; her face reddens with her anger, a vein pulses over her
+// head after each rise and puffs rise from her at full anger. The player crawls Adam about and
+// makes him bow: bows on the same spot crack the floor into a crater; bumping the cabinet drops
+// the vase onto his head and stuns him into his own head; crawling out through the doorway
+// plays his escape. When her anger has run out, Julia sits up and the level ends.
+//
+// The page opens on the intro panel (Adam asleep in his cradle, snoring): the cradle wakes him
+// and the frame slides over to the room. The head-space and escape panels take the whole frame
+// while Adam is in his head or escaping.
+//
+// The graph has no move from "Introduction" (the flow triggers "Interaction" after the intro
+// split) and moves "End" to "Exit" after 3 s.
+//
+// Layout: see scenes/L083/L083Scene.h. No art exists: every picture is a stand-in named after
+// what it shows.
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/L083/Container/ViewController/HeadSpace/HeadSpaceCursorController.h"
+#include "Codes/Levels/L083/Container/ViewController/RoomPropControllers.h"
+#include "Codes/Levels/L083/Container/ViewController/StoryControllers.h"
+#include "Codes/Levels/L083/Container/ViewController/VickeyController.h"
+#include "Codes/Levels/L083/Gameplay/Locators.h"
+#include "Codes/Levels/L083/Gameplay/WineCabinet.h"
+#include "Codes/Levels/L083/L083LevelFlow.h"
+#include "Codes/Levels/L083/WaitForScoldingMainActorController.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
+#include "engine/camera/CameraPipeline.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonBoneLink.h"
+#include "scenes/L083/L083Scene.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/MangaBubble.h"
+#include "scenes/Templates/PanelMask.h"
+#include "scenes/Templates/PlayerHand.h"
+#include "scenes/Templates/SkeletonFigure.h"
+
+namespace {
+
+using namespace Codes::Levels::L083;
+using namespace Codes::Levels::L083::Container::ViewController;
+using namespace Codes::Levels::L083::Gameplay::Locators;
+using namespace Scenes::L083;
+using namespace Scenes::Templates::BuilderNames;
+namespace Layer = Brinvale::Constants;
+using P = engine::AnimatedProperty;
+
+constexpr int kRoomPanel = 1, kCutscenePanel = 2;
+const Color kSkin(0.96f, 0.8f, 0.66f, 1);
+const Color kInk(0.15f, 0.12f, 0.2f, 1);
+
+const std::shared_ptr<engine::Material>& CutsceneContent() {
+    static auto m = Scenes::Templates::PanelContent(kCutscenePanel, "L083CutsceneContent");
+    return m;
+}
+
+// A flat picture of a cutscene panel: on the "Front" layer, drawn only inside its panel.
+engine::SpriteRenderer& PanelProp(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
+                                  const Color& color) {
+    auto& r = PlainArea(name, parent, at, size, color, order, Layer::SortingLayerName::Front);
+    r.SetSharedMaterial(CutsceneContent());
+    return r;
+}
+
+// Every picture under `go` drawn only inside the cutscene panel, on the "Front" layer.
+void KeepInPanel(engine::GameObject& go) {
+    for (auto* r : go.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        r->SetSharedMaterial(CutsceneContent());
+        r->SetSortingLayerName(Layer::SortingLayerName::Front);
+    }
+}
+
+// One state of a triggered animator: the trigger that enters it (the state's own name) and its
+// clip; `back` returns it to "Idle" when its clip has played once.
+struct TriggeredState {
+    std::shared_ptr<engine::AnimationClip> clip;
+    bool back = false;
+};
+
+// An animator whose "Idle" state is left for each state by the trigger of the state's name, from
+// any state; bools and ints as further parameters.
+// `configure` adds what else the layer needs (a state's behaviour) before the animator takes it.
+engine::AnimatorController& States(engine::GameObject& go, const std::string& name, std::shared_ptr<engine::AnimationClip> idle,
+                                   const std::vector<TriggeredState>& states,
+                                   const std::function<void(engine::AnimatorControllerLayer&)>& configure = {}) {
+    auto controller = std::make_shared<engine::AnimatorController>(name);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Idle", std::move(idle));
+    for (const auto& s : states) {
+        controller->AddParameter(s.clip->name, engine::AnimatorControllerParameterType::Trigger);
+        auto& state = layer.AddState(s.clip->name, s.clip);
+        if (s.back) {
+            auto& t = state.AddTransition("Idle");
+            t.hasExitTime = true;
+            t.exitTime = 1.0f;
+        }
+        auto& any = layer.AddAnyStateTransition(s.clip->name).If(s.clip->name);
+        any.canTransitionToSelf = false;
+    }
+    if (configure) configure(layer);
+    go.AddComponent<engine::Animator>().SetController(controller);
+    return *controller;
+}
+
+std::shared_ptr<engine::AnimationClip> Held(const std::string& name, const std::string& path, P property, float value) {
+    auto clip = Clip(name, 0.5f, false);
+    clip->SetCurve(path, property, {{0.0f, value}, {0.5f, value}});
+    return clip;
+}
+
+// A small particle effect of round dots.
+engine::ParticleSystem& Dots(const std::string& name, engine::Transform* parent, const Vector3& at, const Color& color, float speed,
+                             float size, bool playing, int order, const char* layer = nullptr) {
+    auto& go = Place(name, parent, at);
+    auto& ps = go.AddComponent<engine::ParticleSystem>();
+    ps.main.playOnAwake = playing;
+    ps.main.loop = playing;
+    ps.main.duration = 1.0f;
+    ps.main.startLifetime = engine::MinMaxCurve(0.5f, 0.9f);
+    ps.main.startSpeed = engine::MinMaxCurve(speed * 0.5f, speed);
+    ps.main.startSize = engine::MinMaxCurve(size * 0.6f, size);
+    ps.main.startColor = color;
+    ps.main.maxParticles = 24;
+    ps.emission.rateOverTime = playing ? 6.0f : 24.0f;
+    ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    ps.shape.radius = 0.3f;
+    auto& r = go.AddComponent<engine::ParticleSystemRenderer>();
+    if (layer) r.SetSortingLayerName(layer);
+    r.SetSortingOrder(order);
+    return ps;
+}
+
+// ---------------------------------------------------------------- the room
+
+void BuildRoom(engine::Transform* room) {
+    PlainArea("l083_wall_pale_yellow", room, {0, 3.0f, 0}, {40, 16}, Color(0.95f, 0.9f, 0.74f, 1), -50);
+    PlainArea("l083_skirting_white", room, {0, kFloorBack + 0.3f, 0}, {40, 0.5f}, Color(0.98f, 0.97f, 0.93f, 1), -48);
+    PlainArea("l083_floor_wood", room, {0, -8.0f, 0}, {40, 7.2f}, Color(0.72f, 0.52f, 0.34f, 1), -49);
+    PlainArea("l083_window_sky", room, {4.0f, 4.2f, 0}, {5.0f, 4.0f}, Color(0.62f, 0.8f, 0.95f, 1), -47);
+    PlainArea("l083_window_frame_white", room, {4.0f, 4.2f, 0}, {5.4f, 4.4f}, Color(0.98f, 0.98f, 0.98f, 1), -48);
+    // The doorway to the hall, Adam's way out, and its trigger on the floor before it.
+    PlainArea("l083_doorway_dark_hall", room, {kEscapeTrigger.x - 0.6f, -1.6f, 0}, {2.6f, 6.2f}, Color(0.36f, 0.3f, 0.26f, 1), -46);
+    auto& escape = Place("EscapeTrigger", room, kEscapeTrigger);
+    Trigger(escape, {0.4f, 3.2f});
+    escape.AddComponent<EscapeTriggerLocator>();
+
+    // The floor the vase shatters on when it misses Adam: a trigger the item's own trigger meets,
+    // and below it the line that stops the falling item (on a layer only the item meets).
+    auto& floor = Place("Floor", room, {0, kFloorStopY - 0.4f, 0});
+    Trigger(floor, {40, 0.8f});
+    floor.AddComponent<FloorLocator>();
+    auto& stop = Place("FloorStop", room, {0, kFloorStopY - 0.9f, 0});
+    stop.SetLayer(Layer::LayerId::TableTopStuffOnly);
+    stop.AddComponent<engine::BoxCollider2D>().SetSize({40, 1.0f});
+    Scenes::Templates::FloorEdges(room, kFloorLeft, kFloorRight, kFloorFront, kFloorBack, Layer::LayerId::Default);
+}
+
+void BuildCabinet(engine::Transform* room) {
+    auto& cabinet = Place("WineCabinet", room, {kCabinetX, kFloorBack, 0});
+    auto* c = &cabinet.transform();
+    auto& shelf = Place("Shelf", c, {0, 0, 0});
+    PlainArea("l083_cabinet_wood_dark", &shelf.transform(), {0, 3.0f, 0}, {2.8f, 6.0f}, Color(0.45f, 0.28f, 0.18f, 1), -30);
+    for (int i = 0; i < 3; ++i)
+        PlainArea("l083_cabinet_bottle_green_" + std::to_string(i), &shelf.transform(), {-0.8f + 0.8f * static_cast<float>(i), 1.6f, 0}, {0.35f, 1.2f},
+                  Color(0.2f, 0.45f, 0.25f, 1), -29);
+    PlainArea("l083_cabinet_glass_pale", &shelf.transform(), {0, 3.9f, 0}, {2.2f, 2.6f}, Color(0.8f, 0.9f, 0.92f, 1), -29);
+    auto wobble = Clip("Wobble", 1.0f, false);
+    wobble->SetCurve("Shelf", P::LocalRotationZ, {{0.0f, 0.0f}, {0.2f, 4.0f}, {0.45f, -4.0f}, {0.7f, 2.5f}, {1.0f, 0.0f}});
+    auto& animatorObject = cabinet;
+    States(animatorObject, "L083Shelf", Clip("ShelfIdle", 1.0f, true), {{wobble, true}}, [](engine::AnimatorControllerLayer& layer) {
+        layer.FindState("Wobble")->AddBehaviour<Codes::Levels::L083::Gameplay::WineCabinetAnimatorStateBehavior>();
+    });
+    auto& bump = Place("CabinetBump", room, kBumpTrigger);
+    Trigger(bump, {0.6f, 3.2f});
+    auto& wine = cabinet.AddComponent<Codes::Levels::L083::Gameplay::WineCabinet>();
+    wine.bumpTrigger = bump.GetComponent<engine::BoxCollider2D>();
+    wine.shelfAnimator = cabinet.GetComponent<engine::Animator>();
+
+    // The vase on the cabinet's top: resting, physics off, until the first wobble drops it.
+    auto& item = Place("FallingVase", room, kFallingItem);
+    item.SetLayer(Layer::LayerId::TableTopStuffOnly);
+    auto& body = item.AddComponent<engine::Rigidbody2D>();
+    body.SetFreezeRotation(true);
+    item.AddComponent<engine::BoxCollider2D>().SetSize({0.9f, 1.2f});
+    auto& whole = Place("VaseWhole", &item.transform(), {0, 0, 0});
+    PlainArea("l083_vase_blue", &whole.transform(), {0, 0, 0}, {0.9f, 1.2f}, Color(0.25f, 0.4f, 0.8f, 1), 40);
+    auto& shards = Place("VaseShards", &item.transform(), {0, -0.3f, 0});
+    for (int i = 0; i < 3; ++i)
+        PlainArea("l083_vase_shard_blue_" + std::to_string(i), &shards.transform(), {-0.5f + 0.5f * static_cast<float>(i), 0, 0}, {0.35f, 0.25f},
+                  Color(0.25f, 0.4f, 0.8f, 1), 40);
+    shards.SetActive(false);
+    auto vaseController = std::make_shared<engine::AnimatorController>("L083Vase");
+    vaseController->AddParameter("Shattered", engine::AnimatorControllerParameterType::Bool);
+    auto& vaseLayer = vaseController->AddLayer("Base Layer");
+    vaseLayer.AddState("Whole", Clip("VaseWholeIdle", 1.0f, true));
+    auto shattered = Clip("VaseShattered", 0.5f, false);
+    shattered->SetCurve("VaseWhole", P::Active, {{0.0f, 0.0f}, {0.5f, 0.0f}});
+    shattered->SetCurve("VaseShards", P::Active, {{0.0f, 1.0f}, {0.5f, 1.0f}});
+    vaseLayer.AddState("Shattered", shattered);
+    vaseLayer.FindState("Whole")->AddTransition("Shattered").If("Shattered");
+    auto& vaseAnimator = item.AddComponent<engine::Animator>();
+    vaseAnimator.SetController(vaseController);
+    auto& impact = Place("VaseImpact", &item.transform(), {0, 0, 0});
+    Trigger(impact, {0.9f, 1.2f});
+    auto& falling = item.AddComponent<FallingItemController>();
+    falling.itemRigidbody = &body;
+    falling.impactTrigger = impact.GetComponent<engine::BoxCollider2D>();
+    falling.boulderAnimator = &vaseAnimator;
+    falling.shatterParticles = &Dots("VaseShatterDust", &item.transform(), {0, -0.2f, 0}, Color(0.55f, 0.65f, 0.9f, 1), 3.0f, 0.25f, false, 41);
+}
+
+void BuildCrackZone(engine::Transform* room) {
+    const Vector3 at = kAdamHome + kImpactOffset;
+    auto& zoneObject = Place("CrackZone", room, at);
+    auto& marks = Place("CrackMarks", &zoneObject.transform(), {0, -0.4f, 0});
+    const char* names[] = {"Crack1", "Crack2", "Crack3", "Crater"};
+    for (int i = 0; i < 4; ++i) {
+        auto& mark = Place(names[i], &marks.transform(), {0, 0, 0});
+        const float w = i < 3 ? 0.6f + 0.4f * static_cast<float>(i) : 2.2f;
+        PlainArea(std::string("l083_floor_") + (i < 3 ? "crack_dark_" : "crater_dark_") + std::to_string(i), &mark.transform(), {0, 0, 0},
+                  {w, i < 3 ? 0.12f : 0.7f}, Color(0.25f, 0.16f, 0.1f, 1), -44 + i);
+        mark.SetActive(false);
+    }
+    auto controller = std::make_shared<engine::AnimatorController>("L083Cracks");
+    controller->AddParameter("CrackCount", engine::AnimatorControllerParameterType::Int);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Crack0", Clip("Crack0", 1.0f, true));
+    for (int n = 1; n <= 4; ++n) {
+        auto clip = Clip("Crack" + std::to_string(n), 0.5f, false);
+        for (int i = 0; i < 4; ++i) {
+            const float on = (n < 4 ? i < n : i == 3) ? 1.0f : 0.0f;
+            clip->SetCurve(std::string("CrackMarks/") + names[i], P::Active, {{0.0f, on}, {0.5f, on}});
+        }
+        layer.AddState(clip->name, clip);
+        auto& any = layer.AddAnyStateTransition(clip->name).AddCondition(engine::AnimatorConditionMode::Equals, static_cast<float>(n), "CrackCount");
+        any.canTransitionToSelf = false;
+    }
+    auto& animator = zoneObject.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    auto& check = Place("CrackCheckZone", &zoneObject.transform(), {0, 0, 0});
+    Trigger(check, {1.6f, 1.4f});
+    auto& crack = zoneObject.AddComponent<CrackZoneController>();
+    crack.crackAnimator = &animator;
+    crack.checkZone = check.GetComponent<engine::BoxCollider2D>();
+    crack.crackParticles = &Dots("CrackDust", &zoneObject.transform(), {0, -0.3f, 0}, Color(0.8f, 0.7f, 0.55f, 1), 2.0f, 0.2f, false, 35);
+    crack.craterParticles = &Dots("CraterDust", &zoneObject.transform(), {0, -0.3f, 0}, Color(0.6f, 0.5f, 0.4f, 1), 4.0f, 0.4f, false, 35);
+}
+
+// ---------------------------------------------------------------- Adam
+
+WaitForScoldingMainActorController& BuildAdam() {
+    auto& adam = Place("Adam", nullptr, kAdamHome);
+    adam.SetLayer(Layer::LayerId::Player);
+    auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
+    parts.mover.SetMoveSpeed(kAdamCrawlSpeed);
+    auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
+    feet.SetLayer(Layer::LayerId::Player);
+    feet.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
+        adam, {.level = "L083", .skeleton = "AdamBabyCrawl_SkeletonData", .skin = "Normal", .sortingOrder = 30, .scale = 1.7f});
+    parts.mover.spineController = spine;
+    auto& actor = adam.AddComponent<WaitForScoldingMainActorController>();
+    actor.inputController = &parts.input;
+    actor.moverController = &parts.mover;
+    actor.interactableActor = &parts.interactor;
+    actor.adamRigidBody = &parts.body;
+    actor.bodyCollider = &parts.collider;
+
+    // The head: followed from the skeleton's head bone; the head collider on it; the end look
+    // turns the head bone from an object that follows the body.
+    engine::Transform* look = spine ? &spine->transform() : &adam.transform();
+    auto& head = Place("HeadBone", look, {0, 2.0f, 0});
+    if (spine) head.AddComponent<engine::SkeletonBoneLink>().SetBone("head");
+    auto& headCollider = Place("AdamHead", &head.transform(), {0.3f, 0, 0});
+    headCollider.SetLayer(Layer::LayerId::Player);
+    auto& headCircle = headCollider.AddComponent<engine::CircleCollider2D>();
+    headCircle.SetRadius(0.45f);
+    headCircle.SetIsTrigger(true);
+    headCollider.AddComponent<AdamHeadLocator>();
+    actor.headBone = &head.transform();
+    auto& bodyBone = Place("BodyBone", look, {0, 1.0f, 0});
+    if (spine) bodyBone.AddComponent<engine::SkeletonBoneLink>().SetBone("body");
+    auto& headOverride = Place("HeadBoneOverride", &bodyBone.transform(), {0, 0, 0});
+    if (spine) {
+        auto& link = headOverride.AddComponent<engine::SkeletonBoneLink>();
+        link.SetBone("head");
+        link.SetMode(engine::SkeletonBoneLinkMode::Override);
+        link.overridePosition = false;
+    }
+    actor.headBoneOverride = &headOverride.transform();
+
+    // The bow's impact on the floor ahead of him: shown in the second half of each bow.
+    auto& impact = Place("BowImpact", &adam.transform(), kImpactOffset);
+    impact.SetLayer(Layer::LayerId::Player);
+    Trigger(impact, {0.8f, 0.6f});
+    impact.AddComponent<AdamImpactLocator>();
+    impact.SetActive(false);
+    actor.impactCollider = impact.GetComponent<engine::BoxCollider2D>();
+
+    // The stun ring spinning over his head, and the stagger's stars.
+    auto& ring = Place("StunRing", &adam.transform(), {-1.0f, 2.8f, 0});
+    auto& ringPicture = Place("StunRingPicture", &ring.transform(), {0, 0, 0});
+    for (int i = 0; i < 3; ++i)
+        PlainArea("l083_stun_ring_star_yellow_" + std::to_string(i), &ringPicture.transform(), {-0.6f + 0.6f * static_cast<float>(i), 0.1f * static_cast<float>(i % 2), 0},
+                  {0.3f, 0.3f}, Color(1.0f, 0.85f, 0.2f, 1), 36);
+    ringPicture.SetActive(false);
+    auto spin = Clip("Spin", 2.0f, false);
+    spin->SetCurve("StunRingPicture", P::Active, {{0.0f, 1.0f}, {2.0f, 1.0f}});
+    spin->SetCurve("StunRingPicture", P::LocalRotationZ, {{0.0f, 0.0f}, {2.0f, 720.0f}});
+    States(ring, "L083StunRing", Held("StunRingIdle", "StunRingPicture", P::Active, 0.0f), {{spin, true}});
+    actor.stunRingAnimator = ring.GetComponent<engine::Animator>();
+    auto& stagger = Place("Stagger", &adam.transform(), {-0.2f, 2.3f, 0});
+    auto& staggerPicture = Place("StaggerPicture", &stagger.transform(), {0, 0, 0});
+    PlainArea("l083_stagger_lines_white", &staggerPicture.transform(), {0, 0, 0}, {0.9f, 0.15f}, Color(1, 1, 1, 1), 36);
+    staggerPicture.SetActive(false);
+    auto staggerClip = Clip("Stagger", 1.0f, false);
+    staggerClip->SetCurve("StaggerPicture", P::Active, {{0.0f, 1.0f}, {1.0f, 1.0f}});
+    staggerClip->SetCurve("StaggerPicture", P::LocalPositionX, {{0.0f, 0.0f}, {0.25f, 0.3f}, {0.5f, -0.3f}, {1.0f, 0.0f}});
+    States(stagger, "L083Stagger", Held("StaggerIdle", "StaggerPicture", P::Active, 0.0f), {{staggerClip, true}});
+    actor.staggerAnimator = stagger.GetComponent<engine::Animator>();
+    return actor;
+}
+
+// ---------------------------------------------------------------- Vickey and Julia
+
+void BuildVickey(engine::Transform* room) {
+    auto& vickeyObject = Place("Vickey", room, kVickey);
+    auto& punch = Place("VickeyPunchPoint", &vickeyObject.transform(), {0, 0, 0});
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
+        punch, {.level = "L083", .skeleton = "VickeyScolding_SkeletonData", .skin = "Check", .sortingOrder = 20, .scale = 2.9f});
+    auto& vessel = Place("AngerVessel", &vickeyObject.transform(), {-0.9f, 6.2f, 0});
+    auto& vesselPicture = Place("AngerVesselPicture", &vessel.transform(), {0, 0, 0});
+    PlainArea("l083_anger_vein_red", &vesselPicture.transform(), {-0.18f, 0, 0}, {0.2f, 0.6f}, Color(0.85f, 0.1f, 0.1f, 1), 26);
+    PlainArea("l083_anger_vein_red_cross", &vesselPicture.transform(), {0.1f, 0, 0}, {0.6f, 0.2f}, Color(0.85f, 0.1f, 0.1f, 1), 26);
+    vesselPicture.SetActive(false);
+    auto vesselController = std::make_shared<engine::AnimatorController>("L083Vessel");
+    vesselController->AddParameter("Pulse", engine::AnimatorControllerParameterType::Bool);
+    auto& layer = vesselController->AddLayer("Base Layer");
+    layer.AddState("Idle", Held("VesselIdle", "AngerVesselPicture", P::Active, 0.0f));
+    auto pulse = Clip("Pulse", 0.4f, true);
+    pulse->SetCurve("AngerVesselPicture", P::Active, {{0.0f, 1.0f}, {0.4f, 1.0f}});
+    pulse->SetCurve("AngerVesselPicture", P::LocalScaleX, {{0.0f, 1.0f}, {0.2f, 1.3f}, {0.4f, 1.0f}});
+    pulse->SetCurve("AngerVesselPicture", P::LocalScaleY, {{0.0f, 1.0f}, {0.2f, 1.3f}, {0.4f, 1.0f}});
+    layer.AddState("Pulse", pulse);
+    layer.FindState("Idle")->AddTransition("Pulse").If("Pulse");
+    layer.FindState("Pulse")->AddTransition("Idle").IfNot("Pulse");
+    auto& vesselAnimator = vessel.AddComponent<engine::Animator>();
+    vesselAnimator.SetController(vesselController);
+
+    auto& vickey = vickeyObject.AddComponent<VickeyController>();
+    vickey.vickeySpine = spine;
+    vickey.angerPoofs = &Dots("AngerPoofs", &vickeyObject.transform(), {0, 5.6f, 0}, Color(0.55f, 0.5f, 0.5f, 1), 2.5f, 0.5f, false, 27);
+    vickey.vesselAnimator = &vesselAnimator;
+    vickey.punchPoint = &punch.transform();
+}
+
+void BuildJulia(engine::Transform* room) {
+    auto& juliaObject = Place("Julia", room, kJulia);
+    PlainArea("l083_julia_mat_pink", &juliaObject.transform(), {0, -0.4f, 0}, {4.0f, 0.5f}, Color(0.95f, 0.6f, 0.7f, 1), 10);
+    auto& body = Place("JuliaBody", &juliaObject.transform(), {0, 0, 0});
+    PlainArea("l083_julia_dress_lilac", &body.transform(), {0, 0.8f, 0}, {1.0f, 1.6f}, Color(0.75f, 0.6f, 0.9f, 1), 11);
+    PlainArea("l083_julia_head_skin", &body.transform(), {0, 2.0f, 0}, {0.9f, 0.9f}, kSkin, 12);
+    PlainArea("l083_julia_hair_brown", &body.transform(), {0, 2.4f, 0}, {1.0f, 0.3f}, Color(0.45f, 0.3f, 0.2f, 1), 13);
+    body.transform().SetLocalEulerAngles({0, 0, -90});
+    auto sitUp = Clip("SitUp", 0.6f, false);
+    sitUp->SetCurve("JuliaBody", P::LocalRotationZ, {{0.0f, -90.0f}, {0.6f, 0.0f}});
+    States(juliaObject, "L083Julia", Held("JuliaLying", "JuliaBody", P::LocalRotationZ, -90.0f), {{sitUp, false}});
+    juliaObject.AddComponent<JuliaController>().juliaAnimator = juliaObject.GetComponent<engine::Animator>();
+}
+
+// ---------------------------------------------------------------- the cutscene panels
+
+// The intro panel: Adam asleep in his cradle, snoring, until the cradle wakes him.
+engine::Transform& BuildIntroPanel(engine::Transform* panels) {
+    auto& panel = Place("IntroCutscene", panels, {0, 0, 0});
+    auto* p = &panel.transform();
+    PanelProp("l083_intro_night_lilac", p, {0, 0, 0}, {36, 20}, 120, Color(0.72f, 0.74f, 0.9f, 1));
+    PanelProp("l083_intro_cradle_wood", p, {0, -3.2f, 0}, {9.0f, 3.2f}, 122, Color(0.62f, 0.42f, 0.26f, 1));
+    PanelProp("l083_intro_blanket_blue", p, {0, -1.4f, 0}, {7.4f, 1.2f}, 123, Color(0.5f, 0.65f, 0.9f, 1));
+    auto& asleep = Place("AdamAsleep", p, {-2.0f, -0.4f, 0});
+    PanelProp("l083_intro_adam_head_skin", &asleep.transform(), {0, 0, 0}, {1.6f, 1.4f}, 124, kSkin);
+    PanelProp("l083_intro_adam_eyes_closed", &asleep.transform(), {-0.2f, 0.1f, 0}, {0.8f, 0.12f}, 125, kInk);
+    auto& awake = Place("AdamAwake", p, {-2.0f, 0.6f, 0});
+    PanelProp("l083_intro_adam_head_skin_up", &awake.transform(), {0, 0, 0}, {1.6f, 1.4f}, 124, kSkin);
+    PanelProp("l083_intro_adam_eyes_open", &awake.transform(), {-0.3f, 0.1f, 0}, {0.3f, 0.3f}, 125, kInk);
+    awake.SetActive(false);
+    auto wake = Clip("Wake", 0.5f, false);
+    wake->SetCurve("AdamAsleep", P::Active, {{0.0f, 0.0f}, {0.5f, 0.0f}});
+    wake->SetCurve("AdamAwake", P::Active, {{0.0f, 1.0f}, {0.5f, 1.0f}});
+    auto& cradle = Place("IntroCradle", p, {0, 0, 0});
+    States(cradle, "L083Cradle", Clip("CradleSleeping", 1.0f, true), {{wake, false}});
+    // (The animator's paths are from its own object: the sleeping and awake heads sit under it.)
+    asleep.transform().SetParent(&cradle.transform(), false);
+    awake.transform().SetParent(&cradle.transform(), false);
+    auto& snore = Dots("Snore", p, {-1.0f, 1.4f, 0}, Color(0.9f, 0.92f, 1.0f, 1), 1.2f, 0.4f, true, 126, Layer::SortingLayerName::Front);
+    auto& controller = cradle.AddComponent<IntroCradleController>();
+    controller.introAnimator = cradle.GetComponent<engine::Animator>();
+    controller.snoreParticles = &snore;
+    return *p;
+}
+
+// The head space: in its least form only the skull wall and the exit (see HeadSpaceCursorController).
+engine::Transform& BuildHeadSpacePanel(engine::Transform* panels) {
+    auto& panel = Place("HeadSpaceCutscene", panels, {0, 0, 0});
+    auto* p = &panel.transform();
+    PanelProp("l083_head_space_pink", p, {0, 0, 0}, {36, 20}, 110, Color(0.93f, 0.72f, 0.78f, 1));
+    auto& skull = Place("HeadSpaceSkull", p, {0, 0, 0});
+    PanelProp("l083_head_space_skull_wall_bone", &skull.transform(), {0, 8.6f, 0}, {36, 1.2f}, 111, Color(0.95f, 0.93f, 0.86f, 1));
+    PanelProp("l083_head_space_skull_floor_bone", &skull.transform(), {0, -8.6f, 0}, {36, 1.2f}, 111, Color(0.95f, 0.93f, 0.86f, 1));
+    Trigger(skull, {34, 16});
+    skull.AddComponent<AdamHeadSpaceSkullLocator>();
+    auto& exit = Place("HeadSpaceExit", p, {12.5f, -5.5f, 0});
+    PanelProp("l083_head_space_exit_door_green", &exit.transform(), {0, 0, 0}, {2.4f, 3.4f}, 112, Color(0.3f, 0.7f, 0.4f, 1));
+    PanelProp("l083_head_space_exit_arrow_white", &exit.transform(), {0, 0, 0}, {1.2f, 0.4f}, 113, Color(1, 1, 1, 1));
+    Trigger(exit, {2.4f, 3.4f});
+    exit.AddComponent<ExitHeadSpaceLocator>();
+    panel.AddComponent<HeadSpace::HeadSpaceCursorController>();
+    return *p;
+}
+
+// The escape: Adam crawling out through the hall, Vickey's anger bubble.
+engine::Transform& BuildEscapePanel(engine::Transform* panels) {
+    auto& panel = Place("EscapeCutscene", panels, {0, 0, 0});
+    auto* p = &panel.transform();
+    PanelProp("l083_escape_hall_beige", p, {0, 0, 0}, {36, 20}, 115, Color(0.85f, 0.78f, 0.66f, 1));
+    PanelProp("l083_escape_hall_floor", p, {0, -6.5f, 0}, {36, 5.0f}, 116, Color(0.6f, 0.45f, 0.3f, 1));
+    PanelProp("l083_escape_front_door_brown", p, {-11.0f, -1.5f, 0}, {3.6f, 7.0f}, 116, Color(0.5f, 0.32f, 0.2f, 1));
+    auto& escaper = Place("EscapingAdam", p, {3.0f, -5.0f, 0});
+    auto& figure = Place("EscapingAdamFigure", &escaper.transform(), {0, 0, 0});
+    PanelProp("l083_escape_adam_body_white", &figure.transform(), {0, 0, 0}, {2.0f, 1.2f}, 118, Color(1.0f, 0.96f, 0.88f, 1));
+    PanelProp("l083_escape_adam_head_skin", &figure.transform(), {-1.3f, 0.5f, 0}, {1.2f, 1.1f}, 119, kSkin);
+    auto escapeClip = Clip("Escape", 2.0f, false);
+    escapeClip->SetCurve("EscapingAdamFigure", P::LocalPositionX, {{0.0f, 0.0f}, {2.0f, -11.0f}});
+    auto reset = Clip("Reset", 0.2f, false);
+    reset->SetCurve("EscapingAdamFigure", P::LocalPositionX, {{0.0f, 0.0f}, {0.2f, 0.0f}});
+    States(escaper, "L083Escape", Clip("EscapeIdle", 1.0f, true), {{escapeClip, false}, {reset, true}});
+    auto& bubble = Scenes::Templates::MangaBubble("AngerBubble", p, {5.0f, 1.2f, 0}, {7.0f, 3.0f}, 130,
+                                                  {.prefix = "l083_anger", .ink = Color(0.75f, 0.1f, 0.1f, 1), .sortingLayer = "Front"});
+    PlainArea("l083_anger_bubble_mark_red", bubble.InBubbleContainer(), {0, 0.2f, 0}, {0.5f, 1.6f}, Color(0.8f, 0.1f, 0.1f, 1), 133);
+    PlainArea("l083_anger_bubble_dot_red", bubble.InBubbleContainer(), {0, -1.0f, 0}, {0.5f, 0.5f}, Color(0.8f, 0.1f, 0.1f, 1), 133);
+    KeepInPanel(panel);
+    auto& escape = panel.AddComponent<EscapeController>();
+    escape.escapeAnimator = escaper.GetComponent<engine::Animator>();
+    escape.angerBubble = &bubble;
+    return *p;
+}
+
+void BuildLevel() {
+    for (int layer = 0; layer < 32; ++layer)
+        engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::TableTopStuffOnly, layer, layer != Layer::LayerId::TableTopStuffOnly);
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L083LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = 3.0f});
+    auto& flow = flowObject.AddComponent<L083LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L083_A0", "L083_A1", "L083_A2", "L083_A3"});
+
+    // ---- the camera, the page and the two panels (the cutscenes on the right)
+    auto rig = Scenes::Templates::AddLevelCameraRig(kRoomCameraSize, Color(0.93f, 0.92f, 0.88f, 1));
+    rig.frame->width = 31.0f;
+    rig.frame->height = 17.0f;
+    rig.frame->tilt = 0.25f;
+    rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kRoomPanel);
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kCutscenePanel);
+    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    // The page opens on the intro panel, whole.
+    rig.frame->SetClipValue(0.0f);
+    auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", kRoomCamera, kRoomCameraSize);
+    roomCam.SetPriority(10);
+    auto profile = std::make_shared<engine::NoiseProfile>();
+    profile->positionX = {{2.1f, 0.25f}, {5.3f, 0.1f}};
+    profile->positionY = {{1.7f, 0.25f}, {4.9f, 0.1f}};
+    auto& noise = roomCam.AddPipelineComponent<engine::MultiChannelNoise>();
+    noise.SetProfile(profile);
+    noise.SetAmplitudeGain(0);
+    noise.SetFrequencyGain(0);
+    auto& endingCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", kEndingCamera, kEndingCameraSize);
+    endingCam.SetPriority(20);
+    endingCam.gameObject().SetActive(false);
+    flow.interactionCam = &roomCam;
+    flow.endingCam = &endingCam;
+
+    // ---- the room and what is in it
+    auto& room = engine::GameObject::Create("Room");
+    auto* roomT = &room.transform();
+    BuildRoom(roomT);
+    BuildCabinet(roomT);
+    BuildCrackZone(roomT);
+    BuildVickey(roomT);
+    BuildJulia(roomT);
+    BuildAdam();
+
+    // ---- the cutscene panels, lined up with the room camera's place at rest
+    auto& panels = Place("CutscenePanels", nullptr, {kRoomCamera.x, kRoomCamera.y, 0});
+    auto& manager = panels.AddComponent<CutsceneManagerController>();
+    manager.interactionCam = &roomCam;
+    manager.introCutscene = &BuildIntroPanel(&panels.transform());
+    manager.headSpaceCutscene = &BuildHeadSpacePanel(&panels.transform());
+    manager.escapeCutscene = &BuildEscapePanel(&panels.transform());
+    // The panels are the cutscene view of every split; the level's splits are all single-frame,
+    // so the view stays at its place (the move still takes the split's time).
+    flow.cutsceneControl.cutscene1 = &panels.transform();
+    flow.cutsceneControl.cutscene1EndX = kRoomCamera.x;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L083") { BuildLevel(); }
