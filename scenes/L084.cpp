@@ -51,8 +51,8 @@ using Face = Scenes::Templates::WalkSpotOptions::Face;
 using engine::AnimatedProperty;
 
 void BuildRoom(engine::Transform* t, engine::Transform* camera) {
-    PlainArea("l084_wall_night_indigo", t, {0, 1.5f, 0}, {40, 17}, Color(0.36f, 0.38f, 0.56f, 1), -90);
-    PlainArea("l084_floor_boards_umber", t, {0, kGroundY - 1.0f, 0}, {40, 4.0f}, Color(0.5f, 0.4f, 0.34f, 1), -89);
+    PlainArea("l084_wall_night_indigo", t, {0, 1.5f, 0}, {40, 17}, Color(0.7f, 0.72f, 0.86f, 1), -90);
+    PlainArea("l084_floor_boards_umber", t, {0, kGroundY - 1.0f, 0}, {40, 4.0f}, Color(0.8f, 0.68f, 0.56f, 1), -89);
     PlainArea("l084_skirting_dark", t, {0, kGroundY + 1.0f, 0}, {40, 0.3f}, Color(0.26f, 0.22f, 0.24f, 1), -88);
     // The window: the sky behind it turns from night to day.
     auto& window = Place("Window", t, {kCurtainX, -1.4f, 0});
@@ -126,7 +126,7 @@ void BuildDesk(engine::Transform* t, engine::Transform* camera) {
     auto& deskAnimator = desk.AddComponent<engine::Animator>();
     deskAnimator.SetController(controller);
     // The cover: over the whole view, above the page.
-    auto& fade = PlainArea("l084_work_fade_black", camera, {0, 0, 10}, {40, 24}, Color(0.02f, 0.02f, 0.04f, 1), 900,
+    auto& fade = PlainArea("l084_work_fade_black", camera, {0, 0, 10}, {40, 24}, Color(0.02f, 0.02f, 0.04f, 0), 900,
                            Scenes::Templates::kPageSortingLayer);
     auto& item = Scenes::Templates::Touchable<Interaction::DeskInteractable>(desk.transform(), {3.0f, 3.0f}, {-1.0f, 1.5f, 0}, "Touch",
                                                                              "DeskTouch");
@@ -177,7 +177,7 @@ BedParts BuildBed(engine::Transform* bedroom) {
     bedAnimator.SetController(controller);
     auto& bed = bedObject.AddComponent<Bedroom::BedController>();
     bed.bedAnimator = &bedAnimator;
-    auto& item = Scenes::Templates::Touchable<Interaction::BedInteractable>(bedObject.transform(), {3.0f, 3.0f}, {2.6f, -0.2f, 0}, "Sleep",
+    auto& item = Scenes::Templates::Touchable<Interaction::BedInteractable>(bedObject.transform(), {3.0f, 3.0f}, {2.6f, -0.2f, 0}, "Touch",
                                                                             "BedTouch");
     item.interactableMoveTarget = &Scenes::Templates::WalkSpot("BedSpot", {kBedSpotX, kGroundY, 0}, {.endFace = Face::Left, .speed = 5.0f});
     return {&lying.transform(), &bed};
