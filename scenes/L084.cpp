@@ -60,7 +60,7 @@ void BuildRoom(engine::Transform* t, engine::Transform* camera) {
     auto& sky = Place("Sky", &window.transform(), {0, 0, 0});
     auto& night = PlainArea("l084_sky_night_navy", &sky.transform(), {0, 0, 0}, {4.6f, 4.0f}, Color(0.1f, 0.12f, 0.3f, 1), -79);
     night.gameObject().SetName("NightSky");
-    PlainArea("l084_moon_pale", &night.transform(), {1.2f, 1.0f, 0}, {0.7f, 0.7f}, Color(0.95f, 0.93f, 0.75f, 1), -78);
+    auto& moon = PlainArea("l084_moon_pale", &sky.transform(), {1.2f, 1.0f, 0}, {0.7f, 0.7f}, Color(0.95f, 0.93f, 0.75f, 1), -78);
     auto& day = PlainArea("l084_sky_morning_gold", &sky.transform(), {0, 0, 0}, {4.6f, 4.0f}, Color(1.0f, 0.84f, 0.55f, 1), -79);
     day.gameObject().SetName("DaySky");
     day.gameObject().SetActive(false);
@@ -70,6 +70,9 @@ void BuildRoom(engine::Transform* t, engine::Transform* camera) {
     auto dayClip = Scenes::Templates::Clip("L084SkyDay", 1.0f, true);
     dayClip->SetCurve("NightSky", AnimatedProperty::Active, {{0, 0}, {1, 0}});
     dayClip->SetCurve("DaySky", AnimatedProperty::Active, {{0, 1}, {1, 1}});
+    moon.gameObject().SetName("Moon");
+    nightClip->SetCurve("Moon", AnimatedProperty::Active, {{0, 1}, {1, 1}});
+    dayClip->SetCurve("Moon", AnimatedProperty::Active, {{0, 0}, {1, 0}});
     auto& skyAnimator = sky.AddComponent<engine::Animator>();
     skyAnimator.SetController(Scenes::Templates::TriggeredStates("L084Sky", {nightClip, dayClip}, {{"Day", "L084SkyDay"}}));
     auto& skyController = sky.AddComponent<Bedroom::SkyController>();

@@ -64,12 +64,12 @@ void BuildSheepGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
         auto& body = Place("Body", &sheepObject.transform(), {-kSheepRunX, 0, 0});
         body.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
         auto& box = body.AddComponent<engine::BoxCollider2D>();
-        box.SetSize({1.2f, 0.8f});
+        box.SetSize({1.4f, 0.8f});
         box.SetOffset({0, 0.4f});
         box.SetIsTrigger(true);
         body.AddComponent<SheepLocator>().parentSheep = &sheep;
-        PlainArea("l084_sheep_wool_white", &body.transform(), {0, 0.45f, 0}, {1.3f, 0.8f}, Color(0.98f, 0.98f, 0.96f, 1), kFieldOrder + 3);
-        PlainArea("l084_sheep_face_black", &body.transform(), {0.75f, 0.65f, 0}, {0.45f, 0.45f}, Color(0.15f, 0.14f, 0.16f, 1), kFieldOrder + 4);
+        PlainArea("l084_sheep_wool_white", &body.transform(), {0, 0.5f, 0}, {1.7f, 1.0f}, Color(0.98f, 0.98f, 0.96f, 1), kFieldOrder + 3);
+        PlainArea("l084_sheep_face_black", &body.transform(), {0.95f, 0.8f, 0}, {0.6f, 0.55f}, Color(0.15f, 0.14f, 0.16f, 1), kFieldOrder + 4);
         body.SetActive(false);
         auto& animator = sheepObject.AddComponent<engine::Animator>();
         animator.SetController(SheepController());
