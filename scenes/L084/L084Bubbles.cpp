@@ -65,7 +65,7 @@ void BuildThoughtBubbles(Codes::Modules::InputSystem::GameInput& input) {
     manager.snailBubble = snail;
     manager.babyBubble = baby;
     BuildSheepGame(*sheepContent, input);
-    (void)tightropeContent;
+    BuildTightropeGame(*tightropeContent, input);
     (void)snailContent;
     (void)babyContent;
 }

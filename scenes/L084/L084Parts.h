@@ -12,5 +12,6 @@ void BuildThoughtBubbles(Codes::Modules::InputSystem::GameInput& input);
 // The minigames, each in the content of its main bubble (uniform units, origin at the bubble's
 // centre).
 void BuildSheepGame(engine::Transform& content, Codes::Modules::InputSystem::GameInput& input);
+void BuildTightropeGame(engine::Transform& content, Codes::Modules::InputSystem::GameInput& input);
 
 }  // namespace Scenes::L084
