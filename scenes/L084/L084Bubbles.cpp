@@ -66,8 +66,8 @@ void BuildThoughtBubbles(Codes::Modules::InputSystem::GameInput& input) {
     manager.babyBubble = baby;
     BuildSheepGame(*sheepContent, input);
     BuildTightropeGame(*tightropeContent, input);
-    (void)snailContent;
-    (void)babyContent;
+    BuildSnailGame(*snailContent, input);
+    BuildBabyGame(*babyContent, input);
 }
 
 }  // namespace Scenes::L084

@@ -13,5 +13,7 @@ void BuildThoughtBubbles(Codes::Modules::InputSystem::GameInput& input);
 // centre).
 void BuildSheepGame(engine::Transform& content, Codes::Modules::InputSystem::GameInput& input);
 void BuildTightropeGame(engine::Transform& content, Codes::Modules::InputSystem::GameInput& input);
+void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::GameInput& input);
+void BuildBabyGame(engine::Transform& content, Codes::Modules::InputSystem::GameInput& input);
 
 }  // namespace Scenes::L084
