@@ -30,7 +30,7 @@ struct BubblePlace {
 };
 inline const BubblePlace kSheepBubble{{-8.5f, 2.2f, 0}, {8.0f, 6.2f}, {-12.6f, -3.0f, 0}, {-11.6f, -1.6f, 0}};
 inline const BubblePlace kTightropeBubble{{0.0f, 3.2f, 0}, {6.4f, 5.0f}, {-11.2f, -3.2f, 0}, {-9.0f, -0.4f, 0}};
-inline const BubblePlace kSnailBubble{{8.0f, 3.0f, 0}, {7.6f, 5.0f}, {-10.8f, -3.6f, 0}, {-4.0f, -0.6f, 0}};
+inline const BubblePlace kSnailBubble{{8.4f, 1.4f, 0}, {7.2f, 4.6f}, {-10.8f, -3.6f, 0}, {-4.0f, -0.6f, 0}};
 inline const BubblePlace kBabyBubble{{-0.6f, -2.6f, 0}, {6.2f, 3.8f}, {-11.6f, -4.2f, 0}, {-6.0f, -3.8f, 0}};
 
 // The sheep game, in the field's own units (the field is scaled into its bubble): sheep run from

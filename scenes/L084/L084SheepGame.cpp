@@ -49,6 +49,7 @@ void BuildSheepGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
     auto& field = Place("SheepField", &content, kSheepField);
     field.transform().SetLocalScale({kSheepFieldScale, kSheepFieldScale, 1});
     auto* t = &field.transform();
+    PlainArea("l084_sheep_night_sky_navy", t, {0, 6.2f, 0}, {17.6f, 14.0f}, Color(0.16f, 0.2f, 0.4f, 1), kFieldOrder - 1);
     PlainArea("l084_sheep_meadow_green", t, {0, -0.6f, 0}, {16.0f, 1.2f}, Color(0.45f, 0.72f, 0.4f, 1), kFieldOrder);
     PlainArea("l084_sheep_moon_pale", t, {5.5f, 11.0f, 0}, {1.2f, 1.2f}, Color(0.98f, 0.95f, 0.75f, 1), kFieldOrder);
 
@@ -84,7 +85,7 @@ void BuildSheepGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
     auto& show = Place("CounterShown", t, {-6.6f, 6.8f, 0});
     auto& textRoot = Place("CounterText", t, hide.transform().localPosition());
     auto& label = Scenes::Templates::Label("CounterLabel", &textRoot.transform(), {0, 0, 0}, "5", 22.0f, {2.4f, 2.4f}, kFieldOrder + 1,
-                                           Color(0.2f, 0.22f, 0.4f, 1));
+                                           Color(0.98f, 0.95f, 0.75f, 1));
     PlainArea("l084_sheep_bush_dark_green", t, {-6.6f, 0.6f, 0}, {2.6f, 2.0f}, Color(0.25f, 0.5f, 0.3f, 1), kFieldOrder + 2);
     counter.textRoot = &textRoot.transform();
     counter.hideTarget = &hide.transform();

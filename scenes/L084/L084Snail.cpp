@@ -68,9 +68,9 @@ void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
     auto& field = Place("SnailField", &content, {0, 0, 0});
     field.transform().SetLocalScale({kSnailFieldScale, kSnailFieldScale, 1});
     auto* t = &field.transform();
-    PlainArea("l084_snail_track_sand", t, {0, 0, 0}, {21.0f, 13.0f}, Color(0.93f, 0.86f, 0.66f, 1), kOrder);
+    PlainArea("l084_snail_track_sand", t, {0, 0, 0}, {20.0f, 12.6f}, Color(0.93f, 0.86f, 0.66f, 1), kOrder);
     auto& track = Place("SnailTrack", t, {0, 0, 0});
-    for (int i = -4; i <= 4; ++i)
+    for (int i = -1; i <= 2; ++i)
         PlainArea("l084_snail_track_dash_white", &track.transform(), {kTrackPeriod * static_cast<float>(i), -2.6f, 0}, {1.6f, 0.3f},
                   Color(1, 1, 1, 1), kOrder + 1);
     for (const auto& [name, y] : {std::pair{"SnailLaneTop", 3.3f}, std::pair{"SnailLaneBottom", -3.3f}})
@@ -91,7 +91,7 @@ void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
     manager.loopX = -kTrackPeriod;
     manager.spawnPoints.emplace_back(&Place("BillSpawn", t, {9.6f, 0.6f, 0}).transform());
     for (int i = 0; i < kBillCount; ++i) {
-        auto& bill = Place("Bill" + std::to_string(i), t, {11.5f, 0.6f, 0});
+        auto& bill = Place("Bill" + std::to_string(i), t, {9.4f, 0.6f, 0});
         auto& body = bill.AddComponent<engine::Rigidbody2D>();
         body.SetBodyType(engine::RigidbodyType2D::Kinematic);
         Scenes::Templates::Trigger(bill, {1.2f, 0.7f});
