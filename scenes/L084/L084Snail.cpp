@@ -112,6 +112,8 @@ void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
     PlainArea("l084_snail_body_olive", &snailObject.transform(), {0.4f, -0.5f, 0}, {2.4f, 0.6f}, Color(0.6f, 0.65f, 0.35f, 1), kOrder + 5);
     auto& house = PlainArea("l084_snail_house_purple", &snailObject.transform(), {-0.1f, 0.3f, 0}, {1.6f, 1.6f}, Color(0.55f, 0.35f, 0.7f, 1),
                             kOrder + 5);
+    // The house's own material carries its sink ("_SinkClip").
+    house.SetSharedMaterial(std::make_shared<engine::Material>());
     auto& sink = snailObject.AddComponent<L084HouseSink>();
     sink.house = &house;
     sink.restY = 0.3f;

@@ -28,6 +28,8 @@ void MidlifeCrisisMainActorController::InitActor() {
 L084LevelFlow* MidlifeCrisisMainActorController::Flow() {
     if (auto* f = flow_.get()) return f;
     if (auto* manager = Modules::GameManager::InstanceOrNull()) flow_ = dynamic_cast<L084LevelFlow*>(manager->GetCurrentFlow());
+    // Before the game manager holds the level's flow (a scene started on its own), the scene's.
+    if (!flow_) flow_ = engine::FindObjectOfType<L084LevelFlow>();
     return flow_.get();
 }
 

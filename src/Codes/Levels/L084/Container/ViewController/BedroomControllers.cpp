@@ -6,6 +6,7 @@
 #include "Codes/Levels/L084/MidlifeCrisisMainActorController.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
 namespace Codes::Levels::L084::Container::ViewController::Bedroom {
@@ -65,7 +66,10 @@ void SkyController::StartDay(EAdamState adamState) {
 
 namespace Codes::Levels::L084::Container::ViewController {
 
-void BedAnimatorStateBehavior::OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&, int) {
+void BedAnimatorStateBehavior::OnStateExit(engine::Animator& a, const engine::AnimatorStateInfo&, int) {
+    // Only the bed of the scene being played speaks to the level's container: a bed left over from
+    // a level being replaced would hand the new Adam his walking before he has got up.
+    if (!(a.gameObject().scene() == engine::SceneManager::GetActiveScene())) return;
     SendWhileLive(Command::ToggleMainSpineInputCommand(true));
 }
 
