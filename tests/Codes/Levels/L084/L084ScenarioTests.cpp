@@ -97,6 +97,20 @@ TEST_F(L084ScenarioTest, AnEndRequestBeforeInteractionIsNotTaken) {
     EXPECT_FALSE(LevelFlow().IsInState("End"));
 }
 
+TEST_F(L084ScenarioTest, AfterAnEndByTheSheepTheMorningNeitherComesNorUnlocksAndExitStays) {
+    Load();
+    auto& sky = Find<Bedroom::SkyController>();
+    Send<TryEndLevelCommand>();  // the 25th sheep
+    ASSERT_TRUE(LevelFlow().IsInState("End"));
+    sky.timeUntilDay = 0.1f;
+    StepSeconds(0.5);
+    EXPECT_EQ(Count("L084_A3"), 0u);
+    ASSERT_TRUE(StepUntil([this] { return LevelFlow().IsInState("Exit"); }, 4.0));
+    Send<TryEndLevelCommand>();
+    EXPECT_TRUE(LevelFlow().IsInState("Exit"));
+    EXPECT_EQ(Count("- enter End "), 1u);
+}
+
 TEST_F(L084ScenarioTest, GettingUpSwitchesTheFourGamesOffInOrderAndWorkingDoesNothing) {
     Load();
     Switch(EMiniGame::Tightrope, EMiniGameState::On);
