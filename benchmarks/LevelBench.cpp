@@ -186,6 +186,8 @@ void BM_L077IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L077");
 BENCHMARK(BM_L077IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L078IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L078"); }
 BENCHMARK(BM_L078IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L084IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L084"); }
+BENCHMARK(BM_L084IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
