@@ -119,15 +119,8 @@ void BuildDesk(engine::Transform* t, engine::Transform* camera) {
     emptyClip->SetCurve("WorkingAdam", AnimatedProperty::Active, {{0, 0}, {1, 0}});
     auto seatedClip = Scenes::Templates::Clip("L084DeskSeated", 1.0f, true);
     seatedClip->SetCurve("WorkingAdam", AnimatedProperty::Active, {{0, 1}, {1, 1}});
-    auto controller = std::make_shared<engine::AnimatorController>("L084Desk");
-    controller->AddParameter("Sit", engine::AnimatorControllerParameterType::Bool);
-    auto& layer = controller->AddLayer("Base Layer");
-    auto& empty = layer.AddState("Empty", emptyClip);
-    auto& seated = layer.AddState("Seated", seatedClip);
-    empty.AddTransition("Seated").If("Sit");
-    seated.AddTransition("Empty").IfNot("Sit");
     auto& deskAnimator = desk.AddComponent<engine::Animator>();
-    deskAnimator.SetController(controller);
+    deskAnimator.SetController(BoolStates("L084Desk", "Sit", "Empty", emptyClip, "Seated", seatedClip));
     // The cover: over the whole view, above the page.
     auto& fade = PlainArea("l084_work_fade_black", camera, {0, 0, 10}, {40, 24}, Color(0.02f, 0.02f, 0.04f, 0), 900,
                            Scenes::Templates::kPageSortingLayer);

@@ -48,9 +48,7 @@ void BuildNote(engine::GameObject& root) {
 // The baby in its cradle at the left of the bubble, crying its fans of noise to the right; the
 // bottle above and behind it, out of every fan's way, kept inside the bubble by four walls.
 void BuildBabyGame(engine::Transform& content, Codes::Modules::InputSystem::GameInput& input) {
-    auto& field = Place("BabyField", &content, {0, 0, 0});
-    field.transform().SetLocalScale({kBabyFieldScale, kBabyFieldScale, 1});
-    auto* t = &field.transform();
+    auto* t = GameField(content, "BabyField", kBabyFieldScale);
     PlainArea("l084_baby_nursery_peach", t, {0, 0, 0}, {19.6f, 11.6f}, Color(0.98f, 0.86f, 0.78f, 1), kOrder);
     for (const auto& [name, at, size] : {std::tuple{"BabyWallLeft", Vector3{-10.3f, 0, 0}, Vector2{1, 12}},
                                          std::tuple{"BabyWallRight", Vector3{10.3f, 0, 0}, Vector2{1, 12}},
@@ -67,15 +65,8 @@ void BuildBabyGame(engine::Transform& content, Codes::Modules::InputSystem::Game
     still->SetCurve("BabyWave", AnimatedProperty::LocalRotationZ, {{0, 0}, {1, 0}});
     auto sway = Scenes::Templates::Clip("L084WaveSway", 1.0f, true);
     sway->SetCurve("BabyWave", AnimatedProperty::LocalRotationZ, {{0, -8}, {0.5f, 8}, {1, -8}});
-    auto controller = std::make_shared<engine::AnimatorController>("L084BabyWave");
-    controller->AddParameter("Sway", engine::AnimatorControllerParameterType::Bool);
-    auto& layer = controller->AddLayer("Base Layer");
-    auto& stillState = layer.AddState("Still", still);
-    auto& swayState = layer.AddState("Sway", sway);
-    stillState.AddTransition("Sway").If("Sway");
-    swayState.AddTransition("Still").IfNot("Sway");
     auto& waveAnimator = group.AddComponent<engine::Animator>();
-    waveAnimator.SetController(controller);
+    waveAnimator.SetController(BoolStates("L084BabyWave", "Sway", "Still", still, "Sway", sway));
     auto& mouth = Place("BabyMouth", t, {-5.4f, -1.2f, 0});
 
     auto& managerObject = Place("BabyGameManager", t, {0, 0, 0});

@@ -53,6 +53,25 @@ std::pair<MiniGameBubble*, engine::Transform*> BubbleChain(const std::string& na
 
 }  // namespace
 
+engine::Transform* GameField(engine::Transform& content, const std::string& name, float scale) {
+    auto& field = Place(name, &content, {0, 0, 0});
+    field.transform().SetLocalScale({scale, scale, 1});
+    return &field.transform();
+}
+
+std::shared_ptr<engine::AnimatorController> BoolStates(const std::string& name, const std::string& boolName, const char* offState,
+                                                       std::shared_ptr<engine::AnimationClip> offClip, const char* onState,
+                                                       std::shared_ptr<engine::AnimationClip> onClip) {
+    auto controller = std::make_shared<engine::AnimatorController>(name);
+    controller->AddParameter(boolName, engine::AnimatorControllerParameterType::Bool);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& off = layer.AddState(offState, std::move(offClip));
+    auto& on = layer.AddState(onState, std::move(onClip));
+    off.AddTransition(onState).If(boolName);
+    on.AddTransition(offState).IfNot(boolName);
+    return controller;
+}
+
 void BuildThoughtBubbles(Codes::Modules::InputSystem::GameInput& input) {
     auto [sheep, sheepContent] = BubbleChain("SheepBubble", kSheepBubble);
     auto [tightrope, tightropeContent] = BubbleChain("TightropeBubble", kTightropeBubble);

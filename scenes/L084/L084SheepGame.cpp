@@ -46,9 +46,8 @@ std::shared_ptr<engine::AnimatorController> SheepController() {
 }  // namespace
 
 void BuildSheepGame(engine::Transform& content, Codes::Modules::InputSystem::GameInput& input) {
-    auto& field = Place("SheepField", &content, kSheepField);
-    field.transform().SetLocalScale({kSheepFieldScale, kSheepFieldScale, 1});
-    auto* t = &field.transform();
+    auto* t = GameField(content, "SheepField", kSheepFieldScale);
+    t->SetLocalPosition(kSheepField);
     PlainArea("l084_sheep_night_sky_navy", t, {0, 6.2f, 0}, {17.6f, 14.0f}, Color(0.16f, 0.2f, 0.4f, 1), kFieldOrder - 1);
     PlainArea("l084_sheep_meadow_green", t, {0, -0.6f, 0}, {16.0f, 1.2f}, Color(0.45f, 0.72f, 0.4f, 1), kFieldOrder);
     PlainArea("l084_sheep_moon_pale", t, {5.5f, 11.0f, 0}, {1.2f, 1.2f}, Color(0.98f, 0.95f, 0.75f, 1), kFieldOrder);

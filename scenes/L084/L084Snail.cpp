@@ -65,9 +65,7 @@ engine::ParticleSystem& Puff(const std::string& name, engine::Transform* parent,
 // The race: the track's dashes scrolling left, the fire at the left end, the snail in its lane
 // between two walls, and the bills coming in from the right along the lane.
 void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::GameInput& input) {
-    auto& field = Place("SnailField", &content, {0, 0, 0});
-    field.transform().SetLocalScale({kSnailFieldScale, kSnailFieldScale, 1});
-    auto* t = &field.transform();
+    auto* t = GameField(content, "SnailField", kSnailFieldScale);
     PlainArea("l084_snail_track_sand", t, {0, 0, 0}, {20.0f, 12.6f}, Color(0.93f, 0.86f, 0.66f, 1), kOrder);
     auto& track = Place("SnailTrack", t, {0, 0, 0});
     for (int i = -1; i <= 2; ++i)
@@ -121,15 +119,8 @@ void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
     still->SetCurve("", AnimatedProperty::LocalScaleY, {{0, 1}, {1, 1}});
     auto crawl = Scenes::Templates::Clip("L084SnailCrawl", 0.5f, true);
     crawl->SetCurve("", AnimatedProperty::LocalScaleY, {{0, 1}, {0.25f, 0.92f}, {0.5f, 1}});
-    auto controller = std::make_shared<engine::AnimatorController>("L084Snail");
-    controller->AddParameter("Moving", engine::AnimatorControllerParameterType::Bool);
-    auto& layer = controller->AddLayer("Base Layer");
-    auto& stillState = layer.AddState("Still", still);
-    auto& crawlState = layer.AddState("Crawl", crawl);
-    stillState.AddTransition("Crawl").If("Moving");
-    crawlState.AddTransition("Still").IfNot("Moving");
     auto& animator = snailObject.AddComponent<engine::Animator>();
-    animator.SetController(controller);
+    animator.SetController(BoolStates("L084Snail", "Moving", "Still", still, "Crawl", crawl));
     auto& mover = snailObject.AddComponent<Codes::Levels::Common::Characters::Mover::SmoothMoverController>();
     mover.rb2d = &body;
     auto& actor = snailObject.AddComponent<SnailActorController>();
