@@ -5,6 +5,7 @@
 // baby's fan and a hit; the tightrope's fall at its threshold; a second visit's fresh model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -414,6 +415,35 @@ TEST_F(L084ScenarioTest, OneHitLaunchesTheBottleLocksItAndSwitchesTheGameOffOneA
     Switch(EMiniGame::Baby, EMiniGameState::On);
     EXPECT_FALSE(bottle.lockout);
     EXPECT_TRUE(bottle.hurtTrigger->enabled());
+}
+
+TEST_F(L084ScenarioTest, TheNoteSpawnerRunsOnlyWithTheBabyAndSpreadsAFixedBurstEvenly) {
+    Load();
+    auto& spawner = *engine::FindObjectOfType<NoteSpawnerController>(true);
+    EXPECT_FALSE(spawner.gameObject().activeSelf());
+    spawner.noteBurst = {3, 3};
+    Switch(EMiniGame::Baby, EMiniGameState::On);
+    ASSERT_TRUE(spawner.gameObject().activeSelf());
+    StepSeconds(4.9);
+    auto notes = [] { return engine::FindObjectsOfType<engine::Transform>(); };
+    std::vector<float> angles;
+    for (auto* t : notes())
+        if (t->gameObject().name().find("L084MusicNote") != std::string::npos && !t->parent()) angles.push_back(t->eulerAngles().z);
+    EXPECT_TRUE(angles.empty());
+    StepSeconds(0.2);
+    for (auto* t : notes())
+        if (t->gameObject().name().find("L084MusicNote") != std::string::npos && !t->parent()) angles.push_back(t->eulerAngles().z);
+    ASSERT_EQ(angles.size(), 3u);
+    std::sort(angles.begin(), angles.end());
+    EXPECT_NEAR(angles[1] - angles[0], 120.0f, 0.05f);
+    EXPECT_NEAR(angles[2] - angles[1], 120.0f, 0.05f);
+    // Off and On again within the countdown: it goes on where it stopped.
+    Switch(EMiniGame::Baby, EMiniGameState::Off);
+    EXPECT_FALSE(spawner.gameObject().activeSelf());
+    const float left = spawner.noteSpawnTimer;
+    StepSeconds(1.0);
+    Switch(EMiniGame::Baby, EMiniGameState::On);
+    EXPECT_FLOAT_EQ(spawner.noteSpawnTimer, left);
 }
 
 // ---- The tightrope.
