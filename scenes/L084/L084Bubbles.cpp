@@ -61,7 +61,8 @@ engine::Transform* GameField(engine::Transform& content, const std::string& name
 
 std::shared_ptr<engine::AnimatorController> BoolStates(const std::string& name, const std::string& boolName, const char* offState,
                                                        std::shared_ptr<engine::AnimationClip> offClip, const char* onState,
-                                                       std::shared_ptr<engine::AnimationClip> onClip) {
+                                                       std::shared_ptr<engine::AnimationClip> onClip,
+                                                       const std::function<void(engine::AnimatorState&)>& setUpOnState) {
     auto controller = std::make_shared<engine::AnimatorController>(name);
     controller->AddParameter(boolName, engine::AnimatorControllerParameterType::Bool);
     auto& layer = controller->AddLayer("Base Layer");
@@ -69,6 +70,7 @@ std::shared_ptr<engine::AnimatorController> BoolStates(const std::string& name, 
     auto& on = layer.AddState(onState, std::move(onClip));
     off.AddTransition(onState).If(boolName);
     on.AddTransition(offState).IfNot(boolName);
+    if (setUpOnState) setUpOnState(on);
     return controller;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The thought bubbles of the midlife crisis and the minigames inside them.
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,10 +20,11 @@ void BuildThoughtBubbles(Codes::Modules::InputSystem::GameInput& input);
 engine::Transform* GameField(engine::Transform& content, const std::string& name, float scale);
 
 // An animator controller of two states, `offState` (the default) and `onState`, between which
-// the bool parameter `boolName` moves at once.
+// the bool parameter `boolName` moves at once; `setUpOnState` may add to the on state.
 std::shared_ptr<engine::AnimatorController> BoolStates(const std::string& name, const std::string& boolName, const char* offState,
                                                        std::shared_ptr<engine::AnimationClip> offClip, const char* onState,
-                                                       std::shared_ptr<engine::AnimationClip> onClip);
+                                                       std::shared_ptr<engine::AnimationClip> onClip,
+                                                       const std::function<void(engine::AnimatorState&)>& setUpOnState = {});
 
 // The minigames, each in the content of its main bubble (uniform units, origin at the bubble's
 // centre).

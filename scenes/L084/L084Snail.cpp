@@ -3,6 +3,7 @@
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
 #include "Codes/Levels/L084/Container/ViewController/SnailGameControllers.h"
 #include "engine/animator/Animator.h"
+#include "engine/animator/StateMachineBehaviour.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -43,6 +44,22 @@ public:
         p.y = restY - sink * height;
         r->transform().SetLocalPosition(p);
     }
+};
+
+// The crawl state's scene event: the rainbow trail streams while the snail crawls.
+class L084TrailWhileCrawling : public engine::StateMachineBehaviour {
+public:
+    explicit L084TrailWhileCrawling(engine::Ref<RainbowTrail> trail) : trail_(std::move(trail)) {}
+    const char* TypeName() const override { return "L084TrailWhileCrawling"; }
+    void OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) override {
+        if (auto* t = trail_.get()) t->ToggleTrail(true);
+    }
+    void OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&, int) override {
+        if (auto* t = trail_.get()) t->ToggleTrail(false);
+    }
+
+private:
+    engine::Ref<RainbowTrail> trail_;
 };
 
 engine::ParticleSystem& Puff(const std::string& name, engine::Transform* parent, const Vector3& at, const Color& color, float rate, bool loop) {
@@ -119,8 +136,24 @@ void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
     still->SetCurve("", AnimatedProperty::LocalScaleY, {{0, 1}, {1, 1}});
     auto crawl = Scenes::Templates::Clip("L084SnailCrawl", 0.5f, true);
     crawl->SetCurve("", AnimatedProperty::LocalScaleY, {{0, 1}, {0.25f, 0.92f}, {0.5f, 1}});
+    // The trail behind the snail, streaming while it crawls (the crawl state switches it).
+    auto& trailObject = Place("RainbowTrail", t, {0, 0, 0});
+    auto& line = trailObject.AddComponent<engine::LineRenderer>();
+    line.SetSharedMaterial(std::make_shared<engine::Material>());
+    line.SetStartWidth(0.12f);
+    line.SetEndWidth(0.04f);
+    line.SetStartColor(Color(1.0f, 0.3f, 0.3f, 1));
+    line.SetEndColor(Color(0.4f, 0.5f, 1.0f, 1));
+    line.SetSortingOrder(kOrder + 4);
+    line.SetUseWorldSpace(true);
+    auto& trail = trailObject.AddComponent<RainbowTrail>();
+    trail.trailLine = &line;
+    trail.snailTransform = &snailObject.transform();
+    trail.shiftDistance = 0.5f;
     auto& animator = snailObject.AddComponent<engine::Animator>();
-    animator.SetController(BoolStates("L084Snail", "Moving", "Still", still, "Crawl", crawl));
+    const engine::Ref<RainbowTrail> trailRef(&trail);
+    animator.SetController(BoolStates("L084Snail", "Moving", "Still", still, "Crawl", crawl,
+                                      [trailRef](engine::AnimatorState& on) { on.AddBehaviour<L084TrailWhileCrawling>(trailRef); }));
     auto& mover = snailObject.AddComponent<Codes::Levels::Common::Characters::Mover::SmoothMoverController>();
     mover.rb2d = &body;
     auto& actor = snailObject.AddComponent<SnailActorController>();
@@ -130,18 +163,6 @@ void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
     actor.houseParticles = &Puff("HouseSparkle", &snailObject.transform(), {0, 0.8f, 0}, Color(0.85f, 0.75f, 1.0f, 1), 0.0f, false);
     actor.inputController = &input;
 
-    // The trail behind the snail (switched by the scene's events only; none switches it here).
-    auto& trailObject = Place("RainbowTrail", t, {0, 0, 0});
-    auto& line = trailObject.AddComponent<engine::LineRenderer>();
-    line.SetSharedMaterial(std::make_shared<engine::Material>());
-    line.SetStartWidth(0.12f);
-    line.SetEndWidth(0.04f);
-    line.SetStartColor(Color(1.0f, 0.3f, 0.3f, 1));
-    line.SetEndColor(Color(0.4f, 0.5f, 1.0f, 1));
-    line.SetSortingOrder(kOrder + 4);
-    auto& trail = trailObject.AddComponent<RainbowTrail>();
-    trail.trailLine = &line;
-    trail.snailTransform = &snailObject.transform();
 }
 
 }  // namespace Scenes::L084

@@ -380,6 +380,25 @@ TEST_F(L084ScenarioTest, TheTrackWrapsByItsPeriodAndTheSpeedRampsFromThreeToFour
     EXPECT_NEAR(manager.scrollSpeed, 4.0f, 1e-4f);
 }
 
+TEST_F(L084ScenarioTest, TheRainbowTrailStreamsWhileTheSnailCrawlsAndCollapsesWhenItStops) {
+    Load();
+    Switch(EMiniGame::Snail, EMiniGameState::On);
+    auto& snail = Find<SnailGame::SnailActorController>();
+    auto& trail = Find<Gameplay::SnailGame::RainbowTrail>();
+    StepSeconds(0.1);
+    EXPECT_FALSE(trail.on);
+    snail.OnPerformMove({1, 0});
+    StepSeconds(0.2);
+    ASSERT_TRUE(trail.on);
+    const auto head = snail.transform().position();
+    EXPECT_NEAR(trail.linePositions[0].x, head.x, 0.2f);
+    EXPECT_NEAR(trail.linePositions[1].x, trail.linePositions[0].x - trail.shiftDistance, 0.2f);
+    snail.OnCancelMove({0, 0});
+    StepSeconds(0.2);
+    EXPECT_FALSE(trail.on);
+    for (const auto& p : trail.linePositions) EXPECT_EQ(p.x, 0.0f);
+}
+
 // ---- The baby.
 
 TEST_F(L084ScenarioTest, AFanOfFourAtBaseZeroAndSpacingTwentyFliesAtMinusThirtyToThirty) {

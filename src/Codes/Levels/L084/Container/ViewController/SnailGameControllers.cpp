@@ -79,15 +79,22 @@ void RainbowTrail::ShiftTrail() {
     if (linePositions.empty()) return;
     for (std::size_t i = linePositions.size() - 1; i >= 1; --i) linePositions[i] = linePositions[i - 1] + engine::Vector3{-shiftDistance, 0, 0};
     if (auto* snail = snailTransform.get()) linePositions[0] = snail->position();
-    if (auto* line = trailLine.get()) line->SetPositions(linePositions);
+    HandToLine();
 }
 
 void RainbowTrail::ToggleTrail(bool value) {
     on = value;
     if (value) return;
     timer = 0.0f;
-    linePositions.assign(static_cast<std::size_t>(std::max(numPositions, 0)), engine::Vector3{0, 0, 0});
-    if (auto* line = trailLine.get()) line->SetPositions(linePositions);
+    std::fill(linePositions.begin(), linePositions.end(), engine::Vector3{0, 0, 0});
+    HandToLine();
+}
+
+void RainbowTrail::HandToLine() {
+    // Point by point: the line keeps its count, so a shift allocates nothing.
+    auto* line = trailLine.get();
+    if (!line) return;
+    for (std::size_t i = 0; i < linePositions.size(); ++i) line->SetPosition(static_cast<int>(i), linePositions[i]);
 }
 
 }  // namespace Codes::Levels::L084::Gameplay::SnailGame

@@ -70,6 +70,9 @@ public:
     void Update() override;
     void ShiftTrail();
     void ToggleTrail(bool value);
+
+private:
+    void HandToLine();
 };
 
 }  // namespace Codes::Levels::L084::Gameplay::SnailGame
