@@ -17,6 +17,7 @@
 #include "Codes/Levels/L084/Container/ViewController/SheepGameControllers.h"
 #include "Codes/Levels/L084/Container/ViewController/SnailGameControllers.h"
 #include "Codes/Levels/L084/Container/ViewController/TightropeActorController.h"
+#include "Codes/Levels/L084/Interaction/BedroomInteractables.h"
 #include "Codes/Levels/L084/L084LevelFlow.h"
 #include "Codes/Levels/L084/MidlifeCrisisMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
@@ -137,6 +138,50 @@ TEST_F(L084ScenarioTest, ASwitchOfAGameOutsideTheEnumSetsNothing) {
     Load();
     EXPECT_THROW(Switch(static_cast<EMiniGame>(7), EMiniGameState::On), std::out_of_range);
     for (EMiniGame g : {EMiniGame::Tightrope, EMiniGame::Snail, EMiniGame::Baby}) EXPECT_EQ(Model().StateOf(g)->Value(), EMiniGameState::Off);
+}
+
+// ---- The bedroom.
+
+TEST_F(L084ScenarioTest, TheCurtainSwapsAtItsPunchsPeakWithItsTriggerOffUntilThePunchEnds) {
+    Load();
+    auto& curtain = Find<Interaction::CurtainInteractable>();
+    ASSERT_TRUE(curtain.opened);
+    curtain.ToggleCurtain();
+    EXPECT_FALSE(curtain.interactionTrigger->enabled());
+    EXPECT_TRUE(curtain.openedCurtain->gameObject().activeSelf());
+    StepSeconds(0.15);
+    EXPECT_FALSE(curtain.openedCurtain->gameObject().activeSelf());
+    EXPECT_TRUE(curtain.closedCurtain->gameObject().activeSelf());
+    EXPECT_FALSE(curtain.interactionTrigger->enabled());
+    StepSeconds(0.1);
+    EXPECT_TRUE(curtain.interactionTrigger->enabled());
+    EXPECT_NEAR(curtain.punchPoint->localScale().x, 1.0f, 1e-4f);
+}
+
+TEST_F(L084ScenarioTest, ASpellOfWorkHidesAdamTakesThirtySecondsOffTheNightUnderCoverAndUnlocksAtSix) {
+    Load();
+    auto& desk = Find<Interaction::DeskInteractable>();
+    auto& adam = Find<MidlifeCrisisMainActorController>();
+    auto& sky = Find<Bedroom::SkyController>();
+    desk.mainController = &adam;
+    const float night = sky.timeUntilDay;
+    desk.OnArrivedAtDesk();
+    EXPECT_FALSE(adam.gameObject().activeSelf());
+    EXPECT_FALSE(adam.spineInputEnabled);
+    EXPECT_TRUE(desk.deskAnimator->GetBool("Sit"));
+    StepSeconds(4.9);
+    EXPECT_NEAR(desk.fadeFilter->color().a, 1.0f, 1e-3f);
+    EXPECT_FALSE(adam.gameObject().activeSelf());
+    StepSeconds(0.2);
+    EXPECT_TRUE(adam.gameObject().activeSelf());
+    EXPECT_TRUE(adam.spineInputEnabled);
+    EXPECT_FALSE(desk.deskAnimator->GetBool("Sit"));
+    EXPECT_NEAR(sky.timeUntilDay, night - 5.1f - 30.0f, 0.05f);
+    EXPECT_EQ(Count("L084_A2"), 0u);
+    StepSeconds(1.0);
+    EXPECT_EQ(Count("Achievement: L084_A2 is unlocked!"), 1u);
+    EXPECT_NEAR(desk.fadeFilter->color().a, 0.0f, 1e-3f);
+    EXPECT_EQ(Model().adamState.Value(), EAdamState::InBed);  // the desk never changes it
 }
 
 // ---- The bubbles.
