@@ -184,6 +184,30 @@ TEST_F(L084ScenarioTest, ASpellOfWorkHidesAdamTakesThirtySecondsOffTheNightUnder
     EXPECT_EQ(Model().adamState.Value(), EAdamState::InBed);  // the desk never changes it
 }
 
+TEST_F(L084ScenarioTest, AdamGetsUpOnlyFromBedOutsideASplitAndWalksOnlyOnceTheGetUpIsOver) {
+    Load();
+    auto& adam = Find<MidlifeCrisisMainActorController>();
+    auto& flow = LevelFlow();
+    // In bed, a split running: nothing.
+    flow.PlayStateSplit(0.0f).Forget();
+    adam.PerformInteraction();
+    EXPECT_EQ(Model().adamState.Value(), EAdamState::InBed);
+    ASSERT_TRUE(StepUntil([&flow] { return !flow.CutsceneSplitting(); }, 3.0));
+    adam.PerformInteraction();
+    EXPECT_EQ(Model().adamState.Value(), EAdamState::Walking);
+    // Up, the get-up still playing: neither the interaction nor the move does anything.
+    EXPECT_FALSE(adam.spineInputEnabled);
+    adam.PerformInteraction();
+    EXPECT_EQ(Count("Adam state became: Walking"), 1u);
+    // The bed's get-up state is left 1 s after "WakeUp": the walking input is his.
+    ASSERT_TRUE(StepUntil([&adam] { return adam.spineInputEnabled; }, 1.5));
+    EXPECT_TRUE(adam.gameObject().activeSelf());
+    // Back in bed: the walking input goes off at once, the sheep game runs again.
+    Send<SwitchAdamStateCommand>(EAdamState::InBed);
+    EXPECT_FALSE(adam.spineInputEnabled);
+    EXPECT_EQ(Model().sheepGameState.Value(), EMiniGameState::On);
+}
+
 // ---- The bubbles.
 
 TEST_F(L084ScenarioTest, ABubbleChainOpensAtZeroPointTwoPointFourAndClosesAtZeroPointFourPointEight) {
