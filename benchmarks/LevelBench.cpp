@@ -194,6 +194,8 @@ void BM_L082IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L082");
 BENCHMARK(BM_L082IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L083IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L083"); }
 BENCHMARK(BM_L083IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L084IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L084"); }
+BENCHMARK(BM_L084IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L085IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L085"); }
 BENCHMARK(BM_L085IdleFrame)->Unit(benchmark::kMicrosecond);
 

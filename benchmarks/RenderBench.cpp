@@ -160,6 +160,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L082/Container/InStoryContainer.h"
 #include "Codes/Levels/L082/Container/ViewController/FlammableItems/FlammableItems.h"
 #include "Codes/Levels/L083/Container/WaitForScoldingContainer.h"
+#include "Codes/Levels/L084/L084LevelFlow.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -548,9 +549,31 @@ void BM_RenderL083EscapeSplit1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL083EscapeSplit1280x720)->Unit(benchmark::kMillisecond);
 
+// L084 with all four thought bubbles open over Adam's bed (the sheep running, the tightrope
+// walker, the snail race with its bills, the crying baby's noises), which the idle play never
+// opens: its busiest picture.
+void BM_RenderL084AllBubbles1280x720(benchmark::State& state) {
+    namespace L084 = Codes::Levels::L084;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    LoadLevel(e, "L084");
+    e.step(60 * 8);  // in "Interaction", the sheep running
+    auto* flow = engine::FindObjectOfType<L084::L084LevelFlow>();
+    if (!L084::Container::MidlifeCrisisContainer::LiveModel() || !flow) {
+        state.SkipWithError("L084 has no model or flow");
+        return;
+    }
+    L084::Container::MidlifeCrisisContainerUser& user = *flow;
+    for (auto game : {L084::EMiniGame::Tightrope, L084::EMiniGame::Snail, L084::EMiniGame::Baby})
+        user.Send<L084::Container::Command::SwitchMiniGameStateCommand>(game, L084::EMiniGameState::On);
+    e.step(60 * 5);  // the bubbles open, the first bills and noises out
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL084AllBubbles1280x720)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const char* scene :
-         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L085", "BenchCrowd1000"}) {
+         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "BenchCrowd1000"}) {
         const std::string name = scene;
         benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name).c_str(),
                                      [name](benchmark::State& s) { LevelBusiestFrame(s, name, false); })
