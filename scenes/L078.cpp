@@ -299,11 +299,19 @@ std::shared_ptr<engine::Prefab> MazeGame() {
         auto& picture = Place("MazeAdamPicture", &adamObject.transform(), {0, 0, 0});
         GamePicture("l078_maze_adam_face_skin", &picture.transform(), {0, 0, 0}, {0.8f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), 635);
         GamePicture("l078_maze_adam_hair_brown", &picture.transform(), {-0.1f, 0.3f, 0}, {0.6f, 0.2f}, Color(0.35f, 0.22f, 0.12f, 1), 636);
-        GamePicture("l078_maze_adam_mouth_red", &picture.transform(), {0.3f, -0.1f, 0}, {0.25f, 0.15f}, Color(0.8f, 0.2f, 0.2f, 1), 637);
+        // The running animation under the picture: the mouth opens and shuts.
+        auto& animated = Place("MazeAdamAnimator", &picture.transform(), {0, 0, 0});
+        auto& mouth = GamePicture("l078_maze_adam_mouth_red", &animated.transform(), {0.3f, -0.1f, 0}, {0.25f, 0.15f}, Color(0.8f, 0.2f, 0.2f, 1), 637);
+        auto run = Clip("Run", 0.3f, true);
+        run->SetCurve(mouth.gameObject().name(), engine::AnimatedProperty::LocalScaleY, {{0, 1}, {0.15f, 0.2f}, {0.3f, 1}});
+        auto runController = std::make_shared<engine::AnimatorController>("L078MazeAdam");
+        runController->AddLayer("Base Layer").AddState("Run", run);
+        auto& adamAnimator = animated.AddComponent<engine::Animator>();
+        adamAnimator.SetController(runController);
         auto& adamInput = adamObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
         auto& adam = adamObject.AddComponent<AdamPacManController>();
         adam.inputController = &adamInput;
-        adam.picture = &picture.transform();
+        adam.adamPacManAnimator = &adamAnimator;
         adam.isSetMainActor = false;
         game.pacManPlayer = &adam;
 

@@ -192,12 +192,12 @@ TEST_F(L078MazeTest, AdamReversesInCorridorsAndTurnsOnlyAtCentres) {
     EXPECT_NEAR(adam->transform().position().x, corner.x, 1e-5) << "snapped to the centre";
     StepSeconds(0.05);
     EXPECT_EQ(adam->facingState.Value(), AdamPacManController::EFacingState::Stop);
-    EXPECT_EQ(adam->animationSpeed, 0.0f);
-    EXPECT_FLOAT_EQ(adam->picture->localScale().x, -1.0f) << "the picture keeps its last turn";
+    EXPECT_EQ(adam->adamPacManAnimator->speed(), 0.0f);
+    EXPECT_FLOAT_EQ(adam->adamPacManAnimator->transform().parent()->localScale().x, -1.0f) << "the picture keeps its last turn";
     adam->OnStartPerformDown(true);
     StepSeconds(0.1);
     EXPECT_TRUE(SameDirection(adam->CurrentDirection(), {0, -1}));
-    EXPECT_EQ(adam->animationSpeed, 1.0f);
+    EXPECT_EQ(adam->adamPacManAnimator->speed(), 1.0f);
 }
 
 // The aim by type, with ties to the earlier way; Pokey aims at Adam only within 10 units.
