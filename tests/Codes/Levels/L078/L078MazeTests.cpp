@@ -15,6 +15,7 @@
 #include "Codes/Levels/L078/WaitFeverMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/GameManager.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 
@@ -300,6 +301,32 @@ TEST_F(L078MazeTest, GhostsWaitTurnEdibleBlinkAndLeaveTheRoom) {
     orange->durationInRoom = 1.0f;
     User().Send<Container::Command::BroadcastPacManGameStateCommand>(EGhostState::Wandering);
     EXPECT_FLOAT_EQ(orange->durationInRoom, 0.0f);
+}
+
+// A ghost without a patrol route is named when its game shows, and still leaves the room and
+// roams: no pick from an empty route.
+TEST_F(L078MazeTest, AGhostWithoutARouteIsReportedAndStillRoams) {
+    Load();
+    auto* copy = Find<DreamArcadeGamesController>().gameInstances[1].get();
+    ASSERT_NE(copy, nullptr);
+    PacManGhostController* pokey = nullptr;
+    for (auto* g : copy->GetComponentsInChildren<PacManGhostController>(true))
+        if (g->ghostType == PacManGhostController::EGhostType::Pokey) pokey = g;
+    ASSERT_NE(pokey, nullptr);
+    pokey->separatingStateMovingPoints.clear();
+    pokey->durationInRoom = 0.0f;
+    std::vector<std::string> warnings;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& l) {
+        if (l.type == engine::LogType::Warning) warnings.push_back(l.text);
+    });
+    ASSERT_NE(ShowMaze(), nullptr);
+    engine::Log::RemoveSink(sink);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("the ghost " + pokey->gameObject().name() + " has no patrol route"), std::string::npos) << warnings[0];
+    const auto start = pokey->transform().position();
+    StepSeconds(6.0);
+    EXPECT_GT((pokey->transform().position() - start).magnitude(), 1.0f);
+    EXPECT_TRUE(Errors().empty());
 }
 
 // A ghost's catch ends the play; the maze Adam never becomes the level's main actor.

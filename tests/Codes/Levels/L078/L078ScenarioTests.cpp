@@ -394,6 +394,25 @@ TEST_F(L078ScenarioTest, TheBirdStartsOnItsFirstFlapAndACrashEndsThePlay) {
               &Find<WaitFeverMainActorController>());
 }
 
+// A bird that stops flapping falls onto the game's floor and crashes there: the play ends, so the
+// dream timer runs again (without a floor it would fall for ever and the dream never end).
+TEST_F(L078ScenarioTest, ABirdThatStopsFlappingCrashesOnTheFloor) {
+    Load();
+    auto& games = Find<DreamArcadeGamesController>();
+    SendPlay(ELevelStage::Dream1, true);
+    auto* bird = games.gameInstances[0]->GetComponentInChildren<AdamBirdController>();
+    ASSERT_NE(bird, nullptr);
+    StepSeconds(0.6);
+    bird->OnStartPerformInteraction(true);
+    bird->OnStartPerformInteraction(false);
+    const float startY = bird->transform().position().y;
+    ASSERT_TRUE(StepUntil([&] { return bird->GameState.Value() == EBirdGameState::HasEnded; }, 4.0))
+        << "the bird fell from " << startY << " to " << bird->transform().position().y << " without meeting anything";
+    EXPECT_GT(bird->transform().position().y, startY - 9.0f) << "it stopped on the floor, inside the game's screen";
+    EXPECT_EQ(LinesWith("L078: the bird crashes with a score of 0").size(), 1u);
+    ASSERT_TRUE(StepUntil([this] { return Logged("L078: the flappy bird game is over"); }, 1.5));
+}
+
 // The score stops at maxScore; the text turns the target colour when the score equals the target
 // and keeps it; passed pipes go one a frame, the older first.
 TEST_F(L078ScenarioTest, TheFlappyScoreCapsAndKeepsItsColourAndPipesGoOneAFrame) {

@@ -13,6 +13,7 @@
 #include "Codes/Levels/L078/WaitFeverMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/GameManager.h"
+#include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 
@@ -135,6 +136,26 @@ TEST_F(L078SpaceTest, TheLastAlienWinsOneFrameLaterAndUnlocksOnce) {
     EXPECT_TRUE(game->hasEnded());
     EXPECT_EQ(LinesWith("Achievement: L078_A2 is unlocked!").size(), 1u);
     EXPECT_FALSE(game->bulletsHolder->gameObject().activeSelf()) << "the alien bullets vanish with the end";
+}
+
+// An alien group that holds anything but the aliens could never empty: the game says so by the
+// group's name when it shows, and still builds and plays its grid.
+TEST_F(L078SpaceTest, AnAlienGroupHoldingAnotherObjectIsReported) {
+    Load();
+    auto* game = Copy();
+    ASSERT_NE(game, nullptr);
+    engine::GameObject::Create("StrayMarker", game->alienGroup.get());
+    std::vector<std::string> warnings;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& l) {
+        if (l.type == engine::LogType::Warning) warnings.push_back(l.text);
+    });
+    Show();
+    engine::Log::RemoveSink(sink);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(game->alienGroup->gameObject().name()), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("holds 1 other objects; the game cannot be won"), std::string::npos) << warnings[0];
+    EXPECT_EQ(game->alienControllers.size(), 15u);
+    EXPECT_TRUE(Errors().empty());
 }
 
 // The ship: no input for 2 s; one shot per press while reloading, the shot look until then; an
