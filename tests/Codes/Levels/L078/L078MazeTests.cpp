@@ -303,6 +303,42 @@ TEST_F(L078MazeTest, GhostsWaitTurnEdibleBlinkAndLeaveTheRoom) {
     EXPECT_FLOAT_EQ(orange->durationInRoom, 0.0f);
 }
 
+// The win: with one dot left just ahead of Adam (the ghosts kept in their room), the frame after
+// the one that takes the last dot away ends the play and unlocks "L078_A1", once.
+TEST_F(L078MazeTest, TheLastDotWinsOneFrameAfterItIsEaten) {
+    Load();
+    auto* copy = Find<DreamArcadeGamesController>().gameInstances[1].get();
+    ASSERT_NE(copy, nullptr);
+    for (auto* g : copy->GetComponentsInChildren<PacManGhostController>(true)) g->durationInRoom = 1000.0f;
+    auto* game = ShowMaze();
+    ASSERT_NE(game, nullptr);
+    auto* adam = game->pacManPlayer.get();
+    ASSERT_NE(adam, nullptr);
+    auto* holder = game->waterDropHolder.get();
+    ASSERT_GT(holder->childCount(), 1);
+    // Keep the dot nearest to Adam's left on his row; he sets off left 2 s after the show.
+    const engine::Vector3 a = adam->transform().position();
+    engine::Transform* last = nullptr;
+    for (int i = 0; i < holder->childCount(); ++i) {
+        auto* dot = holder->GetChild(i);
+        const engine::Vector3 p = dot->position();
+        if (std::fabs(p.y - a.y) < 0.3f && p.x < a.x && (!last || p.x > last->position().x)) last = dot;
+    }
+    ASSERT_NE(last, nullptr);
+    for (int i = holder->childCount() - 1; i >= 0; --i)
+        if (holder->GetChild(i) != last) engine::Destroy(holder->GetChild(i)->gameObject());
+    engine::Ref<engine::GameObject> lastDot = &last->gameObject();
+    StepSeconds(1.0 / 60.0);
+    ASSERT_EQ(holder->childCount(), 1);
+    ASSERT_TRUE(StepUntil([&] { return !lastDot; }, 6.0)) << "Adam reaches the dot";
+    EXPECT_FALSE(Logged("Achievement: L078_A1 is unlocked!")) << "not in the frame that ate it";
+    StepSeconds(1.0 / 60.0);
+    EXPECT_EQ(LinesWith("Achievement: L078_A1 is unlocked!").size(), 1u);
+    StepSeconds(3.1);
+    EXPECT_EQ(LinesWith("Achievement: L078_A1 is unlocked!").size(), 1u);
+    EXPECT_TRUE(Logged("L078: the minigame screen closes")) << "the play's end was sent with the win";
+}
+
 // A ghost without a patrol route is named when its game shows, and still leaves the room and
 // roams: no pick from an empty route.
 TEST_F(L078MazeTest, AGhostWithoutARouteIsReportedAndStillRoams) {
