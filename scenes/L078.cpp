@@ -222,7 +222,9 @@ std::shared_ptr<engine::Prefab> MazeGame() {
     if (auto found = engine::Prefab::Find(kName)) return found;
     return engine::Prefab::Register(kName, [](engine::GameObject& root) {
         using namespace Codes::Levels::L078::Gameplay;
-        auto* r = &root.transform();
+        // The board sits low in the screen: its top corridor (where Adam starts) keeps clear of the
+        // top sticker bar over the panel's top right.
+        auto* r = &Place("MazeBoard", &root.transform(), {0, -1.4f, 0}).transform();
         auto& game = root.AddComponent<PacManGameController>();
         GamePicture("l078_maze_floor_navy", r, {0, 0, 0}, {16.0f, 14.0f}, Color(0.04f, 0.05f, 0.16f, 1), 605);
         const Color wall(0.2f, 0.35f, 0.95f, 1);
@@ -447,7 +449,8 @@ std::shared_ptr<engine::Prefab> SpaceGame(const SpaceGrid& grid) {
         auto* r = &root.transform();
         GamePicture("l078_space_sky_black", r, {0, 0, 0}, {16.0f, 17.0f}, Color(0.03f, 0.02f, 0.1f, 1), 605);
         auto& game = root.AddComponent<SpaceInvaderGameController>();
-        auto& group = Place("AlienGroup", r, {-5.0f, 6.0f, 0});
+        // The grid's top row starts below the top sticker bar over the panel's top right.
+        auto& group = Place("AlienGroup", r, {-5.0f, 4.4f, 0});
         auto& alienBullets = Place("AlienBullets", r, {0, 0, 0});
         auto& shipBullets = Place("ShipBullets", r, {0, 0, 0});
         game.alienPrefab = SpaceAlien();
