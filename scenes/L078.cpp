@@ -459,14 +459,15 @@ std::shared_ptr<engine::Prefab> SpaceGame(const SpaceGrid& grid) {
         game.bulletsHolder = &alienBullets.transform();
         game.alienNumberEachRow = grid.columns;
         game.alienNumberEachColumn = grid.rows;
-        game.alienGroupEndGameY = -4.0f;
+        // The loss line and the ice a little low, to give back some of the room the grid lost.
+        game.alienGroupEndGameY = -4.6f;
         game.alienIntervalDistances = {1.4f, 1.1f};
         game.alienGroupMoveSpeedRange = {0.8f, 4.0f};
         game.alienGroupMoveRangeX = {-7.0f, 7.5f};
         game.bulletsSpawnDurationRange = grid.volleys;
         const auto iceFull = SpaceLook<70, 90, 100, 0>("l078_space_ice_full_blue");
         for (float x : {-3.5f, 3.5f}) {
-            auto& ice = Place("IceBlock", r, {x, -3.8f, 0});
+            auto& ice = Place("IceBlock", r, {x, -4.4f, 0});
             ice.SetLayer(kGameLayer);
             auto& box = ice.AddComponent<engine::BoxCollider2D>();
             box.SetSize({1.6f, 0.8f});
