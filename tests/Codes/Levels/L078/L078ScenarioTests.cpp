@@ -18,6 +18,8 @@
 #include "Codes/Levels/L078/WaitFeverMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -473,6 +475,25 @@ TEST_F(L078ScenarioTest, AWinUnlocksTheStickerAndTellsItWhileTheCatalogueLoads) 
     bird->FinishMinigame();
     StepSeconds(2.0);
     EXPECT_EQ(LinesWith("Achievement: L078_A0 is unlocked!").size(), 1u);
+}
+
+// The level's unlock tells only what happened: a key the loaded catalogue lacks unlocks nothing,
+// so it gets a warning naming it and no success line.
+TEST_F(L078ScenarioTest, AnUnknownAchievementIsWarnedNotToldUnlocked) {
+    Load();
+    auto* achievements = Codes::Modules::AchievementSystem::AchievementManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return !achievements->IsLoadingCatalogue(); }, 5.0));
+    ASSERT_NE(achievements->GetAchievementInformation("L078_A0"), nullptr);
+    std::vector<std::string> warnings;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& l) {
+        if (l.type == engine::LogType::Warning) warnings.push_back(l.text);
+    });
+    EXPECT_FALSE(Codes::Levels::Common::Kit::UnlockAchievement("L078_A9", kUnlockRule));
+    StepSeconds(0.5);
+    engine::Log::RemoveSink(sink);
+    EXPECT_FALSE(Logged("L078_A9 is unlocked!"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("L078_A9"), std::string::npos) << warnings[0];
 }
 
 // A second visit starts from None: the road runs again rather than ending 2 s after "Entry".
