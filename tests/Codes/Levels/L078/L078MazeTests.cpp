@@ -128,6 +128,30 @@ TEST_F(L078MazeTest, TurningPointsOfferTheirFreeWaysInOrder) {
     probe.ProbeDirections();
     ASSERT_EQ(probe.PossibleDirections().size(), 3u);
     EXPECT_TRUE(SameDirection(probe.PossibleDirections()[0], up)) << "the first hit carries no wall marker";
+
+    // A point walled in on all four sides offers nothing, and says so by its name.
+    const engine::Vector3 far{100, 100, 0};
+    for (const auto& d : {up, down, left, right}) {
+        auto& wall = engine::GameObject::Create("MarkedWall");
+        wall.SetLayer(10);
+        wall.transform().SetPosition(far + engine::Vector3{d.x, d.y, 0});
+        wall.AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
+        wall.AddComponent<ArcadeGameObstacleDetector>();
+    }
+    StepSeconds(0.05);
+    auto& shutObject = engine::GameObject::Create("WalledInPoint");
+    shutObject.transform().SetPosition(far);
+    auto& shut = shutObject.AddComponent<PacManTurningPointDetector>();
+    shut.obstacleLayerMask = 1 << 10;
+    std::vector<std::string> warnings;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& l) {
+        if (l.type == engine::LogType::Warning) warnings.push_back(l.text);
+    });
+    shut.ProbeDirections();
+    engine::Log::RemoveSink(sink);
+    EXPECT_TRUE(shut.PossibleDirections().empty());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("the turning point WalledInPoint offers no direction"), std::string::npos) << warnings[0];
 }
 
 // The mode schedule [7, 20, 7, 20]: Chasing at once, Separating at 7 s, Chasing at 27, Separating
