@@ -415,6 +415,31 @@ TEST_F(L078ScenarioTest, ABirdThatStopsFlappingCrashesOnTheFloor) {
     ASSERT_TRUE(StepUntil([this] { return Logged("L078: the flappy bird game is over"); }, 1.5));
 }
 
+// The tilt: nose up at 30 degrees while the bird rises or falls slowly, down at -70 once it falls
+// at the fastest allowed speed, where the speed limit holds it.
+TEST_F(L078ScenarioTest, TheBirdTiltsUpWhileRisingAndDownAtItsFastestFall) {
+    Load();
+    auto& games = Find<DreamArcadeGamesController>();
+    SendPlay(ELevelStage::Dream1, true);
+    auto* bird = games.gameInstances[0]->GetComponentInChildren<AdamBirdController>();
+    ASSERT_NE(bird, nullptr);
+    StepSeconds(0.6);
+    auto angle = [&] {
+        const float z = std::fmod(bird->body->transform().localEulerAngles().z + 360.0f, 360.0f);
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    EXPECT_NEAR(angle(), 0.0f, 1e-3) << "no tilt before the first flap";
+    bird->OnStartPerformInteraction(true);
+    StepSeconds(0.25);
+    EXPECT_TRUE(bird->IsNoseUp.Value());
+    EXPECT_NEAR(angle(), 30.0f, 0.5f);
+    ASSERT_TRUE(StepUntil([&] { return !bird->IsNoseUp.Value(); }, 2.0)) << "it reaches its fastest fall";
+    EXPECT_NEAR(bird->body->velocity().y, bird->velocityRangeY.Min, 1e-3);
+    StepSeconds(0.2);
+    ASSERT_EQ(bird->GameState.Value(), EBirdGameState::HasStarted) << "still above the floor";
+    EXPECT_NEAR(angle(), -70.0f, 0.5f);
+}
+
 // The score stops at maxScore; the text turns the target colour when the score equals the target
 // and keeps it; passed pipes go one a frame, the older first.
 TEST_F(L078ScenarioTest, TheFlappyScoreCapsAndKeepsItsColourAndPipesGoOneAFrame) {
