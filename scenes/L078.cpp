@@ -222,7 +222,9 @@ std::shared_ptr<engine::Prefab> MazeGame() {
     if (auto found = engine::Prefab::Find(kName)) return found;
     return engine::Prefab::Register(kName, [](engine::GameObject& root) {
         using namespace Codes::Levels::L078::Gameplay;
-        auto* r = &root.transform();
+        // The board sits low in the screen: its top corridor (where Adam starts) keeps clear of the
+        // top sticker bar over the panel's top right.
+        auto* r = &Place("MazeBoard", &root.transform(), {0, -1.4f, 0}).transform();
         auto& game = root.AddComponent<PacManGameController>();
         GamePicture("l078_maze_floor_navy", r, {0, 0, 0}, {16.0f, 14.0f}, Color(0.04f, 0.05f, 0.16f, 1), 605);
         const Color wall(0.2f, 0.35f, 0.95f, 1);
@@ -299,11 +301,19 @@ std::shared_ptr<engine::Prefab> MazeGame() {
         auto& picture = Place("MazeAdamPicture", &adamObject.transform(), {0, 0, 0});
         GamePicture("l078_maze_adam_face_skin", &picture.transform(), {0, 0, 0}, {0.8f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), 635);
         GamePicture("l078_maze_adam_hair_brown", &picture.transform(), {-0.1f, 0.3f, 0}, {0.6f, 0.2f}, Color(0.35f, 0.22f, 0.12f, 1), 636);
-        GamePicture("l078_maze_adam_mouth_red", &picture.transform(), {0.3f, -0.1f, 0}, {0.25f, 0.15f}, Color(0.8f, 0.2f, 0.2f, 1), 637);
+        // The running animation under the picture: the mouth opens and shuts.
+        auto& animated = Place("MazeAdamAnimator", &picture.transform(), {0, 0, 0});
+        auto& mouth = GamePicture("l078_maze_adam_mouth_red", &animated.transform(), {0.3f, -0.1f, 0}, {0.25f, 0.15f}, Color(0.8f, 0.2f, 0.2f, 1), 637);
+        auto run = Clip("Run", 0.3f, true);
+        run->SetCurve(mouth.gameObject().name(), engine::AnimatedProperty::LocalScaleY, {{0, 1}, {0.15f, 0.2f}, {0.3f, 1}});
+        auto runController = std::make_shared<engine::AnimatorController>("L078MazeAdam");
+        runController->AddLayer("Base Layer").AddState("Run", run);
+        auto& adamAnimator = animated.AddComponent<engine::Animator>();
+        adamAnimator.SetController(runController);
         auto& adamInput = adamObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
         auto& adam = adamObject.AddComponent<AdamPacManController>();
         adam.inputController = &adamInput;
-        adam.picture = &picture.transform();
+        adam.adamPacManAnimator = &adamAnimator;
         adam.isSetMainActor = false;
         game.pacManPlayer = &adam;
 
@@ -439,7 +449,8 @@ std::shared_ptr<engine::Prefab> SpaceGame(const SpaceGrid& grid) {
         auto* r = &root.transform();
         GamePicture("l078_space_sky_black", r, {0, 0, 0}, {16.0f, 17.0f}, Color(0.03f, 0.02f, 0.1f, 1), 605);
         auto& game = root.AddComponent<SpaceInvaderGameController>();
-        auto& group = Place("AlienGroup", r, {-5.0f, 6.0f, 0});
+        // The grid's top row starts below the top sticker bar over the panel's top right.
+        auto& group = Place("AlienGroup", r, {-5.0f, 3.9f, 0});
         auto& alienBullets = Place("AlienBullets", r, {0, 0, 0});
         auto& shipBullets = Place("ShipBullets", r, {0, 0, 0});
         game.alienPrefab = SpaceAlien();
@@ -448,14 +459,15 @@ std::shared_ptr<engine::Prefab> SpaceGame(const SpaceGrid& grid) {
         game.bulletsHolder = &alienBullets.transform();
         game.alienNumberEachRow = grid.columns;
         game.alienNumberEachColumn = grid.rows;
-        game.alienGroupEndGameY = -4.0f;
+        // The loss line and the ice a little low, to give back some of the room the grid lost.
+        game.alienGroupEndGameY = -4.6f;
         game.alienIntervalDistances = {1.4f, 1.1f};
         game.alienGroupMoveSpeedRange = {0.8f, 4.0f};
         game.alienGroupMoveRangeX = {-7.0f, 7.5f};
         game.bulletsSpawnDurationRange = grid.volleys;
         const auto iceFull = SpaceLook<70, 90, 100, 0>("l078_space_ice_full_blue");
         for (float x : {-3.5f, 3.5f}) {
-            auto& ice = Place("IceBlock", r, {x, -3.8f, 0});
+            auto& ice = Place("IceBlock", r, {x, -4.4f, 0});
             ice.SetLayer(kGameLayer);
             auto& box = ice.AddComponent<engine::BoxCollider2D>();
             box.SetSize({1.6f, 0.8f});

@@ -22,6 +22,11 @@
 #include "Codes/Levels/L000/Container/ViewController/TutorialFlowController.h"
 #include "Codes/Levels/L001/BirthMainActorController.h"
 #include "Codes/Levels/L001/Container/ViewController/SlotUnitController.h"
+#include "Codes/Levels/L078/Container/ViewController/FeverControllers.h"
+#include "Codes/Levels/L078/Gameplay/FlappyBird.h"
+#include "Codes/Levels/L078/Gameplay/PacMan.h"
+#include "Codes/Levels/L078/Gameplay/SpaceInvader.h"
+#include "Codes/Levels/L078/L078LevelFlow.h"
 #include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
 #include "Codes/Levels/L000GameStart/GameStartInfoPanelController.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuClickableItem.h"
@@ -1087,6 +1092,65 @@ INSTANTIATE_TEST_SUITE_P(Census, TopBarCensusOf,
                              return cases;
                          }()),
                          [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.size.name; });
+
+// The fever dream's three minigames show in the page's right panel, under the bar's corner: what
+// their player steers, eats or shoots at as each game starts (the bird, the maze Adam, the dots
+// and the ghosts, every alien and the ship) lies clear of the stickers.
+class TopBarOverTheFeverGames : public LevelRects, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(TopBarOverTheFeverGames, WhatThePlayerReachesInEachGameLiesClearOfTheStickers) {
+    namespace L078 = Codes::Levels::L078;
+    using L078::Container::Command::PlayArcadeGameCommand;
+    Start("L078", GetParam());
+    auto* flow = engine::FindObjectOfType<L078::L078LevelFlow>();
+    ASSERT_NE(flow, nullptr);
+    L078::Container::WaitFeverContainerUser& user = *flow;
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 30));
+    Seconds(6.5f);
+    std::vector<engine::Rect> bar;
+    for (auto* top : engine::FindObjectsOfType<Codes::Modules::AchievementSystem::GeneralTopStickerUnit>())
+        if (top->stickerMesh && top->stickerMesh->enabled() && top->gameObject().activeInHierarchy()) bar.push_back(ScreenRectOf(*top->stickerMesh));
+    ASSERT_EQ(bar.size(), 3u);
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto& games = *engine::FindObjectOfType<L078::Container::ViewController::DreamArcadeGamesController>();
+    auto drawn = [&](engine::Component& thing) {
+        engine::Rect r;
+        for (auto* part : thing.gameObject().GetComponentsInChildren<engine::Renderer>(false))
+            if (part->enabled()) r = Union(r, ThroughCamera(*camera, part->bounds()));
+        return r;
+    };
+    const L078::ELevelStage stages[] = {L078::ELevelStage::Dream1, L078::ELevelStage::Dream2, L078::ELevelStage::Dream3};
+    for (size_t i = 0; i < 3; ++i) {
+        engine::GameObject* game = games.gameInstances[i].get();
+        ASSERT_NE(game, nullptr);
+        user.Send<PlayArcadeGameCommand>(stages[i], true);
+        Seconds(0.1f);
+        std::vector<std::pair<std::string, engine::Rect>> reached;
+        for (auto* bird : game->GetComponentsInChildren<L078::Gameplay::AdamBirdController>()) reached.emplace_back("the bird", drawn(*bird));
+        for (auto* maze : game->GetComponentsInChildren<L078::Container::ViewController::PacManGameController>()) {
+            if (auto* adam = maze->pacManPlayer.get()) reached.emplace_back("the maze Adam", drawn(*adam));
+            auto* dots = maze->waterDropHolder.get();
+            ASSERT_NE(dots, nullptr);
+            for (int d = 0; d < dots->childCount(); ++d) reached.emplace_back("a dot", drawn(*dots->GetChild(d)));
+        }
+        for (auto* ghost : game->GetComponentsInChildren<L078::Container::ViewController::PacManGhostController>())
+            reached.emplace_back("a ghost", drawn(*ghost));
+        for (auto* alien : game->GetComponentsInChildren<L078::Gameplay::SpaceInvaderAlien>()) reached.emplace_back("an alien", drawn(*alien));
+        for (auto* ship : game->GetComponentsInChildren<L078::Container::ViewController::AdamSpaceInvaderController>()) reached.emplace_back("the ship", drawn(*ship));
+        EXPECT_GT(reached.size(), 0u) << "game " << i;
+        for (const auto& [name, r] : reached)
+            for (const auto& s : bar)
+                EXPECT_FALSE(Overlap(r, s)) << "game " << i << ": " << name << " at (" << r.x << ", " << r.y << ") " << r.width << " x " << r.height
+                                            << " lies under a sticker at (" << s.x << ", " << s.y << ") " << s.width << " x " << s.height;
+        user.Send<PlayArcadeGameCommand>(stages[i], false);
+        Seconds(3.2f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Census, TopBarOverTheFeverGames,
+                         ::testing::Values(ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"wide1920x1080", 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- keys alone
 

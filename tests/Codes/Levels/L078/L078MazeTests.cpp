@@ -15,6 +15,7 @@
 #include "Codes/Levels/L078/WaitFeverMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/GameManager.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 
@@ -127,6 +128,30 @@ TEST_F(L078MazeTest, TurningPointsOfferTheirFreeWaysInOrder) {
     probe.ProbeDirections();
     ASSERT_EQ(probe.PossibleDirections().size(), 3u);
     EXPECT_TRUE(SameDirection(probe.PossibleDirections()[0], up)) << "the first hit carries no wall marker";
+
+    // A point walled in on all four sides offers nothing, and says so by its name.
+    const engine::Vector3 far{100, 100, 0};
+    for (const auto& d : {up, down, left, right}) {
+        auto& wall = engine::GameObject::Create("MarkedWall");
+        wall.SetLayer(10);
+        wall.transform().SetPosition(far + engine::Vector3{d.x, d.y, 0});
+        wall.AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
+        wall.AddComponent<ArcadeGameObstacleDetector>();
+    }
+    StepSeconds(0.05);
+    auto& shutObject = engine::GameObject::Create("WalledInPoint");
+    shutObject.transform().SetPosition(far);
+    auto& shut = shutObject.AddComponent<PacManTurningPointDetector>();
+    shut.obstacleLayerMask = 1 << 10;
+    std::vector<std::string> warnings;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& l) {
+        if (l.type == engine::LogType::Warning) warnings.push_back(l.text);
+    });
+    shut.ProbeDirections();
+    engine::Log::RemoveSink(sink);
+    EXPECT_TRUE(shut.PossibleDirections().empty());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("the turning point WalledInPoint offers no direction"), std::string::npos) << warnings[0];
 }
 
 // The mode schedule [7, 20, 7, 20]: Chasing at once, Separating at 7 s, Chasing at 27, Separating
@@ -192,12 +217,12 @@ TEST_F(L078MazeTest, AdamReversesInCorridorsAndTurnsOnlyAtCentres) {
     EXPECT_NEAR(adam->transform().position().x, corner.x, 1e-5) << "snapped to the centre";
     StepSeconds(0.05);
     EXPECT_EQ(adam->facingState.Value(), AdamPacManController::EFacingState::Stop);
-    EXPECT_EQ(adam->animationSpeed, 0.0f);
-    EXPECT_FLOAT_EQ(adam->picture->localScale().x, -1.0f) << "the picture keeps its last turn";
+    EXPECT_EQ(adam->adamPacManAnimator->speed(), 0.0f);
+    EXPECT_FLOAT_EQ(adam->adamPacManAnimator->transform().parent()->localScale().x, -1.0f) << "the picture keeps its last turn";
     adam->OnStartPerformDown(true);
     StepSeconds(0.1);
     EXPECT_TRUE(SameDirection(adam->CurrentDirection(), {0, -1}));
-    EXPECT_EQ(adam->animationSpeed, 1.0f);
+    EXPECT_EQ(adam->adamPacManAnimator->speed(), 1.0f);
 }
 
 // The aim by type, with ties to the earlier way; Pokey aims at Adam only within 10 units.
@@ -300,6 +325,68 @@ TEST_F(L078MazeTest, GhostsWaitTurnEdibleBlinkAndLeaveTheRoom) {
     orange->durationInRoom = 1.0f;
     User().Send<Container::Command::BroadcastPacManGameStateCommand>(EGhostState::Wandering);
     EXPECT_FLOAT_EQ(orange->durationInRoom, 0.0f);
+}
+
+// The win: with one dot left just ahead of Adam (the ghosts kept in their room), the frame after
+// the one that takes the last dot away ends the play and unlocks "L078_A1", once.
+TEST_F(L078MazeTest, TheLastDotWinsOneFrameAfterItIsEaten) {
+    Load();
+    auto* copy = Find<DreamArcadeGamesController>().gameInstances[1].get();
+    ASSERT_NE(copy, nullptr);
+    for (auto* g : copy->GetComponentsInChildren<PacManGhostController>(true)) g->durationInRoom = 1000.0f;
+    auto* game = ShowMaze();
+    ASSERT_NE(game, nullptr);
+    auto* adam = game->pacManPlayer.get();
+    ASSERT_NE(adam, nullptr);
+    auto* holder = game->waterDropHolder.get();
+    ASSERT_GT(holder->childCount(), 1);
+    // Keep the dot nearest to Adam's left on his row; he sets off left 2 s after the show.
+    const engine::Vector3 a = adam->transform().position();
+    engine::Transform* last = nullptr;
+    for (int i = 0; i < holder->childCount(); ++i) {
+        auto* dot = holder->GetChild(i);
+        const engine::Vector3 p = dot->position();
+        if (std::fabs(p.y - a.y) < 0.3f && p.x < a.x && (!last || p.x > last->position().x)) last = dot;
+    }
+    ASSERT_NE(last, nullptr);
+    for (int i = holder->childCount() - 1; i >= 0; --i)
+        if (holder->GetChild(i) != last) engine::Destroy(holder->GetChild(i)->gameObject());
+    engine::Ref<engine::GameObject> lastDot = &last->gameObject();
+    StepSeconds(1.0 / 60.0);
+    ASSERT_EQ(holder->childCount(), 1);
+    ASSERT_TRUE(StepUntil([&] { return !lastDot; }, 6.0)) << "Adam reaches the dot";
+    EXPECT_FALSE(Logged("Achievement: L078_A1 is unlocked!")) << "not in the frame that ate it";
+    StepSeconds(1.0 / 60.0);
+    EXPECT_EQ(LinesWith("Achievement: L078_A1 is unlocked!").size(), 1u);
+    StepSeconds(3.1);
+    EXPECT_EQ(LinesWith("Achievement: L078_A1 is unlocked!").size(), 1u);
+    EXPECT_TRUE(Logged("L078: the minigame screen closes")) << "the play's end was sent with the win";
+}
+
+// A ghost without a patrol route is named when its game shows, and still leaves the room and
+// roams: no pick from an empty route.
+TEST_F(L078MazeTest, AGhostWithoutARouteIsReportedAndStillRoams) {
+    Load();
+    auto* copy = Find<DreamArcadeGamesController>().gameInstances[1].get();
+    ASSERT_NE(copy, nullptr);
+    PacManGhostController* pokey = nullptr;
+    for (auto* g : copy->GetComponentsInChildren<PacManGhostController>(true))
+        if (g->ghostType == PacManGhostController::EGhostType::Pokey) pokey = g;
+    ASSERT_NE(pokey, nullptr);
+    pokey->separatingStateMovingPoints.clear();
+    pokey->durationInRoom = 0.0f;
+    std::vector<std::string> warnings;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& l) {
+        if (l.type == engine::LogType::Warning) warnings.push_back(l.text);
+    });
+    ASSERT_NE(ShowMaze(), nullptr);
+    engine::Log::RemoveSink(sink);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("the ghost " + pokey->gameObject().name() + " has no patrol route"), std::string::npos) << warnings[0];
+    const auto start = pokey->transform().position();
+    StepSeconds(6.0);
+    EXPECT_GT((pokey->transform().position() - start).magnitude(), 1.0f);
+    EXPECT_TRUE(Errors().empty());
 }
 
 // A ghost's catch ends the play; the maze Adam never becomes the level's main actor.

@@ -18,6 +18,8 @@
 #include "Codes/Levels/L078/WaitFeverMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -394,6 +396,50 @@ TEST_F(L078ScenarioTest, TheBirdStartsOnItsFirstFlapAndACrashEndsThePlay) {
               &Find<WaitFeverMainActorController>());
 }
 
+// A bird that stops flapping falls onto the game's floor and crashes there: the play ends, so the
+// dream timer runs again (without a floor it would fall for ever and the dream never end).
+TEST_F(L078ScenarioTest, ABirdThatStopsFlappingCrashesOnTheFloor) {
+    Load();
+    auto& games = Find<DreamArcadeGamesController>();
+    SendPlay(ELevelStage::Dream1, true);
+    auto* bird = games.gameInstances[0]->GetComponentInChildren<AdamBirdController>();
+    ASSERT_NE(bird, nullptr);
+    StepSeconds(0.6);
+    bird->OnStartPerformInteraction(true);
+    bird->OnStartPerformInteraction(false);
+    const float startY = bird->transform().position().y;
+    ASSERT_TRUE(StepUntil([&] { return bird->GameState.Value() == EBirdGameState::HasEnded; }, 4.0))
+        << "the bird fell from " << startY << " to " << bird->transform().position().y << " without meeting anything";
+    EXPECT_GT(bird->transform().position().y, startY - 9.0f) << "it stopped on the floor, inside the game's screen";
+    EXPECT_EQ(LinesWith("L078: the bird crashes with a score of 0").size(), 1u);
+    ASSERT_TRUE(StepUntil([this] { return Logged("L078: the flappy bird game is over"); }, 1.5));
+}
+
+// The tilt: nose up at 30 degrees while the bird rises or falls slowly, down at -70 once it falls
+// at the fastest allowed speed, where the speed limit holds it.
+TEST_F(L078ScenarioTest, TheBirdTiltsUpWhileRisingAndDownAtItsFastestFall) {
+    Load();
+    auto& games = Find<DreamArcadeGamesController>();
+    SendPlay(ELevelStage::Dream1, true);
+    auto* bird = games.gameInstances[0]->GetComponentInChildren<AdamBirdController>();
+    ASSERT_NE(bird, nullptr);
+    StepSeconds(0.6);
+    auto angle = [&] {
+        const float z = std::fmod(bird->body->transform().localEulerAngles().z + 360.0f, 360.0f);
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    EXPECT_NEAR(angle(), 0.0f, 1e-3) << "no tilt before the first flap";
+    bird->OnStartPerformInteraction(true);
+    StepSeconds(0.25);
+    EXPECT_TRUE(bird->IsNoseUp.Value());
+    EXPECT_NEAR(angle(), 30.0f, 0.5f);
+    ASSERT_TRUE(StepUntil([&] { return !bird->IsNoseUp.Value(); }, 2.0)) << "it reaches its fastest fall";
+    EXPECT_NEAR(bird->body->velocity().y, bird->velocityRangeY.Min, 1e-3);
+    StepSeconds(0.2);
+    ASSERT_EQ(bird->GameState.Value(), EBirdGameState::HasStarted) << "still above the floor";
+    EXPECT_NEAR(angle(), -70.0f, 0.5f);
+}
+
 // The score stops at maxScore; the text turns the target colour when the score equals the target
 // and keeps it; passed pipes go one a frame, the older first.
 TEST_F(L078ScenarioTest, TheFlappyScoreCapsAndKeepsItsColourAndPipesGoOneAFrame) {
@@ -454,6 +500,25 @@ TEST_F(L078ScenarioTest, AWinUnlocksTheStickerAndTellsItWhileTheCatalogueLoads) 
     bird->FinishMinigame();
     StepSeconds(2.0);
     EXPECT_EQ(LinesWith("Achievement: L078_A0 is unlocked!").size(), 1u);
+}
+
+// The level's unlock tells only what happened: a key the loaded catalogue lacks unlocks nothing,
+// so it gets a warning naming it and no success line.
+TEST_F(L078ScenarioTest, AnUnknownAchievementIsWarnedNotToldUnlocked) {
+    Load();
+    auto* achievements = Codes::Modules::AchievementSystem::AchievementManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return !achievements->IsLoadingCatalogue(); }, 5.0));
+    ASSERT_NE(achievements->GetAchievementInformation("L078_A0"), nullptr);
+    std::vector<std::string> warnings;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& l) {
+        if (l.type == engine::LogType::Warning) warnings.push_back(l.text);
+    });
+    EXPECT_FALSE(Codes::Levels::Common::Kit::UnlockAchievement("L078_A9", kUnlockRule));
+    StepSeconds(0.5);
+    engine::Log::RemoveSink(sink);
+    EXPECT_FALSE(Logged("L078_A9 is unlocked!"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("L078_A9"), std::string::npos) << warnings[0];
 }
 
 // A second visit starts from None: the road runs again rather than ending 2 s after "Entry".

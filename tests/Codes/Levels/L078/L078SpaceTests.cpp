@@ -3,6 +3,7 @@
 // the ice, the puff, and the main actor after a play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Codes/Levels/L078/WaitFeverMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/GameManager.h"
+#include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 
@@ -137,6 +139,26 @@ TEST_F(L078SpaceTest, TheLastAlienWinsOneFrameLaterAndUnlocksOnce) {
     EXPECT_FALSE(game->bulletsHolder->gameObject().activeSelf()) << "the alien bullets vanish with the end";
 }
 
+// An alien group that holds anything but the aliens could never empty: the game says so by the
+// group's name when it shows, and still builds and plays its grid.
+TEST_F(L078SpaceTest, AnAlienGroupHoldingAnotherObjectIsReported) {
+    Load();
+    auto* game = Copy();
+    ASSERT_NE(game, nullptr);
+    engine::GameObject::Create("StrayMarker", game->alienGroup.get());
+    std::vector<std::string> warnings;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& l) {
+        if (l.type == engine::LogType::Warning) warnings.push_back(l.text);
+    });
+    Show();
+    engine::Log::RemoveSink(sink);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(game->alienGroup->gameObject().name()), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("holds 1 other objects; the game cannot be won"), std::string::npos) << warnings[0];
+    EXPECT_EQ(game->alienControllers.size(), 15u);
+    EXPECT_TRUE(Errors().empty());
+}
+
 // The ship: no input for 2 s; one shot per press while reloading, the shot look until then; an
 // alien bullet ends the play with the puff and the defeat look; the ice takes four hits.
 TEST_F(L078SpaceTest, TheShipShootsOncePerReloadAndAnAlienBulletDefeatsIt) {
@@ -204,6 +226,89 @@ TEST_F(L078SpaceTest, TheShipShootsOncePerReloadAndAnAlienBulletDefeatsIt) {
 }  // namespace
 
 namespace {
+
+// The march as a table, for a grid shrunk to one point at speed 1: the way it goes and turns, the
+// descent only strictly inside the side bands a unit wide, and the loss line tested with the
+// height before the step's move.
+TEST_F(L078SpaceTest, TheGridDescendsOnlyInTheSideBandsAndLosesAtTheLineOneStepLate) {
+    Load();
+    auto* game = Copy();
+    ASSERT_NE(game, nullptr);
+    game->bulletsSpawnDurationRange = {100, 100};
+    Show();
+    auto& group = *game->alienGroup;
+    game->alienGroupWidthX = {0, 0};
+    game->alienGroupBottomY = 0;
+    game->alienGroupCurrentSpeed = 1;
+    game->alienGroupMoveRangeX = {-7.0f, 7.5f};
+    game->alienGroupEndGameY = -100;
+    struct Case { float x; bool left; float dx; float dy; bool leftAfter; };
+    const Case cases[] = {
+        {0.0f, false, 0.1f, 0.0f, false},   // in the middle: flat
+        {-6.5f, true, -0.1f, -0.1f, true},  // inside the left band: down
+        {-6.0f, true, -0.1f, 0.0f, true},   // on the band's edge: flat (strict)
+        {6.5f, false, 0.1f, 0.0f, false},   // on the right band's edge: flat
+        {7.0f, false, 0.1f, -0.1f, false},  // inside the right band
+        {7.6f, false, -0.1f, -0.1f, true},  // past the range: turns left, still in the band
+        {-7.1f, true, 0.1f, -0.1f, false},  // past the left end: turns right
+    };
+    for (const auto& c : cases) {
+        group.SetLocalPosition({c.x, 0, 0});
+        game->isMovingLeft = c.left;
+        game->MoveAlienGroup(0.1f);
+        const engine::Vector3 p = group.localPosition();
+        EXPECT_NEAR(p.x - c.x, c.dx, 1e-4) << c.x;
+        EXPECT_NEAR(p.y, c.dy, 1e-4) << c.x;
+        EXPECT_EQ(game->isMovingLeft, c.leftAfter) << c.x;
+    }
+    // Just above the line, in a band: this step goes below it but is judged from above; the next
+    // one ends the game.
+    game->alienGroupEndGameY = -4.6f;
+    group.SetLocalPosition({7.0f, -4.55f, 0});
+    game->isMovingLeft = false;
+    game->MoveAlienGroup(0.1f);
+    EXPECT_LT(group.localPosition().y, -4.6f);
+    EXPECT_FALSE(game->hasEnded());
+    game->MoveAlienGroup(0.1f);
+    EXPECT_TRUE(game->hasEnded());
+    EXPECT_FALSE(Logged("Achievement: L078_A2 is unlocked!")) << "a loss unlocks nothing";
+}
+
+// Volleys: none before the longest interval; then 1 to 3 bullets from different aliens while 4 or
+// more live, exactly one from 3 or fewer.
+TEST_F(L078SpaceTest, VolleysComeAfterTheLongestIntervalFromDifferentAliens) {
+    Load();
+    auto* game = Copy();
+    ASSERT_NE(game, nullptr);
+    game->bulletsSpawnDurationRange = {0.5f, 0.5f};
+    Show();
+    auto* bullets = game->bulletsHolder.get();
+    auto volley = [&] {
+        const int before = bullets->childCount();
+        game->UpdateAlienFiring(0.6f);
+        std::vector<float> xs;
+        for (int i = before; i < bullets->childCount(); ++i) xs.push_back(bullets->GetChild(i)->position().x * 100.0f + bullets->GetChild(i)->position().y);
+        return xs;
+    };
+    const int start = bullets->childCount();
+    game->UpdateAlienFiring(0.3f);
+    EXPECT_EQ(bullets->childCount(), start) << "0.3 s of the first 0.5 s";
+    std::vector<int> sizes;
+    for (int k = 0; k < 24; ++k) {
+        auto xs = volley();
+        ASSERT_GE(xs.size(), 1u);
+        ASSERT_LE(xs.size(), 3u);
+        std::sort(xs.begin(), xs.end());
+        EXPECT_EQ(std::adjacent_find(xs.begin(), xs.end()), xs.end()) << "each bullet from another alien";
+        sizes.push_back(static_cast<int>(xs.size()));
+    }
+    EXPECT_NE(std::count(sizes.begin(), sizes.end(), 1), static_cast<long>(sizes.size())) << "with 15 aliens some volleys have more than one";
+    // Three aliens left: one bullet a volley.
+    for (size_t i = 3; i < game->alienControllers.size(); ++i) engine::Destroy(game->alienControllers[i]->gameObject());
+    StepSeconds(2.0 / 60.0);
+    ASSERT_EQ(game->alienControllers.size(), 3u);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(volley().size(), 1u);
+}
 
 // Each volley logs one line per shot, naming the x (in the game's own frame) where it falls: the
 // lines match the alien bullets in number and place.

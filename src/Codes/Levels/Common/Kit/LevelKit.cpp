@@ -26,6 +26,13 @@ bool UnlockAchievement(const std::string& key, const UnlockRule& rule) {
     // loads its catalogue then, and applies an unlock asked for meanwhile once it has loaded).
     auto* manager = Modules::AchievementSystem::AchievementManager::Instance();
     if (rule.logFirst) {
+        // A key the loaded catalogue lacks unlocks nothing: a line that tells only new unlocks
+        // must not claim it (while the catalogue loads the key cannot be told yet, and the unlock
+        // waits for it).
+        if (rule.onlyIfNew && !manager->IsLoadingCatalogue() && !manager->GetAchievementInformation(key)) {
+            engine::Log::Warning("Achievement: " + key + " is not in the catalogue; nothing is unlocked");
+            return false;
+        }
         const bool isNew = !IsAchieved(key);
         if (isNew || !rule.onlyIfNew) LogUnlocked(rule, key);
         return manager->Unlock(key);

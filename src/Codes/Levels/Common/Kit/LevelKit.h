@@ -272,8 +272,9 @@ struct UnlockRule {
     const char* prefix = "Achievement: ";
     // The line is asked for before the unlock (some components log first).
     bool logFirst = false;
-    // The line only when this call unlocks it; otherwise every call logs it, as most Parts have it
-    // (a second unlock of a held achievement changes nothing else).
+    // The line only when this call unlocks it; otherwise every call logs it, as most levels have it
+    // (a second unlock of a held achievement changes nothing else). With `logFirst`, a key the
+    // loaded catalogue lacks gets a warning instead of the line.
     bool onlyIfNew = false;
 };
 

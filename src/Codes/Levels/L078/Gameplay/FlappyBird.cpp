@@ -36,7 +36,7 @@ void FlappyBirdManager::StartOrEndGame(bool start) {
         SpawnObstacle();
         return;
     }
-    spawnTimer_.DisposableTimer.Dispose();
+    spawnTimer.DisposableTimer.Dispose();
     if (auto* scroll = repeatBackground.get()) scroll->SetEnabled(false);
 }
 
@@ -62,7 +62,7 @@ void FlappyBirdManager::SpawnObstacle() {
     local.y = engine::Random::Range(obstacleRangeY.Min, obstacleRangeY.Max);
     copy.transform().SetLocalPosition(local);
     obstacles_.push_back(&copy.transform());
-    spawnTimer_ = RxTimerExtension::AttachRxTimer(*this, obstacleSpawnInterval, [this] { SpawnObstacle(); });
+    spawnTimer = RxTimerExtension::AttachRxTimer(*this, obstacleSpawnInterval, [this] { SpawnObstacle(); });
 }
 
 void FlappyBirdManager::MoveObstacles(float deltaTime) {

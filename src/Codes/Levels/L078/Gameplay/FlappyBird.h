@@ -86,7 +86,7 @@ public:
 private:
     bool isPlaying_ = false;
     std::vector<engine::Ref<engine::Transform>> obstacles_;
-    TesskUtil::Core::FluentExt::RxTimerInfo spawnTimer_;
+    TesskUtil::Core::FluentExt::RxTimerInfo spawnTimer;
 };
 
 class FlappyBirdPassObstacleDetector : public engine::Component {

@@ -247,9 +247,10 @@ void AdamPacManController::UpdateFacing() {
 }
 
 void AdamPacManController::OnFacingStateChanged(EFacingState state) {
-    animationSpeed = state == EFacingState::Stop ? 0.0f : 1.0f;
-    if (state == EFacingState::Stop) return;
-    auto* p = picture.get();
+    auto* animator = adamPacManAnimator.get();
+    if (animator) animator->SetSpeed(state == EFacingState::Stop ? 0.0f : 1.0f);
+    if (state == EFacingState::Stop || !animator) return;
+    engine::Transform* p = animator->transform().parent();
     if (!p) return;
     const bool vertical = state == EFacingState::Up || state == EFacingState::Down;
     const float scaleX = state == EFacingState::Up || state == EFacingState::Right ? 1.0f : -1.0f;

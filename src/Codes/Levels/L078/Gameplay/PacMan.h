@@ -31,6 +31,7 @@
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -166,16 +167,14 @@ public:
     ENGINE_TYPE_NAME(AdamPacManController)
     enum class EFacingState { Up = 0, Down = 1, Left = 2, Right = 3, Stop = 4 };
 
-    // Scene data: the running animation's picture (turned and mirrored).
-    engine::Ref<engine::Transform> picture;
+    // Scene data: Adam's running animation; its parent is the picture that is turned and mirrored.
+    engine::Ref<engine::Animator> adamPacManAnimator;
     // Run-time state.
     engine::Vector2 bufferDirection{0, 0};
     engine::Vector2 currentDirection{0, 0};
     engine::ReactiveProperty<EFacingState> facingState{EFacingState::Up};
     engine::Ref<Gameplay::PacManTurningPointDetector> currentTurningPoint;
     static constexpr float moveSpeed = 0.1f;
-    // The running animation's playback speed (0 while he stands).
-    float animationSpeed = 1.0f;
 
     AdamPacManController() { isSetMainActor = false; }
 

@@ -19,11 +19,16 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 
 void SpaceInvaderPoofParticleBehavior::Start() {
     particles = gameObject().GetComponent<engine::ParticleSystem>();
+    PlayThenDestroyAsync();
+    engine::UpdateAsObservable(*this).Subscribe(*this, [this](engine::Unit) { UpdateFollow(); });
+}
+
+void SpaceInvaderPoofParticleBehavior::PlayThenDestroyAsync() {
+    // Game-time waits tied to the puff: emit, stop (the child systems too), then go.
     RxTimerExtension::AttachRxTimer(*this, playToStopDuration, [this] {
         if (auto* p = particles.get()) p->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
         RxTimerExtension::AttachRxTimer(*this, stopToDestroyDuration, [this] { engine::Destroy(gameObject()); });
     });
-    engine::UpdateAsObservable(*this).Subscribe(*this, [this](engine::Unit) { UpdateFollow(); });
 }
 
 void SpaceInvaderPoofParticleBehavior::SetFollowTarget(engine::Transform* target) {
@@ -144,12 +149,16 @@ void SpaceInvaderGameController::SpawnAliens() {
 
 void SpaceInvaderGameController::UpdateGame() {
     if (ended_) return;
-    if (auto* group = alienGroup.get()) alienCount.SetValue(group->childCount());
+    RefreshAlienCount();
     if (ended_) return;
     const float dt = engine::Time::deltaTime();
     MoveAlienGroup(dt);
     if (ended_) return;
     UpdateAlienFiring(dt);
+}
+
+void SpaceInvaderGameController::RefreshAlienCount() {
+    if (auto* group = alienGroup.get()) alienCount.SetValue(group->childCount());
 }
 
 void SpaceInvaderGameController::OnAlienCountChanged(int count) {

@@ -46,6 +46,7 @@ public:
 
     void Start() override;
     void SetFollowTarget(engine::Transform* target);
+    void PlayThenDestroyAsync();
     void UpdateFollow();
 };
 
@@ -120,6 +121,8 @@ public:
     void Start() override;
     void SpawnAliens();
     void UpdateGame();
+    // The group's present number of children (a destroyed alien leaves it at its frame's end).
+    void RefreshAlienCount();
     void OnAlienCountChanged(int count);
     void MoveAlienGroup(float dt);
     void UpdateAlienFiring(float dt);

@@ -102,6 +102,10 @@ public:
     void OnAutoMove(const Event::NotifyAutoMoveArgs& e);
     void OnPlayArcadeGame(const Event::NotifyPlayArcadeGameArgs& e);
     void ResumeControl();
+    // The walking base's own move and interaction: the move to the mover, the press to the
+    // interactables he touches (how the player uses a machine).
+    void PerformMove(engine::Vector2 direction) override { BaseAdamMainActorController::PerformMove(direction); }
+    void PerformInteraction() override { BaseAdamMainActorController::PerformInteraction(); }
     bool IsWalking() const { return walking_; }
 
 private:
