@@ -516,11 +516,11 @@ TEST_F(L084ScenarioTest, TheNoteSpawnerRunsOnlyWithTheBabyAndSpreadsAFixedBurstE
     auto notes = [] { return engine::FindObjectsOfType<engine::Transform>(); };
     std::vector<float> angles;
     for (auto* t : notes())
-        if (t->gameObject().name().find("L084MusicNote") != std::string::npos && !t->parent()) angles.push_back(t->eulerAngles().z);
+        if (t->gameObject().name().find("L084MusicNote") != std::string::npos && !t->parent() && t->gameObject().activeSelf()) angles.push_back(t->eulerAngles().z);
     EXPECT_TRUE(angles.empty());
     StepSeconds(0.2);
     for (auto* t : notes())
-        if (t->gameObject().name().find("L084MusicNote") != std::string::npos && !t->parent()) angles.push_back(t->eulerAngles().z);
+        if (t->gameObject().name().find("L084MusicNote") != std::string::npos && !t->parent() && t->gameObject().activeSelf()) angles.push_back(t->eulerAngles().z);
     ASSERT_EQ(angles.size(), 3u);
     std::sort(angles.begin(), angles.end());
     EXPECT_NEAR(angles[1] - angles[0], 120.0f, 0.05f);
