@@ -567,8 +567,8 @@ TEST_F(L084ScenarioTest, ASecondVisitStartsInBedWithEveryGameOffSoAdamGetsUpAndH
     Load();
     Send<SwitchAdamStateCommand>(EAdamState::Walking);
     Switch(EMiniGame::Sheep, EMiniGameState::On);
-    TearDown();
-    SetUp();
+    // A plain load in the same run, as the level selection does: the old scene (and its flow)
+    // unloaded, nothing cleared by the test.
     LoadLevel("L084");
     EXPECT_EQ(Model().adamState.Value(), EAdamState::InBed);
     EXPECT_EQ(Model().sheepGameState.Value(), EMiniGameState::Off);
