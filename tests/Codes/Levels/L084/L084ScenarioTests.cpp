@@ -22,7 +22,9 @@
 #include "Codes/Levels/L084/MidlifeCrisisMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "MorvLib/MVCContainer/Listen.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
 
@@ -559,6 +561,33 @@ TEST_F(L084ScenarioTest, TheWalkerFallsFromALeanOfExactlyItsThresholdAndOnlyTheC
         TearDown();
         SetUp();
     }
+}
+
+// The race's fire is paused (not cleared) when the race stops, and its particles and the snail's
+// trail are drawn at their own size: once the bubble has shut they are not drawn, so nothing of
+// the race hangs in the air over the bedroom; the next race draws them again.
+TEST_F(L084ScenarioTest, TheRacesFireAndTrailAreNotDrawnWhileItsBubbleIsShut) {
+    Load();
+    using SnailGame::SnailGameManagerController;
+    auto& manager = Find<SnailGameManagerController>();
+    auto* fire = manager.fireParticles.get();
+    ASSERT_NE(fire, nullptr);
+    auto* fireDrawn = fire->gameObject().GetComponent<engine::ParticleSystemRenderer>();
+    auto* trail = Find<Codes::Levels::L084::Gameplay::SnailGame::RainbowTrail>().trailLine.get();
+    ASSERT_TRUE(fireDrawn && trail);
+    Switch(EMiniGame::Snail, EMiniGameState::On);
+    StepSeconds(2.0);
+    EXPECT_TRUE(fireDrawn->enabled());
+    EXPECT_TRUE(trail->enabled());
+    Switch(EMiniGame::Snail, EMiniGameState::Off);
+    StepSeconds(3.0);  // the bubble shut, the fire paused
+    EXPECT_GT(fire->particleCount(), 0) << "the paused fire keeps its particles";
+    EXPECT_FALSE(fireDrawn->enabled());
+    EXPECT_FALSE(trail->enabled());
+    Switch(EMiniGame::Snail, EMiniGameState::On);
+    StepSeconds(1.0);
+    EXPECT_TRUE(fireDrawn->enabled());
+    EXPECT_TRUE(trail->enabled());
 }
 
 // ---- A second visit.
