@@ -30,8 +30,9 @@ constexpr float kSnailFieldScale = 0.34f;
 constexpr float kTrackPeriod = 4.0f;
 constexpr int kBillCount = 4;
 
-// The house's look of its "_SinkClip": the house picture sinks into the snail's shell by that
-// share of its height (the stand-in for the house shader's clip from the bottom).
+// The house's sinking: the material's "_SinkClip" has the renderer cut that share of the house
+// away from its bottom; this moves the picture down by the same share of its height, so the house
+// goes down into the snail's body along a fixed line instead of being eaten away from below.
 class L084HouseSink : public engine::Component {
 public:
     ENGINE_TYPE_NAME(L084HouseSink)
