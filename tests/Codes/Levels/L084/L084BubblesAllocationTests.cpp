@@ -7,6 +7,7 @@
 #include "Codes/Levels/L084/Container/MidlifeCrisisContainer.h"
 #include "Codes/Levels/L084/Container/ViewController/MiniGameControllers.h"
 #include "Codes/Levels/L084/L084LevelFlow.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/GameObject.h"
 #include "support/AllocationCounter.h"
 #include "support/SteadyLevelEngine.h"
@@ -41,6 +42,10 @@ TEST(L084BubblesAllocation, ARingOfNotesInSteadyPlayAllocatesNothingAndMakesNoOb
         e.step(60);
     }
     EXPECT_EQ(ObjectCount(), objects) << "objects made by three rings of notes";
+    for (int i = 0; i < 3; ++i) engine::FrameRender::Render();
+    testing_support::AllocationScope redraws;
+    for (int i = 0; i < 50; ++i) engine::FrameRender::Render();
+    EXPECT_EQ(redraws.count(), 0) << "allocations over 50 redraws of the frame";
 }
 
 }  // namespace
