@@ -115,7 +115,16 @@ void ParticleSystem::ForEach(bool withChildren, void (ParticleSystem::*fn)()) {
         (this->*fn)();
         return;
     }
-    for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) (ps->*fn)();
+    // Walked in place (no list of the systems made): playing, pausing, stopping or clearing a
+    // system changes no object or component.
+    struct Walk {
+        static void Visit(GameObject& go, void (ParticleSystem::*f)()) {
+            for (Component* c : go.components())
+                if (auto* ps = dynamic_cast<ParticleSystem*>(c)) (ps->*f)();
+            for (Transform* child : go.transform().children()) Visit(child->gameObject(), f);
+        }
+    };
+    Walk::Visit(gameObject(), fn);
 }
 
 void ParticleSystem::Play(bool withChildren) { ForEach(withChildren, &ParticleSystem::PlaySelf); }

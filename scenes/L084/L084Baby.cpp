@@ -27,21 +27,26 @@ constexpr float kBabyFieldScale = 0.3f;
 constexpr int kNoiseCount = 8;
 constexpr const char* kNoteTemplate = "L084MusicNote";
 
-// A note of the crying: it drifts outward along its own turned x axis and is gone after 1.5 s.
+// A note of the crying: it drifts outward along its own turned x axis and is gone after 1.5 s
+// (switched off, so the spawner sends it out again in a later ring).
 class L084NoteDrift : public engine::Component {
 public:
     ENGINE_TYPE_NAME(L084NoteDrift)
     float speed = 1.2f;
+    float lifetime = 1.5f;
+    float age = 0.0f;
+    void OnEnable() override { age = 0.0f; }
     void Update() override {
         const engine::Vector3 dir = transform().rotation() * engine::Vector3{1, 0, 0};
         transform().SetPosition(transform().position() + dir * (speed * engine::Time::deltaTime()));
+        age += engine::Time::deltaTime();
+        if (age >= lifetime) gameObject().SetActive(false);
     }
 };
 
 void BuildNote(engine::GameObject& root) {
     PlainArea("l084_music_note_violet", &root.transform(), {0, 0, 0}, {0.3f, 0.3f}, Color(0.55f, 0.35f, 0.75f, 1), kOrder + 8);
     root.AddComponent<L084NoteDrift>();
-    engine::Destroy(&root, 1.5f);
 }
 }  // namespace
 

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
 #include "Codes/Levels/L084/Container/ViewController/SnailGameControllers.h"
@@ -27,8 +30,9 @@ constexpr float kSnailFieldScale = 0.34f;
 constexpr float kTrackPeriod = 4.0f;
 constexpr int kBillCount = 4;
 
-// The house's look of its "_SinkClip": the house picture sinks into the snail's shell by that
-// share of its height (the stand-in for the house shader's clip from the bottom).
+// The house's sinking: the material's "_SinkClip" has the renderer cut that share of the house
+// away from its bottom; this moves the picture down by the same share of its height, so the house
+// goes down into the snail's body along a fixed line instead of being eaten away from below.
 class L084HouseSink : public engine::Component {
 public:
     ENGINE_TYPE_NAME(L084HouseSink)
@@ -44,6 +48,28 @@ public:
         p.y = restY - sink * height;
         r->transform().SetLocalPosition(p);
     }
+};
+
+// The race's fire, its puffs and the snail's trail are drawn at their own size in the world, not
+// shrunk with the thought bubble they sit in: while the bubble is shut (or nearly) they are not
+// drawn, so a paused fire or a trail left behind does not hang in the air over the bedroom.
+class L084DrawnWhileBubbleOpen : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(L084DrawnWhileBubbleOpen)
+    std::vector<engine::Ref<engine::Renderer>> drawn;
+    void LateUpdate() override {
+        const float scale = std::abs(transform().lossyScale().x);
+        openScale_ = std::max(openScale_, scale);
+        const bool open = openScale_ > 0.0f && scale >= 0.5f * openScale_;
+        if (open == shown_) return;
+        shown_ = open;
+        for (auto& r : drawn)
+            if (auto* p = r.get()) p->SetEnabled(open);
+    }
+
+private:
+    float openScale_ = 0.0f;
+    bool shown_ = true;
 };
 
 // The crawl state's scene event: the rainbow trail streams while the snail crawls.
@@ -162,6 +188,10 @@ void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
     actor.houseRenderer = &house;
     actor.houseParticles = &Puff("HouseSparkle", &snailObject.transform(), {0, 0.8f, 0}, Color(0.85f, 0.75f, 1.0f, 1), 0.0f, false);
     actor.inputController = &input;
+
+    auto& drawnWhileOpen = t->gameObject().AddComponent<L084DrawnWhileBubbleOpen>();
+    for (auto* r : t->gameObject().GetComponentsInChildren<engine::ParticleSystemRenderer>(true)) drawnWhileOpen.drawn.emplace_back(r);
+    drawnWhileOpen.drawn.emplace_back(&line);
 
 }
 

@@ -72,3 +72,35 @@ TEST(ParticleAllocationTest, SteadyFramesOfACollidingTriggeringStreamAllocateNot
 }
 
 }  // namespace
+
+namespace {
+
+// A burst played with its children (a bill's puff, a house's sparkle: played at every health
+// change) and paused, stopped and cleared again walks the systems in place: nothing allocated.
+TEST(ParticleAllocationTest, PlayingPausingStoppingAndClearingWithChildrenAllocateNothing) {
+    HeadlessEngine e;
+    auto& root = GameObject::Create("Puff");
+    auto& puff = root.AddComponent<ParticleSystem>();
+    auto& child = GameObject::Create("Sparks");
+    child.transform().SetParent(&root.transform());
+    auto& sparks = child.AddComponent<ParticleSystem>();
+    auto& grandchild = GameObject::Create("Smoke");
+    grandchild.transform().SetParent(&child.transform());
+    auto& smoke = grandchild.AddComponent<ParticleSystem>();
+    grandchild.SetActive(false);
+    e.step(2);
+    testing_support::AllocationScope window;
+    puff.Play();
+    const bool allPlaying = puff.isPlaying() && sparks.isPlaying() && smoke.isPlaying();
+    puff.Pause();
+    const bool allPaused = puff.isPaused() && sparks.isPaused() && smoke.isPaused();
+    puff.Stop();
+    puff.Clear();
+    const long long count = window.count();
+    EXPECT_TRUE(allPlaying) << "the children, an inactive one among them, play with the system";
+    EXPECT_TRUE(allPaused);
+    EXPECT_FALSE(sparks.isPlaying());
+    EXPECT_EQ(count, 0);
+}
+
+}  // namespace

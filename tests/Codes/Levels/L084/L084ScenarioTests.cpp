@@ -22,7 +22,9 @@
 #include "Codes/Levels/L084/MidlifeCrisisMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "MorvLib/MVCContainer/Listen.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
 
@@ -516,11 +518,11 @@ TEST_F(L084ScenarioTest, TheNoteSpawnerRunsOnlyWithTheBabyAndSpreadsAFixedBurstE
     auto notes = [] { return engine::FindObjectsOfType<engine::Transform>(); };
     std::vector<float> angles;
     for (auto* t : notes())
-        if (t->gameObject().name().find("L084MusicNote") != std::string::npos && !t->parent()) angles.push_back(t->eulerAngles().z);
+        if (t->gameObject().name().find("L084MusicNote") != std::string::npos && !t->parent() && t->gameObject().activeSelf()) angles.push_back(t->eulerAngles().z);
     EXPECT_TRUE(angles.empty());
     StepSeconds(0.2);
     for (auto* t : notes())
-        if (t->gameObject().name().find("L084MusicNote") != std::string::npos && !t->parent()) angles.push_back(t->eulerAngles().z);
+        if (t->gameObject().name().find("L084MusicNote") != std::string::npos && !t->parent() && t->gameObject().activeSelf()) angles.push_back(t->eulerAngles().z);
     ASSERT_EQ(angles.size(), 3u);
     std::sort(angles.begin(), angles.end());
     EXPECT_NEAR(angles[1] - angles[0], 120.0f, 0.05f);
@@ -561,14 +563,41 @@ TEST_F(L084ScenarioTest, TheWalkerFallsFromALeanOfExactlyItsThresholdAndOnlyTheC
     }
 }
 
+// The race's fire is paused (not cleared) when the race stops, and its particles and the snail's
+// trail are drawn at their own size: once the bubble has shut they are not drawn, so nothing of
+// the race hangs in the air over the bedroom; the next race draws them again.
+TEST_F(L084ScenarioTest, TheRacesFireAndTrailAreNotDrawnWhileItsBubbleIsShut) {
+    Load();
+    using SnailGame::SnailGameManagerController;
+    auto& manager = Find<SnailGameManagerController>();
+    auto* fire = manager.fireParticles.get();
+    ASSERT_NE(fire, nullptr);
+    auto* fireDrawn = fire->gameObject().GetComponent<engine::ParticleSystemRenderer>();
+    auto* trail = Find<Codes::Levels::L084::Gameplay::SnailGame::RainbowTrail>().trailLine.get();
+    ASSERT_TRUE(fireDrawn && trail);
+    Switch(EMiniGame::Snail, EMiniGameState::On);
+    StepSeconds(2.0);
+    EXPECT_TRUE(fireDrawn->enabled());
+    EXPECT_TRUE(trail->enabled());
+    Switch(EMiniGame::Snail, EMiniGameState::Off);
+    StepSeconds(3.0);  // the bubble shut, the fire paused
+    EXPECT_GT(fire->particleCount(), 0) << "the paused fire keeps its particles";
+    EXPECT_FALSE(fireDrawn->enabled());
+    EXPECT_FALSE(trail->enabled());
+    Switch(EMiniGame::Snail, EMiniGameState::On);
+    StepSeconds(1.0);
+    EXPECT_TRUE(fireDrawn->enabled());
+    EXPECT_TRUE(trail->enabled());
+}
+
 // ---- A second visit.
 
 TEST_F(L084ScenarioTest, ASecondVisitStartsInBedWithEveryGameOffSoAdamGetsUpAndHisFaceWakes) {
     Load();
     Send<SwitchAdamStateCommand>(EAdamState::Walking);
     Switch(EMiniGame::Sheep, EMiniGameState::On);
-    TearDown();
-    SetUp();
+    // A plain load in the same run, as the level selection does: the old scene (and its flow)
+    // unloaded, nothing cleared by the test.
     LoadLevel("L084");
     EXPECT_EQ(Model().adamState.Value(), EAdamState::InBed);
     EXPECT_EQ(Model().sheepGameState.Value(), EMiniGameState::Off);

@@ -1,5 +1,7 @@
 #include "Codes/Levels/L084/Container/ViewController/MiniGameControllers.h"
 
+#include <algorithm>
+
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/core/Random.h"
@@ -125,6 +127,14 @@ void AdamHeadController::ApplyHeadVisual() {
 
 void NoteSpawnerController::Start() {
     noteSpawnTimer = noteSpawnDelay;
+    // A burst's worth of copies of each template made now, switched off until sent out.
+    madeNotes_.reserve(notes.size() * static_cast<std::size_t>(std::max(noteBurst.Max, 0)));
+    for (const auto& note : notes)
+        for (int i = 0; note && i < noteBurst.Max; ++i) {
+            auto& copy = engine::Instantiate(*note, transform().position(), engine::Quaternion::identity());
+            copy.SetActive(false);
+            madeNotes_.push_back({note.get(), &copy});
+        }
     MidlifeCrisisContainer::StartingModel()->babyGameState.Subscribe(*this, [this](EMiniGameState s) { OnBabyStateChanged(s); });
 }
 
@@ -151,8 +161,21 @@ void NoteSpawnerController::SpawnNoteBurst() {
         const auto& note = notes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(notes.size())))];
         if (!note) continue;
         const float angle = base + static_cast<float>(i) / static_cast<float>(count) * 360.0f;
-        engine::Instantiate(*note, at, engine::Quaternion::Euler(0, 0, angle));
+        SendNote(*note, at, engine::Quaternion::Euler(0, 0, angle));
     }
+}
+
+engine::GameObject& NoteSpawnerController::SendNote(const engine::Prefab& from, const engine::Vector3& at, const engine::Quaternion& turn) {
+    for (auto& made : madeNotes_) {
+        auto* copy = made.copy.get();
+        if (made.from != &from || !copy || copy->activeSelf()) continue;
+        copy->transform().SetPositionAndRotation(at, turn);
+        copy->SetActive(true);
+        return *copy;
+    }
+    auto& copy = engine::Instantiate(from, at, turn);
+    madeNotes_.push_back({&from, &copy});
+    return copy;
 }
 
 }  // namespace Codes::Levels::L084::Container::ViewController

@@ -93,6 +93,16 @@ public:
     void OnBabyStateChanged(EMiniGameState state);
     void TickNoteSpawn();
     void SpawnNoteBurst();
+
+private:
+    // The copies made so far, each with its template: a copy whose end has come (its object
+    // switched off) is sent out again in place of a new one, so steady play makes no objects.
+    struct MadeNote {
+        const engine::Prefab* from = nullptr;
+        engine::Ref<engine::GameObject> copy;
+    };
+    std::vector<MadeNote> madeNotes_;
+    engine::GameObject& SendNote(const engine::Prefab& from, const engine::Vector3& at, const engine::Quaternion& turn);
 };
 
 }  // namespace Codes::Levels::L084::Container::ViewController

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L084::Gameplay::SnailGame {
@@ -19,14 +20,6 @@ void SetAlpha(engine::SpriteRenderer* r, float alpha) {
     auto c = r->color();
     c.a = alpha;
     r->SetColor(c);
-}
-engine::Tween FadeOut(engine::Ref<engine::SpriteRenderer> r, float time) {
-    return tween::ToAlpha([r] { return r.get() ? r->color() : engine::Color(0, 0, 0, 0); },
-                          [r](engine::Color c) {
-                              if (auto* p = r.get()) p->SetColor(c);
-                          },
-                          0.0f, time)
-        .SetEase(engine::Ease::OutQuad);
 }
 }  // namespace
 
@@ -44,8 +37,8 @@ void FlyingMoney::Activate(float flySpeed) {
 }
 
 void FlyingMoney::Deactivate(engine::LiveHandler<void()> onReady) {
-    if (moneyRenderer) FadeOut(moneyRenderer, fadeOutTime).SetTarget(*this);
-    if (shadowRenderer) FadeOut(shadowRenderer, fadeOutTime).SetTarget(*this);
+    for (auto* r : {moneyRenderer.get(), shadowRenderer.get()})
+        if (r) tween::Fade(*r, 0.0f, fadeOutTime).SetEase(engine::Ease::OutQuad);
     if (auto* poof = poofParticles.get()) poof->Play();
     activated = false;
     TesskUtil::Core::FluentExt::RxTimerExtension::AttachRxTimer(*this, readyDelay, [this, onReady] {
