@@ -109,9 +109,12 @@ void BarNoiseVisualizerController::UpdateTargetScale() {
 
 void BarNoiseVisualizerController::TweenVisualizerScale(float target) {
     if (scaleTween) scaleTween.Kill();
-    scaleTween = engine::tween::Float(visualizerScale, target, adjustmentTime, [this](float v) { visualizerScale = v; })
-                     .SetEase(engine::Ease::Linear)
-                     .SetTarget(*this);
+    // Through the component itself: a tween started every frame makes no heap memory.
+    scaleTween = engine::tween::ToOn<float>(
+                     *this, [](engine::Object& o) { return static_cast<BarNoiseVisualizerController&>(o).visualizerScale; },
+                     [](engine::Object& o, float v) { static_cast<BarNoiseVisualizerController&>(o).visualizerScale = v; }, target,
+                     adjustmentTime)
+                     .SetEase(engine::Ease::Linear);
 }
 
 // ---- the hidden phone
