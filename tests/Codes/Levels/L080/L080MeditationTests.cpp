@@ -166,17 +166,20 @@ TEST_F(L080MeditationTest, TheAdvertKeepsItsTimelineAndTurnsTheTranceAround) {
     EXPECT_NEAR(Now() - t, 10.8, 2 * kTick);
 }
 
-// Adam standing up during the countdown ends the whole cycle at once: no advert starts behind the
-// hidden phone, the room does not get louder, and the next meditation runs one cycle, not two.
+// Adam standing up half a second before the countdown's end (the split back to one frame takes a
+// second) ends the whole cycle at once: no advert starts behind the phone while it is put away,
+// the room does not get louder, and the next meditation runs one cycle, not two.
 TEST_F(L080MeditationTest, StandingUpDuringTheCountdownStopsTheAdvertCycle) {
     Load();
     Meditate();
     for (int i = 0; i < 5; ++i) Volume(true);
     auto& app = App();
     ASSERT_TRUE(Until([&] { return app.appState == AppState::AdWarning; }, 20.0));
-    Step(2.0);
+    Step(4.5);
     SetAdam(EAdamState::Walking);
-    Step(8.0);
+    Step(0.6);
+    EXPECT_FLOAT_EQ(M().AmbientVolume.Value(), 10.0f);
+    Step(7.4);
     EXPECT_TRUE(spy->prepares.empty());
     EXPECT_FLOAT_EQ(M().AmbientVolume.Value(), 10.0f);
     EXPECT_EQ(app.appState, AppState::Normal);
