@@ -337,7 +337,7 @@ void BuildStretchers() {
 // Adam on his cushion in the meditation picture (the panel's top half): the radiance lines behind
 // him, his body lifted as the trance deepens.
 void BuildMeditatingAdam(engine::Transform* m) {
-    auto& picture = Place("MeditatingAdam", m, {0, 2.2f, 0});
+    auto& picture = Place("MeditatingAdam", m, {0, 1.1f, 0});
     auto* p = &picture.transform();
     CutProp("l080_meditation_cushion_purple", p, {0, -1.3f, 0}, {3.0f, 0.6f}, Color(0.55f, 0.4f, 0.7f, 1), 510);
     auto& radiance = CutProp("l080_meditation_radiance_gold", p, {0, 0.6f, 0}, {4.6f, 4.6f}, Color(1.0f, 0.9f, 0.55f, 0.55f), 511);
@@ -364,13 +364,13 @@ MeditationAppController& BuildMeditationApp(engine::Transform* screen) {
     ring.transform().SetLocalEulerAngles({0, 0, 45});
     app.breathRingTransform = &ring.transform();
     auto& waves = Place("AppWaves", a, {0, -1.6f, 0});
-    auto& strip = Place("AppWaveStrip", &waves.transform(), {-1.0f, 0, 0});
-    for (int i = 0; i < 6; ++i)
-        CutProp("l080_app_wave_blue", &strip.transform(), {-1.0f + 0.8f * static_cast<float>(i), 0.12f * static_cast<float>(i % 2), 0},
-                {0.6f, 0.2f}, Color(0.3f, 0.55f, 0.85f, 1), 521);
+    auto& strip = Place("AppWaveStrip", &waves.transform(), {0, 0, 0});
+    for (int i = 0; i < 4; ++i)
+        CutProp("l080_app_wave_blue", &strip.transform(), {-1.1f + 0.55f * static_cast<float>(i), 0.12f * static_cast<float>(i % 2), 0},
+                {0.4f, 0.2f}, Color(0.3f, 0.55f, 0.85f, 1), 521);
     auto& loop = strip.AddComponent<WaveLoop>();
-    loop.waveSpeed = 0.8f;
-    loop.loopX = 0.6f;
+    loop.waveSpeed = 0.5f;
+    loop.loopX = 0.55f;
     app.waveGroup = &waves.transform();
     waves.SetActive(false);
     auto& popup = Place("VolumePopup", a, {0, -0.6f, 0});
