@@ -399,7 +399,7 @@ void BuildMatchThreeAd(MeditationAppController& app, engine::Transform* screen) 
     auto* a = &adObject.transform();
     CutProp("l080_ad_background_pink", a, {0, 0, 0}, {2.8f, 5.0f}, Color(0.95f, 0.75f, 0.85f, 1), 530);
     // The top bar: the figure's head and the life number.
-    auto& bar = Place("MatchThreeTopBar", a, {0, 2.0f, 0});
+    auto& bar = Place("MatchThreeTopBar", a, {0, 1.8f, 0});
     auto& topBar = bar.AddComponent<MatchThreeTopBar>();
     auto& heads = Place("FigureHead", &bar.transform(), {-0.8f, 0, 0});
     topBar.defaultFigureHead = &CutProp("l080_ad_figure_head_yellow", &heads.transform(), {0, 0, 0}, {0.5f, 0.5f}, Color(1.0f, 0.85f, 0.3f, 1), 532);
@@ -409,7 +409,7 @@ void BuildMatchThreeAd(MeditationAppController& app, engine::Transform* screen) 
     headSwing.rotateIntensity = {0, 0, 8};
     headSwing.rotateFrequency = 3.0f;
     topBar.figureHeadSwing = &headSwing;
-    auto& life = Label("LifeText", &bar.transform(), {0.4f, 0, 0}, "3", 4.0f, {0.8f, 0.6f}, 532, Color(0.6f, 0.1f, 0.2f, 1));
+    auto& life = Label("LifeText", &bar.transform(), {0.5f, 0, 0}, "3", 7.0f, {0.8f, 0.7f}, 532, Color(0.6f, 0.1f, 0.2f, 1));
     life.SetSortingLayerName(kFront);
     auto& lifeSwing = life.gameObject().AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
     lifeSwing.useLocalRotation = true;
