@@ -460,4 +460,20 @@ TEST(L080HandDriftTest, TheDriftDrawsAllThreeEases) {
                                    static_cast<int>(engine::Ease::InOutQuad)}));
 }
 
+// A push is tryMoveDist along the move's direction; a direction outside the four is refused by
+// the parameter's name.
+TEST(L080HandDriftTest, TheTriedSwapPushesAlongItsDirectionOnly) {
+    MatchThreeHandController hand;
+    hand.tryMoveDist = 2.0f;
+    const std::vector<std::pair<EMoveDir, engine::Vector3>> cases = {
+        {EMoveDir::Up, {0, 2, 0}}, {EMoveDir::Down, {0, -2, 0}}, {EMoveDir::Left, {-2, 0, 0}}, {EMoveDir::Right, {2, 0, 0}}};
+    for (const auto& [dir, offset] : cases) EXPECT_EQ((hand.GetTryMoveOffset(dir) - offset).magnitude(), 0.0f) << static_cast<int>(dir);
+    try {
+        hand.GetTryMoveOffset(static_cast<EMoveDir>(7));
+        ADD_FAILURE() << "an unknown direction was taken";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "dir");
+    }
+}
+
 }  // namespace
