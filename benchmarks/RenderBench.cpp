@@ -161,6 +161,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L082/Container/ViewController/FlammableItems/FlammableItems.h"
 #include "Codes/Levels/L083/Container/WaitForScoldingContainer.h"
 #include "Codes/Levels/L084/L084LevelFlow.h"
+#include "Codes/Levels/L080/Container/ViewController/PhoneControllers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -570,6 +571,29 @@ void BM_RenderL084AllBubbles1280x720(benchmark::State& state) {
     TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL084AllBubbles1280x720)->Unit(benchmark::kMillisecond);
+
+// L080 meditating with the advert on the phone: the frame split at 0.6, the meditation picture
+// and the phone close-up in the right panel, the app at volume 5 and the match-three advert slid
+// in over it, its hand at work (the busiest the meditation gets).
+void BM_RenderL080MeditationAdvert1280x720(benchmark::State& state) {
+    namespace L080 = Codes::Levels::L080;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<L080::Container::WaitInHospitalContainer>(state, e, "L080", 60 * 15);  // the intro's door closed again
+    if (!model) return;
+    model->AdamState.SetValue(L080::Container::EAdamState::Meditating);
+    e.step(90);  // the split has opened
+    auto* app = engine::FindObjectOfType<L080::Container::ViewController::MeditationAppController>();
+    if (!app) {
+        state.SkipWithError("L080 has no meditation app");
+        return;
+    }
+    for (int i = 0; i < 5; ++i) app->OnAdjustVolume(true);
+    app->StartAdWarning();
+    e.step(60 * 7 + 30);  // the countdown, the banner out and the advert in, its first move under way
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL080MeditationAdvert1280x720)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const char* scene :

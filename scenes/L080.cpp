@@ -25,9 +25,14 @@
 #include "Codes/Levels/L080/Container/ViewController/CutsceneControllers.h"
 #include "Codes/Levels/L080/Container/ViewController/DoorController.h"
 #include "Codes/Levels/L080/Container/ViewController/InternController.h"
+#include "Codes/Levels/L080/Container/ViewController/MatchThreeControllers.h"
+#include "Codes/Levels/L080/Container/ViewController/MeditationDisplayControllers.h"
+#include "Codes/Levels/L080/Container/ViewController/PhoneControllers.h"
 #include "Codes/Levels/L080/Container/ViewController/OperatingTheaterControllers.h"
 #include "Codes/Levels/L080/Container/ViewController/StretcherControllers.h"
 #include "Codes/Levels/L080/Container/ViewController/WaitingRoomControllers.h"
+#include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
+#include "Codes/Levels/L080/Gameplay/MatchThree.h"
 #include "Codes/Levels/L080/Gameplay/StunRing.h"
 #include "Codes/Levels/L080/Interaction/HospitalInteractables.h"
 #include "Codes/Levels/L080/L080LevelFlow.h"
@@ -55,7 +60,11 @@ using namespace Codes::Levels::L080;
 using namespace Codes::Levels::L080::Container::ViewController;
 using Codes::Levels::L080::Gameplay::StretcherCrashTrigger;
 using Codes::Levels::L080::Gameplay::StunRing;
+using Codes::Levels::L080::Gameplay::MatchThreeCell;
+using Codes::Levels::L080::Gameplay::MatchThreeTopBar;
+using Codes::Levels::L080::Gameplay::WaveLoop;
 using Codes::Levels::L080::Interaction::DoorInteractable;
+using Codes::Levels::L080::Interaction::HiddenPhoneInteractable;
 using Codes::Levels::L080::Interaction::SeatInteractable;
 using namespace Scenes::L080;
 using namespace Scenes::Templates::BuilderNames;
@@ -325,15 +334,210 @@ void BuildStretchers() {
     intro.stretcherDoorTrigger = &trigger;
 }
 
+// Adam on his cushion in the meditation picture (the panel's top half): the radiance lines behind
+// him, his body lifted as the trance deepens.
+void BuildMeditatingAdam(engine::Transform* m) {
+    auto& picture = Place("MeditatingAdam", m, {0, 1.1f, 0});
+    auto* p = &picture.transform();
+    CutProp("l080_meditation_cushion_purple", p, {0, -1.3f, 0}, {3.0f, 0.6f}, Color(0.55f, 0.4f, 0.7f, 1), 510);
+    auto& radiance = CutProp("l080_meditation_radiance_gold", p, {0, 0.6f, 0}, {4.6f, 4.6f}, Color(1.0f, 0.9f, 0.55f, 0.55f), 511);
+    radiance.transform().SetLocalEulerAngles({0, 0, 45});
+    auto& body = Place("MeditatingAdamBody", p, {0, 0, 0});
+    auto* b = &body.transform();
+    CutProp("l080_meditation_adam_legs_grey", b, {0, -0.8f, 0}, {2.4f, 0.6f}, Color(0.4f, 0.45f, 0.5f, 1), 512);
+    CutProp("l080_meditation_adam_sweater_grey", b, {0, 0.3f, 0}, {1.3f, 1.8f}, Color(0.45f, 0.5f, 0.55f, 1), 513);
+    CutProp("l080_meditation_adam_head_skin", b, {0, 1.6f, 0}, {0.9f, 0.9f}, Color(0.93f, 0.78f, 0.64f, 1), 513);
+    auto& adam = picture.AddComponent<MeditatingAdamController>();
+    adam.adamBody = b;
+    adam.radianceLineRenderer = &radiance;
+    adam.liftRange = {0.0f, 1.2f};
+}
+
+// The app on the phone's screen: the breathing ring, the waves, the volume popup, the advert's
+// banner and the advert (both put away past the panel's right edge).
+MeditationAppController& BuildMeditationApp(engine::Transform* screen) {
+    auto& appObject = Place("MeditationApp", screen, {0, 0, 0});
+    auto* a = &appObject.transform();
+    auto& app = appObject.AddComponent<MeditationAppController>();
+    auto& ring = Place("BreathRing", a, {0, 0.6f, 0});
+    app.breathRingRenderer = &CutProp("l080_app_breath_ring_white", &ring.transform(), {0, 0, 0}, {1.2f, 1.2f}, Color(1, 1, 1, 1), 522);
+    ring.transform().SetLocalEulerAngles({0, 0, 45});
+    app.breathRingTransform = &ring.transform();
+    auto& waves = Place("AppWaves", a, {0, -1.6f, 0});
+    auto& strip = Place("AppWaveStrip", &waves.transform(), {0, 0, 0});
+    for (int i = 0; i < 4; ++i)
+        CutProp("l080_app_wave_blue", &strip.transform(), {-1.1f + 0.55f * static_cast<float>(i), 0.12f * static_cast<float>(i % 2), 0},
+                {0.4f, 0.2f}, Color(0.3f, 0.55f, 0.85f, 1), 521);
+    auto& loop = strip.AddComponent<WaveLoop>();
+    loop.waveSpeed = 0.5f;
+    loop.loopX = 0.55f;
+    app.waveGroup = &waves.transform();
+    waves.SetActive(false);
+    auto& popup = Place("VolumePopup", a, {0, -0.6f, 0});
+    CutProp("l080_app_volume_popup_dark", &popup.transform(), {0, 0, 0}, {2.2f, 0.6f}, Color(0.15f, 0.15f, 0.2f, 0.9f), 524);
+    for (int i = 0; i < 5; ++i)
+        app.volumePips.emplace_back(&CutProp("l080_app_volume_pip_green", &popup.transform(), {-0.8f + 0.4f * static_cast<float>(i), 0, 0},
+                                             {0.28f, 0.36f}, Color(0.4f, 0.9f, 0.5f, 1), 525));
+    app.volumePopup = &popup.transform();
+    app.hideAdBannerX = 14.0f;
+    app.hideAdX = 14.0f;
+    auto& banner = Place("AdWarningBanner", a, {0, 2.0f, 0});
+    CutProp("l080_app_ad_banner_orange", &banner.transform(), {0, 0, 0}, {2.6f, 0.7f}, Color(0.95f, 0.6f, 0.2f, 1), 526);
+    Label("AdWarningBannerCaption", &banner.transform(), {-0.4f, 0, 0}, "AD IN", 3.0f, {1.4f, 0.6f}, 527, Color(0.1f, 0.1f, 0.1f, 1))
+        .SetSortingLayerName(kFront);
+    auto& count = Label("AdWarningBannerText", &banner.transform(), {0.8f, 0, 0}, "5", 3.5f, {0.6f, 0.6f}, 527, Color(0.1f, 0.1f, 0.1f, 1));
+    count.SetSortingLayerName(kFront);
+    app.adWarningBanner = &banner.transform();
+    app.adWarningBannerText = &count;
+    return app;
+}
+
+// The match-three advert over the app's screen: the top bar, a board of cells, the scripted hand
+// and the game-over popup.
+void BuildMatchThreeAd(MeditationAppController& app, engine::Transform* screen) {
+    auto& adObject = Place("MatchThreeAd", screen, {0, 0, 0});
+    auto* a = &adObject.transform();
+    CutProp("l080_ad_background_pink", a, {0, 0, 0}, {2.8f, 5.0f}, Color(0.95f, 0.75f, 0.85f, 1), 530);
+    // The top bar: the figure's head and the life number.
+    auto& bar = Place("MatchThreeTopBar", a, {0, 1.8f, 0});
+    auto& topBar = bar.AddComponent<MatchThreeTopBar>();
+    auto& heads = Place("FigureHead", &bar.transform(), {-0.8f, 0, 0});
+    topBar.defaultFigureHead = &CutProp("l080_ad_figure_head_yellow", &heads.transform(), {0, 0, 0}, {0.5f, 0.5f}, Color(1.0f, 0.85f, 0.3f, 1), 532);
+    topBar.hurtFigureHead = &CutProp("l080_ad_figure_head_hurt_red", &heads.transform(), {0, 0, 0}, {0.5f, 0.5f}, Color(0.95f, 0.35f, 0.3f, 1), 533);
+    auto& headSwing = heads.AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
+    headSwing.useLocalRotation = true;
+    headSwing.rotateIntensity = {0, 0, 8};
+    headSwing.rotateFrequency = 3.0f;
+    topBar.figureHeadSwing = &headSwing;
+    auto& life = Label("LifeText", &bar.transform(), {0.5f, 0, 0}, "3", 7.0f, {0.8f, 0.7f}, 532, Color(0.6f, 0.1f, 0.2f, 1));
+    life.SetSortingLayerName(kFront);
+    auto& lifeSwing = life.gameObject().AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
+    lifeSwing.useLocalRotation = true;
+    lifeSwing.rotateIntensity = {0, 0, 6};
+    lifeSwing.rotateFrequency = 4.0f;
+    topBar.lifeText = &life;
+    topBar.lifeTextSwing = &lifeSwing;
+    topBar.flashColor = Color(1, 1, 1, 1);
+    // The board: three by three cells.
+    auto& board = Place("MatchThreeBoard", a, {0, 0, 0});
+    const Color cellColors[3] = {Color(0.9f, 0.3f, 0.35f, 1), Color(0.3f, 0.65f, 0.95f, 1), Color(0.4f, 0.85f, 0.4f, 1)};
+    std::vector<MatchThreeCell*> cells;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            auto& cell = Place("MatchThreeCell", &board.transform(), {-0.8f + 0.8f * static_cast<float>(col), 0.8f - 0.8f * static_cast<float>(row), 0});
+            CutProp("l080_ad_cell_gem", &cell.transform(), {0, 0, 0}, {0.6f, 0.6f}, cellColors[(row + col) % 3], 534);
+            cells.push_back(&cell.AddComponent<MatchThreeCell>());
+        }
+    // The hand, resting below the board.
+    auto& handObject = Place("MatchThreeHand", a, {0.6f, -1.7f, 0});
+    auto& group = Place("MatchThreeHandGroup", &handObject.transform(), {0, 0, 0});
+    auto* g = &group.transform();
+    auto& open = Place("MatchThreeOpenHand", g, {0, 0, 0});
+    CutProp("l080_ad_hand_open_skin", &open.transform(), {0.15f, -0.35f, 0}, {0.5f, 0.7f}, Color(0.98f, 0.82f, 0.68f, 1), 537);
+    CutProp("l080_ad_hand_finger_skin", &open.transform(), {0, 0.1f, 0}, {0.16f, 0.4f}, Color(0.98f, 0.82f, 0.68f, 1), 537);
+    auto& grab = Place("MatchThreeGrabHand", g, {0, 0, 0});
+    CutProp("l080_ad_hand_grab_skin", &grab.transform(), {0.1f, -0.3f, 0}, {0.55f, 0.55f}, Color(0.95f, 0.76f, 0.6f, 1), 537);
+    auto& held = Place("MatchThreeCellContainer", g, {0, 0, 0});
+    auto& hand = handObject.AddComponent<MatchThreeHandController>();
+    hand.handGroup = g;
+    hand.defaultHand = &open.transform();
+    hand.grabHand = &grab.transform();
+    hand.cellContainer = &held.transform();
+    hand.tryMoveDist = 0.5f;
+    hand.driftRadius = 0.15f;
+    // The game-over popup.
+    auto& popup = Place("GameOverPopup", a, {0, 0.2f, 0});
+    CutProp("l080_ad_game_over_popup_dark", &popup.transform(), {0, 0, 0}, {2.4f, 1.2f}, Color(0.2f, 0.15f, 0.3f, 1), 540);
+    Label("GameOverText", &popup.transform(), {0, 0, 0}, "GAME OVER", 4.0f, {2.2f, 0.8f}, 541, Color(1, 0.9f, 0.4f, 1)).SetSortingLayerName(kFront);
+    auto& ad = adObject.AddComponent<Codes::Levels::L080::Container::ViewController::MatchThreeAdController>();
+    ad.hand = &hand;
+    ad.topBar = &topBar;
+    ad.gameOverPopup = &popup.transform();
+    using Dir = Codes::Levels::L080::Container::EMoveDir;
+    ad.moves = {{cells[4], Dir::Right, 0.4f}, {cells[0], Dir::Down, 2.8f}, {cells[8], Dir::Left, 2.8f}};
+    app.adGroup = a;
+}
+
+// The phone close-up in the meditation panel's lower half: Adam's hand holds the phone, his thumb
+// over its volume buttons at the phone's left side.
+void BuildPhoneGroup(engine::Transform* m) {
+    auto& groupObject = Place("PhoneGroup", m, {0, -4.0f, 0});
+    groupObject.AddComponent<PhoneGroupController>();
+    auto& handObject = Place("PhoneHand", &groupObject.transform(), {0.6f, -3.0f, 0});
+    auto* h = &handObject.transform();
+    CutProp("l080_phone_hand_palm_skin", h, {0, 0.6f, 0}, {2.4f, 2.0f}, Color(0.93f, 0.78f, 0.64f, 1), 515);
+    auto& phone = Place("Phone", h, {-0.6f, 3.0f, 0});
+    auto* p = &phone.transform();
+    CutProp("l080_phone_body_black", p, {0, 0, 0}, {3.2f, 5.6f}, Color(0.12f, 0.12f, 0.15f, 1), 516);
+    CutProp("l080_phone_screen_teal", p, {0, 0, 0}, {2.8f, 5.0f}, Color(0.45f, 0.75f, 0.75f, 1), 520);
+    CutProp("l080_phone_volume_up_grey", p, {-1.7f, 1.2f, 0}, {0.2f, 0.7f}, Color(0.4f, 0.4f, 0.45f, 1), 517);
+    CutProp("l080_phone_volume_down_grey", p, {-1.7f, 0.3f, 0}, {0.2f, 0.7f}, Color(0.4f, 0.4f, 0.45f, 1), 517);
+    auto& app = BuildMeditationApp(p);
+    BuildMatchThreeAd(app, p);
+    // The thumb: its target moves between the two buttons' rest and pressed points.
+    auto& hand = handObject.AddComponent<HandController>();
+    auto target = [h](const char* name, const Vector3& at) { return &Place(name, h, at).transform(); };
+    hand.volumeUpStandbyTarget = target("VolumeUpStandbyTarget", {-2.6f, 4.2f, 0});
+    hand.volumeUpPressedTarget = target("VolumeUpPressedTarget", {-2.35f, 4.2f, 0});
+    hand.volumeDownStandbyTarget = target("VolumeDownStandbyTarget", {-2.6f, 3.3f, 0});
+    hand.volumeDownPressedTarget = target("VolumeDownPressedTarget", {-2.35f, 3.3f, 0});
+    hand.swingTarget = target("ThumbSwingTarget", {-3.0f, 3.75f, 0});
+    auto& thumb = Place("ThumbIKOverride", h, {-2.6f, 3.3f, 0});
+    CutProp("l080_phone_thumb_skin", &thumb.transform(), {-0.2f, -0.3f, 0}, {0.5f, 0.9f}, Color(0.9f, 0.74f, 0.6f, 1), 518);
+    hand.thumbIKOverride = &thumb.transform();
+    hand.standbyVolumeUp = false;
+}
+
+// The noise meter on the wall by the door: bars that jump with the room's noise.
+void BuildNoiseMeter() {
+    auto& meter = Place("NoiseMeter", nullptr, {1.6f, 1.6f, 0});
+    auto* n = &meter.transform();
+    Prop("l080_noise_meter_panel_dark", n, {0, 0.9f, 0}, {2.6f, 2.4f}, Color(0.2f, 0.24f, 0.26f, 1), -30);
+    Label("NoiseMeterSign", n, {0, 2.45f, 0}, "QUIET PLEASE", 3.0f, {3.0f, 0.5f}, -29, Color(0.2f, 0.35f, 0.35f, 1)).SetSortingLayerName(kBack);
+    auto& visualizer = meter.AddComponent<BarNoiseVisualizerController>();
+    for (int i = 0; i < 6; ++i) {
+        auto& bar = Place("NoiseBar", n, {-1.0f + 0.4f * static_cast<float>(i), 0.05f, 0});
+        Prop("l080_noise_bar_green", &bar.transform(), {0, 0.3f, 0}, {0.28f, 0.6f}, Color(0.45f, 0.85f, 0.45f, 1), -29);
+        visualizer.bars.emplace_back(&bar.transform());
+    }
+    visualizer.barScaleLimits = {0.1f, 3.4f};
+    visualizer.noiseSpeed = 1.5f;
+}
+
+// The hidden phone under the bench by the couch: it shows (and can be touched) only while it rings.
+void BuildHiddenPhone() {
+    auto& holder = Place("HiddenPhone", nullptr, kHiddenPhone);
+    auto& controller = holder.AddComponent<HiddenPhoneController>();
+    auto& item = Scenes::Templates::Touchable<HiddenPhoneInteractable>(holder.transform(), {1.2f, 1.0f}, {0, 0, 0}, "Touch", "HiddenPhoneTouch");
+    item.isEnableTargetMove = false;
+    auto& ringing = Place("HiddenPhoneRinging", &item.transform(), {0, 0, 0});
+    Prop("l080_hidden_phone_black", &ringing.transform(), {0, 0.15f, 0}, {0.5f, 0.3f}, Color(0.1f, 0.1f, 0.12f, 1), kAdamOrder - 3, kMiddle);
+    Prop("l080_hidden_phone_screen_glow", &ringing.transform(), {0, 0.15f, 0}, {0.35f, 0.18f}, Color(0.6f, 0.95f, 1.0f, 1), kAdamOrder - 3, kMiddle);
+    auto rest = Scenes::Templates::Clip("L080HiddenPhoneQuiet", 1.0f, true);
+    rest->SetCurve("HiddenPhoneRinging", P::LocalRotationZ, {{0, 0}, {1, 0}});
+    auto ring = Scenes::Templates::Clip("L080HiddenPhoneRing", 0.2f, true);
+    ring->SetCurve("HiddenPhoneRinging", P::LocalRotationZ, {{0, -12}, {0.1f, 12}, {0.2f, -12}});
+    auto c = std::make_shared<engine::AnimatorController>("L080HiddenPhone");
+    c->AddParameter("Ring", engine::AnimatorControllerParameterType::Bool);
+    auto& layer = c->AddLayer("Base Layer");
+    auto& quiet = layer.AddState("Quiet", rest);
+    auto& ringingState = layer.AddState("Ring", ring);
+    quiet.AddTransition("Ring").If("Ring");
+    ringingState.AddTransition("Quiet").IfNot("Ring");
+    auto& animator = item.gameObject().AddComponent<engine::Animator>();
+    animator.SetController(c);
+    controller.phoneAnimator = &animator;
+    controller.phoneInteractable = &item;
+}
+
 // The two cutscene views under the camera, each drawn only in the cutscene panel.
 void BuildCutscenes(L080LevelFlow& flow, const Scenes::Templates::LevelCameraRig& rig) {
     auto* cam = &rig.camera->transform();
     auto& meditation = Place("MeditationCutscene", cam, {kMeditationEndX, 0, 10});
     auto* m = &meditation.transform();
     CutProp("l080_meditation_view_lavender", m, {0, 0, 0}, {22, 18}, Color(0.82f, 0.78f, 0.92f, 1), 500);
-    CutProp("l080_meditation_phone_black", m, {0, -1.0f, 0}, {3.2f, 6.0f}, Color(0.12f, 0.12f, 0.15f, 1), 501);
-    CutProp("l080_meditation_phone_screen_teal", m, {0, -0.8f, 0}, {2.8f, 5.0f}, Color(0.45f, 0.75f, 0.75f, 1), 502);
-    CutProp("l080_meditation_hand_skin", m, {1.6f, -4.2f, 0}, {1.6f, 2.4f}, Color(0.93f, 0.78f, 0.64f, 1), 503);
+    BuildMeditatingAdam(m);
+    BuildPhoneGroup(m);
     auto& theater = Place("OperatingTheaterCutscene", cam, {kTheaterEndX, 0, 10});
     auto* t = &theater.transform();
     CutProp("l080_theater_view_teal", t, {0, 0, 0}, {22, 18}, Color(0.3f, 0.5f, 0.52f, 1), 500);
@@ -473,6 +677,8 @@ void BuildLevel() {
     BuildIntern();
     BuildCouch();
     BuildMeditationSeat();
+    BuildHiddenPhone();
+    BuildNoiseMeter();
     BuildStretchers();
     BuildCutscenes(flow, rig);
     BuildAdam();

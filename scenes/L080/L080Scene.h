@@ -22,6 +22,8 @@ inline constexpr engine::Vector3 kKnockBack{3.4f, -6.4f, 0};
 inline constexpr engine::Vector3 kCouch{-9.0f, -4.6f, 0};
 inline constexpr float kCouchHalf = 1.2f;
 inline constexpr engine::Vector3 kMeditationSeat{-3.0f, -4.4f, 0};
+// The hidden phone, on the floor between the couch and the meditation seat.
+inline constexpr engine::Vector3 kHiddenPhone{-6.0f, -6.4f, 0};
 // The waiting-room stretcher and the cart it crashes into.
 inline constexpr engine::Vector3 kStretcher{10.0f, -6.0f, 0};
 inline constexpr engine::Vector3 kCrashCart{13.6f, -6.0f, 0};

@@ -66,11 +66,6 @@ void L080LevelFlow::OnAdamStateChanged(EAdamState adamState) {
             PlaySplit(lookThroughDoorClipVal, true, false);
             break;
         case EAdamState::Meditating:
-            if (!meditationWarned_) {
-                meditationWarned_ = true;
-                D::Warning("L080: the meditation app, the phone in Adam's hand and the hidden phone are not built yet: the meditation panel "
-                           "shows the phone without its app, and the hidden phone never rings");
-            }
             useHiddenPhoneRing = true;
             PlaySplit(lookAtPhoneClipVal, true, false);
             break;

@@ -56,7 +56,6 @@ protected:
 private:
     engine::Task<> RunSplit(float clipVal, bool isInTwoFrames, bool flipOnComplete);
     void RunOperationCountdown();
-    bool meditationWarned_ = false;
     // No level flow of the hospital unlocks an achievement: doing nothing gives none.
     void RegisterDoNothingCallbacks() override {}
 };

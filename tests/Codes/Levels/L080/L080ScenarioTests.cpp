@@ -35,7 +35,7 @@ namespace Event = Codes::Levels::L080::Container::Event;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// Counts what the level's components send that no component of this piece hears yet.
+// Counts what the level's components send.
 class L080EventSpy : public WaitInHospitalViewController {
 public:
     ENGINE_TYPE_NAME(L080EventSpy)

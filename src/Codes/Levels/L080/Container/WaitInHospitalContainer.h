@@ -1,7 +1,8 @@
 #pragma once
 // Level L080 ("L080", the hospital waiting room): the container, the model with its enumerations,
 // the commands and the events through which the flow, Adam, the door, the intern, the seats, the
-// couch, the theater view, the stretchers, the clock and the cutscene panels talk, and the bases
+// couch, the theater view, the stretchers, the clock, the cutscene panels, the phone in Adam's
+// hand, the meditation app, its advert and the hidden phone talk, and the bases
 // of the level's view controllers and interactables.
 //
 // The model holds five reactive properties: AdamState (Walking), AmbientVolume (5), TranceRate

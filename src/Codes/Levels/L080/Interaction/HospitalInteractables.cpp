@@ -55,4 +55,19 @@ void SeatInteractable::OnSeatReached() {
     throw std::out_of_range("seatType");
 }
 
+void HiddenPhoneInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
+    Modules::InteractableSystem::Interactables::InteractableItemStatic::InteractWith(hit, actor);
+    if (!actor) return;
+    auto* adam = actor->GetMainController<AdamInHospitalMainActorController>();
+    Send<Command::ToggleHiddenPhoneRingCommand>(false);
+    if (!achievementUnlocked) UnlockPhoneAchievement();
+    if (adam) adam->LookBack();
+}
+
+void HiddenPhoneInteractable::UnlockPhoneAchievement() {
+    achievementUnlocked = true;
+    Common::Kit::UnlockAchievement("L080_A0", kUnlockAfterLine);
+    Send<Command::IncrementNoiseSourcesTriggeredCommand>();
+}
+
 }  // namespace Codes::Levels::L080::Interaction
