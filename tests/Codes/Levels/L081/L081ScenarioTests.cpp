@@ -242,6 +242,25 @@ TEST_F(L081ScenarioTest, ThePacifierComesBackAndTheCryingParameterFollows) {
     EXPECT_FLOAT_EQ(baby.sleepyValueChangeSpeed, 0.02f);
 }
 
+TEST_F(L081ScenarioTest, APacifierThatLandsInHerReachDuringTheBlockCountsWhenTheBlockEnds) {
+    Load();
+    auto& baby = Find<BabyInCradleController>();
+    baby.Vomit();
+    // It drops straight back into her reach, inside the first second.
+    auto* mouth = baby.mouthTrigger->gameObject().GetComponent<engine::Collider2D>();
+    auto* body = baby.pacifier->gameObject().GetComponent<engine::Rigidbody2D>();
+    const engine::Vector3 reach = mouth->bounds().center;
+    body->SetPosition({reach.x, reach.y});
+    body->SetVelocity({0, 0});
+    StepSeconds(0.5);
+    ASSERT_TRUE(mouth->IsTouching(*baby.pacifier->gameObject().GetComponent<engine::Collider2D>()));
+    EXPECT_TRUE(baby.isCrying);
+    StepSeconds(0.7);
+    EXPECT_FALSE(baby.isCrying);
+    EXPECT_TRUE(baby.pacifierInMouth->gameObject().activeSelf());
+    EXPECT_FALSE(baby.pacifier->gameObject().activeSelf());
+}
+
 TEST_F(L081ScenarioTest, FallingAsleepStopsControlCalmsStopsTheStoriesAndEndsOnce) {
     Load();
     std::vector<std::string> order;

@@ -79,6 +79,11 @@ void BabyInCradleController::Start() {
         engine::OnTriggerEnter2DAsObservable(mouth->gameObject())
             .Where([this](engine::Collider2D* other) { return IsReturningPacifier(other); })
             .Subscribe(*this, [this](engine::Collider2D* other) { OnPacifierReturned(other); });
+        // A pacifier that came to rest in her reach during the block has no later entry: she
+        // takes it as soon as the block is over.
+        engine::OnTriggerStay2DAsObservable(mouth->gameObject())
+            .Where([this](engine::Collider2D* other) { return IsReturningPacifier(other); })
+            .Subscribe(*this, [this](engine::Collider2D* other) { OnPacifierReturned(other); });
     }
     isAsleep.Subscribe(*this, [this](bool asleep) { OnAsleepChanged(asleep); });
 }
