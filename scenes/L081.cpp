@@ -286,6 +286,7 @@ struct StoryPart {
 engine::Animator& Story(const std::string& name, engine::Transform* container, const std::vector<StoryPart>& parts, const char* mover,
                         engine::AnimatedProperty moves, float from, float to) {
     auto& story = Place(name, container, {0, 0, 0});
+    story.transform().SetLocalScale({kStoryScale, kStoryScale, 1});
     int order = 42;
     for (const auto& part : parts) PlainArea(part.name, &story.transform(), part.at, part.size, part.color, order++);
     auto clip = Clip("ANM_" + name, 1.6f, true);
@@ -296,9 +297,10 @@ engine::Animator& Story(const std::string& name, engine::Transform* container, c
 }
 
 void BuildStories(engine::Transform& adamHead) {
-    auto& spot = Place("StoryBubbleSpot", &adamHead, {5.6f, -1.5f, 0});
-    auto& bubble = Scenes::Templates::MangaBubble("StoryBubble", nullptr, spot.transform().position(), {7.0f, 4.0f}, 40,
-                                                  {.prefix = "l081", .ink = kInk, .cornerX = 0.35f});
+    // Above and right of Adam's head, clear of the title and of the cradle however far it swings.
+    auto& spot = Place("StoryBubbleSpot", &adamHead, kStoryBubbleFromHead);
+    auto& bubble = Scenes::Templates::MangaBubble("StoryBubble", nullptr, spot.transform().position(), kStoryBubbleSize, 40,
+                                                  {.prefix = "l081", .ink = kInk, .cornerX = 0.4f});
     auto& follow = bubble.gameObject().AddComponent<FollowTarget>();
     follow.target = &spot.transform();
     follow.followZ = false;

@@ -4,6 +4,7 @@
 // (what crushes the cockroach) under the basket. The cockroach runs on the floor at kRunY, just
 // below the rocker at rest: a cradle at rest never touches it, one leaning about 4 degrees or more
 // (a held push leans it about 6) dips a corner of the rocker onto it.
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace Scenes::L081 {
@@ -36,5 +37,11 @@ constexpr float kWallLeft = -15.5f;
 constexpr float kWallRight = 15.5f;
 // Adam in his chair on the left, telling the stories.
 inline const engine::Vector3 kAdam{-11.0f, -3.5f, 0};
+// The story bubble sits above and right of his head, left of the stand: a cradle swung 30 degrees
+// to the left still keeps its hood's corner right of the bubble. Its pictures are drawn at
+// kStoryScale of their size.
+inline const engine::Vector3 kStoryBubbleFromHead{3.4f, 2.5f, 0};
+inline const engine::Vector2 kStoryBubbleSize{5.0f, 2.8f};
+constexpr float kStoryScale = 0.7f;
 
 }  // namespace Scenes::L081
