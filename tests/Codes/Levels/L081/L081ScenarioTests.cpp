@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -259,6 +260,20 @@ TEST_F(L081ScenarioTest, APacifierThatLandsInHerReachDuringTheBlockCountsWhenThe
     EXPECT_FALSE(baby.isCrying);
     EXPECT_TRUE(baby.pacifierInMouth->gameObject().activeSelf());
     EXPECT_FALSE(baby.pacifier->gameObject().activeSelf());
+}
+
+TEST_F(L081ScenarioTest, TheCryingParametersTweenEndsWithTheSoundController) {
+    Load();
+    auto& sound = Find<CradleSoundController>();
+    engine::GameObject& object = sound.gameObject();
+    StillBaby().Vomit();
+    // The vomit's one tween besides those already running: the crying parameter's rise.
+    StepSeconds(kFrame);
+    const int running = engine::tween::ActiveCount();
+    engine::Destroy(sound);
+    StepSeconds(2 * kFrame);
+    EXPECT_FALSE(engine::tween::IsTweening(object));
+    EXPECT_LT(engine::tween::ActiveCount(), running);
 }
 
 TEST_F(L081ScenarioTest, FallingAsleepStopsControlCalmsStopsTheStoriesAndEndsOnce) {

@@ -304,7 +304,7 @@ void CradleSoundController::OnShakingHardChanged(bool value) {
 }
 
 void CradleSoundController::OnBabyCryingChanged(bool value) {
-    tween::Float(cryingRtpcValue, value ? 100.0f : 0.0f, 0.2f, [this](float v) { cryingRtpcValue = v; }).SetTarget(gameObject());
+    tween::Float(cryingRtpcValue, value ? 100.0f : 0.0f, 0.2f, [this](float v) { cryingRtpcValue = v; }).SetTarget(*this);
 }
 
 void CradleSoundController::UpdateCryingRtpc() {
