@@ -336,6 +336,12 @@ void BuildSound() {
     soundObject.AddComponent<CradleSoundController>();
 }
 
+// The cockroach seen from the side, 20 x 8 pixels: its brown body and, in front, its dark head.
+Color CockroachPicture(int x, int y, int, int) {
+    if (x < 16) return Color(0.35f, 0.2f, 0.1f, 1);
+    return (y >= 2 && y < 7) ? Color(0.15f, 0.1f, 0.05f, 1) : Color(0, 0, 0, 0);
+}
+
 std::shared_ptr<engine::Prefab> GhostTemplate() {
     constexpr const char* kName = "L081/CockroachGhost";
     if (auto found = engine::Prefab::Find(kName)) return found;
@@ -359,8 +365,11 @@ void BuildCockroach() {
     }
     auto& roach = Place("Cockroach", nullptr, ways[0].front());
     auto& pictureObject = Place("CockroachPicture", &roach.transform(), {0, 0, 0});
-    auto& picture = PlainArea("l081_cockroach_body_brown", &pictureObject.transform(), {0, 0, 0}, {0.8f, 0.4f}, Color(0.35f, 0.2f, 0.1f, 1), 8);
-    PlainArea("l081_cockroach_head_dark", &pictureObject.transform(), {0.45f, 0, 0}, {0.2f, 0.25f}, Color(0.15f, 0.1f, 0.05f, 1), 9);
+    // One picture, body and head: a crush hides it whole.
+    auto& picture = Place("l081_cockroach_brown", &pictureObject.transform(), {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+    picture.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture("l081_cockroach_brown", 20, 8, CockroachPicture), {0, 0, 20, 8},
+                                             {0.4f, 0.5f}, 20.0f));
+    picture.SetSortingOrder(8);
     auto& pictureBody = picture.gameObject().AddComponent<engine::Rigidbody2D>();
     pictureBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& collider = picture.gameObject().AddComponent<engine::BoxCollider2D>();

@@ -402,7 +402,9 @@ TEST_F(L081ScenarioTest, ACrushInMidRunStopsTheCockroachLeavesItsGhostAndNoLater
     EXPECT_NEAR(flash.a, 1.0f, 0.02f);
     EXPECT_NEAR(flash.r, 1.0f, 0.02f);
     EXPECT_FALSE(roach.cockroachCollider->enabled());
-    EXPECT_FALSE(roach.cockroachSpriteRenderer->enabled());
+    // Nothing of it is drawn any more.
+    for (auto* picture : roach.gameObject().GetComponentsInChildren<engine::SpriteRenderer>())
+        EXPECT_FALSE(picture->enabled()) << picture->gameObject().name();
     EXPECT_EQ(SoundTimes(SoundEvent::L081_Cockroach_Crush).size(), 1u);
     EXPECT_EQ(LinesWith("Achievement: L081_A1 is unlocked!").size(), 1u);
     StepSeconds(0.5);
