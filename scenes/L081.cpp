@@ -373,7 +373,8 @@ void BuildCockroach() {
     auto& pictureBody = picture.gameObject().AddComponent<engine::Rigidbody2D>();
     pictureBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& collider = picture.gameObject().AddComponent<engine::BoxCollider2D>();
-    collider.SetSize({0.8f, 0.4f});
+    // Its middle only: the rocker must come down onto it, not merely brush it.
+    collider.SetSize({0.64f, 0.16f});
     collider.SetIsTrigger(true);
     auto& controller = roach.AddComponent<CockroachController>();
     controller.cockroachSpriteRenderer = &picture;
