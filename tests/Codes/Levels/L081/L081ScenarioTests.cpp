@@ -243,6 +243,38 @@ TEST_F(L081ScenarioTest, ThePacifierComesBackAndTheCryingParameterFollows) {
     EXPECT_FLOAT_EQ(baby.sleepyValueChangeSpeed, 0.02f);
 }
 
+TEST_F(L081ScenarioTest, RockingInTimeWithTheSwingMakesHerVomitAndTheCryingParameterRisesAndFalls) {
+    Load();
+    auto& cradle = Find<CradleMainActorController>();
+    auto& baby = Find<BabyInCradleController>();
+    bool vomited = false;
+    for (int push = 0; push < 24 && !vomited; ++push) {
+        cradle.OnPerformMove({push % 2 == 0 ? 1.0f : -1.0f, 0});
+        vomited = StepUntil([&] { return baby.isCrying; }, 0.8);
+    }
+    cradle.OnCancelMove({0, 0});
+    ASSERT_TRUE(vomited);
+    EXPECT_TRUE(Unlocked("L081_A0"));
+    ASSERT_TRUE(StepUntil([&] { return !baby.isCrying; }, 15.0));
+    StepSeconds(0.5);
+    // The parameter as sent each frame: 0, a 0.2 s rise to 100, 100 until she calms, a 0.2 s fall to 0.
+    const auto sent = Crying();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_FLOAT_EQ(sent.front().second, 0.0f);
+    EXPECT_FLOAT_EQ(sent.back().second, 0.0f);
+    double riseFrom = -1, riseTo = -1, fallFrom = -1, fallTo = -1;
+    for (size_t i = 1; i < sent.size(); ++i) {
+        const float before = sent[i - 1].second, now = sent[i].second;
+        if (riseFrom < 0 && before == 0.0f && now > 0.0f) riseFrom = sent[i - 1].first;
+        if (riseTo < 0 && now == 100.0f) riseTo = sent[i].first;
+        if (riseTo >= 0 && fallFrom < 0 && before == 100.0f && now < 100.0f) fallFrom = sent[i - 1].first;
+        if (fallFrom >= 0 && fallTo < 0 && now == 0.0f) fallTo = sent[i].first;
+    }
+    ASSERT_GE(fallTo, 0.0);
+    EXPECT_NEAR(riseTo - riseFrom, 0.2, 1.5 * kFrame);
+    EXPECT_NEAR(fallTo - fallFrom, 0.2, 1.5 * kFrame);
+}
+
 TEST_F(L081ScenarioTest, APacifierThatLandsInHerReachDuringTheBlockCountsWhenTheBlockEnds) {
     Load();
     auto& baby = Find<BabyInCradleController>();
