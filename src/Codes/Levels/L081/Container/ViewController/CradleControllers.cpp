@@ -357,22 +357,12 @@ void CockroachController::RunRandomPath() {
     if (engine::Random::Range(0, 2) == 0) std::reverse(path->waypoints.begin(), path->waypoints.end());
     if (pathTween) pathTween.Kill(false);
     transform().SetPosition(path->waypoints.front());
-    lastPosition_ = transform().position();
-    tween::PathOptions options{engine::PathType::CatmullRom, engine::PathMode::Sidescroller2D, 10, false};
+    // Looking along its way (its picture's front is its x).
+    tween::PathOptions options{engine::PathType::CatmullRom, engine::PathMode::Sidescroller2D, 10, false, true};
     pathTween = tween::Path(transform(), std::vector<engine::Vector3>(path->waypoints), speed, options)
                     .SetSpeedBased(true)
                     .SetEase(engine::Ease::Linear)
-                    .OnUpdate(*this, [this] { FaceAlongPath(); })
                     .OnComplete(*this, [this] { OnPathComplete(); });
-}
-
-void CockroachController::FaceAlongPath() {
-    // Looks along the way it goes: its picture's forward is its right (x), turned about z.
-    const engine::Vector3 at = transform().position();
-    const engine::Vector3 step = at - lastPosition_;
-    lastPosition_ = at;
-    if (step.x * step.x + step.y * step.y < 1e-8f) return;
-    transform().SetEulerAngles({0.0f, 0.0f, std::atan2(step.y, step.x) * 57.29578f});
 }
 
 void CockroachController::OnPathComplete() {

@@ -219,10 +219,6 @@ public:
     void RunRandomPath();
     void OnPathComplete();
     void Crush();
-
-private:
-    void FaceAlongPath();
-    engine::Vector3 lastPosition_;
 };
 
 }  // namespace Codes::Levels::L081::Container::ViewController
