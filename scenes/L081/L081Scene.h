@@ -33,8 +33,10 @@ constexpr float kFaceX = 0.8f;
 constexpr float kBabyDrop = 7.6f;
 constexpr float kFloorTop = -3.5f;
 constexpr float kRunY = -3.1f;
-constexpr float kWallLeft = -15.5f;
-constexpr float kWallRight = 15.5f;
+// The cockroach's runs start and end just past the frame's sides (about 16 from the middle), so
+// between runs it waits out of sight rather than half under the frame's edge.
+constexpr float kWallLeft = -16.6f;
+constexpr float kWallRight = 16.6f;
 // Adam in his chair on the left, telling the stories.
 inline const engine::Vector3 kAdam{-11.0f, -3.5f, 0};
 // The story bubble sits above and right of his head, left of the stand: a cradle swung 30 degrees
