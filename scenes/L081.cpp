@@ -286,6 +286,7 @@ struct StoryPart {
 engine::Animator& Story(const std::string& name, engine::Transform* container, const std::vector<StoryPart>& parts, const char* mover,
                         engine::AnimatedProperty moves, float from, float to) {
     auto& story = Place(name, container, {0, 0, 0});
+    story.transform().SetLocalScale({kStoryScale, kStoryScale, 1});
     int order = 42;
     for (const auto& part : parts) PlainArea(part.name, &story.transform(), part.at, part.size, part.color, order++);
     auto clip = Clip("ANM_" + name, 1.6f, true);
@@ -296,9 +297,10 @@ engine::Animator& Story(const std::string& name, engine::Transform* container, c
 }
 
 void BuildStories(engine::Transform& adamHead) {
-    auto& spot = Place("StoryBubbleSpot", &adamHead, {5.6f, -1.5f, 0});
-    auto& bubble = Scenes::Templates::MangaBubble("StoryBubble", nullptr, spot.transform().position(), {7.0f, 4.0f}, 40,
-                                                  {.prefix = "l081", .ink = kInk, .cornerX = 0.35f});
+    // Above and right of Adam's head, clear of the title and of the cradle however far it swings.
+    auto& spot = Place("StoryBubbleSpot", &adamHead, kStoryBubbleFromHead);
+    auto& bubble = Scenes::Templates::MangaBubble("StoryBubble", nullptr, spot.transform().position(), kStoryBubbleSize, 40,
+                                                  {.prefix = "l081", .ink = kInk, .cornerX = 0.4f});
     auto& follow = bubble.gameObject().AddComponent<FollowTarget>();
     follow.target = &spot.transform();
     follow.followZ = false;
@@ -334,6 +336,12 @@ void BuildSound() {
     soundObject.AddComponent<CradleSoundController>();
 }
 
+// The cockroach seen from the side, 20 x 8 pixels: its brown body and, in front, its dark head.
+Color CockroachPicture(int x, int y, int, int) {
+    if (x < 16) return Color(0.35f, 0.2f, 0.1f, 1);
+    return (y >= 2 && y < 7) ? Color(0.15f, 0.1f, 0.05f, 1) : Color(0, 0, 0, 0);
+}
+
 std::shared_ptr<engine::Prefab> GhostTemplate() {
     constexpr const char* kName = "L081/CockroachGhost";
     if (auto found = engine::Prefab::Find(kName)) return found;
@@ -357,12 +365,16 @@ void BuildCockroach() {
     }
     auto& roach = Place("Cockroach", nullptr, ways[0].front());
     auto& pictureObject = Place("CockroachPicture", &roach.transform(), {0, 0, 0});
-    auto& picture = PlainArea("l081_cockroach_body_brown", &pictureObject.transform(), {0, 0, 0}, {0.8f, 0.4f}, Color(0.35f, 0.2f, 0.1f, 1), 8);
-    PlainArea("l081_cockroach_head_dark", &pictureObject.transform(), {0.45f, 0, 0}, {0.2f, 0.25f}, Color(0.15f, 0.1f, 0.05f, 1), 9);
+    // One picture, body and head: a crush hides it whole.
+    auto& picture = Place("l081_cockroach_brown", &pictureObject.transform(), {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+    picture.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture("l081_cockroach_brown", 20, 8, CockroachPicture), {0, 0, 20, 8},
+                                             {0.4f, 0.5f}, 20.0f));
+    picture.SetSortingOrder(8);
     auto& pictureBody = picture.gameObject().AddComponent<engine::Rigidbody2D>();
     pictureBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& collider = picture.gameObject().AddComponent<engine::BoxCollider2D>();
-    collider.SetSize({0.8f, 0.4f});
+    // Its middle only: the rocker must come down onto it, not merely brush it.
+    collider.SetSize({0.64f, 0.16f});
     collider.SetIsTrigger(true);
     auto& controller = roach.AddComponent<CockroachController>();
     controller.cockroachSpriteRenderer = &picture;

@@ -90,6 +90,9 @@ struct PathOptions {
     int resolution = 10;
     // Adds a last segment back to the start point.
     bool closed = false;
+    // With PathMode::Sidescroller2D: the transform turns about z so that its x axis points the way
+    // it goes along the path (a look-ahead of nothing: the path's own direction where it is).
+    bool lookAlong = false;
 };
 // With SetRelative() the waypoints are offsets from the start point.
 Tween Path(Transform& t, std::vector<Vector3> waypoints, float duration, const PathOptions& options = {});

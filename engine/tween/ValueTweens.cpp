@@ -246,6 +246,7 @@ public:
     PathGeometry geometry;
     int lastIndex = -1;
     int lastLoop = 0;
+    bool world = true;
 
     bool TakeStart() override {
         Vector3 start = getter();
@@ -270,6 +271,7 @@ public:
             v += (pts.back() - pts.front()) * static_cast<float>(loop);
         Put(v);
         if (killed) return false;
+        if (options.lookAlong && options.mode == PathMode::Sidescroller2D) LookAlong(distance, length, forward);
 
         // Waypoints reached since the last update, in the order they were reached.
         const int index = geometry.PointIndexAt(distance);
@@ -293,6 +295,23 @@ public:
             if (callbacks && !FireWaypoint(lastIndex)) return false;
         }
         return !killed;
+    }
+
+    // Turns the transform about z along the path's direction at `distance` (the way it moves).
+    void LookAlong(double distance, double length, bool forward) {
+        auto* t = dynamic_cast<Transform*>(target.get());
+        if (!t || length <= 0.0) return;
+        constexpr double kStep = 1e-3;
+        const double a = std::max(0.0, std::min(distance, length - kStep));
+        const Vector3 d = geometry.PointAt(std::min(length, a + kStep)) - geometry.PointAt(a);
+        if (d.x * d.x + d.y * d.y <= 0.0f) return;
+        const float degrees = std::atan2(forward ? d.y : -d.y, forward ? d.x : -d.x) * 57.2957795f;
+        Vector3 euler = world ? t->eulerAngles() : t->localEulerAngles();
+        euler.z = degrees;
+        if (world)
+            t->SetEulerAngles(euler);
+        else
+            t->SetLocalEulerAngles(euler);
     }
 
     bool FireWaypoint(int index) {
@@ -511,6 +530,7 @@ Tween MakePath(Transform& t, bool world, std::vector<Vector3> waypoints, float d
     auto core = OnVector<PathTween>(t, world ? GetPosition : GetLocalPosition, world ? SetPosition : SetLocalPosition);
     core->waypoints = std::move(waypoints);
     core->options = options;
+    core->world = world;
     core->target = LiveTarget(&t);
     return Tween(detail::MakeTween(core, duration));
 }

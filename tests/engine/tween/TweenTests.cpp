@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -644,6 +646,29 @@ TEST_F(TweenTest, PathOptions) {
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_NEAR((seen[1] - Vector3(1, 1, 0)).magnitude(), 0.0f, 0.05f);
     EXPECT_EQ(other.transform().position(), Vector3(2, 0, 0));
+}
+
+TEST_F(TweenTest, ASideScrollingPathCanTurnItsTransformAlongTheWay) {
+    // Right, then up, then left: the x axis points the way it goes; without the option it keeps
+    // its rotation, and a path in another mode never turns.
+    struct Case {
+        PathMode mode;
+        bool lookAlong;
+        std::vector<float> z;  // at 1 s, 2.5 s and 4 s
+    };
+    for (const Case& c : {Case{PathMode::Sidescroller2D, true, {0, 90, 180}}, Case{PathMode::Sidescroller2D, false, {0, 0, 0}},
+                          Case{PathMode::Full3D, true, {0, 0, 0}}}) {
+        GameObject& walker = GameObject::Create("Walker");
+        tween::Path(walker.transform(), {{2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, 1.0f, {PathType::Linear, c.mode, 10, false, c.lookAlong})
+            .SetSpeedBased()
+            .SetEase(Ease::Linear);
+        for (size_t i = 0; i < c.z.size(); ++i) {
+            e.step(i == 0 ? 60 : 90);
+            const float z = walker.transform().eulerAngles().z;
+            EXPECT_NEAR(std::fmod(z + 360.0f, 360.0f), c.z[i], 0.5f) << "case " << c.lookAlong << " step " << i;
+        }
+        Destroy(walker);
+    }
 }
 
 TEST_F(TweenTest, RelativeFromAndSnapping) {

@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -242,6 +243,71 @@ TEST_F(L081ScenarioTest, ThePacifierComesBackAndTheCryingParameterFollows) {
     EXPECT_FLOAT_EQ(baby.sleepyValueChangeSpeed, 0.02f);
 }
 
+TEST_F(L081ScenarioTest, RockingInTimeWithTheSwingMakesHerVomitAndTheCryingParameterRisesAndFalls) {
+    Load();
+    auto& cradle = Find<CradleMainActorController>();
+    auto& baby = Find<BabyInCradleController>();
+    bool vomited = false;
+    for (int push = 0; push < 24 && !vomited; ++push) {
+        cradle.OnPerformMove({push % 2 == 0 ? 1.0f : -1.0f, 0});
+        vomited = StepUntil([&] { return baby.isCrying; }, 0.8);
+    }
+    cradle.OnCancelMove({0, 0});
+    ASSERT_TRUE(vomited);
+    EXPECT_TRUE(Unlocked("L081_A0"));
+    ASSERT_TRUE(StepUntil([&] { return !baby.isCrying; }, 15.0));
+    StepSeconds(0.5);
+    // The parameter as sent each frame: 0, a 0.2 s rise to 100, 100 until she calms, a 0.2 s fall to 0.
+    const auto sent = Crying();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_FLOAT_EQ(sent.front().second, 0.0f);
+    EXPECT_FLOAT_EQ(sent.back().second, 0.0f);
+    double riseFrom = -1, riseTo = -1, fallFrom = -1, fallTo = -1;
+    for (size_t i = 1; i < sent.size(); ++i) {
+        const float before = sent[i - 1].second, now = sent[i].second;
+        if (riseFrom < 0 && before == 0.0f && now > 0.0f) riseFrom = sent[i - 1].first;
+        if (riseTo < 0 && now == 100.0f) riseTo = sent[i].first;
+        if (riseTo >= 0 && fallFrom < 0 && before == 100.0f && now < 100.0f) fallFrom = sent[i - 1].first;
+        if (fallFrom >= 0 && fallTo < 0 && now == 0.0f) fallTo = sent[i].first;
+    }
+    ASSERT_GE(fallTo, 0.0);
+    EXPECT_NEAR(riseTo - riseFrom, 0.2, 1.5 * kFrame);
+    EXPECT_NEAR(fallTo - fallFrom, 0.2, 1.5 * kFrame);
+}
+
+TEST_F(L081ScenarioTest, APacifierThatLandsInHerReachDuringTheBlockCountsWhenTheBlockEnds) {
+    Load();
+    auto& baby = Find<BabyInCradleController>();
+    baby.Vomit();
+    // It drops straight back into her reach, inside the first second.
+    auto* mouth = baby.mouthTrigger->gameObject().GetComponent<engine::Collider2D>();
+    auto* body = baby.pacifier->gameObject().GetComponent<engine::Rigidbody2D>();
+    const engine::Vector3 reach = mouth->bounds().center;
+    body->SetPosition({reach.x, reach.y});
+    body->SetVelocity({0, 0});
+    StepSeconds(0.5);
+    ASSERT_TRUE(mouth->IsTouching(*baby.pacifier->gameObject().GetComponent<engine::Collider2D>()));
+    EXPECT_TRUE(baby.isCrying);
+    StepSeconds(0.7);
+    EXPECT_FALSE(baby.isCrying);
+    EXPECT_TRUE(baby.pacifierInMouth->gameObject().activeSelf());
+    EXPECT_FALSE(baby.pacifier->gameObject().activeSelf());
+}
+
+TEST_F(L081ScenarioTest, TheCryingParametersTweenEndsWithTheSoundController) {
+    Load();
+    auto& sound = Find<CradleSoundController>();
+    engine::GameObject& object = sound.gameObject();
+    StillBaby().Vomit();
+    // The vomit's one tween besides those already running: the crying parameter's rise.
+    StepSeconds(kFrame);
+    const int running = engine::tween::ActiveCount();
+    engine::Destroy(sound);
+    StepSeconds(2 * kFrame);
+    EXPECT_FALSE(engine::tween::IsTweening(object));
+    EXPECT_LT(engine::tween::ActiveCount(), running);
+}
+
 TEST_F(L081ScenarioTest, FallingAsleepStopsControlCalmsStopsTheStoriesAndEndsOnce) {
     Load();
     std::vector<std::string> order;
@@ -368,7 +434,9 @@ TEST_F(L081ScenarioTest, ACrushInMidRunStopsTheCockroachLeavesItsGhostAndNoLater
     EXPECT_NEAR(flash.a, 1.0f, 0.02f);
     EXPECT_NEAR(flash.r, 1.0f, 0.02f);
     EXPECT_FALSE(roach.cockroachCollider->enabled());
-    EXPECT_FALSE(roach.cockroachSpriteRenderer->enabled());
+    // Nothing of it is drawn any more.
+    for (auto* picture : roach.gameObject().GetComponentsInChildren<engine::SpriteRenderer>())
+        EXPECT_FALSE(picture->enabled()) << picture->gameObject().name();
     EXPECT_EQ(SoundTimes(SoundEvent::L081_Cockroach_Crush).size(), 1u);
     EXPECT_EQ(LinesWith("Achievement: L081_A1 is unlocked!").size(), 1u);
     StepSeconds(0.5);

@@ -79,6 +79,11 @@ void BabyInCradleController::Start() {
         engine::OnTriggerEnter2DAsObservable(mouth->gameObject())
             .Where([this](engine::Collider2D* other) { return IsReturningPacifier(other); })
             .Subscribe(*this, [this](engine::Collider2D* other) { OnPacifierReturned(other); });
+        // A pacifier that came to rest in her reach during the block has no later entry: she
+        // takes it as soon as the block is over.
+        engine::OnTriggerStay2DAsObservable(mouth->gameObject())
+            .Where([this](engine::Collider2D* other) { return IsReturningPacifier(other); })
+            .Subscribe(*this, [this](engine::Collider2D* other) { OnPacifierReturned(other); });
     }
     isAsleep.Subscribe(*this, [this](bool asleep) { OnAsleepChanged(asleep); });
 }
@@ -299,7 +304,7 @@ void CradleSoundController::OnShakingHardChanged(bool value) {
 }
 
 void CradleSoundController::OnBabyCryingChanged(bool value) {
-    tween::Float(cryingRtpcValue, value ? 100.0f : 0.0f, 0.2f, [this](float v) { cryingRtpcValue = v; }).SetTarget(gameObject());
+    tween::Float(cryingRtpcValue, value ? 100.0f : 0.0f, 0.2f, [this](float v) { cryingRtpcValue = v; }).SetTarget(*this);
 }
 
 void CradleSoundController::UpdateCryingRtpc() {
@@ -352,22 +357,12 @@ void CockroachController::RunRandomPath() {
     if (engine::Random::Range(0, 2) == 0) std::reverse(path->waypoints.begin(), path->waypoints.end());
     if (pathTween) pathTween.Kill(false);
     transform().SetPosition(path->waypoints.front());
-    lastPosition_ = transform().position();
-    tween::PathOptions options{engine::PathType::CatmullRom, engine::PathMode::Sidescroller2D, 10, false};
+    // Looking along its way (its picture's front is its x).
+    tween::PathOptions options{engine::PathType::CatmullRom, engine::PathMode::Sidescroller2D, 10, false, true};
     pathTween = tween::Path(transform(), std::vector<engine::Vector3>(path->waypoints), speed, options)
                     .SetSpeedBased(true)
                     .SetEase(engine::Ease::Linear)
-                    .OnUpdate(*this, [this] { FaceAlongPath(); })
                     .OnComplete(*this, [this] { OnPathComplete(); });
-}
-
-void CockroachController::FaceAlongPath() {
-    // Looks along the way it goes: its picture's forward is its right (x), turned about z.
-    const engine::Vector3 at = transform().position();
-    const engine::Vector3 step = at - lastPosition_;
-    lastPosition_ = at;
-    if (step.x * step.x + step.y * step.y < 1e-8f) return;
-    transform().SetEulerAngles({0.0f, 0.0f, std::atan2(step.y, step.x) * 57.29578f});
 }
 
 void CockroachController::OnPathComplete() {

@@ -10,7 +10,8 @@
 //                        each rise of its body's speed through 12 u/s adds 0.3 nausea, which
 //                        decays 0.1/s; at 1 the baby vomits its pacifier ("L081_A0"), loses 0.2
 //                        sleepiness and cries until the loose pacifier touches its mouth after a
-//                        1 s block. At sleepiness 1 it falls asleep: StopAdamControlCommand, the
+//                        1 s block (one that lies in her reach when the block ends counts
+//                        then). At sleepiness 1 it falls asleep: StopAdamControlCommand, the
 //                        calm-down (ChangeBabyCryingStateCommand(false)), StopStoryBubbleCommand
 //                        and "End", in that order, once.
 // StoryBubbleController  the story pictures in the talking bubble, changing every
@@ -218,10 +219,6 @@ public:
     void RunRandomPath();
     void OnPathComplete();
     void Crush();
-
-private:
-    void FaceAlongPath();
-    engine::Vector3 lastPosition_;
 };
 
 }  // namespace Codes::Levels::L081::Container::ViewController
