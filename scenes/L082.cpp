@@ -121,13 +121,18 @@ BombFuseController& Fuse(const std::string& name, engine::Transform* parent, con
     line.SetPositions(points);
     line.SetStartWidth(0.15f);
     line.SetEndWidth(0.15f);
-    line.SetStartColor(Color(0.3f, 0.25f, 0.2f, 1));
-    line.SetEndColor(Color(0.3f, 0.25f, 0.2f, 1));
+    line.SetStartColor(Color::white());
+    line.SetEndColor(Color::white());
     line.SetSortingOrder(18);
-    // The fuses share one material; each fuse writes "_Fill" and "_Tiling" on its own copy.
+    // The fuses share one material, a twisted cord (four twists a picture); each fuse writes
+    // "_Fill" and "_Tiling" on its own copy, so the cord repeats by its length and its burnt
+    // stretch is not drawn.
     static const auto shared = [] {
         auto m = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
         m->name = "L082FuseMaterial";
+        m->SetMainTexture(Scenes::Templates::PaintedPicture("l082_fuse_cord", 16, 4, [](int x, int y, int, int) {
+            return (x + y) % 4 == 0 ? Color(0.62f, 0.5f, 0.34f, 1) : Color(0.3f, 0.25f, 0.2f, 1);
+        }));
         return m;
     }();
     line.SetSharedMaterial(shared);
