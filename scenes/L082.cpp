@@ -171,7 +171,9 @@ TFirework& Firework(const std::string& name, engine::Transform* group) {
 }
 
 void BuildCat(engine::Transform* panner) {
-    auto& cat = Place("Cat", panner, {-12.0f, 18.0f, 0});
+    // The swishes stand beside the cat, not on it: the bite's swish shows after the cat has gone.
+    auto& group = Place("CatGroup", panner, {-12.0f, 18.0f, 0});
+    auto& cat = Place("Cat", &group.transform(), {0, 0, 0});
     auto* c = &cat.transform();
     PlainArea("l082_cat_body_grey", c, {0, 0, 0}, {2.4f, 1.6f}, Color(0.45f, 0.45f, 0.5f, 1), 20);
     PlainArea("l082_cat_head_grey", c, {0, 1.2f, 0}, {1.2f, 1.0f}, Color(0.5f, 0.5f, 0.55f, 1), 21);
@@ -184,7 +186,7 @@ void BuildCat(engine::Transform* panner) {
     controller.flammableTailLeft = &tail("CatTailLeft", -2.6f);
     controller.flammableTailRight = &tail("CatTailRight", 2.6f);
     auto whoosh = [&](const char* name, const Vector3& at) {
-        return &PlainArea(name, c, at, {1.8f, 0.5f}, Color(0.92f, 0.95f, 1.0f, 1), 24).transform();
+        return &PlainArea(name, &group.transform(), at, {1.8f, 0.5f}, Color(0.92f, 0.95f, 1.0f, 1), 24).transform();
     };
     controller.whooshToLeft = whoosh("l082_cat_whoosh_left", {-2.0f, 0.4f, 0});
     controller.whooshToRight = whoosh("l082_cat_whoosh_right", {2.0f, 0.4f, 0});

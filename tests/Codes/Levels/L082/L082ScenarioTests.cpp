@@ -213,7 +213,7 @@ TEST_F(L082ScenarioTest, TheCatsTailSwapsSidesThreeTimesThenTheCatBitesAdam) {
     for (const Step& s : steps) {
         auto& shown = left.gameObject().activeSelf() ? left : right;
         shown.OnFlameStay(&FlameCollider());
-        ASSERT_TRUE(StepUntil([&] { return s.whoosh->gameObject().activeSelf(); }, 1.2));
+        ASSERT_TRUE(StepUntil([&] { return s.whoosh->gameObject().activeInHierarchy(); }, 1.2));
         EXPECT_EQ(left.gameObject().activeSelf(), s.leftShown);
         EXPECT_EQ(right.gameObject().activeSelf(), s.rightShown);
         EXPECT_FALSE(Shown(shown.defaultFireTransform.get()));
@@ -225,7 +225,8 @@ TEST_F(L082ScenarioTest, TheCatsTailSwapsSidesThreeTimesThenTheCatBitesAdam) {
     last.OnFlameStay(&FlameCollider());
     ASSERT_TRUE(StepUntil([this] { return Logged("Bite Adam!"); }, 1.2));
     EXPECT_FALSE(cat.gameObject().activeSelf());
-    EXPECT_TRUE(cat.whooshToHead->gameObject().activeSelf());
+    // The bite's swish is seen, although the cat is gone.
+    EXPECT_TRUE(cat.whooshToHead->gameObject().activeInHierarchy());
     StepSeconds(0.12);
     EXPECT_FALSE(cat.whooshToHead->gameObject().activeSelf());  // its timer runs on the hidden cat
     auto& adam = Find<AdamMatchGirlController>();
