@@ -428,9 +428,12 @@ void BuildLevel() {
     BuildGrandma();
 
     // ---- Adam holding the match
+    // Sized on his own object: the bite's squash tweens the skeleton's scale y to 0.9 and back to
+    // 1, so the skeleton's object keeps the scale 1.
     auto& adam = Place("AdamInStory", nullptr, {8.3f, 11.2f, 0});
+    adam.transform().SetLocalScale({1.4f, 1.4f, 1});
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
-        adam, {.level = "L082", .skeleton = "AdamMatchGirl_SkeletonData", .skin = "Adam_MatchGirl_Default", .sortingOrder = 55, .scale = 1.4f});
+        adam, {.level = "L082", .skeleton = "AdamMatchGirl_SkeletonData", .skin = "Adam_MatchGirl_Default", .sortingOrder = 55});
     adam.AddComponent<AdamMatchGirlController>().adamSpine = spine;
 }
 

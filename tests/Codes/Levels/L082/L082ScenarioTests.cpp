@@ -203,6 +203,7 @@ TEST_F(L082ScenarioTest, TheSparkleFollowsTheItemContactAndStopsWhileTheFlameIsB
 
 TEST_F(L082ScenarioTest, TheCatsTailSwapsSidesThreeTimesThenTheCatBitesAdam) {
     auto& cat = Find<CatController>();
+    const float adamsHeight = Find<AdamMatchGirlController>().adamSpine->transform().lossyScale().y;
     auto& left = *cat.flammableTailLeft;
     auto& right = *cat.flammableTailRight;
     struct Step {
@@ -234,6 +235,7 @@ TEST_F(L082ScenarioTest, TheCatsTailSwapsSidesThreeTimesThenTheCatBitesAdam) {
     EXPECT_TRUE(Unlocked("L082_A1"));
     StepSeconds(0.3);
     EXPECT_NEAR(adam.adamSpine->transform().localScale().y, 1.0f, 1e-3f);
+    EXPECT_NEAR(adam.adamSpine->transform().lossyScale().y, adamsHeight, 1e-3f);  // drawn as tall as before
     EXPECT_EQ(Count("cat tail burn"), 4u);
     EXPECT_EQ(Count("Bite Adam!"), 1u);
 }
