@@ -330,6 +330,8 @@ void BuildBackground() {
     auto explode = Clip("Explode", 1.0f, false);
     explode->SetCurve("l082_city_houses", engine::AnimatedProperty::Active, {{0.0f, 0.0f}, {1.0f, 0.0f}});
     explode->SetCurve("l082_city_ruins", engine::AnimatedProperty::Active, {{0.0f, 1.0f}, {1.0f, 1.0f}});
+    // The blast is a flash: the ruins' smoke stays, the blast is gone after 0.6 s.
+    explode->SetCurve("l082_city_ruins/l082_city_blast_orange", engine::AnimatedProperty::Active, {{0.0f, 1.0f}, {0.6f, 0.0f}, {1.0f, 0.0f}});
     auto& animator = city.AddComponent<engine::Animator>();
     animator.SetController(Scenes::Templates::TriggeredStates("L082City", {idle, explode}, {{"Explode", "Explode"}}));
     city.AddComponent<BackgroundGroupController>().animator = &animator;

@@ -543,6 +543,11 @@ TEST_F(L082ScenarioTest, TheMissileEndsItsFlightThreeAndAHalfSecondsAfterItIsLit
     EXPECT_EQ(engine::GameObject::Find("Missile"), nullptr);
     EXPECT_NE(engine::GameObject::Find("l082_city_ruins"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("l082_city_houses"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("l082_city_blast_orange"), nullptr);
+    // The blast flashes; the ruins stay.
+    StepSeconds(1.0);
+    EXPECT_EQ(engine::GameObject::Find("l082_city_blast_orange"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("l082_city_ruins"), nullptr);
 }
 
 TEST_F(L082ScenarioTest, GrandmasShieldBlocksTheFlameUntilAFireworkBreaksIt) {
