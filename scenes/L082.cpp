@@ -121,13 +121,18 @@ BombFuseController& Fuse(const std::string& name, engine::Transform* parent, con
     line.SetPositions(points);
     line.SetStartWidth(0.15f);
     line.SetEndWidth(0.15f);
-    line.SetStartColor(Color(0.3f, 0.25f, 0.2f, 1));
-    line.SetEndColor(Color(0.3f, 0.25f, 0.2f, 1));
+    line.SetStartColor(Color::white());
+    line.SetEndColor(Color::white());
     line.SetSortingOrder(18);
-    // The fuses share one material; each fuse writes "_Fill" and "_Tiling" on its own copy.
+    // The fuses share one material, a twisted cord (four twists a picture); each fuse writes
+    // "_Fill" and "_Tiling" on its own copy, so the cord repeats by its length and its burnt
+    // stretch is not drawn.
     static const auto shared = [] {
         auto m = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
         m->name = "L082FuseMaterial";
+        m->SetMainTexture(Scenes::Templates::PaintedPicture("l082_fuse_cord", 16, 4, [](int x, int y, int, int) {
+            return (x + y) % 4 == 0 ? Color(0.62f, 0.5f, 0.34f, 1) : Color(0.3f, 0.25f, 0.2f, 1);
+        }));
         return m;
     }();
     line.SetSharedMaterial(shared);
@@ -166,7 +171,9 @@ TFirework& Firework(const std::string& name, engine::Transform* group) {
 }
 
 void BuildCat(engine::Transform* panner) {
-    auto& cat = Place("Cat", panner, {-12.0f, 18.0f, 0});
+    // The swishes stand beside the cat, not on it: the bite's swish shows after the cat has gone.
+    auto& group = Place("CatGroup", panner, {-12.0f, 18.0f, 0});
+    auto& cat = Place("Cat", &group.transform(), {0, 0, 0});
     auto* c = &cat.transform();
     PlainArea("l082_cat_body_grey", c, {0, 0, 0}, {2.4f, 1.6f}, Color(0.45f, 0.45f, 0.5f, 1), 20);
     PlainArea("l082_cat_head_grey", c, {0, 1.2f, 0}, {1.2f, 1.0f}, Color(0.5f, 0.5f, 0.55f, 1), 21);
@@ -179,7 +186,7 @@ void BuildCat(engine::Transform* panner) {
     controller.flammableTailLeft = &tail("CatTailLeft", -2.6f);
     controller.flammableTailRight = &tail("CatTailRight", 2.6f);
     auto whoosh = [&](const char* name, const Vector3& at) {
-        return &PlainArea(name, c, at, {1.8f, 0.5f}, Color(0.92f, 0.95f, 1.0f, 1), 24).transform();
+        return &PlainArea(name, &group.transform(), at, {1.8f, 0.5f}, Color(0.92f, 0.95f, 1.0f, 1), 24).transform();
     };
     controller.whooshToLeft = whoosh("l082_cat_whoosh_left", {-2.0f, 0.4f, 0});
     controller.whooshToRight = whoosh("l082_cat_whoosh_right", {2.0f, 0.4f, 0});
@@ -323,6 +330,8 @@ void BuildBackground() {
     auto explode = Clip("Explode", 1.0f, false);
     explode->SetCurve("l082_city_houses", engine::AnimatedProperty::Active, {{0.0f, 0.0f}, {1.0f, 0.0f}});
     explode->SetCurve("l082_city_ruins", engine::AnimatedProperty::Active, {{0.0f, 1.0f}, {1.0f, 1.0f}});
+    // The blast is a flash: the ruins' smoke stays, the blast is gone after 0.6 s.
+    explode->SetCurve("l082_city_ruins/l082_city_blast_orange", engine::AnimatedProperty::Active, {{0.0f, 1.0f}, {0.6f, 0.0f}, {1.0f, 0.0f}});
     auto& animator = city.AddComponent<engine::Animator>();
     animator.SetController(Scenes::Templates::TriggeredStates("L082City", {idle, explode}, {{"Explode", "Explode"}}));
     city.AddComponent<BackgroundGroupController>().animator = &animator;
@@ -421,9 +430,12 @@ void BuildLevel() {
     BuildGrandma();
 
     // ---- Adam holding the match
+    // Sized on his own object: the bite's squash tweens the skeleton's scale y to 0.9 and back to
+    // 1, so the skeleton's object keeps the scale 1.
     auto& adam = Place("AdamInStory", nullptr, {8.3f, 11.2f, 0});
+    adam.transform().SetLocalScale({1.4f, 1.4f, 1});
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
-        adam, {.level = "L082", .skeleton = "AdamMatchGirl_SkeletonData", .skin = "Adam_MatchGirl_Default", .sortingOrder = 55, .scale = 1.4f});
+        adam, {.level = "L082", .skeleton = "AdamMatchGirl_SkeletonData", .skin = "Adam_MatchGirl_Default", .sortingOrder = 55});
     adam.AddComponent<AdamMatchGirlController>().adamSpine = spine;
 }
 

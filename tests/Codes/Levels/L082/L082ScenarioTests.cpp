@@ -203,6 +203,7 @@ TEST_F(L082ScenarioTest, TheSparkleFollowsTheItemContactAndStopsWhileTheFlameIsB
 
 TEST_F(L082ScenarioTest, TheCatsTailSwapsSidesThreeTimesThenTheCatBitesAdam) {
     auto& cat = Find<CatController>();
+    const float adamsHeight = Find<AdamMatchGirlController>().adamSpine->transform().lossyScale().y;
     auto& left = *cat.flammableTailLeft;
     auto& right = *cat.flammableTailRight;
     struct Step {
@@ -213,7 +214,7 @@ TEST_F(L082ScenarioTest, TheCatsTailSwapsSidesThreeTimesThenTheCatBitesAdam) {
     for (const Step& s : steps) {
         auto& shown = left.gameObject().activeSelf() ? left : right;
         shown.OnFlameStay(&FlameCollider());
-        ASSERT_TRUE(StepUntil([&] { return s.whoosh->gameObject().activeSelf(); }, 1.2));
+        ASSERT_TRUE(StepUntil([&] { return s.whoosh->gameObject().activeInHierarchy(); }, 1.2));
         EXPECT_EQ(left.gameObject().activeSelf(), s.leftShown);
         EXPECT_EQ(right.gameObject().activeSelf(), s.rightShown);
         EXPECT_FALSE(Shown(shown.defaultFireTransform.get()));
@@ -225,7 +226,8 @@ TEST_F(L082ScenarioTest, TheCatsTailSwapsSidesThreeTimesThenTheCatBitesAdam) {
     last.OnFlameStay(&FlameCollider());
     ASSERT_TRUE(StepUntil([this] { return Logged("Bite Adam!"); }, 1.2));
     EXPECT_FALSE(cat.gameObject().activeSelf());
-    EXPECT_TRUE(cat.whooshToHead->gameObject().activeSelf());
+    // The bite's swish is seen, although the cat is gone.
+    EXPECT_TRUE(cat.whooshToHead->gameObject().activeInHierarchy());
     StepSeconds(0.12);
     EXPECT_FALSE(cat.whooshToHead->gameObject().activeSelf());  // its timer runs on the hidden cat
     auto& adam = Find<AdamMatchGirlController>();
@@ -233,6 +235,7 @@ TEST_F(L082ScenarioTest, TheCatsTailSwapsSidesThreeTimesThenTheCatBitesAdam) {
     EXPECT_TRUE(Unlocked("L082_A1"));
     StepSeconds(0.3);
     EXPECT_NEAR(adam.adamSpine->transform().localScale().y, 1.0f, 1e-3f);
+    EXPECT_NEAR(adam.adamSpine->transform().lossyScale().y, adamsHeight, 1e-3f);  // drawn as tall as before
     EXPECT_EQ(Count("cat tail burn"), 4u);
     EXPECT_EQ(Count("Bite Adam!"), 1u);
 }
@@ -540,6 +543,11 @@ TEST_F(L082ScenarioTest, TheMissileEndsItsFlightThreeAndAHalfSecondsAfterItIsLit
     EXPECT_EQ(engine::GameObject::Find("Missile"), nullptr);
     EXPECT_NE(engine::GameObject::Find("l082_city_ruins"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("l082_city_houses"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("l082_city_blast_orange"), nullptr);
+    // The blast flashes; the ruins stay.
+    StepSeconds(1.0);
+    EXPECT_EQ(engine::GameObject::Find("l082_city_blast_orange"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("l082_city_ruins"), nullptr);
 }
 
 TEST_F(L082ScenarioTest, GrandmasShieldBlocksTheFlameUntilAFireworkBreaksIt) {
