@@ -450,7 +450,7 @@ std::shared_ptr<engine::Prefab> SpaceGame(const SpaceGrid& grid) {
         GamePicture("l078_space_sky_black", r, {0, 0, 0}, {16.0f, 17.0f}, Color(0.03f, 0.02f, 0.1f, 1), 605);
         auto& game = root.AddComponent<SpaceInvaderGameController>();
         // The grid's top row starts below the top sticker bar over the panel's top right.
-        auto& group = Place("AlienGroup", r, {-5.0f, 3.9f, 0});
+        auto& group = Place("AlienGroup", r, {-5.0f, 3.6f, 0});
         auto& alienBullets = Place("AlienBullets", r, {0, 0, 0});
         auto& shipBullets = Place("ShipBullets", r, {0, 0, 0});
         game.alienPrefab = SpaceAlien();
