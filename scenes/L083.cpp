@@ -451,8 +451,8 @@ std::shared_ptr<engine::Prefab> NodeTemplate() {
     return std::make_shared<engine::Prefab>("HeadSpaceNode", [](engine::GameObject& root) {
         auto* r = &root.transform();
         auto& icon = PanelProp("l083_head_space_node_pad_lilac", r, {0, -0.55f, 0}, {1.3f, 0.35f}, 140, Color(0.7f, 0.55f, 0.85f, 1));
-        auto& trigger = Place("SelectionTrigger", r, {0, 0, 0});
-        auto& selection = Circle(trigger, 0.6f, true, kContactLayer);
+        // The selection trigger on the node's own object: the cursor knows a node by it.
+        auto& selection = Circle(root, 0.6f, true, kContactLayer);
         auto& ringObject = Place("HoverRing", r, {0, 0, 0});
         auto& ringRoot = Place("RingRoot", &ringObject.transform(), {0, 0, 0});
         auto& ringPicture = PanelProp("l083_head_space_hover_ring_white", &ringRoot.transform(), {0, 0, 0}, {1.5f, 1.5f}, 139, Color(1, 1, 1, 1));
