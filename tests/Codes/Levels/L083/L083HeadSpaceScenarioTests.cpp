@@ -14,9 +14,11 @@
 #include "Codes/Levels/L083/Container/WaitForScoldingContainer.h"
 #include "Codes/Levels/L083/Gameplay/HeadSpace/HeadSpaceGameplay.h"
 #include "Codes/Levels/L083/Gameplay/Locators.h"
+#include "Codes/Levels/L083/WaitForScoldingMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -90,6 +92,46 @@ protected:
         return path;
     }
 };
+
+// ---------------------------------------------------------------- the opening
+
+// The stun's timer (2 s) and the stun's split (2 s) start together. The stun comes from the vase's
+// trigger contact, inside a physics step, ahead of that frame's tweens: the split has its first
+// tween update in that frame, so it ends a frame before the timer does. Its FinishCutsceneSplit
+// starts the background's intro; then the change to InHeadSpace plays a split of its own, so
+// Adam's interaction stays locked 2 s more. The head space's clicks stay locked until 2.2 s after
+// level 0 starts loading (3 s after the stun).
+TEST_F(L083HeadSpaceTest, TheOpeningRunsTheStunSplitOutBeforeTheHeadSpacesOwnSplit) {
+    auto& adam = Find<Codes::Levels::L083::WaitForScoldingMainActorController>();
+    // Sent from a physics step, where the vase's contact sends it.
+    bool sent = false;
+    engine::FixedUpdateAsObservable(Find<VickeyController>()).Subscribe(Find<VickeyController>(), [&](engine::Unit) {
+        if (sent) return;
+        sent = true;
+        Send<Command::SwitchAdamStateCommand>(EAdamState::Stunned);
+    });
+    ASSERT_TRUE(StepUntil([&] { return sent; }, 0.1));
+    const double stun = LinesWith("Adam state became: Stunned").at(0).time;
+    ASSERT_TRUE(StepUntil([this] { return Logged("Adam state became: InHeadSpace"); }, 3.0));
+    const auto background = LinesWith("Starting background animator");
+    const auto inHead = LinesWith("Adam state became: InHeadSpace");
+    ASSERT_EQ(background.size(), 1u);
+    EXPECT_NEAR(inHead[0].time - stun, 2.0, 0.02);
+    EXPECT_LE(background[0].time, inHead[0].time);
+
+    EXPECT_TRUE(adam.interactionLockout) << "the InHeadSpace split has only started";
+    StepSeconds(1.9);
+    EXPECT_TRUE(adam.interactionLockout);
+    StepSeconds(0.15);
+    EXPECT_FALSE(adam.interactionLockout) << "lifted when the InHeadSpace split ends, 4 s after the stun";
+    const auto load = LinesWith("Loading head space level: 0");
+    ASSERT_EQ(load.size(), 1u);
+    EXPECT_NEAR(load[0].time - stun, 3.0, 0.05);
+    StepSeconds(1.1);  // 5.15 s after the stun
+    EXPECT_TRUE(Cursor().interactionLockout);
+    StepSeconds(0.1);
+    EXPECT_FALSE(Cursor().interactionLockout) << "clicks free 2.2 s after the load";
+}
 
 // ---------------------------------------------------------------- word paths
 
