@@ -9,7 +9,10 @@
 //
 // The page opens on the intro panel (Adam asleep in his cradle, snoring): the cradle wakes him
 // and the frame slides over to the room. The head-space and escape panels take the whole frame
-// while Adam is in his head or escaping.
+// while Adam is in his head or escaping. Inside his head a scolding mouth pours words along a
+// path straight into his right ear; the cursor moves the little angel from N1 onto N0, whose
+// mirror then turns the path up into the brain: the head-space level is solved and he is back in
+// the room.
 //
 // The graph has no move from "Introduction" (the flow triggers "Interaction" after the intro
 // split) and moves "End" to "Exit" after 3 s.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
+#include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L083/Container/ViewController/HeadSpace/HeadSpaceControllers.h"
 #include "Codes/Levels/L083/Container/ViewController/HeadSpace/HeadSpaceCursorController.h"
 #include "Codes/Levels/L083/Container/ViewController/StoryControllers.h"
@@ -476,6 +478,32 @@ TEST_F(L083HeadSpaceTest, TheExitComesFirstAndALoadOrTheExitEndsTheSelection) {
     EXPECT_EQ(WaitForScoldingContainer::LiveModel()->adamState.Value(), EAdamState::Crawling);
     EXPECT_TRUE(Node(1).occupied);
     EXPECT_EQ(cursor.selectedNode.get(), nullptr) << "leaving the head space ends the selection";
+}
+
+TEST_F(L083HeadSpaceTest, TheHoverRingStopsTurningOnlyWhenItsHideEndsAndAReentryKeepsItTurning) {
+    IntoLevelZero(2.4);
+    auto& ring = *Node(0).hoverRing.get();
+    auto& rotate = *ring.rotateControl.get();
+    EXPECT_FLOAT_EQ(ring.ringRoot->localScale().x, 1.2f) << "hidden and expanded from its start";
+    EXPECT_FLOAT_EQ(ring.ringRenderer->color().a, 0.0f);
+    Node(0).OnCursorHover();
+    StepSeconds(0.1);
+    Node(0).OnCursorLeave();  // left within 0.3 s
+    EXPECT_TRUE(rotate.enabled());
+    StepSeconds(0.35);
+    EXPECT_FALSE(rotate.enabled()) << "off once the hide's fade has ended";
+    EXPECT_NEAR(ring.ringRenderer->color().a, 0.0f, 1e-4f);
+    EXPECT_NEAR(ring.ringRoot->localScale().x, 1.2f, 1e-4f);
+
+    Node(0).OnCursorHover();
+    StepSeconds(0.35);
+    Node(0).OnCursorLeave();
+    StepSeconds(0.1);
+    Node(0).OnCursorHover();  // back during the hide: its fade and its end are killed
+    StepSeconds(0.5);
+    EXPECT_TRUE(rotate.enabled());
+    EXPECT_NEAR(ring.ringRenderer->color().a, 0.4f, 1e-4f);
+    EXPECT_NEAR(ring.ringRoot->localScale().x, 1.0f, 1e-4f);
 }
 
 // ---------------------------------------------------------------- the figures
