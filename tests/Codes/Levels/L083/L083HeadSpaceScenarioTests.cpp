@@ -135,6 +135,29 @@ TEST_F(L083HeadSpaceTest, TheOpeningRunsTheStunSplitOutBeforeTheHeadSpacesOwnSpl
     EXPECT_FALSE(Cursor().interactionLockout) << "clicks free 2.2 s after the load";
 }
 
+// A level load: the nodes 0.3 s after it, every figure of both pools taking off then (the spare
+// ones to the storage point they stand at), the last landing 2 s later.
+TEST_F(L083HeadSpaceTest, ALevelLoadBuildsItsNodesAfterAThirdOfASecondAndItsFiguresLandTwoSecondsLater) {
+    IntoLevelZero(0.0);
+    EXPECT_EQ(Panels(), 0) << "the stun's count taken back at the intro's end";
+    StepSeconds(0.28);
+    EXPECT_TRUE(Levels().nodes.empty());
+    StepSeconds(0.05);
+    ASSERT_EQ(Levels().nodes.size(), 2u);
+    EXPECT_EQ(Node(0).gameObject().name(), "HeadSpaceNode(Clone)_0");
+    EXPECT_EQ(Node(1).gameObject().name(), "HeadSpaceNode(Clone)_1");
+    EXPECT_FALSE(Node(0).occupied);
+    EXPECT_EQ(Node(1).occupyingLittleAdam.get(), Object("Angel0").GetComponent<LittleAdamController>());
+    EXPECT_EQ(Panels(), 3) << "N1's angel, the spare angel and the devil";
+    StepSeconds(1.9);  // 2.23 s after the load
+    EXPECT_EQ(Panels(), 3);
+    EXPECT_FALSE(Node(1).SelectNode());
+    StepSeconds(0.1);
+    EXPECT_EQ(Panels(), 0);
+    EXPECT_TRUE(Node(1).SelectNode());
+    EXPECT_EQ(Object("Devil0").GetComponent<LittleAdamController>()->heldItem->itemType, ELittleAdamHeldItemType::Trident);
+}
+
 // ---------------------------------------------------------------- word paths
 
 TEST_F(L083HeadSpaceTest, RaysLeaveAtTheirAngleAndEndOnEachTerminal) {
