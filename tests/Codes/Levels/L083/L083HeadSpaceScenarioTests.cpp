@@ -135,6 +135,33 @@ TEST_F(L083HeadSpaceTest, TheOpeningRunsTheStunSplitOutBeforeTheHeadSpacesOwnSpl
     EXPECT_FALSE(Cursor().interactionLockout) << "clicks free 2.2 s after the load";
 }
 
+// Only a stun arms the background's intro, once per stun; the disruption of the head stops the
+// words, beats the room camera and leaves the moving count one higher until the next intro.
+TEST_F(L083HeadSpaceTest, OnlyAStunArmsTheIntroAndTheDisruptionStopsTheWordsUntilTheNextIntro) {
+    auto& background = Find<HeadSpaceBackgroundController>();
+    Send<Command::SwitchAdamStateCommand>(EAdamState::InHeadSpace);  // a bow into his head: no stun
+    EXPECT_FALSE(background.awaitingSplit);
+    StepSeconds(2.2);
+    EXPECT_FALSE(Logged("Starting background animator"));
+    Send<Command::SwitchAdamStateCommand>(EAdamState::Crawling);
+    StepSeconds(2.2);
+    IntoLevelZero(2.4);
+    Send<Command::FinishCutsceneSplitCommand>();
+    EXPECT_EQ(LinesWith("Starting background animator").size(), 1u) << "two splits after one stun: one intro";
+
+    auto& e = Emitter();
+    ASSERT_TRUE(e.emitting);
+    Send<Command::DisruptHeadCommand>();
+    EXPECT_FALSE(e.emitting);
+    EXPECT_EQ(Panels(), 1);
+    StepSeconds(3.0);
+    EXPECT_FALSE(e.emitting);
+    EXPECT_EQ(Panels(), 1);
+    Send<Command::FinishHeadSpaceIntroCommand>();
+    EXPECT_EQ(Panels(), 0);
+    EXPECT_EQ(LinesWith("Loading head space level: 0").size(), 2u) << "the next intro starts the run again";
+}
+
 // A level load: the nodes 0.3 s after it, every figure of both pools taking off then (the spare
 // ones to the storage point they stand at), the last landing 2 s later.
 TEST_F(L083HeadSpaceTest, ALevelLoadBuildsItsNodesAfterAThirdOfASecondAndItsFiguresLandTwoSecondsLater) {
