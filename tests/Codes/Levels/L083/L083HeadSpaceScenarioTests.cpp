@@ -162,6 +162,28 @@ TEST_F(L083HeadSpaceTest, OnlyAStunArmsTheIntroAndTheDisruptionStopsTheWordsUnti
     EXPECT_EQ(LinesWith("Loading head space level: 0").size(), 2u) << "the next intro starts the run again";
 }
 
+// Level data the pools cannot serve: the datum past the pool's end gets an empty node and an error
+// line naming the level; with no levels at all the intro's end finishes the game at once.
+TEST_F(L083HeadSpaceTest, LevelDataBeyondThePoolsLeavesANodeEmptyAndNoLevelsFinishTheGameAtOnce) {
+    auto& level = Levels().levels.at(0);
+    for (auto& datum : level.nodeData) {
+        datum.hasInitialLittleAdam = true;
+        datum.littleAdamType = ELittleAdamType::Angel;
+    }
+    level.nodeData.push_back(level.nodeData[0]);
+    IntoLevelZero(0.4);
+    ASSERT_EQ(Levels().nodes.size(), 3u);
+    EXPECT_TRUE(Node(0).occupied && Node(1).occupied);
+    EXPECT_FALSE(Node(2).occupied);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("head space level 0 asks for more angels than the pool holds (2)"), std::string::npos);
+
+    Levels().levels.clear();
+    Send<Command::FinishHeadSpaceIntroCommand>();
+    EXPECT_TRUE(Logged("Achievement: L083_A3 is unlocked!"));
+    EXPECT_EQ(WaitForScoldingContainer::LiveModel()->adamState.Value(), EAdamState::Crawling);
+}
+
 // A level load: the nodes 0.3 s after it, every figure of both pools taking off then (the spare
 // ones to the storage point they stand at), the last landing 2 s later.
 TEST_F(L083HeadSpaceTest, ALevelLoadBuildsItsNodesAfterAThirdOfASecondAndItsFiguresLandTwoSecondsLater) {
