@@ -550,6 +550,20 @@ void BM_RenderL083EscapeSplit1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL083EscapeSplit1280x720)->Unit(benchmark::kMillisecond);
 
+// L083's head space 4 s into its first level: the whole frame on the head-space panel (the skull,
+// the scolding mouth, the brain, the ear, the nodes with their rings, the little Adams drawn with
+// their own tinted materials), the words flying with their trails into the ear.
+void BM_RenderL083HeadSpace1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<Codes::Levels::L083::Container::WaitForScoldingContainer>(state, e, "L083", 420);  // in "Interaction"
+    if (!model) return;
+    model->adamState.SetValue(Codes::Levels::L083::EAdamState::Stunned);
+    e.step(60 * 7);  // in his head since 5 s, level 0 loaded 4 s ago
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL083HeadSpace1280x720)->Unit(benchmark::kMillisecond);
+
 // L084 with all four thought bubbles open over Adam's bed (the sheep running, the tightrope
 // walker, the snail race with its bills, the crying baby's noises), which the idle play never
 // opens: its busiest picture.

@@ -9,7 +9,10 @@
 //
 // The page opens on the intro panel (Adam asleep in his cradle, snoring): the cradle wakes him
 // and the frame slides over to the room. The head-space and escape panels take the whole frame
-// while Adam is in his head or escaping.
+// while Adam is in his head or escaping. Inside his head a scolding mouth pours words along a
+// path straight into his right ear; the cursor moves the little angel from N1 onto N0, whose
+// mirror then turns the path up into the brain: the head-space level is solved and he is back in
+// the room.
 //
 // The graph has no move from "Introduction" (the flow triggers "Interaction" after the intro
 // split) and moves "End" to "Exit" after 3 s.
@@ -27,7 +30,12 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
+#include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
+#include "Codes/Levels/Common/Utils/SpineUtils/OverrideSpineMaterial.h"
+#include "Codes/Levels/L083/Container/ViewController/HeadSpace/HeadSpaceControllers.h"
 #include "Codes/Levels/L083/Container/ViewController/HeadSpace/HeadSpaceCursorController.h"
+#include "Codes/Levels/L083/Gameplay/HeadSpace/HeadSpaceGameplay.h"
 #include "Codes/Levels/L083/Container/ViewController/RoomPropControllers.h"
 #include "Codes/Levels/L083/Container/ViewController/StoryControllers.h"
 #include "Codes/Levels/L083/Container/ViewController/VickeyController.h"
@@ -43,6 +51,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Prefab.h"
+#include "engine/text/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonBoneLink.h"
 #include "scenes/L083/L083Scene.h"
@@ -56,6 +67,10 @@ namespace {
 
 using namespace Codes::Levels::L083;
 using namespace Codes::Levels::L083::Container::ViewController;
+namespace HS {
+using namespace Codes::Levels::L083::Container::ViewController::HeadSpace;
+using namespace Codes::Levels::L083::Gameplay::HeadSpace;
+}  // namespace HS
 using namespace Codes::Levels::L083::Gameplay::Locators;
 using namespace Scenes::L083;
 using namespace Scenes::Templates::BuilderNames;
@@ -416,22 +431,347 @@ engine::Transform& BuildIntroPanel(engine::Transform* panels) {
     return *p;
 }
 
-// The head space: in its least form only the skull wall and the exit (see HeadSpaceCursorController).
-engine::Transform& BuildHeadSpacePanel(engine::Transform* panels) {
+// ---------------------------------------------------------------- the head space
+
+// The head space's two physics layers: what the word paths' rays meet (mirrors, tridents, the
+// skull, the brain's and the ear's ray shapes; it touches nothing), and the contacts of the
+// cursor, the nodes, the words and the brain's and ear's openings (they touch only each other).
+constexpr int kRayLayer = Layer::LayerId::IgnoreEachOther;
+constexpr int kContactLayer = Layer::LayerId::OnlySelfAndWater;
+const Color kBone(0.95f, 0.93f, 0.86f, 1);
+
+engine::CircleCollider2D& Circle(engine::GameObject& go, float radius, bool trigger, int layer) {
+    go.SetLayer(layer);
+    auto& c = go.AddComponent<engine::CircleCollider2D>();
+    c.SetRadius(radius);
+    c.SetIsTrigger(trigger);
+    return c;
+}
+
+// A node of the head space (the level controller's template): its icon, its selection trigger,
+// the ring that lights while the cursor is over it, and the place a figure stands.
+std::shared_ptr<engine::Prefab> NodeTemplate() {
+    return std::make_shared<engine::Prefab>("HeadSpaceNode", [](engine::GameObject& root) {
+        auto* r = &root.transform();
+        auto& icon = PanelProp("l083_head_space_node_pad_lilac", r, {0, -0.55f, 0}, {1.3f, 0.35f}, 140, Color(0.7f, 0.55f, 0.85f, 1));
+        // The selection trigger on the node's own object: the cursor knows a node by it.
+        auto& selection = Circle(root, 0.6f, true, kContactLayer);
+        auto& ringObject = Place("HoverRing", r, {0, 0, 0});
+        auto& ringRoot = Place("RingRoot", &ringObject.transform(), {0, 0, 0});
+        auto& ringPicture = PanelProp("l083_head_space_hover_ring_white", &ringRoot.transform(), {0, 0, 0}, {1.5f, 1.5f}, 139, Color(1, 1, 1, 1));
+        auto& rotate = ringRoot.AddComponent<Codes::Levels::Common::TweenAnim::IdleRotateControl>();
+        rotate.rotationSpeed = {0, 0, 90.0f};
+        rotate.SetEnabled(false);
+        auto& inner = Place("RingInner", &ringObject.transform(), {0, 0, 0});
+        PanelProp("l083_head_space_node_dot_violet", &inner.transform(), {0, 0, 0}, {0.5f, 0.5f}, 141, Color(0.5f, 0.3f, 0.7f, 1));
+        inner.transform().SetLocalScale({0.3f, 0.3f, 0.3f});
+        auto& ring = ringObject.AddComponent<HS::HoverRing>();
+        ring.extraScalePoint = &inner.transform();
+        ring.ringRoot = &ringRoot.transform();
+        ring.ringRenderer = &ringPicture;
+        ring.rotateControl = &rotate;
+        auto& container = Place("LittleAdamContainer", r, {0, 0, 0});
+        auto& node = root.AddComponent<HS::HeadSpaceNode>();
+        node.selectionTrigger = &selection;
+        node.littleAdamContainer = &container.transform();
+        node.hoverRing = &ring;
+        node.iconRenderer = &icon;
+    });
+}
+
+std::shared_ptr<engine::Prefab> WordPathTemplate() {
+    return std::make_shared<engine::Prefab>("WordPath", [](engine::GameObject& root) {
+        root.AddComponent<HS::WordPath>().raycastMask = 1 << kRayLayer;
+    });
+}
+
+// A little Adam of the head space: a small Adam with a halo (angel) or horns (devil), bobbing on
+// a child while awake, his mirror or trident turned by the reflector.
+HS::LittleAdamController& BuildLittleAdam(const std::string& name, engine::Transform* parent, ELittleAdamType type) {
+    const bool angel = type == ELittleAdamType::Angel;
+    auto& root = Place(name, parent, kFigureStorage);
+    auto& floating = Place("Float", &root.transform(), {0, 0, 0});
+    auto& floatControl = floating.AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
+    floatControl.floatIntensity = {0, 0.12f, 0};
+    floatControl.floatFrequency = 3.0f;
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
+        floating, {.level = "L083", .skeleton = "AdamBabyCrawl_SkeletonData", .skin = "Normal", .sortingOrder = 150, .scale = 0.55f,
+                   .at = {0, -0.5f, 0}, .sortingLayer = Layer::SortingLayerName::Front});
+    if (angel) {
+        PanelProp("l083_head_space_angel_halo_gold", &floating.transform(), {0, 0.95f, 0}, {0.7f, 0.15f}, 152, Color(1.0f, 0.85f, 0.25f, 1));
+        PanelProp("l083_head_space_angel_wing_white", &floating.transform(), {-0.55f, 0.1f, 0}, {0.4f, 0.6f}, 149, Color(1, 1, 1, 1));
+    } else {
+        PanelProp("l083_head_space_devil_horn_red_l", &floating.transform(), {-0.25f, 0.95f, 0}, {0.15f, 0.3f}, 152, Color(0.85f, 0.1f, 0.1f, 1));
+        PanelProp("l083_head_space_devil_horn_red_r", &floating.transform(), {0.25f, 0.95f, 0}, {0.15f, 0.3f}, 152, Color(0.85f, 0.1f, 0.1f, 1));
+        PanelProp("l083_head_space_devil_tail_red", &floating.transform(), {-0.5f, -0.3f, 0}, {0.5f, 0.1f}, 149, Color(0.85f, 0.1f, 0.1f, 1));
+    }
+    // The held item on the reflector at the figure's origin: a thin mirror along the reflector's
+    // x axis, or a trident across it.
+    auto& reflector = Place("Reflector", &root.transform(), {0, 0, 0});
+    auto& hand = Place("HeldItem", &reflector.transform(), {0, 0, 0});
+    auto& mirror = Place("Mirror", &hand.transform(), {0, 0, 0});
+    PanelProp("l083_head_space_mirror_silver", &mirror.transform(), {0, 0, 0}, {1.4f, 0.14f}, 155, Color(0.8f, 0.88f, 0.95f, 1));
+    auto& mirrorShape = Place("MirrorCollider", &mirror.transform(), {0, 0, 0});
+    mirrorShape.SetLayer(kRayLayer);
+    auto& mirrorCollider = mirrorShape.AddComponent<engine::BoxCollider2D>();
+    mirrorCollider.SetSize({1.4f, 0.1f});
+    mirrorShape.AddComponent<MirrorLocator>();
+    auto& trident = Place("Trident", &hand.transform(), {0, 0, 0});
+    PanelProp("l083_head_space_trident_shaft_dark_red", &trident.transform(), {0, 0, 0}, {0.12f, 1.3f}, 155, Color(0.5f, 0.1f, 0.1f, 1));
+    PanelProp("l083_head_space_trident_prongs_dark_red", &trident.transform(), {0, 0.6f, 0}, {0.6f, 0.12f}, 155, Color(0.5f, 0.1f, 0.1f, 1));
+    auto& tridentShape = Place("TridentCollider", &trident.transform(), {0, 0, 0});
+    tridentShape.SetLayer(kRayLayer);
+    auto& tridentCollider = tridentShape.AddComponent<engine::BoxCollider2D>();
+    tridentCollider.SetSize({0.5f, 1.3f});
+    tridentShape.AddComponent<TridentLocator>();
+    auto& item = hand.AddComponent<HS::LittleAdamHeldItem>();
+    item.mirrorGroup = &mirror.transform();
+    item.tridentGroup = &trident.transform();
+    item.mirrorCollider = &mirrorCollider;
+    item.tridentCollider = &tridentCollider;
+    item.SetType(angel ? ELittleAdamHeldItemType::Mirror : ELittleAdamHeldItemType::Trident);
+
+    auto& adam = root.AddComponent<HS::LittleAdamController>();
+    adam.adamType = type;
+    adam.spineController = spine;
+    adam.reflectorBone = &reflector.transform();
+    adam.floatControl = &floatControl;
+    adam.heldItem = &item;
+    if (spine) {
+        // Drawn inside the head-space panel with a material of the figure's own that carries the
+        // tint (the override is the figure's to put in).
+        auto* animation = spine->gameObject().GetComponent<engine::SkeletonAnimation>();
+        auto& over = spine->gameObject().AddComponent<Codes::Levels::Common::Utils::SpineUtils::OverrideSpineMaterial>();
+        over.autoOverrideInStart = false;
+        over._skeletonAnimation = animation;
+        auto own = std::make_shared<engine::Material>(*CutsceneContent());
+        own->name = "l083_little_adam";
+        if (animation) animation->SetSharedMaterial(own);
+        over.originalMaterial = own;
+        auto tinted = std::make_shared<engine::Material>(*own);
+        tinted->name = "l083_little_adam_tinted";
+        tinted->SetColor("_Tint", Color(1, 1, 1, 1));
+        over.replacementMaterial = tinted;
+        adam.overrideSpineMaterial = &over;
+    }
+    return adam;
+}
+
+// The head space inside Adam's head: the skull's inside, the blabbering mouth at the left pouring
+// the scolding in as words, the right ear at the right, the brain above, two nodes and the
+// little Adams that stand on them, the cursor and the exit.
+engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow& flow) {
+    for (int layer = 0; layer < 32; ++layer) {
+        engine::Physics2D::IgnoreLayerCollision(kRayLayer, layer, true);
+        engine::Physics2D::IgnoreLayerCollision(kContactLayer, layer, layer != kContactLayer);
+    }
     auto& panel = Place("HeadSpaceCutscene", panels, {0, 0, 0});
     auto* p = &panel.transform();
     PanelProp("l083_head_space_pink", p, {0, 0, 0}, {36, 20}, 110, Color(0.93f, 0.72f, 0.78f, 1));
+
+    // The background: its intro plays once the frame has split away from the room after a stun.
+    auto& background = Place("HeadSpaceBackground", p, {0, 0, 0});
+    auto& glow = Place("HeadSpaceGlow", &background.transform(), {0, 0, 0});
+    PanelProp("l083_head_space_glow_pale_pink", &glow.transform(), {0, 0, 0}, {15.0f, 11.0f}, 111, Color(0.98f, 0.85f, 0.88f, 1));
+    glow.transform().SetLocalScale({0.2f, 0.2f, 1});
+    auto bgController = std::make_shared<engine::AnimatorController>("L083HeadSpaceBackground");
+    bgController->AddParameter("Intro", engine::AnimatorControllerParameterType::Trigger);
+    auto& bgLayer = bgController->AddLayer("Base Layer");
+    bgLayer.AddState("Idle", Held("HeadSpaceIdle", "HeadSpaceGlow", P::LocalScaleX, 0.2f));
+    auto intro = Clip("Intro", 1.0f, false);
+    intro->SetCurve("HeadSpaceGlow", P::LocalScaleX, {{0.0f, 0.2f}, {1.0f, 1.0f}});
+    intro->SetCurve("HeadSpaceGlow", P::LocalScaleY, {{0.0f, 0.2f}, {1.0f, 1.0f}});
+    auto& introState = bgLayer.AddState("Intro", intro);
+    introState.AddBehaviour([]() -> std::unique_ptr<engine::StateMachineBehaviour> {
+        auto behaviour = std::make_unique<Codes::Levels::L083::Gameplay::HeadSpaceBackgroundAnimatorStateBehavior>();
+        behaviour->disrupt = false;
+        return behaviour;
+    });
+    auto loop = Clip("Loop", 1.0f, true);
+    loop->SetCurve("HeadSpaceGlow", P::LocalScaleX, {{0.0f, 1.0f}, {1.0f, 1.0f}});
+    loop->SetCurve("HeadSpaceGlow", P::LocalScaleY, {{0.0f, 1.0f}, {1.0f, 1.0f}});
+    bgLayer.AddState("Loop", loop);
+    bgLayer.FindState("Idle")->AddTransition("Intro").If("Intro");
+    {
+        auto& out = introState.AddTransition("Loop");
+        out.hasExitTime = true;
+        out.exitTime = 1.0f;
+    }
+    auto& bgAnimator = background.AddComponent<engine::Animator>();
+    bgAnimator.SetController(bgController);
+    background.AddComponent<HS::HeadSpaceBackgroundController>().backgroundAnimator = &bgAnimator;
+
+    // The skull's inside: every ray ends on it.
     auto& skull = Place("HeadSpaceSkull", p, {0, 0, 0});
-    PanelProp("l083_head_space_skull_wall_bone", &skull.transform(), {0, 8.6f, 0}, {36, 1.2f}, 111, Color(0.95f, 0.93f, 0.86f, 1));
-    PanelProp("l083_head_space_skull_floor_bone", &skull.transform(), {0, -8.6f, 0}, {36, 1.2f}, 111, Color(0.95f, 0.93f, 0.86f, 1));
-    Trigger(skull, {34, 16});
-    skull.AddComponent<AdamHeadSpaceSkullLocator>();
-    auto& exit = Place("HeadSpaceExit", p, {12.5f, -5.5f, 0});
-    PanelProp("l083_head_space_exit_door_green", &exit.transform(), {0, 0, 0}, {2.4f, 3.4f}, 112, Color(0.3f, 0.7f, 0.4f, 1));
-    PanelProp("l083_head_space_exit_arrow_white", &exit.transform(), {0, 0, 0}, {1.2f, 0.4f}, 113, Color(1, 1, 1, 1));
-    Trigger(exit, {2.4f, 3.4f});
+    const float w = kSkullHalfWidth, h = kSkullHalfHeight;
+    for (const auto& [name, at, size] : {std::tuple{"SkullTop", Vector3{0, h + 0.3f, 0}, Vector2{2 * w + 1.2f, 0.6f}},
+                                         std::tuple{"SkullBottom", Vector3{0, -h - 0.3f, 0}, Vector2{2 * w + 1.2f, 0.6f}},
+                                         std::tuple{"SkullLeft", Vector3{-w - 0.3f, 0, 0}, Vector2{0.6f, 2 * h}},
+                                         std::tuple{"SkullRight", Vector3{w + 0.3f, 0, 0}, Vector2{0.6f, 2 * h}}}) {
+        auto& wall = Place(name, &skull.transform(), at);
+        PanelProp(std::string("l083_head_space_skull_bone_") + name, &wall.transform(), {0, 0, 0}, size, 112, kBone);
+        wall.SetLayer(kRayLayer);
+        wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
+        wall.AddComponent<AdamHeadSpaceSkullLocator>();
+        // The cursor's walls along the same lines.
+        auto& stop = Place(std::string(name) + "CursorStop", &skull.transform(), at);
+        stop.SetLayer(kContactLayer);
+        stop.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    }
+
+    // The exit, in the lower right corner.
+    auto& exit = Place("HeadSpaceExit", p, kHeadSpaceExit);
+    PanelProp("l083_head_space_exit_door_green", &exit.transform(), {0, 0, 0}, {1.8f, 2.0f}, 113, Color(0.3f, 0.7f, 0.4f, 1));
+    PanelProp("l083_head_space_exit_arrow_white", &exit.transform(), {0, 0, 0}, {1.0f, 0.3f}, 114, Color(1, 1, 1, 1));
+    exit.SetLayer(kContactLayer);
+    exit.AddComponent<engine::BoxCollider2D>().SetSize({1.8f, 2.0f});
+    exit.GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     exit.AddComponent<ExitHeadSpaceLocator>();
-    panel.AddComponent<HeadSpace::HeadSpaceCursorController>();
+
+    // The puzzle, under the level controller's object (hidden with it once Adam is back in the room).
+    auto& game = Place("HeadSpaceGame", p, {0, 0, 0});
+    auto* g = &game.transform();
+
+    // The blabbering mouth at the word source.
+    auto& head = Place("BlabberHead", g, kWordSource + Vector3{-1.2f, 0, 0});
+    auto& face = Place("BlabberFace", &head.transform(), {0, 0, 0});
+    PanelProp("l083_head_space_scolding_face_red", &face.transform(), {0, 0, 0}, {1.8f, 2.2f}, 120, Color(0.85f, 0.35f, 0.35f, 1));
+    auto& mouth = Place("BlabberMouth", &face.transform(), {0.55f, -0.3f, 0});
+    PanelProp("l083_head_space_scolding_mouth_dark", &mouth.transform(), {0, 0, 0}, {0.6f, 0.2f}, 121, kInk);
+    auto blabber = Clip("Blabbering", 0.3f, true);
+    blabber->SetCurve("BlabberFace/BlabberMouth", P::LocalScaleY, {{0.0f, 1.0f}, {0.15f, 3.0f}, {0.3f, 1.0f}});
+    auto headController = std::make_shared<engine::AnimatorController>("L083BlabberHead");
+    headController->AddParameter("Blabber", engine::AnimatorControllerParameterType::Bool);
+    auto& headLayer = headController->AddLayer("Base Layer");
+    headLayer.AddState("Quiet", Held("BlabberQuiet", "BlabberFace/BlabberMouth", P::LocalScaleY, 1.0f));
+    headLayer.AddState("Blabber", blabber);
+    headLayer.FindState("Quiet")->AddTransition("Blabber").If("Blabber");
+    headLayer.FindState("Blabber")->AddTransition("Quiet").IfNot("Blabber");
+    auto& headAnimator = head.AddComponent<engine::Animator>();
+    headAnimator.SetController(headController);
+    auto& swing = face.AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
+    swing.useLocalRotation = true;
+    swing.rotateIntensity = {0, 0, 4.0f};
+    swing.rotateFrequency = 2.0f;
+    auto& blabberHead = head.AddComponent<HS::BlabberHead>();
+    blabberHead.blabberAnimator = &headAnimator;
+    blabberHead.idleSwing = &swing;
+
+    // The right ear: its opening (where words enter) about the shape the rays meet.
+    auto& ear = Place("RightEar", g, kRightEar);
+    PanelProp("l083_head_space_right_ear_skin", &ear.transform(), {0.4f, 0, 0}, {1.2f, 2.0f}, 118, kSkin);
+    Circle(ear, 0.5f, false, kRayLayer);
+    auto& earOpening = Place("EarOpening", &ear.transform(), {0, 0, 0});
+    auto& earTrigger = Circle(earOpening, 0.9f, true, kContactLayer);
+    auto& rightEar = ear.AddComponent<HS::RightEar>();
+    rightEar.earTrigger = &earTrigger;
+
+    // The brain: its picture grows with the share of paths that reach it.
+    auto& brainObject = Place("Brain", g, kBrain);
+    Circle(brainObject, 0.8f, false, kRayLayer);
+    auto& outline = PanelProp("l083_head_space_brain_outline_white", &brainObject.transform(), {0, 0, 0}, {2.6f, 2.0f}, 116, Color(1, 1, 1, 0.6f));
+    auto& scalePoint = Place("BrainScalePoint", &brainObject.transform(), {0, 0, 0});
+    auto& punchPoint = Place("BrainPunchPoint", &scalePoint.transform(), {0, 0, 0});
+    PanelProp("l083_head_space_brain_pink", &punchPoint.transform(), {0, 0, 0}, {2.2f, 1.7f}, 117, Color(0.95f, 0.55f, 0.65f, 1));
+    auto& brainOpening = Place("BrainOpening", &brainObject.transform(), {0, 0, 0});
+    auto& brainTrigger = Circle(brainOpening, 1.2f, true, kContactLayer);
+    auto& brain = brainObject.AddComponent<HS::HeadSpaceBrainController>();
+    brain.brainPunchPoint = &punchPoint.transform();
+    brain.brainScalePoint = &scalePoint.transform();
+    brain.brainTrigger = &brainTrigger;
+    brain.maxSizeBrain = &outline;
+
+    // The words: a pool of six at the word source.
+    auto& emitterObject = Place("WordEmitter", g, {0, 0, 0});
+    auto& source = Place("WordSource", g, kWordSource);
+    auto& paths = Place("WordPaths", g, {0, 0, 0});
+    auto& pool = Place("Words", g, kWordSource);
+    auto& emitter = emitterObject.AddComponent<HS::HeadSpaceWordEmitterController>();
+    emitter.wordPathPrefab = WordPathTemplate();
+    emitter.wordPathContainer = &paths.transform();
+    emitter.wordSource = &source.transform();
+    emitter.blabberHead = &blabberHead;
+    emitter.wordOffsets = {{0, 0, 0}};
+    for (int i = 0; i < 6; ++i) {
+        auto& wordObject = Place("Word" + std::to_string(i), &pool.transform(), {0, 0, 0});
+        auto& body = wordObject.AddComponent<engine::Rigidbody2D>();
+        body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+        Circle(wordObject, 0.2f, true, kContactLayer);
+        auto& pivot = Place("WordPivot", &wordObject.transform(), {0, 0, 0});
+        auto& spin = Place("WordSpin", &pivot.transform(), {0, 0, 0});
+        auto& rotate = spin.AddComponent<Codes::Levels::Common::TweenAnim::IdleRotateControl>();
+        rotate.rotationSpeed = {0, 0, 240.0f};
+        auto& text = Label("WordText", &spin.transform(), {0, 0, 0}, "BLAH", 7.0f, {1.0f, 1.0f}, 160, Color(0.55f, 0.05f, 0.1f, 0));
+        text.SetSortingLayerName(Layer::SortingLayerName::Front);
+        auto& trail = wordObject.AddComponent<engine::TrailRenderer>();
+        trail.SetTime(0.3f);
+        trail.SetStartWidth(0.15f);
+        trail.SetEndWidth(0.0f);
+        trail.SetStartColor(Color(0.9f, 0.3f, 0.4f, 0.8f));
+        trail.SetEndColor(Color(0.9f, 0.3f, 0.4f, 0));
+        trail.SetSortingLayerName(Layer::SortingLayerName::Front);
+        trail.SetSortingOrder(158);
+        auto& word = wordObject.AddComponent<HS::BouncingWordController>();
+        word.wordPivot = &pivot.transform();
+        word.wordText = &text;
+        word.poofParticles = &Dots("WordPoof", &wordObject.transform(), {0, 0, 0}, Color(0.9f, 0.8f, 0.85f, 1), 1.5f, 0.2f, false, 159,
+                                   Layer::SortingLayerName::Front);
+        word.rotateControl = &rotate;
+        word.trail = &trail;
+        emitter.bouncingWords.emplace_back(&word);
+    }
+
+    // The little Adams: two angels and a devil, waiting at the storage point.
+    auto& figures = Place("LittleAdams", g, {0, 0, 0});
+    auto& storage = Place("LittleAdamStorage", &figures.transform(), kFigureStorage);
+    auto& angel0 = BuildLittleAdam("Angel0", &figures.transform(), ELittleAdamType::Angel);
+    auto& angel1 = BuildLittleAdam("Angel1", &figures.transform(), ELittleAdamType::Angel);
+    auto& devil0 = BuildLittleAdam("Devil0", &figures.transform(), ELittleAdamType::Devil);
+
+    // The level controller and its one head-space level: the path straight to the right meets
+    // nothing but the ear until N1's angel (its mirror at 45 degrees) stands on N0 and turns it
+    // up into the brain.
+    auto& n0 = Place("NodeTarget0", g, kNode0);
+    auto& n1 = Place("NodeTarget1", g, kNode1);
+    auto& nodes = Place("Nodes", g, {0, 0, 0});
+    auto& levelController = game.AddComponent<HS::HeadSpaceLevelController>();
+    levelController.wordEmitter = &emitter;
+    levelController.brain = &brain;
+    levelController.nodePrefab = NodeTemplate();
+    levelController.nodeContainer = &nodes.transform();
+    levelController.angelPool = {&angel0, &angel1};
+    levelController.devilPool = {&devil0};
+    levelController.storagePoint = &storage.transform();
+    levelController.levels = {{.nodeData = {{.nodeTarget = &n0.transform()},
+                                            {.nodeTarget = &n1.transform(),
+                                             .hasInitialLittleAdam = true,
+                                             .littleAdamType = ELittleAdamType::Angel,
+                                             .itemType = ELittleAdamHeldItemType::Mirror,
+                                             .initialLittleAdamReflectorAngle = kNode1MirrorAngle}},
+                               .wordPathAngles = {0.0f}}};
+
+    // The cursor, starting over N1; the move input steers it while Adam is in his head.
+    auto& cursorObject = Place("HeadSpaceCursor", p, kNode1);
+    cursorObject.SetLayer(kContactLayer);
+    auto& cursorBody = Scenes::Templates::FloatingBody(cursorObject);
+    cursorObject.AddComponent<engine::CircleCollider2D>().SetRadius(0.2f);
+    auto& area = Place("SelectionArea", &cursorObject.transform(), {0, 0, 0});
+    auto& areaTrigger = Circle(area, 0.15f, true, kContactLayer);
+    auto& mover = cursorObject.AddComponent<Codes::Levels::Common::Characters::Mover::SmoothMoverController>();
+    mover.SetMoveSpeed(kCursorSpeed);
+    mover.rb2d = &cursorBody;
+    auto& cursorPicture = PanelProp("l083_head_space_cursor_hand_white", &cursorObject.transform(), {0, 0, 0}, {0.7f, 0.7f}, 170, Color(1, 1, 1, 0));
+    auto& cursor = cursorObject.AddComponent<HS::HeadSpaceCursorController>();
+    cursor.selectionArea = &areaTrigger;
+    cursor.smoothMover = &mover;
+    cursor.cursorRenderer = &cursorPicture;
+    cursor.emptyHoverIcon = Scenes::Templates::Picture("l083_cursor_pointer_white", {0.7f, 0.7f});
+    cursor.selectNodeIcon = Scenes::Templates::Picture("l083_cursor_hand_open_yellow", {0.7f, 0.7f});
+    cursor.moveLittleAdamIcon = Scenes::Templates::Picture("l083_cursor_hand_carry_orange", {0.7f, 0.7f});
+    cursor.exitHeadSpaceIcon = Scenes::Templates::Picture("l083_cursor_door_green", {0.7f, 0.7f});
+    cursorPicture.SetSprite(cursor.emptyHoverIcon);
+    KeepInPanel(panel);
+    (void)flow;
     return *p;
 }
 
@@ -513,7 +853,7 @@ void BuildLevel() {
     auto& manager = panels.AddComponent<CutsceneManagerController>();
     manager.interactionCam = &roomCam;
     manager.introCutscene = &BuildIntroPanel(&panels.transform());
-    manager.headSpaceCutscene = &BuildHeadSpacePanel(&panels.transform());
+    manager.headSpaceCutscene = &BuildHeadSpacePanel(&panels.transform(), flow);
     manager.escapeCutscene = &BuildEscapePanel(&panels.transform());
     // The panels are the cutscene view of every split; the level's splits are all single-frame,
     // so the view stays at its place (the move still takes the split's time).

@@ -28,4 +28,18 @@ inline constexpr engine::Vector3 kRoomCamera{0.0f, 0.0f, -10.0f};
 inline constexpr engine::Vector3 kEndingCamera{3.0f, -1.4f, -10.0f};
 inline constexpr float kRoomCameraSize = 9.0f, kEndingCameraSize = 6.6f;
 
+// The head space, in its panel's own units (the panel at rest lies on the room camera's place):
+// the blabbering mouth's word source, the two nodes of its level, the right ear, the brain, the
+// skull's inside, the cursor's start (over N1) and the exit in the lower right corner.
+inline constexpr engine::Vector3 kWordSource{0.0f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kNode0{3.0f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kNode1{3.0f, -3.0f, 0.0f};
+inline constexpr float kNode1MirrorAngle = 45.0f;
+inline constexpr engine::Vector3 kRightEar{6.0f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kBrain{3.0f, 4.0f, 0.0f};
+inline constexpr float kSkullHalfWidth = 8.0f, kSkullHalfHeight = 6.0f;
+inline constexpr engine::Vector3 kFigureStorage{-6.0f, -4.6f, 0.0f};
+inline constexpr engine::Vector3 kHeadSpaceExit{6.6f, -4.6f, 0.0f};
+inline constexpr float kCursorSpeed = 200.0f;  // the smooth mover's speed (4 units a second)
+
 }  // namespace Scenes::L083

@@ -1,7 +1,6 @@
 #pragma once
 // Marker components without data: the level's code recognises the object of a touched or hit
-// collider by the presence of one of them. (The tridents' and mirrors' markers come with the
-// head-space figures that hold them.)
+// collider by the presence of one of them.
 #include "engine/scene/Component.h"
 
 namespace Codes::Levels::L083::Gameplay::Locators {
@@ -35,6 +34,17 @@ public:
 class AdamHeadSpaceSkullLocator : public engine::Component {
 public:
     ENGINE_TYPE_NAME(AdamHeadSpaceSkullLocator)
+};
+
+// A trident held by a head-space figure: a word path ends there.
+class TridentLocator : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(TridentLocator)
+};
+// A mirror held by a head-space figure: a word path is reflected there.
+class MirrorLocator : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(MirrorLocator)
 };
 
 }  // namespace Codes::Levels::L083::Gameplay::Locators
