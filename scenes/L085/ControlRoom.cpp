@@ -74,6 +74,11 @@ SimonButtonInteractable& ColourButton(engine::Transform* group, const char* colo
     return button;
 }
 
+// A round light's picture in its own colour (the lights are told apart by colour alone).
+std::shared_ptr<engine::Sprite> RoundLight(const char* name, engine::Color (*paint)(int, int, int, int)) {
+    return engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, 8, 8, paint), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f / 0.6f);
+}
+
 SimonGroupController& BuildColourGame(engine::Transform* desk) {
     auto& group = Place("SimonGroup", desk, {-9.0f, 1.0f, 0});
     auto* g = &group.transform();
@@ -91,10 +96,10 @@ SimonGroupController& BuildColourGame(engine::Transform* desk) {
     middle.button = &cap.transform();
     middle.buttonTargetY = -0.1f;
     game.middleButton = &middle;
-    game.darkGreenLightSprite = Picture("l085_round_light_dark_green", {0.6f, 0.6f});
-    game.greenLightSprite = Picture("l085_round_light_lit_green", {0.6f, 0.6f});
-    game.darkRedLightSprite = Picture("l085_round_light_dark_red", {0.6f, 0.6f});
-    game.redLightSprite = Picture("l085_round_light_lit_red", {0.6f, 0.6f});
+    game.darkGreenLightSprite = RoundLight("l085_round_light_dark_green", [](int, int, int, int) { return Color(0.1f, 0.3f, 0.12f, 1); });
+    game.greenLightSprite = RoundLight("l085_round_light_lit_green", [](int, int, int, int) { return Color(0.3f, 1.0f, 0.35f, 1); });
+    game.darkRedLightSprite = RoundLight("l085_round_light_dark_red", [](int, int, int, int) { return Color(0.35f, 0.08f, 0.08f, 1); });
+    game.redLightSprite = RoundLight("l085_round_light_lit_red", [](int, int, int, int) { return Color(1.0f, 0.2f, 0.15f, 1); });
     for (int i = 0; i < 3; ++i) {
         auto& light = AddProp("SimonRoundLight" + std::to_string(i + 1), g, {-1.0f + static_cast<float>(i), 3.6f, 0}, {0.6f, 0.6f}, kTopOrder);
         light.SetSortingLayerName(kMiddle);
@@ -327,7 +332,7 @@ void BuildThirdPersonPanel(engine::Transform* hallway) {
 void BuildCloseUp() {
     auto& root = Place("ControlPanelCloseUp", nullptr, {kCloseUpX, 0, 0});
     auto* desk = &root.transform();
-    Flat("l085_closeup_desk_grey", desk, {0, 0, 0.2f}, {34.0f, 20.0f}, {0.36f, 0.38f, 0.42f, 1}, kDeskOrder);
+    Flat("l085_closeup_desk_grey", desk, {0, 0, 0.2f}, {34.0f, 20.0f}, {0.68f, 0.7f, 0.73f, 1}, kDeskOrder);
     BuildColourGame(desk);
     BuildDrawer(desk);
     BuildCrackScreen(desk);
@@ -335,10 +340,10 @@ void BuildCloseUp() {
     const auto sliders = BuildSliders(desk);
     BuildMonitors(desk, sliders);
     // The manual lying at the left edge: it slides aside while the hand is over it.
-    auto& sheet = Place("ManualSheet", desk, {-14.0f, 4.6f, 0});
+    auto& sheet = Place("ManualSheet", desk, {-14.0f, -1.4f, 0});
     Flat("l085_closeup_manual_sheet_cream", &sheet.transform(), {0, 0, 0}, {2.6f, 3.4f}, {0.95f, 0.92f, 0.8f, 1}, kTopOrder);
     Scenes::Templates::Trigger(sheet, {2.6f, 3.4f});
-    sheet.AddComponent<FirstPersonControlPanelMovement>().moveRightX = -11.6f;
+    sheet.AddComponent<FirstPersonControlPanelMovement>().moveRightX = -16.0f;
     BuildHand(desk);
 }
 

@@ -78,6 +78,9 @@ void ControlPanelHandController::OnControlPanelChanged(bool isInControlPanel) {
 }
 
 void ControlPanelHandController::OnHoldingHammerChanged(bool holding) {
+    if (holding) D::Info("L085: the hand holds the hammer");
+    else if (heldHammer_) D::Info("L085: the hammer is back in the drawer");
+    heldHammer_ = holding;
     ShowHandPart(handHammer.get(), holding);
     ShowHandPart(handFinger.get(), !holding);
     ShowHandPart(handPalm.get(), !holding);

@@ -65,6 +65,7 @@ private:
     void OnControlPanelChanged(bool isInControlPanel);
     void OnHoldingHammerChanged(bool holding);
     void SwitchHandInput(bool on);
+    bool heldHammer_ = false;
 };
 
 }  // namespace Codes::Levels::L085::Container::ViewController

@@ -1,5 +1,7 @@
 #include "Codes/Levels/L085/Container/ViewController/ControlRoomControllers.h"
 
+#include <cmath>
+
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "MorvLib/Core/Base/FluentExtension/Standard/ListExtensions.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -321,7 +323,9 @@ void StageLightController::OnSynchronizeSpotlightRotations(const Event::NotifySy
     SetPivotZ(light2Pivot.get(), e.Light2Angle);
     SetPivotZ(light3Pivot.get(), e.Light3Angle);
     SetPivotZ(light4Pivot.get(), e.Light4Angle);
-    D::Info(engine::Format("L085: the stage spotlights turn to {0}, {1}, {2} and {3}", e.Light1Angle, e.Light2Angle, e.Light3Angle, e.Light4Angle));
+    auto whole = [](float a) { return static_cast<int>(std::lround(a)); };
+    D::Info(engine::Format("L085: the stage spotlights turn to {0}, {1}, {2} and {3} degrees", whole(e.Light1Angle), whole(e.Light2Angle),
+                           whole(e.Light3Angle), whole(e.Light4Angle)));
 }
 
 void StageLightController::OnDiscoChanged(bool isOn) {
