@@ -128,7 +128,7 @@ void BuildDrawer(engine::Transform* desk) {
 }
 
 void BuildCrackScreen(engine::Transform* desk) {
-    auto& screen = PanelTouch<CrackScreenInteractable>(desk, "CrackScreen", {-1.5f, 5.4f, 0}, {4.4f, 2.8f});
+    auto& screen = PanelTouch<CrackScreenInteractable>(desk, "CrackScreen", {0.0f, 5.4f, 0}, {4.4f, 2.8f});
     auto* s = &screen.transform();
     Flat("l085_crack_screen_glass_blue", s, {0, 0, 0.02f}, {4.4f, 2.8f}, {0.25f, 0.4f, 0.55f, 1}, kPartOrder);
     const Vector3 cracks[] = {{-0.6f, 0.3f, 0}, {0.5f, -0.2f, 0}, {0.1f, 0.6f, 0}};
@@ -226,13 +226,13 @@ void BuildMonitors(engine::Transform* desk, const std::vector<SliderInteractable
     }
     // The whites over the monitor and over the crackable screen.
     group.whiteMasks.emplace_back(&Flat("l085_monitor_white_mask", m, {0, 0, -0.2f}, {7.6f, 3.4f}, {1, 1, 1, 1}, kCoverOrder));
-    group.whiteMasks.emplace_back(&Flat("l085_screen_white_mask", desk, {-1.5f, 5.4f, -0.2f}, {4.4f, 2.8f}, {1, 1, 1, 1}, kCoverOrder));
+    group.whiteMasks.emplace_back(&Flat("l085_screen_white_mask", desk, {0.0f, 5.4f, -0.2f}, {4.4f, 2.8f}, {1, 1, 1, 1}, kCoverOrder));
     auto& holder = Place("ClocksHolder", m, {0, 0, -0.3f});
     Clock(&holder.transform(), 1, {-2.6f, 0, 0}, 10, 10);
     Clock(&holder.transform(), 2, {-0.9f, 0, 0}, 3, 40);
     Clock(&holder.transform(), 3, {0.9f, 0, 0}, 7, 25);
     Clock(&holder.transform(), 4, {2.6f, 0, 0}, 12, 0);
-    Clock(desk, 5, {-1.5f, 5.4f, -0.3f}, 6, 15).transform().SetParent(&holder.transform(), true);
+    Clock(desk, 5, {0.0f, 5.4f, -0.3f}, 6, 15).transform().SetParent(&holder.transform(), true);
     group.clocksHolder = &holder.transform();
 }
 
