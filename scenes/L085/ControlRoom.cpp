@@ -339,11 +339,18 @@ void BuildCloseUp() {
     BuildTimeTravelButton(desk);
     const auto sliders = BuildSliders(desk);
     BuildMonitors(desk, sliders);
-    // The manual lying at the left edge: it slides aside while the hand is over it.
-    auto& sheet = Place("ManualSheet", desk, {-14.0f, -1.4f, 0});
-    Flat("l085_closeup_manual_sheet_cream", &sheet.transform(), {0, 0, 0}, {2.6f, 3.4f}, {0.95f, 0.92f, 0.8f, 1}, kTopOrder);
-    Scenes::Templates::Trigger(sheet, {2.6f, 3.4f});
-    sheet.AddComponent<FirstPersonControlPanelMovement>().moveRightX = -16.0f;
+    // The manual lying at the left edge: it slides 2 units aside while the hand is over it. Its
+    // rail is squeezed to 0.4 along x, so that the 5 units its trigger is set over by while it
+    // is aside are the way back of its slide; the trigger is wide enough to hold the hand from
+    // the moment it is set over until the slide has brought it back.
+    auto& rail = Place("ManualSheetRail", desk, {-13.4f, -3.6f, 0});
+    rail.transform().SetLocalScale({0.4f, 1, 1});
+    auto& sheet = Place("ManualSheet", &rail.transform(), {0, 0, 0});
+    auto& picture = Place("ManualSheetPicture", &sheet.transform(), {0, 0, 0});
+    picture.transform().SetLocalScale({2.5f, 1, 1});
+    Flat("l085_closeup_manual_sheet_cream", &picture.transform(), {0, 0, 0}, {2.6f, 3.4f}, {0.95f, 0.92f, 0.8f, 1}, kTopOrder);
+    Scenes::Templates::Trigger(sheet, {12.0f, 3.4f});
+    sheet.AddComponent<FirstPersonControlPanelMovement>().moveRightX = -5.0f;
     BuildHand(desk);
 }
 

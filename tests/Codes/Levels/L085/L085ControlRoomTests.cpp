@@ -515,4 +515,67 @@ TEST_F(L085ControlRoomTest, TheDrawerOpensWhenSentForAndTheScreenCracksOnlyUnder
     EXPECT_TRUE(drawer.hammer->gameObject().activeSelf());
 }
 
+// The hammer's swing: the blow falls 0.27 s after the press on what lies under the head (the
+// star plays); with nothing under it no interactable is called; with the head on the open drawer
+// a press puts the hammer back at once and swings nothing.
+TEST_F(L085ControlRoomTest, TheHammersBlowFallsAtAQuarterSecondAndTheDrawerTakesItBack) {
+    Load();
+    User().Send<Command::ChangeControlPanelCommand>(true);
+    User().Send<Command::OpenDrawerCommand>();
+    StepSeconds(2.1);
+    User().Send<Command::ChangeHoldHammerCommand>(true);
+    auto& hand = Hand();
+    auto* head = hand.hammerInteraction.get();
+    ASSERT_NE(head, nullptr);
+    // Nothing under the head: the swing lands on nothing.
+    hand.transform().SetLocalPosition({-4.0f, 0.0f, hand.transform().localPosition().z});
+    StepSeconds(0.2);
+    ASSERT_EQ(head->InteractableItemsCount(), 0);
+    hand.PerformInteraction(true);
+    StepSeconds(0.6);
+    EXPECT_EQ(Count("L085: the hand swings the hammer"), 1u);
+    EXPECT_EQ(Count("L085: the hammer lands"), 0u);
+    // Over the crackable screen: the blow at 0.27 s.
+    auto& screen = Find<CrackScreenInteractable>();
+    const auto at = screen.transform().position();
+    hand.transform().SetPosition({at.x, at.y, hand.transform().position().z});
+    StepSeconds(0.2);
+    ASSERT_GT(head->InteractableItemsCount(), 0);
+    const double pressed = Now();
+    hand.PerformInteraction(true);
+    ASSERT_TRUE(StepUntil([this] { return Logged("L085: the hammer lands"); }, 1.0));
+    EXPECT_NEAR(Now() - pressed, 0.27, 0.03);
+    for (auto& crack : screen.screenCracks) EXPECT_TRUE(crack->gameObject().activeSelf());
+    EXPECT_FALSE(screen.ownCollider->enabled());
+    // On the drawer: back in it, no swing.
+    auto& drawer = Find<HammerDrawerInteractable>();
+    const auto d = drawer.transform().position();
+    hand.transform().SetPosition({d.x, d.y, hand.transform().position().z});
+    StepSeconds(0.2);
+    ASSERT_TRUE(head->IsTouchingDrawer());
+    hand.PerformInteraction(true);
+    EXPECT_FALSE(Model().IsHoldingHammer.Value());
+    StepSeconds(0.6);
+    EXPECT_EQ(Count("L085: the hand swings the hammer"), 2u);
+}
+
+// The manual sheet slides aside while the hand is over it (its trigger staying where the hand met
+// it) and back when the hand leaves, 2 s each way.
+TEST_F(L085ControlRoomTest, TheManualSheetSlidesAsideUnderTheHand) {
+    Load();
+    auto& sheet = Find<FirstPersonControlPanelMovement>();
+    auto& hand = Hand();
+    const float startX = sheet.transform().localPosition().x;
+    const auto at = sheet.transform().position();
+    hand.transform().SetPosition({at.x, at.y, hand.transform().position().z});
+    StepSeconds(1.0);
+    EXPECT_LT(sheet.transform().localPosition().x, startX);
+    EXPECT_GT(sheet.transform().localPosition().x, sheet.moveRightX);
+    StepSeconds(1.2);
+    EXPECT_NEAR(sheet.transform().localPosition().x, sheet.moveRightX, 1e-3f);
+    hand.transform().SetPosition({at.x + 12.0f, at.y, hand.transform().position().z});
+    StepSeconds(2.2);
+    EXPECT_NEAR(sheet.transform().localPosition().x, startX, 1e-3f);
+}
+
 }  // namespace
