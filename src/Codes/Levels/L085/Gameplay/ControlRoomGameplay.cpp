@@ -13,15 +13,6 @@ namespace Codes::Levels::L085::Gameplay {
 namespace tween = engine::tween;
 using MorvLib::Core::Base::FluentExtension::Engine::TransformExtensions;
 
-namespace {
-
-void SetDisplayZ(engine::Transform& t, float z) {
-    const engine::Vector3 e = t.localEulerAngles();
-    t.SetLocalEulerAngles({e.x, e.y, z});
-}
-
-}  // namespace
-
 // ---- the sliding part of the close-up
 
 void FirstPersonControlPanelMovement::Start() {
@@ -104,7 +95,7 @@ void SpotlightDisplay::LateUpdate() {
     auto* p = spotlightPivot.get();
     auto* slider = connectedSlider.get();
     if (!p || !slider) return;
-    SetDisplayZ(*p, AngleFor(pivotRotationRange, slider->CurrentRatio()));
+    TransformExtensions::SetLocalEulerAnglesZ(*p, AngleFor(pivotRotationRange, slider->CurrentRatio()));
 }
 
 }  // namespace Codes::Levels::L085::Gameplay

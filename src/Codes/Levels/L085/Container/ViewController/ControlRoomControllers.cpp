@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "MorvLib/Core/Base/FluentExtension/Engine/EngineExtensions.h"
 #include "MorvLib/Core/Base/FluentExtension/Standard/ListExtensions.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
@@ -24,16 +25,10 @@ using ESimonState = SimonGroupController::ESimonState;
 
 namespace {
 
-void SetWhiteAlpha(engine::SpriteRenderer& r, float a) {
-    engine::Color c = r.color();
-    c.a = a;
-    r.SetColor(c);
-}
+void SetWhiteAlpha(engine::SpriteRenderer& r, float a) { MorvLib::Core::Base::FluentExtension::Engine::ColorExtensions::SetAlpha(r, a); }
 
 void SetPivotZ(engine::Transform* t, float z) {
-    if (!t) return;
-    const engine::Vector3 e = t->localEulerAngles();
-    t->SetLocalEulerAngles({e.x, e.y, z});
+    if (t) MorvLib::Core::Base::FluentExtension::Engine::TransformExtensions::SetLocalEulerAnglesZ(*t, z);
 }
 
 }  // namespace
