@@ -158,9 +158,9 @@ void BuildTimeTravelButton(engine::Transform* desk) {
     box.debrisStartPoint = &Place("BoxDebrisStart", b, {0, 0, 0}).transform();
     const Vector3 rests[] = {{-1.6f, 0.9f, 0}, {1.5f, 1.1f, 0}, {-1.4f, -1.2f, 0}, {1.7f, -0.9f, 0}};
     for (int i = 0; i < 4; ++i) {
-        auto& piece = AddProp("l085_box_debris_glass", b, rests[i], {0.5f, 0.35f}, kCoverOrder + 1);
-        piece.SetSortingLayerName(kMiddle);
-        box.boxDebris.emplace_back(&piece.transform());
+        auto& shard = AddProp("l085_box_debris_glass", b, rests[i], {0.5f, 0.35f}, kCoverOrder + 1);
+        shard.SetSortingLayerName(kMiddle);
+        box.boxDebris.emplace_back(&shard.transform());
     }
 }
 

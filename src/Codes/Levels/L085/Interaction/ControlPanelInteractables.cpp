@@ -179,7 +179,7 @@ void TimeTravelButtonInteractable::InteractWith(const engine::RaycastHit2D& hit,
 
 void TimeTravelButtonBoxInteractable::OnInitialize() {
     ownCollider = gameObject().GetComponent<engine::Collider2D>();
-    for (auto& piece : boxDebris) ShowPanelPart(piece.get(), false);
+    for (auto& shard : boxDebris) ShowPanelPart(shard.get(), false);
 }
 
 void TimeTravelButtonBoxInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
@@ -198,15 +198,15 @@ void TimeTravelButtonBoxInteractable::BreakBox() {
     }
     const engine::Vector3 start = debrisStartPoint.get() ? debrisStartPoint->localPosition() : engine::Vector3{0, 0, 0};
     for (auto& ref : boxDebris) {
-        auto* piece = ref.get();
-        if (!piece) continue;
-        const engine::Vector3 rest = piece->localPosition();
-        piece->gameObject().SetActive(true);
-        piece->SetLocalPosition(start);
-        tween::LocalMove(*piece, rest, 0.3f);
+        auto* shard = ref.get();
+        if (!shard) continue;
+        const engine::Vector3 rest = shard->localPosition();
+        shard->gameObject().SetActive(true);
+        shard->SetLocalPosition(start);
+        tween::LocalMove(*shard, rest, 0.3f);
         const int turns = engine::Random::Range(1, 4);
-        const engine::Vector3 e = piece->localEulerAngles();
-        tween::LocalRotate(*piece, {e.x, e.y, e.z + 360.0f * static_cast<float>(turns)}, 0.3f, engine::RotateMode::Beyond360);
+        const engine::Vector3 e = shard->localEulerAngles();
+        tween::LocalRotate(*shard, {e.x, e.y, e.z + 360.0f * static_cast<float>(turns)}, 0.3f, engine::RotateMode::Beyond360);
     }
 }
 
