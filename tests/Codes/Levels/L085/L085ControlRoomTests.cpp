@@ -578,4 +578,19 @@ TEST_F(L085ControlRoomTest, TheManualSheetSlidesAsideUnderTheHand) {
     EXPECT_NEAR(sheet.transform().localPosition().x, startX, 1e-3f);
 }
 
+// The panel in the room opens the close-up; touched while it is open it does nothing at all.
+TEST_F(L085ControlRoomTest, ThePanelInTheRoomOpensTheCloseUpOnlyWhenItIsShut) {
+    Load();
+    auto& panel = Find<ThirdPersonControlPanelInteractable>();
+    const size_t auditorium = Count("L085: the camera is VcamAuditorium");
+    panel.InteractWith({}, nullptr);
+    EXPECT_TRUE(Model().IsInControlPanel.Value());
+    EXPECT_EQ(Count("interacts with [ControlPanelTouch]"), 1u);
+    EXPECT_EQ(Count("L085: the camera is VcamControlPanel"), 1u);
+    panel.InteractWith({}, nullptr);
+    EXPECT_EQ(Count("interacts with [ControlPanelTouch]"), 1u);
+    User().Send<Command::ChangeControlPanelCommand>(false);
+    EXPECT_EQ(Count("L085: the camera is VcamAuditorium"), auditorium + 1) << "back to the camera active before";
+}
+
 }  // namespace
