@@ -162,6 +162,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L083/Container/WaitForScoldingContainer.h"
 #include "Codes/Levels/L084/L084LevelFlow.h"
 #include "Codes/Levels/L080/Container/ViewController/PhoneControllers.h"
+#include "Codes/Levels/L085/L085LevelFlow.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -608,6 +609,30 @@ void BM_RenderL080MeditationAdvert1280x720(benchmark::State& state) {
     TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL080MeditationAdvert1280x720)->Unit(benchmark::kMillisecond);
+
+// L085 with the control panel's close-up open in the middle of a time travel: the desk with the
+// colour game, the sliders and displays, the white monitors with the backward clocks running,
+// and the view fading to white: the control room's busiest picture, which the idle play never
+// opens.
+void BM_RenderL085TimeTravel1280x720(benchmark::State& state) {
+    namespace L085 = Codes::Levels::L085;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    LoadLevel(e, "L085");
+    e.step(60 * 3);  // in "Interaction"
+    auto* flow = engine::FindObjectOfType<L085::L085LevelFlow>();
+    if (!L085::Container::AwardCeremonyContainer::LiveModel() || !flow) {
+        state.SkipWithError("L085 has no model or flow");
+        return;
+    }
+    L085::Container::AwardCeremonyContainerUser& user = *flow;
+    user.Send<L085::Container::Command::ChangeControlPanelCommand>(true);
+    e.step(60 * 2 + 10);  // the close-up is open, the hand's input on
+    user.Send<L085::Container::Command::TimeTravelCommand>();
+    e.step(60 * 4 + 20);  // the monitors white, the clocks out and the view half white
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL085TimeTravel1280x720)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const char* scene :

@@ -34,6 +34,7 @@
 #include "engine/render/deform/Modifiers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonBoneLink.h"
+#include "scenes/L085/ControlRoom.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
@@ -108,6 +109,8 @@ L085LevelFlow& BuildFlow() {
     flow.hallwayCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamHallway", {kHallwayX, 0, -10}, kCameraSize);
     flow.loungeCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamLounge", {kLoungeX, 0, -10}, kCameraSize);
     flow.avRoomCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamAvRoom", {kHallwayX + 11.0f, -1.5f, -10}, 7.0f);
+    flow.controlPanelCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamControlPanel", {Scenes::L085::kCloseUpX, 0, -10}, kCameraSize);
+    Scenes::L085::BuildWhiteScreen(&rig.camera->transform());
     flow.frameOutlineControl = rig.frame;
     if (auto* brain = rig.camera->gameObject().GetComponent<engine::CameraBrain>()) {
         // The areas are far apart: a door cuts to the next area's camera.
@@ -385,6 +388,7 @@ void BuildHallway(AwardCeremonyMainActorController& adam) {
     rail.transform().SetLocalScale({-1, 1, 1});
     auto& zone = Scenes::Templates::Area("AvRoomZone", &rail.transform(), {0, 0, 0}, {8.0f, 5.6f});
     zone.gameObject().AddComponent<AvRoomSwitchCameraController>();
+    Scenes::L085::BuildThirdPersonPanel(h);
 }
 
 // ---- the lounge
@@ -410,10 +414,13 @@ void BuildLounge() {
     auto& couch = Place("LoungeCouch", l, {4.0f, -3.4f, 0.5f});
     L085Flat("l085_lounge_couch_brown", &couch.transform(), {0, 0, 0}, {6.0f, 2.0f}, {0.45f, 0.3f, 0.22f, 1}, kWallOrder + 3);
     auto& technician = Place("SleepingTechnician", l, {3.0f, -2.6f, 0.4f});
-    AddPicture(technician, "l085_sleeping_technician_orange", {3.2f, 1.0f}, kWallOrder + 4);
+    // His picture hangs under his pivot, which his touch punches.
+    auto& technicianPicture = AddProp("l085_sleeping_technician_orange", &technician.transform(), {0, 0, 0}, {3.2f, 1.0f}, kWallOrder + 4);
     auto& wake = Scenes::Templates::Touchable<SleepingTechnicianInteractable>(technician.transform(), {3.0f, 2.0f}, {0, -1.5f, -0.5f}, "Grab",
                                                                                 "SleepingTechnicianTouch");
     wake.isEnableTargetMove = false;
+    wake.technicianRenderer = &technicianPicture;
+    wake.unclothedSprite = Picture("l085_sleeping_technician_undressed_white", {3.2f, 1.0f});
 }
 
 void BuildL085() {
@@ -430,9 +437,11 @@ void BuildL085() {
     BuildNominee(h, 2, -6.0f, ELevelState::Award2, ETrophyType::SciFi);
     BuildNominee(h, 3, 1.0f, ELevelState::Award3, ETrophyType::Fantasy);
     BuildAuditoriumDoor(h);
+    Scenes::L085::BuildStageLights(h);
     auto& adam = BuildAdam(h);
     BuildHallway(adam);
     BuildLounge();
+    Scenes::L085::BuildCloseUp();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace Event = Container::Event;
 
 void L085LevelFlow::InitializeOnEntry() {
     areaCameras.clear();
-    for (auto* camera : {&auditoriumCamera, &hallwayCamera, &loungeCamera, &avRoomCamera}) areaCameras.push_back(*camera);
+    for (auto* camera : {&auditoriumCamera, &hallwayCamera, &loungeCamera, &avRoomCamera, &controlPanelCamera}) areaCameras.push_back(*camera);
     MorvLib::MVCContainer::Listen<Event::NotifyMoveAdamToAreaArgs>(*this, [this](const Event::NotifyMoveAdamToAreaArgs& e) { OnMoveAdamToArea(e); });
     MorvLib::MVCContainer::Listen<Event::NotifySwitchAvRoomCameraArgs>(
         *this, [this](const Event::NotifySwitchAvRoomCameraArgs& e) { OnSwitchAvRoomCamera(e); });
@@ -45,6 +45,16 @@ void L085LevelFlow::OnSwitchAvRoomCamera(const Event::NotifySwitchAvRoomCameraAr
 }
 
 void L085LevelFlow::OnControlPanelChanged(bool isInControlPanel) {
+    if (auto* closeUp = controlPanelCamera.get()) {
+        if (isInControlPanel) {
+            cameraBeforeControlPanel_ = nullptr;
+            for (auto& entry : areaCameras)
+                if (auto* c = entry.get(); c && c != closeUp && c->gameObject().activeSelf()) cameraBeforeControlPanel_ = c;
+            ActivateCamera(closeUp);
+        } else if (closeUp->gameObject().activeSelf()) {
+            ActivateCamera(cameraBeforeControlPanel_.get() ? cameraBeforeControlPanel_.get() : auditoriumCamera.get());
+        }
+    }
     auto* frame = frameOutlineControl.get();
     if (!frame) return;
     engine::tween::Kill(*frame);

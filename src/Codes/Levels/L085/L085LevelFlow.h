@@ -5,7 +5,8 @@
 // (NotifySwitchAvRoomCameraArgs: in, the room's camera; out, the hallway's), starts on the
 // auditorium's, and turns the frame with IsInControlPanel: the running frame tween is stopped
 // where it is and the frame tweens over DefaultTweenDuration to its left panel (the close-up)
-// while the close-up is open, else to its right one.
+// while the close-up is open, else to its right one. While the close-up is open its camera
+// (controlPanelCamera) is the active one; closing it goes back to the camera active before.
 //
 // The flow itself triggers no state: the graph moves "Introduction" to "Interaction" and "End" to
 // "Exit"; "End" comes from Adam reaching the stage in Award4. The level unlocks no achievement.
@@ -35,8 +36,9 @@ public:
     engine::Ref<engine::VirtualCamera> hallwayCamera;
     engine::Ref<engine::VirtualCamera> loungeCamera;
     engine::Ref<engine::VirtualCamera> avRoomCamera;
+    engine::Ref<engine::VirtualCamera> controlPanelCamera;
     engine::Ref<FrameOutlineGroupControl> frameOutlineControl;
-    // Filled at set-up from the four camera fields, in their order.
+    // Filled at set-up from the camera fields, in their order.
     std::vector<engine::Ref<engine::VirtualCamera>> areaCameras;
 
     L085LevelFlow() { levelDataTableId = kLevelId; }
@@ -48,6 +50,9 @@ public:
     void OnControlPanelChanged(bool isInControlPanel);
 
     void OnDestroy() override;
+
+private:
+    engine::Ref<engine::VirtualCamera> cameraBeforeControlPanel_;
 
 protected:
     void InitializeOnEntry() override;

@@ -142,10 +142,25 @@ void AdamSitInteractable::OnAutoMoveComplete() { SendWhileLive(ChangeAdamSitting
 
 // ---- the sleeping technician
 
+void SleepingTechnicianInteractable::OnInitialize() {
+    if (auto* renderer = technicianRenderer.get()) {
+        clothedSprite = renderer->sprite();
+        technicianPivot = renderer->transform().parent();
+    }
+}
+
 void SleepingTechnicianInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
+    if (auto event = interactEvent) event->Invoke(actor);
     auto* model = AwardCeremonyContainer::LiveModel();
-    if (model) SendWhileLive(ChangeAdamUniformCommand(!model->IsInUniform.Value()));
+    const bool inUniform = model && model->IsInUniform.Value();
+    if (auto* renderer = technicianRenderer.get()) renderer->SetSprite(inUniform ? clothedSprite : unclothedSprite);
+    if (model) SendWhileLive(ChangeAdamUniformCommand(!inUniform));
+    if (auto* pivot = technicianPivot.get()) {
+        tween::Kill(*pivot);
+        pivot->SetLocalScale({1, 1, 1});
+        tween::PunchScale(*pivot, {0, 0.1f, 0}, 0.2f, 10, 1.0f).OnComplete(*this, [this] { transform().SetLocalScale({1, 1, 1}); });
+    }
 }
 
 }  // namespace Codes::Levels::L085::Interaction

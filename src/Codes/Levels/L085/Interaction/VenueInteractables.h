@@ -13,13 +13,15 @@
 //                              while he walks and closes back to the x scale it started with
 //   AdamSitInteractable        while Adam stands, walks him back to the seat and seats him
 //   SleepingTechnicianInteractable  the technician asleep in the lounge: a touch changes Adam's
-//                              clothes (IsInUniform toggled); the close-up's drawer, hammer and
-//                              the technician's own picture are the control room's part
+//                              clothes (IsInUniform toggled), shows the technician without his
+//                              uniform (or in it again) as the flag was before the touch, and
+//                              punches his pivot's scale; it raises its interact event twice
 #include <functional>
 
 #include "Codes/Levels/L085/Container/AwardCeremonyContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/deform/Modifiers.h"
 #include "engine/scene/Transform.h"
 
@@ -100,7 +102,17 @@ class SleepingTechnicianInteractable : public Kit::LevelInteractable<Container::
 public:
     ENGINE_TYPE_NAME(SleepingTechnicianInteractable)
 
+    // Scene data.
+    engine::Ref<engine::SpriteRenderer> technicianRenderer;
+    std::shared_ptr<engine::Sprite> unclothedSprite;
+    // Initialise hook.
+    std::shared_ptr<engine::Sprite> clothedSprite;
+    engine::Ref<engine::Transform> technicianPivot;
+
     void InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) override;
+
+protected:
+    void OnInitialize() override;
 };
 
 }  // namespace Codes::Levels::L085::Interaction
