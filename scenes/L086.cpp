@@ -16,6 +16,8 @@
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/L086/Container/ViewController/GateControllers.h"
+#include "Codes/Levels/L086/Gameplay/PunchEffects.h"
+#include "Codes/Levels/L086/Interaction/JuliaInteractable.h"
 #include "Codes/Levels/L086/L086LevelFlow.h"
 #include "Codes/Levels/L086/WaitPlaneBoardingMainActorController.h"
 #include "engine/physics/Collider2D.h"
@@ -195,6 +197,32 @@ WalkWayController& BuildWalkWay(engine::Transform* h) {
     return controller;
 }
 
+// ---- Julia and the screen her punch shakes
+
+void BuildJulia(engine::Transform* h) {
+    auto& julia = Place("Julia", h, kJuliaAt);
+    julia.SetLayer(Layer::LayerId::Interactables);
+    Scenes::Templates::Trigger(julia, {1.6f, 1.2f});
+    auto& look = Place("JuliaPicture", &julia.transform(), {0, 0, 0});
+    auto& picture = Scenes::Templates::AddPicture(look, "l086_julia_standing", {1.3f, 3.6f}, 0);
+    picture.SetSortingLayerName(kMiddle);
+    look.transform().SetLocalPosition({0, 1.8f, 0});
+    auto& interactable = julia.AddComponent<Interaction::JuliaInteractable>();
+    interactable.juliaSpriteRenderer = &picture;
+    interactable.holdNoodleSprite = Picture("l086_julia_holding_noodle", {1.3f, 3.6f});
+}
+
+void BuildPunchedScreen(engine::Transform* h) {
+    auto& kiosk = Place("InformationKiosk", h, kScreenAt);
+    PlainArea("l086_kiosk_stand_steel", &kiosk.transform(), {0, -1.6f, 0}, {0.5f, 3.0f}, Color(0.55f, 0.57f, 0.6f, 1), -30);
+    auto& screen = Place("PunchedScreen", &kiosk.transform(), {0, 0.6f, 0});
+    Scenes::Templates::Trigger(screen, {1.8f, 5.0f}).SetOffset({0, -1.0f});
+    PlainArea("l086_screen_frame_black", &screen.transform(), {0, 0, 0}, {2.4f, 1.7f}, Color(0.1f, 0.1f, 0.12f, 1), -29);
+    auto& content = PlainArea("l086_screen_flights_blue", &screen.transform(), {0, 0, -0.01f}, {2.1f, 1.4f}, Color(0.2f, 0.35f, 0.7f, 1), -28);
+    auto& punched = screen.AddComponent<Gameplay::PunchedScreen>();
+    punched.displayContent = &content;
+}
+
 // ---- Adam
 
 WaitPlaneBoardingMainActorController& BuildAdam(Scenes::Templates::LevelCameraRig& rig, L086LevelFlow& flow) {
@@ -232,8 +260,10 @@ WaitPlaneBoardingMainActorController& BuildAdam(Scenes::Templates::LevelCameraRi
     auto& fists = Place("JuliaFists", &adam.transform(), {0, 0, 0});
     auto& rightFist = Place("RightPunchCollider", &fists.transform(), {-1.3f, 2.6f, 0});
     actor.rightPunchCollider = &Scenes::Templates::Trigger(rightFist, {0.6f, 0.6f});
+    rightFist.AddComponent<Gameplay::JuliaPunchDetector>();
     auto& leftFist = Place("LeftPunchCollider", &fists.transform(), {-1.3f, 2.9f, 0});
     actor.leftPunchCollider = &Scenes::Templates::Trigger(leftFist, {0.6f, 0.6f});
+    leftFist.AddComponent<Gameplay::JuliaPunchDetector>();
 
     auto& follow = Scenes::Templates::AddVirtualCamera(rig, "VcamFollow", {kTransitFollowCameraX, 0, -10}, kCameraSize, &adam.transform(),
                                                        {0, kFollowCameraY, -10});
@@ -253,6 +283,8 @@ void BuildL086() {
     BuildGate(h);
     BuildWalkWay(h);
     BuildTeleport(h);
+    BuildJulia(h);
+    BuildPunchedScreen(h);
     BuildAdam(rig, flow);
 }
 

@@ -18,6 +18,9 @@ inline constexpr engine::Vector3 kCounterAt{-10.0f, -3.6f, 0};
 inline constexpr engine::Vector3 kGateAt{-4.0f, -3.2f, 0};
 inline constexpr engine::Vector3 kPassengerAt{-4.0f, -4.6f, 0};
 inline constexpr engine::Vector3 kAdamStart{0.0f, -6.5f, 0};
+// Julia waits by the window; the information kiosk whose screen her punch shakes stands right of her.
+inline constexpr engine::Vector3 kJuliaAt{3.5f, -4.6f, 0};
+inline constexpr engine::Vector3 kScreenAt{9.0f, -2.6f, 0};
 // The walkway: along the floor's front from x 6 to 42, running to the left: Adam walks the
 // hall's length against it.
 inline constexpr engine::Vector3 kWalkWayAt{24.0f, -7.6f, 0};
