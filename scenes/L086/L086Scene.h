@@ -32,7 +32,7 @@ inline constexpr engine::Vector3 kPreTeleportAt{46.5f, -7.6f, 0};
 inline constexpr engine::Vector3 kTeleportPointAt{-8.0f, -16.5f, 0};
 inline constexpr int kWalkWayLines = 24;
 inline constexpr float kWalkWayStripeSpeed = -0.05f;
-inline constexpr engine::Vector3 kWalkWayPush{-2.5f, 0, 0};
+inline constexpr engine::Vector3 kWalkWayPush{-1.2f, 0, 0};
 inline constexpr float kTransitDefaultCameraX = 12.0f, kTransitFollowCameraX = 14.0f;
 inline constexpr float kFollowCameraY = 6.5f;
 // The panels: the close-up view's x while split and while one panel fills the frame.
