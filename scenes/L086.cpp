@@ -23,7 +23,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -219,6 +221,10 @@ void BuildPunchedScreen(engine::Transform* h) {
     Scenes::Templates::Trigger(screen, {1.8f, 5.0f}).SetOffset({0, -1.0f});
     PlainArea("l086_screen_frame_black", &screen.transform(), {0, 0, 0}, {2.4f, 1.7f}, Color(0.1f, 0.1f, 0.12f, 1), -29);
     auto& content = PlainArea("l086_screen_flights_blue", &screen.transform(), {0, 0, -0.01f}, {2.1f, 1.4f}, Color(0.2f, 0.35f, 0.7f, 1), -28);
+    // The picture's material carries "_Intensity" (at rest 0); no shader reads it.
+    auto material = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
+    material->SetFloat("_Intensity", 0.0f);
+    content.SetSharedMaterial(material);
     auto& punched = screen.AddComponent<Gameplay::PunchedScreen>();
     punched.displayContent = &content;
 }
