@@ -206,6 +206,32 @@ TEST_F(L086ScenarioTest, APunchAtAHighFrameRateStillReachesTheScreenAndUnlocksOn
     engine::Application::SetTargetFrameRate(60);
 }
 
+// Whatever frame of a physics step a fist's event falls on, at 1000 frames a second, its
+// collider is still shown when the next physics step runs.
+TEST_F(L086ScenarioTest, AFistsColliderLivesThroughAPhysicsStepAtAnyFrameRate) {
+    Load();
+    engine::Application::SetTargetFrameRate(1000);
+    User().Send<ChangeWithJuliaCommand>(true);
+    StepSeconds(0.3);
+    auto* fist = Adam().rightPunchCollider.get();
+    ASSERT_TRUE(fist);
+    for (int offset = 0; offset < 24; ++offset) {
+        SCOPED_TRACE(offset);
+        e.step(1);
+        Adam().OnJuliaSpineEvent("PunchFist_Right");
+        ASSERT_TRUE(fist->gameObject().activeSelf());
+        bool steppedWhileShown = false;
+        for (int frame = 0; frame < 400 && fist->gameObject().activeSelf(); ++frame) {
+            const float before = engine::Time::fixedTime();
+            e.step(1);
+            if (engine::Time::fixedTime() > before && fist->gameObject().activeSelf()) steppedWhileShown = true;
+        }
+        EXPECT_TRUE(steppedWhileShown);
+        EXPECT_FALSE(fist->gameObject().activeSelf());
+    }
+    engine::Application::SetTargetFrameRate(60);
+}
+
 // The teleport: 1.5 s after the zone's walk ends Adam is placed at the point and walks 10 right
 // and 10 up; "L086_A2" at the walk's end, its line only for the first teleport.
 TEST_F(L086ScenarioTest, TheTeleportPlacesAdamLaterWalksHimInAndLogsItsUnlockOnce) {
