@@ -221,9 +221,11 @@ void BuildPunchedScreen(engine::Transform* h) {
     Scenes::Templates::Trigger(screen, {1.8f, 5.0f}).SetOffset({0, -1.0f});
     PlainArea("l086_screen_frame_black", &screen.transform(), {0, 0, 0}, {2.4f, 1.7f}, Color(0.1f, 0.1f, 0.12f, 1), -29);
     auto& content = PlainArea("l086_screen_flights_blue", &screen.transform(), {0, 0, -0.01f}, {2.1f, 1.4f}, Color(0.2f, 0.35f, 0.7f, 1), -28);
-    // The picture's material carries "_Intensity" (at rest 0); no shader reads it.
+    // The picture's own material carries "_Intensity", its brightness (1 at rest): the punch
+    // dims the screen to 0.2.
     auto material = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
-    material->SetFloat("_Intensity", 0.0f);
+    material->name = "L086ScreenContent";
+    material->SetFloat("_Intensity", 1.0f);
     content.SetSharedMaterial(material);
     auto& punched = screen.AddComponent<Gameplay::PunchedScreen>();
     punched.displayContent = &content;

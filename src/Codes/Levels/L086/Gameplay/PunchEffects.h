@@ -1,8 +1,8 @@
 #pragma once
 // The screen in the hall that Julia's punch shakes. Only a collider carrying JuliaPunchDetector
 // (her fists) counts: every punch snaps the screen back to its rest place and shakes it for
-// 0.5 s; the first also brightens its picture ("_Intensity" to 0.2 on the picture's own material
-// instance, a plain material value: no shader reads it here) and unlocks "L086_A0".
+// 0.5 s; the first also takes its picture's "_Intensity" (the brightness of the renderer's material
+// effects) to 0.2 on the picture's own material instance, dimming it, and unlocks "L086_A0".
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
