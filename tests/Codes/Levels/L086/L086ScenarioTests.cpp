@@ -257,6 +257,27 @@ TEST_F(L086ScenarioTest, TheTeleportPlacesAdamLaterWalksHimInAndLogsItsUnlockOnc
     EXPECT_TRUE(Unlocked("L086_A2"));
 }
 
+// Objects destroyed in the middle of their effects (the screen's shake and dimming, Julia's
+// fade and rise, the sign's blink) take nothing with them: the rest of the level plays on
+// without an error line.
+TEST_F(L086ScenarioTest, EffectsOfDestroyedObjectsAreDroppedWithThem) {
+    Load();
+    auto& screen = Find<Gameplay::PunchedScreen>();
+    auto& fist = engine::GameObject::Create("TestFist");
+    fist.AddComponent<Gameplay::JuliaPunchDetector>();
+    auto& collider = Scenes::Templates::Trigger(fist, {0.5f, 0.5f});
+    screen.OnPunchEnter(collider);
+    Find<CounterGroupController>().BlinkGroupLetter();
+    User().Send<ChangeWithJuliaCommand>(true);
+    e.step(2);
+    engine::Destroy(screen.gameObject());
+    engine::Destroy(Find<Interaction::JuliaInteractable>().gameObject());
+    engine::Destroy(Find<CounterGroupController>().gameObject());
+    StepSeconds(3.5);
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
+    EXPECT_TRUE(Flow()->IsInState("Interaction"));
+}
+
 // A second visit of the level starts from a fresh model, not from the one the first left.
 TEST_F(L086ScenarioTest, ASecondVisitStartsFromAFreshModel) {
     Load();
