@@ -1,0 +1,294 @@
+// Level "L086" played headless and seeded: the counter's clock (standing still while the close-up
+// or the follow camera is on, one group a frame, "End" at E), the walkway's stripes, Julia's
+// touches, the punch at a high frame rate, the teleport's timeline with its one unlock line, and
+// a second visit that starts from a fresh model.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Codes/Levels/L086/Container/ViewController/GateControllers.h"
+#include "Codes/Levels/L086/Container/WaitPlaneBoardingContainer.h"
+#include "Codes/Levels/L086/Gameplay/PunchEffects.h"
+#include "Codes/Levels/L086/Interaction/JuliaInteractable.h"
+#include "Codes/Levels/L086/L086LevelFlow.h"
+#include "Codes/Levels/L086/WaitPlaneBoardingMainActorController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "scenes/L086/L086Scene.h"
+#include "scenes/Templates/LevelScene.h"
+
+namespace {
+
+using namespace Codes::Levels::L086;
+using namespace Codes::Levels::L086::Container::ViewController;
+using Container::WaitPlaneBoardingContainer;
+using namespace Container::Command;
+using Group = CounterGroupController::EBoardingGroup;
+
+class L086ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L086");
+        ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 8.0));
+        // The achievements' catalogue, which the level's load reads anew, loaded (the game reads
+        // it long before a player earns anything): an unlock then answers whether it was new.
+        auto* achievements = Codes::Modules::AchievementSystem::AchievementManager::Instance();
+        for (int i = 0; i < 5000 && achievements->IsLoadingCatalogue(); ++i) {
+            e.step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(achievements->IsLoadingCatalogue());
+    }
+    static Container::Model::WaitPlaneBoardingModel& Model() { return *WaitPlaneBoardingContainer::LiveModel(); }
+    L086LevelFlow& BoardingFlow() { return Find<L086LevelFlow>(); }
+    Container::WaitPlaneBoardingContainerUser& User() { return BoardingFlow(); }
+    WaitPlaneBoardingMainActorController& Adam() { return Find<WaitPlaneBoardingMainActorController>(); }
+    CounterGroupController& Counter() { return Find<CounterGroupController>(); }
+};
+
+// The counted time stands still while the close-up or the follow camera is on and goes on from
+// where it stood once both are off again.
+TEST_F(L086ScenarioTest, TheCounterStandsStillWhileTheCloseUpOrTheFollowCameraIsOn) {
+    Load();
+    // Adam between the thresholds, where nothing hands the camera over by itself.
+    const float between = (Scenes::L086::kTransitDefaultCameraX + Scenes::L086::kTransitFollowCameraX) / 2;
+    Adam().actorRigidbody->SetPosition({between, -5.0f});
+    Adam().transform().SetPosition({between, -5.0f, 0});
+    StepSeconds(0.1);
+    struct Case {
+        const char* name;
+        bool split, follow;
+    };
+    for (const Case c : {Case{"the close-up", true, false}, Case{"the follow camera", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.name);
+        User().Send<ChangeSplitScreenCommand>(c.split);
+        User().Send<ChangeCameraTransitionCommand>(c.follow);
+        const float before = Counter().timer;
+        const Group group = Counter().currentBoardingGroup.Value();
+        StepSeconds(3.0);
+        EXPECT_FLOAT_EQ(Counter().timer, before);
+        EXPECT_EQ(Counter().currentBoardingGroup.Value(), group);
+        User().Send<ChangeSplitScreenCommand>(false);
+        User().Send<ChangeCameraTransitionCommand>(false);
+        StepSeconds(1.0);
+        EXPECT_NEAR(Counter().timer, before - 1.0f, 0.05f);
+    }
+}
+
+// A frame longer than the time left calls exactly one group and the next wait is a whole
+// timerMax; E sends "End" and the count never runs again, whatever the flags do.
+TEST_F(L086ScenarioTest, OneGroupAFrameAndEEndsTheLevelForGood) {
+    Load();
+    auto& counter = Counter();
+    EXPECT_EQ(counter.currentBoardingGroup.Value(), Group::A);
+    EXPECT_FLOAT_EQ(counter.timerMax, Scenes::L086::kTimerMax);
+    counter.TickBoardingTimer(counter.timer + 3.5f * counter.timerMax);
+    EXPECT_EQ(counter.currentBoardingGroup.Value(), Group::B);
+    EXPECT_FLOAT_EQ(counter.timer, counter.timerMax);
+    for (int i = 0; i < 3; ++i) counter.TickBoardingTimer(counter.timerMax + 0.01f);
+    EXPECT_EQ(counter.currentBoardingGroup.Value(), Group::E);
+    EXPECT_TRUE(Flow()->IsInState("End"));
+    EXPECT_EQ(LinesWith("L086: boarding group E is called").size(), 1u);
+    const float left = counter.timer;
+    counter.TickBoardingTimer(100.0f);
+    EXPECT_EQ(counter.currentBoardingGroup.Value(), Group::E);
+    EXPECT_FLOAT_EQ(counter.timer, left);
+    // The sign shows E and ends its blink switched on.
+    StepSeconds(3.2);
+    ASSERT_TRUE(counter.groupLetterRenderer.get());
+    EXPECT_TRUE(counter.groupLetterRenderer->enabled());
+    EXPECT_EQ(counter.groupLetterRenderer->sprite(), counter.groupSpritePairs[4].boardingGroupSprite);
+}
+
+// The stripes: the copies evenly spaced from the left end (none at the right end), the template
+// hidden; a stripe passing the left end reappears at the right end's local x in the same step.
+TEST_F(L086ScenarioTest, TheWalkwayStripesAreSpacedFromTheLeftEndAndWrapToTheRightEnd) {
+    Load();
+    struct Case {
+        int lines;
+        float speed;
+    };
+    for (const Case c : {Case{4, -0.5f}, Case{5, -1.0f}, Case{0, -0.5f}}) {
+        SCOPED_TRACE(c.lines);
+        auto& root = engine::GameObject::Create("TestWalkWay");
+        auto& parent = Scenes::Templates::Place("Lines", &root.transform(), {2, 3, 0});
+        auto& way = root.AddComponent<WalkWayController>();
+        way.movingLineSource = std::make_shared<engine::Prefab>("TestStripe", [](engine::GameObject&) {});
+        way.movingLine = &engine::Instantiate(*way.movingLineSource, &parent.transform(), false);
+        way.movingLineLeftMost = &Scenes::Templates::Place("L", &parent.transform(), {0, 0, 0}).transform();
+        way.movingLineRightMost = &Scenes::Templates::Place("R", &parent.transform(), {8, 0, 0}).transform();
+        way.numberOfLines = c.lines;
+        way.movingSpeed = c.speed;
+        way.lineParent = &parent.transform();
+        way.CreateLines();
+        EXPECT_FALSE(way.movingLine->activeSelf());
+        ASSERT_EQ(way.movingLines.size(), static_cast<size_t>(c.lines));
+        for (int i = 0; i < c.lines; ++i) {
+            EXPECT_NEAR(way.movingLines[i]->localPosition().x, 8.0f * static_cast<float>(i) / static_cast<float>(c.lines), 1e-4f) << i;
+            EXPECT_NEAR(way.movingLines[i]->position().y, 3.0f, 1e-4f);
+        }
+        if (c.lines > 0) {
+            way.MoveLines();
+            EXPECT_NEAR(way.movingLines[0]->localPosition().x, 8.0f, 1e-4f);
+            EXPECT_NEAR(way.movingLines[1]->localPosition().x, 8.0f / static_cast<float>(c.lines) + c.speed, 1e-4f);
+        }
+        engine::Destroy(root);
+    }
+}
+
+// Julia's touches: with Adam she always steps back; alone she joins unless Adam holds the
+// noodle, which he then hands her instead.
+TEST_F(L086ScenarioTest, JuliasTouchesFollowWhoIsWithWhomAndWhoHoldsTheNoodle) {
+    Load();
+    struct Case {
+        bool with;
+        ENoodleState noodle;
+        bool withAfter;
+        ENoodleState noodleAfter;
+    };
+    const Case cases[] = {
+        {false, ENoodleState::NoNoodle, true, ENoodleState::NoNoodle},
+        {true, ENoodleState::NoNoodle, false, ENoodleState::NoNoodle},
+        {false, ENoodleState::AdamHoldNoodle, false, ENoodleState::JuliaHoldNoodle},
+        {true, ENoodleState::AdamHoldNoodle, false, ENoodleState::AdamHoldNoodle},
+        {false, ENoodleState::JuliaHoldNoodle, true, ENoodleState::JuliaHoldNoodle},
+        {true, ENoodleState::JuliaHoldNoodle, false, ENoodleState::JuliaHoldNoodle},
+    };
+    auto& julia = Find<Interaction::JuliaInteractable>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.with) + " " + std::to_string(static_cast<int>(c.noodle)));
+        Model().IsWithJulia.SetValue(c.with);
+        Model().NoodleState.SetValue(c.noodle);
+        julia.InteractWith({}, Adam().interactableActor.get());
+        EXPECT_EQ(Model().IsWithJulia.Value(), c.withAfter);
+        EXPECT_EQ(Model().NoodleState.Value(), c.noodleAfter);
+        StepSeconds(0.3);
+    }
+    // Once she has held the noodle her picture keeps the noodle's.
+    EXPECT_EQ(julia.juliaSpriteRenderer->sprite(), julia.holdNoodleSprite);
+}
+
+// At a frame rate far above the physics rate a fist's event still shows its collider for a
+// physics step, so the screen sees the punch: "L086_A0" once, however often she punches.
+TEST_F(L086ScenarioTest, APunchAtAHighFrameRateStillReachesTheScreenAndUnlocksOnce) {
+    Load();
+    engine::Application::SetTargetFrameRate(300);
+    auto& screen = Find<Gameplay::PunchedScreen>();
+    User().Send<ChangeWithJuliaCommand>(true);
+    StepSeconds(0.5);
+    // Adam faces the kiosk with the fist at the screen's height.
+    auto* body = Adam().actorRigidbody.get();
+    ASSERT_TRUE(body);
+    const engine::Vector3 spot{Scenes::L086::kScreenAt.x - 1.3f, -4.2f, 0};
+    body->SetPosition({spot.x, spot.y});
+    Adam().transform().SetPosition(spot);
+    Adam().GetAdamSpineController()->SetFaceDirection(Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction::Right);
+    StepSeconds(0.1);
+    Adam().OnJuliaSpineEvent("PunchFist_Right");
+    StepSeconds(0.3);
+    EXPECT_TRUE(screen.isPunched);
+    EXPECT_FALSE(Adam().rightPunchCollider->gameObject().activeSelf());
+    Adam().OnJuliaSpineEvent("PunchFist_Left");
+    StepSeconds(0.6);
+    EXPECT_EQ(LinesWith("Achievement: L086_A0 is unlocked!").size(), 1u);
+    EXPECT_TRUE(Unlocked("L086_A0"));
+    ASSERT_TRUE(screen.displayContent->material());
+    EXPECT_NEAR(screen.displayContent->material()->GetFloat("_Intensity"), Gameplay::PunchedScreen::kPunchedIntensity, 1e-4f);
+    engine::Application::SetTargetFrameRate(60);
+}
+
+// Whatever frame of a physics step a fist's event falls on, at 1000 frames a second, its
+// collider is still shown when the next physics step runs.
+TEST_F(L086ScenarioTest, AFistsColliderLivesThroughAPhysicsStepAtAnyFrameRate) {
+    Load();
+    engine::Application::SetTargetFrameRate(1000);
+    User().Send<ChangeWithJuliaCommand>(true);
+    StepSeconds(0.3);
+    auto* fist = Adam().rightPunchCollider.get();
+    ASSERT_TRUE(fist);
+    for (int offset = 0; offset < 24; ++offset) {
+        SCOPED_TRACE(offset);
+        e.step(1);
+        Adam().OnJuliaSpineEvent("PunchFist_Right");
+        ASSERT_TRUE(fist->gameObject().activeSelf());
+        bool steppedWhileShown = false;
+        for (int frame = 0; frame < 400 && fist->gameObject().activeSelf(); ++frame) {
+            const float before = engine::Time::fixedTime();
+            e.step(1);
+            if (engine::Time::fixedTime() > before && fist->gameObject().activeSelf()) steppedWhileShown = true;
+        }
+        EXPECT_TRUE(steppedWhileShown);
+        EXPECT_FALSE(fist->gameObject().activeSelf());
+    }
+    engine::Application::SetTargetFrameRate(60);
+}
+
+// The teleport: 1.5 s after the zone's walk ends Adam is placed at the point and walks 10 right
+// and 10 up; "L086_A2" at the walk's end, its line only for the first teleport.
+TEST_F(L086ScenarioTest, TheTeleportPlacesAdamLaterWalksHimInAndLogsItsUnlockOnce) {
+    Load();
+    auto& zone = Find<TeleportAdamController>();
+    const engine::Vector3 point = zone.teleportPoint->position();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        const engine::Vector3 start = Adam().transform().position();
+        const double sent = Now();
+        zone.OnAutoMoveComplete();
+        StepSeconds(1.4);
+        EXPECT_NEAR(Adam().transform().position().x, start.x, 0.2f);
+        ASSERT_TRUE(StepUntil([&] { return std::fabs(Adam().transform().position().y - start.y) > 1.0f; }, 0.3));
+        EXPECT_NEAR(Now() - sent, 1.5, 0.05);
+        EXPECT_FALSE(Adam().IsInputOn());
+        const engine::Vector3 target = point + engine::Vector3{10, 10, 0};
+        ASSERT_TRUE(StepUntil([&] { return Adam().IsInputOn(); }, 6.0));
+        EXPECT_NEAR(Adam().transform().position().x, target.x, 0.05f);
+        EXPECT_NEAR(Adam().transform().position().y, target.y, 0.05f);
+        EXPECT_EQ(LinesWith("Achievement: L086_A2 is unlocked!").size(), 1u);
+    }
+    EXPECT_TRUE(Unlocked("L086_A2"));
+}
+
+// Objects destroyed in the middle of their effects (the screen's shake and dimming, Julia's
+// fade and rise, the sign's blink) take nothing with them: the rest of the level plays on
+// without an error line.
+TEST_F(L086ScenarioTest, EffectsOfDestroyedObjectsAreDroppedWithThem) {
+    Load();
+    auto& screen = Find<Gameplay::PunchedScreen>();
+    auto& fist = engine::GameObject::Create("TestFist");
+    fist.AddComponent<Gameplay::JuliaPunchDetector>();
+    auto& collider = Scenes::Templates::Trigger(fist, {0.5f, 0.5f});
+    screen.OnPunchEnter(collider);
+    Find<CounterGroupController>().BlinkGroupLetter();
+    User().Send<ChangeWithJuliaCommand>(true);
+    e.step(2);
+    engine::Destroy(screen.gameObject());
+    engine::Destroy(Find<Interaction::JuliaInteractable>().gameObject());
+    engine::Destroy(Find<CounterGroupController>().gameObject());
+    StepSeconds(3.5);
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
+    EXPECT_TRUE(Flow()->IsInState("Interaction"));
+}
+
+// A second visit of the level starts from a fresh model, not from the one the first left.
+TEST_F(L086ScenarioTest, ASecondVisitStartsFromAFreshModel) {
+    Load();
+    User().Send<ChangeWithJuliaCommand>(true);
+    User().Send<ChangeNoodleStateCommand>(ENoodleState::AdamHoldNoodle);
+    User().Send<ChangeVendingStateCommand>(EVendingState::VendingLower);
+    LoadLevel("L086");
+    EXPECT_FALSE(Model().IsWithJulia.Value());
+    EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::NoNoodle);
+    EXPECT_EQ(Model().VendingState.Value(), EVendingState::Input);
+    EXPECT_FALSE(Adam().withJuliaSpine->enabled());
+}
+
+}  // namespace
