@@ -40,7 +40,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L087/L087Scene.h"
@@ -217,7 +216,7 @@ AdamWaitingForBusMainActorController& BuildAdam(engine::Transform* street) {
     auto& interactor = Scenes::Templates::AddReachOnChild(adam, {0, 1.2f, 0}, 1.4f, 4.2f);
     auto* spine = Scenes::Templates::SkeletonFigure<AdamSpine>(
         adam, {.level = "L087", .skeleton = "AdamBusStop_SkeletonData", .skin = AdamWaitingForBusMainActorController::kWinterSkin,
-               .sortingOrder = 20, .scale = 1.6f});
+               .sortingOrder = 20, .scale = 1.6f, .sortingLayer = kMiddle});
     mover.spineController = spine;
     auto& actor = adam.AddComponent<AdamWaitingForBusMainActorController>();
     actor.inputController = &input;
@@ -227,18 +226,23 @@ AdamWaitingForBusMainActorController& BuildAdam(engine::Transform* street) {
     return actor;
 }
 
-// The close-up of the hands: two mittens and the stick between them on the log, far off, filmed
-// into the picture of the frame's right panel.
+// The close-up of the hands: two mittens and the stick between them on a log, on a panel that
+// hangs under the level camera (drawn on the page's layer, above the street) and slides into the
+// frame's right half as the frame splits.
 void BuildHands(Scenes::Templates::LevelCameraRig& rig, L087MainLevelFlow& flow) {
-    auto& handsRig = Place("HandsCloseUp", nullptr, kHands);
+    const char* page = Scenes::Templates::kPageSortingLayer;
+    auto& panel = Place("HandsCloseUpPanel", &rig.camera->transform(), {kCloseUpEndX, 0, 10});
+    Prop("l087_closeup_sky", &panel.transform(), {0, 0, 0}, {kCloseUpWidth, kCloseUpHeight}, 500, Color(0.8f, 0.85f, 0.92f, 1), page);
+    Prop("l087_closeup_snow", &panel.transform(), {0, -5.5f, 0}, {kCloseUpWidth, 6.0f}, 501, Color(0.95f, 0.96f, 0.99f, 1), page);
+    auto& handsRig = Place("HandsCloseUp", &panel.transform(), {0, -1.0f, 0});
+    handsRig.transform().SetLocalScale({kHandsScale, kHandsScale, 1});
     auto* h = &handsRig.transform();
-    Prop("l087_closeup_snow", h, {0, -2.2f, 0}, {8.0f, 3.0f}, -20, Color(0.93f, 0.95f, 0.98f, 1), kBack);
-    Prop("l087_closeup_log_brown", h, {0, -1.4f, 0}, {5.0f, 0.9f}, -10, Color(0.45f, 0.3f, 0.18f, 1));
+    Prop("l087_closeup_log_brown", h, {0, -1.4f, 0}, {5.0f, 0.9f}, 502, Color(0.45f, 0.3f, 0.18f, 1), page);
 
     auto& stickObject = Place("Stick", h, {0, -0.2f, 0});
     auto& stickLook = Place("StickLook", &stickObject.transform(), {0, 0, 0});
-    Prop("l087_stick_wood", &stickLook.transform(), {0, 0, 0}, {0.25f, 2.4f}, 5, Color(0.6f, 0.42f, 0.24f, 1));
-    Prop("l087_stick_tip_dark", &stickLook.transform(), {0.06f, -1.0f, 0}, {0.12f, 0.3f}, 6, Color(0.25f, 0.16f, 0.1f, 1));
+    Prop("l087_stick_wood", &stickLook.transform(), {0, 0, 0}, {0.25f, 2.4f}, 505, Color(0.6f, 0.42f, 0.24f, 1), page);
+    Prop("l087_stick_tip_dark", &stickLook.transform(), {0.06f, -1.0f, 0}, {0.12f, 0.3f}, 506, Color(0.25f, 0.16f, 0.1f, 1), page);
     auto idle = Clip("Idle", 1.0f, true);
     idle->SetCurve("StickLook", P::LocalScaleX, {{0, 1}, {1, 1}});
     auto rotate = Clip("Rotate", 0.3f, true);
@@ -255,11 +259,11 @@ void BuildHands(Scenes::Templates::LevelCameraRig& rig, L087MainLevelFlow& flow)
     auto& leftRest = Place("LeftHandRest", h, {-0.55f, 0, 0});
     auto& leftObject = Place("LeftHand", &leftRest.transform(), {0, 0, 0});
     auto hand = Scenes::Templates::PlayerHand(leftObject, {.tipRadius = 0.2f, .moveSpeed = 200.0f});
-    Prop("l087_mitten_left_green", &leftObject.transform(), {-0.4f, 0, 0}, {1.0f, 1.2f}, 8, Color(0.2f, 0.55f, 0.35f, 1));
-    Prop("l087_sleeve_left_red", &leftObject.transform(), {-1.5f, -0.2f, 0}, {1.4f, 0.9f}, 7, Color(0.55f, 0.23f, 0.18f, 1));
+    Prop("l087_mitten_left_green", &leftObject.transform(), {-0.4f, 0, 0}, {1.0f, 1.2f}, 508, Color(0.2f, 0.55f, 0.35f, 1), page);
+    Prop("l087_sleeve_left_red", &leftObject.transform(), {-1.5f, -0.2f, 0}, {1.4f, 0.9f}, 507, Color(0.55f, 0.23f, 0.18f, 1), page);
     auto& rightObject = Place("RightHand", h, {0.55f, 0, 0});
-    Prop("l087_mitten_right_green", &rightObject.transform(), {0.4f, 0, 0}, {1.0f, 1.2f}, 8, Color(0.2f, 0.55f, 0.35f, 1));
-    Prop("l087_sleeve_right_red", &rightObject.transform(), {1.5f, -0.2f, 0}, {1.4f, 0.9f}, 7, Color(0.55f, 0.23f, 0.18f, 1));
+    Prop("l087_mitten_right_green", &rightObject.transform(), {0.4f, 0, 0}, {1.0f, 1.2f}, 508, Color(0.2f, 0.55f, 0.35f, 1), page);
+    Prop("l087_sleeve_right_red", &rightObject.transform(), {1.5f, -0.2f, 0}, {1.4f, 0.9f}, 507, Color(0.55f, 0.23f, 0.18f, 1), page);
     auto& hands = leftObject.AddComponent<AdamSetFireMainActorController>();
     hands.isSetMainActor = false;
     hands.inputController = &hand.input;
@@ -278,28 +282,16 @@ void BuildHands(Scenes::Templates::LevelCameraRig& rig, L087MainLevelFlow& flow)
     hands.rightHand = &rightObject.transform();
     hands.stick = &stickObject.transform();
 
-    // The close-up's camera and its picture in the right panel.
-    const float aspect = kCloseUpWidth / kCloseUpHeight;
-    auto picture = std::make_shared<engine::RenderTexture>(static_cast<int>(30.0f * kCloseUpWidth), static_cast<int>(30.0f * kCloseUpHeight), 16);
-    picture->name = "L087HandsCloseUp";
-    auto& cameraObject = Place("HandsCloseUpCamera", nullptr, {kHands.x, kHands.y, -10});
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(kHandsCameraSize);
-    camera.SetBackgroundColor(Color(0.78f, 0.84f, 0.9f, 1));
-    camera.SetCullingMask(rig.camera->cullingMask() & ~Layer::LayerMaskOf(kCameraRigLayer));
-    camera.SetDepth(-10);
-    camera.SetTargetTexture(picture);
-    (void)aspect;
-    auto& panel = Place("HandsCloseUpPanel", &rig.camera->transform(), {kCloseUpEndX, 0, 10});
-    auto& image = Scenes::Templates::CameraPicture("HandsCloseUpPicture", "HandsCloseUpImage", &panel.transform(),
-                                                   {kCloseUpWidth, kCloseUpHeight}, picture, 500);
-    auto& view = image.AddComponent<ViewPanel>();
+    auto& view = panel.AddComponent<ViewPanel>();
     view.size = {kCloseUpWidth, kCloseUpHeight};
-    view.camera = &camera;
     view.content.emplace_back(&leftObject.transform());
-    flow.cutsceneControl.cutscene2 = &panel.transform();
-    flow.cutsceneControl.cutscene2SplitX = kCloseUpSplitX;
-    flow.cutsceneControl.cutscene2EndX = kCloseUpEndX;
+    flow.cutsceneControl.cutscene1 = &panel.transform();
+    flow.cutsceneControl.cutscene1SplitX = kCloseUpSplitX;
+    flow.cutsceneControl.cutscene1EndX = kCloseUpEndX;
+    auto& empty = Place("SecondView", &rig.camera->transform(), {0, 0, 10});
+    flow.cutsceneControl.cutscene2 = &empty.transform();
+    flow.cutsceneControl.cutscene2SplitX = 0.0f;
+    flow.cutsceneControl.cutscene2EndX = 0.0f;
 }
 
 // The graph's move out of "Interaction": once the fire burns and the screen is joined again, the

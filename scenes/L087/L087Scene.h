@@ -6,9 +6,9 @@
 // camera field's edge, the road where the bus comes. The left camera looks at x 0, the right
 // one at x 24; Adam's walk right into the field (from x 16) makes the right one live.
 //
-// The fire-making close-up lies far off at kHands, filmed by its own camera into a picture that
-// hangs under the level camera: the frame splits at 0.5 and the picture's left edge runs with
-// the right panel's line (kCloseUpSplitX while split, kCloseUpEndX past the right edge else).
+// The fire-making close-up is a panel hanging under the level camera: the frame splits at 0.5
+// and the panel's left edge runs with the right panel's line (kCloseUpSplitX while split,
+// kCloseUpEndX past the right edge else).
 #include "engine/math/Vector3.h"
 
 namespace Scenes::L087 {
@@ -30,8 +30,8 @@ inline constexpr engine::Vector3 kRightCamera{24.0f, 0, -10};
 inline constexpr float kCameraFieldLeft = 16.0f;
 inline constexpr float kCameraFieldRight = 44.0f;
 
-inline constexpr engine::Vector3 kHands{200.0f, 0, 0};
-inline constexpr float kHandsCameraSize = 3.4f;
+// The hands' rig is drawn this much larger than its local units.
+inline constexpr float kHandsScale = 2.5f;
 inline constexpr float kSplit = 0.5f;
 inline constexpr float kCloseUpLeft = -15.5f + kSplit * 31.5f;
 inline constexpr float kCloseUpWidth = 15.5f - kCloseUpLeft;
