@@ -103,7 +103,7 @@ engine::ParticleSystem& Particles(const std::string& name, engine::Transform* pa
 
 void BuildStreet(engine::Transform* street) {
     const Color snow(0.95f, 0.96f, 0.98f, 1);
-    Prop("l087_sky_winter_grey", street, {12.0f, 4.0f, 0}, {80.0f, 22.0f}, -60, Color(0.72f, 0.78f, 0.86f, 1), kBack);
+    Prop("l087_sky_winter_grey", street, {12.0f, 4.0f, 0}, {80.0f, 22.0f}, -60, Color(0.62f, 0.7f, 0.82f, 1), kBack);
     Prop("l087_houses_far_blue", street, {12.0f, 0.5f, 0}, {80.0f, 3.0f}, -58, Color(0.56f, 0.62f, 0.72f, 1), kBack);
     Prop("l087_road_dark", street, {12.0f, -1.6f, 0}, {80.0f, 2.4f}, -57, Color(0.36f, 0.37f, 0.4f, 1), kBack);
     Prop("l087_kerb_grey", street, {12.0f, -2.9f, 0}, {80.0f, 0.3f}, -56, Color(0.6f, 0.6f, 0.62f, 1), kBack);
