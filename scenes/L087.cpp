@@ -45,6 +45,7 @@
 #include "scenes/L087/L087Scene.h"
 #include "scenes/Templates/FreeWalker.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PanelMask.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
 #include "scenes/Templates/WalkSpot.h"
@@ -72,6 +73,20 @@ constexpr int kIceLayer = Layer::LayerId::L087IceSuitcase;
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
                              const Color& color, const char* layer = kMiddle) {
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
+}
+
+// The close-up draws only inside the frame's right panel (its mask marks the panel's pixels): what
+// of it moves past the panel (the hands and the stick drawing away) is not seen in the street.
+constexpr int kHandsPanel = 1;
+const std::shared_ptr<engine::Material>& HandsContent() {
+    static auto m = Scenes::Templates::PanelContent(kHandsPanel, "L087HandsContent");
+    return m;
+}
+engine::SpriteRenderer& HandsProp(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
+                                  const Color& color) {
+    auto& r = Prop(name, parent, at, size, order, color, Scenes::Templates::kPageSortingLayer);
+    r.SetSharedMaterial(HandsContent());
+    return r;
 }
 
 void PutOnLayer(engine::GameObject& go, int layer) {
@@ -230,19 +245,19 @@ AdamWaitingForBusMainActorController& BuildAdam(engine::Transform* street) {
 // hangs under the level camera (drawn on the page's layer, above the street) and slides into the
 // frame's right half as the frame splits.
 void BuildHands(Scenes::Templates::LevelCameraRig& rig, L087MainLevelFlow& flow) {
-    const char* page = Scenes::Templates::kPageSortingLayer;
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kHandsPanel);
     auto& panel = Place("HandsCloseUpPanel", &rig.camera->transform(), {kCloseUpEndX, 0, 10});
-    Prop("l087_closeup_sky", &panel.transform(), {0, 0, 0}, {kCloseUpWidth, kCloseUpHeight}, 500, Color(0.8f, 0.85f, 0.92f, 1), page);
-    Prop("l087_closeup_snow", &panel.transform(), {0, -5.5f, 0}, {kCloseUpWidth, 6.0f}, 501, Color(0.95f, 0.96f, 0.99f, 1), page);
+    HandsProp("l087_closeup_sky", &panel.transform(), {0, 0, 0}, {kCloseUpWidth, kCloseUpHeight}, 500, Color(0.8f, 0.85f, 0.92f, 1));
+    HandsProp("l087_closeup_snow", &panel.transform(), {0, -5.5f, 0}, {kCloseUpWidth, 6.0f}, 501, Color(0.95f, 0.96f, 0.99f, 1));
     auto& handsRig = Place("HandsCloseUp", &panel.transform(), {0, -1.0f, 0});
     handsRig.transform().SetLocalScale({kHandsScale, kHandsScale, 1});
     auto* h = &handsRig.transform();
-    Prop("l087_closeup_log_brown", h, {0, -1.4f, 0}, {5.0f, 0.9f}, 502, Color(0.45f, 0.3f, 0.18f, 1), page);
+    HandsProp("l087_closeup_log_brown", h, {0, -1.4f, 0}, {5.0f, 0.9f}, 502, Color(0.45f, 0.3f, 0.18f, 1));
 
     auto& stickObject = Place("Stick", h, {0, -0.2f, 0});
     auto& stickLook = Place("StickLook", &stickObject.transform(), {0, 0, 0});
-    Prop("l087_stick_wood", &stickLook.transform(), {0, 0, 0}, {0.25f, 2.4f}, 505, Color(0.6f, 0.42f, 0.24f, 1), page);
-    Prop("l087_stick_tip_dark", &stickLook.transform(), {0.06f, -1.0f, 0}, {0.12f, 0.3f}, 506, Color(0.25f, 0.16f, 0.1f, 1), page);
+    HandsProp("l087_stick_wood", &stickLook.transform(), {0, 0, 0}, {0.25f, 2.4f}, 505, Color(0.6f, 0.42f, 0.24f, 1));
+    HandsProp("l087_stick_tip_dark", &stickLook.transform(), {0.06f, -1.0f, 0}, {0.12f, 0.3f}, 506, Color(0.25f, 0.16f, 0.1f, 1));
     auto idle = Clip("Idle", 1.0f, true);
     idle->SetCurve("StickLook", P::LocalScaleX, {{0, 1}, {1, 1}});
     auto rotate = Clip("Rotate", 0.3f, true);
@@ -259,11 +274,11 @@ void BuildHands(Scenes::Templates::LevelCameraRig& rig, L087MainLevelFlow& flow)
     auto& leftRest = Place("LeftHandRest", h, {-0.55f, 0, 0});
     auto& leftObject = Place("LeftHand", &leftRest.transform(), {0, 0, 0});
     auto hand = Scenes::Templates::PlayerHand(leftObject, {.tipRadius = 0.2f, .moveSpeed = 200.0f});
-    Prop("l087_mitten_left_green", &leftObject.transform(), {-0.4f, 0, 0}, {1.0f, 1.2f}, 508, Color(0.2f, 0.55f, 0.35f, 1), page);
-    Prop("l087_sleeve_left_red", &leftObject.transform(), {-1.5f, -0.2f, 0}, {1.4f, 0.9f}, 507, Color(0.55f, 0.23f, 0.18f, 1), page);
+    HandsProp("l087_mitten_left_green", &leftObject.transform(), {-0.4f, 0, 0}, {1.0f, 1.2f}, 508, Color(0.2f, 0.55f, 0.35f, 1));
+    HandsProp("l087_sleeve_left_red", &leftObject.transform(), {-1.5f, -0.2f, 0}, {1.4f, 0.9f}, 507, Color(0.55f, 0.23f, 0.18f, 1));
     auto& rightObject = Place("RightHand", h, {0.55f, 0, 0});
-    Prop("l087_mitten_right_green", &rightObject.transform(), {0.4f, 0, 0}, {1.0f, 1.2f}, 508, Color(0.2f, 0.55f, 0.35f, 1), page);
-    Prop("l087_sleeve_right_red", &rightObject.transform(), {1.5f, -0.2f, 0}, {1.4f, 0.9f}, 507, Color(0.55f, 0.23f, 0.18f, 1), page);
+    HandsProp("l087_mitten_right_green", &rightObject.transform(), {0.4f, 0, 0}, {1.0f, 1.2f}, 508, Color(0.2f, 0.55f, 0.35f, 1));
+    HandsProp("l087_sleeve_right_red", &rightObject.transform(), {1.5f, -0.2f, 0}, {1.4f, 0.9f}, 507, Color(0.55f, 0.23f, 0.18f, 1));
     auto& hands = leftObject.AddComponent<AdamSetFireMainActorController>();
     hands.isSetMainActor = false;
     hands.inputController = &hand.input;
