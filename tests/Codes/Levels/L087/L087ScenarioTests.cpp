@@ -322,4 +322,45 @@ TEST_F(L087ScenarioTest, TheBusComesFiveSecondsAfterTheFireWithTheScreenJoined) 
     EXPECT_NEAR(Now() - joined, 5.0, 0.05);
 }
 
+// The whole fire-making, the hands moved by their own input actor: the model at each step.
+TEST_F(L087ScenarioTest, RubbingTheStickTakesTheModelThroughSmokeAndFireToTheJoin) {
+    Load();
+    auto& adam = Find<AdamWaitingForBusMainActorController>();
+    auto& hands = Hands();
+    auto& fire = Find<FireParticleController>();
+    Find<LogInteractable>().InteractWith(engine::RaycastHit2D{}, adam.interactableActor.get());
+    ASSERT_TRUE(StepUntil([this] { return Model().ViewState.Value() == EViewState::Split; }, 6.0));
+    EXPECT_EQ(Model().SetFireState.Value(), ESetFireState::NoFire);
+    std::vector<ESetFireState> stages{Model().SetFireState.Value()};
+    bool rotated = false;
+    int smokePlays = 0;
+    bool smokeWasPlaying = false;
+    double litAt = -1;
+    for (int step = 0; step < 40 && !hands.isFireSet; ++step) {
+        hands.PerformMove({step % 2 == 0 ? 1.0f : -1.0f, 0});
+        StepUntil([] { return false; }, 0.2);
+        if (Model().SetFireState.Value() != stages.back()) stages.push_back(Model().SetFireState.Value());
+        rotated = rotated || Model().StickAnimationState.Value() == EStickAnimationState::Rotate;
+        const bool playing = fire.smokeParticle->isPlaying();
+        if (playing && !smokeWasPlaying) ++smokePlays;
+        smokeWasPlaying = playing;
+        if (hands.isFireSet) litAt = Now();
+    }
+    hands.PerformMove({0, 0});
+    ASSERT_TRUE(hands.isFireSet) << "the fire was never lit";
+    EXPECT_EQ(stages, (std::vector{ESetFireState::NoFire, ESetFireState::Smoke, ESetFireState::Fire}));
+    EXPECT_TRUE(rotated);
+    EXPECT_EQ(smokePlays, 1);
+    EXPECT_FALSE(fire.smokeParticle->isPlaying());
+    EXPECT_TRUE(fire.fireParticle1->gameObject().activeSelf());
+    EXPECT_FALSE(fire.logInteractionComponent->gameObject().activeSelf());
+    EXPECT_EQ(Model().StickAnimationState.Value(), EStickAnimationState::Idle);
+    EXPECT_FALSE(hands.inputController->IsInGameInputEnabled());
+    EXPECT_EQ(Model().ViewState.Value(), EViewState::Split) << "the hands draw away first";
+    ASSERT_TRUE(StepUntil([this] { return Model().ViewState.Value() == EViewState::NotSplit; }, 2.0));
+    EXPECT_NEAR(Now() - litAt, 1.0, 0.25);
+    EXPECT_TRUE(adam.inputController->IsInGameInputEnabled());
+    EXPECT_TRUE(Logged("AdamWaitingForBusMainActorController: DefaultSkin"));
+}
+
 }  // namespace
