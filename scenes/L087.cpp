@@ -64,9 +64,6 @@ using AdamSpine = Codes::Levels::Common::Characters::Spine::AdamDefaultSpineCont
 
 constexpr const char* kBack = Layer::SortingLayerName::Background;
 constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
-// What hangs under the level camera (the frame, the texts, the close-up's picture): the
-// close-up's camera does not draw it.
-constexpr int kCameraRigLayer = Layer::LayerId::SpecialCameraRigLayer;
 // The suitcase, the ice and the snowman meet each other only.
 constexpr int kIceLayer = Layer::LayerId::L087IceSuitcase;
 
@@ -87,11 +84,6 @@ engine::SpriteRenderer& HandsProp(const std::string& name, engine::Transform* pa
     auto& r = Prop(name, parent, at, size, order, color, Scenes::Templates::kPageSortingLayer);
     r.SetSharedMaterial(HandsContent());
     return r;
-}
-
-void PutOnLayer(engine::GameObject& go, int layer) {
-    go.SetLayer(layer);
-    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
 }
 
 engine::ParticleSystem& Particles(const std::string& name, engine::Transform* parent, const Vector3& at, const Color& color,
@@ -369,7 +361,4 @@ MOMENTS_LEVEL_SCENE("L087") {
     auto& field = fieldObject.gameObject().AddComponent<CameraDetectorField>();
     field.virtualCameraLeft = &left;
     field.virtualCameraRight = &right;
-
-    for (int i = 0; i < rig.camera->transform().childCount(); ++i)
-        PutOnLayer(rig.camera->transform().GetChild(i)->gameObject(), kCameraRigLayer);
 }
