@@ -268,6 +268,17 @@ TEST_F(L087ScenarioTest, TheCameraFieldTogglesOnEachEntryAndExit) {
         field.OnTriggerExit2D(adamCollider);
         EXPECT_EQ(live(), std::pair(true, false));
     }
+    // In play: Adam's own circle carries the detector; stepping into the field makes the right
+    // camera live, stepping out the left one again.
+    auto& adam = Find<AdamWaitingForBusMainActorController>();
+    auto* body = adam.gameObject().GetComponent<engine::Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    for (const auto& [x, expected] : {std::pair{Scenes::L087::kCameraFieldLeft + 3.0f, std::pair(false, true)},
+                                      std::pair{Scenes::L087::kCameraFieldLeft - 3.0f, std::pair(true, false)}}) {
+        body->SetPosition({x, Scenes::L087::kGroundY});
+        StepSeconds(0.2);
+        EXPECT_EQ(live(), expected) << "Adam at x " << x;
+    }
 }
 
 TEST_F(L087ScenarioTest, TheLogWalksAdamThereSplitsOnceAndHisWalkFreesHisInputDuringTheSplit) {
