@@ -163,6 +163,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L084/L084LevelFlow.h"
 #include "Codes/Levels/L080/Container/ViewController/PhoneControllers.h"
 #include "Codes/Levels/L085/L085LevelFlow.h"
+#include "Codes/Levels/L087/Container/WaitingForBusContainer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -634,9 +635,27 @@ void BM_RenderL085TimeTravel1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL085TimeTravel1280x720)->Unit(benchmark::kMillisecond);
 
+// L087 at its busiest: the frame split, the hands rubbing in the right panel, the smoke at the
+// log in the left one, then the flames (the idle play never splits).
+void BM_RenderL087FireSplit1280x720(benchmark::State& state) {
+    namespace L087 = Codes::Levels::L087;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<L087::Container::WaitingForBusContainer>(state, e, "L087", 240);  // in "Interaction"
+    if (!model) return;
+    model->ViewState.SetValue(L087::EViewState::Split);
+    model->SetFireState.SetValue(L087::ESetFireState::Smoke);
+    model->StickAnimationState.SetValue(L087::EStickAnimationState::Rotate);
+    e.step(150);  // the split done, the smoke risen
+    model->SetFireState.SetValue(L087::ESetFireState::Fire);
+    e.step(30);  // the flames up beside the last smoke
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL087FireSplit1280x720)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const char* scene :
-         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "BenchCrowd1000"}) {
+         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "BenchCrowd1000"}) {
         const std::string name = scene;
         benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name).c_str(),
                                      [name](benchmark::State& s) { LevelBusiestFrame(s, name, false); })
