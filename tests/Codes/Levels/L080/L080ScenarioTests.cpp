@@ -745,7 +745,7 @@ TEST_F(L080ScenarioTest, TheClockShowsTheStartTimeAndStopsAfterEnd) {
     clock.OnEndEnter();
     StepSeconds(3.0);
     EXPECT_NEAR(std::remainder(angle(clock.secondHand) - (-18.0f), 360.0f), 0.0f, 1e-3f);
-    EXPECT_LT(clock.nextTickIn(), 0.0f);
+    EXPECT_NEAR(std::remainder(angle(clock.minuteHand) - (-240.3f), 360.0f), 0.0f, 1e-3f);
 }
 
 // ---- a second visit
