@@ -176,6 +176,12 @@ TEST_F(L080ScenarioTest, AClosingAskedDuringTheOpeningFollowsItAndASecondOpening
     EXPECT_NE(Errors()[0].find("The intern tried to open the door while the sequence was already active. Aborting..."), std::string::npos);
     User().Send<Command::InternToggleDoorCommand>(false);
     EXPECT_TRUE(Logged("The intern tried to close the door while the sequence was already active. Appending..."));
+    // The opened leaf stands still at its full size until the closing's punch starts at 2.9 s.
+    ASSERT_TRUE(StepUntil([&] { return Shown(door.leftOpenedDoor); }, 1.0));
+    ASSERT_TRUE(StepUntil([&] {
+        return Now() - start > 1.0 && std::abs(door.leftOpenedDoor->transform().localScale().x - 1.0f) > 1e-4f;
+    }, 4.0));
+    EXPECT_NEAR(Now() - start, 2.9, 2 * kFrame);
     ASSERT_TRUE(StepUntil([&] { return !Shown(door.leftOpenedDoor) && Now() - start > 1.0; }, 4.0));
     EXPECT_NEAR(Now() - start, 3.1, 2 * kFrame);
     EXPECT_TRUE(Shown(door.leftClosedDoor));
@@ -739,7 +745,7 @@ TEST_F(L080ScenarioTest, TheClockShowsTheStartTimeAndStopsAfterEnd) {
     clock.OnEndEnter();
     StepSeconds(3.0);
     EXPECT_NEAR(std::remainder(angle(clock.secondHand) - (-18.0f), 360.0f), 0.0f, 1e-3f);
-    EXPECT_LT(clock.nextTickIn(), 0.0f);
+    EXPECT_NEAR(std::remainder(angle(clock.minuteHand) - (-240.3f), 360.0f), 0.0f, 1e-3f);
 }
 
 // ---- a second visit

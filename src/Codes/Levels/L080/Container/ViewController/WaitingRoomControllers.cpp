@@ -7,7 +7,6 @@
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
-#include "engine/time/Time.h"
 
 namespace Codes::Levels::L080::Container::ViewController {
 
@@ -87,13 +86,7 @@ void AnalogClockController::Tick() {
         local.z = hand->eulerAngles().z - step;
         hand->SetLocalEulerAngles(local);
     }
-    nextTickIn_ = ticking ? 1.0f : -1.0f;
-}
-
-void AnalogClockController::Update() {
-    if (nextTickIn_ < 0.0f) return;
-    nextTickIn_ -= engine::Time::deltaTime();
-    if (nextTickIn_ <= 0.0f) Tick();
+    if (ticking) RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] { Tick(); });
 }
 
 }  // namespace Codes::Levels::L080::Container::ViewController

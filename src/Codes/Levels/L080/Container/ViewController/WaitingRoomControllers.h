@@ -51,14 +51,9 @@ public:
     bool ticking = false;
 
     void Start() override;
-    void Update() override;
     void OnEndEnter() override;
+    // One step of both hands; while ticking, arms the next step a second later on this object.
     void Tick();
-    // Seconds until the armed tick; below 0 when none is armed.
-    float nextTickIn() const { return nextTickIn_; }
-
-private:
-    float nextTickIn_ = -1.0f;
 };
 
 }  // namespace Codes::Levels::L080::Container::ViewController
