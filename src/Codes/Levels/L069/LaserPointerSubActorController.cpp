@@ -1,6 +1,10 @@
 #include "Codes/Levels/L069/LaserPointerSubActorController.h"
 
+#include "Codes/Levels/L069/Container/ViewController/PaperIOController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 namespace Codes::Levels::L069 {
@@ -52,12 +56,29 @@ void LaserPointerSubActorController::OnPaperGameActiveChanged(bool active) {
 void LaserPointerSubActorController::OnTriggerStay2D(engine::Collider2D& other) {
     auto* model = Model();
     if (!model || model->PlayerControlType.Value() != EPlayerControlType::LaserPointer || isInPaperGame) return;
-    if (!other.gameObject().GetComponent<PaperGameStartTriggerDetector>()) return;
+    auto* mark = other.gameObject().GetComponent<PaperGameStartTriggerDetector>();
+    if (!mark) return;
     const float step = engine::Time::fixedDeltaTime();
     startTriggerHoldTime += step;
     // Counted in whole steps: 200 steps of 0.01 s are the 2 s, though their float sum falls a
     // hair short of it.
-    if (startTriggerHoldTime >= startPaperGameHoldDuration - step / 2) Send<Container::Command::TogglePaperGameCommand>(true);
+    if (startTriggerHoldTime < startPaperGameHoldDuration - step / 2) return;
+    if (!StartsATerritoryGame(*mark)) {
+        startTriggerHoldTime = 0.0f;
+        if (!loggedMarkWithoutGame_)
+            engine::Log::Error(engine::Format("LaserPointerSubActorController: the start mark \"{0}\" belongs to no territory game of the scene; "
+                                              "holding the dot on it starts nothing", mark->gameObject().name()));
+        loggedMarkWithoutGame_ = true;
+        return;
+    }
+    Send<Container::Command::TogglePaperGameCommand>(true);
+}
+
+bool LaserPointerSubActorController::StartsATerritoryGame(const PaperGameStartTriggerDetector& mark) const {
+    // Looked up once per completed hold, not per frame.
+    for (auto* game : engine::FindObjectsOfType<Container::ViewController::PaperIOController>(true))
+        if (game->startTrigger.get() == &mark) return true;
+    return false;
 }
 
 void LaserPointerSubActorController::FreezePointer(float seconds, std::function<void()> completion) {
