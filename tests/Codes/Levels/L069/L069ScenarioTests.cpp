@@ -147,7 +147,9 @@ TEST_F(L069ScenarioTest, LeavingTheLevelAnotherWayGivesTheStepBackToo) {
 
 TEST_F(L069ScenarioTest, TheEndFadesTheProjectorOnAdamsOwnMaterialAndLeavesTheSharedOne) {
     auto& adam = Find<DailyMeetingMainActorController>();
-    auto* figure = adam.adamFigure.get();
+    auto* spine = adam.GetAdamSpineController();
+    ASSERT_NE(spine, nullptr);
+    engine::Renderer* figure = spine->skeletonAnimation.get();
     ASSERT_NE(figure, nullptr);
     auto shared = figure->sharedMaterial();
     ASSERT_TRUE(shared);
