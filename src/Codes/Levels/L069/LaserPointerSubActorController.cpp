@@ -24,7 +24,7 @@ void LaserPointerSubActorController::InitActor() {
     model->IsPaperGameActive.Subscribe(*this, [this](bool active) { OnPaperGameActiveChanged(active); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyPaperIOResetEventArgs>::Create(this, [this](Sender, const Container::Event::NotifyPaperIOResetEventArgs& e) {
-            if (e.resetBelong == GridBelong::Adam) FreezePointer(resetDuration, nullptr);
+            if (e.ResetBelong == GridBelong::Adam) FreezePointer(resetDuration, nullptr);
         }));
 }
 
