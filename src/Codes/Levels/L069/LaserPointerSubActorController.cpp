@@ -46,14 +46,22 @@ void LaserPointerSubActorController::OnPaperGameActiveChanged(bool active) {
         if (auto* cam = paperGameCamera.get()) cam->SetActive(true);
         return;
     }
-    if (!isInPaperGame) return;
-    isInPaperGame = false;
-    FreezePointer(paperGameEndDuration, [this] {
-        if (auto* cam = paperGameCamera.get()) cam->SetActive(false);
-    });
+    // The subscription's first call, with no match run yet, has nothing to end.
+    if (isInPaperGame) EndPaperGame();
 }
 
-void LaserPointerSubActorController::OnTriggerStay2D(engine::Collider2D& other) {
+void LaserPointerSubActorController::EndPaperGame() {
+    isInPaperGame = false;
+    FreezePointer(paperGameEndDuration, [this] { HidePaperGameCamera(); });
+}
+
+void LaserPointerSubActorController::HidePaperGameCamera() {
+    if (auto* cam = paperGameCamera.get()) cam->SetActive(false);
+}
+
+void LaserPointerSubActorController::OnTriggerStay2D(engine::Collider2D& other) { OnPointerTriggerStay(other); }
+
+void LaserPointerSubActorController::OnPointerTriggerStay(engine::Collider2D& other) {
     auto* model = Model();
     if (!model || model->PlayerControlType.Value() != EPlayerControlType::LaserPointer || isInPaperGame) return;
     auto* mark = other.gameObject().GetComponent<PaperGameStartTriggerDetector>();

@@ -59,6 +59,9 @@ public:
 
     void OnPlayerControlTypeChanged(EPlayerControlType type);
     void OnPaperGameActiveChanged(bool active);
+    void EndPaperGame();
+    void HidePaperGameCamera();
+    void OnPointerTriggerStay(engine::Collider2D& other);
     void FreezePointer(float seconds, std::function<void()> completion);
     bool IsFrozen() const { return !canMove; }
 
