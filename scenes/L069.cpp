@@ -364,13 +364,12 @@ void BuildAdam(engine::Transform* room) {
     moveBack.AddComponent<Codes::Modules::InteractableSystem::Interactables::InteractableItemStatic>().interactableMoveTarget =
         &Scenes::Templates::WalkSpot("MoveBackSpot", kMoveBackSpot, {.speed = 5.0f});
     actor.moveBackTargetPath = moveBack.GetComponent<Codes::Modules::InteractableSystem::Interactables::InteractableItemStatic>();
-    if (spine) actor.adamFigure = spine->skeletonAnimation.get();
     // The projector's light on Adam: his figures share one material whose "_ProjectorReplaceValue"
     // is full; the level's end fades it on the walking figure's own copy only.
     auto projected = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
     projected->name = "L069AdamProjected";
     projected->SetFloat(actor.projectorReplaceProperty, 1.0f);
-    if (auto* figure = actor.adamFigure.get()) figure->SetSharedMaterial(projected);
+    if (auto* figure = spine ? spine->skeletonAnimation.get() : nullptr) figure->SetSharedMaterial(projected);
     if (auto* pointing = engine::GameObject::Find("AdamWithLaserPointer"))
         for (auto* r : pointing->GetComponentsInChildren<engine::Renderer>(true))
             if (dynamic_cast<engine::SkeletonAnimation*>(r)) r->SetSharedMaterial(projected);

@@ -1,6 +1,7 @@
 #include "Codes/Levels/L069/DailyMeetingMainActorController.h"
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "Codes/Modules/InteractableSystem/Utility/InteractionSystemEvent.h"
@@ -20,8 +21,15 @@ void DailyMeetingMainActorController::InitActor() {
         model->PlayerControlType.Subscribe(*this, [this](EPlayerControlType t) { OnPlayerControlTypeChanged(t); });
     MorvLib::MVCContainer::ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, MorvLib::Module::SimpleEvent::SimpleEvent<Container::Event::NotifyBossCatchAdamBackEventArgs>::Create(
-                   this, [this](MorvLib::Module::SimpleEvent::Sender, const Container::Event::NotifyBossCatchAdamBackEventArgs&) { MoveBackToMeeting(); }));
+                   this, [this](MorvLib::Module::SimpleEvent::Sender sender, const Container::Event::NotifyBossCatchAdamBackEventArgs& e) {
+                       OnBossCatchAdamBack(sender, e);
+                   }));
     Send<FlowMachine::SubscribeFlowEventCommand>(this);
+}
+
+void DailyMeetingMainActorController::OnBossCatchAdamBack(MorvLib::Module::SimpleEvent::Sender,
+                                                          const Container::Event::NotifyBossCatchAdamBackEventArgs&) {
+    MoveBackToMeeting();
 }
 
 void DailyMeetingMainActorController::MoveBackToMeeting() {
@@ -72,7 +80,8 @@ void DailyMeetingMainActorController::PerformInteraction() {
 }
 
 void DailyMeetingMainActorController::OnEndEnter() {
-    if (auto* figure = adamFigure.get()) {
+    auto* spine = GetAdamSpineController();
+    if (auto* figure = spine ? spine->skeletonAnimation.get() : nullptr) {
         // The renderer's own material: the shared one stays as it is for later visits.
         engine::tween::MaterialFloat(*figure, projectorReplaceProperty, 0.0f, screenFadeDuration);
     }

@@ -31,8 +31,6 @@ public:
 
     // Scene data.
     engine::Ref<Common::Characters::Mover::DefaultSpineFreeMoverController> shadowSpineMover;
-    // The renderer of Adam's figure that carries the projector effect.
-    engine::Ref<engine::Renderer> adamFigure;
     engine::Ref<Modules::InteractableSystem::Interactables::InteractableItemStatic> moveBackTargetPath;
     float screenFadeDuration = 1.0f;
     std::string projectorReplaceProperty = "_ProjectorReplaceValue";
@@ -44,6 +42,7 @@ public:
     void OnEndEnter() override;
 
     void OnPlayerControlTypeChanged(EPlayerControlType type);
+    void OnBossCatchAdamBack(MorvLib::Module::SimpleEvent::Sender sender, const Container::Event::NotifyBossCatchAdamBackEventArgs& e);
     void MoveBackToMeeting();
     void OnMovedBack();
 

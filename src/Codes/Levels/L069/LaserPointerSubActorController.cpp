@@ -1,6 +1,10 @@
 #include "Codes/Levels/L069/LaserPointerSubActorController.h"
 
+#include "Codes/Levels/L069/Container/ViewController/PaperIOController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 namespace Codes::Levels::L069 {
@@ -20,7 +24,7 @@ void LaserPointerSubActorController::InitActor() {
     model->IsPaperGameActive.Subscribe(*this, [this](bool active) { OnPaperGameActiveChanged(active); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyPaperIOResetEventArgs>::Create(this, [this](Sender, const Container::Event::NotifyPaperIOResetEventArgs& e) {
-            if (e.resetBelong == GridBelong::Adam) FreezePointer(resetDuration, nullptr);
+            if (e.ResetBelong == GridBelong::Adam) FreezePointer(resetDuration, nullptr);
         }));
 }
 
@@ -42,22 +46,47 @@ void LaserPointerSubActorController::OnPaperGameActiveChanged(bool active) {
         if (auto* cam = paperGameCamera.get()) cam->SetActive(true);
         return;
     }
-    if (!isInPaperGame) return;
-    isInPaperGame = false;
-    FreezePointer(paperGameEndDuration, [this] {
-        if (auto* cam = paperGameCamera.get()) cam->SetActive(false);
-    });
+    // The subscription's first call, with no match run yet, has nothing to end.
+    if (isInPaperGame) EndPaperGame();
 }
 
-void LaserPointerSubActorController::OnTriggerStay2D(engine::Collider2D& other) {
+void LaserPointerSubActorController::EndPaperGame() {
+    isInPaperGame = false;
+    FreezePointer(paperGameEndDuration, [this] { HidePaperGameCamera(); });
+}
+
+void LaserPointerSubActorController::HidePaperGameCamera() {
+    if (auto* cam = paperGameCamera.get()) cam->SetActive(false);
+}
+
+void LaserPointerSubActorController::OnTriggerStay2D(engine::Collider2D& other) { OnPointerTriggerStay(other); }
+
+void LaserPointerSubActorController::OnPointerTriggerStay(engine::Collider2D& other) {
     auto* model = Model();
     if (!model || model->PlayerControlType.Value() != EPlayerControlType::LaserPointer || isInPaperGame) return;
-    if (!other.gameObject().GetComponent<PaperGameStartTriggerDetector>()) return;
+    auto* mark = other.gameObject().GetComponent<PaperGameStartTriggerDetector>();
+    if (!mark) return;
     const float step = engine::Time::fixedDeltaTime();
     startTriggerHoldTime += step;
     // Counted in whole steps: 200 steps of 0.01 s are the 2 s, though their float sum falls a
     // hair short of it.
-    if (startTriggerHoldTime >= startPaperGameHoldDuration - step / 2) Send<Container::Command::TogglePaperGameCommand>(true);
+    if (startTriggerHoldTime < startPaperGameHoldDuration - step / 2) return;
+    if (!StartsATerritoryGame(*mark)) {
+        startTriggerHoldTime = 0.0f;
+        if (!loggedMarkWithoutGame_)
+            engine::Log::Error(engine::Format("LaserPointerSubActorController: the start mark \"{0}\" belongs to no territory game of the scene; "
+                                              "holding the dot on it starts nothing", mark->gameObject().name()));
+        loggedMarkWithoutGame_ = true;
+        return;
+    }
+    Send<Container::Command::TogglePaperGameCommand>(true);
+}
+
+bool LaserPointerSubActorController::StartsATerritoryGame(const PaperGameStartTriggerDetector& mark) const {
+    // Looked up once per completed hold, not per frame.
+    for (auto* game : engine::FindObjectsOfType<Container::ViewController::PaperIOController>(true))
+        if (game->startTrigger.get() == &mark) return true;
+    return false;
 }
 
 void LaserPointerSubActorController::FreezePointer(float seconds, std::function<void()> completion) {

@@ -8,6 +8,9 @@
 // Resting the dot on a start mark (an object carrying PaperGameStartTriggerDetector) counts the
 // physics step of every stay towards startPaperGameHoldDuration, in one or several stays; at the
 // hold the territory game is switched on, once (the model's change sets isInPaperGame at once).
+// A mark that no territory game of the scene starts from switches nothing on (nothing would
+// switch it off again, and the slides would hold for good): the first such hold logs an error
+// naming the mark, and the hold starts again.
 // A freeze stops the dot for a while; a newer freeze replaces the running one and drops its
 // completion; at its end the last move input is applied again.
 #include <functional>
@@ -56,6 +59,9 @@ public:
 
     void OnPlayerControlTypeChanged(EPlayerControlType type);
     void OnPaperGameActiveChanged(bool active);
+    void EndPaperGame();
+    void HidePaperGameCamera();
+    void OnPointerTriggerStay(engine::Collider2D& other);
     void FreezePointer(float seconds, std::function<void()> completion);
     bool IsFrozen() const { return !canMove; }
 
@@ -64,7 +70,10 @@ protected:
 
 private:
     TesskUtil::Core::FluentExt::RxTimerInfo freezeTimer_;
+    bool StartsATerritoryGame(const PaperGameStartTriggerDetector& mark) const;
+
     bool pressSeen_ = false;
+    bool loggedMarkWithoutGame_ = false;
 };
 
 }  // namespace Codes::Levels::L069

@@ -174,10 +174,7 @@ void OfficeRunSubActorController::TurnTo(ETurnTriggerType side) {
                          })
         .SetTarget(transform())
         .SetUpdate(UpdateClock::FixedStep)
-        .OnComplete(*this, [this] {
-            RunnerShowCamera(turnCamera, false);
-            isTurning = false;
-        });
+        .OnComplete(*this, [this] { OnTurnComplete(); });
     currentTurnTrigger = nullptr;
     bufferTurnTrigger = nullptr;
     hasBufferedTurn = false;
@@ -197,11 +194,28 @@ void OfficeRunSubActorController::OnStartPerformUp(bool isPressed) {
         .SetUpdate(UpdateClock::FixedStep)
         .Append(engine::tween::LocalMoveY(*vertical, jumpHeight, jumpDuration / 2).SetEase(engine::Ease::OutCubic))
         .Append(engine::tween::LocalMoveY(*vertical, 0.0f, jumpDuration / 2).SetEase(engine::Ease::InCubic))
-        .AppendCallback(*this, [this] {
-            actionState = EOfficeRunAdamActionState::Running;
-            RunnerShowCamera(jumpCamera, false);
-            AudioKit::PlaySound(SoundEvent::L069_Run_Land, EAudioPlayerType::Sound);
-        });
+        .AppendCallback(*this, [this] { OnJumpComplete(); });
+}
+
+void OfficeRunSubActorController::OnTurnComplete() {
+    RunnerShowCamera(turnCamera, false);
+    isTurning = false;
+}
+
+void OfficeRunSubActorController::OnJumpComplete() {
+    actionState = EOfficeRunAdamActionState::Running;
+    RunnerShowCamera(jumpCamera, false);
+    AudioKit::PlaySound(SoundEvent::L069_Run_Land, EAudioPlayerType::Sound);
+}
+
+void OfficeRunSubActorController::OnSlideHoldEnd() { actionState = EOfficeRunAdamActionState::Running; }
+
+void OfficeRunSubActorController::OnSlideComplete() { RunnerShowCamera(slideCamera, false); }
+
+void OfficeRunSubActorController::OnClimbComplete() {
+    isClimbing = false;
+    RunnerShowCamera(climbUpCamera, false);
+    RunnerShowCamera(climbDownCamera, false);
 }
 
 void OfficeRunSubActorController::OnStartPerformDown(bool isPressed) {
@@ -221,9 +235,9 @@ void OfficeRunSubActorController::OnStartPerformDown(bool isPressed) {
         .SetUpdate(UpdateClock::FixedStep)
         .Append(engine::tween::LocalMoveY(*vertical, slideHeight, 0.2f))
         .AppendInterval(slideDuration - 0.4f)
-        .AppendCallback(*this, [this] { actionState = EOfficeRunAdamActionState::Running; })
+        .AppendCallback(*this, [this] { OnSlideHoldEnd(); })
         .Append(engine::tween::LocalMoveY(*vertical, 0.0f, 0.2f))
-        .AppendCallback(*this, [this] { RunnerShowCamera(slideCamera, false); });
+        .AppendCallback(*this, [this] { OnSlideComplete(); });
     AudioKit::PlaySound(SoundEvent::L069_Run_Slide, EAudioPlayerType::Sound);
 }
 
@@ -253,11 +267,7 @@ void OfficeRunSubActorController::OnBodyTriggerEnter(engine::Collider& other) {
                 .SetSpeedBased()
                 .SetEase(engine::Ease::Linear)
                 .SetUpdate(UpdateClock::FixedStep)
-                .OnComplete(*this, [this] {
-                    isClimbing = false;
-                    RunnerShowCamera(climbUpCamera, false);
-                    RunnerShowCamera(climbDownCamera, false);
-                });
+                .OnComplete(*this, [this] { OnClimbComplete(); });
         } else {
             isClimbing = false;
         }

@@ -103,6 +103,11 @@ private:
     void PressSide(ETurnTriggerType side);
     void TurnTo(ETurnTriggerType side);
     void Collapse();
+    void OnTurnComplete();
+    void OnJumpComplete();
+    void OnSlideHoldEnd();
+    void OnSlideComplete();
+    void OnClimbComplete();
     void MoveToLane(EOfficeRunLaneType lane);
     // The corner marker of the last turn: touching it again arms nothing.
     engine::Ref<TurnTrigger> usedTurnTrigger_;

@@ -9,6 +9,7 @@
 
 #include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
 #include "Codes/Levels/L069/Container/ViewController/BossPresentingController.h"
+#include "Codes/Levels/L069/Container/ViewController/PaperIOController.h"
 #include "Codes/Levels/L069/Container/ViewController/SlidesController.h"
 #include "engine/animator/Animator.h"
 #include "Codes/Levels/L069/DailyMeetingMainActorController.h"
@@ -28,6 +29,7 @@ namespace {
 using namespace Codes::Levels::L069;
 using Container::DailyMeetingContainer;
 using Container::Model::DailyMeetingModel;
+using Container::ViewController::PaperIOController;
 using Container::ViewController::SlidesController;
 using Gameplay::Triggers::CatBoxTrigger;
 using SoundEvent = Codes::Modules::AudioSystem::SoundEventTableDefine;
@@ -145,7 +147,9 @@ TEST_F(L069ScenarioTest, LeavingTheLevelAnotherWayGivesTheStepBackToo) {
 
 TEST_F(L069ScenarioTest, TheEndFadesTheProjectorOnAdamsOwnMaterialAndLeavesTheSharedOne) {
     auto& adam = Find<DailyMeetingMainActorController>();
-    auto* figure = adam.adamFigure.get();
+    auto* spine = adam.GetAdamSpineController();
+    ASSERT_NE(spine, nullptr);
+    engine::Renderer* figure = spine->skeletonAnimation.get();
     ASSERT_NE(figure, nullptr);
     auto shared = figure->sharedMaterial();
     ASSERT_TRUE(shared);
@@ -229,9 +233,10 @@ TEST_F(L069ScenarioTest, TheBossPresentsEachSlidesIndexAndStopsPresentingAtTheEn
 
 TEST_F(L069ScenarioTest, TheHoldOnTheStartMarkCountsPhysicsStepsOverSeveralStays) {
     auto& pointer = Find<LaserPointerSubActorController>();
-    auto& mark = engine::GameObject::Create("StartMark");
-    mark.AddComponent<PaperGameStartTriggerDetector>();
-    auto& markCollider = mark.AddComponent<engine::BoxCollider2D>();
+    // The scene's own mark, the one its territory game starts from.
+    auto* sceneMark = Find<PaperIOController>().startTrigger.get();
+    ASSERT_NE(sceneMark, nullptr);
+    auto& markCollider = *sceneMark->gameObject().GetComponent<engine::Collider2D>();
     auto& plain = engine::GameObject::Create("NotAMark");
     auto& plainCollider = plain.AddComponent<engine::BoxCollider2D>();
     StepSeconds(0.05);
@@ -251,6 +256,28 @@ TEST_F(L069ScenarioTest, TheHoldOnTheStartMarkCountsPhysicsStepsOverSeveralStays
     EXPECT_FLOAT_EQ(pointer.startTriggerHoldTime, 0.0f) << "a match start resets the hold";
     pointer.OnTriggerStay2D(markCollider);
     EXPECT_FLOAT_EQ(pointer.startTriggerHoldTime, 0.0f) << "nothing counts during the match";
+}
+
+TEST_F(L069ScenarioTest, AStartMarkOfNoTerritoryGameStartsNothingAndSaysSo) {
+    // Nothing but a match's end switches the game off again, and the slides hold meanwhile: a
+    // stray mark would keep the meeting from ever ending.
+    auto& pointer = Find<LaserPointerSubActorController>();
+    auto& mark = engine::GameObject::Create("StrayStartMark");
+    mark.AddComponent<PaperGameStartTriggerDetector>();
+    auto& markCollider = mark.AddComponent<engine::BoxCollider2D>();
+    StepSeconds(0.05);
+    SetControl(EPlayerControlType::LaserPointer);
+    for (int stays = 0; stays < 2; ++stays) {
+        for (int i = 0; i < 200; ++i) pointer.OnTriggerStay2D(markCollider);
+        EXPECT_FALSE(Model().IsPaperGameActive.Value()) << "after hold " << stays + 1;
+        EXPECT_FALSE(pointer.isInPaperGame);
+        EXPECT_FLOAT_EQ(pointer.startTriggerHoldTime, 0.0f) << "the hold starts again";
+    }
+    int said = 0;
+    for (const auto& error : Errors()) {
+        if (error.find("the start mark \"StrayStartMark\" belongs to no territory game") != std::string::npos) ++said;
+    }
+    EXPECT_EQ(said, 1) << "said once";
 }
 
 // ---------------------------------------------------------------- the cat

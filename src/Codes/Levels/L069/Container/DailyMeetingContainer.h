@@ -73,21 +73,21 @@ class NotifyCreateNewPathEventArgs : public SimpleEventArgs {};
 class NotifyChangeBossActionPatternEventArgs : public SimpleEventArgs {
 public:
     NotifyChangeBossActionPatternEventArgs() = default;
-    explicit NotifyChangeBossActionPatternEventArgs(int pattern) : pattern(pattern) {}
-    int pattern = 0;
+    explicit NotifyChangeBossActionPatternEventArgs(int actionPattern) : ActionPattern(actionPattern) {}
+    int ActionPattern = 0;
 };
 class NotifyFlickOffLaserEventArgs : public SimpleEventArgs {
 public:
     NotifyFlickOffLaserEventArgs() = default;
-    NotifyFlickOffLaserEventArgs(GridBelong belong, bool isFlick) : belong(belong), isFlick(isFlick) {}
-    GridBelong belong = GridBelong::None;
-    bool isFlick = false;
+    NotifyFlickOffLaserEventArgs(GridBelong laserOwner, bool isFlickOff) : LaserOwner(laserOwner), IsFlickOff(isFlickOff) {}
+    GridBelong LaserOwner = GridBelong::None;
+    bool IsFlickOff = false;
 };
 class NotifyPaperIOResetEventArgs : public SimpleEventArgs {
 public:
     NotifyPaperIOResetEventArgs() = default;
-    explicit NotifyPaperIOResetEventArgs(GridBelong resetBelong) : resetBelong(resetBelong) {}
-    GridBelong resetBelong = GridBelong::None;
+    explicit NotifyPaperIOResetEventArgs(GridBelong resetBelong) : ResetBelong(resetBelong) {}
+    GridBelong ResetBelong = GridBelong::None;
 };
 
 }  // namespace Container::Event

@@ -13,16 +13,20 @@ using MorvLib::Module::SimpleEvent::Sender;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 
+void BossPresentingController::OnBossRunOut(Sender, const Event::NotifyBossRunOutEventArgs&) { ChaseAdam(); }
+
+void BossPresentingController::OnBossCatchAdamBack(Sender, const Event::NotifyBossCatchAdamBackEventArgs&) { GoBack(); }
+
 void BossPresentingController::Start() {
     if (auto* laser = laserLineRenderer.get()) laser->TurnOn();
     ShowPresenting(true);
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        *this, SimpleEvent<Event::NotifyBossRunOutEventArgs>::Create(this, [this](Sender, const Event::NotifyBossRunOutEventArgs&) { ChaseAdam(); }));
+        *this, SimpleEvent<Event::NotifyBossRunOutEventArgs>::Create(this, [this](Sender sender, const Event::NotifyBossRunOutEventArgs& e) { OnBossRunOut(sender, e); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        *this, SimpleEvent<Event::NotifyBossCatchAdamBackEventArgs>::Create(this, [this](Sender, const Event::NotifyBossCatchAdamBackEventArgs&) { GoBack(); }));
+        *this, SimpleEvent<Event::NotifyBossCatchAdamBackEventArgs>::Create(this, [this](Sender sender, const Event::NotifyBossCatchAdamBackEventArgs& e) { OnBossCatchAdamBack(sender, e); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyChangeBossActionPatternEventArgs>::Create(
-                   this, [this](Sender, const Event::NotifyChangeBossActionPatternEventArgs& e) { OnChangeBossActionPattern(e.pattern); }));
+                   this, [this](Sender, const Event::NotifyChangeBossActionPatternEventArgs& e) { OnChangeBossActionPattern(e.ActionPattern); }));
     DailyMeetingContainer::StartingModel()->IsPaperGameActive.Subscribe(*this, [this](bool active) { OnPaperGameActiveChanged(active); });
     Send<FlowMachine::SubscribeFlowEventCommand>(this);
 }

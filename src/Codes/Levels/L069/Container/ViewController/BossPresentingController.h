@@ -39,6 +39,8 @@ public:
     void OnEndEnter() override;
 
     void ChaseAdam();
+    void OnBossRunOut(MorvLib::Module::SimpleEvent::Sender sender, const Event::NotifyBossRunOutEventArgs& e);
+    void OnBossCatchAdamBack(MorvLib::Module::SimpleEvent::Sender sender, const Event::NotifyBossCatchAdamBackEventArgs& e);
     void GoBack();
     void EndPresentation();
     void OnChangeBossActionPattern(int pattern);

@@ -11,13 +11,20 @@ void BossRunningController::Start() {
 }
 
 void BossRunningController::OnBossCatchingUpChanged(bool catching) {
-    auto* sub = bossSubRoot.get();
     if (catching) {
+        CatchUp();
         holdTimer = 0.0f;
-        if (sub) engine::tween::LocalMove(*sub, {0, 0, 0}, 0.5f).SetEase(engine::Ease::OutCubic);
-    } else if (sub) {
-        engine::tween::LocalMove(*sub, {0, 0, -fallBehindDistance}, 0.5f).SetEase(engine::Ease::InCubic);
+    } else {
+        FallBehind();
     }
+}
+
+void BossRunningController::CatchUp() {
+    if (auto* sub = bossSubRoot.get()) engine::tween::LocalMove(*sub, {0, 0, 0}, 0.5f).SetEase(engine::Ease::OutCubic);
+}
+
+void BossRunningController::FallBehind() {
+    if (auto* sub = bossSubRoot.get()) engine::tween::LocalMove(*sub, {0, 0, -fallBehindDistance}, 0.5f).SetEase(engine::Ease::InCubic);
 }
 
 void BossRunningController::FixedUpdate() {

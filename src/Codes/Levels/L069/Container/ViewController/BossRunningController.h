@@ -27,6 +27,8 @@ public:
 
 private:
     void OnBossCatchingUpChanged(bool catching);
+    void CatchUp();
+    void FallBehind();
 };
 
 }  // namespace Codes::Levels::L069::Container::ViewController

@@ -19,11 +19,13 @@ void LaserLineRenderer::Awake() {
 
 void LaserLineRenderer::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        *this, SimpleEvent<Event::NotifyFlickOffLaserEventArgs>::Create(this, [this](Sender, const Event::NotifyFlickOffLaserEventArgs& e) {
-            if (e.belong != laserLineBelong) return;
-            if (e.isFlick) FlickOff();
-            else TurnOn();
-        }));
+        *this, SimpleEvent<Event::NotifyFlickOffLaserEventArgs>::Create(this, [this](Sender sender, const Event::NotifyFlickOffLaserEventArgs& e) { OnFlickOffLaser(sender, e); }));
+}
+
+void LaserLineRenderer::OnFlickOffLaser(Sender, const Event::NotifyFlickOffLaserEventArgs& e) {
+    if (e.LaserOwner != laserLineBelong) return;
+    if (e.IsFlickOff) FlickOff();
+    else TurnOn();
 }
 
 engine::Color LaserLineRenderer::Tint() const {

@@ -29,6 +29,7 @@ public:
     void LateUpdate() override;
 
     void TurnOn();
+    void OnFlickOffLaser(MorvLib::Module::SimpleEvent::Sender sender, const Event::NotifyFlickOffLaserEventArgs& e);
     void TurnOff();
     void FlickOff();
 

@@ -30,11 +30,13 @@ const OfficeRunGameController::SegTemplate& RunRandomTemplate(const std::vector<
 
 }  // namespace
 
+void OfficeRunGameController::OnCreateNewPath(Sender, const Event::NotifyCreateNewPathEventArgs&) { CreateNextPath(); }
+
 void OfficeRunGameController::Start() {
     if (auto* model = DailyMeetingContainer::StartingModel())
         model->PlayerControlType.Subscribe(*this, [this](EPlayerControlType t) { OnPlayerControlTypeChanged(t); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        *this, SimpleEvent<Event::NotifyCreateNewPathEventArgs>::Create(this, [this](Sender, const Event::NotifyCreateNewPathEventArgs&) { CreateNextPath(); }));
+        *this, SimpleEvent<Event::NotifyCreateNewPathEventArgs>::Create(this, [this](Sender sender, const Event::NotifyCreateNewPathEventArgs& e) { OnCreateNewPath(sender, e); }));
     Send<FlowMachine::SubscribeFlowEventCommand>(this);
 }
 

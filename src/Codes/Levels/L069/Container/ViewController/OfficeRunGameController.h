@@ -56,6 +56,7 @@ public:
     void OnEndEnter() override;
 
     void CreateNextPath();
+    void OnCreateNewPath(MorvLib::Module::SimpleEvent::Sender sender, const Event::NotifyCreateNewPathEventArgs& e);
     // Lays one copy of the template at the course end and moves the end past it.
     MapSegUnit* AppendSegment(const SegTemplate& segTemplate);
     static EMapDirection DirectionFromVector(const engine::Vector3& v);

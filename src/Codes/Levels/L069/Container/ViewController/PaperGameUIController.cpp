@@ -42,7 +42,7 @@ void Jolt(engine::Transform& t, float strength) {
 void PaperGameUIController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyPaperIOResetEventArgs>::Create(
-                   this, [this](Sender, const Event::NotifyPaperIOResetEventArgs& e) { OnPaperIOReset(e.resetBelong); }));
+                   this, [this](Sender, const Event::NotifyPaperIOResetEventArgs& e) { OnPaperIOReset(e.ResetBelong); }));
     HideUI(true);
 }
 
@@ -102,7 +102,7 @@ void PaperGameUIController::OnPaperIOReset(GridBelong belong) {
 void PaperGameCameraController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyPaperIOResetEventArgs>::Create(
-                   this, [this](Sender, const Event::NotifyPaperIOResetEventArgs& e) { OnPaperIOReset(e.resetBelong); }));
+                   this, [this](Sender, const Event::NotifyPaperIOResetEventArgs& e) { OnPaperIOReset(e.ResetBelong); }));
 }
 
 void PaperGameCameraController::OnPaperIOReset(GridBelong belong) {

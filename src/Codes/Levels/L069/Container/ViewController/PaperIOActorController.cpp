@@ -25,7 +25,7 @@ void PaperIOActorController::Start() {
     engine::UpdateAsObservable(*this).Subscribe(*this, [this](engine::Unit) { Tick(); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyPaperIOResetEventArgs>::Create(
-                   this, [this](Sender, const Event::NotifyPaperIOResetEventArgs& e) { OnPaperIOReset(e.resetBelong); }));
+                   this, [this](Sender, const Event::NotifyPaperIOResetEventArgs& e) { OnPaperIOReset(e.ResetBelong); }));
 }
 
 float PaperIOActorController::GetHeadingAngle(const engine::Vector3& up, const engine::Vector3& right, const engine::Vector3& direction) {

@@ -19,11 +19,13 @@ using MorvLib::Module::SimpleEvent::Sender;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 
+void SlidesController::OnForceToShowNextSlides(Sender, const Event::NotifyForceToShowNextSlidesEventArgs&) { ShowNextSlides(); }
+
 void SlidesController::Start() {
     Send<FlowMachine::SubscribeFlowEventCommand>(this);
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyForceToShowNextSlidesEventArgs>::Create(
-                   this, [this](Sender, const Event::NotifyForceToShowNextSlidesEventArgs&) { ShowNextSlides(); }));
+                   this, [this](Sender sender, const Event::NotifyForceToShowNextSlidesEventArgs& e) { OnForceToShowNextSlides(sender, e); }));
     sequencePosition = 0;
 }
 

@@ -36,6 +36,7 @@ public:
     void Start() override;
     void OnInteractionUpdate() override;
     void ShowNextSlides();
+    void OnForceToShowNextSlides(MorvLib::Module::SimpleEvent::Sender sender, const Event::NotifyForceToShowNextSlidesEventArgs& e);
     bool HasEnded() const { return ended_; }
 
 private:
