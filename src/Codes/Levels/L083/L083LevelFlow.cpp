@@ -7,6 +7,7 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/async/Cancellation.h"
 #include "engine/camera/CameraPipeline.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -19,6 +20,20 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 namespace Event = Container::Event;
 namespace Cine = Common::CinemachineExtension;
+
+std::array<int, 32> L083LevelFlow::CurrentCollisionMasks() {
+    std::array<int, 32> masks{};
+    for (int layer = 0; layer < 32; ++layer) masks[layer] = engine::Physics2D::GetLayerCollisionMask(layer);
+    return masks;
+}
+
+void L083LevelFlow::OnDestroy() {
+    if (collisionMasksKept) {
+        for (int layer = 0; layer < 32; ++layer) engine::Physics2D::SetLayerCollisionMask(layer, collisionMasksBefore[layer]);
+        collisionMasksKept = false;
+    }
+    FlowMachine::LevelFlow<WaitForScoldingMainActorController>::OnDestroy();
+}
 
 void L083LevelFlow::InitializeOnEntry() {
     if (auto* model = Container::WaitForScoldingContainer::StartingModel())

@@ -17,6 +17,7 @@
 // - "Interaction" shows interactionCam, "End" endingCam (activating its object).
 //
 // "Entry" -> "Introduction" and "End" -> "Exit" (3 s) are the graph's own moves.
+#include <array>
 #include <functional>
 
 #include "Codes/FlowMachine/LevelFlow.h"
@@ -49,6 +50,11 @@ public:
     // Run time.
     bool readyToEnd = false;
     engine::Sequence beatSequence;
+    // The physics collision rows as they were before the scene changed them (the prop, ray and
+    // contact layers); put back when the flow goes, so they do not reach the levels after this one.
+    std::array<int, 32> collisionMasksBefore{};
+    bool collisionMasksKept = false;
+    static std::array<int, 32> CurrentCollisionMasks();
 
     L083LevelFlow() { levelDataTableId = kLevelId; }
 
@@ -61,6 +67,8 @@ public:
     engine::Task<> PlayStateSplit(float targetClip, std::function<void()> onComplete);
     // The basic noise stage of interactionCam, or null (a stage of the camera, found through it).
     engine::MultiChannelNoise* InteractionNoise();
+
+    void OnDestroy() override;
 
 protected:
     void InitializeOnEntry() override;
