@@ -28,8 +28,13 @@ std::array<int, 32> L083LevelFlow::CurrentCollisionMasks() {
 }
 
 void L083LevelFlow::OnDestroy() {
+    // Only the pairs of the layers the scene set: the next level, built beside this one during
+    // the transition, may have set rows of its own by now.
     if (collisionMasksKept) {
-        for (int layer = 0; layer < 32; ++layer) engine::Physics2D::SetLayerCollisionMask(layer, collisionMasksBefore[layer]);
+        for (int layer : kOwnCollisionLayers) {
+            for (int other = 0; other < 32; ++other)
+                engine::Physics2D::IgnoreLayerCollision(layer, other, (collisionMasksBefore[layer] & (1 << other)) == 0);
+        }
         collisionMasksKept = false;
     }
     FlowMachine::LevelFlow<WaitForScoldingMainActorController>::OnDestroy();

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/L083/Container/WaitForScoldingContainer.h"
 #include "Codes/Levels/L083/WaitForScoldingMainActorController.h"
@@ -52,6 +53,8 @@ public:
     engine::Sequence beatSequence;
     // The physics collision rows as they were before the scene changed them (the prop, ray and
     // contact layers); put back when the flow goes, so they do not reach the levels after this one.
+    static constexpr std::array<int, 3> kOwnCollisionLayers{Brinvale::Constants::LayerId::OnlySelfAndWater, Brinvale::Constants::LayerId::TableTopStuffOnly,
+                                                           Brinvale::Constants::LayerId::IgnoreEachOther};
     std::array<int, 32> collisionMasksBefore{};
     bool collisionMasksKept = false;
     static std::array<int, 32> CurrentCollisionMasks();

@@ -635,4 +635,19 @@ TEST_F(L083ScenarioTest, TheRoomsAndTheHeadSpacesCollisionRowsGoWithTheLevel) {
     }
 }
 
+// During the transition the next level is built beside this one and may set rows of its own
+// before this one goes: only the pairs of the layers this scene set are put back.
+TEST_F(L083ScenarioTest, GoingPutsBackOnlyThePairsOfItsOwnLayers) {
+    using Layer = Brinvale::Constants::LayerId;
+    using engine::Physics2D;
+    const auto before = LevelFlow().collisionMasksBefore;
+    const bool nextLevelsPair = !Physics2D::GetIgnoreLayerCollision(Layer::Player, Layer::Interactables);
+    Physics2D::IgnoreLayerCollision(Layer::Player, Layer::Interactables, nextLevelsPair);
+    engine::Destroy(LevelFlow().gameObject());
+    StepSeconds(0.05);
+    EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(Layer::Player, Layer::Interactables), nextLevelsPair);
+    for (int layer : {Layer::OnlySelfAndWater, Layer::TableTopStuffOnly, Layer::IgnoreEachOther})
+        EXPECT_EQ(Physics2D::GetLayerCollisionMask(layer), before[layer]) << layer;
+}
+
 }  // namespace
