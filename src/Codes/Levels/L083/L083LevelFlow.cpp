@@ -124,9 +124,19 @@ void L083LevelFlow::TriggerEnd() {
 void L083LevelFlow::OnShakeCam(float strength) { PlayNoiseBeat(beatNoiseAmp * strength, beatNoiseFreq); }
 
 engine::MultiChannelNoise* L083LevelFlow::InteractionNoise() {
-    // The camera owns its stages: the noise is found through the (liveness-checked) camera.
+    // The camera owns its stages: the stage kept is used only while the camera it came from
+    // lives and is still interactionCam.
     auto* cam = interactionCam.get();
-    return cam ? cam->GetPipelineComponent<engine::MultiChannelNoise>() : nullptr;
+    if (!cam) {
+        interactionNoise = nullptr;
+        interactionNoiseCam = nullptr;
+        return nullptr;
+    }
+    if (!interactionNoise || interactionNoiseCam != cam) {
+        interactionNoise = cam->GetPipelineComponent<engine::MultiChannelNoise>();
+        interactionNoiseCam = cam;
+    }
+    return interactionNoise;
 }
 
 void L083LevelFlow::PlayNoiseBeat(float amplitude, float frequency) {

@@ -50,6 +50,10 @@ public:
     float beatNoiseRampTime = 0.5f;
     // Run time.
     bool readyToEnd = false;
+    // The basic noise stage of interactionCam, looked up on first use and kept (with the camera
+    // it belongs to: a stage lives as long as its camera).
+    engine::MultiChannelNoise* interactionNoise = nullptr;
+    engine::VirtualCamera* interactionNoiseCam = nullptr;
     engine::Sequence beatSequence;
     // The physics collision rows as they were before the scene changed them (the prop, ray and
     // contact layers); put back when the flow goes, so they do not reach the levels after this one.
@@ -68,7 +72,7 @@ public:
     void PlayNoiseBeat(float amplitude, float frequency);
     engine::Task<> PlayIntroSplit();
     engine::Task<> PlayStateSplit(float targetClip, std::function<void()> onComplete);
-    // The basic noise stage of interactionCam, or null (a stage of the camera, found through it).
+    // interactionNoise, looked up on first use; null while interactionCam is gone or has none.
     engine::MultiChannelNoise* InteractionNoise();
 
     void OnDestroy() override;
