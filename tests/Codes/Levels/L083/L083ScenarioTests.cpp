@@ -16,6 +16,7 @@
 #include "Codes/Levels/L083/WaitForScoldingMainActorController.h"
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
 #include "engine/animator/Animator.h"
 #include "engine/camera/CameraPipeline.h"
 #include "engine/physics/Collider2D.h"
@@ -632,6 +633,16 @@ TEST_F(L083ScenarioTest, TheRoomsAndTheHeadSpacesCollisionRowsGoWithTheLevel) {
         EXPECT_EQ(Physics2D::GetLayerCollisionMask(layer), before[layer]) << layer;
         EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(layer, Layer::Default)) << layer;
         EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(layer, Layer::Interactables)) << layer;
+    }
+}
+
+// Each of the level's stickers has its row in the game's sticker table, with its description.
+TEST_F(L083ScenarioTest, EachStickerHasItsRowInTheStickerTable) {
+    const auto& stickers = Codes::Modules::Loader::AssetsLoader::ConfigTables->TbStickerConfig();
+    for (const std::string id : {"L083_A0", "L083_A1", "L083_A2", "L083_A3"}) {
+        const auto row = stickers.Get(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_EQ(row->description, "Sticker/" + id + "_Description");
     }
 }
 
