@@ -803,6 +803,9 @@ engine::Transform& BuildEscapePanel(engine::Transform* panels) {
 }
 
 void BuildLevel() {
+    // The rows below (and the head space's ray and contact rows) hold for this level only: the
+    // flow puts the ones before back when it goes.
+    const auto collisionMasksBefore = L083LevelFlow::CurrentCollisionMasks();
     for (int layer = 0; layer < 32; ++layer)
         engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::TableTopStuffOnly, layer, layer != Layer::LayerId::TableTopStuffOnly);
 
@@ -810,6 +813,8 @@ void BuildLevel() {
     auto& flowObject = engine::GameObject::Create("L083LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L083LevelFlow>();
+    flow.collisionMasksBefore = collisionMasksBefore;
+    flow.collisionMasksKept = true;
     Scenes::Templates::ConfigureLevelFlow(flow, {"L083_A0", "L083_A1", "L083_A2", "L083_A3"});
 
     // ---- the camera, the page and the two panels (the cutscenes on the right)

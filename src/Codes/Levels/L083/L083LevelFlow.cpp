@@ -7,6 +7,7 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/async/Cancellation.h"
 #include "engine/camera/CameraPipeline.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -19,6 +20,25 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 namespace Event = Container::Event;
 namespace Cine = Common::CinemachineExtension;
+
+std::array<int, 32> L083LevelFlow::CurrentCollisionMasks() {
+    std::array<int, 32> masks{};
+    for (int layer = 0; layer < 32; ++layer) masks[layer] = engine::Physics2D::GetLayerCollisionMask(layer);
+    return masks;
+}
+
+void L083LevelFlow::OnDestroy() {
+    // Only the pairs of the layers the scene set: the next level, built beside this one during
+    // the transition, may have set rows of its own by now.
+    if (collisionMasksKept) {
+        for (int layer : kOwnCollisionLayers) {
+            for (int other = 0; other < 32; ++other)
+                engine::Physics2D::IgnoreLayerCollision(layer, other, (collisionMasksBefore[layer] & (1 << other)) == 0);
+        }
+        collisionMasksKept = false;
+    }
+    FlowMachine::LevelFlow<WaitForScoldingMainActorController>::OnDestroy();
+}
 
 void L083LevelFlow::InitializeOnEntry() {
     if (auto* model = Container::WaitForScoldingContainer::StartingModel())
@@ -104,9 +124,19 @@ void L083LevelFlow::TriggerEnd() {
 void L083LevelFlow::OnShakeCam(float strength) { PlayNoiseBeat(beatNoiseAmp * strength, beatNoiseFreq); }
 
 engine::MultiChannelNoise* L083LevelFlow::InteractionNoise() {
-    // The camera owns its stages: the noise is found through the (liveness-checked) camera.
+    // The camera owns its stages: the stage kept is used only while the camera it came from
+    // lives and is still interactionCam.
     auto* cam = interactionCam.get();
-    return cam ? cam->GetPipelineComponent<engine::MultiChannelNoise>() : nullptr;
+    if (!cam) {
+        interactionNoise = nullptr;
+        interactionNoiseCam = nullptr;
+        return nullptr;
+    }
+    if (!interactionNoise || interactionNoiseCam != cam) {
+        interactionNoise = cam->GetPipelineComponent<engine::MultiChannelNoise>();
+        interactionNoiseCam = cam;
+    }
+    return interactionNoise;
 }
 
 void L083LevelFlow::PlayNoiseBeat(float amplitude, float frequency) {

@@ -17,8 +17,10 @@
 // - "Interaction" shows interactionCam, "End" endingCam (activating its object).
 //
 // "Entry" -> "Introduction" and "End" -> "Exit" (3 s) are the graph's own moves.
+#include <array>
 #include <functional>
 
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/L083/Container/WaitForScoldingContainer.h"
 #include "Codes/Levels/L083/WaitForScoldingMainActorController.h"
@@ -48,7 +50,18 @@ public:
     float beatNoiseRampTime = 0.5f;
     // Run time.
     bool readyToEnd = false;
+    // The basic noise stage of interactionCam, looked up on first use and kept (with the camera
+    // it belongs to: a stage lives as long as its camera).
+    engine::MultiChannelNoise* interactionNoise = nullptr;
+    engine::VirtualCamera* interactionNoiseCam = nullptr;
     engine::Sequence beatSequence;
+    // The physics collision rows as they were before the scene changed them (the prop, ray and
+    // contact layers); put back when the flow goes, so they do not reach the levels after this one.
+    static constexpr std::array<int, 3> kOwnCollisionLayers{Brinvale::Constants::LayerId::OnlySelfAndWater, Brinvale::Constants::LayerId::TableTopStuffOnly,
+                                                           Brinvale::Constants::LayerId::IgnoreEachOther};
+    std::array<int, 32> collisionMasksBefore{};
+    bool collisionMasksKept = false;
+    static std::array<int, 32> CurrentCollisionMasks();
 
     L083LevelFlow() { levelDataTableId = kLevelId; }
 
@@ -59,8 +72,10 @@ public:
     void PlayNoiseBeat(float amplitude, float frequency);
     engine::Task<> PlayIntroSplit();
     engine::Task<> PlayStateSplit(float targetClip, std::function<void()> onComplete);
-    // The basic noise stage of interactionCam, or null (a stage of the camera, found through it).
+    // interactionNoise, looked up on first use; null while interactionCam is gone or has none.
     engine::MultiChannelNoise* InteractionNoise();
+
+    void OnDestroy() override;
 
 protected:
     void InitializeOnEntry() override;

@@ -14,10 +14,13 @@
 #include "Codes/Levels/L083/Gameplay/WineCabinet.h"
 #include "Codes/Levels/L083/L083LevelFlow.h"
 #include "Codes/Levels/L083/WaitForScoldingMainActorController.h"
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
 #include "engine/animator/Animator.h"
 #include "engine/camera/CameraPipeline.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
@@ -612,6 +615,50 @@ TEST_F(L083ScenarioTest, TheModelsCommandsLogAndNotifyOnlyOnAChange) {
     EXPECT_EQ(Model().numPanelsMoving.Value(), 0);
     Send<Command::LoadNextHeadSpaceLevelCommand>();
     EXPECT_TRUE(Logged("Loading next head space level"));
+}
+
+// The room's props (layer 19), the head space's rays (21) and its contacts (18) change the
+// process-wide collision rows; the level after this one (here L040, whose feet and floor edges
+// are on layer 18 and which sets only the Player pairs) must find those rows as they were.
+TEST_F(L083ScenarioTest, TheRoomsAndTheHeadSpacesCollisionRowsGoWithTheLevel) {
+    using Layer = Brinvale::Constants::LayerId;
+    using engine::Physics2D;
+    const auto before = LevelFlow().collisionMasksBefore;
+    for (int layer : {Layer::OnlySelfAndWater, Layer::TableTopStuffOnly, Layer::IgnoreEachOther}) {
+        ASSERT_TRUE(Physics2D::GetIgnoreLayerCollision(layer, Layer::Default)) << layer;
+        ASSERT_NE(Physics2D::GetLayerCollisionMask(layer), before[layer]) << layer;
+    }
+    LoadLevel("L040");
+    for (int layer : {Layer::OnlySelfAndWater, Layer::TableTopStuffOnly, Layer::IgnoreEachOther}) {
+        EXPECT_EQ(Physics2D::GetLayerCollisionMask(layer), before[layer]) << layer;
+        EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(layer, Layer::Default)) << layer;
+        EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(layer, Layer::Interactables)) << layer;
+    }
+}
+
+// Each of the level's stickers has its row in the game's sticker table, with its description.
+TEST_F(L083ScenarioTest, EachStickerHasItsRowInTheStickerTable) {
+    const auto& stickers = Codes::Modules::Loader::AssetsLoader::ConfigTables->TbStickerConfig();
+    for (const std::string id : {"L083_A0", "L083_A1", "L083_A2", "L083_A3"}) {
+        const auto row = stickers.Get(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_EQ(row->description, "Sticker/" + id + "_Description");
+    }
+}
+
+// During the transition the next level is built beside this one and may set rows of its own
+// before this one goes: only the pairs of the layers this scene set are put back.
+TEST_F(L083ScenarioTest, GoingPutsBackOnlyThePairsOfItsOwnLayers) {
+    using Layer = Brinvale::Constants::LayerId;
+    using engine::Physics2D;
+    const auto before = LevelFlow().collisionMasksBefore;
+    const bool nextLevelsPair = !Physics2D::GetIgnoreLayerCollision(Layer::Player, Layer::Interactables);
+    Physics2D::IgnoreLayerCollision(Layer::Player, Layer::Interactables, nextLevelsPair);
+    engine::Destroy(LevelFlow().gameObject());
+    StepSeconds(0.05);
+    EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(Layer::Player, Layer::Interactables), nextLevelsPair);
+    for (int layer : {Layer::OnlySelfAndWater, Layer::TableTopStuffOnly, Layer::IgnoreEachOther})
+        EXPECT_EQ(Physics2D::GetLayerCollisionMask(layer), before[layer]) << layer;
 }
 
 }  // namespace
