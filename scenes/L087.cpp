@@ -1,7 +1,7 @@
 // "L087": Adam waits for the bus at a snowy stop. The shelter and a log stand at the left of the
 // pavement, an icy patch with a suitcase and a snowman at the right, the road beyond the camera
 // field. Using the log walks Adam to it and splits the frame: the right panel shows his two
-// hands rubbing a stick (a camera far off films them into a picture under the level camera).
+// hands rubbing a stick (a panel hung under the level camera, drawn only inside that panel).
 // Smoke rises at the log, then the fire burns where the log lay, the hands draw away and the
 // frame joins again; the bus comes 5 s later.
 //
