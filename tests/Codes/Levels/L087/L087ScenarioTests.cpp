@@ -321,6 +321,28 @@ TEST_F(L087ScenarioTest, SittingByTheLogTwiceLogsTwiceAndSplitsOnce) {
     EXPECT_EQ(Count("AdamWaitingForBusMainActorController: OnAdamControlChanged"), 1u);
 }
 
+// Leaving the close-up while the frame is still splitting (interact pressed at once) joins it
+// again: the frame follows the model's last view state, not the first of two quick changes.
+TEST_F(L087ScenarioTest, LeavingTheCloseUpWhileItStillOpensJoinsTheFrame) {
+    Load();
+    auto& frame = *Find<L087MainLevelFlow>().cutsceneControl.frameOutlineGroupControl;
+    auto& hands = Hands();
+    Sender().Send<Command::AdamSitByLogCommand>(EViewState::Split);
+    StepSeconds(0.5);
+    hands.PerformInteraction(true);
+    EXPECT_EQ(Model().ViewState.Value(), EViewState::NotSplit);
+    StepSeconds(2.5);
+    EXPECT_NEAR(frame.ClipValue(), 1.0f, 1e-3f) << "the frame stayed split with the close-up left";
+    // And opening it again while it still closes splits it.
+    Sender().Send<Command::AdamSitByLogCommand>(EViewState::Split);
+    StepSeconds(0.5);
+    Sender().Send<Command::AdamSitByLogCommand>(EViewState::NotSplit);
+    StepSeconds(0.5);
+    Sender().Send<Command::AdamSitByLogCommand>(EViewState::Split);
+    StepSeconds(2.5);
+    EXPECT_NEAR(frame.ClipValue(), 0.5f, 1e-3f);
+}
+
 TEST_F(L087ScenarioTest, TheBusComesFiveSecondsAfterTheFireWithTheScreenJoined) {
     Load();
     Sender().Send<Command::AdamSitByLogCommand>(EViewState::Split);
