@@ -70,6 +70,8 @@ TEST_F(L087ScenarioTest, StartsJoinedUnlitWithAdamTakingInputAndTheHandsNot) {
     EXPECT_TRUE(Find<StickAnimationController>().stickAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_TRUE(Find<AdamWaitingForBusMainActorController>().inputController->IsInGameInputEnabled());
     EXPECT_FALSE(Hands().inputController->IsInGameInputEnabled());
+    // "Entry" joined the frame to one at once, from the current view state.
+    EXPECT_NEAR(Find<L087MainLevelFlow>().cutsceneControl.frameOutlineGroupControl->ClipValue(), 1.0f, 1e-3f);
 }
 
 // One frame of the fire power from a given power, body speed and hand place, the model's stage
