@@ -1,7 +1,7 @@
 // "L087": Adam waits for the bus at a snowy stop. The shelter and a log stand at the left of the
 // pavement, an icy patch with a suitcase and a snowman at the right, the road beyond the camera
 // field. Using the log walks Adam to it and splits the frame: the right panel shows his two
-// hands rubbing a stick (a camera far off films them into a picture under the level camera).
+// hands rubbing a stick (a panel hung under the level camera, drawn only inside that panel).
 // Smoke rises at the log, then the fire burns where the log lay, the hands draw away and the
 // frame joins again; the bus comes 5 s later.
 //
@@ -124,7 +124,9 @@ void BuildStreet(engine::Transform* street) {
     Prop("l087_shelter_bench_wood", s, {0, 1.1f, 0}, {3.6f, 0.3f}, -37, Color(0.5f, 0.34f, 0.2f, 1));
     Prop("l087_bus_sign_post", s, {3.4f, 2.6f, 0}, {0.2f, 5.2f}, -36, Color(0.3f, 0.3f, 0.34f, 1));
     Prop("l087_bus_sign_yellow", s, {3.4f, 5.2f, 0}, {1.2f, 1.2f}, -35, Color(0.95f, 0.8f, 0.15f, 1));
-    Scenes::Templates::Label("BusSignText", s, {3.4f, 5.2f, 0}, "BUS", 14.0f, {1.2f, 1.0f}, -34, Color(0.15f, 0.15f, 0.2f, 1));
+    // On the sign's own sorting layer, so the word is drawn over the sign rather than under it.
+    Scenes::Templates::Label("BusSignText", s, {3.4f, 5.2f, 0}, "BUS", 5.5f, {1.2f, 1.0f}, -34, Color(0.15f, 0.15f, 0.2f, 1))
+        .SetSortingLayerName(kMiddle);
     // Further right: a lamp post and a tree by the road.
     Prop("l087_lamp_post_dark", street, {20.0f, -0.5f, 0}, {0.25f, 8.0f}, -36, Color(0.22f, 0.22f, 0.26f, 1));
     Prop("l087_lamp_light_yellow", street, {20.0f, 3.6f, 0}, {0.8f, 0.5f}, -35, Color(1.0f, 0.92f, 0.6f, 1));

@@ -9,6 +9,8 @@ void L087MainLevelFlow::InitializeOnEntry() {
 
 void L087MainLevelFlow::OnViewStateChanged(EViewState state) {
     const bool split = state == EViewState::Split;
+    // A split still running would refuse the new one and leave the frame at the old state.
+    cutsceneControl.StopSplitAnimation();
     cutsceneControl.PlayCutsceneSplit(split ? kSplitClipValue : kJoinClipValue, split, kSplitDuration).Forget();
 }
 

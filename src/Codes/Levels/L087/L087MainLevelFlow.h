@@ -2,7 +2,8 @@
 // The flow of the bus stop in winter. Its set-up on "Entry" follows the model's ViewState (the
 // current value too, so "Entry" joins the screen to one frame at once): Split splits to two
 // frames at clip 0.5, NotSplit joins to one frame at clip 1.0, each over 2 s, started and not
-// awaited.
+// awaited; a change while the frame still moves stops that move first, so the frame ends at the
+// last view state.
 //
 // No code of the level moves the flow on: the scene's graph moves "Introduction" to
 // "Interaction" after 3 s, "Interaction" to "End" 5 s after the fire burns with the screen

@@ -70,6 +70,8 @@ TEST_F(L087ScenarioTest, StartsJoinedUnlitWithAdamTakingInputAndTheHandsNot) {
     EXPECT_TRUE(Find<StickAnimationController>().stickAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_TRUE(Find<AdamWaitingForBusMainActorController>().inputController->IsInGameInputEnabled());
     EXPECT_FALSE(Hands().inputController->IsInGameInputEnabled());
+    // "Entry" joined the frame to one at once, from the current view state.
+    EXPECT_NEAR(Find<L087MainLevelFlow>().cutsceneControl.frameOutlineGroupControl->ClipValue(), 1.0f, 1e-3f);
 }
 
 // One frame of the fire power from a given power, body speed and hand place, the model's stage
@@ -319,6 +321,28 @@ TEST_F(L087ScenarioTest, SittingByTheLogTwiceLogsTwiceAndSplitsOnce) {
     EXPECT_EQ(Count("AdamSitByLogCommand"), 2u);
     EXPECT_EQ(Count("AdamSetFireMainActorController: Split"), 1u);
     EXPECT_EQ(Count("AdamWaitingForBusMainActorController: OnAdamControlChanged"), 1u);
+}
+
+// Leaving the close-up while the frame is still splitting (interact pressed at once) joins it
+// again: the frame follows the model's last view state, not the first of two quick changes.
+TEST_F(L087ScenarioTest, LeavingTheCloseUpWhileItStillOpensJoinsTheFrame) {
+    Load();
+    auto& frame = *Find<L087MainLevelFlow>().cutsceneControl.frameOutlineGroupControl;
+    auto& hands = Hands();
+    Sender().Send<Command::AdamSitByLogCommand>(EViewState::Split);
+    StepSeconds(0.5);
+    hands.PerformInteraction(true);
+    EXPECT_EQ(Model().ViewState.Value(), EViewState::NotSplit);
+    StepSeconds(2.5);
+    EXPECT_NEAR(frame.ClipValue(), 1.0f, 1e-3f) << "the frame stayed split with the close-up left";
+    // And opening it again while it still closes splits it.
+    Sender().Send<Command::AdamSitByLogCommand>(EViewState::Split);
+    StepSeconds(0.5);
+    Sender().Send<Command::AdamSitByLogCommand>(EViewState::NotSplit);
+    StepSeconds(0.5);
+    Sender().Send<Command::AdamSitByLogCommand>(EViewState::Split);
+    StepSeconds(2.5);
+    EXPECT_NEAR(frame.ClipValue(), 0.5f, 1e-3f);
 }
 
 TEST_F(L087ScenarioTest, TheBusComesFiveSecondsAfterTheFireWithTheScreenJoined) {

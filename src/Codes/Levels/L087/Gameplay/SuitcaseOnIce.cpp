@@ -27,8 +27,10 @@ void SuitcaseForceController::Start() {
     Container::WaitingForBusContainer::StartingModel()->SuitcaseState.Subscribe(
         *this, [this](ESuitCaseState s) { OnSuitcaseStateChanged(s); });
     if (auto* body = rb2d.get()) startDrag_ = body->drag();
-    engine::UpdateAsObservable(gameObject()).Subscribe(*this, [this] { ApplyIcePush(engine::Time::deltaTime()); });
+    engine::UpdateAsObservable(gameObject()).Subscribe(*this, [this] { OnEveryFrame(); });
 }
+
+void SuitcaseForceController::OnEveryFrame() { ApplyIcePush(engine::Time::deltaTime()); }
 
 void SuitcaseForceController::OnSuitcaseStateChanged(ESuitCaseState state) { onIce_ = state == ESuitCaseState::OnIce; }
 

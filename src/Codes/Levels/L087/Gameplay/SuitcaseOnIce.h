@@ -45,6 +45,8 @@ public:
     void Start() override;
     // The handlers (public for tests).
     void OnSuitcaseStateChanged(ESuitCaseState state);
+    // Each frame (not each physics step): ApplyIcePush with the frame time.
+    void OnEveryFrame();
     void ApplyIcePush(float deltaTime);
 
     bool IsOnIce() const { return onIce_; }
