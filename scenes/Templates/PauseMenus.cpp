@@ -251,6 +251,8 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     menuStickers.stickersRoot = &stickers.transform();
     menuStickers.stickerUnitPrefab = engine::Prefab::Find(Address(kMenuStickerUnit));
     menuStickers.firstLinePoint = engine::Vector3(kFirstLineX, kFirstLineY, menuStickers.firstLinePoint.z);
+    // A change of language re-lays the page's list for the new descriptions' line counts.
+    root.AddComponent<AS::MenuStickerTextChangeListener>().menuStickerController = &menuStickers;
     // The top sticker bar's root is the screen's top-right corner; the controller lays the bar
     // out from it leftwards: the last sticker's centre 100 units left of the right edge and 100
     // below the top one, each earlier one 120 further left. It is the root's first child, drawn

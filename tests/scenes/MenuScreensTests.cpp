@@ -1096,9 +1096,10 @@ INSTANTIATE_TEST_SUITE_P(Census, TopBarCensusOf,
 
 // The pause menu's achievement list, in every built level and variant, on both wide screens and in
 // every language the game ships: each entry's drawn description lies on the notebook's left page,
-// no two entries' descriptions meet, and no entry's sticker slot covers another entry's words. The
-// level starts in Traditional Chinese and the language then changes under the open menu, so the
-// list must be laid out again for the new texts (English ones take more lines).
+// no two entries' descriptions meet (an empty line parts them), and no entry's sticker slot covers
+// another entry's words. The level starts in Traditional Chinese and the language then changes
+// under the open menu, so the list must be laid out again for the new texts (English ones take
+// more lines).
 class PauseListCensusOf : public LevelRects, public ::testing::WithParamInterface<CensusCase> {};
 
 TEST_P(PauseListCensusOf, EveryAchievementFitsTheLeftPageWithoutOverlap) {
@@ -1144,6 +1145,16 @@ TEST_P(PauseListCensusOf, EveryAchievementFitsTheLeftPageWithoutOverlap) {
             return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ") " +
                    std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height));
         };
+        // Down the page, an empty line parts each description from the next (the lines are 50
+        // high, their glyphs less).
+        std::vector<Entry> down = entries;
+        std::sort(down.begin(), down.end(), [](const Entry& a, const Entry& b) { return a.words.y < b.words.y; });
+        const float scale = std::min(c.size.width / 1280.0f, c.size.height / 720.0f);
+        for (size_t i = 1; i < down.size(); ++i) {
+            const float gap = down[i].words.y - (down[i - 1].words.y + down[i - 1].words.height);
+            EXPECT_GE(gap, 45.0f * scale) << down[i].key << "'s description " << show(down[i].words) << " follows " << down[i - 1].key
+                                          << "'s " << show(down[i - 1].words) << " without an empty line";
+        }
         for (size_t i = 0; i < entries.size(); ++i) {
             const Entry& a = entries[i];
             EXPECT_TRUE(inside(a.words)) << a.key << "'s description " << show(a.words) << " lies on the left page " << show(page);
