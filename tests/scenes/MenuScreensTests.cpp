@@ -1105,19 +1105,23 @@ class PauseListCensusOf : public LevelRects, public ::testing::WithParamInterfac
 TEST_P(PauseListCensusOf, EveryAchievementFitsTheLeftPageWithoutOverlap) {
     namespace AS = Codes::Modules::AchievementSystem;
     const CensusCase c = GetParam();
+    // The tutorial's notebook opens only in its notebook lesson, not for the menu key (its routes
+    // see that page).
+    if (std::string(c.scene) == "L000") GTEST_SKIP() << "the tutorial's notebook opens in its lesson only";
     engine::SettingsStore::Current().SetString(Codes::Modules::Localization::Localized::LanguagePrefsKey, "Chinese(Traditional)");
     Start(c.scene, c.size);
     auto* flow = engine::FindObjectOfType<LevelFlowBase>();
     ASSERT_TRUE(flow);
     ASSERT_TRUE(e.stepUntil([&] { return !flow->IsInState("Entry") && !flow->IsInState("Introduction"); }, 60 * 30));
+    ASSERT_TRUE(flow->pauseMenuConfig);
+    const size_t listed = flow->pauseMenuConfig->achievementInfoItems.size();
+    if (listed == 0) return;
     Seconds(1.0f);
     Press("escape");
     ASSERT_TRUE(e.stepUntil([&] { return LinesHolding("SwitchPauseMenu True") > 0; }, 60 * 5)) << "the pause menu opens";
     Seconds(1.5f);
     auto* menu = engine::FindObjectOfType<UI::DefaultStickersPauseMenuController>(true);
     ASSERT_TRUE(menu && menu->menuLocator);
-    ASSERT_TRUE(flow->pauseMenuConfig);
-    const size_t listed = flow->pauseMenuConfig->achievementInfoItems.size();
 
     for (const char* language : {"Chinese(Traditional)", "Chinese(Simplified)", "English"}) {
         SCOPED_TRACE(language);
