@@ -48,17 +48,18 @@ std::string Address(const char* name) { return std::string(Codes::Modules::UISys
 // kStickerSize canvas units, so the bend regions are in sticker widths.
 constexpr float kStickerSize = Scenes::Templates::kTopStickerSize;
 // A page sticker's line on the 1280 x 720 canvas: the description's box (centred on the unit)
-// and, to its right, the sticker's slot, level with the description's first line (its words
-// start at the box's top, 80 above the unit, in lines 50 high); the first unit's centre. The whole line lies on the
-// screen's left half: the box from 40 to 480 units from the left edge, the slot 550 from it, the
-// first line below the top sticker bar, the slot clear of the spine (its right edge 35 units
-// left of the screen's middle); the slots are spread from the first unit's to the last
-// one's, so the fourth of a four-sticker page still lies above the notebook's bottom edge.
+// and, to its right, the sticker's slot, its top 15 above the description's first words (they
+// start at the box's top, 80 above the unit, in lines 50 high); the first unit's centre. The
+// whole line lies on the screen's left half: the box from 40 to 480 units from the left edge, the
+// slot 550 from it, clear of the spine (its right edge 35 units left of the screen's middle). The
+// first words start 25 below the notebook's top edge (the top sticker bar lies under the open
+// notebook), so a page of four two-line descriptions, or three of three lines, ends above the
+// notebook's bottom edge; the slots are spread from the first unit's to the last one's.
 constexpr float kDescriptionWidth = 440.0f;
 constexpr float kStickerOffsetX = 290.0f;
-constexpr float kStickerOffsetY = 55.0f;
+constexpr float kStickerOffsetY = 35.0f;
 constexpr float kFirstLineX = -380.0f;
-constexpr float kFirstLineY = 130.0f;
+constexpr float kFirstLineY = 235.0f;
 constexpr int kStickerCells = 8;
 // The open notebook on the 1280 x 720 canvas: smaller than the canvas, so its edges, the cover's
 // rim and a margin of the scene around it show on every screen shape.
@@ -251,6 +252,8 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     menuStickers.stickersRoot = &stickers.transform();
     menuStickers.stickerUnitPrefab = engine::Prefab::Find(Address(kMenuStickerUnit));
     menuStickers.firstLinePoint = engine::Vector3(kFirstLineX, kFirstLineY, menuStickers.firstLinePoint.z);
+    // A change of language re-lays the page's list for the new descriptions' line counts.
+    root.AddComponent<AS::MenuStickerTextChangeListener>().menuStickerController = &menuStickers;
     // The top sticker bar's root is the screen's top-right corner; the controller lays the bar
     // out from it leftwards: the last sticker's centre 100 units left of the right edge and 100
     // below the top one, each earlier one 120 further left. It is the root's first child, drawn

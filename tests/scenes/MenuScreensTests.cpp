@@ -33,6 +33,7 @@
 #include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
+#include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/QuerySystem/Gameplay/Data/QueryDataNodes.h"
 #include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
 #include "Codes/Modules/QuerySystem/QueryPanelController.h"
@@ -1086,6 +1087,98 @@ INSTANTIATE_TEST_SUITE_P(Census, TopBarCensusOf,
                          ::testing::ValuesIn([] {
                              std::vector<CensusCase> cases;
                              // Every built level and variant (the one list of built scenes).
+                             for (const std::string& level : testsupport::PlayedLevels())
+                                 for (const ScreenSize& size : {ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"wide1920x1080", 1920, 1080}})
+                                     cases.push_back({Codes::StartupSequence::BuiltScenes().at(level).name.c_str(), size});
+                             return cases;
+                         }()),
+                         [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.size.name; });
+
+// The pause menu's achievement list, in every built level and variant, on both wide screens and in
+// every language the game ships: each entry's drawn description lies on the notebook's left page,
+// no two entries' descriptions meet (an empty line parts them), and no entry's sticker slot covers
+// another entry's words. The level starts in Traditional Chinese and the language then changes
+// under the open menu, so the list must be laid out again for the new texts (English ones take
+// more lines).
+class PauseListCensusOf : public LevelRects, public ::testing::WithParamInterface<CensusCase> {};
+
+TEST_P(PauseListCensusOf, EveryAchievementFitsTheLeftPageWithoutOverlap) {
+    namespace AS = Codes::Modules::AchievementSystem;
+    const CensusCase c = GetParam();
+    // The tutorial's notebook opens only in its notebook lesson, not for the menu key (its routes
+    // see that page).
+    if (std::string(c.scene) == "L000") GTEST_SKIP() << "the tutorial's notebook opens in its lesson only";
+    engine::SettingsStore::Current().SetString(Codes::Modules::Localization::Localized::LanguagePrefsKey, "Chinese(Traditional)");
+    Start(c.scene, c.size);
+    auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return !flow->IsInState("Entry") && !flow->IsInState("Introduction"); }, 60 * 30));
+    ASSERT_TRUE(flow->pauseMenuConfig);
+    const size_t listed = flow->pauseMenuConfig->achievementInfoItems.size();
+    if (listed == 0) return;
+    Seconds(1.0f);
+    Press("escape");
+    ASSERT_TRUE(e.stepUntil([&] { return LinesHolding("SwitchPauseMenu True") > 0; }, 60 * 5)) << "the pause menu opens";
+    Seconds(1.5f);
+    auto* menu = engine::FindObjectOfType<UI::DefaultStickersPauseMenuController>(true);
+    ASSERT_TRUE(menu && menu->menuLocator);
+
+    for (const char* language : {"Chinese(Traditional)", "Chinese(Simplified)", "English"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
+        e.step(3);
+        Keep(std::string("pause-list-") + c.scene + "-" + language, c.size);
+        const engine::Rect book = ScreenRect(*menu->menuLocator);
+        const engine::Rect page{book.x, book.y, book.width / 2, book.height};
+        struct Entry {
+            std::string key;
+            engine::Rect words, slot;
+        };
+        std::vector<Entry> entries;
+        for (auto* unit : engine::FindObjectsOfType<AS::GeneralMenuStickerUnit>()) {
+            if (!unit->gameObject().activeInHierarchy() || !unit->descriptionTextMesh || !unit->stickerBg) continue;
+            engine::UIText& text = *unit->descriptionTextMesh;
+            EXPECT_EQ(text.text().find("Sticker/"), std::string::npos) << unit->bindAchievementKey << " is translated: " << text.text();
+            entries.push_back({unit->bindAchievementKey, ScreenRectOf(text), ScreenRect(unit->stickerBg->transform())});
+        }
+        ASSERT_EQ(entries.size(), listed) << "a unit for each listed achievement";
+        const auto inside = [&](const engine::Rect& r) {
+            return r.x >= page.x - 1 && r.y >= page.y - 1 && r.x + r.width <= page.x + page.width + 1 && r.y + r.height <= page.y + page.height + 1;
+        };
+        const auto show = [](const engine::Rect& r) {
+            return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ") " +
+                   std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height));
+        };
+        // Down the page, an empty line parts each description from the next (the lines are 50
+        // high, their glyphs less).
+        std::vector<Entry> down = entries;
+        std::sort(down.begin(), down.end(), [](const Entry& a, const Entry& b) { return a.words.y < b.words.y; });
+        const float scale = std::min(c.size.width / 1280.0f, c.size.height / 720.0f);
+        for (size_t i = 1; i < down.size(); ++i) {
+            const float gap = down[i].words.y - (down[i - 1].words.y + down[i - 1].words.height);
+            EXPECT_GE(gap, 45.0f * scale) << down[i].key << "'s description " << show(down[i].words) << " follows " << down[i - 1].key
+                                          << "'s " << show(down[i - 1].words) << " without an empty line";
+        }
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const Entry& a = entries[i];
+            EXPECT_TRUE(inside(a.words)) << a.key << "'s description " << show(a.words) << " lies on the left page " << show(page);
+            EXPECT_TRUE(inside(a.slot)) << a.key << "'s slot " << show(a.slot) << " lies on the left page " << show(page);
+            for (size_t j = 0; j < entries.size(); ++j) {
+                if (i == j) continue;
+                const Entry& b = entries[j];
+                if (j > i) {
+                    EXPECT_FALSE(Overlap(a.words, b.words)) << a.key << "'s description " << show(a.words) << " meets " << b.key << "'s "
+                                                            << show(b.words);
+                }
+                EXPECT_FALSE(Overlap(a.slot, b.words)) << a.key << "'s slot " << show(a.slot) << " covers " << b.key << "'s description "
+                                                       << show(b.words);
+            }
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Census, PauseListCensusOf,
+                         ::testing::ValuesIn([] {
+                             std::vector<CensusCase> cases;
                              for (const std::string& level : testsupport::PlayedLevels())
                                  for (const ScreenSize& size : {ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"wide1920x1080", 1920, 1080}})
                                      cases.push_back({Codes::StartupSequence::BuiltScenes().at(level).name.c_str(), size});

@@ -6,6 +6,8 @@
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/core/Random.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
@@ -239,6 +241,21 @@ void AbstractMenuStickerController::RefreshStickerPosWhenTextChanged() {
         if (auto* unit = root->GetChild(i)->gameObject().GetComponent<AbstractBaseStickerUnit>()) units.push_back(unit);
     }
     Layout(units);
+}
+
+void MenuStickerTextChangeListener::Awake() {
+    listener_ = engine::Localization::AddLocalizeListener(
+        engine::LiveHandler<void()>::Bind(this, &MenuStickerTextChangeListener::OnDescriptionTextsChanged));
+    listening_ = true;
+}
+
+void MenuStickerTextChangeListener::OnDestroy() {
+    if (listening_ && engine::Engine::CurrentOrNull()) engine::Localization::RemoveLocalizeListener(listener_);
+    listening_ = false;
+}
+
+void MenuStickerTextChangeListener::OnDescriptionTextsChanged() {
+    if (auto* controller = menuStickerController.get()) controller->RefreshStickerPosWhenTextChanged();
 }
 
 void AbstractMenuStickerController::RefreshStickers() {

@@ -185,6 +185,23 @@ private:
     void Layout(const std::vector<AbstractBaseStickerUnit*>& units);
 };
 
+// Lays the menu controller's units out again (RefreshStickerPosWhenTextChanged) whenever the
+// language changes, after the descriptions have taken their new texts: a translation takes its
+// own number of lines. Authored on the pause-menu template beside the controller.
+class MenuStickerTextChangeListener : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(MenuStickerTextChangeListener)
+    engine::Ref<AbstractMenuStickerController> menuStickerController;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnDescriptionTextsChanged();
+
+private:
+    int listener_ = 0;
+    bool listening_ = false;
+};
+
 class GeneralMenuStickerController : public AbstractMenuStickerController {
 public:
     ENGINE_TYPE_NAME(GeneralMenuStickerController)
