@@ -383,9 +383,11 @@ TEST_F(L078MazeTest, AGhostWithoutARouteIsReportedAndStillRoams) {
     engine::Log::RemoveSink(sink);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("the ghost " + pokey->gameObject().name() + " has no patrol route"), std::string::npos) << warnings[0];
+    // A ghost may catch Adam and end the play, whose copy then goes: watch the ghost only while it lives.
     const auto start = pokey->transform().position();
-    StepSeconds(6.0);
-    EXPECT_GT((pokey->transform().position() - start).magnitude(), 1.0f);
+    const engine::Ref<engine::GameObject> alive = &pokey->gameObject();
+    EXPECT_TRUE(StepUntil([&] { return alive && (pokey->transform().position() - start).magnitude() > 1.0f; }, 6.0))
+        << "the ghost leaves its place";
     EXPECT_TRUE(Errors().empty());
 }
 
