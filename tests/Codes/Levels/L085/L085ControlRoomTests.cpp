@@ -458,7 +458,17 @@ TEST_F(L085ControlRoomTest, TimeTravelReloadsTheLevelWithTheModelKeptUnderAFadin
     for (auto& clock : monitors.clocks) EXPECT_FLOAT_EQ(clock->transform().localScale().x, 1.0f);
     EXPECT_FALSE(Hand().inputController->IsInGameInputEnabled());
     EXPECT_TRUE(WhiteScreenController::hasTimeTravelled);
-    ASSERT_TRUE(StepUntil([this] { return Logged("Switch scene buildIndex"); }, 6.0));
+    // The whole view whitens in the last second before the reload: clear until 4 s, part-way
+    // at 4.5 s.
+    auto* whiteOut = Find<WhiteScreenController>().whiteScreenCutscene2.get();
+    ASSERT_NE(whiteOut, nullptr);
+    EXPECT_TRUE(whiteOut->gameObject().activeSelf());
+    StepSeconds(3.4);
+    EXPECT_FLOAT_EQ(whiteOut->color().a, 0.0f);
+    StepSeconds(0.6);
+    EXPECT_GT(whiteOut->color().a, 0.1f);
+    EXPECT_LT(whiteOut->color().a, 0.9f);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Switch scene buildIndex"); }, 2.0));
     EXPECT_NEAR(Now() - travelled, 5.0, 0.1);
     EXPECT_EQ(Count("L085: time travel"), 1u);
 
