@@ -283,11 +283,21 @@ TEST_F(L085ControlRoomTest, HoldingASliderStopsTheHandAndRunsNoScreenTestOnTheKn
     EXPECT_EQ(slider->moveDirection, 0.0f);
     hand.PerformMove({0.3f, 0.01f});
     EXPECT_FLOAT_EQ(slider->moveDirection, 0.01f);
-    // On the knob the hand's local place is near (0, 0): below the screen's bottom band in the
-    // screen's numbers, which must not close the close-up.
+    // On the knob the hand's local place is in the knob's numbers. With screen ranges that this
+    // place lies outside of (below the bottom band, left of the x range) a clamp would pull the
+    // hand off the knob and the leave test would close the close-up mid-drag: neither runs.
+    const engine::Vector3 onKnob = hand.transform().localPosition();
+    const auto xRange = hand.screenXRange;
+    const auto yRange = hand.screenYRange;
+    hand.screenXRange = {onKnob.x + 5.0f, onKnob.x + 20.0f};
+    hand.screenYRange = {onKnob.y + 1.0f, onKnob.y + 20.0f};
     StepSeconds(0.5);
     EXPECT_TRUE(Model().IsInControlPanel.Value());
     EXPECT_EQ(&hand.transform().parent()->gameObject(), &slider->gameObject());
+    EXPECT_FLOAT_EQ(hand.transform().localPosition().x, onKnob.x);
+    EXPECT_FLOAT_EQ(hand.transform().localPosition().y, onKnob.y);
+    hand.screenXRange = xRange;
+    hand.screenYRange = yRange;
     hand.PerformInteraction(false);
     EXPECT_EQ(slider->moveDirection, 0.0f);
     EXPECT_EQ(hand.currentSlider.get(), nullptr);
@@ -448,7 +458,17 @@ TEST_F(L085ControlRoomTest, TimeTravelReloadsTheLevelWithTheModelKeptUnderAFadin
     for (auto& clock : monitors.clocks) EXPECT_FLOAT_EQ(clock->transform().localScale().x, 1.0f);
     EXPECT_FALSE(Hand().inputController->IsInGameInputEnabled());
     EXPECT_TRUE(WhiteScreenController::hasTimeTravelled);
-    ASSERT_TRUE(StepUntil([this] { return Logged("Switch scene buildIndex"); }, 6.0));
+    // The whole view whitens in the last second before the reload: clear until 4 s, part-way
+    // at 4.5 s.
+    auto* whiteOut = Find<WhiteScreenController>().whiteScreenCutscene2.get();
+    ASSERT_NE(whiteOut, nullptr);
+    EXPECT_TRUE(whiteOut->gameObject().activeSelf());
+    StepSeconds(3.4);
+    EXPECT_FLOAT_EQ(whiteOut->color().a, 0.0f);
+    StepSeconds(0.6);
+    EXPECT_GT(whiteOut->color().a, 0.1f);
+    EXPECT_LT(whiteOut->color().a, 0.9f);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Switch scene buildIndex"); }, 2.0));
     EXPECT_NEAR(Now() - travelled, 5.0, 0.1);
     EXPECT_EQ(Count("L085: time travel"), 1u);
 
