@@ -17,7 +17,13 @@
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/L086/Container/ViewController/GateControllers.h"
 #include "Codes/Levels/L086/Gameplay/PunchEffects.h"
+#include "Codes/Levels/L086/Container/ViewController/VendingMachineController.h"
+#include "Codes/Levels/L086/Gameplay/VendingNoodles.h"
 #include "Codes/Levels/L086/Interaction/JuliaInteractable.h"
+#include "Codes/Levels/L086/Interaction/VendingInteractables.h"
+#include "engine/render/deform/Modifiers.h"
+#include "engine/render/deform/ModifyObject.h"
+#include "engine/text/WorldText.h"
 #include "Codes/Levels/L086/L086LevelFlow.h"
 #include "Codes/Levels/L086/WaitPlaneBoardingMainActorController.h"
 #include "engine/physics/Collider2D.h"
@@ -59,6 +65,138 @@ TSpine* L086Figure(engine::GameObject& owner, const char* skeleton, const char* 
 void L086Wall(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size) {
     auto& wall = Place(name, parent, at);
     wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
+}
+
+// ---- the vending machine: its close-up (in the right panel while split) and its hall look
+
+// A close-up picture, drawn only inside the close-up's panel.
+engine::SpriteRenderer& CloseUpArea(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& colour,
+                                    int order) {
+    static auto content = Scenes::Templates::PanelContent(kOpeningPanel, "L086CloseUpContent");
+    auto& area = PlainArea(name, parent, at, size, colour, order);
+    area.SetSharedMaterial(content);
+    area.SetSortingLayerName(Layer::SortingLayerName::Front);
+    return area;
+}
+
+Gameplay::NoodleBehavior& CloseUpNoodle(const std::string& name, engine::Transform* m, const Vector3& at, const Color& lid) {
+    auto& cup = Place(name, m, at);
+    Scenes::Templates::SortAsOne(cup, Layer::SortingLayerName::Front, 0);
+    auto& normal = Place(name + "Normal", &cup.transform(), {0, 0, 0});
+    auto& body = CloseUpArea("l086_closeup_noodle_cup_white", &normal.transform(), {0, 0, 0}, {1.2f, 1.3f}, Color(0.97f, 0.95f, 0.9f, 1), 2);
+    CloseUpArea("l086_closeup_noodle_lid", &normal.transform(), {0, 0.7f, 0}, {1.3f, 0.2f}, lid, 3);
+    body.gameObject().AddComponent<engine::deform::ModifyObject>();
+    auto& squeeze = body.gameObject().AddComponent<engine::deform::Squeeze>();
+    auto& inclined = Place(name + "Inclined", &cup.transform(), {0, 0, 0});
+    inclined.transform().SetLocalEulerAngles({0, 0, -25.0f});
+    CloseUpArea("l086_closeup_noodle_cup_tilted_white", &inclined.transform(), {0, 0, 0}, {1.2f, 1.3f}, Color(0.97f, 0.95f, 0.9f, 1), 2);
+    CloseUpArea("l086_closeup_noodle_lid_tilted", &inclined.transform(), {0, 0.7f, 0}, {1.3f, 0.2f}, lid, 3);
+    // The speed lines beside the falling cup: drawn for the half second of their animation.
+    auto& dash = Place(name + "Dashline", &cup.transform(), {0.9f, 0.4f, 0});
+    auto& lines = Place("Lines", &dash.transform(), {0, 0, 0});
+    for (int i = 0; i < 3; ++i)
+        CloseUpArea("l086_closeup_dashline_grey", &lines.transform(), {0.2f * static_cast<float>(i), 0.3f * static_cast<float>(i), 0}, {0.06f, 0.9f},
+                    Color(0.4f, 0.4f, 0.45f, 1), 4);
+    lines.transform().SetLocalScale({1, 0, 1});
+    auto rest = Scenes::Templates::Clip("Rest", 1.0f, true);
+    rest->SetCurve("Lines", engine::AnimatedProperty::LocalScaleY, {{0, 0}, {1, 0}});
+    auto play = Scenes::Templates::Clip("ANM_Dashline_Play", 0.5f, false);
+    play->SetCurve("Lines", engine::AnimatedProperty::LocalScaleY, {{0, 0}, {0.1f, 1}, {0.4f, 1}, {0.5f, 0}});
+    auto& animator = dash.AddComponent<engine::Animator>();
+    animator.SetController(Scenes::Templates::TriggeredStates(name + "Dashline", {rest, play}, {{"Play", "ANM_Dashline_Play"}}));
+    auto& noodle = cup.AddComponent<Gameplay::NoodleBehavior>();
+    noodle.normalNoodle = &normal.transform();
+    noodle.inclinedNoodle = &inclined.transform();
+    noodle.normalNoodleSqueeze = &squeeze;
+    noodle.dashlineAnimator = &animator;
+    return noodle;
+}
+
+Gameplay::NoodlePushBehavior& CloseUpPusher(const std::string& name, engine::Transform* m, const Vector3& at, Gameplay::NoodleBehavior& cup) {
+    auto& pusher = Place(name, m, at);
+    auto& box = Place(name + "Box", &pusher.transform(), {0, 0, 0});
+    CloseUpArea("l086_closeup_pusher_steel", &box.transform(), {0, 0, 0}, {0.3f, 1.0f}, Color(0.55f, 0.57f, 0.6f, 1), 1);
+    auto& push = pusher.AddComponent<Gameplay::NoodlePushBehavior>();
+    push.targetNoodle = &cup.transform();
+    push.pushBox = &box.transform();
+    return push;
+}
+
+void BuildCloseUp(engine::Transform* view) {
+    auto& machine = Place("VendingMachine", view, {0, 0, 0});
+    auto* m = &machine.transform();
+    CloseUpArea("l086_closeup_machine_red", m, {0, 0, 0}, {7.0f, 14.0f}, Color(0.78f, 0.2f, 0.2f, 1), -10);
+    CloseUpArea("l086_closeup_window_glass", m, {-1.4f, 1.0f, 0}, {3.4f, 9.0f}, Color(0.75f, 0.86f, 0.92f, 1), -9);
+    CloseUpArea("l086_closeup_shelf_upper", m, {-1.4f, kCloseUpUpperY - 0.75f, 0}, {3.2f, 0.15f}, Color(0.4f, 0.4f, 0.44f, 1), -8);
+    CloseUpArea("l086_closeup_shelf_lower", m, {-1.4f, kCloseUpLowerY - 0.75f, 0}, {3.2f, 0.15f}, Color(0.4f, 0.4f, 0.44f, 1), -8);
+    CloseUpArea("l086_closeup_tray_dark", m, {-1.4f, kCloseUpFallY - 0.4f, 0}, {3.4f, 1.6f}, Color(0.2f, 0.2f, 0.22f, 1), -9);
+    CloseUpArea("l086_closeup_display_black", m, {2.0f, 4.2f, 0}, {2.6f, 1.1f}, Color(0.08f, 0.1f, 0.08f, 1), -8);
+    auto& controller = machine.AddComponent<VendingMachineController>();
+    controller.numberText = &Scenes::Templates::Label("VendingNumberText", m, {2.0f, 4.2f, -0.1f}, "", 0.8f, {2.4f, 1.0f}, 5, Color(0.4f, 1.0f, 0.4f, 1));
+    controller.numberText->SetSortingLayerName(Layer::SortingLayerName::Front);
+    auto& invalid = Place("InvalidIcon", m, {2.0f, 4.2f, -0.1f});
+    CloseUpArea("l086_closeup_icon_invalid_cross", &invalid.transform(), {0, 0, 0}, {0.9f, 0.9f}, Color(0.95f, 0.3f, 0.25f, 1), 5);
+    controller.invalidIcon = &invalid.transform();
+    auto& empty = Place("EmptyIcon", m, {2.0f, 4.2f, -0.1f});
+    CloseUpArea("l086_closeup_icon_sold_out_amber", &empty.transform(), {0, 0, 0}, {2.2f, 0.7f}, Color(0.95f, 0.7f, 0.2f, 1), 5);
+    controller.emptyIcon = &empty.transform();
+    // The number pad: three rows of keys, 1 2 3 / 4 5 0 / Backspace Cancel Confirm.
+    auto& pad = Place("NumPad", m, {0, 0, 0});
+    const ENumPadType keys[3][3] = {{ENumPadType::Backspace, ENumPadType::Cancel, ENumPadType::Confirm},
+                                    {ENumPadType::Four, ENumPadType::Five, ENumPadType::Zero},
+                                    {ENumPadType::One, ENumPadType::Two, ENumPadType::Three}};
+    const char* labels[3][3] = {{"<", "X", "OK"}, {"4", "5", "0"}, {"1", "2", "3"}};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Vector3 at{kNumPadZero.x + static_cast<float>(x) * kNumPadStep.x, kNumPadZero.y + static_cast<float>(y) * kNumPadStep.y, 0};
+            auto& key = Place(std::string("NumPadKey") + labels[y][x], &pad.transform(), at);
+            key.SetLayer(Layer::LayerId::Interactables);
+            Scenes::Templates::Trigger(key, {0.7f, 0.7f});
+            CloseUpArea("l086_closeup_key_cream", &key.transform(), {0, 0, 0}, {0.7f, 0.7f}, Color(0.95f, 0.93f, 0.86f, 1), -6);
+            Scenes::Templates::Label(std::string("NumPadKeyLabel") + labels[y][x], &key.transform(), {0, 0, -0.05f}, labels[y][x], 0.4f, {0.7f, 0.7f}, -5,
+                                     Color(0.15f, 0.15f, 0.18f, 1))
+                .SetSortingLayerName(Layer::SortingLayerName::Front);
+            key.AddComponent<Interaction::VendingNumPadInteractable>().numPadType = keys[y][x];
+        }
+    }
+    controller.numPad = &pad.transform();
+    controller.upperNoodle = &CloseUpNoodle("UpperNoodle", m, {-1.4f, kCloseUpUpperY, 0}, Color(0.9f, 0.55f, 0.15f, 1));
+    controller.lowerNoodle = &CloseUpNoodle("LowerNoodle", m, {-1.4f, kCloseUpLowerY, 0}, Color(0.3f, 0.55f, 0.85f, 1));
+    controller.upperPush = &CloseUpPusher("UpperPush", m, {-2.3f, kCloseUpUpperY, 0}, *controller.upperNoodle);
+    controller.lowerPush = &CloseUpPusher("LowerPush", m, {-2.3f, kCloseUpLowerY, 0}, *controller.lowerNoodle);
+    auto& bubble = Place("SlapBubble", m, {-1.4f, kCloseUpHitY - 0.6f, -0.2f});
+    auto& half1 = Place("BubblePivot1", &bubble.transform(), {-0.3f, 0, 0});
+    CloseUpArea("l086_closeup_slap_bubble_yellow", &half1.transform(), {0, 0.5f, 0}, {1.0f, 1.0f}, Color(1.0f, 0.92f, 0.3f, 1), 6);
+    auto& half2 = Place("BubblePivot2", &bubble.transform(), {0.3f, 0, 0});
+    CloseUpArea("l086_closeup_slap_bubble_yellow", &half2.transform(), {0, 0.5f, 0}, {1.0f, 1.0f}, Color(1.0f, 0.92f, 0.3f, 1), 6);
+    auto& slap = bubble.AddComponent<Gameplay::SlapBubble>();
+    slap.bubblePivot1 = &half1.transform();
+    slap.bubblePivot2 = &half2.transform();
+    controller.slapBubble = &slap;
+    controller.noodleMoveOutDifference = {0.5f, 0, 0};
+    controller.noodleStuckY = kCloseUpStuckY;
+    controller.noodleHitY = kCloseUpHitY;
+    controller.noodleFallY = kCloseUpFallY;
+    controller.noodleFallSpeed = 12.0f;
+    controller.noodleInclineSqueezeAmount = 0.3f;
+    controller.noodleInclineSqueezeCrv = 1.0f;
+}
+
+void BuildHallVending(engine::Transform* h) {
+    auto& machine = Place("HallVendingMachine", h, kVendingAt);
+    machine.SetLayer(Layer::LayerId::Interactables);
+    Scenes::Templates::Trigger(machine, {2.0f, 1.6f});
+    auto* m = &machine.transform();
+    PlainArea("l086_vending_machine_red", m, {0, 1.7f, 0}, {2.2f, 3.6f}, Color(0.78f, 0.2f, 0.2f, 1), -50);
+    PlainArea("l086_vending_window_glass", m, {-0.3f, 2.2f, 0}, {1.2f, 2.2f}, Color(0.75f, 0.86f, 0.92f, 1), -49);
+    auto& upper = PlainArea("l086_vending_cup_upper_orange", m, {-0.3f, 2.8f, 0}, {0.5f, 0.5f}, Color(0.9f, 0.55f, 0.15f, 1), -48);
+    auto& lower = PlainArea("l086_vending_cup_lower_blue", m, {-0.3f, 1.9f, 0}, {0.5f, 0.5f}, Color(0.3f, 0.55f, 0.85f, 1), -48);
+    auto& dropped = PlainArea("l086_vending_cup_in_tray_white", m, {-0.3f, 0.4f, 0}, {0.5f, 0.4f}, Color(0.97f, 0.95f, 0.9f, 1), -48);
+    auto& interactable = machine.AddComponent<Interaction::VendingMachineInteractable>();
+    interactable.autoMovePoint = &Place("VendingAutoMovePoint", h, kVendingAt + Vector3{0, -1.6f, 0}).transform();
+    interactable.upperNoodle = &upper.transform();
+    interactable.lowerNoodle = &lower.transform();
+    interactable.droppedNoodle = &dropped.transform();
 }
 
 // ---- the flow, the page and its two panels
@@ -103,6 +241,7 @@ L086LevelFlow& BuildFlow(Scenes::Templates::LevelCameraRig& rig) {
 
     // The two panel views: the close-up's (slid in while the screen is split) and the second one.
     auto& closeUp = Place("VendingCloseUpView", &rig.camera->transform(), {kCloseUpEndX, 0, 10});
+    BuildCloseUp(&closeUp.transform());
     flow.cutsceneControl.cutscene1 = &closeUp.transform();
     flow.cutsceneControl.cutscene1SplitX = kCloseUpSplitX;
     flow.cutsceneControl.cutscene1EndX = kCloseUpEndX;
@@ -292,6 +431,7 @@ void BuildL086() {
     BuildWalkWay(h);
     BuildTeleport(h);
     BuildJulia(h);
+    BuildHallVending(h);
     BuildPunchedScreen(h);
     BuildAdam(rig, flow);
 }
