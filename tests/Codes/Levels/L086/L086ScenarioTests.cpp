@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "Codes/Levels/L086/Container/ViewController/GateControllers.h"
+#include "Codes/Levels/L086/Container/ViewController/VendingMachineController.h"
 #include "Codes/Levels/L086/Container/WaitPlaneBoardingContainer.h"
+#include "Codes/Levels/L086/Gameplay/VendingNoodles.h"
+#include "Codes/Levels/L086/Interaction/VendingInteractables.h"
 #include "Codes/Levels/L086/Gameplay/PunchEffects.h"
 #include "Codes/Levels/L086/Interaction/JuliaInteractable.h"
 #include "Codes/Levels/L086/L086LevelFlow.h"
@@ -53,6 +56,12 @@ protected:
     Container::WaitPlaneBoardingContainerUser& User() { return BoardingFlow(); }
     WaitPlaneBoardingMainActorController& Adam() { return Find<WaitPlaneBoardingMainActorController>(); }
     CounterGroupController& Counter() { return Find<CounterGroupController>(); }
+    VendingMachineController& Machine() { return Find<VendingMachineController>(); }
+    // Types `code` on the machine and confirms it.
+    void Buy(const std::string& code) {
+        for (char digit : code) Machine().InputNumber(digit - '0');
+        Machine().ConfirmPurchase();
+    }
 };
 
 // The counted time stands still while the close-up or the follow camera is on and goes on from
@@ -289,6 +298,146 @@ TEST_F(L086ScenarioTest, ASecondVisitStartsFromAFreshModel) {
     EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::NoNoodle);
     EXPECT_EQ(Model().VendingState.Value(), EVendingState::Input);
     EXPECT_FALSE(Adam().withJuliaSpine->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Every confirmed code: the state it leads to, the display cleared at once, and the machine back
+// at "Input" with an empty display once the icon's 1.6 s are over.
+TEST_F(L086ScenarioTest, AConfirmedCodeShowsItsIconOrVendsAndClearsTheDisplay) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    struct Case {
+        const char* code;
+        EVendingState state;
+    };
+    for (const Case c : {Case{"", EVendingState::Invalid}, Case{"12", EVendingState::Invalid}, Case{"012", EVendingState::Invalid},
+                         Case{"350", EVendingState::Invalid}, Case{"100", EVendingState::Invalid}, Case{"101", EVendingState::Empty},
+                         Case{"304", EVendingState::Empty}, Case{"105", EVendingState::Empty}, Case{"306", EVendingState::Invalid},
+                         Case{"405", EVendingState::Invalid}}) {
+        SCOPED_TRACE(c.code);
+        Buy(c.code);
+        EXPECT_EQ(Model().VendingState.Value(), c.state);
+        EXPECT_EQ(Machine().inputCode.Value(), "");
+        EXPECT_EQ(Machine().numberText->text(), "");
+        // Keys do nothing while the icon shows.
+        Machine().InputNumber(1);
+        Machine().CancelPurchase();
+        EXPECT_EQ(Machine().inputCode.Value(), "");
+        EXPECT_TRUE(Model().IsSplitScreen.Value());
+        StepSeconds(1.5);
+        EXPECT_NE(Model().VendingState.Value(), EVendingState::Input);
+        StepSeconds(0.2);
+        EXPECT_EQ(Model().VendingState.Value(), EVendingState::Input);
+        EXPECT_TRUE(Machine().numberText->gameObject().activeSelf());
+        EXPECT_FALSE(Machine().invalidIcon->gameObject().activeSelf());
+        EXPECT_FALSE(Machine().emptyIcon->gameObject().activeSelf());
+    }
+    EXPECT_TRUE(Machine().vendedStates.empty());
+}
+
+// Only three digits are kept; Backspace on an empty display changes nothing; Cancel clears the
+// code and closes the close-up.
+TEST_F(L086ScenarioTest, TheDisplayKeepsThreeDigitsAndCancelClearsIt) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    Machine().BackspaceNumber();
+    EXPECT_EQ(Machine().inputCode.Value(), "");
+    for (int digit : {3, 0, 5, 4}) Machine().InputNumber(digit);
+    EXPECT_EQ(Machine().numberText->text(), "305");
+    Machine().BackspaceNumber();
+    EXPECT_EQ(Machine().numberText->text(), "30");
+    Machine().CancelPurchase();
+    EXPECT_EQ(Machine().numberText->text(), "");
+    EXPECT_FALSE(Model().IsSplitScreen.Value());
+}
+
+// "205" first: the lower cup sticks, "305" knocks it down; the close-up closes only after the
+// second, Adam holds the noodle, "L086_A1" follows 2 s later, once; both codes are then sold out.
+TEST_F(L086ScenarioTest, TheFirstCupSticksAndTheSecondKnocksItDown) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    auto& machine = Machine();
+    auto& upper = machine.upperNoodle->transform();
+    auto& lower = machine.lowerNoodle->transform();
+    Buy("205");
+    EXPECT_EQ(Model().VendingState.Value(), EVendingState::VendingLower);
+    // Keys do nothing while it vends.
+    Buy("305");
+    EXPECT_EQ(Model().VendingState.Value(), EVendingState::VendingLower);
+    ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
+    EXPECT_NEAR(lower.localPosition().y, machine.noodleStuckY, 1e-3);
+    EXPECT_FALSE(machine.lowerNoodle->normalNoodle->gameObject().activeSelf());
+    EXPECT_TRUE(machine.lowerNoodle->inclinedNoodle->gameObject().activeSelf());
+    EXPECT_TRUE(Model().IsSplitScreen.Value());
+    EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::NoNoodle);
+    auto& hall = Find<Interaction::VendingMachineInteractable>();
+    EXPECT_FALSE(hall.lowerNoodle->gameObject().activeSelf());
+    EXPECT_TRUE(hall.upperNoodle->gameObject().activeSelf());
+    EXPECT_TRUE(hall.droppedNoodle->gameObject().activeSelf());
+
+    Buy("205");
+    EXPECT_EQ(Model().VendingState.Value(), EVendingState::Empty);
+    ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 3.0));
+    Buy("305");
+    EXPECT_EQ(Model().VendingState.Value(), EVendingState::VendingUpper);
+    ASSERT_TRUE(StepUntil([&] { return !Model().IsSplitScreen.Value(); }, 8.0));
+    EXPECT_NEAR(upper.localPosition().y, machine.noodleHitY, 1e-3);
+    EXPECT_NEAR(lower.localPosition().y, machine.noodleFallY, 1e-3);
+    EXPECT_EQ(machine.upperNoodle->sortingGroup->sortingOrder(), 2);
+    EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::AdamHoldNoodle);
+    EXPECT_FALSE(hall.upperNoodle->gameObject().activeSelf());
+    EXPECT_EQ(machine.vendedStates, (std::vector<EVendingState>{EVendingState::VendingLower, EVendingState::VendingUpper}));
+    StepSeconds(1.9);
+    EXPECT_TRUE(LinesWith("Achievement: L086_A1 is unlocked!").empty());
+    StepSeconds(0.2);
+    EXPECT_EQ(LinesWith("Achievement: L086_A1 is unlocked!").size(), 1u);
+    EXPECT_TRUE(Unlocked("L086_A1"));
+    // Reopened: both codes are sold out and nothing more follows.
+    User().Send<ChangeSplitScreenCommand>(true);
+    for (const char* code : {"305", "205"}) {
+        Buy(code);
+        EXPECT_EQ(Model().VendingState.Value(), EVendingState::Empty);
+        ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 3.0));
+    }
+    StepSeconds(3.0);
+    EXPECT_EQ(LinesWith("Achievement: L086_A1 is unlocked!").size(), 1u);
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
+}
+
+// With Julia on his arm at the second vend, she holds the noodle.
+TEST_F(L086ScenarioTest, WithJuliaTheSecondCupGoesToHer) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    Buy("305");
+    ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
+    EXPECT_NEAR(Machine().upperNoodle->transform().localPosition().y, Machine().noodleStuckY, 1e-3);
+    User().Send<ChangeWithJuliaCommand>(true);
+    Buy("205");
+    ASSERT_TRUE(StepUntil([&] { return !Model().IsSplitScreen.Value(); }, 8.0));
+    EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::JuliaHoldNoodle);
+}
+
+// The vend's cups, pushers, bubble and the machine itself destroyed in the middle of a vend take
+// their tweens, callbacks and timers with them.
+TEST_F(L086ScenarioTest, AVendWhoseObjectsAreDestroyedStopsWithThem) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    Buy("305");
+    ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
+    Buy("205");
+    StepSeconds(0.42);
+    auto& machine = Machine();
+    engine::Destroy(machine.upperNoodle->gameObject());
+    engine::Destroy(machine.slapBubble->gameObject());
+    StepSeconds(0.1);
+    engine::Destroy(machine.gameObject());
+    StepSeconds(6.0);
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
+    EXPECT_TRUE(LinesWith("Achievement: L086_A1 is unlocked!").empty());
+    EXPECT_TRUE(Model().IsSplitScreen.Value());
 }
 
 }  // namespace
