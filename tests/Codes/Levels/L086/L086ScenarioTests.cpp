@@ -429,11 +429,25 @@ TEST_F(L086ScenarioTest, AVendWhoseObjectsAreDestroyedStopsWithThem) {
     ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
     Buy("205");
     StepSeconds(0.42);
-    auto& machine = Machine();
-    engine::Destroy(machine.upperNoodle->gameObject());
-    engine::Destroy(machine.slapBubble->gameObject());
-    StepSeconds(0.1);
-    engine::Destroy(machine.gameObject());
+    // The machine alone: the cups it moves live on, its own steps go with it.
+    engine::Destroy(Machine().gameObject());
+    StepSeconds(6.0);
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
+    EXPECT_TRUE(LinesWith("Achievement: L086_A1 is unlocked!").empty());
+    EXPECT_TRUE(Model().IsSplitScreen.Value());
+    EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::NoNoodle);
+}
+
+// A cup and the bubble destroyed in the middle of the fall take the vend with them.
+TEST_F(L086ScenarioTest, AVendWhoseCupIsDestroyedStopsWithIt) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    Buy("305");
+    ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
+    Buy("205");
+    StepSeconds(0.42);
+    engine::Destroy(Machine().upperNoodle->gameObject());
+    engine::Destroy(Machine().slapBubble->gameObject());
     StepSeconds(6.0);
     EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
     EXPECT_TRUE(LinesWith("Achievement: L086_A1 is unlocked!").empty());
