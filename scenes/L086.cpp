@@ -17,7 +17,9 @@
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/L086/Container/ViewController/GateControllers.h"
 #include "Codes/Levels/L086/Gameplay/PunchEffects.h"
+#include "Codes/Levels/L086/Container/ViewController/VendingHandController.h"
 #include "Codes/Levels/L086/Container/ViewController/VendingMachineController.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Levels/L086/Gameplay/VendingNoodles.h"
 #include "Codes/Levels/L086/Interaction/JuliaInteractable.h"
 #include "Codes/Levels/L086/Interaction/VendingInteractables.h"
@@ -122,6 +124,28 @@ Gameplay::NoodlePushBehavior& CloseUpPusher(const std::string& name, engine::Tra
     return push;
 }
 
+// The close-up's hand: its finger tip (the interaction actor's point query) right at the hand's
+// origin, which glides over the keys; the finger above it tilts to tap, the palm and sleeve below.
+void BuildHand(engine::Transform* m) {
+    auto& hand = Place("VendingHand", m, kNumPadZero + Vector3{kNumPadStep.x, kNumPadStep.y, -0.3f});
+    auto& input = hand.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& tip = Place("VendingFingerTip", &hand.transform(), {0, 0, 0});
+    auto& actor = tip.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    actor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByRaycast;
+    actor.collisionLayer = Layer::LayerMaskValue::CloseUp;
+    auto& pivot = Place("VendingFingerPivot", &hand.transform(), {0, -0.55f, 0});
+    CloseUpArea("l086_closeup_hand_finger_skin", &pivot.transform(), {0, 0.3f, 0}, {0.22f, 0.7f}, Color(0.95f, 0.8f, 0.66f, 1), 8);
+    CloseUpArea("l086_closeup_hand_palm_skin", &hand.transform(), {0.05f, -1.1f, 0}, {0.8f, 0.9f}, Color(0.93f, 0.76f, 0.62f, 1), 7);
+    CloseUpArea("l086_closeup_hand_sleeve_green", &hand.transform(), {0.05f, -2.2f, 0}, {0.8f, 1.5f}, Color(0.3f, 0.5f, 0.35f, 1), 6);
+    auto& controller = hand.AddComponent<VendingHandController>();
+    controller.inputController = &input;
+    controller.interactableActor = &actor;
+    controller.fingerPivot = &pivot.transform();
+    controller.zeroCoordinatePosition = {kNumPadZero.x, kNumPadZero.y};
+    controller.xyDistance = {kNumPadStep.x, kNumPadStep.y};
+    controller.moveSpeed = 8.0f;
+}
+
 void BuildCloseUp(engine::Transform* view) {
     auto& machine = Place("VendingMachine", view, {0, 0, 0});
     auto* m = &machine.transform();
@@ -150,7 +174,7 @@ void BuildCloseUp(engine::Transform* view) {
         for (int x = 0; x < 3; ++x) {
             const Vector3 at{kNumPadZero.x + static_cast<float>(x) * kNumPadStep.x, kNumPadZero.y + static_cast<float>(y) * kNumPadStep.y, 0};
             auto& key = Place(std::string("NumPadKey") + labels[y][x], &pad.transform(), at);
-            key.SetLayer(Layer::LayerId::Interactables);
+            key.SetLayer(Layer::LayerId::CloseUp);
             Scenes::Templates::Trigger(key, {0.7f, 0.7f});
             CloseUpArea("l086_closeup_key_cream", &key.transform(), {0, 0, 0}, {0.7f, 0.7f}, Color(0.95f, 0.93f, 0.86f, 1), -6);
             Scenes::Templates::Label(std::string("NumPadKeyLabel") + labels[y][x], &key.transform(), {0, 0, -0.05f}, labels[y][x], 0.4f, {0.7f, 0.7f}, -5,
@@ -180,6 +204,7 @@ void BuildCloseUp(engine::Transform* view) {
     controller.noodleFallSpeed = 12.0f;
     controller.noodleInclineSqueezeAmount = 0.3f;
     controller.noodleInclineSqueezeCrv = 1.0f;
+    BuildHand(m);
 }
 
 void BuildHallVending(engine::Transform* h) {
