@@ -149,6 +149,8 @@ void BuildHand(engine::Transform* m) {
 void BuildCloseUp(engine::Transform* view) {
     auto& machine = Place("VendingMachine", view, {0, 0, 0});
     auto* m = &machine.transform();
+    // The close-up's own backdrop: the hall's wall seen close, filling its panel.
+    CloseUpArea("l086_closeup_wall_cream", view, {0, 0, 0.5f}, {40.0f, 24.0f}, Color(0.86f, 0.84f, 0.78f, 1), -30);
     CloseUpArea("l086_closeup_machine_red", m, {0, 0, 0}, {7.0f, 14.0f}, Color(0.78f, 0.2f, 0.2f, 1), -10);
     CloseUpArea("l086_closeup_window_glass", m, {-1.4f, 1.0f, 0}, {3.4f, 9.0f}, Color(0.75f, 0.86f, 0.92f, 1), -9);
     CloseUpArea("l086_closeup_shelf_upper", m, {-1.4f, kCloseUpUpperY - 0.75f, 0}, {3.2f, 0.15f}, Color(0.4f, 0.4f, 0.44f, 1), -8);
@@ -156,7 +158,7 @@ void BuildCloseUp(engine::Transform* view) {
     CloseUpArea("l086_closeup_tray_dark", m, {-1.4f, kCloseUpFallY - 0.4f, 0}, {3.4f, 1.6f}, Color(0.2f, 0.2f, 0.22f, 1), -9);
     CloseUpArea("l086_closeup_display_black", m, {2.0f, 4.2f, 0}, {2.6f, 1.1f}, Color(0.08f, 0.1f, 0.08f, 1), -8);
     auto& controller = machine.AddComponent<VendingMachineController>();
-    controller.numberText = &Scenes::Templates::Label("VendingNumberText", m, {2.0f, 4.2f, -0.1f}, "", 0.8f, {2.4f, 1.0f}, 5, Color(0.4f, 1.0f, 0.4f, 1));
+    controller.numberText = &Scenes::Templates::Label("VendingNumberText", m, {2.0f, 4.2f, -0.1f}, "", 8.0f, {2.4f, 1.0f}, 5, Color(0.4f, 1.0f, 0.4f, 1));
     controller.numberText->SetSortingLayerName(Layer::SortingLayerName::Front);
     auto& invalid = Place("InvalidIcon", m, {2.0f, 4.2f, -0.1f});
     CloseUpArea("l086_closeup_icon_invalid_cross", &invalid.transform(), {0, 0, 0}, {0.9f, 0.9f}, Color(0.95f, 0.3f, 0.25f, 1), 5);
@@ -177,7 +179,7 @@ void BuildCloseUp(engine::Transform* view) {
             key.SetLayer(Layer::LayerId::CloseUp);
             Scenes::Templates::Trigger(key, {0.7f, 0.7f});
             CloseUpArea("l086_closeup_key_cream", &key.transform(), {0, 0, 0}, {0.7f, 0.7f}, Color(0.95f, 0.93f, 0.86f, 1), -6);
-            Scenes::Templates::Label(std::string("NumPadKeyLabel") + labels[y][x], &key.transform(), {0, 0, -0.05f}, labels[y][x], 0.4f, {0.7f, 0.7f}, -5,
+            Scenes::Templates::Label(std::string("NumPadKeyLabel") + labels[y][x], &key.transform(), {0, 0, -0.05f}, labels[y][x], 5.0f, {0.7f, 0.7f}, -5,
                                      Color(0.15f, 0.15f, 0.18f, 1))
                 .SetSortingLayerName(Layer::SortingLayerName::Front);
             key.AddComponent<Interaction::VendingNumPadInteractable>().numPadType = keys[y][x];
