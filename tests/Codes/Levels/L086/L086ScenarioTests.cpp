@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "Codes/Levels/L086/Container/ViewController/GateControllers.h"
+#include "Codes/Levels/L086/Container/ViewController/VendingHandController.h"
 #include "Codes/Levels/L086/Container/ViewController/VendingMachineController.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Levels/L086/Container/WaitPlaneBoardingContainer.h"
 #include "Codes/Levels/L086/Gameplay/VendingNoodles.h"
 #include "Codes/Levels/L086/Interaction/VendingInteractables.h"
@@ -452,6 +454,71 @@ TEST_F(L086ScenarioTest, AVendWhoseCupIsDestroyedStopsWithIt) {
     EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
     EXPECT_TRUE(LinesWith("Achievement: L086_A1 is unlocked!").empty());
     EXPECT_TRUE(Model().IsSplitScreen.Value());
+}
+
+// The hand: over key (1, 1) at the opening with its input on only 2 s later (also after a quick
+// reopening), one key a press (releases and the grid's edge change nothing), no tap while it
+// glides, and the withdraw on closing only from key (2, 0).
+TEST_F(L086ScenarioTest, TheHandMovesKeyByKeyWithinTheGridAndWithdrawsOnlyFromTwoZero) {
+    Load();
+    auto& hand = Find<VendingHandController>();
+    auto* input = hand.GetInputController();
+    ASSERT_TRUE(input);
+    User().Send<ChangeSplitScreenCommand>(true);
+    StepSeconds(1.0);
+    User().Send<ChangeSplitScreenCommand>(false);
+    User().Send<ChangeSplitScreenCommand>(true);
+    StepSeconds(1.9);
+    EXPECT_FALSE(input->IsInGameInputEnabled());
+    StepSeconds(0.2);
+    EXPECT_TRUE(input->IsInGameInputEnabled());
+    EXPECT_EQ(hand.keyCoordinate.Value(), (engine::Vector2{1, 1}));
+    struct Case {
+        const char* name;
+        void (VendingHandController::*press)(bool);
+        bool pressed;
+        engine::Vector2 from, to;
+    };
+    using H = VendingHandController;
+    for (const Case c : {Case{"left", &H::OnStartPerformLeft, true, {1, 1}, {0, 1}}, Case{"left at 0", &H::OnStartPerformLeft, true, {0, 1}, {0, 1}},
+                         Case{"right", &H::OnStartPerformRight, true, {1, 1}, {2, 1}}, Case{"right at 2", &H::OnStartPerformRight, true, {2, 1}, {2, 1}},
+                         Case{"up at 2", &H::OnStartPerformUp, true, {1, 2}, {1, 2}}, Case{"down at 0", &H::OnStartPerformDown, true, {1, 0}, {1, 0}},
+                         Case{"down released", &H::OnStartPerformDown, false, {1, 1}, {1, 1}}, Case{"up", &H::OnStartPerformUp, true, {1, 1}, {1, 2}}}) {
+        SCOPED_TRACE(c.name);
+        hand.keyCoordinate.SetValue(c.from);
+        StepSeconds(0.5);
+        (hand.*c.press)(c.pressed);
+        EXPECT_EQ(hand.keyCoordinate.Value(), c.to);
+    }
+    // A tap while gliding does nothing; once it rests it types.
+    hand.keyCoordinate.SetValue({1, 1});
+    StepSeconds(0.5);
+    hand.OnStartPerformUp(true);
+    hand.OnStartPerformInteraction(true);
+    StepSeconds(0.5);
+    EXPECT_EQ(Machine().inputCode.Value(), "");
+    hand.OnStartPerformInteraction(false);
+    StepSeconds(0.5);
+    EXPECT_EQ(Machine().inputCode.Value(), "");
+    hand.OnStartPerformInteraction(true);
+    StepSeconds(0.5);
+    EXPECT_EQ(Machine().inputCode.Value(), "2");
+    // Closed over key (1, 2): the hand stays.
+    const float restY = hand.transform().localPosition().y;
+    User().Send<ChangeSplitScreenCommand>(false);
+    EXPECT_FALSE(input->IsInGameInputEnabled());
+    StepSeconds(1.0);
+    EXPECT_NEAR(hand.transform().localPosition().y, restY, 1e-4);
+    // Closed over key (2, 0): it sinks by 40 over 2 s, then glides back over (1, 1).
+    User().Send<ChangeSplitScreenCommand>(true);
+    StepSeconds(2.1);
+    hand.keyCoordinate.SetValue({2, 0});
+    StepSeconds(0.5);
+    const float keyY = hand.transform().localPosition().y;
+    User().Send<ChangeSplitScreenCommand>(false);
+    StepSeconds(2.0);
+    EXPECT_NEAR(hand.transform().localPosition().y, keyY - VendingHandController::kWithdrawDepth, 0.05f);
+    EXPECT_EQ(hand.keyCoordinate.Value(), (engine::Vector2{1, 1}));
 }
 
 }  // namespace
