@@ -37,6 +37,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonBoneLink.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "scenes/L086/L086Scene.h"
 #include "scenes/Templates/LevelScene.h"
@@ -399,6 +400,43 @@ void BuildPunchedScreen(engine::Transform* h) {
 
 // ---- Adam
 
+// Who carries the noodle: Adam's left hand with its bowl on his own skeleton; Julia's two hands,
+// the pair's bowl and its hit zone (it shakes the kiosk's screen like her fist) on the pair's.
+void BuildNoodleHands(engine::SkeletonAnimation& adamSpine, engine::Transform& pairLook) {
+    auto& left = Place("LeftHandUtilityBone", &adamSpine.transform(), {0.04f, 0.97f, 0});
+    left.AddComponent<engine::SkeletonBoneLink>().SetBone("hand_far_target");
+    auto& adamBowl = Place("AdamNoodleBowl", &adamSpine.transform(), {0.3f, 1.05f, -0.01f});
+    PlainArea("l086_noodle_bowl_white", &adamBowl.transform(), {0, 0, 0}, {0.32f, 0.26f}, Color(0.97f, 0.95f, 0.9f, 1), 20)
+        .SetSortingLayerName(kMiddle);
+    auto& adamHand = left.AddComponent<DefaultLeftHandOverrideController>();
+    adamHand.noodleBowl = &adamBowl.transform();
+    adamHand.leftHandUtilityBone = left.GetComponent<engine::SkeletonBoneLink>();
+    adamHand.overridePosition = {0.28f, 1.0f, 0};
+
+    auto& hands = Place("WithJuliaHands", &pairLook, {0, 0, 0});
+    auto& juliaLeft = Place("JuliaLeftHandUtilityBone", &hands.transform(), {-0.04f, 0.97f, 0});
+    auto& leftLink = juliaLeft.AddComponent<engine::SkeletonBoneLink>();
+    leftLink.SetBone("hand_far_target");
+    auto& juliaRight = Place("JuliaRightHandUtilityBone", &hands.transform(), {0.04f, 0.97f, 0});
+    auto& rightLink = juliaRight.AddComponent<engine::SkeletonBoneLink>();
+    rightLink.SetBone("hand_near_target");
+    auto& bowl = Place("JuliaNoodleBowl", &hands.transform(), {0.26f, 1.08f, -0.01f});
+    PlainArea("l086_noodle_bowl_white", &bowl.transform(), {0, 0, 0}, {0.32f, 0.26f}, Color(0.97f, 0.95f, 0.9f, 1), 20).SetSortingLayerName(kMiddle);
+    bowl.SetActive(false);
+    auto& hit = Place("NoodleHitCollider", &bowl.transform(), {0, 0.3f, 0});
+    auto& hitZone = Scenes::Templates::Trigger(hit, {0.3f, 0.3f});
+    hit.AddComponent<Gameplay::JuliaPunchDetector>();
+    auto& controller = hands.AddComponent<WithJuliaHandOverrideController>();
+    controller.juliaLeftHandUtilityBone = &leftLink;
+    controller.juliaRightHandUtilityBone = &rightLink;
+    controller.noodleBowl = &bowl.transform();
+    controller.noodleHitCollider = &hitZone;
+    controller.leftHandOverridePosition = {0.2f, 1.05f, 0};
+    controller.rightHandOverridePosition = {0.3f, 1.05f, 0};
+    controller.leftHandMoveUpPosition = {0.2f, 1.45f, 0};
+    controller.rightHandMoveUpPosition = {0.3f, 1.45f, 0};
+}
+
 WaitPlaneBoardingMainActorController& BuildAdam(Scenes::Templates::LevelCameraRig& rig, L086LevelFlow& flow) {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
@@ -429,6 +467,7 @@ WaitPlaneBoardingMainActorController& BuildAdam(Scenes::Templates::LevelCameraRi
         pair.SetSortingLayerName(kMiddle);
         actor.withJuliaSpine = &pair;
         actor.withJuliaMeshRenderers = {engine::Ref<engine::Renderer>(&pair)};
+        BuildNoodleHands(*spine->skeletonAnimation, pairLook.transform());
     }
     // Julia's fists, under a parent mirrored with Adam's facing.
     auto& fists = Place("JuliaFists", &adam.transform(), {0, 0, 0});
