@@ -401,7 +401,7 @@ void BuildPunchedScreen(engine::Transform* h) {
 // ---- Adam
 
 // Who carries the noodle: Adam's left hand with its bowl on his own skeleton; Julia's two hands,
-// the pair's bowl and its hit zone (it shakes the kiosk's screen like her fist) on the pair's.
+// the pair's bowl and its hit zone (the kiosk's screen counts only her fists) on the pair's.
 void BuildNoodleHands(engine::SkeletonAnimation& adamSpine, engine::Transform& pairLook) {
     auto& left = Place("LeftHandUtilityBone", &adamSpine.transform(), {0.04f, 0.97f, 0});
     left.AddComponent<engine::SkeletonBoneLink>().SetBone("hand_far_target");
@@ -425,7 +425,6 @@ void BuildNoodleHands(engine::SkeletonAnimation& adamSpine, engine::Transform& p
     bowl.SetActive(false);
     auto& hit = Place("NoodleHitCollider", &bowl.transform(), {0, 0.3f, 0});
     auto& hitZone = Scenes::Templates::Trigger(hit, {0.3f, 0.3f});
-    hit.AddComponent<Gameplay::JuliaPunchDetector>();
     auto& controller = hands.AddComponent<WithJuliaHandOverrideController>();
     controller.juliaLeftHandUtilityBone = &leftLink;
     controller.juliaRightHandUtilityBone = &rightLink;
