@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Codes/Levels/L086/Container/ViewController/GateControllers.h"
+#include "Codes/Levels/L086/Container/ViewController/HandOverrideControllers.h"
 #include "Codes/Levels/L086/Container/ViewController/VendingHandController.h"
 #include "Codes/Levels/L086/Container/ViewController/VendingMachineController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
@@ -519,6 +520,52 @@ TEST_F(L086ScenarioTest, TheHandMovesKeyByKeyWithinTheGridAndWithdrawsOnlyFromTw
     StepSeconds(2.0);
     EXPECT_NEAR(hand.transform().localPosition().y, keyY - VendingHandController::kWithdrawDepth, 0.05f);
     EXPECT_EQ(hand.keyCoordinate.Value(), (engine::Vector2{1, 1}));
+}
+
+// Who holds the noodle: Adam's bowl shows only while he holds it alone; Julia's hands pose for
+// good once she holds it and her bowl shows only while she walks with him. Her push keeps its
+// hit zone on for exactly 3 frames and ignores a second push while it runs.
+TEST_F(L086ScenarioTest, TheNoodleShowsInTheHandsThatHoldItAndThePushHitsForThreeFrames) {
+    Load();
+    auto& adamHand = Find<DefaultLeftHandOverrideController>();
+    auto& julia = Find<WithJuliaHandOverrideController>();
+    EXPECT_EQ(Adam().withJuliaHandOverride.get(), &julia);
+    auto shown = [](engine::Transform* bowl) { return bowl->gameObject().activeSelf(); };
+    User().Send<ChangeNoodleStateCommand>(ENoodleState::AdamHoldNoodle);
+    EXPECT_TRUE(shown(adamHand.noodleBowl.get()));
+    EXPECT_EQ(adamHand.leftHandUtilityBone->mode(), engine::SkeletonBoneLinkMode::Override);
+    User().Send<ChangeNoodleStateCommand>(ENoodleState::JuliaHoldNoodle);
+    EXPECT_FALSE(shown(adamHand.noodleBowl.get()));
+    EXPECT_EQ(adamHand.leftHandUtilityBone->mode(), engine::SkeletonBoneLinkMode::Follow);
+    EXPECT_EQ(julia.juliaLeftHandUtilityBone->mode(), engine::SkeletonBoneLinkMode::Override);
+    EXPECT_FALSE(shown(julia.noodleBowl.get()));
+    User().Send<ChangeWithJuliaCommand>(true);
+    EXPECT_TRUE(shown(julia.noodleBowl.get()));
+    StepSeconds(0.3);
+
+    int onFrames = 0;
+    Adam().PerformInteraction();
+    for (int i = 0; i < 30; ++i) {
+        e.step(1);
+        if (julia.noodleHitCollider->enabled()) ++onFrames;
+        // A second push in the middle of the first changes nothing.
+        if (i == 10) julia.DoNoodlePunch();
+    }
+    EXPECT_EQ(onFrames, 3);
+    EXPECT_FALSE(Adam().isJuliaPunching.Value());
+    StepSeconds(0.5);
+    EXPECT_TRUE(julia.canNoodlePunch);
+    onFrames = 0;
+    julia.DoNoodlePunch();
+    for (int i = 0; i < 60; ++i) {
+        e.step(1);
+        if (julia.noodleHitCollider->enabled()) ++onFrames;
+    }
+    EXPECT_EQ(onFrames, 3);
+    User().Send<ChangeWithJuliaCommand>(false);
+    EXPECT_FALSE(shown(julia.noodleBowl.get()));
+    EXPECT_EQ(julia.juliaRightHandUtilityBone->mode(), engine::SkeletonBoneLinkMode::Override);
+    EXPECT_TRUE(LinesWith("[Warning]").empty());
 }
 
 }  // namespace
