@@ -20,6 +20,7 @@
 #include "Codes/Levels/L086/Container/ViewController/VendingHandController.h"
 #include "Codes/Levels/L086/Container/ViewController/VendingMachineController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Levels/L086/Gameplay/ByPassers.h"
 #include "Codes/Levels/L086/Gameplay/VendingNoodles.h"
 #include "Codes/Levels/L086/Interaction/JuliaInteractable.h"
 #include "Codes/Levels/L086/Interaction/VendingInteractables.h"
@@ -366,6 +367,33 @@ WalkWayController& BuildWalkWay(engine::Transform* h) {
     return controller;
 }
 
+// The travellers: copies made past the hall's right end, between the floor's back and the walkway's
+// lane, walking left (carried while on the walkway), turning down off the floor's front (clear of the gate) between
+// x 1 and 6 and gone well below it.
+void BuildByPassers(engine::Transform* h) {
+    auto& generatorObject = Place("ByPasserGenerator", h, {0, 0, 0});
+    auto* g = &generatorObject.transform();
+    auto& generator = generatorObject.AddComponent<Gameplay::ByPasserGenerator>();
+    generator.byPasser = std::make_shared<engine::Prefab>("L086ByPasser", [](engine::GameObject& root) {
+        auto& body = root.AddComponent<engine::Rigidbody2D>();
+        body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+        Scenes::Templates::Trigger(root, {0.6f, 0.4f});
+        auto& movement = root.AddComponent<Gameplay::ByPasserMovement>();
+        movement.spineBaseController = L086Figure<UnitSpine>(root, "Bypasser_SkeletonData", "Bypasser_Male_Normal0", "Walk", -10);
+        movement.normalSpeed = {-0.06f, 0, 0};
+        movement.onBeltSpeed = {-0.05f, 0, 0};
+        movement.walkDownSpeed = {0, -0.06f, 0};
+    });
+    generator.spawnPointUp = &Place("SpawnPointUp", g, {kHallRightX + 3.0f, kFloorBack - 0.8f, 0}).transform();
+    generator.spawnPointDown = &Place("SpawnPointDown", g, {kHallRightX + 3.0f, kWalkWayAt.y, 0}).transform();
+    generator.endPointLeft = &Place("EndPointLeft", g, {1.0f, kFloorFront - 6.0f, 0}).transform();
+    generator.endPointRight = &Place("EndPointRight", g, {6.0f, kFloorFront - 6.0f, 0}).transform();
+    generator.enableColliderPoint = &Place("EnableColliderPoint", g, {kHallRightX, 0, 0}).transform();
+    generator.disableColliderPoint = &Place("DisableColliderPoint", g, {0, kFloorFront, 0}).transform();
+    generator.spawnDurationInterval = {4.0f, 9.0f};
+    generator.spawnDuration = 2.0f;
+}
+
 // ---- Julia and the screen her punch shakes
 
 void BuildJulia(engine::Transform* h) {
@@ -497,6 +525,7 @@ void BuildL086() {
     BuildTeleport(h);
     BuildJulia(h);
     BuildHallVending(h);
+    BuildByPassers(h);
     BuildPunchedScreen(h);
     BuildAdam(rig, flow);
 }
