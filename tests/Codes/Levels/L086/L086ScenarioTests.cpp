@@ -16,6 +16,7 @@
 #include "Codes/Levels/L086/Container/ViewController/VendingMachineController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Levels/L086/Container/WaitPlaneBoardingContainer.h"
+#include "Codes/Levels/L086/Gameplay/ByPassers.h"
 #include "Codes/Levels/L086/Gameplay/VendingNoodles.h"
 #include "Codes/Levels/L086/Interaction/VendingInteractables.h"
 #include "Codes/Levels/L086/Gameplay/PunchEffects.h"
@@ -566,6 +567,40 @@ TEST_F(L086ScenarioTest, TheNoodleShowsInTheHandsThatHoldItAndThePushHitsForThre
     EXPECT_FALSE(shown(julia.noodleBowl.get()));
     EXPECT_EQ(julia.juliaRightHandUtilityBone->mode(), engine::SkeletonBoneLinkMode::Override);
     EXPECT_TRUE(LinesWith("[Warning]").empty());
+}
+
+// A traveller's look: "Female" up to r = 0.5, "Male" above it, one of three each.
+TEST(L086ByPasser, TheLookIsFemaleUpToOneHalfAndMaleAbove) {
+    using Gameplay::ByPasserMovement;
+    EXPECT_EQ(ByPasserMovement::SkinFor(0.5f, 0), "Bypasser_Female_Normal0");
+    EXPECT_EQ(ByPasserMovement::SkinFor(0.0f, 1), "Bypasser_Female_Normal1");
+    EXPECT_EQ(ByPasserMovement::SkinFor(0.51f, 2), "Bypasser_Male_Normal2");
+}
+
+// A traveller walks in with its collider off, stands on the walkway and walks on after it, turns
+// down at its x and is gone below the end height.
+TEST_F(L086ScenarioTest, ATravellerStandsOnTheWalkwayAndLeavesDownwards) {
+    Load();
+    using State = Gameplay::ByPasserMovement::EByPasserState;
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<Gameplay::ByPasserMovement>() != nullptr; }, 12.0));
+    StepSeconds(0.1);
+    auto* walker = engine::FindObjectOfType<Gameplay::ByPasserMovement>();
+    ASSERT_TRUE(walker && walker->bodyCollider.get());
+    EXPECT_EQ(walker->moveState.Value(), State::Walk);
+    auto& way = *Find<WalkWayController>().gameObject().GetComponent<engine::Collider2D>();
+    walker->OnWalkWayEnter(way);
+    EXPECT_EQ(walker->moveState.Value(), State::OnBelt);
+    EXPECT_EQ(walker->currentSpeed, walker->onBeltSpeed);
+    walker->OnWalkWayExit(way);
+    EXPECT_EQ(walker->moveState.Value(), State::Walk);
+    engine::Ref<Gameplay::ByPasserMovement> ref(walker);
+    walker->transform().SetLocalPosition({walker->endPosition.x - 0.1f, walker->disableColliderPosition.y + 1.0f, 0});
+    e.step(1);
+    EXPECT_EQ(walker->moveState.Value(), State::WalkDown);
+    EXPECT_TRUE(walker->bodyCollider->enabled());
+    walker->transform().SetLocalPosition({walker->endPosition.x - 0.1f, walker->endPosition.y - 0.1f, 0});
+    e.step(2);
+    EXPECT_FALSE(ref.get());
 }
 
 }  // namespace
