@@ -164,6 +164,8 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L080/Container/ViewController/PhoneControllers.h"
 #include "Codes/Levels/L085/L085LevelFlow.h"
 #include "Codes/Levels/L087/Container/WaitingForBusContainer.h"
+#include "Codes/Levels/L086/Container/ViewController/VendingMachineController.h"
+#include "Codes/Levels/L086/L086LevelFlow.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -652,6 +654,33 @@ void BM_RenderL087FireSplit1280x720(benchmark::State& state) {
     TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL087FireSplit1280x720)->Unit(benchmark::kMillisecond);
+
+// L086 with the vending close-up open and the second cup knocking the first down: the hall in the
+// left panel, the machine, both cups falling, the slap bubble and the hand in the right one.
+void BM_RenderL086VendingCloseUp1280x720(benchmark::State& state) {
+    namespace L086 = Codes::Levels::L086;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    LoadLevel(e, "L086");
+    e.step(60 * 6);  // in "Interaction"
+    auto* flow = engine::FindObjectOfType<L086::L086LevelFlow>();
+    auto* machine = engine::FindObjectOfType<L086::Container::ViewController::VendingMachineController>();
+    if (!L086::Container::WaitPlaneBoardingContainer::LiveModel() || !flow || !machine) {
+        state.SkipWithError("L086 has no model, flow or vending machine");
+        return;
+    }
+    L086::Container::WaitPlaneBoardingContainerUser& user = *flow;
+    user.Send<L086::Container::Command::ChangeSplitScreenCommand>(true);
+    e.step(60 * 2 + 10);  // the close-up is open, the hand's input on
+    for (int digit : {2, 0, 5}) machine->InputNumber(digit);
+    machine->ConfirmPurchase();
+    e.step(60 * 4);  // the lower cup stuck, the machine taking codes again
+    for (int digit : {3, 0, 5}) machine->InputNumber(digit);
+    machine->ConfirmPurchase();
+    e.step(36);  // the upper cup falling onto the stuck one
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL086VendingCloseUp1280x720)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const char* scene :

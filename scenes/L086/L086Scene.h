@@ -38,5 +38,12 @@ inline constexpr float kFollowCameraY = 6.5f;
 // The panels: the close-up view's x while split and while one panel fills the frame.
 inline constexpr float kCloseUpSplitX = 7.0f, kCloseUpEndX = 40.0f;
 inline constexpr float kFocusNoodleY = 3.0f;
+// The vending machine in the hall, between Julia and the kiosk, and its close-up: the cups' shelf
+// heights, where the first cup sticks, where the second meets it and where both end, and the
+// number pad's key (0, 0) and the step between keys.
+inline constexpr engine::Vector3 kVendingAt{6.2f, -3.9f, 0};
+inline constexpr float kCloseUpUpperY = 3.6f, kCloseUpLowerY = 0.8f;
+inline constexpr float kCloseUpStuckY = -2.4f, kCloseUpHitY = -1.1f, kCloseUpFallY = -4.3f;
+inline constexpr engine::Vector3 kNumPadZero{1.2f, -1.6f, 0}, kNumPadStep{0.8f, 0.8f, 0};
 
 }  // namespace Scenes::L086

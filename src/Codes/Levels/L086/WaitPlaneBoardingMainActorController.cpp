@@ -21,6 +21,7 @@ using namespace Container::Command;
 
 void WaitPlaneBoardingMainActorController::InitActor() {
     BaseAdamMainActorController::InitActor();
+    withJuliaHandOverride = gameObject().GetComponentInChildren<Container::ViewController::WithJuliaHandOverrideController>(true);
     if (auto* input = GetInputController())
         input->RegisterCommand(static_cast<InputActors::IGameInputActor*>(static_cast<InputActors::IInputMoveActor*>(this)));
     SetInput(true);
@@ -173,9 +174,7 @@ void WaitPlaneBoardingMainActorController::PerformInteraction() {
     auto* model = LiveModel();
     if (!model || !model->IsWithJulia.Value()) return;
     if (model->NoodleState.Value() == ENoodleState::JuliaHoldNoodle) {
-        static bool warned = false;
-        if (!warned) D::Warning("L086: Julia's noodle push is not part of this build; the interaction does nothing");
-        warned = true;
+        if (auto* hands = withJuliaHandOverride.get()) hands->DoNoodlePunch();
         return;
     }
     if (auto* spine = withJuliaSpine.get()) {

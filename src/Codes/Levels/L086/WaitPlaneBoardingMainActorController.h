@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/L086/Container/ViewController/HandOverrideControllers.h"
+
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/Common/Characters/Base/BaseAdamMainActorController.h"
 #include "Codes/Levels/L086/Container/WaitPlaneBoardingContainer.h"
@@ -44,6 +46,8 @@ public:
     // Scene data.
     engine::Ref<engine::SkeletonAnimation> defaultSpine;
     engine::Ref<engine::SkeletonAnimation> withJuliaSpine;
+    // Found among Adam's child objects at set-up.
+    engine::Ref<Container::ViewController::WithJuliaHandOverrideController> withJuliaHandOverride;
     engine::Ref<engine::Collider2D> rightPunchCollider;
     engine::Ref<engine::Collider2D> leftPunchCollider;
     std::vector<engine::Ref<engine::Renderer>> defaultMeshRenderers;

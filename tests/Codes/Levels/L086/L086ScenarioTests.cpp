@@ -11,7 +11,14 @@
 #include <vector>
 
 #include "Codes/Levels/L086/Container/ViewController/GateControllers.h"
+#include "Codes/Levels/L086/Container/ViewController/HandOverrideControllers.h"
+#include "Codes/Levels/L086/Container/ViewController/VendingHandController.h"
+#include "Codes/Levels/L086/Container/ViewController/VendingMachineController.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Levels/L086/Container/WaitPlaneBoardingContainer.h"
+#include "Codes/Levels/L086/Gameplay/ByPassers.h"
+#include "Codes/Levels/L086/Gameplay/VendingNoodles.h"
+#include "Codes/Levels/L086/Interaction/VendingInteractables.h"
 #include "Codes/Levels/L086/Gameplay/PunchEffects.h"
 #include "Codes/Levels/L086/Interaction/JuliaInteractable.h"
 #include "Codes/Levels/L086/L086LevelFlow.h"
@@ -53,6 +60,12 @@ protected:
     Container::WaitPlaneBoardingContainerUser& User() { return BoardingFlow(); }
     WaitPlaneBoardingMainActorController& Adam() { return Find<WaitPlaneBoardingMainActorController>(); }
     CounterGroupController& Counter() { return Find<CounterGroupController>(); }
+    VendingMachineController& Machine() { return Find<VendingMachineController>(); }
+    // Types `code` on the machine and confirms it.
+    void Buy(const std::string& code) {
+        for (char digit : code) Machine().InputNumber(digit - '0');
+        Machine().ConfirmPurchase();
+    }
 };
 
 // The counted time stands still while the close-up or the follow camera is on and goes on from
@@ -289,6 +302,305 @@ TEST_F(L086ScenarioTest, ASecondVisitStartsFromAFreshModel) {
     EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::NoNoodle);
     EXPECT_EQ(Model().VendingState.Value(), EVendingState::Input);
     EXPECT_FALSE(Adam().withJuliaSpine->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Every confirmed code: the state it leads to, the display cleared at once, and the machine back
+// at "Input" with an empty display once the icon's 1.6 s are over.
+TEST_F(L086ScenarioTest, AConfirmedCodeShowsItsIconOrVendsAndClearsTheDisplay) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    struct Case {
+        const char* code;
+        EVendingState state;
+    };
+    for (const Case c : {Case{"", EVendingState::Invalid}, Case{"12", EVendingState::Invalid}, Case{"012", EVendingState::Invalid},
+                         Case{"350", EVendingState::Invalid}, Case{"100", EVendingState::Invalid}, Case{"101", EVendingState::Empty},
+                         Case{"304", EVendingState::Empty}, Case{"105", EVendingState::Empty}, Case{"306", EVendingState::Invalid},
+                         Case{"405", EVendingState::Invalid}}) {
+        SCOPED_TRACE(c.code);
+        Buy(c.code);
+        EXPECT_EQ(Model().VendingState.Value(), c.state);
+        EXPECT_EQ(Machine().inputCode.Value(), "");
+        EXPECT_EQ(Machine().numberText->text(), "");
+        // Keys do nothing while the icon shows.
+        Machine().InputNumber(1);
+        Machine().CancelPurchase();
+        EXPECT_EQ(Machine().inputCode.Value(), "");
+        EXPECT_TRUE(Model().IsSplitScreen.Value());
+        StepSeconds(1.5);
+        EXPECT_NE(Model().VendingState.Value(), EVendingState::Input);
+        StepSeconds(0.2);
+        EXPECT_EQ(Model().VendingState.Value(), EVendingState::Input);
+        EXPECT_TRUE(Machine().numberText->gameObject().activeSelf());
+        EXPECT_FALSE(Machine().invalidIcon->gameObject().activeSelf());
+        EXPECT_FALSE(Machine().emptyIcon->gameObject().activeSelf());
+    }
+    EXPECT_TRUE(Machine().vendedStates.empty());
+}
+
+// Only three digits are kept; Backspace on an empty display changes nothing; Cancel clears the
+// code and closes the close-up.
+TEST_F(L086ScenarioTest, TheDisplayKeepsThreeDigitsAndCancelClearsIt) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    Machine().BackspaceNumber();
+    EXPECT_EQ(Machine().inputCode.Value(), "");
+    for (int digit : {3, 0, 5, 4}) Machine().InputNumber(digit);
+    EXPECT_EQ(Machine().numberText->text(), "305");
+    Machine().BackspaceNumber();
+    EXPECT_EQ(Machine().numberText->text(), "30");
+    Machine().CancelPurchase();
+    EXPECT_EQ(Machine().numberText->text(), "");
+    EXPECT_FALSE(Model().IsSplitScreen.Value());
+}
+
+// "205" first: the lower cup sticks, "305" knocks it down; the close-up closes only after the
+// second, Adam holds the noodle, "L086_A1" follows 2 s later, once; both codes are then sold out.
+TEST_F(L086ScenarioTest, TheFirstCupSticksAndTheSecondKnocksItDown) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    auto& machine = Machine();
+    auto& upper = machine.upperNoodle->transform();
+    auto& lower = machine.lowerNoodle->transform();
+    Buy("205");
+    EXPECT_EQ(Model().VendingState.Value(), EVendingState::VendingLower);
+    // Keys do nothing while it vends.
+    Buy("305");
+    EXPECT_EQ(Model().VendingState.Value(), EVendingState::VendingLower);
+    ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
+    EXPECT_NEAR(lower.localPosition().y, machine.noodleStuckY, 1e-3);
+    EXPECT_FALSE(machine.lowerNoodle->normalNoodle->gameObject().activeSelf());
+    EXPECT_TRUE(machine.lowerNoodle->inclinedNoodle->gameObject().activeSelf());
+    EXPECT_TRUE(Model().IsSplitScreen.Value());
+    EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::NoNoodle);
+    auto& hall = Find<Interaction::VendingMachineInteractable>();
+    EXPECT_FALSE(hall.lowerNoodle->gameObject().activeSelf());
+    EXPECT_TRUE(hall.upperNoodle->gameObject().activeSelf());
+    EXPECT_TRUE(hall.droppedNoodle->gameObject().activeSelf());
+
+    Buy("205");
+    EXPECT_EQ(Model().VendingState.Value(), EVendingState::Empty);
+    ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 3.0));
+    Buy("305");
+    EXPECT_EQ(Model().VendingState.Value(), EVendingState::VendingUpper);
+    ASSERT_TRUE(StepUntil([&] { return !Model().IsSplitScreen.Value(); }, 8.0));
+    EXPECT_NEAR(upper.localPosition().y, machine.noodleHitY, 1e-3);
+    EXPECT_NEAR(lower.localPosition().y, machine.noodleFallY, 1e-3);
+    EXPECT_EQ(machine.upperNoodle->sortingGroup->sortingOrder(), 2);
+    EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::AdamHoldNoodle);
+    EXPECT_FALSE(hall.upperNoodle->gameObject().activeSelf());
+    EXPECT_EQ(machine.vendedStates, (std::vector<EVendingState>{EVendingState::VendingLower, EVendingState::VendingUpper}));
+    StepSeconds(1.9);
+    EXPECT_TRUE(LinesWith("Achievement: L086_A1 is unlocked!").empty());
+    StepSeconds(0.2);
+    EXPECT_EQ(LinesWith("Achievement: L086_A1 is unlocked!").size(), 1u);
+    EXPECT_TRUE(Unlocked("L086_A1"));
+    // Reopened: both codes are sold out and nothing more follows.
+    User().Send<ChangeSplitScreenCommand>(true);
+    for (const char* code : {"305", "205"}) {
+        Buy(code);
+        EXPECT_EQ(Model().VendingState.Value(), EVendingState::Empty);
+        ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 3.0));
+    }
+    StepSeconds(3.0);
+    EXPECT_EQ(LinesWith("Achievement: L086_A1 is unlocked!").size(), 1u);
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
+}
+
+// With Julia on his arm at the second vend, she holds the noodle.
+TEST_F(L086ScenarioTest, WithJuliaTheSecondCupGoesToHer) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    Buy("305");
+    ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
+    EXPECT_NEAR(Machine().upperNoodle->transform().localPosition().y, Machine().noodleStuckY, 1e-3);
+    User().Send<ChangeWithJuliaCommand>(true);
+    Buy("205");
+    ASSERT_TRUE(StepUntil([&] { return !Model().IsSplitScreen.Value(); }, 8.0));
+    EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::JuliaHoldNoodle);
+}
+
+// The vend's cups, pushers, bubble and the machine itself destroyed in the middle of a vend take
+// their tweens, callbacks and timers with them.
+TEST_F(L086ScenarioTest, AVendWhoseObjectsAreDestroyedStopsWithThem) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    Buy("305");
+    ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
+    Buy("205");
+    StepSeconds(0.42);
+    // The machine alone: the cups it moves live on, its own steps go with it.
+    engine::Destroy(Machine().gameObject());
+    StepSeconds(6.0);
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
+    EXPECT_TRUE(LinesWith("Achievement: L086_A1 is unlocked!").empty());
+    EXPECT_TRUE(Model().IsSplitScreen.Value());
+    EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::NoNoodle);
+}
+
+// A cup and the bubble destroyed in the middle of the fall take the vend with them.
+TEST_F(L086ScenarioTest, AVendWhoseCupIsDestroyedStopsWithIt) {
+    Load();
+    User().Send<ChangeSplitScreenCommand>(true);
+    Buy("305");
+    ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
+    Buy("205");
+    StepSeconds(0.42);
+    engine::Destroy(Machine().upperNoodle->gameObject());
+    engine::Destroy(Machine().slapBubble->gameObject());
+    StepSeconds(6.0);
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
+    EXPECT_TRUE(LinesWith("Achievement: L086_A1 is unlocked!").empty());
+    EXPECT_TRUE(Model().IsSplitScreen.Value());
+}
+
+// The hand: over key (1, 1) at the opening with its input on only 2 s later (also after a quick
+// reopening), one key a press (releases and the grid's edge change nothing), no tap while it
+// glides, and the withdraw on closing only from key (2, 0).
+TEST_F(L086ScenarioTest, TheHandMovesKeyByKeyWithinTheGridAndWithdrawsOnlyFromTwoZero) {
+    Load();
+    auto& hand = Find<VendingHandController>();
+    auto* input = hand.GetInputController();
+    ASSERT_TRUE(input);
+    User().Send<ChangeSplitScreenCommand>(true);
+    StepSeconds(1.0);
+    User().Send<ChangeSplitScreenCommand>(false);
+    User().Send<ChangeSplitScreenCommand>(true);
+    StepSeconds(1.9);
+    EXPECT_FALSE(input->IsInGameInputEnabled());
+    StepSeconds(0.2);
+    EXPECT_TRUE(input->IsInGameInputEnabled());
+    EXPECT_EQ(hand.keyCoordinate.Value(), (engine::Vector2{1, 1}));
+    struct Case {
+        const char* name;
+        void (VendingHandController::*press)(bool);
+        bool pressed;
+        engine::Vector2 from, to;
+    };
+    using H = VendingHandController;
+    for (const Case c : {Case{"left", &H::OnStartPerformLeft, true, {1, 1}, {0, 1}}, Case{"left at 0", &H::OnStartPerformLeft, true, {0, 1}, {0, 1}},
+                         Case{"right", &H::OnStartPerformRight, true, {1, 1}, {2, 1}}, Case{"right at 2", &H::OnStartPerformRight, true, {2, 1}, {2, 1}},
+                         Case{"up at 2", &H::OnStartPerformUp, true, {1, 2}, {1, 2}}, Case{"down at 0", &H::OnStartPerformDown, true, {1, 0}, {1, 0}},
+                         Case{"down released", &H::OnStartPerformDown, false, {1, 1}, {1, 1}}, Case{"up", &H::OnStartPerformUp, true, {1, 1}, {1, 2}}}) {
+        SCOPED_TRACE(c.name);
+        hand.keyCoordinate.SetValue(c.from);
+        StepSeconds(0.5);
+        (hand.*c.press)(c.pressed);
+        EXPECT_EQ(hand.keyCoordinate.Value(), c.to);
+    }
+    // A tap while gliding does nothing; once it rests it types.
+    hand.keyCoordinate.SetValue({1, 1});
+    StepSeconds(0.5);
+    hand.OnStartPerformUp(true);
+    hand.OnStartPerformInteraction(true);
+    StepSeconds(0.5);
+    EXPECT_EQ(Machine().inputCode.Value(), "");
+    hand.OnStartPerformInteraction(false);
+    StepSeconds(0.5);
+    EXPECT_EQ(Machine().inputCode.Value(), "");
+    hand.OnStartPerformInteraction(true);
+    StepSeconds(0.5);
+    EXPECT_EQ(Machine().inputCode.Value(), "2");
+    // Closed over key (1, 2): the hand stays.
+    const float restY = hand.transform().localPosition().y;
+    User().Send<ChangeSplitScreenCommand>(false);
+    EXPECT_FALSE(input->IsInGameInputEnabled());
+    StepSeconds(1.0);
+    EXPECT_NEAR(hand.transform().localPosition().y, restY, 1e-4);
+    // Closed over key (2, 0): it sinks by 40 over 2 s, then glides back over (1, 1).
+    User().Send<ChangeSplitScreenCommand>(true);
+    StepSeconds(2.1);
+    hand.keyCoordinate.SetValue({2, 0});
+    StepSeconds(0.5);
+    const float keyY = hand.transform().localPosition().y;
+    User().Send<ChangeSplitScreenCommand>(false);
+    StepSeconds(2.0);
+    EXPECT_NEAR(hand.transform().localPosition().y, keyY - VendingHandController::kWithdrawDepth, 0.05f);
+    EXPECT_EQ(hand.keyCoordinate.Value(), (engine::Vector2{1, 1}));
+}
+
+// Who holds the noodle: Adam's bowl shows only while he holds it alone; Julia's hands pose for
+// good once she holds it and her bowl shows only while she walks with him. Her push keeps its
+// hit zone on for exactly 3 frames and ignores a second push while it runs.
+TEST_F(L086ScenarioTest, TheNoodleShowsInTheHandsThatHoldItAndThePushHitsForThreeFrames) {
+    Load();
+    auto& adamHand = Find<DefaultLeftHandOverrideController>();
+    auto& julia = Find<WithJuliaHandOverrideController>();
+    EXPECT_EQ(Adam().withJuliaHandOverride.get(), &julia);
+    auto shown = [](engine::Transform* bowl) { return bowl->gameObject().activeSelf(); };
+    User().Send<ChangeNoodleStateCommand>(ENoodleState::AdamHoldNoodle);
+    EXPECT_TRUE(shown(adamHand.noodleBowl.get()));
+    EXPECT_EQ(adamHand.leftHandUtilityBone->mode(), engine::SkeletonBoneLinkMode::Override);
+    User().Send<ChangeNoodleStateCommand>(ENoodleState::JuliaHoldNoodle);
+    EXPECT_FALSE(shown(adamHand.noodleBowl.get()));
+    EXPECT_EQ(adamHand.leftHandUtilityBone->mode(), engine::SkeletonBoneLinkMode::Follow);
+    EXPECT_EQ(julia.juliaLeftHandUtilityBone->mode(), engine::SkeletonBoneLinkMode::Override);
+    EXPECT_FALSE(shown(julia.noodleBowl.get()));
+    User().Send<ChangeWithJuliaCommand>(true);
+    EXPECT_TRUE(shown(julia.noodleBowl.get()));
+    StepSeconds(0.3);
+
+    int onFrames = 0;
+    Adam().PerformInteraction();
+    for (int i = 0; i < 30; ++i) {
+        e.step(1);
+        if (julia.noodleHitCollider->enabled()) ++onFrames;
+        // A second push in the middle of the first changes nothing.
+        if (i == 10) julia.DoNoodlePunch();
+    }
+    EXPECT_EQ(onFrames, 3);
+    EXPECT_FALSE(Adam().isJuliaPunching.Value());
+    StepSeconds(0.5);
+    EXPECT_TRUE(julia.canNoodlePunch);
+    onFrames = 0;
+    julia.DoNoodlePunch();
+    for (int i = 0; i < 60; ++i) {
+        e.step(1);
+        if (julia.noodleHitCollider->enabled()) ++onFrames;
+    }
+    EXPECT_EQ(onFrames, 3);
+    User().Send<ChangeWithJuliaCommand>(false);
+    EXPECT_FALSE(shown(julia.noodleBowl.get()));
+    EXPECT_EQ(julia.juliaRightHandUtilityBone->mode(), engine::SkeletonBoneLinkMode::Override);
+    EXPECT_TRUE(LinesWith("[Warning]").empty());
+}
+
+// A traveller's look: "Female" up to r = 0.5, "Male" above it, one of three each.
+TEST(L086ByPasser, TheLookIsFemaleUpToOneHalfAndMaleAbove) {
+    using Gameplay::ByPasserMovement;
+    EXPECT_EQ(ByPasserMovement::SkinFor(0.5f, 0), "Bypasser_Female_Normal0");
+    EXPECT_EQ(ByPasserMovement::SkinFor(0.0f, 1), "Bypasser_Female_Normal1");
+    EXPECT_EQ(ByPasserMovement::SkinFor(0.51f, 2), "Bypasser_Male_Normal2");
+}
+
+// A traveller walks in with its collider off, stands on the walkway and walks on after it, turns
+// down at its x and is gone below the end height.
+TEST_F(L086ScenarioTest, ATravellerStandsOnTheWalkwayAndLeavesDownwards) {
+    Load();
+    using State = Gameplay::ByPasserMovement::EByPasserState;
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<Gameplay::ByPasserMovement>() != nullptr; }, 12.0));
+    StepSeconds(0.1);
+    auto* walker = engine::FindObjectOfType<Gameplay::ByPasserMovement>();
+    ASSERT_TRUE(walker && walker->bodyCollider.get());
+    EXPECT_EQ(walker->moveState.Value(), State::Walk);
+    auto& way = *Find<WalkWayController>().gameObject().GetComponent<engine::Collider2D>();
+    walker->OnWalkWayEnter(way);
+    EXPECT_EQ(walker->moveState.Value(), State::OnBelt);
+    EXPECT_EQ(walker->currentSpeed, walker->onBeltSpeed);
+    walker->OnWalkWayExit(way);
+    EXPECT_EQ(walker->moveState.Value(), State::Walk);
+    engine::Ref<Gameplay::ByPasserMovement> ref(walker);
+    walker->transform().SetLocalPosition({walker->endPosition.x - 0.1f, walker->disableColliderPosition.y + 1.0f, 0});
+    e.step(1);
+    EXPECT_EQ(walker->moveState.Value(), State::WalkDown);
+    EXPECT_TRUE(walker->bodyCollider->enabled());
+    walker->transform().SetLocalPosition({walker->endPosition.x - 0.1f, walker->endPosition.y - 0.1f, 0});
+    e.step(2);
+    EXPECT_FALSE(ref.get());
 }
 
 }  // namespace
