@@ -1,0 +1,204 @@
+// "L088": Adam waits outside the operating theatre while his father is in surgery. His seat is at
+// the left of the corridor, the theatre's double door with its window at the right. The surgery
+// clock runs 90 s of "Interaction"; then the door opens, the doctor walks out and speaks, the
+// screen fades to black and the level leaves.
+//
+// The flow's graph has no authored move after "Introduction": the flow triggers "Interaction"
+// (2 s) and "End" (the clock), the fade to black triggers "Exit".
+//
+// Layout: see scenes/L088/L088Scene.h.
+#include <string>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/L088/Container/ViewController/EkgController.h"
+#include "Codes/Levels/L088/Container/ViewController/EndingControllers.h"
+#include "Codes/Levels/L088/DadInHospitalMainActorController.h"
+#include "Codes/Levels/L088/L088LevelFlow.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenPath.h"
+#include "scenes/L088/L088Scene.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/MangaBubble.h"
+#include "scenes/Templates/PanelMask.h"
+#include "scenes/Templates/PlayerHand.h"
+#include "scenes/Templates/SkeletonFigure.h"
+#include "scenes/Templates/WalkSpot.h"
+
+namespace {
+
+using namespace Codes::Levels::L088;
+using namespace Codes::Levels::L088::Container::ViewController;
+using namespace Scenes::L088;
+using namespace Scenes::Templates::BuilderNames;
+namespace Layer = Brinvale::Constants;
+using AdamSpine = Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController;
+using DoctorSpine = Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController;
+
+constexpr const char* kBack = Layer::SortingLayerName::Background;
+constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
+constexpr const char* kFront = Layer::SortingLayerName::Front;
+constexpr int kRoomPanel = 1, kWindowPanel = 2;
+constexpr int kDoorOrder = 4, kDoctorOrder = 8, kAdamOrder = 12;
+
+engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
+                             int order, const char* layer = kBack) {
+    return PlainArea(name, parent, at, size, color, order, layer);
+}
+
+void BuildCorridor() {
+    auto& corridor = engine::GameObject::Create("Corridor");
+    auto* c = &corridor.transform();
+    Prop("l088_wall_pale_blue", c, {0, 4.0f, 0}, {40, 16}, Color(0.8f, 0.85f, 0.9f, 1), -40);
+    Prop("l088_wall_rail_grey", c, {0, -2.4f, 0}, {40, 0.3f}, Color(0.55f, 0.58f, 0.62f, 1), -39);
+    Prop("l088_floor_tiles", c, {0, -8.2f, 0}, {40, 9.2f}, Color(0.86f, 0.84f, 0.78f, 1), -39);
+    Prop("l088_sign_red_light", c, {7.0f, 4.6f, 0}, {4.0f, 1.0f}, Color(0.75f, 0.2f, 0.2f, 1), -37);
+    Label("TheatreSign", c, {7.0f, 4.6f, 0}, "OPERATING", 6.0f, {4.0f, 1.0f}, -36, Color(1, 0.95f, 0.9f, 1)).SetSortingLayerName(kBack);
+    // The seat: a row of three chairs by the wall.
+    for (int i = 0; i < 3; ++i) {
+        const float x = kSeatAt.x - 2.0f + 2.0f * static_cast<float>(i);
+        Prop("l088_seat_back_teal", c, {x, kSeatAt.y + 1.4f, 0}, {1.6f, 1.6f}, Color(0.25f, 0.5f, 0.55f, 1), -30);
+        Prop("l088_seat_cushion_teal", c, {x, kSeatAt.y + 0.4f, 0}, {1.7f, 0.5f}, Color(0.3f, 0.58f, 0.62f, 1), -29);
+    }
+    Scenes::Templates::FloorEdges(c, kCorridorLeft, kCorridorRight, kFloorFront, kFloorBack, Layer::LayerId::Default);
+}
+
+WhisperBubbleController& BuildWhisperBubble(const std::string& name, engine::Transform* parent, const Vector3& at) {
+    auto& bubble = Scenes::Templates::MangaBubble(name, parent, at, {2.6f, 1.2f}, 60,
+                                                  {.prefix = "l088_whisper", .ink = Color(0.15f, 0.15f, 0.2f, 1)});
+    auto& text = Label(name + "Text", bubble.InBubbleContainer(), {0, 0, 0}, "", 6.0f, {2.4f, 1.0f}, 62, Color(0.1f, 0.1f, 0.15f, 1));
+    auto& whisperObject = Place(name + "Whisper", parent, at);
+    auto& whisper = whisperObject.AddComponent<WhisperBubbleController>();
+    whisper.bubble = &bubble;
+    whisper.bubbleText = &text;
+    return whisper;
+}
+
+void BuildDoor() {
+    auto& doorObject = Place("EndingDoor", nullptr, kDoorAt);
+    auto* d = &doorObject.transform();
+    Prop("l088_doorway_dark", d, {0, 2.6f, 0}, {4.4f, 5.4f}, Color(0.25f, 0.28f, 0.3f, 1), kDoorOrder - 2, kMiddle);
+    auto& closed = Place("LeftClosedDoor", d, {-1.1f, 2.6f, 0});
+    Prop("l088_door_left_closed_green", &closed.transform(), {0, 0, 0}, {2.2f, 5.2f}, Color(0.45f, 0.62f, 0.55f, 1), kDoorOrder + 2, kMiddle);
+    Prop("l088_door_window_glass", &closed.transform(), {0, 1.2f, 0}, {1.0f, 1.0f}, Color(0.75f, 0.88f, 0.95f, 1), kDoorOrder + 3, kMiddle);
+    auto& opened = Place("LeftOpenedDoor", d, {-2.6f, 2.6f, 0});
+    Prop("l088_door_left_opened_green", &opened.transform(), {0, 0, 0}, {0.8f, 5.2f}, Color(0.4f, 0.56f, 0.5f, 1), kDoorOrder + 2, kMiddle);
+    auto& right = Place("RightDoor", d, {1.1f, 2.6f, 0});
+    Prop("l088_door_right_green", &right.transform(), {0, 0, 0}, {2.2f, 5.2f}, Color(0.45f, 0.62f, 0.55f, 1), kDoorOrder + 2, kMiddle);
+    Prop("l088_door_window_glass", &right.transform(), {0, 1.2f, 0}, {1.0f, 1.0f}, Color(0.75f, 0.88f, 0.95f, 1), kDoorOrder + 3, kMiddle);
+
+    auto& doctorObject = Place("Doctor", nullptr, kDoctorStart);
+    auto* doctor = Scenes::Templates::SkeletonFigure<DoctorSpine>(
+        doctorObject, {.level = "L088", .skeleton = "HospitalDoctor_SkeletonData", .skin = "HospitalDoctor", .sortingOrder = kDoctorOrder,
+                       .scale = 2.0f, .sortingLayer = kMiddle});
+    auto& ending = doorObject.AddComponent<EndingDoorController>();
+    ending.leftClosedDoor = &closed.transform();
+    ending.leftOpenedDoor = &opened.transform();
+    ending.doctorSpine = doctor;
+    if (doctor) {
+        // The figure's own object walks: the doctor's root follows it.
+        doctor->transform().SetParent(&doctorObject.transform(), false);
+    }
+    ending.doctorWalkTarget1 = &Place("DoctorWalkTarget1", nullptr, kDoctorTarget1).transform();
+    ending.doctorWalkTarget2 = &Place("DoctorWalkTarget2", nullptr, kDoctorTarget2).transform();
+    auto* bubbleParent = doctor ? &doctor->transform() : &doctorObject.transform();
+    ending.doctorBubble = &BuildWhisperBubble("DoctorBubble", bubbleParent, {-1.6f, 3.6f, 0});
+
+    auto& area = Area("NearDoorArea", nullptr, kNearDoorAreaAt, {5.0f, 3.0f});
+    area.gameObject().SetLayer(Layer::LayerId::Player);
+    area.gameObject().AddComponent<NearDoorAreaLocator>();
+}
+
+void BuildMonitor() {
+    auto& monitorObject = Place("HeartMonitor", nullptr, kMonitorAt);
+    Prop("l088_monitor_screen_dark", &monitorObject.transform(), {0, 0, 0}, {12.0f, 3.0f}, Color(0.05f, 0.1f, 0.08f, 0.85f), 700, kFront);
+    auto& ekg = monitorObject.AddComponent<EkgController>();
+    // Four traces, from the normal beat to the flat line: the peak falls with each.
+    const float peaks[4] = {1.2f, 0.8f, 0.4f, 0.0f};
+    for (int i = 0; i < 4; ++i) {
+        auto& pen = Place("EkgPen" + std::to_string(i), &monitorObject.transform(), {-5.5f, 0, 0});
+        auto& path = pen.AddComponent<engine::TweenPath>();
+        const Vector3 o = kMonitorAt;
+        const float p = peaks[i];
+        path.waypoints = {o + Vector3{-5.5f, 0, 0}, o + Vector3{-1.0f, 0, 0}, o + Vector3{-0.5f, p, 0},
+                          o + Vector3{0.0f, -p * 0.6f, 0}, o + Vector3{0.5f, 0, 0}, o + Vector3{5.5f, 0, 0}};
+        path.duration = 1.5f;
+        path.ease = engine::Ease::Linear;
+        path.autoKill = true;
+        auto& trail = pen.AddComponent<engine::TrailRenderer>();
+        trail.SetTime(1.0f);
+        trail.SetStartWidth(0.12f);
+        trail.SetEndWidth(0.12f);
+        trail.SetStartColor(Color(0.3f, 1.0f, 0.45f, 1));
+        trail.SetEndColor(Color(0.3f, 1.0f, 0.45f, 0));
+        trail.SetSortingLayerName(kFront);
+        trail.SetSortingOrder(702);
+        trail.SetEnabled(false);
+        ekg.paths.emplace_back(&path);
+        ekg.trailRenderers.emplace_back(&trail);
+    }
+}
+
+void BuildFade() {
+    auto& fadeObject = Place("FadeToBlack", nullptr, {0, 0, 0});
+    auto& filter = Prop("l088_fade_filter_black", &fadeObject.transform(), {0, 0, 0}, {60, 40}, Color(0, 0, 0, 0), 900, kFront);
+    auto& fade = fadeObject.AddComponent<FadeToBlackController>();
+    fade.filterRenderer = &filter;
+}
+
+DadInHospitalMainActorController& BuildAdam() {
+    auto& adam = Place("Adam", nullptr, kAdamStart);
+    auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
+    auto* spine = Scenes::Templates::SkeletonFigure<AdamSpine>(
+        adam, {.level = "L088", .skeleton = "AdamDadHospital_SkeletonData", .skin = DadInHospitalMainActorController::kFrontSkin,
+               .sortingOrder = kAdamOrder, .scale = 2.0f, .sortingLayer = kMiddle});
+    parts.mover.spineController = spine;
+    auto& shadow = Prop("l088_adam_shadow", &adam.transform(), {0, 0.05f, 0}, {1.2f, 0.3f}, Color(0, 0, 0, 0.3f), kAdamOrder - 1, kMiddle);
+    auto& punch = Place("AdamPunchPoint", &adam.transform(), {0, 0, 0});
+    auto& hanky = Prop("l088_handkerchief_white", &adam.transform(), {0.6f, 1.6f, 0}, {0.5f, 0.4f}, Color(0.97f, 0.97f, 1, 1), kAdamOrder + 1, kMiddle);
+    auto& actor = adam.AddComponent<DadInHospitalMainActorController>();
+    actor.inputController = &parts.input;
+    actor.moverController = &parts.mover;
+    actor.interactableActor = &parts.interactor;
+    actor.shadow = &shadow.transform();
+    actor.punchPoint = &punch.transform();
+    actor.handkerchiefRenderer = &hanky;
+    actor.nearDoorEndWalk = &Scenes::Templates::WalkSpot("NearDoorEndWalk", kEndWalkAt, {.speed = 4.0f});
+    return actor;
+}
+
+void BuildLevel() {
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
+
+    auto& flowObject = engine::GameObject::Create("L088LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = -1.0f});
+    auto& flow = flowObject.AddComponent<L088LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L088_A0", "L088_A1", "L088_A2", "L088_A3"});
+
+    auto rig = Scenes::Templates::AddLevelCameraRig(kCameraSize, Color(0.93f, 0.92f, 0.88f, 1));
+    rig.frame->width = 31.0f;
+    rig.frame->height = 17.0f;
+    rig.frame->tilt = 0.25f;
+    rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kRoomPanel);
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kWindowPanel);
+    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamCorridor", {0, 0, -10}, kCameraSize);
+    roomCam.SetPriority(10);
+
+    BuildCorridor();
+    BuildDoor();
+    BuildMonitor();
+    BuildFade();
+    BuildAdam();
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L088") { BuildLevel(); }

@@ -1,0 +1,25 @@
+#pragma once
+// The layout of "L088": the corridor outside the operating theatre, shared by the scene and its
+// tests.
+#include "engine/math/Vector3.h"
+
+namespace Scenes::L088 {
+
+inline constexpr float kCameraSize = 9.0f;
+inline constexpr float kCorridorLeft = -14.0f, kCorridorRight = 14.0f;
+inline constexpr float kFloorFront = -8.4f, kFloorBack = -3.6f;
+// Adam's seat at the left; where he stands when he rises from it.
+inline constexpr engine::Vector3 kSeatAt{-9.0f, -4.4f, 0};
+inline constexpr engine::Vector3 kAdamStart{-9.0f, -5.6f, 0};
+// The theatre's double door at the right, its window, the area in front of it and the end walk.
+inline constexpr engine::Vector3 kDoorAt{7.0f, -3.6f, 0};
+inline constexpr engine::Vector3 kNearDoorAreaAt{7.0f, -6.0f, 0};
+inline constexpr engine::Vector3 kEndWalkAt{5.4f, -5.0f, 0};
+// The doctor waits inside the left leaf; his two legs out of the theatre.
+inline constexpr engine::Vector3 kDoctorStart{6.2f, -3.8f, 0};
+inline constexpr engine::Vector3 kDoctorTarget1{6.2f, -5.8f, 0};
+inline constexpr engine::Vector3 kDoctorTarget2{2.0f, -5.8f, 0};
+// The heart monitor's trace across the upper middle of the view.
+inline constexpr engine::Vector3 kMonitorAt{0.0f, 3.0f, 0};
+
+}  // namespace Scenes::L088
