@@ -262,6 +262,9 @@ MOMENTS_LEVEL_SCENE("L089") {
     });
 
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.8f, 1));
+    rig.frame->width = 31.0f;
+    rig.frame->height = 17.0f;
+    rig.frame->tilt = 0.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
@@ -299,8 +302,10 @@ MOMENTS_LEVEL_SCENE("L089") {
     bowl.pepperFoodSprite = Scenes::Templates::Picture("l089_bowl_food_pepper", foodSize);
     auto& soupLook = Place("BowlSoup", &holder.transform(), {0, 0.6f, 0});
     bowl.soupSpriteRenderer = &Scenes::Templates::AddPicture(soupLook, "l089_bowl_soup_plain", soupSize, 202);
+    bowl.soupSpriteRenderer->SetSortingLayerName(kMiddle);
     auto& foodLook = Place("BowlFood", &holder.transform(), {0, 1.2f, 0});
     bowl.foodSpriteRenderer = &Scenes::Templates::AddPicture(foodLook, "l089_bowl_food_plain", foodSize, 203);
+    bowl.foodSpriteRenderer->SetSortingLayerName(kMiddle);
     bowl.spritesHolder = &holder.transform();
 
     // The three cameras, the master that keeps the model's one live and the zones that switch it.
