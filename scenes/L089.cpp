@@ -327,5 +327,15 @@ MOMENTS_LEVEL_SCENE("L089") {
     zone("VcamZoneLeft", -kZoneEdge - sideWidth / 2, sideWidth, EVcamState::Left);
     zone("VcamZoneMiddle", 0, 2 * kZoneEdge, EVcamState::Middle);
     zone("VcamZoneRight", kZoneEdge + sideWidth / 2, sideWidth, EVcamState::Right);
+    // Over the pot the view draws closer to the soup: the zone shows its one camera while the
+    // tongs are in it and none once they leave (its exit index lies past its list).
+    auto& potCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamPot", {0, -1.0f, -10}, 7.0f);
+    potCamera.SetPriority(20);
+    potCamera.gameObject().SetActive(false);
+    auto& potZone = Scenes::Templates::Area("VcamPotZone", k, {0, 2.0f, 0}, {2 * kPotHalfWidth, 6.0f});
+    auto& potTrigger = potZone.gameObject().AddComponent<VcamTrigger>();
+    potTrigger.Vcams.emplace_back(&potCamera);
+    potTrigger.vcamIndexEnter = 0;
+    potTrigger.vcamIndexExit = 1;
     flow.camTriggers.emplace_back(&soup.transform());
 }
