@@ -215,6 +215,8 @@ void BuildTower(engine::Transform* kitchen) {
 CookingMainActorController& BuildTongs(engine::Transform* kitchen) {
     auto& tongsObject = Place("Tongs", kitchen, kTongs);
     auto hand = Scenes::Templates::PlayerHand(tongsObject, {.tipRadius = 0.4f, .moveSpeed = 300.0f});
+    // The tip reaches between the arms' ends: what the tongs close on.
+    hand.tip.SetOffset({0, -kArmLength + 0.4f});
     tongsObject.AddComponent<TongsDetector>();
     Prop("l089_tongs_grip_steel", &tongsObject.transform(), {0, 0.2f, 0}, {2 * kArmGap + 0.4f, 0.5f}, 50, Color(0.6f, 0.62f, 0.66f, 1));
     auto& actor = tongsObject.AddComponent<CookingMainActorController>();
