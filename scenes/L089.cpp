@@ -12,6 +12,7 @@
 // Layout: see scenes/L089/L089Scene.h.
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/L089/Container/ViewController/ClippableItemController.h"
@@ -112,6 +113,12 @@ void BuildKitchen(engine::Transform* kitchen) {
     Block("PotWallRight", kitchen, {kPotHalfWidth + 0.25f, kPotFloor + wallHeight / 2 - 0.5f + 0.5f, 0}, {0.5f, wallHeight}, steel, 30, false);
     Block("PotFloor", kitchen, {0, kPotFloor - 0.25f, 0}, {2 * kPotHalfWidth + 1.0f, 0.5f}, steel, 30, false);
     Prop("l089_stove_front_black", kitchen, {0, kPotFloor - 1.5f, 0}, {2 * kPotHalfWidth + 1.0f, 2.5f}, 31, Color(0.15f, 0.15f, 0.17f, 1));
+    // The kitchen's walls and a ceiling under the hood keep the tongs' arms, and so the tongs, in
+    // the view of the camera that looks there.
+    for (const auto& [name, at, size] : {std::tuple{"WallLeft", Vector3{kKitchenLeft + 1.5f, 0, 0}, Vector2{1.0f, 30.0f}},
+                                         std::tuple{"WallRight", Vector3{kKitchenRight - 1.5f, 0, 0}, Vector2{1.0f, 30.0f}},
+                                         std::tuple{"Ceiling", Vector3{0, 7.6f, 0}, Vector2{64.0f, 1.0f}}})
+        Place(name, kitchen, at).AddComponent<engine::BoxCollider2D>().SetSize(size);
     Prop("l089_stove_flame_blue", kitchen, {0, kPotFloor - 0.75f, 0}, {2 * kPotHalfWidth - 1.0f, 0.3f}, 32, Color(0.3f, 0.5f, 1.0f, 1));
 }
 
@@ -288,7 +295,8 @@ MOMENTS_LEVEL_SCENE("L089") {
     // The ending view hangs under the level camera: a tablecloth over the whole view, shown at the
     // end; the finished bowl stands on it.
     auto& ending = Place("EndingView", &rig.camera->transform(), {0, 0, 10});
-    Prop("l089_tablecloth_blue", &ending.transform(), {0, 0, 0}, {34.0f, 20.0f}, 200, Color(0.55f, 0.7f, 0.85f, 1));
+    Prop("l089_tablecloth_blue", &ending.transform(), {0, -1.0f, 0}, {20.0f, 11.0f}, 200, Color(0.55f, 0.7f, 0.85f, 1));
+    Prop("l089_tablecloth_check_white", &ending.transform(), {0, -1.0f, 0}, {20.0f, 0.6f}, 200, Color(0.95f, 0.95f, 0.97f, 1));
     ending.SetActive(false);
     flow.endingCutscene = &ending.transform();
     auto& bowlObject = Place("FinishedBowl", &rig.camera->transform(), {0, -1.0f, 10});
