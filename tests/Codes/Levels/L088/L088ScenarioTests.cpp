@@ -109,10 +109,11 @@ TEST_F(L088ScenarioTest, StasisAtItsRequirementUnlocksOnceAndAReplayStartsFromAF
 TEST_F(L088ScenarioTest, ASecondHandOverToTheNextSceneIsIgnored) {
     Load();
     auto& flow = LevelFlow();
+    const size_t entries = Count("[State Machine Log] - enter Entry");
     flow.TransitToLevel();
     flow.TransitToLevel();
-    StepSeconds(0.5);
-    EXPECT_EQ(Count("LevelTransition: L088 goes on to"), 1u);
+    StepSeconds(3.0);
+    EXPECT_EQ(Count("[State Machine Log] - enter Entry") - entries, 1u) << "one next scene starts";
     EXPECT_EQ(Count("the level has already gone on to its next scene"), 1u);
 }
 
