@@ -297,10 +297,10 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     menu.lessonLineText = &line;
     strip.SetActive(false);
     menu.hidePosition = engine::Vector3(0, -1300, 0);
-    // Half-open, only the notebook's top margin (20 units) reaches above the bottom edge of the
-    // 720-unit canvas: the sticker lines (from 240 below the book's top) and the right-side
-    // options (from 55 below it) stay out of the frame, tilted as they are.
-    menu.showHalfPosition = engine::Vector3(0, -360 + 20 - kBookHeight / 2, 0);
+    // Half-open, only the notebook's top margin (10 units) reaches above the bottom edge of the
+    // 720-unit canvas: the first sticker slot (from 12 below the book's top), the sticker lines
+    // and the right-side options (from 55 below it) stay out of the frame, tilted as they are.
+    menu.showHalfPosition = engine::Vector3(0, -360 + 10 - kBookHeight / 2, 0);
     menu.showPosition = engine::Vector3(0, 0, 0);
     menu.hideRotation = engine::Vector3(0, 0, 8);
     menu.showHalfRotation = engine::Vector3(0, 0, 3);

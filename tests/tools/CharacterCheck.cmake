@@ -24,8 +24,8 @@ if(CASE STREQUAL "row_clip")
   set(expect "spine_tbspinecharacter.json: row 1 \\(id 10001\\): clip \"Jmup\" is not in skeleton \"Adam_SkeletonData\"")
 elseif(CASE STREQUAL "config_clip")
   replace_in(${WORK}/SpineCharacterConfigs.json "\"Walk_Back\"" "\"Walk_Backwards\"")
-  # The first skeleton that plays the configuration is named (two of them play "Back").
-  set(expect "SpineCharacterConfigs.json: entry 2 \\(\"Back\"\\): clip \"Walk_Backwards\" is not in skeleton \"Adam(Gym)?_SkeletonData\"")
+  # The first skeleton that plays the configuration is named (several of them play "Back").
+  set(expect "SpineCharacterConfigs.json: entry 2 \\(\"Back\"\\): clip \"Walk_Backwards\" is not in skeleton \"Adam[A-Za-z]*_SkeletonData\"")
 elseif(CASE STREQUAL "skeleton_path")
   replace_in(${WORK}/skeletons/MsAnderson_SkeletonData.json "\"bone\": \"head\"" "\"bone\": \"neck\"")
   set(expect "MsAnderson_SkeletonData.json: \\$\\.slots\\[[0-9]+\\]\\.bone: no bone named \"neck\"")
