@@ -487,8 +487,14 @@ TEST_F(L086ScenarioTest, AVendWhoseObjectsAreDestroyedStopsWithThem) {
     ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
     Buy("205");
     StepSeconds(0.42);
-    // The machine alone: the cups it moves live on, its own steps go with it.
-    engine::Destroy(Machine().gameObject());
+    // The machine alone: the cups it moves live on (taken out from under it, where the scene has
+    // them), its own steps go with it.
+    auto& machine = Machine();
+    for (engine::Component* part : std::initializer_list<engine::Component*>{machine.upperNoodle.get(), machine.lowerNoodle.get(), machine.upperPush.get(), machine.lowerPush.get(), machine.slapBubble.get()}) {
+        ASSERT_TRUE(part);
+        part->transform().SetParent(nullptr);
+    }
+    engine::Destroy(machine.gameObject());
     StepSeconds(6.0);
     EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
     EXPECT_TRUE(LinesWith("Achievement: L086_A1 is unlocked!").empty());
