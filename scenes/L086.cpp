@@ -181,7 +181,9 @@ void BuildCloseUp(engine::Transform* view) {
             key.SetLayer(Layer::LayerId::CloseUp);
             Scenes::Templates::Trigger(key, {0.7f, 0.7f});
             CloseUpArea("l086_closeup_key_cream", &key.transform(), {0, 0, 0}, {0.7f, 0.7f}, Color(0.95f, 0.93f, 0.86f, 1), -6);
-            Scenes::Templates::Label(std::string("NumPadKeyLabel") + labels[y][x], &key.transform(), {0, 0, -0.05f}, labels[y][x], 5.0f, {0.7f, 0.7f}, -5,
+            Scenes::Templates::Label(std::string("NumPadKeyLabel") + labels[y][x], &key.transform(), {0, 0, -0.05f}, labels[y][x],
+                                     // "OK" at the size of one digit would break onto two lines.
+                                     std::string_view(labels[y][x]).size() > 1 ? 3.4f : 5.0f, {0.7f, 0.7f}, -5,
                                      Color(0.15f, 0.15f, 0.18f, 1))
                 .SetSortingLayerName(Layer::SortingLayerName::Front);
             key.AddComponent<Interaction::VendingNumPadInteractable>().numPadType = keys[y][x];

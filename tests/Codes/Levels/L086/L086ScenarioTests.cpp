@@ -245,6 +245,35 @@ TEST_F(L086ScenarioTest, AFistsColliderLivesThroughAPhysicsStepAtAnyFrameRate) {
     engine::Application::SetTargetFrameRate(60);
 }
 
+// The same for Julia's noodle push: at 1000 frames a second its hit zone's 3 frames stretch until
+// a physics step has run with it on, wherever the push falls within a step.
+TEST_F(L086ScenarioTest, TheNoodleHitZoneLivesThroughAPhysicsStepAtAnyFrameRate) {
+    Load();
+    engine::Application::SetTargetFrameRate(1000);
+    auto& julia = Find<WithJuliaHandOverrideController>();
+    auto* hit = julia.noodleHitCollider.get();
+    ASSERT_TRUE(hit);
+    for (int offset = 0; offset < 24; ++offset) {
+        SCOPED_TRACE(offset);
+        e.step(1 + offset);
+        ASSERT_TRUE(julia.canNoodlePunch);
+        julia.DoNoodlePunch();
+        ASSERT_TRUE(StepUntil([&] { return hit->enabled(); }, 0.3));
+        bool steppedWhileOn = false;
+        for (int frame = 0; frame < 400 && hit->enabled(); ++frame) {
+            // A frame's physics steps run before its updates: on when the frame begins is on
+            // for them.
+            const float before = engine::Time::fixedTime();
+            e.step(1);
+            if (engine::Time::fixedTime() > before) steppedWhileOn = true;
+        }
+        EXPECT_TRUE(steppedWhileOn);
+        EXPECT_FALSE(hit->enabled());
+        ASSERT_TRUE(StepUntil([&] { return julia.canNoodlePunch; }, 1.0));
+    }
+    engine::Application::SetTargetFrameRate(60);
+}
+
 // The teleport: 1.5 s after the zone's walk ends Adam is placed at the point and walks 10 right
 // and 10 up; "L086_A2" at the walk's end, its line only for the first teleport.
 TEST_F(L086ScenarioTest, TheTeleportPlacesAdamLaterWalksHimInAndLogsItsUnlockOnce) {
@@ -411,6 +440,31 @@ TEST_F(L086ScenarioTest, TheFirstCupSticksAndTheSecondKnocksItDown) {
     EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
 }
 
+// The punch and the noodles when "L086_A0" and "L086_A1" are already held (an earlier visit
+// earned them): the effects play, and the log claims no new unlock.
+TEST_F(L086ScenarioTest, AchievementsAlreadyHeldLogNoNewUnlock) {
+    Load();
+    auto* achievements = Codes::Modules::AchievementSystem::AchievementManager::Instance();
+    ASSERT_TRUE(achievements->Unlock("L086_A0"));
+    ASSERT_TRUE(achievements->Unlock("L086_A1"));
+    auto& screen = Find<Gameplay::PunchedScreen>();
+    auto& fist = engine::GameObject::Create("TestFist");
+    fist.AddComponent<Gameplay::JuliaPunchDetector>();
+    screen.OnPunchEnter(Scenes::Templates::Trigger(fist, {0.5f, 0.5f}));
+    StepSeconds(0.5);
+    EXPECT_TRUE(screen.isPunched);
+    EXPECT_TRUE(LinesWith("Achievement: L086_A0 is unlocked!").empty());
+    User().Send<ChangeSplitScreenCommand>(true);
+    Buy("305");
+    ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
+    Buy("205");
+    ASSERT_TRUE(StepUntil([&] { return !Model().IsSplitScreen.Value(); }, 8.0));
+    StepSeconds(3.0);
+    EXPECT_EQ(Model().NoodleState.Value(), ENoodleState::AdamHoldNoodle);
+    EXPECT_TRUE(LinesWith("Achievement: L086_A1 is unlocked!").empty());
+    EXPECT_TRUE(Unlocked("L086_A1"));
+}
+
 // With Julia on his arm at the second vend, she holds the noodle.
 TEST_F(L086ScenarioTest, WithJuliaTheSecondCupGoesToHer) {
     Load();
@@ -433,8 +487,14 @@ TEST_F(L086ScenarioTest, AVendWhoseObjectsAreDestroyedStopsWithThem) {
     ASSERT_TRUE(StepUntil([&] { return Model().VendingState.Value() == EVendingState::Input; }, 6.0));
     Buy("205");
     StepSeconds(0.42);
-    // The machine alone: the cups it moves live on, its own steps go with it.
-    engine::Destroy(Machine().gameObject());
+    // The machine alone: the cups it moves live on (taken out from under it, where the scene has
+    // them), its own steps go with it.
+    auto& machine = Machine();
+    for (engine::Component* part : std::initializer_list<engine::Component*>{machine.upperNoodle.get(), machine.lowerNoodle.get(), machine.upperPush.get(), machine.lowerPush.get(), machine.slapBubble.get()}) {
+        ASSERT_TRUE(part);
+        part->transform().SetParent(nullptr);
+    }
+    engine::Destroy(machine.gameObject());
     StepSeconds(6.0);
     EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
     EXPECT_TRUE(LinesWith("Achievement: L086_A1 is unlocked!").empty());

@@ -34,9 +34,18 @@ void WithJuliaHandOverrideController::Start() {
 
 void WithJuliaHandOverrideController::Update() {
     if (hitFramesLeft_ <= 0) return;
-    if (--hitFramesLeft_ == 0) {
-        if (auto* hit = noodleHitCollider.get()) hit->SetEnabled(false);
+    if (hitFramesLeft_ > 1) {
+        --hitFramesLeft_;
+        return;
     }
+    // The last frame is held until a physics step has run with the zone on.
+    if (!hitSteppedWhileOn_) return;
+    hitFramesLeft_ = 0;
+    if (auto* hit = noodleHitCollider.get()) hit->SetEnabled(false);
+}
+
+void WithJuliaHandOverrideController::FixedUpdate() {
+    if (hitFramesLeft_ > 0) hitSteppedWhileOn_ = true;
 }
 
 void WithJuliaHandOverrideController::ApplyHandOverrides() {
@@ -76,6 +85,7 @@ void WithJuliaHandOverrideController::DoNoodlePunch() {
         RxTimerExtension::AttachRxTimer(*this, 0.1f, [this] {
             if (auto* hit = noodleHitCollider.get()) hit->SetEnabled(true);
             hitFramesLeft_ = kHitFrames;
+            hitSteppedWhileOn_ = false;
         });
     });
     if (left && right) {

@@ -50,14 +50,18 @@ public:
 
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
     void DoNoodlePunch();
     void OnNoodleStateChanged(ENoodleState state);
     void OnWithJuliaChanged(bool value);
     void ApplyHandOverrides();
 
 private:
-    // Frames the hit zone has left to stay on (0: off).
+    // Frames the hit zone has left to stay on (0: off once a physics step has seen it).
     int hitFramesLeft_ = 0;
+    // Whether a physics step has run since the hit zone came on: at a frame rate well above the
+    // physics rate its 3 frames alone could all fall between two steps and the push never hit.
+    bool hitSteppedWhileOn_ = false;
 };
 
 }  // namespace Codes::Levels::L086::Container::ViewController

@@ -177,7 +177,7 @@ void VendingMachineController::VendNoodle(bool isUpperNoodle) {
         auto* model = WaitPlaneBoardingContainer::LiveModel();
         const bool withJulia = model && model->IsWithJulia.Value();
         SendWhileLive(ChangeNoodleStateCommand(withJulia ? ENoodleState::JuliaHoldNoodle : ENoodleState::AdamHoldNoodle));
-        RxTimerExtension::AttachRxTimer(*this, kAchievementDelay, [] { Common::Kit::UnlockAchievement("L086_A1"); });
+        RxTimerExtension::AttachRxTimer(*this, kAchievementDelay, [] { Common::Kit::UnlockAchievement("L086_A1", {.onlyIfNew = true}); });
     });
 }
 
