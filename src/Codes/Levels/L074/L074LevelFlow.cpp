@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/physics/Physics2D.h"
+#include "Codes/Levels/Common/Utils/CollisionRows.h"
 #include "engine/scene/GameObject.h"
 
 namespace Codes::Levels::L074 {
@@ -14,15 +14,13 @@ void L074ShowCamera(engine::VirtualCamera* camera, bool on) {
 }
 }  // namespace
 
-std::array<int, 32> L074LevelFlow::CurrentCollisionMasks() {
-    std::array<int, 32> masks{};
-    for (int layer = 0; layer < 32; ++layer) masks[layer] = engine::Physics2D::GetLayerCollisionMask(layer);
-    return masks;
-}
+std::array<int, 32> L074LevelFlow::CurrentCollisionMasks() { return Common::Utils::CurrentCollisionRows(); }
 
 void L074LevelFlow::OnDestroy() {
+    // Only the pairs of the road's and the car's layers: the next level, built beside this one
+    // during the transition, may have set rows of its own by now.
     if (collisionMasksKept) {
-        for (int layer = 0; layer < 32; ++layer) engine::Physics2D::SetLayerCollisionMask(layer, collisionMasksBefore[layer]);
+        Common::Utils::PutBackOwnCollisionPairs(collisionMasksBefore, kOwnCollisionLayers);
         collisionMasksKept = false;
     }
     FlowMachine::LevelFlow<RoadsideMainActorController>::OnDestroy();

@@ -6,6 +6,7 @@
 // scene's L074EndRule once the crows of every line are cleared.
 #include <array>
 
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/L074/Container/RoadsideContainer.h"
 #include "Codes/Levels/L074/RoadsideMainActorController.h"
@@ -23,8 +24,11 @@ public:
     // Scene data.
     engine::Ref<engine::VirtualCamera> camMain, camCrowLevel1, camCrowLevel2, camCrowLevel3, camCrowLevelFinal;
 
-    // The physics collision rows as they were before the scene changed them; put back when the
-    // flow goes, so the road's and the car's rows do not reach the levels played after it.
+    // The physics collision rows as they were before the scene changed them; the pairs of the
+    // road's and the car's layers are put back when the flow goes, so they do not reach the
+    // levels played after it.
+    static constexpr std::array<int, 2> kOwnCollisionLayers{Brinvale::Constants::LayerId::OnlySelfAndWater,
+                                                           Brinvale::Constants::LayerId::TableTopStuffOnly};
     std::array<int, 32> collisionMasksBefore{};
     bool collisionMasksKept = false;
     static std::array<int, 32> CurrentCollisionMasks();

@@ -4,6 +4,7 @@
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/CinemachineExtension/NoiseGainTween.h"
+#include "Codes/Levels/Common/Utils/CollisionRows.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/async/Cancellation.h"
 #include "engine/camera/CameraPipeline.h"
@@ -21,20 +22,13 @@ using MorvLib::MVCContainer::ModelViewControllerExtension;
 namespace Event = Container::Event;
 namespace Cine = Common::CinemachineExtension;
 
-std::array<int, 32> L083LevelFlow::CurrentCollisionMasks() {
-    std::array<int, 32> masks{};
-    for (int layer = 0; layer < 32; ++layer) masks[layer] = engine::Physics2D::GetLayerCollisionMask(layer);
-    return masks;
-}
+std::array<int, 32> L083LevelFlow::CurrentCollisionMasks() { return Common::Utils::CurrentCollisionRows(); }
 
 void L083LevelFlow::OnDestroy() {
     // Only the pairs of the layers the scene set: the next level, built beside this one during
     // the transition, may have set rows of its own by now.
     if (collisionMasksKept) {
-        for (int layer : kOwnCollisionLayers) {
-            for (int other = 0; other < 32; ++other)
-                engine::Physics2D::IgnoreLayerCollision(layer, other, (collisionMasksBefore[layer] & (1 << other)) == 0);
-        }
+        Common::Utils::PutBackOwnCollisionPairs(collisionMasksBefore, kOwnCollisionLayers);
         collisionMasksKept = false;
     }
     FlowMachine::LevelFlow<WaitForScoldingMainActorController>::OnDestroy();

@@ -594,4 +594,20 @@ TEST_F(L074ScenarioTest, TheRoadsCollisionRowsGoWithTheLevel) {
               (before[Layer::OnlySelfAndWater] & (1 << Layer::Player)) == 0);
 }
 
+// During the transition the next level is built beside this one and may set rows of its own
+// before this one goes: only the pairs of the road's and the car's layers are put back.
+TEST_F(L074ScenarioTest, GoingPutsBackOnlyThePairsOfItsOwnLayers) {
+    using Layer = Brinvale::Constants::LayerId;
+    using engine::Physics2D;
+    const auto before = Find<L074LevelFlow>().collisionMasksBefore;
+    const bool nextLevelsPair = !Physics2D::GetIgnoreLayerCollision(Layer::Player, Layer::Interactables);
+    Physics2D::IgnoreLayerCollision(Layer::Player, Layer::Interactables, nextLevelsPair);
+    engine::Destroy(Find<L074LevelFlow>().gameObject());
+    StepSeconds(0.05);
+    EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(Layer::Player, Layer::Interactables), nextLevelsPair);
+    for (int layer : {Layer::OnlySelfAndWater, Layer::TableTopStuffOnly}) {
+        EXPECT_EQ(Physics2D::GetLayerCollisionMask(layer), before[layer]) << layer;
+    }
+}
+
 }  // namespace
