@@ -122,6 +122,26 @@ TEST_F(L086ScenarioTest, OneGroupAFrameAndEEndsTheLevelForGood) {
     EXPECT_EQ(counter.groupLetterRenderer->sprite(), counter.groupSpritePairs[4].boardingGroupSprite);
 }
 
+// "End" opens the gate's doors over one second, at an even pace, to their open places.
+TEST_F(L086ScenarioTest, TheDoorsOpenOverOneSecondFromTheEnd) {
+    Load();
+    auto& doors = Find<DoorGroupController>();
+    ASSERT_TRUE(doors.leftDoor.get() && doors.rightDoor.get());
+    const float left0 = doors.leftDoor->localPosition().x;
+    const float right0 = doors.rightDoor->localPosition().x;
+    ASSERT_GT(std::fabs(doors.leftDoorTargetX - left0), 0.1f);
+    auto& counter = Counter();
+    for (int i = 0; i < 4; ++i) counter.TickBoardingTimer(counter.timer + 0.01f);
+    ASSERT_TRUE(Flow()->IsInState("End"));
+    auto share = [](float from, float to, float now) { return (now - from) / (to - from); };
+    StepSeconds(0.5);
+    EXPECT_NEAR(share(left0, doors.leftDoorTargetX, doors.leftDoor->localPosition().x), 0.5f, 0.05f);
+    EXPECT_NEAR(share(right0, doors.rightDoorTargetX, doors.rightDoor->localPosition().x), 0.5f, 0.05f);
+    StepSeconds(0.55);
+    EXPECT_NEAR(doors.leftDoor->localPosition().x, doors.leftDoorTargetX, 1e-3f);
+    EXPECT_NEAR(doors.rightDoor->localPosition().x, doors.rightDoorTargetX, 1e-3f);
+}
+
 // The stripes: the copies evenly spaced from the left end (none at the right end), the template
 // hidden; a stripe passing the left end reappears at the right end's local x in the same step.
 TEST_F(L086ScenarioTest, TheWalkwayStripesAreSpacedFromTheLeftEndAndWrapToTheRightEnd) {
