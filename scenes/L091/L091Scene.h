@@ -1,0 +1,41 @@
+#pragma once
+// Places of the studio (world units; the camera's view is 32 x 18).
+//
+// Adam sits at the right of a long desk under the big screen that shows the New Year's square
+// with its countdown; the small props stand on the desk left of him. Past the desk's left edge a
+// gravity band drops what reaches it into the trash can below. The tracing desk lies apart, to the
+// right of the studio (x 60), seen only by the tracing camera: the reference sheets with their
+// zones, the three tracing sheets over them, and Adam's hand, which waits below the sheets.
+#include "engine/math/Vector3.h"
+
+namespace Scenes::L091 {
+
+inline constexpr float kDeskTop = -3.0f;
+inline constexpr float kDeskLeft = -6.0f;
+inline constexpr float kDeskRight = 12.0f;
+inline constexpr engine::Vector3 kAdam{6.5f, -2.6f, 0};
+inline constexpr engine::Vector3 kScreen{0.0f, 3.6f, 0};
+inline constexpr float kPropSize = 0.8f;
+inline constexpr float kPropY = kDeskTop + kPropSize / 2 + 0.05f;
+inline constexpr float kPropXs[4] = {-4.6f, -3.2f, -1.8f, -0.4f};
+inline constexpr engine::Vector3 kGravityBand{-8.0f, -1.5f, 0};
+inline constexpr engine::Vector3 kTrashCan{-8.6f, -7.0f, 0};
+inline constexpr engine::Vector3 kStudioCamera{0, 0, -10};
+inline constexpr engine::Vector3 kSleepingCamera{3.0f, -1.0f, -10};
+// The tracing desk.
+inline constexpr engine::Vector3 kTracingDesk{60.0f, 0, 0};
+inline constexpr engine::Vector3 kTracingCamera{60.0f, 0, -10};
+inline constexpr float kSheetWidth = 18.0f;
+inline constexpr float kSheetHeight = 12.0f;
+// The hand rests with its pen tip at the sheet's left (local to the desk) and waits below it.
+inline constexpr engine::Vector3 kHandEntry{-7.5f, 0, 0};
+inline constexpr engine::Vector3 kHandExit{-7.5f, -12.0f, 0};
+// The drawn zones lie in a row along +x from the tip's resting point.
+inline constexpr float kZoneFirstX = -6.5f;
+inline constexpr float kZoneStep = 1.0f;
+
+// The graph's authored moves.
+inline constexpr float kIntroductionTime = 3.0f;
+inline constexpr float kEndToExit = 3.0f;
+
+}  // namespace Scenes::L091
