@@ -155,7 +155,7 @@ void BuildProps(engine::Transform* studio) {
     Wall("StudioLeftWall", studio, {-12.5f, -3.0f, 0}, {0.5f, 12.0f});
 }
 
-AdamInStudioMainActorController& BuildAdam(engine::Transform* studio) {
+AdamInStudioMainActorController& BuildAdam(engine::Transform* studio, MinMaxFloat awakeRange) {
     auto& adam = Place("Adam", studio, kAdam);
     adam.SetLayer(Layer::LayerId::Player);
     auto& body = adam.AddComponent<engine::Rigidbody2D>();
@@ -171,6 +171,7 @@ AdamInStudioMainActorController& BuildAdam(engine::Transform* studio) {
     auto& actor = adam.AddComponent<AdamInStudioMainActorController>();
     actor.moverController = &mover;
     actor.inputController = &input;
+    actor.awakeRange = awakeRange;
     return actor;
 }
 
@@ -372,9 +373,8 @@ void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& ri
     flow.lockTracingCam = &cam;
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L091") {
+// The level, with Adam staying awake for a time drawn from `awakeRange`.
+void BuildL091(MinMaxFloat awakeRange) {
     auto& flowObject = engine::GameObject::Create("L091LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionTime, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L091LevelFlow>();
@@ -392,7 +392,7 @@ MOMENTS_LEVEL_SCENE("L091") {
     BuildStudio(st);
     BuildScreen(st);
     BuildProps(st);
-    BuildAdam(st);
+    BuildAdam(st, awakeRange);
 
     // The studio's cameras: the overview (always there), Adam asleep (2 s into the introduction)
     // and the awake view, which leads while he is not dozing.
@@ -407,3 +407,9 @@ MOMENTS_LEVEL_SCENE("L091") {
     flow.awakeCam = &awake;
     BuildTracingDesk(flow, rig);
 }
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L091") { BuildL091({10.0f, 18.0f}); }
+// Adam stays awake 40 s at a time: the routes that trace all three pictures in one waking.
+MOMENTS_LEVEL_VARIANT("L091LongAwake", "L091") { BuildL091({40.0f, 40.0f}); }
