@@ -69,8 +69,8 @@ engine::GameObject& Wall(const std::string& name, engine::Transform* parent, con
 }
 
 void BuildStudio(engine::Transform* studio) {
-    Prop("l091_studio_wall_grey", studio, {0, 2.0f, 0}, {40.0f, 16.0f}, -60, Color(0.82f, 0.8f, 0.78f, 1), kBack);
-    Prop("l091_studio_floor_wood", studio, {0, -7.5f, 0}, {40.0f, 5.0f}, -59, Color(0.55f, 0.42f, 0.3f, 1), kBack);
+    Prop("l091_studio_wall_grey", studio, {0, 4.0f, 0}, {60.0f, 24.0f}, -60, Color(0.72f, 0.74f, 0.78f, 1), kBack);
+    Prop("l091_studio_floor_wood", studio, {0, -9.0f, 0}, {60.0f, 8.0f}, -59, Color(0.55f, 0.42f, 0.3f, 1), kBack);
     // The desk: its top and its front; the props stand on the top.
     Prop("l091_desk_top_walnut", studio, {(kDeskLeft + kDeskRight) / 2, kDeskTop - 0.15f, 0}, {kDeskRight - kDeskLeft, 0.3f}, -20,
          Color(0.45f, 0.3f, 0.18f, 1));
@@ -87,28 +87,30 @@ void BuildStudio(engine::Transform* studio) {
 CountdownController& BuildScreen(engine::Transform* studio) {
     auto& screen = Place("BigScreen", studio, kScreen);
     auto* s = &screen.transform();
-    Prop("l091_screen_bezel_black", s, {0, 0, 0}, {15.0f, 7.4f}, -40, Color(0.08f, 0.08f, 0.1f, 1), kBack);
+    Prop("l091_screen_bezel_black", s, {0, 0, 0}, {14.0f, 6.6f}, -40, Color(0.08f, 0.08f, 0.1f, 1), kBack);
     auto& square = Place("NewYearSquare", s, {0, 0, 0});
-    Prop("l091_square_night_sky", &square.transform(), {0, 0, 0}, {14.4f, 6.8f}, -39, Color(0.12f, 0.16f, 0.35f, 1), kBack);
-    auto& banner = Place("SquareBanner", &square.transform(), {0, 4.0f, 0});
+    Prop("l091_square_night_sky", &square.transform(), {0, 0, 0}, {13.4f, 6.0f}, -39, Color(0.12f, 0.16f, 0.35f, 1), kBack);
+    auto& banner = Place("SquareBanner", &square.transform(), {0, 2.6f, 0});
     Prop("l091_square_banner_gold", &banner.transform(), {0, 0, 0}, {8.0f, 0.8f}, -37, Color(0.95f, 0.78f, 0.25f, 1), kBack);
     auto idle = Clip("Waiting", 1.0f, true);
-    idle->SetCurve("SquareBanner", P::LocalPositionY, {{0, 4.0f}, {1, 4.0f}});
+    idle->SetCurve("SquareBanner", P::LocalPositionY, {{0, 2.6f}, {1, 2.6f}});
     auto cheer = Clip("NewYear", 0.6f, false);
-    cheer->SetCurve("SquareBanner", P::LocalPositionY, {{0, 4.0f}, {0.6f, 2.6f}});
+    cheer->SetCurve("SquareBanner", P::LocalPositionY, {{0, 2.6f}, {0.6f, 1.9f}});
     auto& squareAnimator = square.AddComponent<engine::Animator>();
     squareAnimator.SetController(Scenes::Templates::TriggeredStates("L091Square", {idle, cheer}, {{"NewYear", "NewYear"}}));
     // The crowd at the bottom of the picture.
-    auto& crowd = Place("ExcitedCrowd", &square.transform(), {0, -2.9f, 0});
+    auto& crowd = Place("ExcitedCrowd", &square.transform(), {0, -2.5f, 0});
     const Color heads[] = {Color(0.95f, 0.75f, 0.6f, 1), Color(0.7f, 0.5f, 0.35f, 1), Color(0.9f, 0.65f, 0.5f, 1)};
     for (int i = 0; i < 13; ++i)
         Prop("l091_crowd_head", &crowd.transform(), {-6.0f + i * 1.0f, (i % 2) * 0.2f, 0}, {0.6f, 0.6f}, -36, heads[i % 3], kBack);
     auto& crowdFloat = crowd.AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
     crowdFloat.floatIntensity = {0, 0.25f, 0};
     crowdFloat.floatFrequency = 12.0f;
-    auto& digits = Scenes::Templates::Label("CountdownText", s, {0, 0.7f, -0.01f}, "60", 60.0f, {10.0f, 3.6f}, -35, Color(1, 1, 1, 1));
-    auto& closing = Scenes::Templates::Label("NewYearText", s, {0, -1.6f, -0.01f}, "Happy New Year!", 22.0f, {13.0f, 1.4f}, -35,
+    auto& digits = Scenes::Templates::Label("CountdownText", s, {0, 0.5f, -0.01f}, "60", 36.0f, {8.0f, 2.6f}, -35, Color(1, 1, 1, 1));
+    digits.SetSortingLayerName(kBack);
+    auto& closing = Scenes::Templates::Label("NewYearText", s, {0, -1.3f, -0.01f}, "Happy New Year!", 14.0f, {12.0f, 1.0f}, -35,
                                              Color(1.0f, 0.85f, 0.3f, 1));
+    closing.SetSortingLayerName(kBack);
     auto& countdown = screen.AddComponent<CountdownController>();
     countdown.countdownText = &digits;
     countdown.newYearText = &closing;
@@ -163,10 +165,10 @@ AdamInStudioMainActorController& BuildAdam(engine::Transform* studio, MinMaxFloa
     auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
     mover.rb2d = &body;
-    Prop("l091_adam_chair_black", studio, {kAdam.x + 0.2f, kAdam.y - 1.2f, 0}, {2.2f, 2.4f}, 25, Color(0.15f, 0.15f, 0.18f, 1));
+    Prop("l091_adam_chair_black", studio, {kAdam.x + 0.2f, kAdam.y + 0.2f, 0}, {2.4f, 3.0f}, -27, Color(0.15f, 0.15f, 0.18f, 1));
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
-        adam, {.level = "L091", .skeleton = "AdamStudio_SkeletonData", .skin = "Adam_Teen_Default", .sortingOrder = 30, .scale = 2.6f,
-               .at = {0, -1.4f, 0}, .clip = "Asleep", .configKey = "Default"});
+        adam, {.level = "L091", .skeleton = "AdamStudio_SkeletonData", .skin = "Adam_Teen_Default", .sortingOrder = -25, .scale = 3.4f,
+               .at = {0, -2.2f, 0}, .clip = "Asleep", .configKey = "Default", .sortingLayer = kMiddle});
     mover.spineController = spine;
     auto& actor = adam.AddComponent<AdamInStudioMainActorController>();
     actor.moverController = &mover;

@@ -14,7 +14,7 @@ inline constexpr float kDeskTop = -3.0f;
 inline constexpr float kDeskLeft = -6.0f;
 inline constexpr float kDeskRight = 12.0f;
 inline constexpr engine::Vector3 kAdam{6.5f, -2.6f, 0};
-inline constexpr engine::Vector3 kScreen{0.0f, 3.6f, 0};
+inline constexpr engine::Vector3 kScreen{2.5f, 1.25f, 0};
 inline constexpr float kPropSize = 0.8f;
 inline constexpr float kPropY = kDeskTop + kPropSize / 2 + 0.05f;
 inline constexpr float kPropXs[4] = {-4.6f, -3.2f, -1.8f, -0.4f};
