@@ -3,6 +3,7 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
+#include "MorvLib/Types/MinMaxExtensions.h"
 #include "engine/core/Random.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
@@ -17,8 +18,6 @@ namespace tween = engine::tween;
 using MorvLib::MVCContainer::Listen;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace InputActors = Modules::InputSystem::Actor::Base;
-
-float MinMaxFloat::RandomInRange() const { return engine::Random::Range(Min, Max); }
 
 EAdamState AdamInStudioMainActorController::State() const {
     auto* model = Container::WaitInStudioContainer::LiveModel();
@@ -139,7 +138,7 @@ void AdamInStudioMainActorController::OnAdamStateChanged(EAdamState adamState) {
 void AdamInStudioMainActorController::PlayAsleep() { Play(kAsleep, sleepingTimeScale); }
 
 void AdamInStudioMainActorController::StartAwakeTimers() {
-    const float t = awakeRange.RandomInRange();
+    const float t = MorvLib::Types::MinMaxExtensions::RandomInRange(awakeRange);
     RxTimerExtension::AttachRxTimer(*this, t - sleepWarningTime, [this] { SendWarningBlink(); });
     awakeTimer = RxTimerExtension::AttachRxTimer(*this, t, [this] { FallAsleep(); });
     hasAwakeTimer = true;

@@ -17,16 +17,12 @@
 #include "Codes/Levels/L091/Container/WaitInStudioContainer.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "MorvLib/Types/MinMax.h"
 #include "engine/math/Vector3.h"
 
 namespace Codes::Levels::L091 {
 
-struct MinMaxFloat {
-    float Min = 0.0f;
-    float Max = 0.0f;
-    // A value drawn from [Min, Max] (both ends included).
-    float RandomInRange() const;
-};
+using MorvLib::Types::MinMaxFloat;
 
 class AdamInStudioMainActorController : public Common::Characters::Base::BaseAdamMainActorController,
                                         public virtual Modules::InputSystem::Actor::Base::IInputPressUpActor,

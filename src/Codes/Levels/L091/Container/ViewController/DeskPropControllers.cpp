@@ -4,6 +4,7 @@
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "MorvLib/MVCContainer/Listen.h"
+#include "MorvLib/Types/MinMaxExtensions.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
 #include "engine/rx/ObservableTriggers.h"
@@ -25,7 +26,7 @@ void ShakePropController::OnInteractionEnter() {
 }
 
 engine::Vector2 ShakePropController::GetShakeForce(engine::Vector2 direction, float m) const {
-    const float degrees = std::atan2(direction.y, direction.x) * 180.0f / engine::Mathf::PI + degreeVariance.RandomInRange();
+    const float degrees = std::atan2(direction.y, direction.x) * 180.0f / engine::Mathf::PI + MorvLib::Types::MinMaxExtensions::RandomInRange(degreeVariance);
     const float radians = degrees * engine::Mathf::PI / 180.0f;
     return {std::cos(radians) * m, std::sin(radians) * m};
 }
@@ -34,7 +35,7 @@ void ShakePropController::OnShake(const Event::NotifyShakeArgs& e) {
     if (disableShake) return;
     auto* body = rb2d.get();
     if (!body || !body->simulated()) return;
-    float m = forceMagnitude.RandomInRange();
+    float m = MorvLib::Types::MinMaxExtensions::RandomInRange(forceMagnitude);
     if (e.Direction.x < -std::fabs(e.Direction.y)) m *= intoDeskMultiplier;
     body->AddForce(GetShakeForce(e.Direction, m), engine::ForceMode2D::Impulse);
 }
@@ -47,7 +48,7 @@ void ShakePropController::OnAdamStateChanged(EAdamState adamState) {
 void ShakePropController::ShakeMajor() {
     auto* body = rb2d.get();
     if (!body || !body->simulated()) return;
-    const float m = majorMultiplier * forceMagnitude.RandomInRange();
+    const float m = majorMultiplier * MorvLib::Types::MinMaxExtensions::RandomInRange(forceMagnitude);
     const float radians = engine::Random::Range(0.0f, 360.0f) * engine::Mathf::PI / 180.0f;
     body->AddForce({std::cos(radians) * m, std::sin(radians) * m}, engine::ForceMode2D::Impulse);
 }

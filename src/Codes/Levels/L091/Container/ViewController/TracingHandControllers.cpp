@@ -5,6 +5,7 @@
 
 #include "MorvLib/Core/Base/FluentExtension/Standard/ListExtensions.h"
 #include "MorvLib/MVCContainer/Listen.h"
+#include "MorvLib/Types/MinMaxExtensions.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Shader.h"
@@ -145,7 +146,7 @@ void AdamTracingController::TiltWithPosition() {
     const float x = pivot->position().x;
     float t = 1.0f - (x - autoRotateXRange.Min) / (autoRotateXRange.Max - autoRotateXRange.Min);
     t = std::clamp(t, 0.0f, 1.0f);
-    const float angle = autoRotationRange.Min + (autoRotationRange.Max - autoRotationRange.Min) * t;
+    const float angle = MorvLib::Types::MinMaxExtensions::Lerp(autoRotationRange, t);
     auto e = pivot->localEulerAngles();
     if (std::fabs(e.z - angle) > 1e-4f) pivot->SetLocalEulerAngles({e.x, e.y, angle});
 }
