@@ -223,9 +223,9 @@ Sheet BuildSheet(engine::Transform* sheets, engine::Transform* targets, engine::
     avoid("AvoidMinor", {0, 3.8f, 0}, EZoneType::ShouldAvoidMinor, Color(0.95f, 0.6f, 0.2f, 1));
     avoid("AvoidMajor", {0, -3.8f, 0}, EZoneType::ShouldAvoidMajor, Color(0.9f, 0.2f, 0.2f, 1));
     // The tracing sheet, off to the right until the animator lays it.
-    auto& sheet = Place(name + "Sheet", sheets, {kSheetWidth + 4.0f, 0, 0});
+    auto& sheet = Place(name + "Sheet", sheets, {kSheetWidth + 16.0f, 0, 0});
     auto& surface = Place(name + "SheetPaper", &sheet.transform(), {0, 0, -0.01f});
-    constexpr int kW = 180, kH = 120;
+    constexpr int kW = 720, kH = 480;
     auto sprite = engine::Sprite::Create(Scenes::Templates::PaintedPicture(("l091_" + name + "_tracing_paper").c_str(), kW, kH, InkColor),
                                          {0, 0, kW, kH}, {0.5f, 0.5f}, kW / kSheetWidth);
     auto& renderer = surface.AddComponent<engine::SpriteRenderer>();
@@ -288,7 +288,7 @@ void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& ri
     auto heart = BuildSheet(&sheets.transform(), &targets.transform(), rig.camera, "Heart", EPattern::Heart, Color(0.95f, 0.35f, 0.45f, 1),
                             Outline(EPattern::Heart));
     // The paper animator lays, takes away and replaces the sheets (clip lengths as the game's).
-    const float off = kSheetWidth + 4.0f, away = -(kSheetWidth + 6.0f);
+    const float off = kSheetWidth + 16.0f, away = -(kSheetWidth + 16.0f);
     auto rest = Clip("Rest", 1.0f, true);
     auto start = SheetClip("StartGame", 2.8f, {{"BearSheet", off, 0}});
     auto completeBear = SheetClip("CompleteBearTrace", 4.8f, {{"BearSheet", 0, away}, {"ButterflySheet", off, 0}});
@@ -326,8 +326,6 @@ void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& ri
     Prop("l091_hand_sleeve_blue", &elbow.transform(), {0, 2.6f, 0}, {1.4f, 5.4f}, 70, Color(0.3f, 0.4f, 0.65f, 1), kMiddle);
     Prop("l091_hand_skin", &elbow.transform(), {0, 5.5f, 0}, {1.1f, 1.0f}, 71, Color(0.95f, 0.78f, 0.65f, 1), kMiddle);
     auto& tip = Place("PenTip", &hand.transform(), {0, 0, 0});
-    auto& tipBody = tip.AddComponent<engine::Rigidbody2D>();
-    tipBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& tipTrigger = tip.AddComponent<engine::CircleCollider2D>();
     tipTrigger.SetRadius(0.25f);
     tipTrigger.SetIsTrigger(true);
