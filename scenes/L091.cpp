@@ -70,7 +70,7 @@ engine::GameObject& Wall(const std::string& name, engine::Transform* parent, con
 
 void BuildStudio(engine::Transform* studio) {
     Prop("l091_studio_wall_grey", studio, {0, 4.0f, 0}, {60.0f, 24.0f}, -60, Color(0.72f, 0.74f, 0.78f, 1), kBack);
-    Prop("l091_studio_floor_wood", studio, {0, -9.0f, 0}, {60.0f, 8.0f}, -59, Color(0.55f, 0.42f, 0.3f, 1), kBack);
+    Prop("l091_studio_floor_wood", studio, {0, -9.0f, 0}, {60.0f, 8.0f}, -59, Color(0.78f, 0.66f, 0.5f, 1), kBack);
     // The desk: its top and its front; the props stand on the top.
     Prop("l091_desk_top_walnut", studio, {(kDeskLeft + kDeskRight) / 2, kDeskTop - 0.15f, 0}, {kDeskRight - kDeskLeft, 0.3f}, -20,
          Color(0.45f, 0.3f, 0.18f, 1));
@@ -275,7 +275,7 @@ std::vector<Vector2> Outline(EPattern pattern) {
 void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     auto& desk = Place("TracingDesk", nullptr, kTracingDesk);
     auto* d = &desk.transform();
-    Prop("l091_tracing_desk_wood", d, {0, 0, 0}, {30.0f, 18.0f}, 50, Color(0.62f, 0.48f, 0.32f, 1), kMiddle);
+    Prop("l091_tracing_desk_wood", d, {0, 0, 0}, {30.0f, 18.0f}, 50, Color(0.8f, 0.68f, 0.52f, 1), kMiddle);
     Prop("l091_reference_sheet_navy", d, {0, 0, 0}, {kSheetWidth, kSheetHeight}, 60, kInk, kMiddle);
     auto& area = Scenes::Templates::Area("PaperDrawZone", d, {0, 0, 0}, {kSheetWidth, kSheetHeight});
     area.gameObject().AddComponent<PaperDrawZoneLocator>();
