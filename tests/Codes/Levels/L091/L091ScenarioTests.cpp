@@ -286,6 +286,65 @@ TEST_F(L091ScenarioTest, ASecondVisitStartsFromAFreshModel) {
     EXPECT_EQ(GameState(), ETracingGameState::Inactive);
 }
 
+// The sheet's paint layer as a grey picture (white where the pen went), and how much is painted.
+double WriteSheet(TracingPaperController& paper, const std::string& file) {
+    auto texture = paper.scratchManager->canvas->GetScratchTexture();
+    if (!texture) return -1;
+    const int w = texture->width(), h = texture->height();
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(w) * h);
+    double painted = 0;
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const float v = texture->GetPixel(x, y).r;
+            painted += v > 0.5f ? 1 : 0;
+            bytes.push_back(static_cast<char>(v <= 0 ? 0 : v >= 1 ? 255 : static_cast<int>(v * 255)));
+        }
+    std::ofstream out(file, std::ios::binary);
+    out << "P5\n" << w << " " << h << "\n255\n" << bytes;
+    return painted / (static_cast<double>(w) * h);
+}
+
+TEST_F(L091ScenarioTest, TheHandTracesTheThreeSheetsWrittenAsPictures) {
+    Load("L091LongAwake");
+    StartTracing();
+    auto& hand = Find<AdamTracingController>();
+    TracingPaperController* papers[] = {Game().bearPaper.get(), Game().butterflyPaper.get(), Game().heartPaper.get()};
+    for (int i = 0; i < 3; ++i) {
+        const size_t before = Count("Trace complete!");
+        hand.OnStartPerformInteraction(true);
+        hand.OnPerformMove({1, 0});
+        ASSERT_TRUE(StepUntil([&] { return Count("Trace complete!") > before; }, 6.0)) << i;
+        hand.OnCancelMove({0, 0});
+        hand.OnStartPerformInteraction(false);
+        if (i < 2) {
+            ASSERT_TRUE(StepUntil([this] { return GameState() == ETracingGameState::Active; }, 10.0)) << i;
+        }
+    }
+    ASSERT_TRUE(StepUntil([this] { return Logged("Achievement: L091_A2 is unlocked!"); }, 6.0));
+    const char* names[] = {"L091_bear.pgm", "L091_butterfly.pgm", "L091_heart.pgm"};
+    for (int i = 0; i < 3; ++i) {
+        const double painted = WriteSheet(*papers[i], names[i]);
+        EXPECT_GT(painted, 0.005) << names[i];  // a stroke along the row of zones
+        EXPECT_LT(painted, 0.2) << names[i];
+    }
+}
+
+TEST_F(L091ScenarioTest, ASpoiledSheetIsBlankAgainOnceLaidFresh) {
+    Load("L091LongAwake");
+    StartTracing();
+    auto& hand = Find<AdamTracingController>();
+    auto& bear = *Game().bearPaper;
+    hand.OnStartPerformInteraction(true);
+    hand.OnPerformMove({1, 0});
+    StepSeconds(1.0);
+    EXPECT_GT(WriteSheet(bear, "L091_bear_before_spoiling.pgm"), 0.0);
+    Fill(EZoneType::ShouldAvoidMajor);
+    hand.OnCancelMove({0, 0});
+    ASSERT_TRUE(StepUntil([this] { return GameState() == ETracingGameState::Active; }, 8.0));
+    EXPECT_EQ(WriteSheet(bear, "L091_bear_spoiled_then_reset.pgm"), 0.0);
+}
+
 TEST(L091States, ValuesOutsideTheEnumerationsAreRejectedByName) {
     try {
         CheckAdamState(static_cast<EAdamState>(9), "adamState");
