@@ -103,6 +103,7 @@ TEST_F(L091ScenarioTest, ShakeImpulsesPushEveryPropAlongTheShakeAndHarderIntoThe
     const Case cases[] = {{{-1, 0}, {-2.8f, 0}}, {{0, 1}, {0, 2.0f}}, {{1, 0}, {2.0f, 0}}, {{-1, -1}, {-1.4142f, -1.4142f}}};
     auto& prop = Find<ShakePropController>();
     auto& body = *prop.rb2d;
+    EXPECT_TRUE(body.simulated());  // from "Interaction" on
     for (const auto& c : cases) {
         body.SetVelocity({0, 0});
         prop.Send<Command::ShakeCommand>(c.shake);
