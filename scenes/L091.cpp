@@ -325,7 +325,10 @@ void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& ri
     auto& elbow = Place("ElbowPivot", &tilt.transform(), {0, -6.0f, 0});
     Prop("l091_hand_sleeve_blue", &elbow.transform(), {0, 2.6f, 0}, {1.4f, 5.4f}, 70, Color(0.3f, 0.4f, 0.65f, 1), kMiddle);
     Prop("l091_hand_skin", &elbow.transform(), {0, 5.5f, 0}, {1.1f, 1.0f}, 71, Color(0.95f, 0.78f, 0.65f, 1), kMiddle);
+    // The pen tip rides on a body of its own, so its contacts are its own: the hand's reach alone
+    // tells whether the hand is over the sheet, and lifting the pen there leaves it over the sheet.
     auto& tip = Place("PenTip", &hand.transform(), {0, 0, 0});
+    tip.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& tipTrigger = tip.AddComponent<engine::CircleCollider2D>();
     tipTrigger.SetRadius(0.25f);
     tipTrigger.SetIsTrigger(true);

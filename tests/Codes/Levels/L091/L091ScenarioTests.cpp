@@ -331,6 +331,23 @@ TEST_F(L091ScenarioTest, TheHandTracesTheThreeSheetsWrittenAsPictures) {
     }
 }
 
+TEST_F(L091ScenarioTest, ThePenGoesDownAgainAfterALiftOverTheSheet) {
+    Load("L091LongAwake");
+    StartTracing();
+    auto& hand = Find<AdamTracingController>();
+    StepSeconds(0.1);
+    ASSERT_TRUE(hand.inDrawZone);
+    hand.OnStartPerformInteraction(true);
+    StepSeconds(0.2);
+    hand.OnStartPerformInteraction(false);
+    StepSeconds(0.2);
+    EXPECT_FALSE(hand.tracing);
+    EXPECT_TRUE(hand.inDrawZone);
+    hand.OnStartPerformInteraction(true);
+    StepSeconds(0.05);
+    EXPECT_TRUE(hand.tracing);
+}
+
 TEST_F(L091ScenarioTest, ASpoiledSheetIsBlankAgainOnceLaidFresh) {
     Load("L091LongAwake");
     StartTracing();
