@@ -167,7 +167,7 @@ AdamInStudioMainActorController& BuildAdam(engine::Transform* studio, MinMaxFloa
     mover.rb2d = &body;
     Prop("l091_adam_chair_black", studio, {kAdam.x + 0.2f, kAdam.y + 0.2f, 0}, {2.4f, 3.0f}, -27, Color(0.15f, 0.15f, 0.18f, 1));
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
-        adam, {.level = "L091", .skeleton = "AdamStudio_SkeletonData", .skin = "Adam_Teen_Default", .sortingOrder = -25, .scale = 3.4f,
+        adam, {.level = "L091", .skeleton = "AdamStudio_SkeletonData", .skin = "Adam_MidAge_Default", .sortingOrder = -25, .scale = 3.4f,
                .at = {0, -2.2f, 0}, .clip = "Asleep", .configKey = "Default", .sortingLayer = kMiddle});
     mover.spineController = spine;
     auto& actor = adam.AddComponent<AdamInStudioMainActorController>();
