@@ -71,7 +71,7 @@ engine::ParticleSystem& Flame(const std::string& name, engine::Transform* parent
 }
 
 void BuildStairs(engine::Transform* root) {
-    Prop("l096_wall_paper_beige", root, {0, 0, 0}, {44.0f, 24.0f}, Color(0.9f, 0.86f, 0.76f, 1), -60, kBack);
+    Prop("l096_wall_paper_beige", root, {0, 0, 0}, {44.0f, 24.0f}, Color(0.84f, 0.78f, 0.64f, 1), -60, kBack);
     Prop("l096_window_evening_blue", root, {6.0f, 5.0f, 0}, {5.0f, 4.0f}, Color(0.55f, 0.68f, 0.88f, 1), -58, kBack);
     Prop("l096_picture_frame_brown", root, {-3.0f, 6.5f, 0}, {3.0f, 2.2f}, Color(0.5f, 0.34f, 0.2f, 1), -58, kBack);
     // The steps: from the top landing down to the hall floor, each 1.5 wide and 0.675 high.
@@ -263,7 +263,7 @@ MOMENTS_LEVEL_SCENE("L096") {
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionTime, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L096LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {});
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.9f, 0.86f, 0.76f, 1));
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.96f, 0.94f, 0.88f, 1));
 
     auto& stairs = Place("Staircase", nullptr, {0, 0, 0});
     auto* s = &stairs.transform();

@@ -5,6 +5,7 @@
 
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
@@ -188,6 +189,7 @@ void PlanetGroupController::Update() {
 
 void PlanetGroupController::OnJetPackChanged(bool isOn) {
     if (isOn) {
+        firstCheckOfFlight_ = true;
         engine::AttachTimer(*this, kWarmUpTime, [this] { ScheduleShootCheck(); });
         return;
     }
@@ -207,6 +209,10 @@ void PlanetGroupController::RunShootCheck() {
 
 void PlanetGroupController::TryShoot() {
     ++shootChecks_;
+    if (firstCheckOfFlight_) {
+        firstCheckOfFlight_ = false;
+        D::Info("PlanetGroupController: the first spawn test of the flight");
+    }
     const float r = engine::Random::value();
     if (!(r < weightOfShoot)) {
         weightOfShoot += perAddWeight;
@@ -256,6 +262,7 @@ void PlanetGroupController::MoveBullets(float deltaTime) {
 }
 
 void PlanetGroupController::ClearBullets() {
+    if (!bullets.empty()) D::Info(engine::Format("PlanetGroupController: {0} planets cleared", static_cast<int>(bullets.size())));
     for (auto& bullet : bullets)
         if (auto* b = bullet.get()) engine::Destroy(&b->gameObject());
     bullets.clear();

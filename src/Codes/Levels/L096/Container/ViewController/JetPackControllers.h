@@ -158,6 +158,7 @@ public:
 
 private:
     int shootChecks_ = 0;
+    bool firstCheckOfFlight_ = false;
 };
 
 class PlanetBulletController : public DownStairsViewController {

@@ -88,9 +88,10 @@ void MovingChairController::Halt() {
 }
 
 void MovingChairController::OnJetPackChanged(bool isOn) {
-    if (isOn)
+    if (isOn) {
         Halt();
-    else
+        D::Info("MovingChairController: the chair waits for the daydream");
+    } else
         ResumeRide();
 }
 
