@@ -237,9 +237,7 @@ void PlanetGroupController::RampUpShooting(float deltaTime) {
     rampTimer += deltaTime;
     if (rampTimer > kRampEvery) {
         rampTimer = 0.0f;
-        // Seven steps of 0.1 from 1 leave 0.3000001 in floats: compared exactly, an eighth step
-        // would take the interval to 0.2.
-        if (minTimeBetweenShootCheck > kShortestInterval + kRampTolerance) minTimeBetweenShootCheck -= kRampStep;
+        if (minTimeBetweenShootCheck > kShortestInterval) minTimeBetweenShootCheck -= kRampStep;
     }
 }
 

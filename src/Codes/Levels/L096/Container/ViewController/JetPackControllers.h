@@ -123,7 +123,6 @@ public:
     static constexpr float kRampEvery = 10.0f;
     static constexpr float kRampStep = 0.1f;
     static constexpr float kShortestInterval = 0.3f;
-    static constexpr float kRampTolerance = 1e-4f;
     static constexpr float kIntervalAfterFlight = 1.0f;
 
     // Scene data.
