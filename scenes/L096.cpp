@@ -73,7 +73,7 @@ engine::ParticleSystem& Flame(const std::string& name, engine::Transform* parent
 void BuildStairs(engine::Transform* root) {
     Prop("l096_wall_paper_beige", root, {0, 0, 0}, {44.0f, 24.0f}, Color(0.84f, 0.78f, 0.64f, 1), -60, kBack);
     Prop("l096_window_evening_blue", root, {6.0f, 5.0f, 0}, {5.0f, 4.0f}, Color(0.55f, 0.68f, 0.88f, 1), -58, kBack);
-    Prop("l096_picture_frame_brown", root, {-3.0f, 6.5f, 0}, {3.0f, 2.2f}, Color(0.5f, 0.34f, 0.2f, 1), -58, kBack);
+    Prop("l096_picture_frame_brown", root, {0.5f, 6.0f, 0}, {3.0f, 2.2f}, Color(0.5f, 0.34f, 0.2f, 1), -58, kBack);
     // The steps: from the top landing down to the hall floor, each 1.5 wide and 0.675 high.
     const int steps = 14;
     const float stepW = (kChairEnd.x - kChairStart.x) / steps, stepH = (kChairStart.y - kChairEnd.y) / steps;
@@ -84,7 +84,7 @@ void BuildStairs(engine::Transform* root) {
         Prop("l096_stair_step_wood_" + std::to_string(i), root, {x, top - h / 2, 0}, {stepW, h},
              i % 2 ? Color(0.62f, 0.44f, 0.28f, 1) : Color(0.66f, 0.48f, 0.3f, 1), -40, kBack);
     }
-    Prop("l096_landing_wood", root, {kChairStart.x - 5.0f, kChairStart.y - 7.2f, 0}, {8.0f, 12.0f}, Color(0.66f, 0.48f, 0.3f, 1), -40, kBack);
+    Prop("l096_landing_wood", root, {kChairStart.x - 4.0f, kChairStart.y - 7.2f, 0}, {8.0f, 12.0f}, Color(0.66f, 0.48f, 0.3f, 1), -40, kBack);
     Prop("l096_hall_floor_tiles", root, {kChairEnd.x + 5.0f, kChairEnd.y - 7.2f, 0}, {12.0f, 12.0f}, Color(0.72f, 0.7f, 0.66f, 1), -40, kBack);
     // The chair's rail along the stairs.
     auto& rail = Place("StairLiftRail", root, {(kChairStart.x + kChairEnd.x) / 2, (kChairStart.y + kChairEnd.y) / 2 - 0.9f, 0});
@@ -179,7 +179,7 @@ LookAtPointMainActorController& BuildLookPoint(engine::Transform* root, const Ch
 // (shown at 0.7).
 void BuildSky(engine::Transform* root, JetPackController& jetPack) {
     auto& holder = Place("JetPackBackground", root, kSkyCentre);
-    Prop("l096_sky_night_navy", &holder.transform(), {0, 0, 0}, {40.0f, 22.0f}, Color(0.08f, 0.1f, 0.25f, 1), -50, kBack);
+    Prop("l096_sky_dusk_blue", &holder.transform(), {0, 0, 0}, {40.0f, 22.0f}, Color(0.42f, 0.52f, 0.78f, 1), -50, kBack);
     const struct {
         const char* name;
         Vector3 at;

@@ -37,7 +37,7 @@ inline constexpr float kIntroSize = 6.0f;
 inline constexpr engine::Vector3 kStairLiftCamera{0, 0, -10};
 inline constexpr float kStairLiftSize = 9.0f;
 inline constexpr engine::Vector3 kJetPackCamera{0, 40.0f, -10};
-inline constexpr engine::Vector3 kEndCamera{8.0f, -3.5f, -10};
+inline constexpr engine::Vector3 kEndCamera{9.0f, -2.5f, -10};
 inline constexpr float kEndSize = 6.0f;
 
 // The graph's authored moves.
