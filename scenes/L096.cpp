@@ -26,7 +26,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonBoneLink.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "scenes/L096/L096Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
@@ -210,9 +212,17 @@ JetPackController& BuildFlyer(engine::Transform* root) {
     body.SetMass(1.0f);
     flyer.AddComponent<engine::CircleCollider2D>().SetRadius(kFlyerRadius);
     auto& input = flyer.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& look = Prop("l096_flyer_adam_jetpack", &flyer.transform(), {0, 0, 0}, {1.4f, 2.2f}, Color(0.48f, 0.55f, 0.43f, 1), kAdamOrder);
-    Prop("l096_flyer_jetpack_red", &look.transform(), {-0.6f, 0, 0}, {0.5f, 1.2f}, Color(0.75f, 0.22f, 0.17f, 1), kAdamOrder - 1);
-    Prop("l096_flyer_head_skin", &look.transform(), {0.1f, 1.4f, 0}, {0.9f, 0.8f}, Color(0.93f, 0.78f, 0.64f, 1), kAdamOrder + 1);
+    // The flying Adam: the stair-lift skeleton in its flying skin (the jet pack on his back and a
+    // head of its own), one renderer, hidden until a take-off.
+    auto& look = Place("FlyerLook", &flyer.transform(), {0, -1.3f, 0});
+    look.transform().SetLocalScale({kAdamScale, kAdamScale, 1});
+    auto& figure = look.AddComponent<engine::SkeletonAnimation>();
+    figure.SetSkeletonData(engine::SkeletonData::Load("AdamStairLift_SkeletonData"));
+    figure.SetInitialSkin("Adam_Old_Flying");
+    figure.SetInitialAnimation("Idle", true);
+    figure.SetSortingLayerName(kMiddle);
+    figure.SetSortingOrder(kAdamOrder);
+    figure.SetEnabled(false);
     auto& jetPack = flyer.AddComponent<JetPackController>();
     jetPack.gameInput = &input;
     jetPack.fireParticle = &Flame("JetPackFlame", &flyer.transform(), {-0.6f, -1.1f, 0}, 0.4f);

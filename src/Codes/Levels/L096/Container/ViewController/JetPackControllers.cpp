@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/time/Time.h"
 #include "engine/timer/Timer.h"
 #include "engine/tween/ColorTweens.h"
@@ -72,7 +73,7 @@ void JetPackController::Start() {
     backgroundSprites.clear();
     if (auto* holder = backgroundHolder.get())
         for (auto* sprite : holder->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) backgroundSprites.emplace_back(sprite);
-    flyerRenderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    flyerRenderer = gameObject().GetComponentInChildren<engine::SkeletonAnimation>(true);
     for (auto& sprite : backgroundSprites)
         if (auto* s = sprite.get()) SetAlpha(*s, 0.0f);
     if (auto* model = jetPackModel.Get()) model->IsJetPackOn.Skip(1).Subscribe(*this, [this](bool on) { OnJetPackChanged(on); });
