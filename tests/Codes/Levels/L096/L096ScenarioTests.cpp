@@ -2,7 +2,7 @@
 // leaves the stair-lift camera live), the crash's one shake ending at rest, the chair's single
 // stop, proportional resume and a ride of no length, the head's tilt table, the flight's clamps
 // and flame, a take-off cut short by an early hit, the spawn interval's ramp and the spawn
-// chances under a seed, and the look-up timer.
+// chances under a seed, the look-up timer, the take-off's skins and the hand bob.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -284,6 +284,40 @@ TEST_F(L096ScenarioTest, TheLookUpTimerRunsOnlyWhileLookingUpOnARidingChair) {
     EXPECT_TRUE(Logged("the look point's input is back"));
     StepSeconds(1.5);
     EXPECT_EQ(actor.thinkingBubble->localScale(), (engine::Vector3{0, 0, 0}));
+}
+
+TEST_F(L096ScenarioTest, TheTakeOffSwapsSkinsHidesAdamAndBringsHimBackOnTheChair) {
+    Load();
+    auto& actor = Find<LookAtPointMainActorController>();
+    auto* spine = actor.adamSpine.get();
+    ASSERT_NE(spine, nullptr);
+    EXPECT_EQ(spine->SkinName(), "Adam_Old_Chair");
+    SetJetPack(true);
+    EXPECT_EQ(spine->SkinName(), "Adam_Old_Jetpack");
+    EXPECT_TRUE(actor.fireParticle->isPlaying());
+    StepSeconds(1.0);
+    EXPECT_GT(spine->transform().localPosition().y, actor.spineRestLocalPosition.y + 1.0f) << "rising";
+    StepSeconds(0.6);
+    EXPECT_EQ(spine->transform().localPosition(), actor.spineRestLocalPosition);
+    EXPECT_FALSE(actor.adamRenderer->enabled());
+    EXPECT_FALSE(actor.fireParticle->isPlaying());
+    StepSeconds(1.0);
+    EXPECT_TRUE(actor.adamRenderer->enabled());
+    EXPECT_EQ(spine->SkinName(), "Adam_Old_Chair");
+}
+
+TEST_F(L096ScenarioTest, APressDuringTheHandBobIsIgnored) {
+    Load();
+    auto& actor = Find<LookAtPointMainActorController>();
+    auto& hand = actor.handOverride->transform();
+    actor.PerformInteraction(true);
+    StepSeconds(0.1);
+    EXPECT_GT(hand.localPosition().y, actor.handRestLocalPosition.y + 0.5f);
+    actor.PerformInteraction(false);
+    actor.PerformInteraction(true);
+    StepSeconds(0.2);
+    EXPECT_FALSE(actor.isPressing) << "the second press did not start a second bob";
+    EXPECT_FLOAT_EQ(hand.localPosition().y, actor.handRestLocalPosition.y);
 }
 
 }  // namespace
