@@ -121,7 +121,6 @@ void JetPackController::OnJetPackChanged(bool isOn) {
     // A take-off still under way ends with the flight: its later steps would put the flyer back
     // in the band and hand the input over after the flight is over.
     takeOffStep_.Dispose();
-    takingOff_ = false;
     if (auto* input = gameInput.get()) input->SwitchInputEnabled(false);
     screenYRange = {savedScreenYRange.Min - kFallDepth, savedScreenYRange.Max};
     tween::LocalMoveY(transform(), savedScreenYRange.Min - kFallDepth, kFallSpeed)
@@ -132,7 +131,6 @@ void JetPackController::OnJetPackChanged(bool isOn) {
 }
 
 void JetPackController::TakeOffAsync() {
-    takingOff_ = true;
     screenYRange = savedScreenYRange;
     takeOffStep_ = engine::AttachTimer(*this, 1.0f, [this] { FadeBackgroundIn(); });
 }
@@ -157,7 +155,6 @@ void JetPackController::Launch() {
 }
 
 void JetPackController::HandOverInput() {
-    takingOff_ = false;
     acceleration = downAcceleration;
     if (auto* input = gameInput.get()) input->SwitchInputEnabled(true);
     D::Info("JetPackController: the flight is the player's");
@@ -209,7 +206,6 @@ void PlanetGroupController::RunShootCheck() {
 }
 
 void PlanetGroupController::TryShoot() {
-    ++shootChecks_;
     if (firstCheckOfFlight_) {
         firstCheckOfFlight_ = false;
         D::Info("PlanetGroupController: the first spawn test of the flight");

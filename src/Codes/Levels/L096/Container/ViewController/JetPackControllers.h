@@ -102,15 +102,12 @@ public:
     void OnThrustChanged(bool thrusting);
     void HideFlyer();
     void FadeOutBackground();
-    // A take-off is still under way.
-    bool IsTakingOff() const { return takingOff_; }
 
 private:
     void FadeBackgroundIn();
     void Launch();
     void HandOverInput();
     engine::Disposable takeOffStep_;
-    bool takingOff_ = false;
 };
 
 class PlanetBulletController;
@@ -154,10 +151,8 @@ public:
     void RampUpShooting(float deltaTime);
     void MoveBullets(float deltaTime);
     void ClearBullets();
-    int ShootChecks() const { return shootChecks_; }
 
 private:
-    int shootChecks_ = 0;
     bool firstCheckOfFlight_ = false;
 };
 
