@@ -73,7 +73,7 @@ engine::ParticleSystem& Flame(const std::string& name, engine::Transform* parent
 }
 
 void BuildStairs(engine::Transform* root) {
-    Prop("l096_wall_paper_beige", root, {0, 0, 0}, {44.0f, 24.0f}, Color(0.84f, 0.78f, 0.64f, 1), -60, kBack);
+    Prop("l096_wall_paper_beige", root, {0, 0, 0}, {56.0f, 32.0f}, Color(0.84f, 0.78f, 0.64f, 1), -60, kBack);
     Prop("l096_window_evening_blue", root, {6.0f, 5.0f, 0}, {5.0f, 4.0f}, Color(0.55f, 0.68f, 0.88f, 1), -58, kBack);
     Prop("l096_picture_frame_brown", root, {0.5f, 6.0f, 0}, {3.0f, 2.2f}, Color(0.5f, 0.34f, 0.2f, 1), -58, kBack);
     // The steps: from the top landing down to the hall floor, each 1.5 wide and 0.675 high.
@@ -177,11 +177,11 @@ LookAtPointMainActorController& BuildLookPoint(engine::Transform* root, const Ch
     return actor;
 }
 
-// The daydream's sky: a dark field (opaque when shown) with stars and far planets that float
-// (shown at 0.7).
+// The daydream's sky: a dusk field (opaque when shown, wide enough for the crash's shake) with
+// stars and far planets that float (shown at 0.7).
 void BuildSky(engine::Transform* root, JetPackController& jetPack) {
     auto& holder = Place("JetPackBackground", root, kSkyCentre);
-    Prop("l096_sky_dusk_blue", &holder.transform(), {0, 0, 0}, {40.0f, 22.0f}, Color(0.42f, 0.52f, 0.78f, 1), -50, kBack);
+    Prop("l096_sky_dusk_blue", &holder.transform(), {0, 0, 0}, {52.0f, 32.0f}, Color(0.42f, 0.52f, 0.78f, 1), -50, kBack);
     const struct {
         const char* name;
         Vector3 at;
