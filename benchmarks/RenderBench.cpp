@@ -169,6 +169,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L088/Container/DadInHospitalContainer.h"
 #include "Codes/Levels/L089/Container/CookingContainer.h"
 #include "Codes/Levels/L091/Container/WaitInStudioContainer.h"
+#include "Codes/Levels/L096/Container/DownStairsContainer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -721,9 +722,22 @@ void BM_RenderL091Tracing1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL091Tracing1280x720)->Unit(benchmark::kMillisecond);
 
+// L096 at its busiest: the daydream's flight, the sky faded in, the flyer climbing with its flame
+// and planets on their way.
+void BM_RenderL096Flight1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<Codes::Levels::L096::Container::DownStairsContainer>(state, e, "L096", 240);  // in "Interaction"
+    if (!model) return;
+    model->IsJetPackOn.SetValue(true);
+    e.step(600);  // the sky shown, the jet-pack camera live, planets flying
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL096Flight1280x720)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const char* scene :
-         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "L088", "L089", "L091", "BenchCrowd1000"}) {
+         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "L088", "L089", "L091", "L096", "BenchCrowd1000"}) {
         const std::string name = scene;
         benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name).c_str(),
                                      [name](benchmark::State& s) { LevelBusiestFrame(s, name, false); })
