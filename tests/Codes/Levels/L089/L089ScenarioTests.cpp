@@ -16,6 +16,11 @@
 #include "Codes/Levels/L089/Gameplay/L089SoundControl.h"
 #include "Codes/Levels/L089/L089LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/UISystem/UICommands.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
+#include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
+#include "engine/audio/ShortId.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -312,3 +317,76 @@ TEST_F(L089ScenarioTest, ADissolvedPieceLeavesTheTowerWorking) {
 }
 
 }  // namespace
+
+// The player's path, by the motors and the grip alone: down onto the chocolate, squeeze, lift,
+// carry it over the pot, let go. The chocolate must ride between the arms all the way (the arms'
+// home places are their hinges, so the per-frame reset does not pull them off the piece) and fall
+// into the soup: the clip and release sounds, then the drop's parameter before the drop itself;
+// "L089_A0" unlocked once (one notice), even when the chocolate falls in a second time, which
+// asks for the unlock again and logs its line again.
+TEST_F(L089ScenarioTest, TheTongsCarryTheChocolateIntoTheSoupByTheirGripAlone) {
+    Load();
+    auto& tongs = Find<CookingMainActorController>();
+    auto& chocolate = Piece("Chocolate");
+    auto& soup = Find<SoupTriggerController>();
+    auto* recorder = engine::audio::SoundEngine::Current().recorder();
+    ASSERT_NE(recorder, nullptr);
+    recorder->ClearCalls();
+    std::vector<std::string> notices;
+    Codes::Modules::UISystem::UISystemContainer::Container()->RegisterEvent(
+        MorvLib::Module::SimpleEvent::SimpleEvent<Codes::Modules::UISystem::NotifyUnlockAchievementArg>::Create(
+            [&notices](MorvLib::Module::SimpleEvent::Sender, const Codes::Modules::UISystem::NotifyUnlockAchievementArg& a) {
+                notices.push_back(a.achievementKey);
+            }));
+    tongs.PerformMove({0, -1});
+    ASSERT_TRUE(StepUntil([&] { return tongs.transform().position().y < 2.1f; }, 2.0)) << "the arms reach the counter";
+    tongs.PerformMove({0, 0});
+    StepSeconds(0.2);
+    tongs.PerformInteraction(true);
+    StepSeconds(0.3);
+    tongs.PerformMove({0, 1});
+    StepSeconds(0.6);
+    EXPECT_GT(chocolate.transform().position().y, 1.5f) << "lifted with the tongs";
+    tongs.PerformMove({1, 0});
+    ASSERT_TRUE(StepUntil([&] { return tongs.transform().position().x >= 0.0f; }, 3.0));
+    tongs.PerformMove({0, 0});
+    StepSeconds(0.2);
+    EXPECT_NEAR(chocolate.transform().position().x, tongs.transform().position().x, 0.5f) << "carried over the pot";
+    EXPECT_GT(chocolate.transform().position().y, 1.5f) << "still held";
+    EXPECT_FALSE(Logged("L089_A0"));
+    tongs.PerformInteraction(false);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Achievement: L089_A0 is unlocked!"); }, 2.0)) << "it falls into the soup";
+    EXPECT_TRUE(chocolate.IsInSoup());
+    EXPECT_TRUE(Logged("soup is not boiling!"));
+
+    const auto id = [](const char* name) { return std::to_string(engine::audio::ShortId::Compute(name)); };
+    const std::string clip = id("Play_L089_Tongs_Clip"), release = id("Play_L089_Tongs_Release");
+    const std::string drop = id("Play_L089_Water_Drop"), dropParameter = id("L089_Water_Drop");
+    std::vector<std::string> order;
+    float dropValue = -1.0f;
+    for (const auto& call : recorder->calls()) {
+        if (call.args.empty()) continue;
+        if (call.name == "PostEvent" && call.args[0] == clip) order.emplace_back("clip");
+        if (call.name == "PostEvent" && call.args[0] == release) order.emplace_back("release");
+        if (call.name == "PostEvent" && call.args[0] == drop) order.emplace_back("drop");
+        if (call.name == "SetRtpcValue" && call.args[0] == dropParameter) {
+            order.emplace_back("drop parameter");
+            dropValue = std::stof(call.args[1]);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"clip", "release", "drop parameter", "drop"}));
+    EXPECT_GT(dropValue, 0.0f);
+    EXPECT_LE(dropValue, 100.0f);
+
+    EXPECT_EQ(notices, std::vector<std::string>{"L089_A0"});
+    EXPECT_TRUE(Unlocked("L089_A0"));
+
+    // Lifted out and dropped in again: the drop sounds again, the achievement is not unlocked anew.
+    chocolate.rigidbody2D->SetPosition({0, soup.GetSoupHeight() + 3.0f});
+    chocolate.rigidbody2D->SetVelocity({0, 0});
+    StepSeconds(1.5);
+    EXPECT_TRUE(chocolate.IsInSoup());
+    EXPECT_EQ(SoundTimes(8900005).size(), 2u);
+    EXPECT_EQ(Count("Achievement: L089_A0 is unlocked!"), 2u);
+    EXPECT_EQ(notices, std::vector<std::string>{"L089_A0"});
+}
