@@ -252,8 +252,10 @@ CookingMainActorController& BuildTongs(engine::Transform* kitchen) {
         hinge.SetMotor({.motorSpeed = side < 0 ? actor.clipMotor : -actor.clipMotor, .maxMotorTorque = 300.0f});
         return {&hinge, &armObject.transform()};
     };
-    auto [left, leftArm] = arm("TongsLeftArm", -1.0f, {-15.0f, 2.0f});
-    auto [right, rightArm] = arm("TongsRightArm", 1.0f, {-2.0f, 15.0f});
+    // The hinge's angle runs opposite to the arm's turn: the left arm opens to 8 degrees (its end
+    // 0.4 out, short of the next piece on the counter) and closes to 10, where the ends nearly meet.
+    auto [left, leftArm] = arm("TongsLeftArm", -1.0f, {-10.0f, 8.0f});
+    auto [right, rightArm] = arm("TongsRightArm", 1.0f, {-8.0f, 10.0f});
     actor.tongsLeft = left;
     actor.tongsRight = right;
     actor.tongsLeftRb = leftArm;
