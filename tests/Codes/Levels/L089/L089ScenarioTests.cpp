@@ -1,7 +1,8 @@
 // Level "L089" played headless: the sound remap and the bowl's choice as tables, the fresh
 // container and cameras, the soup's start at "Interaction" and its end (also on a level landing
 // on exactly 0), the buoyancy band, cooking times, a soluble piece lifted out, the tongs by their
-// motors, the tower's mark over frames and the tower after a dissolved piece.
+// motors, the chocolate carried into the soup by the tongs' grip with its sounds in order, the
+// tower's mark over frames, three pieces stacked into a tower and the tower after a dissolved piece.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/audio/ShortId.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/GameObject.h"
+#include "scenes/L089/L089Scene.h"
 
 namespace {
 
@@ -316,7 +318,27 @@ TEST_F(L089ScenarioTest, ADissolvedPieceLeavesTheTowerWorking) {
     EXPECT_TRUE(Find<FoodTowerMasterController>().isTowerBuilt);
 }
 
-}  // namespace
+// The tower in the kitchen: three pieces set one on the other on the base (as a route may place
+// them); the mark climbs through the contacts, and the top piece held 2 s in the height zone
+// builds the tower once.
+TEST_F(L089ScenarioTest, ThreePiecesStackedOnTheBaseBuildTheTowerAfterTwoSeconds) {
+    Load();
+    float y = Scenes::L089::kTowerBase.y;
+    for (const char* name : {"Basic1", "Basic2", "Basic3"}) {
+        auto& piece = Piece(name);
+        piece.rigidbody2D->SetPosition({Scenes::L089::kTowerBase.x, y});
+        piece.rigidbody2D->SetVelocity({0, 0});
+        y += Scenes::L089::kPieceSize + 0.01f;
+    }
+    StepSeconds(1.5);
+    EXPECT_FALSE(Logged("Food tower is built!")) << "not before the top piece has stood 2 s";
+    ASSERT_TRUE(StepUntil([this] { return Logged("Food tower is built!"); }, 1.5));
+    StepSeconds(1.0);
+    EXPECT_EQ(Count("Food tower is built!"), 1u);
+    EXPECT_EQ(Count("Achievement: L089_A2 is unlocked!"), 1u);
+    EXPECT_TRUE(Unlocked("L089_A2"));
+    EXPECT_TRUE(Find<FoodTowerMasterController>().isTowerBuilt);
+}
 
 // The player's path, by the motors and the grip alone: down onto the chocolate, squeeze, lift,
 // carry it over the pot, let go. The chocolate must ride between the arms all the way (the arms'
@@ -390,3 +412,5 @@ TEST_F(L089ScenarioTest, TheTongsCarryTheChocolateIntoTheSoupByTheirGripAlone) {
     EXPECT_EQ(Count("Achievement: L089_A0 is unlocked!"), 2u);
     EXPECT_EQ(notices, std::vector<std::string>{"L089_A0"});
 }
+
+}  // namespace
