@@ -29,10 +29,11 @@ inline constexpr engine::Vector3 kSoluble{-13.0f, kPieceY, 0};
 inline constexpr engine::Vector3 kBasic1{5.5f, kPieceY, 0};
 inline constexpr engine::Vector3 kBasic2{7.5f, kPieceY, 0};
 inline constexpr engine::Vector3 kBasic3{9.5f, kPieceY, 0};
-// The tower's base on the counter and its height zone two pieces above it.
+// The tower's base on the counter and its height zone, one piece high, over the third piece of a
+// pile: its lower edge stands 0.3 above a two-piece pile's top, which would touch it otherwise.
 inline constexpr engine::Vector3 kTowerBase{12.0f, kCounterTop + 0.5f, 0};
 inline constexpr float kTowerBaseWidth = 3.0f;
-inline constexpr engine::Vector3 kTowerZone{12.0f, kCounterTop + 2.5f * kPieceSize, 0};
+inline constexpr engine::Vector3 kTowerZone{12.0f, kCounterTop + 2.8f * kPieceSize, 0};
 // The tongs hang above the counter left of the pot.
 inline constexpr engine::Vector3 kTongs{-5.0f, 3.5f, 0};
 inline constexpr float kArmLength = 3.0f;

@@ -340,6 +340,23 @@ TEST_F(L089ScenarioTest, ThreePiecesStackedOnTheBaseBuildTheTowerAfterTwoSeconds
     EXPECT_TRUE(Find<FoodTowerMasterController>().isTowerBuilt);
 }
 
+// Two pieces on the base are not a tower: the height zone stands clear of a two-piece pile (its
+// top face rests at the height of the zone's lower edge otherwise, and the touch counts), so only
+// a third piece reaches it.
+TEST_F(L089ScenarioTest, TwoPiecesStackedOnTheBaseAreNoTower) {
+    Load();
+    float y = Scenes::L089::kTowerBase.y;
+    for (const char* name : {"Basic1", "Basic2"}) {
+        auto& piece = Piece(name);
+        piece.rigidbody2D->SetPosition({Scenes::L089::kTowerBase.x, y});
+        piece.rigidbody2D->SetVelocity({0, 0});
+        y += Scenes::L089::kPieceSize + 0.01f;
+    }
+    StepSeconds(3.0);
+    EXPECT_TRUE(Find<FoodTowerAchieveController>().foodsInZone.empty());
+    EXPECT_FALSE(Logged("Food tower is built!"));
+}
+
 // The player's path, by the motors and the grip alone: down onto the chocolate, squeeze, lift,
 // carry it over the pot, let go. The chocolate must ride between the arms all the way (the arms'
 // home places are their hinges, so the per-frame reset does not pull them off the piece) and fall
