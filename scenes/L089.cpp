@@ -221,7 +221,7 @@ void BuildTower(engine::Transform* kitchen) {
 // motorised hinges that the hand's object carries, each connected to its arm.
 CookingMainActorController& BuildTongs(engine::Transform* kitchen) {
     auto& tongsObject = Place("Tongs", kitchen, kTongs);
-    auto hand = Scenes::Templates::PlayerHand(tongsObject, {.tipRadius = 0.4f, .moveSpeed = 300.0f});
+    auto hand = Scenes::Templates::PlayerHand(tongsObject, {.tipRadius = 0.4f, .moveSpeed = 400.0f});
     // The tip reaches between the arms' ends: what the tongs close on.
     hand.tip.SetOffset({0, -kArmLength + 0.4f});
     tongsObject.AddComponent<TongsDetector>();
