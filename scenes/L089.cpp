@@ -221,25 +221,30 @@ void BuildTower(engine::Transform* kitchen) {
 // motorised hinges that the hand's object carries, each connected to its arm.
 CookingMainActorController& BuildTongs(engine::Transform* kitchen) {
     auto& tongsObject = Place("Tongs", kitchen, kTongs);
-    auto hand = Scenes::Templates::PlayerHand(tongsObject, {.tipRadius = 0.4f, .moveSpeed = 300.0f});
+    auto hand = Scenes::Templates::PlayerHand(tongsObject, {.tipRadius = 0.4f, .moveSpeed = 400.0f});
     // The tip reaches between the arms' ends: what the tongs close on.
     hand.tip.SetOffset({0, -kArmLength + 0.4f});
     tongsObject.AddComponent<TongsDetector>();
     Prop("l089_tongs_grip_steel", &tongsObject.transform(), {0, 0.2f, 0}, {2 * kArmGap + 0.4f, 0.5f}, 50, Color(0.6f, 0.62f, 0.66f, 1));
     auto& actor = tongsObject.AddComponent<CookingMainActorController>();
     const auto arm = [&](const char* name, float side, const engine::JointAngleLimits2D& limits) -> std::pair<engine::HingeJoint2D*, engine::Transform*> {
-        auto& armObject = Place(name, &tongsObject.transform(), {side * kArmGap, -kArmLength / 2, 0});
+        // The arm's object stands at its hinge and its steel hangs below it: the actor puts the
+        // arm back at its home place every frame, and that place is the hinge's own, so the reset
+        // never fights the joint and the arm turns about its hinge as far as its limits let it.
+        auto& armObject = Place(name, &tongsObject.transform(), {side * kArmGap, 0, 0});
         auto& body = armObject.AddComponent<engine::Rigidbody2D>();
         body.SetGravityScale(0.0f);
         body.SetMass(0.5f);
         body.SetSharedMaterial(Grip());
-        armObject.AddComponent<engine::BoxCollider2D>().SetSize({0.25f, kArmLength});
-        Prop(std::string(name) + "_steel", &armObject.transform(), {0, 0, 0}, {0.25f, kArmLength}, 49, Color(0.7f, 0.72f, 0.76f, 1));
+        auto& armCollider = armObject.AddComponent<engine::BoxCollider2D>();
+        armCollider.SetSize({0.25f, kArmLength});
+        armCollider.SetOffset({0, -kArmLength / 2});
+        Prop(std::string(name) + "_steel", &armObject.transform(), {0, -kArmLength / 2, 0}, {0.25f, kArmLength}, 49, Color(0.7f, 0.72f, 0.76f, 1));
         auto& hinge = tongsObject.AddComponent<engine::HingeJoint2D>();
         hinge.SetConnectedBody(&body);
         hinge.SetAnchor({side * kArmGap, 0});
         hinge.SetAutoConfigureConnectedAnchor(false);
-        hinge.SetConnectedAnchor({0, kArmLength / 2});
+        hinge.SetConnectedAnchor({0, 0});
         hinge.SetUseLimits(true);
         hinge.SetLimits({limits.min, limits.max});
         hinge.SetUseMotor(true);
@@ -247,8 +252,10 @@ CookingMainActorController& BuildTongs(engine::Transform* kitchen) {
         hinge.SetMotor({.motorSpeed = side < 0 ? actor.clipMotor : -actor.clipMotor, .maxMotorTorque = 300.0f});
         return {&hinge, &armObject.transform()};
     };
-    auto [left, leftArm] = arm("TongsLeftArm", -1.0f, {-15.0f, 2.0f});
-    auto [right, rightArm] = arm("TongsRightArm", 1.0f, {-2.0f, 15.0f});
+    // The hinge's angle runs opposite to the arm's turn: the left arm opens to 8 degrees (its end
+    // 0.4 out, short of the next piece on the counter) and closes to 10, where the ends nearly meet.
+    auto [left, leftArm] = arm("TongsLeftArm", -1.0f, {-10.0f, 8.0f});
+    auto [right, rightArm] = arm("TongsRightArm", 1.0f, {-8.0f, 10.0f});
     actor.tongsLeft = left;
     actor.tongsRight = right;
     actor.tongsLeftRb = leftArm;

@@ -1,7 +1,8 @@
 // Level "L089" played headless: the sound remap and the bowl's choice as tables, the fresh
 // container and cameras, the soup's start at "Interaction" and its end (also on a level landing
 // on exactly 0), the buoyancy band, cooking times, a soluble piece lifted out, the tongs by their
-// motors, the tower's mark over frames and the tower after a dissolved piece.
+// motors, the chocolate carried into the soup by the tongs' grip with its sounds in order, the
+// tower's mark over frames, three pieces stacked into a tower and the tower after a dissolved piece.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +17,13 @@
 #include "Codes/Levels/L089/Gameplay/L089SoundControl.h"
 #include "Codes/Levels/L089/L089LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/UISystem/UICommands.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
+#include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
+#include "engine/audio/ShortId.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/scene/GameObject.h"
+#include "scenes/L089/L089Scene.h"
 
 namespace {
 
@@ -309,6 +316,118 @@ TEST_F(L089ScenarioTest, ADissolvedPieceLeavesTheTowerWorking) {
     EXPECT_TRUE(b1->isTowerBuilt);
     EXPECT_TRUE(engine::GameObject::Find("Basic3")->GetComponent<BuildTowerSingleFoodController>()->isTowerBuilt);
     EXPECT_TRUE(Find<FoodTowerMasterController>().isTowerBuilt);
+}
+
+// The tower in the kitchen: three pieces set one on the other on the base (as a route may place
+// them); the mark climbs through the contacts, and the top piece held 2 s in the height zone
+// builds the tower once.
+TEST_F(L089ScenarioTest, ThreePiecesStackedOnTheBaseBuildTheTowerAfterTwoSeconds) {
+    Load();
+    float y = Scenes::L089::kTowerBase.y;
+    for (const char* name : {"Basic1", "Basic2", "Basic3"}) {
+        auto& piece = Piece(name);
+        piece.rigidbody2D->SetPosition({Scenes::L089::kTowerBase.x, y});
+        piece.rigidbody2D->SetVelocity({0, 0});
+        y += Scenes::L089::kPieceSize + 0.01f;
+    }
+    StepSeconds(1.5);
+    EXPECT_FALSE(Logged("Food tower is built!")) << "not before the top piece has stood 2 s";
+    ASSERT_TRUE(StepUntil([this] { return Logged("Food tower is built!"); }, 1.5));
+    StepSeconds(1.0);
+    EXPECT_EQ(Count("Food tower is built!"), 1u);
+    EXPECT_EQ(Count("Achievement: L089_A2 is unlocked!"), 1u);
+    EXPECT_TRUE(Unlocked("L089_A2"));
+    EXPECT_TRUE(Find<FoodTowerMasterController>().isTowerBuilt);
+}
+
+// Two pieces on the base are not a tower: the height zone stands clear of a two-piece pile (its
+// top face rests at the height of the zone's lower edge otherwise, and the touch counts), so only
+// a third piece reaches it.
+TEST_F(L089ScenarioTest, TwoPiecesStackedOnTheBaseAreNoTower) {
+    Load();
+    float y = Scenes::L089::kTowerBase.y;
+    for (const char* name : {"Basic1", "Basic2"}) {
+        auto& piece = Piece(name);
+        piece.rigidbody2D->SetPosition({Scenes::L089::kTowerBase.x, y});
+        piece.rigidbody2D->SetVelocity({0, 0});
+        y += Scenes::L089::kPieceSize + 0.01f;
+    }
+    StepSeconds(3.0);
+    EXPECT_TRUE(Find<FoodTowerAchieveController>().foodsInZone.empty());
+    EXPECT_FALSE(Logged("Food tower is built!"));
+}
+
+// The player's path, by the motors and the grip alone: down onto the chocolate, squeeze, lift,
+// carry it over the pot, let go. The chocolate must ride between the arms all the way (the arms'
+// home places are their hinges, so the per-frame reset does not pull them off the piece) and fall
+// into the soup: the clip and release sounds, then the drop's parameter before the drop itself;
+// "L089_A0" unlocked once (one notice), even when the chocolate falls in a second time, which
+// asks for the unlock again and logs its line again.
+TEST_F(L089ScenarioTest, TheTongsCarryTheChocolateIntoTheSoupByTheirGripAlone) {
+    Load();
+    auto& tongs = Find<CookingMainActorController>();
+    auto& chocolate = Piece("Chocolate");
+    auto& soup = Find<SoupTriggerController>();
+    auto* recorder = engine::audio::SoundEngine::Current().recorder();
+    ASSERT_NE(recorder, nullptr);
+    recorder->ClearCalls();
+    std::vector<std::string> notices;
+    Codes::Modules::UISystem::UISystemContainer::Container()->RegisterEvent(
+        MorvLib::Module::SimpleEvent::SimpleEvent<Codes::Modules::UISystem::NotifyUnlockAchievementArg>::Create(
+            [&notices](MorvLib::Module::SimpleEvent::Sender, const Codes::Modules::UISystem::NotifyUnlockAchievementArg& a) {
+                notices.push_back(a.achievementKey);
+            }));
+    tongs.PerformMove({0, -1});
+    ASSERT_TRUE(StepUntil([&] { return tongs.transform().position().y < 2.1f; }, 2.0)) << "the arms reach the counter";
+    tongs.PerformMove({0, 0});
+    StepSeconds(0.2);
+    tongs.PerformInteraction(true);
+    StepSeconds(0.3);
+    tongs.PerformMove({0, 1});
+    StepSeconds(0.6);
+    EXPECT_GT(chocolate.transform().position().y, 1.5f) << "lifted with the tongs";
+    tongs.PerformMove({1, 0});
+    ASSERT_TRUE(StepUntil([&] { return tongs.transform().position().x >= 0.0f; }, 3.0));
+    tongs.PerformMove({0, 0});
+    StepSeconds(0.2);
+    EXPECT_NEAR(chocolate.transform().position().x, tongs.transform().position().x, 0.5f) << "carried over the pot";
+    EXPECT_GT(chocolate.transform().position().y, 1.5f) << "still held";
+    EXPECT_FALSE(Logged("L089_A0"));
+    tongs.PerformInteraction(false);
+    ASSERT_TRUE(StepUntil([this] { return Logged("Achievement: L089_A0 is unlocked!"); }, 2.0)) << "it falls into the soup";
+    EXPECT_TRUE(chocolate.IsInSoup());
+    EXPECT_TRUE(Logged("soup is not boiling!"));
+
+    const auto id = [](const char* name) { return std::to_string(engine::audio::ShortId::Compute(name)); };
+    const std::string clip = id("Play_L089_Tongs_Clip"), release = id("Play_L089_Tongs_Release");
+    const std::string drop = id("Play_L089_Water_Drop"), dropParameter = id("L089_Water_Drop");
+    std::vector<std::string> order;
+    float dropValue = -1.0f;
+    for (const auto& call : recorder->calls()) {
+        if (call.args.empty()) continue;
+        if (call.name == "PostEvent" && call.args[0] == clip) order.emplace_back("clip");
+        if (call.name == "PostEvent" && call.args[0] == release) order.emplace_back("release");
+        if (call.name == "PostEvent" && call.args[0] == drop) order.emplace_back("drop");
+        if (call.name == "SetRtpcValue" && call.args[0] == dropParameter) {
+            order.emplace_back("drop parameter");
+            dropValue = std::stof(call.args[1]);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"clip", "release", "drop parameter", "drop"}));
+    EXPECT_GT(dropValue, 0.0f);
+    EXPECT_LE(dropValue, 100.0f);
+
+    EXPECT_EQ(notices, std::vector<std::string>{"L089_A0"});
+    EXPECT_TRUE(Unlocked("L089_A0"));
+
+    // Lifted out and dropped in again: the drop sounds again, the achievement is not unlocked anew.
+    chocolate.rigidbody2D->SetPosition({0, soup.GetSoupHeight() + 3.0f});
+    chocolate.rigidbody2D->SetVelocity({0, 0});
+    StepSeconds(1.5);
+    EXPECT_TRUE(chocolate.IsInSoup());
+    EXPECT_EQ(SoundTimes(8900005).size(), 2u);
+    EXPECT_EQ(Count("Achievement: L089_A0 is unlocked!"), 2u);
+    EXPECT_EQ(notices, std::vector<std::string>{"L089_A0"});
 }
 
 }  // namespace
