@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L094/Container/ViewController/AirConditionerFanController.h"
 #include "Codes/Levels/L094/Container/ViewController/TissuePaperControllers.h"
@@ -93,7 +94,7 @@ void BuildTissue(engine::GameObject& root) {
 void BuildRoom(engine::Transform* room) {
     L094Flat("l094_wall_paper_pale_green", room, {-3.0f, 2.0f, 0}, {26.0f, 14.0f}, Color(0.84f, 0.9f, 0.84f, 1), -60);
     L094Flat("l094_right_wall_shade_green", room, {13.0f, 0, 0}, {6.0f, 20.0f}, Color(0.66f, 0.76f, 0.68f, 1), -59);
-    L094Flat("l094_floor_wood_brown", room, {0, -7.0f, 0}, {34.0f, 4.0f}, Color(0.6f, 0.44f, 0.3f, 1), -58);
+    L094Flat("l094_floor_wood_brown", room, {0, -7.0f, 0}, {34.0f, 4.0f}, Color(0.78f, 0.64f, 0.48f, 1), -58);
     L094Flat("l094_window_sky_blue", room, {3.0f, 2.5f, 0}, {5.0f, 3.5f}, Color(0.62f, 0.8f, 0.95f, 1), -57);
     L094Flat("l094_window_frame_white", room, {3.0f, 2.5f, 0}, {0.15f, 3.5f}, Color(0.97f, 0.97f, 0.97f, 1), -56);
     L094Flat("l094_cabinet_wood", room, {kBoxAt.x, (kFloorY + kBoxAt.y - 0.5f) / 2, 0}, {3.2f, kBoxAt.y - 0.5f - kFloorY},
@@ -144,6 +145,8 @@ TissuePaperBoxController& BuildBox(engine::Transform* room) {
     // The box's front hides a tissue that has not risen yet.
     L094Flat("l094_tissue_box_blue", &boxObject.transform(), {0, 0, 0}, {2.0f, 1.0f}, Color(0.35f, 0.55f, 0.85f, 1), 40);
     L094Flat("l094_tissue_box_flower_pink", &boxObject.transform(), {0.4f, 0, 0}, {0.4f, 0.4f}, Color(0.95f, 0.6f, 0.75f, 1), 41);
+    // What the player watches: the box and the tissue rising from it.
+    boxObject.AddComponent<ViewTarget>();
     auto& box = boxObject.AddComponent<TissuePaperBoxController>();
     box.spawnPoint = &spawn.transform();
     box.tissueTemplate = std::make_shared<engine::Prefab>("L094TissuePaper", [](engine::GameObject& root) { BuildTissue(root); });
@@ -158,7 +161,7 @@ MOMENTS_LEVEL_SCENE("L094") {
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 2.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L094LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {});
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.84f, 0.9f, 0.84f, 1));
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
     Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", {0, 0, -10}, 9.0f);
 
     auto& roomObject = Place("Room", nullptr, {0, 0, 0});

@@ -107,7 +107,7 @@ engine::BoxCollider& Box3D(const std::string& name, engine::Transform* parent, c
 void BuildWallAndTowers(engine::Transform* room) {
     const Color wall(0.86f, 0.8f, 0.7f, 1);
     L095Flat("l095_wall_beige", room, {0, 1.0f, 1.0f}, {40.0f, 16.0f}, wall, -60);
-    L095Flat("l095_floor_boards_brown", room, {0, -6.5f, 0.9f}, {40.0f, 5.0f}, Color(0.55f, 0.4f, 0.28f, 1), -55);
+    L095Flat("l095_floor_boards_brown", room, {0, -6.5f, 0.9f}, {40.0f, 5.0f}, Color(0.78f, 0.64f, 0.48f, 1), -55);
     Box3D("FarWall", room, {0, 1.0f, kWallZ}, {60.0f, 20.0f, 0.2f});
     int n = 0;
     for (const auto& [left, right] : kWindows) {
@@ -141,7 +141,7 @@ MOMENTS_LEVEL_SCENE("L095") {
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 2.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L095LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L095_A0", "L095_A1", "L095_A2"});
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.86f, 0.8f, 0.7f, 1));
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
     Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", {0, 0, -10}, kCameraSize);
 
     auto& roomObject = Place("Flat", nullptr, {0, 0, 0});
