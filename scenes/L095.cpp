@@ -43,6 +43,8 @@ constexpr float kTowerY = 2.0f;
 constexpr float kWallZ = 10.0f;
 constexpr float kWindowZ = 10.2f;
 const float kTowerXs[] = {-12.0f, 0.0f, 12.0f};
+// Each tower's mast is drawn in a window it sees through (x -10, 4 and 10).
+const float kTowerArtOffsets[] = {2.0f, 4.0f, -2.0f};
 // Windows as (left, right) on the wall, all at y 0..2.
 const std::pair<float, float> kWindows[] = {{-11.0f, -9.0f}, {-4.6f, -1.5f}, {3.3f, 4.7f}, {9.0f, 11.0f}};
 constexpr float kWindowBottom = 0.0f, kWindowTop = 2.0f;
@@ -122,9 +124,11 @@ void BuildWallAndTowers(engine::Transform* room) {
     }
     for (int i = 0; i < 3; ++i) {
         auto& tower = Place("SignalTower" + std::to_string(i + 1), room, {kTowerXs[i], kTowerY, kTowerZ});
-        // Seen through the wall: a thin mast with its light, drawn over the wall, faint.
-        L095Flat("l095_tower_mast_grey", &tower.transform(), {0, 2.2f, 0}, {0.2f, 1.2f}, Color(0.45f, 0.47f, 0.52f, 1), -45);
-        auto& light = L095Flat("l095_tower_light_green", &tower.transform(), {0, 2.9f, 0}, {0.4f, 0.4f}, Color(0.3f, 0.9f, 0.4f, 1), -44);
+        // What shows of it: a thin mast with its light in the window it first finds (drawn over
+        // the window's sky), offset from the tower by kTowerArtOffsets.
+        const float dx = kTowerArtOffsets[i];
+        L095Flat("l095_tower_mast_grey", &tower.transform(), {dx, kWindowBottom + 0.7f - kTowerY, 0}, {0.15f, 1.2f}, Color(0.45f, 0.47f, 0.52f, 1), -48);
+        auto& light = L095Flat("l095_tower_light_green", &tower.transform(), {dx, kWindowBottom + 1.5f - kTowerY, 0}, {0.35f, 0.35f}, Color(0.3f, 0.9f, 0.4f, 1), -47);
         light.gameObject().SetName("TowerLight");
         light.gameObject().SetActive(false);
         auto& animator = tower.AddComponent<engine::Animator>();
