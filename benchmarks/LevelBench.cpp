@@ -206,6 +206,10 @@ void BM_L088IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L088");
 BENCHMARK(BM_L088IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L089IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L089"); }
 BENCHMARK(BM_L089IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L094IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L094"); }
+BENCHMARK(BM_L094IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L095IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L095"); }
+BENCHMARK(BM_L095IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
