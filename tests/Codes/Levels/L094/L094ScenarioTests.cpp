@@ -12,6 +12,7 @@
 #include "Codes/Levels/L094/L094LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -125,6 +126,31 @@ TEST_F(L094ScenarioTest, TheFanSweepsAndThePathFollowsAFixedFanToo) {
     const Vector3 up = fan->fanTransform->up();
     const float c = fan->fanPoint.y + (10.0f - fan->fanPoint.x) * up.y / up.x;
     EXPECT_EQ(fan->pathCase, c < -5.0f ? EWindPathCase::GroundFirst : EWindPathCase::WallFirst);
+}
+
+// A wind zone pushes only tissues: a loose body in the same zone keeps still.
+TEST_F(L094ScenarioTest, TheWindPushesTissuesOnly) {
+    Load();
+    auto& zone = *engine::GameObject::Find("FirstWindTrigger");
+    auto& loose = engine::GameObject::Create("LooseBody");
+    loose.transform().SetPosition(zone.transform().position());
+    auto& body = loose.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0);
+    loose.AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
+    fan->SetEnabled(false);  // the zone stays where it is
+    StepSeconds(0.5);
+    EXPECT_EQ(body.velocity().magnitude(), 0.0f);
+    auto& wind = *zone.GetComponent<WindTrigger>();
+    auto& tissueBody = *tissue->rigidbody2D.get();
+    tissueBody.SetBodyType(engine::RigidbodyType2D::Dynamic);
+    tissueBody.SetGravityScale(0);
+    tissueBody.SetDrag(0);
+    tissueBody.SetVelocity({0, 0});
+    wind.OnTriggerStay2D(*tissue->collider2D.get());
+    StepSeconds(0.05);
+    const Vector3 up = zone.transform().up();
+    const auto v = tissueBody.velocity();
+    EXPECT_GT(v.x * up.x + v.y * up.y, 0.0f);
 }
 
 // ---- the tissues

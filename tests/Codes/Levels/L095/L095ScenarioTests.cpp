@@ -180,6 +180,22 @@ TEST_F(L095ScenarioTest, TheScenesWindowsGiveNoneTwoAndThreeTowers) {
     }
 }
 
+// In the scene, through the frames: the hand where three towers see a window connects all three
+// (2 to 5); after "End" the towers check no more and keep their +1 wherever the view goes.
+TEST_F(L095ScenarioTest, ConnectedTowersKeepTheirSignalAfterTheEnd) {
+    Load();
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 3));
+    hand->transform().SetLocalPosition({8.0f, 0, 0});
+    StepSeconds(3.0);  // the view follows the hand with its damping, then 1 s of sight
+    EXPECT_EQ(Signal(), 5);
+    EXPECT_TRUE(Unlocked("L095_A1"));
+    Flow()->TriggerState("End");
+    hand->transform().SetLocalPosition({0.0f, 0, 0});
+    StepSeconds(1.0);
+    EXPECT_EQ(Signal(), 5);
+    for (auto* t : towers) EXPECT_TRUE(t->isSignalConnected);
+}
+
 // ---- the bars
 
 TEST_F(L095ScenarioTest, TheBarsLightMinLevelFourInTheLevelsColour) {
