@@ -58,10 +58,16 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-    auto hits = RaycastAll(ray, maxDistance, layerMask);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    // The hits gather in a list kept for the thread, so a ray cast every frame allocates nothing
+    // once the list has grown (the query calls no game code, so it is never entered twice).
+    static thread_local std::vector<RaycastHit> hits;
+    hits.clear();
+    World().RaycastAll(ray, maxDistance, layerMask, hits);
+    ByDistance(hits);
+    const bool found = !hits.empty();
+    if (found) hit = hits.front();
+    hits.clear();
+    return found;
 }
 
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {

@@ -34,6 +34,9 @@ int SteadyFrameOf(const std::string& scene) {
     // L081: the stories change every 10 s from "Interaction" (a second in), the bubble's first
     // close then starting its timers; the wait between is the steady one.
     if (scene == "L081") return 300;
+    // L094: a tissue is blown out every 5 s (a new one made and raised over 0.5 s); the second
+    // from 11.5 s lies between two, the flying tissues and the one in the box in the wind.
+    if (scene == "L094") return 690;
     return 600;
 }
 

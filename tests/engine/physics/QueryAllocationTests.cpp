@@ -1,9 +1,12 @@
 // The buffer form of the circle overlap, asked every step as a platformer's feet probe does,
-// allocates nothing once its scratch list has grown. This executable counts every operator new.
+// allocates nothing once its scratch list has grown, as the nearest 3D ray cast does. This
+// executable counts every operator new.
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"
@@ -46,6 +49,27 @@ TEST(QueryAllocationTest, APointRaycastGivesTheNearestColliderAndAllocatesNothin
     testing_support::AllocationScope scope;
     int hits = 0;
     for (int i = 0; i < 100; ++i) hits += Physics2D::Raycast({0.5f * static_cast<float>(i % 3), 0}, {0, 0}, 100.0f).collider ? 1 : 0;
+    EXPECT_EQ(scope.count(), 0);
+    EXPECT_EQ(hits, 100);
+}
+
+TEST(QueryAllocationTest, ANearest3DRaycastGivesTheNearestHitAndAllocatesNothingOnceWarm) {
+    // A signal tower casts its sight line towards the camera every frame.
+    HeadlessEngine e;
+    for (int i = 0; i < 3; ++i) {
+        auto& wall = GameObject::Create("Wall" + std::to_string(i));
+        wall.transform().SetPosition({0, 0, 2.0f + 2.0f * static_cast<float>(i)});
+        wall.AddComponent<BoxCollider>().SetSize({4, 4, 0.2f});
+    }
+    e.step(2);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100.0f));
+    EXPECT_NEAR(hit.distance, 1.9f, 1e-3f);
+    EXPECT_EQ(hit.transform.get(), &GameObject::Find("Wall0")->transform());
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 1.0f));
+    testing_support::AllocationScope scope;
+    int hits = 0;
+    for (int i = 0; i < 100; ++i) hits += Physics::Raycast(Ray({0.5f * static_cast<float>(i % 3), 0, 0}, {0, 0, 1}), hit, 100.0f) ? 1 : 0;
     EXPECT_EQ(scope.count(), 0);
     EXPECT_EQ(hits, 100);
 }
