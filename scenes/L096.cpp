@@ -286,10 +286,18 @@ MOMENTS_LEVEL_SCENE("L096") {
     BuildSky(s, jetPack);
     BuildPlanets(s);
 
-    // The four cameras hang under the shaking group, so a crash shakes whichever one is live.
-    rig.vcamGroup->AddComponent<CameraShakeController>();
-    flow.introCamera = &Scenes::Templates::AddVirtualCamera(rig, "IntroCamera", kIntroCamera, kIntroSize);
-    flow.stairLiftCamera = &Scenes::Templates::AddVirtualCamera(rig, "StairLiftCamera", kStairLiftCamera, kStairLiftSize);
-    flow.jetPackCamera = &Scenes::Templates::AddVirtualCamera(rig, "JetPackCamera", kJetPackCamera, kStairLiftSize);
-    flow.endCamera = &Scenes::Templates::AddVirtualCamera(rig, "EndCamera", kEndCamera, kEndSize);
+    // The four cameras hang under the shaking object, so a crash shakes whichever one is live. It
+    // is a child of "VcamGroup", not the group itself: the page turn slides the group in from the
+    // side while the level starts, and the shake's rest is where it starts.
+    auto& shake = Place("CameraShake", &rig.vcamGroup->transform(), {0, 0, 0});
+    shake.AddComponent<CameraShakeController>();
+    const auto camera = [&](const char* name, const Vector3& at, float size) {
+        auto& vcam = Scenes::Templates::AddVirtualCamera(rig, name, at, size);
+        vcam.transform().SetParent(&shake.transform(), true);
+        return &vcam;
+    };
+    flow.introCamera = camera("IntroCamera", kIntroCamera, kIntroSize);
+    flow.stairLiftCamera = camera("StairLiftCamera", kStairLiftCamera, kStairLiftSize);
+    flow.jetPackCamera = camera("JetPackCamera", kJetPackCamera, kStairLiftSize);
+    flow.endCamera = camera("EndCamera", kEndCamera, kEndSize);
 }

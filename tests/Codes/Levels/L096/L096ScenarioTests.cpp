@@ -14,6 +14,8 @@
 #include "Codes/Levels/L096/L096LevelFlow.h"
 #include "Codes/Levels/L096/LookAtPointMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 
@@ -87,6 +89,30 @@ TEST_F(L096ScenarioTest, TheCrashShakesOnceAndEndsExactlyAtRest) {
     StepSeconds(0.5);
     EXPECT_EQ(Count("CameraShakeController: the view shakes"), 1u);
     EXPECT_EQ(shake.transform().localPosition(), rest);
+}
+
+// Arriving from the page before, the cameras' group slides in from the side while the level
+// starts; the crash's shake still comes to rest where the group rests in play.
+TEST_F(L096ScenarioTest, AfterThePageTurnTheShakeEndsWhereTheCamerasRest) {
+    LoadLevel("L089");
+    auto* from = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+    ASSERT_TRUE(from && from->mangaTransitionData);
+    StepSeconds(1.0);
+    Codes::Modules::Transition::LevelTransitionManager::Instance()->TransitLevel("L089", "L096", from->mangaTransitionData).Forget();
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<CameraShakeController>() && engine::FindObjectOfType<L096LevelFlow>() &&
+                                      engine::FindObjectOfType<L096LevelFlow>()->IsInState("Interaction"); },
+                          20.0));
+    auto& shake = Find<CameraShakeController>();
+    auto* live = engine::FindObjectOfType<L096LevelFlow>()->LiveCamera();
+    ASSERT_TRUE(live);
+    const engine::Vector3 resting = shake.transform().localPosition(), view = live->transform().position();
+    EXPECT_EQ(shake.restLocalPosition, resting) << "the rest was taken mid-slide";
+    SetJetPack(true);
+    StepSeconds(0.5);
+    SetJetPack(false);
+    StepSeconds(1.0);
+    EXPECT_EQ(shake.transform().localPosition(), resting);
+    EXPECT_EQ(live->transform().position(), view) << "the crash moved the view for good";
 }
 
 TEST_F(L096ScenarioTest, TheChairStopsOnceAndResumesForItsShareOfTheRide) {
