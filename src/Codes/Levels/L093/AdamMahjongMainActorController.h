@@ -22,6 +22,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 
 namespace Codes::Levels::L093 {
 
