@@ -17,7 +17,9 @@
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
 #include "Codes/Levels/Common/TweenAnim/PunchSwitchController.h"
 #include "Codes/Levels/L093/AdamMahjongMainActorController.h"
+#include "Codes/Levels/L093/Container/ViewController/DominoHandController.h"
 #include "Codes/Levels/L093/Container/ViewController/MahjongTableControllers.h"
+#include "Codes/Levels/L093/Interaction/DominoInteractables.h"
 #include "Codes/Levels/L093/Gameplay/MahjongTile.h"
 #include "Codes/Levels/L093/L093LevelFlow.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
@@ -27,7 +29,9 @@
 #include "engine/graph/Tasks.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -43,11 +47,20 @@ using namespace Codes::Levels::L093::Gameplay;
 using namespace Scenes::L093;
 using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
+using namespace Codes::Levels::L093::Interaction;
 using Codes::Levels::Common::TweenAnim::PunchSwitchController;
 
 constexpr const char* kBack = Layer::SortingLayerName::Background;
 constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
 constexpr engine::Vector2 kTileSize{kTileWidth, kTileHeight};
+// What hangs under the level camera (the page, its margin, the titles, the domino picture) is on
+// this layer, which the domino table's camera leaves out.
+constexpr int kCameraRigLayer = Layer::LayerId::SpecialCameraRigLayer;
+
+void PutOnLayer(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
+}
 
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
                              const Color& color, const char* layer = kMiddle) {
@@ -226,7 +239,13 @@ AdamMahjongMainActorController& BuildAdam(engine::Transform* room, MahjongTile*&
     Prop("l093_adam_finger_point_skin", &point.transform(), {0, 0.1f, 0}, {0.25f, 0.7f}, 52, Color(0.95f, 0.8f, 0.66f, 1));
     auto& carrier = Place("HandTileContainer", h, {0, 0.2f, 0});
     auto& returnPoint = Place("ReturnFromDominoTarget", s, kHandStart);
-    auto& dominoTarget = Place("BringToDominoTarget", s, {14.0f, 2.0f, 0});
+    // Beside the table's right edge, short of the way to the dominoes.
+    auto& dominoTarget = Place("BringToDominoTarget", s, {11.5f, 1.0f, 0});
+    auto& zone = Area("ToDominoGameZone", s, kToDominoZone, {2.4f, 1.8f});
+    zone.gameObject().SetLayer(Layer::LayerId::Player);
+    zone.gameObject().AddComponent<ToDominoGameTriggerLocator>();
+    Prop("l093_domino_box_ivory", &zone.transform(), {0, 0, 0}, {2.2f, 1.6f}, -45, Color(0.85f, 0.8f, 0.62f, 1), kBack);
+    Label("DominoBoxLabel", &zone.transform(), {0, 0, 0}, "Dominoes", 22.0f, {2.2f, 0.6f}, -44, Color(0.25f, 0.18f, 0.1f, 1));
 
     auto& actor = hand.AddComponent<AdamMahjongMainActorController>();
     actor.inputController = &input;
@@ -319,6 +338,142 @@ void BuildRevealedHand(engine::Transform* room) {
     controller.tileSpacing = kRevealedSpacing;
 }
 
+// ---------------------------------------------------------------- the dominoes
+
+// A domino: a dynamic body (off until it lies free on the table), its pile look and its standing
+// look.
+void BuildDomino(engine::GameObject& root, bool standing) {
+    root.SetLayer(Layer::LayerId::Interactables);
+    auto* r = &root.transform();
+    auto& body = root.AddComponent<engine::Rigidbody2D>();
+    body.SetMass(0.3f);
+    auto& box = root.AddComponent<engine::BoxCollider2D>();
+    box.SetSize(kDominoSize);
+    auto& lying = Place("InPile", r, {0, 0, 0});
+    Prop("l093_domino_lying_ivory", &lying.transform(), {0, -0.5f, 0}, {kDominoSize.y, kDominoSize.x}, 10, Color(0.95f, 0.93f, 0.85f, 1));
+    auto& upright = Place("Standing", r, {0, 0, 0});
+    Prop("l093_domino_standing_ivory", &upright.transform(), {0, 0, 0}, kDominoSize, 10, Color(0.97f, 0.95f, 0.88f, 1));
+    Prop("l093_domino_pips_black", &upright.transform(), {0, 0.3f, 0}, {0.12f, 0.12f}, 11, Color(0.1f, 0.1f, 0.1f, 1));
+    auto& tile = root.AddComponent<DominoTileInteractable>();
+    tile.tileRigidbody = &body;
+    tile.tileSwitcher = &Switcher(root, {&lying.transform(), &upright.transform()});
+    tile.initiallyStanding = standing;
+}
+
+std::shared_ptr<engine::Prefab> DominoTemplate() {
+    return std::make_shared<engine::Prefab>("Domino", [](engine::GameObject& root) { BuildDomino(root, false); });
+}
+
+void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) {
+    auto& table = Place("DominoTable", nullptr, kDominoTable);
+    auto* t = &table.transform();
+    Prop("l093_domino_wall_cream", t, {0, 2.0f, 0}, {22.0f, 12.0f}, -60, Color(0.9f, 0.86f, 0.74f, 1), kBack);
+    Prop("l093_domino_table_wood", t, {0, kDominoFloorY - 1.5f, 0}, {22.0f, 3.0f}, -50, Color(0.5f, 0.34f, 0.22f, 1), kBack);
+    auto& floor = Place("DominoFloor", t, {0, kDominoFloorY - 0.5f, 0});
+    auto& floorBody = floor.AddComponent<engine::Rigidbody2D>();
+    floorBody.SetBodyType(engine::RigidbodyType2D::Static);
+    floor.AddComponent<engine::BoxCollider2D>().SetSize({22.0f, 1.0f});
+
+    auto& dropped = Place("DroppedDominoes", t, {0, 0, 0});
+    // The pile: its slots toward the right, the last one where the hand takes from.
+    auto& pileObject = Place("DominoPile", t, {0, 0, 0});
+    pileObject.SetLayer(Layer::LayerId::Interactables);
+    auto& pileBox = pileObject.AddComponent<engine::BoxCollider2D>();
+    pileBox.SetOffset({kPileLeft + (kPileSlots - 1) * kPileSpacing / 2, kPileY});
+    pileBox.SetSize({kPileSlots * kPileSpacing + 0.6f, 1.2f});
+    pileBox.SetIsTrigger(true);
+    Prop("l093_domino_pile_tray_brown", t, {kPileLeft + (kPileSlots - 1) * kPileSpacing / 2, kPileY - 0.4f, 0},
+         {kPileSlots * kPileSpacing + 0.6f, 0.3f}, 5, Color(0.4f, 0.26f, 0.16f, 1));
+    auto& pile = pileObject.AddComponent<DominoTilePileInteractable>();
+    pile.dominoGameObject = DominoTemplate();
+    pile.dominoContainer = t;
+    for (int i = 0; i < kPileSlots; ++i)
+        pile.dominoPositions.emplace_back(&Place("PileSlot" + std::to_string(i), t, {kPileLeft + i * kPileSpacing, kPileY + 0.5f, 0}).transform());
+
+    // The first domino of the row.
+    auto& first = Place("InitialDomino", t, kFirstDomino);
+    first.SetLayer(Layer::LayerId::Interactables);
+    auto& firstBody = first.AddComponent<engine::Rigidbody2D>();
+    firstBody.SetMass(0.3f);
+    first.AddComponent<engine::BoxCollider2D>().SetSize(kDominoSize);
+    Prop("l093_domino_first_red", &first.transform(), {0, 0, 0}, kDominoSize, 10, Color(0.8f, 0.25f, 0.2f, 1));
+    auto& forcePoint = Place("ForcePoint", &first.transform(), {0, 0.6f, 0});
+    auto& initial = first.AddComponent<InitialDominoTileInteractable>();
+    initial.tileRigidbody = &firstBody;
+    initial.forcePoint = &forcePoint.transform();
+    initial.pushVector = {4, 0, 0};
+    initial.resetVelocityThreshold = 5.0f;
+
+    // The way back to the mahjong table: the left edge, above the row.
+    auto& back = Area("ToMahjongGameZone", t, {-7.4f, 1.5f, 0}, {1.2f, 4.0f});
+    back.gameObject().SetLayer(Layer::LayerId::Player);
+    back.gameObject().AddComponent<ToMahjongGameTriggerLocator>();
+    Prop("l093_mahjong_way_mark_green", &back.transform(), {0, 0, 0}, {1.0f, 3.8f}, -40, Color(0.18f, 0.42f, 0.3f, 1), kBack);
+
+    // The domino hand.
+    auto& handRoot = Place("DominoHandRoot", t, {0, 0, 0});
+    auto& hand = Place("DominoHand", &handRoot.transform(), {2.0f, 3.0f, 0});
+    hand.SetLayer(Layer::LayerId::Player);
+    auto& body = Scenes::Templates::FloatingBody(hand);
+    body.SetMass(1);
+    auto& tip = hand.AddComponent<engine::CircleCollider2D>();
+    tip.SetRadius(0.3f);
+    tip.SetIsTrigger(true);
+    auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::SmoothMoverController>();
+    mover.rb2d = &body;
+    mover.moveSpeed = 300.0f;
+    auto& input = hand.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& ray = Place("DominoHandRay", &hand.transform(), {0, 0, 0});
+    auto& interactable = ray.AddComponent<Codes::Levels::Common::Interactbles::RaycastInteractable>();
+    auto* h = &hand.transform();
+    Prop("l093_domino_sleeve_blue", h, {0.4f, 1.3f, 0}, {1.0f, 2.0f}, 30, Color(0.25f, 0.35f, 0.6f, 1));
+    auto& open = Place("Open", h, {0, 0, 0});
+    Prop("l093_domino_hand_open_skin", &open.transform(), {0, 0.1f, 0}, {1.0f, 0.9f}, 31, Color(0.95f, 0.8f, 0.66f, 1));
+    auto& holding = Place("Holding", h, {0, 0, 0});
+    Prop("l093_domino_hand_holding_skin", &holding.transform(), {0, 0.2f, 0}, {0.9f, 0.8f}, 31, Color(0.93f, 0.77f, 0.63f, 1));
+    auto& carry = Place("DominoContainer", h, {0, -0.8f, 0});
+    auto& enterStart = Place("EnterTweenStart", t, {8.0f, -7.0f, 0});
+    auto& enterEnd = Place("EnterTweenEnd", t, {2.0f, 1.0f, 0});
+    auto& controller = hand.AddComponent<DominoHandController>();
+    controller.dominoGameObject = DominoTemplate();
+    controller.dominoArmGameInput = &input;
+    controller.smoothMover = &mover;
+    controller.interactable = &interactable;
+    controller.switchGameTrigger = &tip;
+    controller.dominoContainer = &carry.transform();
+    controller.worldTileContainer = &dropped.transform();
+    controller.enterTweenStart = &enterStart.transform();
+    controller.enterTweenEnd = &enterEnd.transform();
+    controller.handSwitcher = &Switcher(hand, {&open.transform(), &holding.transform()});
+    controller.xRange = {-7.5f, 7.5f};
+    controller.yRange = {kDominoFloorY + 0.8f, 4.0f};
+    controller.xRangeHoldingTile = {-4.5f, 2.5f};
+    controller.yValHoldingTile = kDominoTable.y + kDominoFloorY + 2.2f;
+    controller.tweenSpeed = 14.0f;
+
+    // Its camera and the picture in the frame's right panel.
+    auto picture = std::make_shared<engine::RenderTexture>(static_cast<int>(30.0f * kDominoPictureWidth),
+                                                           static_cast<int>(30.0f * kDominoPictureHeight), 16);
+    picture->name = "L093DominoTable";
+    auto& cameraObject = Place("DominoCamera", nullptr, {kDominoTable.x, kDominoTable.y, -10});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(kDominoCameraSize);
+    camera.SetBackgroundColor(Color(0.9f, 0.86f, 0.74f, 1));
+    camera.SetCullingMask(rig.camera->cullingMask() & ~Layer::LayerMaskOf(kCameraRigLayer));
+    camera.SetDepth(-10);
+    camera.SetTargetTexture(picture);
+    auto& panel = Place("DominoPanel", &rig.camera->transform(), {kDominoPictureEndX, 0, 10});
+    Scenes::Templates::CameraPicture("DominoPicture", "DominoPictureImage", &panel.transform(), {kDominoPictureWidth, kDominoPictureHeight},
+                                     picture, 500, Scenes::Templates::kPageSortingLayer);
+    flow.cutsceneControl.cutscene1 = &panel.transform();
+    flow.cutsceneControl.cutscene1SplitX = kDominoPictureSplitX;
+    flow.cutsceneControl.cutscene1EndX = kDominoPictureEndX;
+    auto& empty = Place("SecondView", &rig.camera->transform(), {0, 0, 10});
+    flow.cutsceneControl.cutscene2 = &empty.transform();
+    flow.cutsceneControl.cutscene2SplitX = 0.0f;
+    flow.cutsceneControl.cutscene2EndX = 0.0f;
+}
+
 // The graph's move out of "Interaction": once the wall's play is over.
 void AddPlayOver(engine::GameObject& flowObject, Scenes::Templates::LevelStates& states, MahjongWallController& wall) {
     engine::Ref<MahjongWallController> wallRef(&wall);
@@ -362,5 +517,8 @@ MOMENTS_LEVEL_SCENE("L093") {
     BuildTurnTimer(r);
     BuildBubble(r, faces);
     BuildRevealedHand(r);
+    BuildDominoes(rig, flow);
     AddPlayOver(flowObject, states, wall);
+    for (int i = 0; i < rig.camera->transform().childCount(); ++i)
+        PutOnLayer(rig.camera->transform().GetChild(i)->gameObject(), kCameraRigLayer);
 }

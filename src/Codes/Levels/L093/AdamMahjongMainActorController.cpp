@@ -4,6 +4,7 @@
 
 #include "Codes/Levels/L093/Container/WaitForMahjongContainer.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
