@@ -411,8 +411,10 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     Prop("l093_mahjong_way_mark_green", &back.transform(), {0, 0, 0}, {1.0f, 3.8f}, -40, Color(0.18f, 0.42f, 0.3f, 1), kBack);
 
     // The domino hand.
-    auto& handRoot = Place("DominoHandRoot", t, {0, 0, 0});
-    auto& hand = Place("DominoHand", &handRoot.transform(), {2.0f, 3.0f, 0});
+    // The hand hangs from a root at the world's origin: its ranges and the holding height are
+    // world values (its lift to yValHoldingTile limits the world x by xRangeHoldingTile).
+    auto& handRoot = Place("DominoHandRoot", nullptr, {0, 0, 0});
+    auto& hand = Place("DominoHand", &handRoot.transform(), {kDominoTable.x + 2.0f, kDominoTable.y + 3.0f, 0});
     hand.SetLayer(Layer::LayerId::Player);
     auto& body = Scenes::Templates::FloatingBody(hand);
     body.SetMass(1);
@@ -445,9 +447,9 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     controller.enterTweenStart = &enterStart.transform();
     controller.enterTweenEnd = &enterEnd.transform();
     controller.handSwitcher = &Switcher(hand, {&open.transform(), &holding.transform()});
-    controller.xRange = {-7.5f, 7.5f};
-    controller.yRange = {kDominoFloorY + 0.8f, 4.0f};
-    controller.xRangeHoldingTile = {-4.5f, 2.5f};
+    controller.xRange = {kDominoTable.x - 7.5f, kDominoTable.x + 7.5f};
+    controller.yRange = {kDominoTable.y + kDominoFloorY + 0.8f, kDominoTable.y + 4.0f};
+    controller.xRangeHoldingTile = {kDominoTable.x - 4.5f, kDominoTable.x + 2.5f};
     controller.yValHoldingTile = kDominoTable.y + kDominoFloorY + 2.2f;
     controller.tweenSpeed = 14.0f;
 

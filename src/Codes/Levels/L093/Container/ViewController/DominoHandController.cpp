@@ -82,7 +82,7 @@ void DominoHandController::PickupDomino(DominoTileInteractable* tile) {
     tile->PickupTile();
     handState = EDominoHandState::HoldingDomino;
     if (auto* s = handSwitcher.get()) s->PunchSwitch(1, false);
-    // The world x limited by the local range (the hand's parent sits at the origin of its table).
+    // The world x limited by the range of the local x (the scene hangs the hand from the origin).
     const float x = std::clamp(transform().position().x, xRangeHoldingTile.Min, xRangeHoldingTile.Max);
     MoveToTarget({x, yValHoldingTile, 0}, nullptr);
 }
