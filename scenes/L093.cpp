@@ -205,6 +205,27 @@ MahjongPlayerController& BuildPlayer(engine::Transform* room, const std::string&
     return controller;
 }
 
+// A hand the player steers: on the Player layer, a gravity-free body, a trigger circle at its tip,
+// a smooth mover and its own game input.
+struct SteeredHand {
+    engine::CircleCollider2D& tip;
+    Codes::Levels::Common::Characters::Mover::SmoothMoverController& mover;
+    Codes::Modules::InputSystem::GameInput& input;
+};
+SteeredHand SteerHand(engine::GameObject& hand, float moveSpeed) {
+    hand.SetLayer(Layer::LayerId::Player);
+    auto& body = Scenes::Templates::FloatingBody(hand);
+    body.SetMass(1);
+    auto& tip = hand.AddComponent<engine::CircleCollider2D>();
+    tip.SetRadius(0.3f);
+    tip.SetIsTrigger(true);
+    auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::SmoothMoverController>();
+    mover.rb2d = &body;
+    mover.moveSpeed = moveSpeed;
+    auto& input = hand.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    return {tip, mover, input};
+}
+
 // Adam's hand and his two tile places; the hand and the places share one parent.
 AdamMahjongMainActorController& BuildAdam(engine::Transform* room, MahjongTile*& initialTile) {
     auto& side = Place("AdamSide", room, kAdamSide);
@@ -215,16 +236,7 @@ AdamMahjongMainActorController& BuildAdam(engine::Transform* room, MahjongTile*&
     initialTile = &BuildTile(initial, ETileSuit::Dragon, 3, 30);
 
     auto& hand = Place("AdamHand", s, kHandStart);
-    hand.SetLayer(Layer::LayerId::Player);
-    auto& body = Scenes::Templates::FloatingBody(hand);
-    body.SetMass(1);
-    auto& tip = hand.AddComponent<engine::CircleCollider2D>();
-    tip.SetRadius(0.3f);
-    tip.SetIsTrigger(true);
-    auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::SmoothMoverController>();
-    mover.rb2d = &body;
-    mover.moveSpeed = 400.0f;
-    auto& input = hand.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto [tip, mover, input] = SteerHand(hand, 400.0f);
     auto& interactor = hand.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
     interactor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByTrigger;
     interactor.actorCollider = &tip;
@@ -415,16 +427,7 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     // world values (its lift to yValHoldingTile limits the world x by xRangeHoldingTile).
     auto& handRoot = Place("DominoHandRoot", nullptr, {0, 0, 0});
     auto& hand = Place("DominoHand", &handRoot.transform(), {kDominoTable.x + 2.0f, kDominoTable.y + 3.0f, 0});
-    hand.SetLayer(Layer::LayerId::Player);
-    auto& body = Scenes::Templates::FloatingBody(hand);
-    body.SetMass(1);
-    auto& tip = hand.AddComponent<engine::CircleCollider2D>();
-    tip.SetRadius(0.3f);
-    tip.SetIsTrigger(true);
-    auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::SmoothMoverController>();
-    mover.rb2d = &body;
-    mover.moveSpeed = 300.0f;
-    auto& input = hand.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto [tip, mover, input] = SteerHand(hand, 300.0f);
     auto& ray = Place("DominoHandRay", &hand.transform(), {0, 0, 0});
     auto& interactable = ray.AddComponent<Codes::Levels::Common::Interactbles::RaycastInteractable>();
     auto* h = &hand.transform();
