@@ -208,6 +208,8 @@ void BM_L089IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L089");
 BENCHMARK(BM_L089IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L091IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L091"); }
 BENCHMARK(BM_L091IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L093IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L093"); }
+BENCHMARK(BM_L093IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L094IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L094"); }
 BENCHMARK(BM_L094IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L095IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L095"); }

@@ -34,6 +34,9 @@ int SteadyFrameOf(const std::string& scene) {
     // L081: the stories change every 10 s from "Interaction" (a second in), the bubble's first
     // close then starting its timers; the wait between is the steady one.
     if (scene == "L081") return 300;
+    // L093: a hand moves or a tile is dealt in most seconds; Peter's first thought (about 13 to
+    // 15 s in, between his return to rest and his discard) is a steady wait.
+    if (scene == "L093") return 800;
     // L094: a tissue is blown out every 5 s (a new one made and raised over 0.5 s); the second
     // from 11.5 s lies between two, the flying tissues and the one in the box in the wind.
     if (scene == "L094") return 690;
