@@ -160,8 +160,9 @@ MOMENTS_LEVEL_SCENE("L095") {
     Scenes::Templates::Area("TwoTowerSpot", room, {-8.0f, 0, 0}, {0.6f, 0.6f});
     Scenes::Templates::Area("ThreeTowerSpot", room, {8.0f, 0, 0}, {0.6f, 0.6f});
 
-    // ---- the hand with the phone: the main actor
-    auto& handObject = Place("HandHoldingPhone", nullptr, {0, 0, 0});
+    // ---- the hand with the phone: the main actor. It stands in the flat, not at the scene's top:
+    // its screen ranges hold its local place, which a page turn's parking must shift with it.
+    auto& handObject = Place("HandHoldingPhone", room, {0, 0, 0});
     auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
     auto* h = &handObject.transform();
     L095Flat("l095_adam_hand_skin", h, {0.2f, -1.8f, 0}, {1.4f, 0.9f}, Color(0.96f, 0.78f, 0.62f, 1), 110, kFront);
