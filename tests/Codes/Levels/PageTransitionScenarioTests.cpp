@@ -112,4 +112,42 @@ INSTANTIATE_TEST_SUITE_P(RealLevels, PageTransitionScenarioTest,
                          ::testing::Values(std::make_pair("L002", "L003"), std::make_pair("L003", "L004")),
                          [](const auto& info) { return std::string(info.param.first) + "To" + info.param.second; });
 
+// A hand or pointer that stands at the scene's top level is parked with the arriving level and
+// clamped into its screen ranges every frame: arriving by a page turn it must start where it
+// starts in the level loaded directly, not at an edge of its ranges.
+struct HandCase {
+    const char* from;
+    const char* to;
+    const char* hand;
+};
+class HandAfterPageTurnTest : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<HandCase> {};
+
+TEST_P(HandAfterPageTurnTest, TheHandStartsWhereItStartsInTheLevelLoadedDirectly) {
+    const HandCase c = GetParam();
+    LoadLevel(c.to);
+    StepSeconds(1.0);
+    engine::GameObject* direct = engine::GameObject::Find(c.hand);
+    ASSERT_TRUE(direct) << c.to << " has no " << c.hand;
+    const engine::Vector3 start = direct->transform().localPosition();
+
+    LoadLevel(c.from);
+    auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+    ASSERT_TRUE(flow && flow->mangaTransitionData);
+    StepSeconds(1.0);
+    LevelTransitionManager::Instance()->TransitLevel(c.from, c.to, flow->mangaTransitionData).Forget();
+    ASSERT_TRUE(StepUntil([] { return !LevelTransitionManager::Instance()->IsTransiting(); }, 20.0));
+    StepSeconds(0.5);
+    engine::GameObject* arrived = engine::GameObject::Find(c.hand);
+    ASSERT_TRUE(arrived);
+    const engine::Vector3 at = arrived->transform().localPosition();
+    EXPECT_NEAR(at.x, start.x, 1e-3f) << c.hand << " of " << c.to;
+    EXPECT_NEAR(at.y, start.y, 1e-3f) << c.hand << " of " << c.to;
+}
+
+INSTANTIATE_TEST_SUITE_P(RealLevels, HandAfterPageTurnTest,
+                         ::testing::Values(HandCase{"L032", "L033", "AdamHand"}, HandCase{"L048", "L049", "Phone"},
+                                           HandCase{"L060", "L061", "HairdresserHand"}, HandCase{"L069", "L070", "WeddingHand"},
+                                           HandCase{"L071", "L072", "AdamWritingHand"}),
+                         [](const auto& info) { return std::string(info.param.from) + "To" + info.param.to; });
+
 }  // namespace

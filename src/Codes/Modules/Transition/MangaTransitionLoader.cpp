@@ -23,6 +23,14 @@ namespace Codes::Modules::Transition {
 using Brinvale::Constants::LayerMaskOf;
 using Brinvale::Constants::NameToLayer;
 
+namespace {
+// The scene a page turn holds parked (0: none). One transition runs at a time.
+int& ParkedSceneHandle() {
+    static int handle = 0;
+    return handle;
+}
+}  // namespace
+
 struct MangaTransitionLoader::Changes {
     struct Layer {
         engine::Ref<engine::GameObject> object;
@@ -57,6 +65,7 @@ struct MangaTransitionLoader::Changes {
     engine::Vector3 parkingOffset;
 
     void Unpark() {
+        ParkedSceneHandle() = 0;
         if (engine::Transform* root = parkedRoot.get()) root->SetPosition(root->position() - parkingOffset);
         for (auto& beside : parkedBeside)
             if (engine::Transform* t = beside.get()) t->SetPosition(t->position() - parkingOffset);
@@ -156,6 +165,10 @@ engine::Transform* MangaTransitionLoader::FindSceneRoot(const std::string& scene
     return nullptr;
 }
 
+bool MangaTransitionLoader::IsParked(const engine::GameObject& object) {
+    return ParkedSceneHandle() != 0 && object.scene().handle() == ParkedSceneHandle();
+}
+
 engine::Camera* MangaTransitionLoader::FindSceneMainCamera(const std::string& sceneId) {
     for (engine::Camera* camera : engine::Camera::allCameras()) {
         engine::Scene scene = camera->gameObject().scene();
@@ -244,6 +257,7 @@ engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string n
     nextRoot->SetPosition(thisRoot->position() + nextSceneParkingOffset);
     changes->parkedRoot = nextRoot;
     changes->parkingOffset = nextSceneParkingOffset;
+    ParkedSceneHandle() = nextRoot->gameObject().scene().handle();
     for (engine::GameObject* other : engine::SceneManager::GetSceneByName(nextSceneId).GetRootGameObjects()) {
         if (&other->transform() == nextRoot) continue;
         other->transform().SetPosition(other->transform().position() + parkedBy);

@@ -62,6 +62,10 @@ public:
 
     static engine::Transform* FindSceneRoot(const std::string& sceneName, const std::string& rootName);
     static engine::Camera* FindSceneMainCamera(const std::string& sceneId);
+    // True while a page turn holds the scene of `object` parked beside the leaving level: its
+    // objects then stand offset by the parking, and whatever keeps an object's place in bounds
+    // must wait until it is back.
+    static bool IsParked(const engine::GameObject& object);
     static std::shared_ptr<engine::RenderTexture> CreateScreenRenderTexture();
 
     // The running transition's textures and camera (empty between transitions; tests).
