@@ -253,11 +253,18 @@ TEST_F(L091ScenarioTest, AdamWokenBeforeTheAnimationEndsKeepsTracingOnceActive) 
 TEST_F(L091ScenarioTest, AfterTheHeartAdamIsHandedBackAndCanBeWokenAgain) {
     Load("L091LongAwake");
     StartTracing();
+    auto* frame = Find<L091LevelFlow>().cutsceneControl.frameOutlineGroupControl.get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NEAR(frame->ClipValue(), L091LevelFlow::kSplitValue, 1e-3) << "split while tracing";
     Game().pattern = EPattern::Heart;
     Report(true);
     ASSERT_TRUE(StepUntil([this] { return Logged("Achievement: L091_A2 is unlocked!"); }, 6.0));
+    const double unlocked = Now();
     ASSERT_TRUE(StepUntil([this] { return Model().AdamState.Value() == EAdamState::Awake; }, 3.0));
+    EXPECT_NEAR(Now() - unlocked, 2.0, 0.05) << "awake 2 s after the achievement";
     EXPECT_EQ(GameState(), ETracingGameState::Inactive);
+    StepSeconds(2.1);
+    EXPECT_NEAR(frame->ClipValue(), L091LevelFlow::kJoinValue, 1e-3) << "the screen joined again";
     SetAdam(EAdamState::Sleeping);
     StepSeconds(2.1);  // the join's input lock
     Shakes({0.3, 0.3, 0.3, 0.3});
