@@ -108,7 +108,7 @@ CountdownController& BuildScreen(engine::Transform* studio) {
     crowdFloat.floatFrequency = 12.0f;
     auto& digits = Scenes::Templates::Label("CountdownText", s, {0, 0.5f, -0.01f}, "60", 36.0f, {8.0f, 2.6f}, -35, Color(1, 1, 1, 1));
     digits.SetSortingLayerName(kBack);
-    auto& closing = Scenes::Templates::Label("NewYearText", s, {0, -1.3f, -0.01f}, "Happy New Year!", 14.0f, {12.0f, 1.0f}, -35,
+    auto& closing = Scenes::Templates::Label("NewYearText", s, {-1.5f, -1.3f, -0.01f}, "Happy New Year!", 11.0f, {10.0f, 1.0f}, -35,
                                              Color(1.0f, 0.85f, 0.3f, 1));
     closing.SetSortingLayerName(kBack);
     auto& countdown = screen.AddComponent<CountdownController>();
