@@ -99,6 +99,20 @@ TEST_F(L091ScenarioTest, TheCountdownShowsWholeSecondsFinishesOnceAndTypesTheClo
     EXPECT_EQ(countdown.newYearText->text(), "Happy New Year!");
 }
 
+// The countdown's finish ends the level only from "Interaction": one that came during
+// "Introduction" is let pass, and the level plays on.
+TEST_F(L091ScenarioTest, AFinishBeforeInteractionDoesNotEndTheLevel) {
+    LoadLevel("L091");
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Introduction"); }, 2.0));
+    auto& countdown = Find<CountdownController>();
+    countdown.Send<Command::FinishCountdownCommand>();
+    StepSeconds(0.1);
+    EXPECT_TRUE(Flow()->IsInState("Introduction"));
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 4.0));
+    countdown.Send<Command::FinishCountdownCommand>();
+    EXPECT_TRUE(Flow()->IsInState("End"));
+}
+
 TEST_F(L091ScenarioTest, ShakeImpulsesPushEveryPropAlongTheShakeAndHarderIntoTheDesk) {
     Load();
     struct Case {
