@@ -56,6 +56,7 @@ using Scenes::Templates::Clip;
 constexpr const char* kBack = Layer::SortingLayerName::Background;
 constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
 const Color kInk(0.12f, 0.14f, 0.22f, 1);
+const Color kEyelidSkin(0.86f, 0.62f, 0.52f, 1);
 
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
                              const Color& color, const char* layer = kMiddle) {
@@ -108,7 +109,7 @@ CountdownController& BuildScreen(engine::Transform* studio) {
     crowdFloat.floatFrequency = 12.0f;
     auto& digits = Scenes::Templates::Label("CountdownText", s, {0, 0.5f, -0.01f}, "60", 36.0f, {8.0f, 2.6f}, -35, Color(1, 1, 1, 1));
     digits.SetSortingLayerName(kBack);
-    auto& closing = Scenes::Templates::Label("NewYearText", s, {0, -1.3f, -0.01f}, "Happy New Year!", 14.0f, {12.0f, 1.0f}, -35,
+    auto& closing = Scenes::Templates::Label("NewYearText", s, {-1.5f, -1.3f, -0.01f}, "Happy New Year!", 11.0f, {10.0f, 1.0f}, -35,
                                              Color(1.0f, 0.85f, 0.3f, 1));
     closing.SetSortingLayerName(kBack);
     auto& countdown = screen.AddComponent<CountdownController>();
@@ -347,7 +348,11 @@ void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& ri
     // Adam's head above the desk, with the eyelids the warning blinks.
     auto& head = Place("AdamHead", d, {-11.5f, 6.0f, 0});
     Prop("l091_head_skin", &head.transform(), {0, 0, 0}, {3.0f, 3.0f}, 66, Color(0.95f, 0.78f, 0.65f, 1), kMiddle);
-    auto& eyelid = Prop("l091_head_eyelids", &head.transform(), {0, 0.2f, 0}, {2.0f, 0.5f}, 67, Color(0.2f, 0.15f, 0.12f, 1), kMiddle);
+    // The closed eyes' dark line, and over it the eyelids: two skin bands whose gap is the
+    // material's "_EyeOpen" (2, wide open, shows the whole line; the blink's 0.1 covers it).
+    Prop("l091_head_eyes_dark", &head.transform(), {0, 0.2f, 0}, {2.0f, 0.5f}, 67, Color(0.2f, 0.15f, 0.12f, 1), kMiddle);
+    auto& eyelid = Prop("l091_head_eyelids", &head.transform(), {0, 0.2f, 0}, {2.2f, 0.7f}, 68, kEyelidSkin, kMiddle);
+    eyelid.SetSharedMaterial(std::make_shared<engine::Material>());
     auto still = Clip("Still", 1.0f, true);
     still->SetCurve("", P::LocalPositionY, {{0, 6.0f}, {1, 6.0f}});
     auto impact = Clip("Impact", 0.4f, false);

@@ -32,7 +32,7 @@ inline constexpr engine::Vector3 kHandEntry{-7.5f, 0, 0};
 inline constexpr engine::Vector3 kHandExit{-7.5f, -12.0f, 0};
 // The drawn zones lie in a row along +x from the tip's resting point.
 inline constexpr float kZoneFirstX = -6.5f;
-inline constexpr float kZoneStep = 1.0f;
+inline constexpr float kZoneStep = 0.75f;
 
 // The graph's authored moves.
 inline constexpr float kIntroductionTime = 3.0f;

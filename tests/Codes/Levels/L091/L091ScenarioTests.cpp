@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -21,8 +22,12 @@
 #include "Codes/Levels/L091/Container/WaitInStudioContainer.h"
 #include "Codes/Levels/L091/L091LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -92,6 +97,20 @@ TEST_F(L091ScenarioTest, TheCountdownShowsWholeSecondsFinishesOnceAndTypesTheClo
     EXPECT_NEAR(countdown.newYearTextLength - first, 5, 1);
     StepSeconds(1.85);
     EXPECT_EQ(countdown.newYearText->text(), "Happy New Year!");
+}
+
+// The countdown's finish ends the level only from "Interaction": one that came during
+// "Introduction" is let pass, and the level plays on.
+TEST_F(L091ScenarioTest, AFinishBeforeInteractionDoesNotEndTheLevel) {
+    LoadLevel("L091");
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Introduction"); }, 2.0));
+    auto& countdown = Find<CountdownController>();
+    countdown.Send<Command::FinishCountdownCommand>();
+    StepSeconds(0.1);
+    EXPECT_TRUE(Flow()->IsInState("Introduction"));
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 4.0));
+    countdown.Send<Command::FinishCountdownCommand>();
+    EXPECT_TRUE(Flow()->IsInState("End"));
 }
 
 TEST_F(L091ScenarioTest, ShakeImpulsesPushEveryPropAlongTheShakeAndHarderIntoTheDesk) {
@@ -253,11 +272,18 @@ TEST_F(L091ScenarioTest, AdamWokenBeforeTheAnimationEndsKeepsTracingOnceActive) 
 TEST_F(L091ScenarioTest, AfterTheHeartAdamIsHandedBackAndCanBeWokenAgain) {
     Load("L091LongAwake");
     StartTracing();
+    auto* frame = Find<L091LevelFlow>().cutsceneControl.frameOutlineGroupControl.get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NEAR(frame->ClipValue(), L091LevelFlow::kSplitValue, 1e-3) << "split while tracing";
     Game().pattern = EPattern::Heart;
     Report(true);
     ASSERT_TRUE(StepUntil([this] { return Logged("Achievement: L091_A2 is unlocked!"); }, 6.0));
+    const double unlocked = Now();
     ASSERT_TRUE(StepUntil([this] { return Model().AdamState.Value() == EAdamState::Awake; }, 3.0));
+    EXPECT_NEAR(Now() - unlocked, 2.0, 0.05) << "awake 2 s after the achievement";
     EXPECT_EQ(GameState(), ETracingGameState::Inactive);
+    StepSeconds(2.1);
+    EXPECT_NEAR(frame->ClipValue(), L091LevelFlow::kJoinValue, 1e-3) << "the screen joined again";
     SetAdam(EAdamState::Sleeping);
     StepSeconds(2.1);  // the join's input lock
     Shakes({0.3, 0.3, 0.3, 0.3});
@@ -361,6 +387,40 @@ TEST_F(L091ScenarioTest, ASpoiledSheetIsBlankAgainOnceLaidFresh) {
     hand.OnCancelMove({0, 0});
     ASSERT_TRUE(StepUntil([this] { return GameState() == ETracingGameState::Active; }, 8.0));
     EXPECT_EQ(WriteSheet(bear, "L091_bear_spoiled_then_reset.pgm"), 0.0);
+}
+
+// The drawn frame's pixels of the eyelids' skin (219, 158, 133, as the scene paints them).
+int EyelidPixels() {
+    engine::FrameRender::Render();
+    auto screen = engine::Graphics::ScreenBuffer();
+    const int w = screen->width(), h = screen->height();
+    std::vector<uint32_t> rows(static_cast<std::size_t>(w * h));
+    screen->CopyUpright(rows.data(), w * 4);
+    int n = 0;
+    for (uint32_t p : rows) {
+        const int c[3] = {static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
+        // Either byte order: the skin's red and blue lie far apart, so neither reads as the other.
+        const auto near = [&c](int a, int b, int d) { return std::abs(c[0] - a) <= 3 && std::abs(c[1] - b) <= 3 && std::abs(c[2] - d) <= 3; };
+        n += near(219, 158, 133) || near(133, 158, 219) ? 1 : 0;
+    }
+    return n;
+}
+
+// The warning blink is seen on Adam's head in the tracing view: open, the eyelids leave the eyes
+// showing; 0.3 s into the blink they cover them; 0.1 s later they are open again.
+TEST_F(L091ScenarioTest, TheWarningBlinkClosesTheEyelidsOnTheHeadAndOpensThemAgain) {
+    engine::Screen::SetResolution(640, 360, false);
+    Load("L091LongAwake");
+    StartTracing();
+    StepSeconds(0.1);
+    const int open = EyelidPixels();
+    EXPECT_LT(open, 20) << "wide open: no eyelid shows";
+    Game().Send<Command::WarningBlinkCommand>();
+    StepSeconds(0.3);
+    const int shut = EyelidPixels();
+    EXPECT_GT(shut, 500) << "shut: the eyelids cover the eyes";
+    StepSeconds(0.15);
+    EXPECT_LT(EyelidPixels(), 20) << "open again";
 }
 
 TEST(L091States, ValuesOutsideTheEnumerationsAreRejectedByName) {
