@@ -14,6 +14,16 @@
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
 #include "Codes/Levels/L088/Container/ViewController/EkgController.h"
 #include "Codes/Levels/L088/Container/ViewController/EndingControllers.h"
+#include "Codes/Levels/L088/Container/ViewController/EyelidController.h"
+#include "Codes/Levels/L088/Container/ViewController/MemoryControllers.h"
+#include "Codes/Levels/L088/Container/ViewController/SeatedFigureControllers.h"
+#include "Codes/Levels/L088/Container/ViewController/TheatreControllers.h"
+#include "Codes/Levels/L088/Interaction/CorridorInteractables.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
 #include "Codes/Levels/L088/DadInHospitalMainActorController.h"
 #include "Codes/Levels/L088/L088LevelFlow.h"
 #include "engine/physics/Collider2D.h"
@@ -34,6 +44,8 @@ namespace {
 
 using namespace Codes::Levels::L088;
 using namespace Codes::Levels::L088::Container::ViewController;
+using namespace Codes::Levels::L088::Interaction;
+using Face = Scenes::Templates::WalkSpotOptions::Face;
 using namespace Scenes::L088;
 using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
@@ -45,6 +57,8 @@ constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
 constexpr const char* kFront = Layer::SortingLayerName::Front;
 constexpr int kRoomPanel = 1, kWindowPanel = 2;
 constexpr int kDoorOrder = 4, kDoctorOrder = 8, kAdamOrder = 12;
+constexpr int kPeopleOrder = 6, kCouchOrder = 14;
+constexpr int kMemoryBackdropOrder = 690, kMemoryOrder = 704, kEyelidOrder = 880;
 
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
                              int order, const char* layer = kBack) {
@@ -57,7 +71,10 @@ void BuildCorridor() {
     Prop("l088_wall_pale_blue", c, {0, 4.0f, 0}, {40, 16}, Color(0.8f, 0.85f, 0.9f, 1), -40);
     Prop("l088_wall_rail_grey", c, {0, -2.4f, 0}, {40, 0.3f}, Color(0.55f, 0.58f, 0.62f, 1), -39);
     Prop("l088_floor_tiles", c, {0, -8.2f, 0}, {40, 9.2f}, Color(0.86f, 0.84f, 0.78f, 1), -39);
-    Prop("l088_sign_red_light", c, {7.0f, 4.6f, 0}, {4.0f, 1.0f}, Color(0.75f, 0.2f, 0.2f, 1), -37);
+    auto& light = Prop("l088_sign_red_light", c, {7.0f, 4.6f, 0}, {4.0f, 1.0f}, Color(0.75f, 0.2f, 0.2f, 1), -37);
+    auto& theatreLight = corridor.AddComponent<OperatingTheaterLightController>();
+    theatreLight.lightRenderer = &light;
+    theatreLight.completeColor = Color(0.25f, 0.7f, 0.35f, 1);
     Label("TheatreSign", c, {7.0f, 4.6f, 0}, "OPERATING", 6.0f, {4.0f, 1.0f}, -36, Color(1, 0.95f, 0.9f, 1)).SetSortingLayerName(kBack);
     // The seat: a row of three chairs by the wall.
     for (int i = 0; i < 3; ++i) {
@@ -151,9 +168,190 @@ void BuildFade() {
     fade.filterRenderer = &filter;
 }
 
+// The seat: Adam's seated figures (sitting, and praying with his eyes shut), the seat's touch and
+// the eyelids over the whole view with their own input (on while he sits).
+void BuildSeatAndEyelids(const Scenes::Templates::LevelCameraRig& rig) {
+    auto& group = Place("AdamSittingGroup", nullptr, kSeatAt);
+    auto& sitting = Prop("l088_adam_sitting", &group.transform(), {0, 1.3f, 0}, {1.3f, 2.8f}, Color(0.3f, 0.35f, 0.5f, 1), kAdamOrder, kMiddle);
+    auto& praying = Prop("l088_adam_praying", &group.transform(), {0, 1.2f, 0}, {1.3f, 2.6f}, Color(0.35f, 0.3f, 0.5f, 1), kAdamOrder, kMiddle);
+    praying.gameObject().SetActive(false);
+    auto& sittingController = group.AddComponent<AdamSittingController>();
+    sittingController.sittingGroup = &group.transform();
+    sittingController.sittingAdam = &sitting;
+    sittingController.prayingAdam = &praying;
+    Place("WindowLook", nullptr, {0, 0, 0}).AddComponent<WindowViewController>();
+
+    auto& seatObject = Place("Seat", nullptr, kSeatAt);
+    auto& seat = Scenes::Templates::Touchable<SeatInteractable>(seatObject.transform(), {5.6f, 1.6f}, {0, 0.6f, 0}, "Sit", "SeatTouch");
+    seat.interactableMoveTarget = &Scenes::Templates::WalkSpot("SeatSpot", kSeatSpot, {.endFace = Face::Right, .speed = 4.0f});
+
+    auto& eyelidObject = Place("Eyelids", &rig.camera->transform(), {0, 0, 10});
+    auto& eyelidRenderer = PlainArea("l088_eyelids_skin", &eyelidObject.transform(), {0, 0, 0}, {34, 19}, Color(0.18f, 0.1f, 0.12f, 1),
+                                     kEyelidOrder, kFront);
+    auto material = std::make_shared<engine::Material>();
+    material->name = "L088Eyelids";
+    material->SetFloat(EyelidController::kEyeOpenProperty, 2.0f);
+    eyelidRenderer.SetMaterial(material);
+    auto& eyelidInput = eyelidObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& eyelid = eyelidObject.AddComponent<EyelidController>();
+    eyelid.eyelidRenderer = &eyelidRenderer;
+    eyelid.eyelidInput = &eyelidInput;
+}
+
+// The memories behind Adam's shut eyes: a dark field, two memories, a few stars and the lens that
+// finds them. The panner listens to Adam's own input component (on for the whole level).
+void BuildMemories(DadInHospitalMainActorController& adam) {
+    auto& groupHolder = Place("MemoryGroupControl", nullptr, {0, 0, 0});
+    auto& group = Place("MemoryGroup", nullptr, {0, 0, 0});
+    auto* g = &group.transform();
+    Prop("l088_memory_field_night", g, {0, 0, 0}, {40, 24}, Color(0.07f, 0.06f, 0.14f, 1), kMemoryBackdropOrder, kFront);
+    groupHolder.AddComponent<MemoryGroupController>().memoryGroup = g;
+
+    auto& pannerObject = Place("MemoryPanner", nullptr, kLensAt);
+    auto& lensBody = pannerObject.AddComponent<engine::Rigidbody2D>();
+    lensBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    Trigger(pannerObject, {0.8f, 0.8f});
+    Prop("l088_memory_lens_ring", &pannerObject.transform(), {0, 0, 0}, {1.0f, 1.0f}, Color(0.85f, 0.85f, 1.0f, 0.35f), kMemoryOrder + 4,
+         kFront);
+    auto& panner = pannerObject.AddComponent<MemoryPannerController>();
+    panner.gameInput = adam.GetInputController();
+    panner.xBounds = {kMemoryXMin, kMemoryXMax};
+    panner.yBounds = {kMemoryYMin, kMemoryYMax};
+
+    struct MemoryLook {
+        const char* name;
+        Vector3 at;
+        Color color;
+        const char* caption;
+    };
+    const MemoryLook looks[] = {{"l088_memory_dad_fishing", kMemory0At, Color(0.95f, 0.8f, 0.45f, 1), "FISHING"},
+                                {"l088_memory_dad_bicycle", kMemory1At, Color(0.55f, 0.85f, 0.95f, 1), "BICYCLE"}};
+    for (const auto& look : looks) {
+        auto& memoryObject = Place(std::string("Memory_") + look.caption, g, look.at);
+        auto& picture = Prop(look.name, &memoryObject.transform(), {0, 0, 0}, {2.6f, 2.0f}, look.color, kMemoryOrder, kFront);
+        Trigger(memoryObject, {2.6f, 2.0f});
+        auto& memory = memoryObject.AddComponent<MemoryController>();
+        memory.spriteRenderer = &picture;
+        panner.memories.emplace_back(&memoryObject.transform());
+    }
+    const Vector3 starsAt[] = {{-8, 5, 0}, {-4, -5, 0}, {5, 4.5f, 0}, {9, -4, 0}, {-10, -1, 0}, {11, 2, 0}};
+    int i = 0;
+    for (const auto& at : starsAt) {
+        auto& starObject = Place("MemoryStar" + std::to_string(i++), g, at);
+        auto& star = Prop("l088_memory_star_white", &starObject.transform(), {0, 0, 0}, {0.4f, 0.4f}, Color(1, 1, 0.9f, 0), kMemoryOrder - 1,
+                          kFront);
+        starObject.AddComponent<MemoryStarFlicker>().starRenderer = &star;
+        panner.stars.emplace_back(&starObject.transform());
+    }
+}
+
+// A person by the wall: a stand-in picture under a pivot that punches.
+engine::GameObject& Person(const std::string& name, engine::Transform* parent, const char* picture, const Vector3& at, const Color& color) {
+    auto& pose = Place(name, parent, at);
+    Prop(picture, &pose.transform(), {0, 1.4f, 0}, {1.2f, 2.9f}, color, kPeopleOrder, kMiddle);
+    return pose;
+}
+
+// Adam's family: his bag with the handkerchief, his mother (three poses), and the mourners right
+// of the door, who cry until he comforts them.
+void BuildFamily() {
+    auto& bagObject = Place("Bag", nullptr, kBagAt);
+    auto& bagPivot = Place("BagPunchPoint", &bagObject.transform(), {0, 0, 0});
+    auto& closedBag = Place("ClosedBag", &bagPivot.transform(), {0, 0, 0});
+    Prop("l088_bag_closed_brown", &closedBag.transform(), {0, 0.5f, 0}, {1.4f, 1.0f}, Color(0.45f, 0.3f, 0.2f, 1), kPeopleOrder, kMiddle);
+    auto& openedBag = Place("OpenedBag", &bagPivot.transform(), {0, 0, 0});
+    Prop("l088_bag_opened_brown", &openedBag.transform(), {0, 0.55f, 0}, {1.5f, 1.1f}, Color(0.5f, 0.34f, 0.22f, 1), kPeopleOrder, kMiddle);
+    Prop("l088_bag_handkerchief_white", &openedBag.transform(), {0, 1.1f, 0}, {0.5f, 0.3f}, Color(0.97f, 0.97f, 1, 1), kPeopleOrder + 1, kMiddle);
+    auto& bag = Scenes::Templates::Touchable<BagInteractable>(bagObject.transform(), {1.8f, 1.6f}, {0, 0.5f, 0}, "Open", "BagTouch");
+    bag.punchPoint = &bagPivot.transform();
+    bag.closedBag = &closedBag.transform();
+    bag.openedBag = &openedBag.transform();
+    bag.interactableMoveTarget = &Scenes::Templates::WalkSpot("BagSpot", kBagSpot, {.endFace = Face::Left, .speed = 4.0f});
+
+    auto& momObject = Place("Mom", nullptr, kMomAt);
+    auto& momPivot = Place("MomPunchPoint", &momObject.transform(), {0, 0, 0});
+    auto& standing = Person("MomStanding", &momPivot.transform(), "l088_mom_standing", {0, 0, 0}, Color(0.6f, 0.4f, 0.5f, 1));
+    auto& crying = Person("MomCrying", &momPivot.transform(), "l088_mom_crying", {0, 0, 0}, Color(0.5f, 0.35f, 0.5f, 1));
+    auto& withHanky = Person("MomWithHandkerchief", &momPivot.transform(), "l088_mom_handkerchief", {0, 0, 0}, Color(0.62f, 0.45f, 0.52f, 1));
+    Prop("l088_mom_handkerchief_white", &withHanky.transform(), {0.4f, 2.0f, 0}, {0.5f, 0.4f}, Color(0.97f, 0.97f, 1, 1), kPeopleOrder + 1, kMiddle);
+    auto& mom = Scenes::Templates::Touchable<MomInteractable>(momObject.transform(), {1.8f, 2.0f}, {0, 0.4f, 0}, "Talk", "MomTouch");
+    mom.punchPoint = &momPivot.transform();
+    mom.standingMom = &standing.transform();
+    mom.cryingMom = &crying.transform();
+    mom.standingWithHandkerchiefMom = &withHanky.transform();
+    mom.interactableMoveTarget = &Scenes::Templates::WalkSpot("MomSpot", kMomSpot, {.endFace = Face::Right, .speed = 4.0f});
+
+    auto& mournersObject = Place("Mourners", nullptr, kMournersAt);
+    auto& mournerGroup = Place("MournerGroup", &mournersObject.transform(), {0, 0, 0});
+    Person("MournerLeft", &mournerGroup.transform(), "l088_mourner_black", {-0.7f, 0, 0}, Color(0.2f, 0.2f, 0.24f, 1));
+    Person("MournerRight", &mournerGroup.transform(), "l088_mourner_black", {0.7f, 0, 0}, Color(0.24f, 0.22f, 0.26f, 1));
+    auto& tears = Place("MournerTears", &mournerGroup.transform(), {0, 0, 0});
+    Prop("l088_mourner_tears_blue", &tears.transform(), {-0.5f, 2.3f, 0}, {0.15f, 0.4f}, Color(0.45f, 0.7f, 1, 1), kPeopleOrder + 1, kMiddle);
+    Prop("l088_mourner_tears_blue", &tears.transform(), {0.9f, 2.3f, 0}, {0.15f, 0.4f}, Color(0.45f, 0.7f, 1, 1), kPeopleOrder + 1, kMiddle);
+    auto calm = Scenes::Templates::Clip("L088MournersCalm", 1.0f, true);
+    calm->SetCurve("MournerTears", engine::AnimatedProperty::Active, {{0.0f, 0.0f}});
+    auto cry = Scenes::Templates::Clip("L088MournersCrying", 1.0f, true);
+    cry->SetCurve("MournerTears", engine::AnimatedProperty::Active, {{0.0f, 1.0f}});
+    auto controller = std::make_shared<engine::AnimatorController>("L088Mourners");
+    controller->AddParameter("Crying", engine::AnimatorControllerParameterType::Bool);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& calmState = layer.AddState("Calm", calm);
+    auto& cryState = layer.AddState("Crying", cry);
+    calmState.AddTransition("Crying").If("Crying");
+    cryState.AddTransition("Calm").IfNot("Crying");
+    auto& animator = mournerGroup.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    auto& reach = Place("MournersTouch", &mournersObject.transform(), {0, 0.4f, 0});
+    reach.SetLayer(Layer::LayerId::Interactables);
+    Trigger(reach, {2.8f, 2.0f});
+    auto& mourners = reach.AddComponent<CryingActorInteractable>();
+    mourners.hintIconKeyName = "Talk";
+    mourners.mournerAnimatorGroup = &animator;
+    mourners.timeToCry = 5.0f;
+    // Their walk-to target is on their own object: nothing makes one for them.
+    auto& spot = reach.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableMoveTarget>();
+    mourners.interactableMoveTarget = &spot;
+}
+
+// The couch Adam can push a little way, and the door's window to look through.
+void BuildCouchAndDoorWindow() {
+    auto& couchObject = Place("Couch", nullptr, kCouchAt);
+    couchObject.SetLayer(Layer::LayerId::Default);
+    auto& body = couchObject.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.SetDrag(8.0f);
+    body.SetConstraints(engine::RigidbodyConstraints2D::FreezePositionY | engine::RigidbodyConstraints2D::FreezeRotation);
+    auto& solid = couchObject.AddComponent<engine::BoxCollider2D>();
+    solid.SetSize({3.0f, 0.8f});
+    Prop("l088_couch_seat_orange", &couchObject.transform(), {0, 0.3f, 0}, {3.2f, 0.9f}, Color(0.8f, 0.5f, 0.3f, 1), kCouchOrder, kMiddle);
+    Prop("l088_couch_back_orange", &couchObject.transform(), {0, 0.95f, 0}, {3.2f, 0.6f}, Color(0.72f, 0.44f, 0.26f, 1), kCouchOrder - 1, kMiddle);
+    auto& pushArea = Area("CouchPushArea", nullptr, kCouchAt, {4.6f, 2.2f});
+    auto& couch = couchObject.AddComponent<CouchController>();
+    couch.couchCollider = &solid;
+    couch.pushTrigger = &pushArea;
+
+    auto& doorTouch = Place("DoorWindow", nullptr, kDoorAt);
+    auto& door = Scenes::Templates::Touchable<DoorInteractable>(doorTouch.transform(), {3.0f, 1.4f}, {0, -0.6f, 0}, "Look", "DoorWindowTouch");
+    door.interactableMoveTarget = &Scenes::Templates::WalkSpot("DoorWindowSpot", kDoorSpot, {.speed = 4.0f});
+}
+
+// Julia and Vickey whispering by the wall.
+void BuildWhisperers() {
+    auto& pair = Place("VickeyAndJulia", nullptr, {0, 0, 0});
+    Person("Julia", &pair.transform(), "l088_julia_teen", kJuliaAt, Color(0.85f, 0.55f, 0.45f, 1));
+    Person("Vickey", &pair.transform(), "l088_vickey_teen", kVickeyAt, Color(0.55f, 0.45f, 0.75f, 1));
+    auto& whisper = pair.AddComponent<VickeyAndJuliaController>();
+    whisper.juliaBubble = &BuildWhisperBubble("JuliaBubble", &pair.transform(), kJuliaAt + Vector3{-1.2f, 4.0f, 0});
+    whisper.vickeyBubble = &BuildWhisperBubble("VickeyBubble", &pair.transform(), kVickeyAt + Vector3{1.2f, 4.0f, 0});
+}
+
 DadInHospitalMainActorController& BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
+    // His feet keep him on the floor and push the couch.
+    auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
+    feet.SetLayer(Layer::LayerId::Player);
+    feet.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
     auto* spine = Scenes::Templates::SkeletonFigure<AdamSpine>(
         adam, {.level = "L088", .skeleton = "AdamDadHospital_SkeletonData", .skin = DadInHospitalMainActorController::kFrontSkin,
                .sortingOrder = kAdamOrder, .scale = 2.0f, .sortingLayer = kMiddle});
@@ -196,7 +394,12 @@ void BuildLevel() {
     BuildDoor();
     BuildMonitor();
     BuildFade();
-    BuildAdam();
+    auto& adam = BuildAdam();
+    BuildSeatAndEyelids(rig);
+    BuildMemories(adam);
+    BuildFamily();
+    BuildCouchAndDoorWindow();
+    BuildWhisperers();
 }
 
 }  // namespace
