@@ -56,7 +56,7 @@ constexpr const char* kBack = Layer::SortingLayerName::Background;
 constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
 constexpr const char* kFront = Layer::SortingLayerName::Front;
 constexpr int kRoomPanel = 1, kWindowPanel = 2;
-constexpr int kDoorOrder = 4, kDoctorOrder = 8, kAdamOrder = 12;
+constexpr int kDoorOrder = 4, kDoctorOrder = 5, kAdamOrder = 12;
 constexpr int kPeopleOrder = 6, kCouchOrder = 14;
 constexpr int kMemoryBackdropOrder = 690, kMemoryOrder = 704, kEyelidOrder = 880;
 
@@ -389,6 +389,9 @@ void BuildLevel() {
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamCorridor", {0, 0, -10}, kCameraSize);
     roomCam.SetPriority(10);
+    // The split's camera move keeps the corridor's camera where it is (its split and end x are 0)
+    // and lasts the split's time, so the split's end is told once the frame has finished moving.
+    flow.cutsceneControl.activeShootingCamera = &roomCam.transform();
 
     BuildCorridor();
     BuildDoor();

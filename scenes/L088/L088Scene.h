@@ -16,7 +16,7 @@ inline constexpr engine::Vector3 kDoorAt{7.0f, -3.6f, 0};
 inline constexpr engine::Vector3 kNearDoorAreaAt{7.0f, -6.0f, 0};
 inline constexpr engine::Vector3 kEndWalkAt{5.4f, -5.0f, 0};
 // The doctor waits inside the left leaf; his two legs out of the theatre.
-inline constexpr engine::Vector3 kDoctorStart{6.2f, -3.8f, 0};
+inline constexpr engine::Vector3 kDoctorStart{6.2f, -3.5f, 0};
 inline constexpr engine::Vector3 kDoctorTarget1{6.2f, -5.8f, 0};
 inline constexpr engine::Vector3 kDoctorTarget2{2.0f, -5.8f, 0};
 // The heart monitor's trace across the upper middle of the view.
@@ -28,7 +28,7 @@ inline constexpr engine::Vector3 kBagSpot{-12.0f, -5.6f, 0};
 inline constexpr engine::Vector3 kSeatSpot{-9.0f, -5.6f, 0};
 inline constexpr engine::Vector3 kMomAt{-5.0f, -4.4f, 0};
 inline constexpr engine::Vector3 kMomSpot{-6.2f, -5.6f, 0};
-inline constexpr engine::Vector3 kCouchAt{-1.0f, -7.2f, 0};
+inline constexpr engine::Vector3 kCouchAt{-5.0f, -7.4f, 0};
 inline constexpr engine::Vector3 kJuliaAt{1.4f, -3.9f, 0};
 inline constexpr engine::Vector3 kVickeyAt{3.0f, -3.9f, 0};
 inline constexpr engine::Vector3 kDoorSpot{7.6f, -4.9f, 0};

@@ -241,7 +241,13 @@ void DoorInteractable::LookThroughDoor() { SendWhileLive(Command::ChangeAdamStat
 // ---------------------------------------------------------------- the couch
 
 namespace {
-bool IsAdam(engine::Collider2D* other) { return other && other->gameObject().GetComponent<DadInHospitalMainActorController>(); }
+// A collider of Adam's: on his object, or on a child that his body carries (his feet).
+bool IsAdam(engine::Collider2D* other) {
+    if (!other) return false;
+    if (other->gameObject().GetComponent<DadInHospitalMainActorController>()) return true;
+    auto* body = other->attachedRigidbody();
+    return body && body->gameObject().GetComponent<DadInHospitalMainActorController>();
+}
 }  // namespace
 
 void CouchController::Start() {
