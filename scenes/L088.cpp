@@ -182,7 +182,7 @@ void BuildSeatAndEyelids(const Scenes::Templates::LevelCameraRig& rig) {
     Place("WindowLook", nullptr, {0, 0, 0}).AddComponent<WindowViewController>();
 
     auto& seatObject = Place("Seat", nullptr, kSeatAt);
-    auto& seat = Scenes::Templates::Touchable<SeatInteractable>(seatObject.transform(), {5.6f, 1.6f}, {0, 0.6f, 0}, "Sit", "SeatTouch");
+    auto& seat = Scenes::Templates::Touchable<SeatInteractable>(seatObject.transform(), {5.6f, 1.6f}, {0, 0.6f, 0}, "Touch", "SeatTouch");
     seat.interactableMoveTarget = &Scenes::Templates::WalkSpot("SeatSpot", kSeatSpot, {.endFace = Face::Right, .speed = 4.0f});
 
     auto& eyelidObject = Place("Eyelids", &rig.camera->transform(), {0, 0, 10});
@@ -262,7 +262,7 @@ void BuildFamily() {
     auto& openedBag = Place("OpenedBag", &bagPivot.transform(), {0, 0, 0});
     Prop("l088_bag_opened_brown", &openedBag.transform(), {0, 0.55f, 0}, {1.5f, 1.1f}, Color(0.5f, 0.34f, 0.22f, 1), kPeopleOrder, kMiddle);
     Prop("l088_bag_handkerchief_white", &openedBag.transform(), {0, 1.1f, 0}, {0.5f, 0.3f}, Color(0.97f, 0.97f, 1, 1), kPeopleOrder + 1, kMiddle);
-    auto& bag = Scenes::Templates::Touchable<BagInteractable>(bagObject.transform(), {1.8f, 1.6f}, {0, 0.5f, 0}, "Open", "BagTouch");
+    auto& bag = Scenes::Templates::Touchable<BagInteractable>(bagObject.transform(), {1.8f, 1.6f}, {0, 0.5f, 0}, "Grab", "BagTouch");
     bag.punchPoint = &bagPivot.transform();
     bag.closedBag = &closedBag.transform();
     bag.openedBag = &openedBag.transform();
