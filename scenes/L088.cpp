@@ -308,8 +308,13 @@ void BuildFamily() {
     mourners.hintIconKeyName = "Talk";
     mourners.mournerAnimatorGroup = &animator;
     mourners.timeToCry = 5.0f;
-    // Their walk-to target is on their own object: nothing makes one for them.
+    // Their walk-to target is on their own object (nothing makes one for them), leading to the
+    // spot in front of them; it freezes nothing (a freeze would need the touch made unpickable).
     auto& spot = reach.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableMoveTarget>();
+    spot.moveTarget = &Place("MournersSpot", nullptr, kMournersSpot).transform();
+    spot.moveSpeed = 4.0f;
+    spot.faceDirection = Face::Remain;
+    spot.endingFaceDirection = Face::Right;
     mourners.interactableMoveTarget = &spot;
 }
 
