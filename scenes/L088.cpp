@@ -104,7 +104,9 @@ void BuildDoor() {
     Prop("l088_door_left_closed_green", &closed.transform(), {0, 0, 0}, {2.2f, 5.2f}, Color(0.45f, 0.62f, 0.55f, 1), kDoorOrder + 2, kMiddle);
     Prop("l088_door_window_glass", &closed.transform(), {0, 1.2f, 0}, {1.0f, 1.0f}, Color(0.75f, 0.88f, 0.95f, 1), kDoorOrder + 3, kMiddle);
     auto& opened = Place("LeftOpenedDoor", d, {-2.6f, 2.6f, 0});
-    Prop("l088_door_left_opened_green", &opened.transform(), {0, 0, 0}, {0.8f, 5.2f}, Color(0.4f, 0.56f, 0.5f, 1), kDoorOrder + 2, kMiddle);
+    // The opened leaf lies against the wall, behind the doctor as he comes out (the closed one
+    // hides him until then).
+    Prop("l088_door_left_opened_green", &opened.transform(), {0, 0, 0}, {0.8f, 5.2f}, Color(0.4f, 0.56f, 0.5f, 1), kDoorOrder, kMiddle);
     auto& right = Place("RightDoor", d, {1.1f, 2.6f, 0});
     Prop("l088_door_right_green", &right.transform(), {0, 0, 0}, {2.2f, 5.2f}, Color(0.45f, 0.62f, 0.55f, 1), kDoorOrder + 2, kMiddle);
     Prop("l088_door_window_glass", &right.transform(), {0, 1.2f, 0}, {1.0f, 1.0f}, Color(0.75f, 0.88f, 0.95f, 1), kDoorOrder + 3, kMiddle);
@@ -261,7 +263,6 @@ void BuildFamily() {
     Prop("l088_bag_closed_brown", &closedBag.transform(), {0, 0.5f, 0}, {1.4f, 1.0f}, Color(0.45f, 0.3f, 0.2f, 1), kPeopleOrder, kMiddle);
     auto& openedBag = Place("OpenedBag", &bagPivot.transform(), {0, 0, 0});
     Prop("l088_bag_opened_brown", &openedBag.transform(), {0, 0.55f, 0}, {1.5f, 1.1f}, Color(0.5f, 0.34f, 0.22f, 1), kPeopleOrder, kMiddle);
-    Prop("l088_bag_handkerchief_white", &openedBag.transform(), {0, 1.1f, 0}, {0.5f, 0.3f}, Color(0.97f, 0.97f, 1, 1), kPeopleOrder + 1, kMiddle);
     auto& bag = Scenes::Templates::Touchable<BagInteractable>(bagObject.transform(), {1.8f, 1.6f}, {0, 0.5f, 0}, "Grab", "BagTouch");
     bag.punchPoint = &bagPivot.transform();
     bag.closedBag = &closedBag.transform();
