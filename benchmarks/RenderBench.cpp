@@ -684,7 +684,8 @@ void BM_RenderL086VendingCloseUp1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL086VendingCloseUp1280x720)->Unit(benchmark::kMillisecond);
 
-// L088 at its busiest: Adam prays, the heart monitor's pen draws its trail over the corridor.
+// L088 at its busiest: Adam prays: the memory field with its stars, and the heart monitor's pen
+// drawing its trail, over the corridor.
 void BM_RenderL088Praying1280x720(benchmark::State& state) {
     namespace L088 = Codes::Levels::L088;
     SeededLevelEngine level;
