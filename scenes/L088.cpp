@@ -39,6 +39,7 @@
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
 #include "scenes/Templates/WalkSpot.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ constexpr const char* kFront = Layer::SortingLayerName::Front;
 constexpr int kRoomPanel = 1, kWindowPanel = 2;
 constexpr int kDoorOrder = 4, kDoctorOrder = 5, kAdamOrder = 12;
 constexpr int kPeopleOrder = 6, kCouchOrder = 14;
+constexpr int kWindowViewOrder = 600;
 constexpr int kMemoryBackdropOrder = 690, kMemoryOrder = 704, kEyelidOrder = 880;
 
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
@@ -247,10 +249,15 @@ void BuildMemories(DadInHospitalMainActorController& adam) {
     }
 }
 
-// A person by the wall: a stand-in picture under a pivot that punches.
+// A person by the wall, under a pivot that punches: legs, a body in `color`, a head and hair.
 engine::GameObject& Person(const std::string& name, engine::Transform* parent, const char* picture, const Vector3& at, const Color& color) {
     auto& pose = Place(name, parent, at);
-    Prop(picture, &pose.transform(), {0, 1.4f, 0}, {1.2f, 2.9f}, color, kPeopleOrder, kMiddle);
+    auto* p = &pose.transform();
+    const std::string base(picture);
+    Prop(base + "_legs", p, {0, 0.5f, 0}, {0.8f, 1.0f}, Color(0.22f, 0.22f, 0.28f, 1), kPeopleOrder, kMiddle);
+    Prop(base, p, {0, 1.55f, 0}, {1.2f, 1.3f}, color, kPeopleOrder, kMiddle);
+    Prop(base + "_head", p, {0, 2.55f, 0}, {0.75f, 0.75f}, Color(0.93f, 0.78f, 0.66f, 1), kPeopleOrder, kMiddle);
+    Prop(base + "_hair", p, {0, 2.92f, 0}, {0.8f, 0.25f}, Color(0.3f, 0.22f, 0.16f, 1), kPeopleOrder, kMiddle);
     return pose;
 }
 
@@ -317,6 +324,42 @@ void BuildFamily() {
     spot.faceDirection = Face::Remain;
     spot.endingFaceDirection = Face::Right;
     mourners.interactableMoveTarget = &spot;
+}
+
+// What Adam sees through the door's window: the theatre, its lamp over the table where his father
+// lies, and the two surgeons. It hangs under the camera and draws only where the frame's left mask
+// marks its panel: the flow swaps the two masks' materials at "Entry", so the left panel (the
+// larger one, while he looks) carries the window's stencil value and marks nothing when the frame
+// is joined. The picture slides in from the left with the split and out again with the join.
+void BuildWindowView(const Scenes::Templates::LevelCameraRig& rig, L088LevelFlow& flow) {
+    static const auto content = Scenes::Templates::PanelContent(kWindowPanel, "L088WindowViewContent");
+    auto& panel = Place("WindowViewPanel", &rig.camera->transform(), {kWindowViewEndX, 0, 10});
+    auto* v = &panel.transform();
+    auto viewProp = [&](const std::string& name, const Vector3& at, const Vector2& size, const Color& color, int order) {
+        Prop(name, v, at, size, color, kWindowViewOrder + order, kFront).SetSharedMaterial(content);
+    };
+    viewProp("l088_theatre_wall_green", {0, 0, 0}, {kWindowViewWidth, 18.0f}, Color(0.62f, 0.8f, 0.74f, 1), 0);
+    viewProp("l088_theatre_floor_grey", {0, -6.0f, 0}, {kWindowViewWidth, 6.0f}, Color(0.56f, 0.62f, 0.62f, 1), 1);
+    viewProp("l088_theatre_lamp_arm_grey", {0, 6.2f, 0}, {0.3f, 3.0f}, Color(0.5f, 0.52f, 0.55f, 1), 2);
+    viewProp("l088_theatre_lamp_white", {0, 4.4f, 0}, {4.2f, 1.0f}, Color(0.98f, 0.98f, 0.92f, 1), 3);
+    viewProp("l088_theatre_table_steel", {0, -2.6f, 0}, {8.0f, 0.6f}, Color(0.7f, 0.74f, 0.78f, 1), 2);
+    viewProp("l088_theatre_table_leg_steel", {0, -4.4f, 0}, {0.6f, 3.0f}, Color(0.6f, 0.64f, 0.68f, 1), 1);
+    // Adam's father on the table, under a blue sheet, his head to the left.
+    viewProp("l088_theatre_sheet_blue", {0.4f, -1.9f, 0}, {6.4f, 0.9f}, Color(0.45f, 0.62f, 0.85f, 1), 3);
+    viewProp("l088_theatre_dad_head_skin", {-3.3f, -1.8f, 0}, {1.0f, 0.9f}, Color(0.93f, 0.78f, 0.66f, 1), 4);
+    // The surgeons behind the table: green gowns, caps and masks.
+    for (const float x : {-2.0f, 2.4f}) {
+        viewProp("l088_theatre_surgeon_gown_green", {x, 0.0f, 0}, {1.8f, 3.6f}, Color(0.2f, 0.5f, 0.42f, 1), 1);
+        viewProp("l088_theatre_surgeon_head_skin", {x, 2.4f, 0}, {1.1f, 1.1f}, Color(0.93f, 0.78f, 0.66f, 1), 2);
+        viewProp("l088_theatre_surgeon_cap_green", {x, 3.0f, 0}, {1.2f, 0.4f}, Color(0.2f, 0.5f, 0.42f, 1), 3);
+        viewProp("l088_theatre_surgeon_mask_white", {x, 2.2f, 0}, {1.0f, 0.45f}, Color(0.95f, 0.97f, 0.97f, 1), 3);
+    }
+    auto& view = panel.AddComponent<ViewPanel>();
+    view.size = {kWindowViewWidth, 18.0f};
+    view.content.emplace_back(v);
+    flow.cutsceneControl.cutscene1 = v;
+    flow.cutsceneControl.cutscene1SplitX = kWindowViewSplitX;
+    flow.cutsceneControl.cutscene1EndX = kWindowViewEndX;
 }
 
 // The couch Adam can push a little way, and the door's window to look through.
@@ -395,9 +438,12 @@ void BuildLevel() {
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamCorridor", {0, 0, -10}, kCameraSize);
     roomCam.SetPriority(10);
-    // The split's camera move keeps the corridor's camera where it is (its split and end x are 0)
-    // and lasts the split's time, so the split's end is told once the frame has finished moving.
+    // While the frame is split the corridor's camera steps left, so that the door and Adam at its
+    // window stand in the narrow right panel; the move lasts the split's time, so the split's end
+    // is told once the frame has finished moving.
     flow.cutsceneControl.activeShootingCamera = &roomCam.transform();
+    flow.cutsceneControl.activeCameraSplitX = kCorridorCameraSplitX;
+    flow.cutsceneControl.activeCameraEndX = 0.0f;
 
     BuildCorridor();
     BuildDoor();
@@ -409,6 +455,7 @@ void BuildLevel() {
     BuildFamily();
     BuildCouchAndDoorWindow();
     BuildWhisperers();
+    BuildWindowView(rig, flow);
 }
 
 }  // namespace

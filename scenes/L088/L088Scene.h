@@ -39,6 +39,13 @@ inline constexpr engine::Vector3 kMournersSpot{10.8f, -5.6f, 0};
 inline constexpr engine::Vector3 kLensAt{0.0f, -2.0f, 0};
 inline constexpr engine::Vector3 kMemory0At{0.0f, -2.0f, 0};
 inline constexpr engine::Vector3 kMemory1At{3.5f, -2.0f, 0};
+// The view through the door's window: a picture under the camera, centred on the frame's left
+// panel while the frame is split (0.7 of its width) and wholly left of the view when it is joined.
+inline constexpr float kWindowViewWidth = 28.0f;
+inline constexpr float kWindowViewSplitX = -4.5f;
+inline constexpr float kWindowViewEndX = kWindowViewSplitX - kWindowViewWidth - 2.0f;
+// How far the corridor's camera steps left while the frame is split.
+inline constexpr float kCorridorCameraSplitX = -3.0f;
 inline constexpr float kMemoryXMin = -12.0f, kMemoryXMax = 12.0f, kMemoryYMin = -7.0f, kMemoryYMax = 7.0f;
 
 }  // namespace Scenes::L088
