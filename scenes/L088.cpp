@@ -316,14 +316,10 @@ void BuildFamily() {
     mourners.hintIconKeyName = "Talk";
     mourners.mournerAnimatorGroup = &animator;
     mourners.timeToCry = 5.0f;
-    // Their walk-to target is on their own object (nothing makes one for them), leading to the
-    // spot in front of them; it freezes nothing (a freeze would need the touch made unpickable).
-    auto& spot = reach.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableMoveTarget>();
-    spot.moveTarget = &Place("MournersSpot", nullptr, kMournersSpot).transform();
-    spot.moveSpeed = 4.0f;
-    spot.faceDirection = Face::Remain;
-    spot.endingFaceDirection = Face::Right;
-    mourners.interactableMoveTarget = &spot;
+    // Nothing makes a walk-to target for them, so the scene sets theirs: the spot in front of
+    // them, which holds Adam for the walk as the other spots do.
+    mourners.interactableMoveTarget =
+        &Scenes::Templates::WalkSpot("MournersSpot", kMournersSpot, {.face = Face::Remain, .endFace = Face::Right, .speed = 4.0f});
 }
 
 // What Adam sees through the door's window: the theatre, its lamp over the table where his father

@@ -395,6 +395,32 @@ TEST_F(L088ScenarioTest, ACryStepWithinAQuarterSecondDropsTheHandOverAndALaterTr
     EXPECT_EQ(mom.momState, MomInteractable::EMomState::StandingWithHandkerchief);
 }
 
+// The mourners: a touch while they are calm walks Adam nowhere; once they cry he walks to them held
+// like every other walk (his input off until he has arrived), and comforts them.
+TEST_F(L088ScenarioTest, TheMournersWalkHoldsAdamLikeTheOtherWalksAndOnlyWhileTheyCry) {
+    Load();
+    auto& adam = Find<DadInHospitalMainActorController>();
+    auto& mourners = Find<CryingActorInteractable>();
+    Send(Command::ChangeAdamStateCommand(EAdamState::Standing));
+    StepSeconds(0.2);
+    ASSERT_FALSE(mourners.crying);
+    const float x = adam.transform().position().x;
+    mourners.InteractWith({}, adam.interactableActor.get());
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(adam.transform().position().x, x) << "calm mourners: no walk";
+    EXPECT_TRUE(adam.inputController->IsInGameInputEnabled());
+
+    ASSERT_TRUE(StepUntil([&] { return mourners.crying; }, mourners.timeToCry + 1.0));
+    mourners.InteractWith({}, adam.interactableActor.get());
+    StepSeconds(0.3);
+    EXPECT_GT(adam.transform().position().x, x);
+    EXPECT_FALSE(adam.inputController->IsInGameInputEnabled()) << "held for the walk";
+    ASSERT_TRUE(StepUntil([&] { return Logged("L088: Adam comforts the mourners"); }, 10.0));
+    EXPECT_FALSE(mourners.crying);
+    StepSeconds(3.0);
+    EXPECT_TRUE(adam.inputController->IsInGameInputEnabled());
+}
+
 // "End" while Adam looks through the window: the ending waits for the next finished split.
 TEST_F(L088ScenarioTest, TheEndingWaitsForTheSplitWhileAdamLooks) {
     Load();
