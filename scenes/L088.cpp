@@ -423,6 +423,10 @@ void BuildLevel() {
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = -1.0f});
     auto& flow = flowObject.AddComponent<L088LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L088_A0", "L088_A1", "L088_A2", "L088_A3"});
+    // Adam still walks to the theatre door during "End" (its input is off): freezing his body
+    // there would end his contact with the area in front of the door, and an ending held for the
+    // frame's join would find him no longer in front of it.
+    flow.freezePhysicsInTransition = false;
 
     auto rig = Scenes::Templates::AddLevelCameraRig(kCameraSize, Color(0.93f, 0.92f, 0.88f, 1));
     rig.frame->width = 31.0f;

@@ -395,6 +395,25 @@ TEST_F(L088ScenarioTest, ACryStepWithinAQuarterSecondDropsTheHandOverAndALaterTr
     EXPECT_EQ(mom.momState, MomInteractable::EMomState::StandingWithHandkerchief);
 }
 
+// The surgery runs out while Adam looks through the window: a second into "End" he is stood up,
+// the frame joins, and the ending then plays (the door opens, the fade ends the level).
+TEST_F(L088ScenarioTest, TheClockRunningOutWhileAdamLooksPlaysTheEndingOnceTheFrameHasJoined) {
+    Load();
+    auto& flow = LevelFlow();
+    auto& ending = Find<EndingDoorController>();
+    Send(Command::ChangeAdamStateCommand(EAdamState::Looking));
+    StepSeconds(1.5);
+    flow.surgeryTimeLeft = 0.2f;
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("End"); }, 1.0));
+    EXPECT_TRUE(ending.endingWaitingForSplit);
+    StepSeconds(1.1);
+    EXPECT_EQ(Model().AdamState.Value(), EAdamState::Standing);
+    StepSeconds(1.2);
+    EXPECT_FALSE(ending.endingWaitingForSplit) << "the join has finished";
+    StepSeconds(4.0);
+    EXPECT_TRUE(ending.leftOpenedDoor->gameObject().activeSelf());
+}
+
 // The mourners: a touch while they are calm walks Adam nowhere; once they cry he walks to them held
 // like every other walk (his input off until he has arrived), and comforts them.
 TEST_F(L088ScenarioTest, TheMournersWalkHoldsAdamLikeTheOtherWalksAndOnlyWhileTheyCry) {
