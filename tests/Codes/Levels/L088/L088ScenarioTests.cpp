@@ -440,6 +440,27 @@ TEST_F(L088ScenarioTest, TheMournersWalkHoldsAdamLikeTheOtherWalksAndOnlyWhileTh
     EXPECT_TRUE(adam.inputController->IsInGameInputEnabled());
 }
 
+// Where the quarter second ends: an arrival that leaves the punch its peak before her first cry
+// step hands the handkerchief over; one that does not is dropped.
+TEST_F(L088ScenarioTest, TheHandOverIsDroppedOnlyByACryStepBeforeItsPeak) {
+    struct Case {
+        float beforeStep;  // seconds between Adam's arrival and her first cry step
+        bool taken;
+    };
+    for (const Case c : {Case{0.3f, true}, Case{0.2f, false}, Case{0.05f, false}}) {
+        SCOPED_TRACE(c.beforeStep);
+        Load();
+        auto& mom = Find<MomInteractable>();
+        const size_t unlocks = Count("Achievement: L088_A2 is unlocked!");
+        LevelFlow().SendWhileLive(Command::SwitchHandkerchiefStateCommand(EHandkerchiefState::InAdamHand));
+        StepSeconds(mom.cryDelay - c.beforeStep - Now());
+        mom.OnArrivedAtMom(nullptr);
+        StepSeconds(0.6);
+        EXPECT_EQ(Model().HandkerchiefState.Value() == EHandkerchiefState::InMomHand, c.taken);
+        EXPECT_EQ(Count("Achievement: L088_A2 is unlocked!") - unlocks, c.taken ? 1u : 0u);
+    }
+}
+
 // "End" while Adam looks through the window: the ending waits for the next finished split.
 TEST_F(L088ScenarioTest, TheEndingWaitsForTheSplitWhileAdamLooks) {
     Load();
