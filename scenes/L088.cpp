@@ -181,15 +181,15 @@ void BuildSeatAndEyelids(const Scenes::Templates::LevelCameraRig& rig) {
     // Their heads and hair, shown and hidden with them: upright while he sits, bowed as he prays
     // (placed in the figure's scaled space: offsets and sizes are divided by its size).
     const Color skin(0.93f, 0.78f, 0.66f, 1), hair(0.3f, 0.22f, 0.16f, 1);
-    auto part = [&](engine::SpriteRenderer& figure, const Vector2& figureSize, const std::string& name, const Vector2& offset, const Vector2& size,
+    auto feature = [&](engine::SpriteRenderer& figure, const Vector2& figureSize, const std::string& name, const Vector2& offset, const Vector2& size,
                     const Color& color) {
         Prop(name, &figure.transform(), {offset.x / figureSize.x, offset.y / figureSize.y, 0}, {size.x / figureSize.x, size.y / figureSize.y}, color,
              kAdamOrder, kMiddle);
     };
-    part(sitting, {1.3f, 2.8f}, "l088_adam_sitting_head", {0, 1.75f}, {0.75f, 0.75f}, skin);
-    part(sitting, {1.3f, 2.8f}, "l088_adam_sitting_hair", {0, 2.12f}, {0.8f, 0.25f}, hair);
-    part(praying, {1.3f, 2.6f}, "l088_adam_praying_head", {0.2f, 1.55f}, {0.75f, 0.7f}, skin);
-    part(praying, {1.3f, 2.6f}, "l088_adam_praying_hair", {0.35f, 1.85f}, {0.7f, 0.3f}, hair);
+    feature(sitting, {1.3f, 2.8f}, "l088_adam_sitting_head", {0, 1.75f}, {0.75f, 0.75f}, skin);
+    feature(sitting, {1.3f, 2.8f}, "l088_adam_sitting_hair", {0, 2.12f}, {0.8f, 0.25f}, hair);
+    feature(praying, {1.3f, 2.6f}, "l088_adam_praying_head", {0.2f, 1.55f}, {0.75f, 0.7f}, skin);
+    feature(praying, {1.3f, 2.6f}, "l088_adam_praying_hair", {0.35f, 1.85f}, {0.7f, 0.3f}, hair);
     praying.gameObject().SetActive(false);
     auto& sittingController = group.AddComponent<AdamSittingController>();
     sittingController.sittingGroup = &group.transform();
