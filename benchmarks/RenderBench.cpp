@@ -689,7 +689,8 @@ void BM_RenderL086VendingCloseUp1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL086VendingCloseUp1280x720)->Unit(benchmark::kMillisecond);
 
-// L088 at its busiest: Adam prays, the heart monitor's pen draws its trail over the corridor.
+// L088 at its busiest: Adam prays: the memory field with its stars, and the heart monitor's pen
+// drawing its trail, over the corridor.
 void BM_RenderL088Praying1280x720(benchmark::State& state) {
     namespace L088 = Codes::Levels::L088;
     SeededLevelEngine level;
@@ -701,6 +702,20 @@ void BM_RenderL088Praying1280x720(benchmark::State& state) {
     TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL088Praying1280x720)->Unit(benchmark::kMillisecond);
+
+// L088 while Adam looks through the door's window: the frame split, the theatre's picture drawn
+// only inside the large panel over the corridor.
+void BM_RenderL088Looking1280x720(benchmark::State& state) {
+    namespace L088 = Codes::Levels::L088;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<L088::Container::DadInHospitalContainer>(state, e, "L088", 240);  // in "Interaction"
+    if (!model) return;
+    model->AdamState.SetValue(L088::EAdamState::Looking);
+    e.step(90);  // the split over
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL088Looking1280x720)->Unit(benchmark::kMillisecond);
 
 // L089 at its busiest: the soup boiling with its bubbles and steam and the rippling surface.
 void BM_RenderL089Boiling1280x720(benchmark::State& state) {

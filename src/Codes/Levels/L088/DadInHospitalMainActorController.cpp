@@ -2,6 +2,7 @@
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/physics/Collider2D.h"
@@ -156,6 +157,7 @@ void DadInHospitalMainActorController::OnEndEnter() {
 void DadInHospitalMainActorController::OnDoAdamEndWalk() {
     if (endWalkStarted || !nearDoor) return;
     endWalkStarted = true;
+    MorvLib::Core::Logger::D::Info("L088: Adam walks to the theatre door");
     MoveToTarget(nearDoorEndWalk.get(), true);
 }
 

@@ -1,5 +1,7 @@
 #include "Codes/Levels/L047/Container/ViewController/PartyControllers.h"
 
+#include "Codes/Levels/Common/Bubbles/LetterLine.h"
+
 #include <cmath>
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
@@ -42,32 +44,26 @@ void ChatterBubble::ShowText() {
 }
 
 void ChatterBubble::Chatter(engine::LiveHandler<void()> onFinished) {
-    if (auto* b = bubble.get()) b->OpenBubble(0.0f, openBubbleTime);
-    text_.clear();
-    ShowText();
-    targetMessageLength = MinMaxExtensions::RandomInRangeInclusive(messageLengthRange);
+    targetMessageLength = Common::Bubbles::LetterLine::Begin(bubble.get(), bubbleText.get(), text_, messageLengthRange, openBubbleTime);
     onChatterFinished = std::move(onFinished);
     chatterTimer = RxTimerExtension::AttachRxTimer(*this, startDelay, [this] { AddChatterChar(); });
 }
 
 void ChatterBubble::AddChatterChar() {
-    const std::string_view chars(ChatterChars);
-    text_.push_back(chars[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(chars.size())))]);
-    ShowText();
-    if (static_cast<int>(text_.size()) < targetMessageLength)
+    if (Common::Bubbles::LetterLine::TypeLetter(bubbleText.get(), text_, targetMessageLength, ChatterChars))
         chatterTimer = RxTimerExtension::AttachRxTimer(*this, betweenCharDelay, [this] { AddChatterChar(); });
     else
         chatterTimer = RxTimerExtension::AttachRxTimer(*this, closeDelay, [this] { CloseChatter(); });
 }
 
 void ChatterBubble::CloseChatter() {
-    if (auto* b = bubble.get()) b->HideBubble(0.0f, true);
+    Common::Bubbles::LetterLine::Close(bubble.get());
     if (onChatterFinished) onChatterFinished();
 }
 
 void ChatterBubble::ForceEndChatter(bool invokeCallback) {
     L047CancelTimer(chatterTimer);
-    if (auto* b = bubble.get()) b->HideBubble(0.0f, true);
+    Common::Bubbles::LetterLine::Close(bubble.get());
     if (invokeCallback && onChatterFinished) onChatterFinished();
 }
 

@@ -1,5 +1,7 @@
 #include "Codes/Levels/L088/Container/ViewController/EndingControllers.h"
 
+#include "Codes/Levels/Common/Bubbles/LetterLine.h"
+
 #include <cstring>
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
@@ -23,18 +25,12 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 // ---------------------------------------------------------------- whispers
 
 void WhisperBubbleController::Whisper() {
-    if (auto* b = bubble.get()) b->OpenBubble(0.0f, openBubbleTime);
-    typed_.clear();
-    if (auto* text = bubbleText.get()) text->SetText(typed_);
-    targetMessageLength = MorvLib::Types::MinMaxExtensions::RandomInRangeInclusive(messageLengthRange);
+    targetMessageLength = Common::Bubbles::LetterLine::Begin(bubble.get(), bubbleText.get(), typed_, messageLengthRange, openBubbleTime);
     pendingTimer = RxTimerExtension::AttachRxTimer(*this, startDelay, [this] { TypeWhisperLetter(); });
 }
 
 void WhisperBubbleController::TypeWhisperLetter() {
-    static const int count = static_cast<int>(std::strlen(WhisperLetters));
-    typed_.push_back(WhisperLetters[engine::Random::Range(0, count)]);
-    if (auto* text = bubbleText.get()) text->SetText(typed_);
-    if (static_cast<int>(typed_.size()) < targetMessageLength)
+    if (Common::Bubbles::LetterLine::TypeLetter(bubbleText.get(), typed_, targetMessageLength, WhisperLetters))
         pendingTimer = RxTimerExtension::AttachRxTimer(*this, betweenCharDelay, [this] { TypeWhisperLetter(); });
     else
         pendingTimer = RxTimerExtension::AttachRxTimer(*this, closeDelay, [this] { FinishWhisper(); });
@@ -52,9 +48,7 @@ void WhisperBubbleController::ForceEndWhisper() {
     CloseBubble();
 }
 
-void WhisperBubbleController::CloseBubble() {
-    if (auto* b = bubble.get()) b->HideBubble(0.0f, true);
-}
+void WhisperBubbleController::CloseBubble() { Common::Bubbles::LetterLine::Close(bubble.get()); }
 
 // ---------------------------------------------------------------- the door and the doctor
 
