@@ -214,6 +214,30 @@ TEST_F(L094ScenarioTest, TheSwingFadesInToFullSwayAndOutToRest) {
     EXPECT_EQ(swing->multiply, 0.0f);
 }
 
+// In the air the spin does the same: in the wind it fades in once over 0.2 s to its full turn,
+// out of it its 4 s fade-out runs to its end and switches it off.
+TEST_F(L094ScenarioTest, TheSpinInTheAirFadesInToFullTurnAndOutToRest) {
+    Load();
+    auto* spin = tissue->idleRotateControl.get();
+    ASSERT_NE(spin, nullptr);
+    DriveTissue();
+    tissue->BlowAway();
+    tissue->windContacts = 1;
+    for (int i = 0; i < 30; ++i) {
+        tissue->Step(kStep);
+        StepSeconds(1.0 / 60.0);
+    }
+    EXPECT_TRUE(spin->enabled());
+    EXPECT_GT(spin->multiply, 0.99f);
+    tissue->windContacts = 0;
+    for (int i = 0; i < 270; ++i) {
+        tissue->Step(kStep);
+        StepSeconds(1.0 / 60.0);
+    }
+    EXPECT_FALSE(spin->enabled());
+    EXPECT_EQ(spin->multiply, 0.0f);
+}
+
 // Blown out: flying at (5, 5), a trigger for 0.2 s, then solid; the box's next tissue rises.
 TEST_F(L094ScenarioTest, ABlownTissueFliesTurnsSolidAndTheBoxRaisesTheNext) {
     Load();

@@ -311,6 +311,30 @@ TEST_F(L095ScenarioTest, TheFifthEntryFallsOnceAndTheSignalDropsWhenTheShakeEnds
     EXPECT_EQ(LinesWith("Achievement: L095_A2 is unlocked!").size(), 1u);
 }
 
+// While Adam falls a move reaches no mover and a press in the wait state neither redials nor
+// counts; once the fall has ended both work again.
+TEST_F(L095ScenarioTest, InputDuringTheFallIsDroppedAndWorksAgainAfterIt) {
+    Load();
+    auto waiting = [this] { return hand->animator->GetCurrentAnimatorStateInfo(0).IsName(hand->waitInCallIdleState); };
+    ASSERT_TRUE(StepUntil(waiting, 5));
+    auto& mover = *hand->moverController.get();
+    hand->PerformMove({0, 1});
+    EXPECT_EQ(mover.moveVector, engine::Vector2(0, 1));
+    hand->Fall();
+    EXPECT_EQ(mover.moveVector, engine::Vector2::zero());  // the fall stops the mover first
+    hand->PerformMove({1, 0});
+    EXPECT_EQ(mover.moveVector, engine::Vector2::zero());
+    ASSERT_TRUE(waiting());
+    Press();
+    EXPECT_EQ(hand->redialCount, 0);
+    ASSERT_TRUE(StepUntil([this] { return !hand->isFalling; }, 3.0));
+    hand->PerformMove({1, 0});
+    EXPECT_EQ(mover.moveVector, engine::Vector2(1, 0));
+    ASSERT_TRUE(waiting());
+    Press();
+    EXPECT_EQ(hand->redialCount, 1);
+}
+
 // ---- a second visit
 
 // The model starts at 2; a visit that left it elsewhere hands the next visit a fresh 2.
