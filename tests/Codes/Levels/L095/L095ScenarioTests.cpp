@@ -126,11 +126,15 @@ TEST_P(L095Sight, OnlyAWindowFirstOnTheLineWithinTheRayCounts) {
     t.rayLength = c.rayLength;
     if (c.wallFirst) Box("Wall", {0, 0, -3}, false);
     Box("Window", {0, 0, c.windowBehindCamera ? -20.0f : -5.0f}, true);
+    // A scene tower's animator, its "IsConnecting" set against the sight to come: a first hit
+    // writes nothing to it (the last sight starts as true) and a first miss writes false, so it
+    // reads false either way.
+    t.animator = towers.front()->animator;
+    t.animator->SetBool("IsConnecting", !c.hit);
     ViewAt(0);
     Checks(t, 1);
     EXPECT_EQ(t.isHitWindow, c.hit);
-    // A first hit writes nothing to the animator (the last sight starts as true); a miss false.
-    EXPECT_EQ(t.lastIsHitWindow, c.hit);
+    EXPECT_FALSE(t.animator->GetBool("IsConnecting"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, L095Sight,
