@@ -37,6 +37,13 @@ protected:
     void Steps(int n) {
         for (int i = 0; i < n; ++i) tissue->Step(kStep);
     }
+    // A driven step of the tissue and a frame of the game each time, so its fades run.
+    void StepsWithFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            tissue->Step(kStep);
+            StepSeconds(1.0 / 60.0);
+        }
+    }
     engine::Collider2D& ZoneCollider(const char* name) {
         auto* go = engine::GameObject::Find(name);
         EXPECT_NE(go, nullptr) << name;
@@ -206,10 +213,7 @@ TEST_F(L094ScenarioTest, TheSwingFadesInToFullSwayAndOutToRest) {
     DriveTissue();
     tissue->windContacts = 0;
     tissue->Step(kStep);
-    for (int i = 0; i < 90; ++i) {
-        tissue->Step(kStep);
-        StepSeconds(1.0 / 60.0);
-    }
+    StepsWithFrames(90);
     EXPECT_FALSE(swing->enabled());
     EXPECT_EQ(swing->multiply, 0.0f);
 }
@@ -223,17 +227,11 @@ TEST_F(L094ScenarioTest, TheSpinInTheAirFadesInToFullTurnAndOutToRest) {
     DriveTissue();
     tissue->BlowAway();
     tissue->windContacts = 1;
-    for (int i = 0; i < 30; ++i) {
-        tissue->Step(kStep);
-        StepSeconds(1.0 / 60.0);
-    }
+    StepsWithFrames(30);
     EXPECT_TRUE(spin->enabled());
     EXPECT_GT(spin->multiply, 0.99f);
     tissue->windContacts = 0;
-    for (int i = 0; i < 270; ++i) {
-        tissue->Step(kStep);
-        StepSeconds(1.0 / 60.0);
-    }
+    StepsWithFrames(270);
     EXPECT_FALSE(spin->enabled());
     EXPECT_EQ(spin->multiply, 0.0f);
 }
