@@ -37,6 +37,13 @@ protected:
     void Steps(int n) {
         for (int i = 0; i < n; ++i) tissue->Step(kStep);
     }
+    // A driven step of the tissue and a frame of the game each time, so its fades run.
+    void StepsWithFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            tissue->Step(kStep);
+            StepSeconds(1.0 / 60.0);
+        }
+    }
     engine::Collider2D& ZoneCollider(const char* name) {
         auto* go = engine::GameObject::Find(name);
         EXPECT_NE(go, nullptr) << name;
@@ -206,12 +213,27 @@ TEST_F(L094ScenarioTest, TheSwingFadesInToFullSwayAndOutToRest) {
     DriveTissue();
     tissue->windContacts = 0;
     tissue->Step(kStep);
-    for (int i = 0; i < 90; ++i) {
-        tissue->Step(kStep);
-        StepSeconds(1.0 / 60.0);
-    }
+    StepsWithFrames(90);
     EXPECT_FALSE(swing->enabled());
     EXPECT_EQ(swing->multiply, 0.0f);
+}
+
+// In the air the spin does the same: in the wind it fades in once over 0.2 s to its full turn,
+// out of it its 4 s fade-out runs to its end and switches it off.
+TEST_F(L094ScenarioTest, TheSpinInTheAirFadesInToFullTurnAndOutToRest) {
+    Load();
+    auto* spin = tissue->idleRotateControl.get();
+    ASSERT_NE(spin, nullptr);
+    DriveTissue();
+    tissue->BlowAway();
+    tissue->windContacts = 1;
+    StepsWithFrames(30);
+    EXPECT_TRUE(spin->enabled());
+    EXPECT_GT(spin->multiply, 0.99f);
+    tissue->windContacts = 0;
+    StepsWithFrames(270);
+    EXPECT_FALSE(spin->enabled());
+    EXPECT_EQ(spin->multiply, 0.0f);
 }
 
 // Blown out: flying at (5, 5), a trigger for 0.2 s, then solid; the box's next tissue rises.

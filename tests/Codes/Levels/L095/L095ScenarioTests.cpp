@@ -126,11 +126,15 @@ TEST_P(L095Sight, OnlyAWindowFirstOnTheLineWithinTheRayCounts) {
     t.rayLength = c.rayLength;
     if (c.wallFirst) Box("Wall", {0, 0, -3}, false);
     Box("Window", {0, 0, c.windowBehindCamera ? -20.0f : -5.0f}, true);
+    // A scene tower's animator, its "IsConnecting" set against the sight to come: a first hit
+    // writes nothing to it (the last sight starts as true) and a first miss writes false, so it
+    // reads false either way.
+    t.animator = towers.front()->animator;
+    t.animator->SetBool("IsConnecting", !c.hit);
     ViewAt(0);
     Checks(t, 1);
     EXPECT_EQ(t.isHitWindow, c.hit);
-    // A first hit writes nothing to the animator (the last sight starts as true); a miss false.
-    EXPECT_EQ(t.lastIsHitWindow, c.hit);
+    EXPECT_FALSE(t.animator->GetBool("IsConnecting"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, L095Sight,
@@ -309,6 +313,30 @@ TEST_F(L095ScenarioTest, TheFifthEntryFallsOnceAndTheSignalDropsWhenTheShakeEnds
     StepSeconds(2.5);
     EXPECT_EQ(Signal(), 1);
     EXPECT_EQ(LinesWith("Achievement: L095_A2 is unlocked!").size(), 1u);
+}
+
+// While Adam falls a move reaches no mover and a press in the wait state neither redials nor
+// counts; once the fall has ended both work again.
+TEST_F(L095ScenarioTest, InputDuringTheFallIsDroppedAndWorksAgainAfterIt) {
+    Load();
+    auto waiting = [this] { return hand->animator->GetCurrentAnimatorStateInfo(0).IsName(hand->waitInCallIdleState); };
+    ASSERT_TRUE(StepUntil(waiting, 5));
+    auto& mover = *hand->moverController.get();
+    hand->PerformMove({0, 1});
+    EXPECT_EQ(mover.moveVector, engine::Vector2(0, 1));
+    hand->Fall();
+    EXPECT_EQ(mover.moveVector, engine::Vector2::zero());  // the fall stops the mover first
+    hand->PerformMove({1, 0});
+    EXPECT_EQ(mover.moveVector, engine::Vector2::zero());
+    ASSERT_TRUE(waiting());
+    Press();
+    EXPECT_EQ(hand->redialCount, 0);
+    ASSERT_TRUE(StepUntil([this] { return !hand->isFalling; }, 3.0));
+    hand->PerformMove({1, 0});
+    EXPECT_EQ(mover.moveVector, engine::Vector2(1, 0));
+    ASSERT_TRUE(waiting());
+    Press();
+    EXPECT_EQ(hand->redialCount, 1);
 }
 
 // ---- a second visit
