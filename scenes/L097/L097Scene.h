@@ -1,0 +1,26 @@
+#pragma once
+// The places and scene values of the wait for Julia (world units; the page is 32 x 18 about the
+// origin). Tests and routes read them.
+#include "engine/math/Vector3.h"
+
+namespace Scenes::L097 {
+
+// The window: its opening on the left of the room, the road outside, the car and the ambulance.
+inline constexpr float kWindowLeft = -16.0f, kWindowRight = -4.0f, kWindowBottom = 0.0f, kWindowTop = 8.0f;
+inline constexpr float kRoadY = 1.4f;
+inline constexpr float kCarStartX = -21.0f, kJuliaCarTargetX = -10.5f;
+inline constexpr float kAmbulanceStartX = -21.0f, kAmbulanceTargetX = 3.0f;
+inline constexpr float kSeasonTimerMax = 10.0f;
+inline constexpr float kClipValue = 0.5f;
+// Adam's table and what stands on it.
+inline constexpr float kTableTopY = -4.0f;
+inline constexpr engine::Vector3 kNewspaperOnTable{-1.0f, -3.5f, 0.0f};
+inline constexpr float kFirstItemX = 1.5f, kItemStepX = 1.5f;
+// Adam's hand and the range it moves in.
+inline constexpr engine::Vector3 kHandHome{2.0f, 1.0f, 0.0f};
+inline constexpr float kHandMinX = -14.0f, kHandMaxX = 14.0f, kHandMinY = -6.5f, kHandMaxY = 6.0f;
+inline constexpr float kChangeNewspaperY = -7.5f, kReadNewspaperX = -8.0f, kPutBackNewspaperX = -1.0f;
+// The right panel's close-ups (under the camera, in the right half of the view).
+inline constexpr float kRightPanelX = 8.0f;
+
+}  // namespace Scenes::L097
