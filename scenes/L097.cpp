@@ -17,20 +17,26 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
+#include "Codes/Levels/L097/ChooseNumberThinkingBubbleController.h"
 #include "Codes/Levels/L097/Container/ViewController/DeliveryController.h"
+#include "Codes/Levels/L097/Container/ViewController/SudokuControllers.h"
 #include "Codes/Levels/L097/Container/ViewController/TableGroupController.h"
 #include "Codes/Levels/L097/Container/ViewController/WindowOutsideController.h"
 #include "Codes/Levels/L097/Interaction/NewspaperInteractable.h"
 #include "Codes/Levels/L097/L097LevelFlow.h"
+#include "Codes/Levels/L097/SudokuPenController.h"
 #include "Codes/Levels/L097/WaitJuliaVisitMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/text/WorldText.h"
 #include "scenes/L097/L097Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PanelMask.h"
@@ -189,6 +195,124 @@ void BuildTable(engine::Transform* room) {
     table.typeSpritePairs.push_back({ETableItemType::Newspaper, &paperPicture});
 }
 
+
+engine::WorldText& CloseUpText(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float size,
+                               const Vector2& box, int order, const Color& color) {
+    auto& t = Label(name, parent, at, text, size, box, order, color);
+    t.SetSortingLayerName(Layer::SortingLayerName::Front);
+    return t;
+}
+
+// One pencil note: a small grey digit.
+std::shared_ptr<engine::Prefab> SudokuNote() {
+    constexpr const char* kName = "L097/SudokuNoteNumber";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        CloseUpText("l097_sudoku_note_digit", &root.transform(), {0, 0, 0}, "1", 3.0f, {0.5f, 0.5f}, 112, Color(0.45f, 0.45f, 0.5f, 1));
+    });
+}
+
+// The newspaper's sudoku: a 3 x 3 block with its printed digits and two empty cells (their
+// solution digits in their labels), the crowd pictures beside it, the pen, the quit zone off the
+// page and the number bubble.
+void BuildSudoku(engine::Transform* group) {
+    CloseUpProp("l097_sudoku_newspaper_page", group, {0, 0, 0}, {18, 20}, 100, Color(0.95f, 0.94f, 0.9f, 1));
+    CloseUpText("l097_sudoku_headline", group, {-1.0f, 6.6f, 0}, "SUDOKU", 9.0f, {8.0f, 1.4f}, 101, Color(0.15f, 0.15f, 0.15f, 1));
+    auto& pageObject = Place("SudokuPage", group, {-1.0f, 1.6f, 0});
+    auto* page = &pageObject.transform();
+    CloseUpProp("l097_sudoku_grid_lines", page, {0, 0, 0}, {5.2f, 5.2f}, 101, Color(0.2f, 0.2f, 0.2f, 1));
+    const char* printed[9] = {"5", "1", "8", "", "6", "2", "4", "", "9"};
+    for (int i = 0; i < 9; ++i) {
+        const float x = (static_cast<float>(i % 3) - 1.0f) * kSudokuCellSize, y = (1.0f - static_cast<float>(i / 3)) * kSudokuCellSize;
+        CloseUpProp("l097_sudoku_cell_paper", page, {x, y, 0}, {kSudokuCellSize - 0.12f, kSudokuCellSize - 0.12f}, 102, Color(0.98f, 0.98f, 0.96f, 1));
+        if (printed[i][0] != '\0')
+            CloseUpText(std::string("l097_sudoku_printed_") + printed[i], page, {x, y, 0}, printed[i], 8.0f, {1.4f, 1.4f}, 103, Color(0.1f, 0.1f, 0.1f, 1));
+    }
+    auto& sudoku = pageObject.AddComponent<SudokuGroupController>();
+    sudoku.checkMarkSprite = Scenes::Templates::Picture("l097_sudoku_check_mark_green", {0.6f, 0.6f});
+    sudoku.sudokuNoteNumber = SudokuNote();
+    // The two empty cells, each its own touch area with its solution digit in its label.
+    const std::pair<const char*, Vector3> cells[] = {{"3", kSudokuCell0}, {"7", kSudokuCell1}};
+    int index = 0;
+    for (const auto& [digit, at] : cells) {
+        auto& label = CloseUpText("SudokuCell" + std::to_string(index++), page, at, digit, 8.0f, {1.4f, 1.4f}, 104, Color(0.15f, 0.25f, 0.75f, 1));
+        label.gameObject().SetLayer(Layer::LayerId::Interactables);
+        Trigger(label.gameObject(), {kSudokuCellSize - 0.2f, kSudokuCellSize - 0.2f});
+        label.gameObject().AddComponent<SudokuNumberInteractable>();
+    }
+    // The crowds printed below the puzzle.
+    auto& crowdHolder = Place("CrowdGroup", group, {0, 0, 0});
+    sudoku.crowdGroup = &crowdHolder.transform();
+    for (float x : {-4.0f, 2.0f}) {
+        auto& crowd = Place("NewspaperCrowd", &crowdHolder.transform(), {x, -4.6f, 0});
+        auto& r = crowd.AddComponent<engine::SpriteRenderer>();
+        r.SetSprite(Scenes::Templates::Picture("l097_crowd_calm", {3.6f, 2.0f}));
+        r.SetSortingLayerName(Layer::SortingLayerName::Front);
+        r.SetSortingOrder(103);
+        r.SetSharedMaterial(CloseUpContent());
+        crowd.AddComponent<NewspaperCrowd>().cheeringSprite = Scenes::Templates::Picture("l097_crowd_cheering", {3.6f, 2.0f});
+    }
+
+    // The zone off the page that ends the reading.
+    auto& quit = Place("QuitSudokuZone", group, {kQuitZoneX, 0, 0});
+    quit.SetLayer(Layer::LayerId::Interactables);
+    Trigger(quit, {1.6f, 18.0f});
+    CloseUpProp("l097_sudoku_quit_zone_grey", &quit.transform(), {0, 0, 0}, {1.6f, 18.0f}, 101, Color(0.7f, 0.7f, 0.72f, 1));
+    CloseUpText("l097_sudoku_quit_label", &quit.transform(), {0, 0, 0}, "DONE", 5.0f, {1.6f, 1.0f}, 102, Color(0.2f, 0.2f, 0.2f, 1));
+    quit.AddComponent<QuitSudokuDetector>();
+
+    // The pen: its own input, mover and touch; its pivot turns for the tap and the writing.
+    auto& penObject = Place("SudokuPen", group, kPenHome);
+    penObject.SetLayer(Layer::LayerId::Player);
+    auto pen = Scenes::Templates::PlayerHand(penObject, {.tipRadius = 0.25f, .moveSpeed = 250.0f});
+    auto& pivot = Place("PenPivot", &penObject.transform(), {0, 0, 0});
+    CloseUpProp("l097_sudoku_pen_body_blue", &pivot.transform(), {0.6f, 1.6f, 0}, {0.35f, 3.0f}, 110, Color(0.2f, 0.3f, 0.8f, 1))
+        .transform().SetLocalEulerAngles({0, 0, -20.0f});
+    CloseUpProp("l097_sudoku_pen_tip_black", &pivot.transform(), {0.05f, 0.1f, 0}, {0.18f, 0.35f}, 111, Color(0.05f, 0.05f, 0.05f, 1));
+    CloseUpProp("l097_sudoku_pen_hand_skin", &pivot.transform(), {1.2f, 2.4f, 0}, {1.6f, 1.6f}, 109, kSkin);
+    auto& penController = penObject.AddComponent<SudokuPenController>();
+    penController.inputController = &pen.input;
+    penController.moverController = &pen.mover;
+    penController.interactableActor = &pen.interactor;
+    penController.screenXRange = {-7.5f, kQuitZoneX + 0.5f};
+    penController.screenYRange = {-7.5f, 7.0f};
+    penController.handPivot = &pivot.transform();
+
+    // The number bubble over the page (closed until a cell is chosen).
+    auto& bubbleObject = Place("ChooseNumberBubble", group, kBubbleAt);
+    auto& bubbleInput = bubbleObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& bubblePivot = Place("BubblePivot", &bubbleObject.transform(), {0, 0, 0});
+    bubblePivot.transform().SetLocalScale({0, 0, 0});
+    auto* b = &bubblePivot.transform();
+    CloseUpProp("l097_bubble_cloud_white", b, {0, 0, 0}, {4.6f, 3.6f}, 120, Color(1, 1, 1, 1));
+    CloseUpProp("l097_bubble_tail_white", b, {1.4f, -2.2f, 0}, {0.7f, 0.7f}, 120, Color(1, 1, 1, 1));
+    auto& number = CloseUpText("l097_bubble_number", b, {0, 0.3f, 0}, "1", 10.0f, {1.6f, 1.6f}, 122, Color(0.1f, 0.1f, 0.1f, 1));
+    auto& up = Place("UpperArrow", b, {0, 1.3f, 0});
+    CloseUpText("l097_bubble_arrow_up", &up.transform(), {0, 0, 0}, "^", 6.0f, {1.0f, 0.6f}, 122, Color(0.3f, 0.3f, 0.3f, 1));
+    auto& down = Place("LowerArrow", b, {0, -0.7f, 0});
+    CloseUpText("l097_bubble_arrow_down", &down.transform(), {0, 0, 0}, "v", 6.0f, {1.0f, 0.6f}, 122, Color(0.3f, 0.3f, 0.3f, 1));
+    auto& bubble = bubbleObject.AddComponent<ChooseNumberThinkingBubbleController>();
+    bubble.inputController = &bubbleInput;
+    bubble.numberDisplay = &number;
+    bubble.bubblePivot = b;
+    bubble.upperArrow = &up.transform();
+    bubble.lowerArrow = &down.transform();
+    // The three tools along the bubble's foot, each marked by a ring when chosen.
+    struct Tool {
+        const char* name;
+        const char* word;
+        float x;
+        engine::Ref<engine::SpriteRenderer>* circle;
+    };
+    const Tool tools[] = {{"note", "NOTE", -1.4f, &bubble.noteCircle}, {"write", "PEN", 0.0f, &bubble.writeCircle}, {"erase", "ERASE", 1.4f, &bubble.eraseCircle}};
+    for (const auto& tool : tools) {
+        CloseUpText(std::string("l097_bubble_tool_") + tool.name, b, {tool.x, -1.35f, 0}, tool.word, 3.2f, {1.3f, 0.5f}, 123, Color(0.1f, 0.1f, 0.1f, 1));
+        auto& ring = CloseUpProp(std::string("l097_bubble_circle_") + tool.name, b, {tool.x, -1.35f, 0}, {1.3f, 0.6f}, 121, Color(1.0f, 0.85f, 0.3f, 1));
+        ring.SetSharedMaterial(Scenes::Templates::PanelContent(kCloseUpPanel, std::string("L097ToolFill_") + tool.name));
+        *tool.circle = &ring;
+    }
+}
+
 struct CloseUps {
     engine::Transform* delivery;
     engine::Transform* sudoku;
@@ -218,7 +342,7 @@ CloseUps BuildCloseUps(Scenes::Templates::LevelCameraRig& rig) {
     };
 
     auto& sudoku = Place("SudokuGroup", p, {L097LevelFlow::kGroupOutX, 0, 0});
-    CloseUpProp("l097_sudoku_page", &sudoku.transform(), {0, 0, 0}, {18, 20}, 100, Color(0.95f, 0.94f, 0.9f, 1));
+    BuildSudoku(&sudoku.transform());
 
     auto& photoBoard = Place("PhotoBoardGroup", p, {L097LevelFlow::kGroupOutX, 0, 0});
     return {d, &sudoku.transform(), &photoBoard.transform()};

@@ -22,5 +22,12 @@ inline constexpr float kHandMinX = -14.0f, kHandMaxX = 14.0f, kHandMinY = -6.5f,
 inline constexpr float kChangeNewspaperY = -7.5f, kReadNewspaperX = -8.0f, kPutBackNewspaperX = -1.0f;
 // The right panel's close-ups (under the camera, in the right half of the view).
 inline constexpr float kRightPanelX = 8.0f;
+// The sudoku close-up (in its group): the two empty cells in the page's block, the pen's home, the
+// quit zone beside the page and the number bubble.
+inline constexpr float kSudokuCellSize = 1.7f;
+inline constexpr engine::Vector3 kSudokuCell0{0.0f, 1.7f, 0.0f}, kSudokuCell1{0.0f, -1.7f, 0.0f};
+inline constexpr engine::Vector3 kPenHome{-3.0f, -5.5f, 0.0f};
+inline constexpr float kQuitZoneX = 6.6f;
+inline constexpr engine::Vector3 kBubbleAt{-4.2f, 4.6f, 0.0f};
 
 }  // namespace Scenes::L097

@@ -48,6 +48,7 @@ void NewspaperInteractable::OnSudokuStateChanged(ESudokuState state) {
     if (state == ESudokuState::HandPickUp) {
         if (r) r->gameObject().SetActive(false);
     } else if (state == ESudokuState::None && lastSudokuState == ESudokuState::HandPutDown && r) {
+        D::Info("L097: the newspaper is back on the table");
         r->gameObject().SetActive(true);
         r->transform().SetLocalScale({1, 1, 1});
         tween::PunchScale(r->transform(), {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1.0f).OnComplete(*this, [this] { ResetNewsScale(); });
