@@ -376,7 +376,7 @@ void BuildHand() {
     actor.defaultHandSprite = Scenes::Templates::Picture("l097_adam_hand_open", {1.6f, 1.8f});
     actor.dusterHandSprite = Scenes::Templates::Picture("l097_adam_hand_duster", {1.6f, 1.8f});
     actor.grabHandSprite = Scenes::Templates::Picture("l097_adam_hand_grab", {1.6f, 1.8f});
-    actor.newsPaperHandSprite = Scenes::Templates::Picture("l097_adam_hand_newspaper_open", {6.0f, 4.0f});
+    actor.newsPaperHandSprite = Scenes::Templates::Picture("l097_adam_hand_newspaper_open_paper_white", {6.0f, 4.0f});
     actor.dusterPoint = &dusterPoint.transform();
     actor.newspaperThumb = &thumb.transform();
     actor.grabbedNewspaper = &folded.transform();

@@ -8,7 +8,7 @@ namespace Scenes::L097 {
 // The window: its opening on the left of the room, the road outside, the car and the ambulance.
 inline constexpr float kWindowLeft = -16.0f, kWindowRight = -4.0f, kWindowBottom = 0.0f, kWindowTop = 8.0f;
 inline constexpr float kRoadY = 1.4f;
-inline constexpr float kCarStartX = -21.0f, kJuliaCarTargetX = -10.5f;
+inline constexpr float kCarStartX = -21.0f, kJuliaCarTargetX = -12.5f;
 inline constexpr float kAmbulanceStartX = -21.0f, kAmbulanceTargetX = 3.0f;
 inline constexpr float kSeasonTimerMax = 10.0f;
 inline constexpr float kClipValue = 0.5f;
