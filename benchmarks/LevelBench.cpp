@@ -206,6 +206,8 @@ void BM_L088IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L088");
 BENCHMARK(BM_L088IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L089IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L089"); }
 BENCHMARK(BM_L089IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L097IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L097"); }
+BENCHMARK(BM_L097IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
