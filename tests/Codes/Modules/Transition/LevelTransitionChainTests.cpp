@@ -37,8 +37,8 @@ protected:
 TEST_P(LevelTransitionChain, GoesOnToTheFirstSceneTheGameHolds) {
     const ChainCase& c = GetParam();
     ASSERT_TRUE(engine::SceneRegistry::Has("L001") && engine::SceneRegistry::Has("L002"));
-    ASSERT_FALSE(engine::SceneRegistry::Has("L097") || engine::SceneRegistry::Has("L098") ||
-                 engine::SceneRegistry::Has("L099"));
+    ASSERT_FALSE(engine::SceneRegistry::Has("L102") || engine::SceneRegistry::Has("L103") ||
+                 engine::SceneRegistry::Has("L104"));
     LevelTableForTests::UseLevelTable(c.rows);
     engine::LogCapture log;
     EXPECT_EQ(LevelTransitionManager::NextSceneInTheGame(c.from, c.asked), c.arrives);
@@ -58,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChainCase{"AHeldSceneIsTheNextOne", {{10001, "L001", "L002"}}, "L001", "L002", "L002", ""},
         ChainCase{"OneSceneMissing",
-                  {{10001, "L001", "L097"}, {10097, "L097", "L002"}},
-                  "L001", "L097", "L002",
-                  "LevelTransition: L001 goes on to L002, past L097, which the game does not hold"},
+                  {{10001, "L001", "L102"}, {10102, "L102", "L002"}},
+                  "L001", "L102", "L002",
+                  "LevelTransition: L001 goes on to L002, past L102, which the game does not hold"},
         ChainCase{"ThreeScenesMissing",
-                  {{10001, "L001", "L097"}, {10097, "L097", "L098"}, {10098, "L098", "L099"}, {10099, "L099", "L002"}},
-                  "L001", "L097", "L002", "past L097, L098 and L099, which"},
+                  {{10001, "L001", "L102"}, {10102, "L102", "L103"}, {10103, "L103", "L104"}, {10104, "L104", "L002"}},
+                  "L001", "L102", "L002", "past L102, L103 and L104, which"},
         ChainCase{"ManyScenesMissingAreNamedByTheirEnds",
                   {{10001, "L001", "L091"},
                    {10091, "L091", "L092"},
@@ -72,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {10094, "L094", "L095"},
                    {10095, "L095", "L002"}},
                   "L001", "L091", "L002", "past the 5 levels L091 to L095, which"},
-        ChainCase{"TheTableEndsBeforeAHeldScene", {{10001, "L001", "L097"}, {10097, "L097", "L098"}}, "L001", "L097", "", ""},
-        ChainCase{"ASceneWithNoRow", {{10001, "L001", "L002"}}, "L001", "L097", "", ""},
+        ChainCase{"TheTableEndsBeforeAHeldScene", {{10001, "L001", "L102"}, {10102, "L102", "L103"}}, "L001", "L102", "", ""},
+        ChainCase{"ASceneWithNoRow", {{10001, "L001", "L002"}}, "L001", "L102", "", ""},
         ChainCase{"TheChainGoesRound",
-                  {{10001, "L001", "L097"}, {10097, "L097", "L098"}, {10098, "L098", "L097"}},
-                  "L001", "L097", "", ""},
+                  {{10001, "L001", "L102"}, {10102, "L102", "L103"}, {10103, "L103", "L102"}},
+                  "L001", "L102", "", ""},
         ChainCase{"TheChainComesBackToTheLevelItLeaves",
-                  {{10001, "L001", "L097"}, {10097, "L097", "L001"}},
-                  "L001", "L097", "", ""}),
+                  {{10001, "L001", "L102"}, {10102, "L102", "L001"}},
+                  "L001", "L102", "", ""}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 class LevelTransitionRefusal : public ::testing::Test {
@@ -98,10 +98,10 @@ protected:
 
 // The refusal keeps its error line, naming the scene that was asked for.
 TEST_F(LevelTransitionRefusal, ANextSceneNoHeldSceneFollowsIsRefusedWithAnError) {
-    LevelTableForTests::UseLevelTable({{10001, "L001", "L097"}, {10097, "L097", "L098"}});
+    LevelTableForTests::UseLevelTable({{10001, "L001", "L102"}, {10102, "L102", "L103"}});
     engine::LogCapture log;
-    LevelTransitionManager::Instance()->TransitLevel("L001", "L097").Forget();
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "LevelTransition: there is no scene named L097; L001 stays"));
+    LevelTransitionManager::Instance()->TransitLevel("L001", "L102").Forget();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "LevelTransition: there is no scene named L102; L001 stays"));
     EXPECT_FALSE(LevelTransitionManager::Instance()->IsTransiting());
 }
 
