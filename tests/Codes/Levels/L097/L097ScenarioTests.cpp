@@ -28,6 +28,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/ScratchSurface.h"
 
 namespace {
 
@@ -513,6 +515,58 @@ TEST_F(L097ScenarioTest, JuliasCarArrives5sAfterWinter3AndEndComesAfterTheWheels
     EXPECT_NEAR(Now() - LinesWith("L097: Julia's car drives up").front().time, 5.0, 2 * kFrame);
     for (auto& w : window.juliaCarWheelRotateControls) EXPECT_FALSE(w->enabled());
     EXPECT_FLOAT_EQ(window.juliaCar->localPosition().x, window.juliaCarTargetX);
+}
+
+// ---------------------------------------------------------------- the duster's strokes
+
+// The dust canvas over the family photo joins the scene with the duster; here a scratch set stands
+// for it, so that the hand's strokes with the duster held can be seen.
+TEST_F(L097ScenarioTest, WithTheDusterHeldAPressStartsAStrokeAndAReleaseOrADeliveryEndsIt) {
+    LoadLevel("L097", [] {
+        auto& module = engine::GameObject::Create("TestDustCanvas");
+        module.SetActive(false);  // awake once its parts are set, as a built scene's objects are
+        auto& surface = Scenes::Templates::Place("TestDustSurface", &module.transform(), {5.0f, 4.5f, 0});
+        surface.AddComponent<engine::SpriteRenderer>();
+        auto paint = [](int, int, int, int) { return engine::Color(0.6f, 0.6f, 0.6f, 1); };
+        auto dust = engine::Sprite::Create(Scenes::Templates::PaintedPicture("test_dust_grey", 50, 38, paint), {0, 0, 50, 38}, {0.5f, 0.5f}, 20.0f);
+        auto& manager = Scenes::Templates::SpriteScratchSet(module, surface, engine::Camera::main(),
+                                                            Codes::Modules::ScratchPaint::Core::ScratchQuality::Low, false);
+        manager.scratchSurfaceSprite = dust;
+        manager.eraseTexture = Scenes::Templates::PaintedPicture("test_dust_brush", 16, 16, paint);
+        module.SetActive(true);
+    });
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 3.0));
+    Find<DeliveryController>().isDeliveryPending = false;
+    auto& hand = Find<WaitJuliaVisitMainActorController>();
+    ASSERT_TRUE(hand.scratchManager) << "the hand finds the scene's scratch painter";
+    auto& painter = *hand.scratchManager;
+    auto stroking = [&painter] { return painter.canvas && painter.canvas->isPainting; };
+    auto& swing = *hand.handPivotSwingControl;
+    EXPECT_FALSE(swing.enabled());
+    hand.transform().SetLocalPosition({5.0f, 3.6f, 0});  // the duster's tip over the photo
+    StepSeconds(kFrame);
+    hand.PerformInteraction(true);
+    EXPECT_FALSE(stroking()) << "an empty hand does not draw";
+    Model().HandState.SetValue(EHandState::Duster);
+    EXPECT_EQ(hand.handRenderer->sprite(), hand.dusterHandSprite);
+    hand.PerformInteraction(true);
+    EXPECT_TRUE(stroking()) << (Errors().empty() ? std::string() : Errors().front());
+    EXPECT_TRUE(swing.enabled());
+    StepSeconds(0.3);
+    hand.PerformInteraction(false);
+    EXPECT_FALSE(stroking());
+    StepSeconds(0.5);
+    EXPECT_NEAR(swing.transform().localEulerAngles().z, 0.0f, 1e-3f) << "the swing is turned back after the release";
+    // A delivery during a stroke ends it.
+    hand.PerformInteraction(true);
+    ASSERT_TRUE(stroking());
+    Deliver({});
+    EXPECT_FALSE(stroking());
+    EXPECT_FALSE(hand.IsInputOn());
+    // Putting the duster back: the plain hand, the swing off.
+    Model().HandState.SetValue(EHandState::Empty);
+    EXPECT_EQ(hand.handRenderer->sprite(), hand.defaultHandSprite);
+    EXPECT_FALSE(swing.enabled());
 }
 
 // ---------------------------------------------------------------- a second visit
