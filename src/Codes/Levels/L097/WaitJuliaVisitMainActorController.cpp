@@ -4,12 +4,14 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L097 {
 
 namespace tween = engine::tween;
+using MorvLib::Core::Logger::D;
 namespace InputActors = Modules::InputSystem::Actor::Base;
 using MorvLib::Module::SimpleEvent::Sender;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
@@ -105,6 +107,7 @@ void WaitJuliaVisitMainActorController::PerformInteraction(bool pressed) {
 }
 
 void WaitJuliaVisitMainActorController::OnHandStateChanged(EHandState state) {
+    D::Log("L097: the hand is {0}", MorvLib::Core::Logger::LogType::Information, engine::Color(1, 1, 1, 1), HandStateName(state).data());
     auto* model = Container::WaitJuliaVisitContainer::LiveModel();
     const float split = model ? model->TransitionDuration : 1.5f;
     switch (state) {
