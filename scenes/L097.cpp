@@ -200,6 +200,7 @@ engine::WorldText& CloseUpText(const std::string& name, engine::Transform* paren
                                const Vector2& box, int order, const Color& color) {
     auto& t = Label(name, parent, at, text, size, box, order, color);
     t.SetSortingLayerName(Layer::SortingLayerName::Front);
+    t.SetSharedMaterial(CloseUpContent());
     return t;
 }
 
