@@ -136,8 +136,8 @@ public:
 class NotifyAddSudokuNoteArgs : public SimpleEventArgs {
 public:
     NotifyAddSudokuNoteArgs() = default;
-    explicit NotifyAddSudokuNoteArgs(int number) : number(number) {}
-    int number = 0;
+    explicit NotifyAddSudokuNoteArgs(int noteNumber) : noteNumber(noteNumber) {}
+    int noteNumber = 0;
 };
 
 // The number bubble confirmed erasing the selected cell.

@@ -69,7 +69,7 @@ void SudokuNumberInteractable::OnInitialize() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         user, SimpleEvent<NotifyChooseSudokuNumberArgs>::Create(this, [this](Sender, const NotifyChooseSudokuNumberArgs& a) { OnChooseNumber(a.number); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        user, SimpleEvent<NotifyAddSudokuNoteArgs>::Create(this, [this](Sender, const NotifyAddSudokuNoteArgs& a) { OnAddNote(a.number); }));
+        user, SimpleEvent<NotifyAddSudokuNoteArgs>::Create(this, [this](Sender, const NotifyAddSudokuNoteArgs& a) { OnAddNote(a.noteNumber); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         user, SimpleEvent<NotifyEraseSudokuNumberArgs>::Create(this, [this](Sender, const NotifyEraseSudokuNumberArgs&) { OnEraseNumber(); }));
 }
