@@ -22,6 +22,8 @@
 #include "Codes/Levels/L097/Container/ViewController/SudokuControllers.h"
 #include "Codes/Levels/L097/Container/ViewController/TableGroupController.h"
 #include "Codes/Levels/L097/Container/ViewController/WindowOutsideController.h"
+#include "Codes/Levels/L097/Gameplay/Duster.h"
+#include "Codes/Levels/L097/Gameplay/PhotoBoard.h"
 #include "Codes/Levels/L097/Interaction/NewspaperInteractable.h"
 #include "Codes/Levels/L097/L097LevelFlow.h"
 #include "Codes/Levels/L097/SudokuPenController.h"
@@ -41,11 +43,13 @@
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PanelMask.h"
 #include "scenes/Templates/PlayerHand.h"
+#include "scenes/Templates/ScratchSurface.h"
 
 namespace {
 
 using namespace Codes::Levels::L097;
 using namespace Codes::Levels::L097::Container::ViewController;
+using namespace Codes::Levels::L097::Gameplay;
 using namespace Scenes::L097;
 using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
@@ -152,6 +156,72 @@ void BuildWalls(engine::Transform* room) {
     PlainArea("l097_window_frame_right", room, {kWindowRight, (kWindowBottom + kWindowTop) * 0.5f, 0}, {0.35f, kWindowTop - kWindowBottom}, frame, -29);
     PlainArea("l097_window_frame_middle", room, {cx, (kWindowBottom + kWindowTop) * 0.5f, 0}, {0.2f, kWindowTop - kWindowBottom}, frame, -29);
     PlainArea("l097_floor_brown", room, {0, -8.0f, 0}, {34.0f, 3.0f}, Color(0.6f, 0.45f, 0.32f, 1), -28);
+}
+
+// The family photo on the wall under its dust: the dust is a scratch layer over the photo, rubbed
+// away at the duster's tip.
+void BuildFamilyPhoto(engine::Transform* room, engine::Camera* camera) {
+    PlainArea("l097_family_photo_frame", room, {kFamilyPhoto.x, kFamilyPhoto.y, 0}, {3.0f, 2.4f}, Color(0.35f, 0.25f, 0.2f, 1), -26);
+    PlainArea("l097_family_photo_picture", room, {kFamilyPhoto.x, kFamilyPhoto.y, 0}, {2.5f, 1.9f}, Color(0.75f, 0.7f, 0.6f, 1), -25);
+    PlainArea("l097_family_photo_faces", room, {kFamilyPhoto.x, kFamilyPhoto.y - 0.1f, 0}, {1.6f, 0.7f}, kSkin, -25);
+    auto& photo = Place("FamilyPhoto", room, kFamilyPhoto);
+    auto& dust = Place("FamilyPhotoDust", &photo.transform(), {0, 0, 0});
+    auto& dustRenderer = dust.AddComponent<engine::SpriteRenderer>();
+    dustRenderer.SetSortingOrder(-24);
+    auto& module = Place("FamilyPhotoDustCanvas", &photo.transform(), {0, 0, 0});
+    auto& manager = Scenes::Templates::SpriteScratchSet(module, dust, camera, Codes::Modules::ScratchPaint::Core::ScratchQuality::Low, true);
+    constexpr int w = 100, h = 76;
+    auto texture = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
+    texture->name = "l097_family_photo_dust_grey";
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) texture->SetPixel(x, y, ((x * 7 + y * 13) % 5 == 0) ? Color(0.55f, 0.53f, 0.5f, 1) : Color(0.62f, 0.6f, 0.57f, 1));
+    texture->Apply(false);
+    manager.scratchSurfaceSprite = engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, 40.0f);
+    constexpr int n = 8;
+    auto brush = std::make_shared<engine::Texture2D>(n, n, engine::TextureFormat::RGBA32, false);
+    brush->name = "l097_duster_brush";
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f - n * 0.5f) / (n * 0.5f), dy = (y + 0.5f - n * 0.5f) / (n * 0.5f);
+            brush->SetPixel(x, y, Color(1, 1, 1, dx * dx + dy * dy < 1 ? 1.0f : 0.0f));
+        }
+    brush->Apply(false);
+    manager.eraseTexture = brush;
+    auto& scratch = photo.AddComponent<FamilyPhotoDustScratch>();
+    scratch.scratchManager = &manager;
+    scratch.dustRenderer = &dustRenderer;
+}
+
+// The photo board: on the wall until it falls, then lying on the desk (invisible until it lands),
+// and the duster's place on the floor below the window.
+void BuildPhotoBoardInRoom(engine::Transform* room) {
+    auto& wallObject = Place("PhotoBoardOnWall", room, {0, 0, 0});
+    auto& pivot = Place("PhotoBoardPivot", &wallObject.transform(), kBoardOnWall);
+    PlainArea("l097_photo_board_on_wall_cork", &pivot.transform(), {0, 0, 0}, {2.4f, 1.8f}, Color(0.78f, 0.6f, 0.4f, 1), -23);
+    PlainArea("l097_photo_board_on_wall_photos", &pivot.transform(), {-0.3f, 0.2f, 0}, {0.9f, 0.7f}, Color(0.85f, 0.75f, 0.55f, 1), -22);
+    auto& wall = wallObject.AddComponent<PhotoBoardOnWallController>();
+    wall.photoBoardPivot = &pivot.transform();
+    wall.photoBoardTargetY = kBoardOnDesk.y;
+    wall.photoBoardTargetRotation = {0, 0, -8.0f};
+
+    auto& deskObject = Place("BoardOnDesk", room, kBoardOnDesk);
+    deskObject.SetLayer(Layer::LayerId::Interactables);
+    Trigger(deskObject, {2.4f, 1.8f});
+    auto& deskPicture = deskObject.AddComponent<engine::SpriteRenderer>();
+    deskPicture.SetSprite(Scenes::Templates::Picture("l097_photo_board_on_desk_loose", {2.4f, 1.8f}));
+    deskPicture.SetSortingOrder(-16);
+    auto& desk = deskObject.AddComponent<PhotoBoardInteractable>();
+    desk.photoBoardRenderer = &deskPicture;
+    desk.photoBoardRepairedSprite = Scenes::Templates::Picture("l097_photo_board_on_desk_repaired", {2.4f, 1.8f});
+
+    auto& dusterObject = Place("Duster", room, kDusterPlace);
+    dusterObject.SetLayer(Layer::LayerId::Interactables);
+    Trigger(dusterObject, {1.4f, 1.2f});
+    PlainArea("l097_duster_place_mat", &dusterObject.transform(), {0, -0.35f, 0}, {1.4f, 0.15f}, Color(0.4f, 0.3f, 0.25f, 1), -19);
+    auto& dusterPivot = Place("DusterPivot", &dusterObject.transform(), {0, 0, 0});
+    PlainArea("l097_duster_handle_brown", &dusterPivot.transform(), {0, -0.1f, 0}, {0.25f, 0.7f}, Color(0.45f, 0.3f, 0.15f, 1), -18);
+    PlainArea("l097_duster_feathers_pink", &dusterPivot.transform(), {0, 0.35f, 0}, {0.9f, 0.6f}, Color(0.95f, 0.6f, 0.7f, 1), -18);
+    dusterObject.AddComponent<DusterInteractable>().dusterPivot = &dusterPivot.transform();
 }
 
 void BuildTable(engine::Transform* room) {
@@ -314,6 +384,83 @@ void BuildSudoku(engine::Transform* group) {
     }
 }
 
+// The photo board's close-up: the cork board with three places outlined on it, their keepsakes
+// lying loose below (each a gravity-free body that the hand drags by a hinge), and the close-up
+// hand reaching in from below.
+void BuildPhotoBoardCloseUp(engine::Transform* group) {
+    CloseUpProp("l097_board_desk_wood", group, {0, 0, 0}, {18, 20}, 100, Color(0.5f, 0.35f, 0.22f, 1));
+    CloseUpProp("l097_board_cork", group, {0, 2.0f, 0}, {12.0f, 8.0f}, 101, Color(0.78f, 0.6f, 0.4f, 1));
+    auto& trackerObject = Place("PhotoBoardItems", group, {0, 0, 0});
+    auto* items = &trackerObject.transform();
+    struct Keepsake {
+        EPhotoBoardItem type;
+        const char* name;
+        Vector3 slot;
+        Vector3 loose;
+        Color color;
+    };
+    const Keepsake keepsakes[] = {
+        {EPhotoBoardItem::FamilyPhoto, "family_photo", kBoardSlots[0], kBoardLoose[0], Color(0.85f, 0.75f, 0.55f, 1)},
+        {EPhotoBoardItem::MovieTicket, "movie_ticket", kBoardSlots[1], kBoardLoose[1], Color(0.9f, 0.3f, 0.3f, 1)},
+        {EPhotoBoardItem::BabyPhoto, "baby_photo", kBoardSlots[2], kBoardLoose[2], Color(0.6f, 0.8f, 0.95f, 1)},
+    };
+    // A held keepsake turns with the arm's tilt (it keeps its angle to the hand), so each lies askew
+    // by the tilt between where it lies and its place: carried there, it comes upright.
+    const float tiltPerUnit = (kBoardArmTilt.Max - kBoardArmTilt.Min) / (kBoardHandMaxX - kBoardHandMinX);
+    int index = 0;
+    for (const auto& k : keepsakes) {
+        auto& slotObject = Place("BoardSlot" + std::to_string(index), items, k.slot);
+        auto& outline = slotObject.AddComponent<engine::SpriteRenderer>();
+        outline.SetSprite(Scenes::Templates::Picture(std::string("l097_board_place_") + k.name + "_outline", kKeepsakeSize));
+        outline.SetColor(Color(0.35f, 0.25f, 0.15f, 1));
+        outline.SetSortingLayerName(Layer::SortingLayerName::Front);
+        outline.SetSortingOrder(102);
+        outline.SetSharedMaterial(CloseUpContent());
+        Trigger(slotObject, {0.4f, 0.4f});
+        slotObject.AddComponent<PhotoBoardItemSlot>().itemType = k.type;
+
+        auto& keepsakeObject = Place("Keepsake" + std::to_string(index), items, k.loose);
+        keepsakeObject.SetLayer(Layer::LayerId::Interactables);
+        keepsakeObject.transform().SetLocalEulerAngles({0, 0, tiltPerUnit * (k.slot.x - k.loose.x)});
+        auto& r = keepsakeObject.AddComponent<engine::SpriteRenderer>();
+        r.SetSprite(Scenes::Templates::Picture(std::string("l097_keepsake_") + k.name, kKeepsakeSize));
+        r.SetColor(k.color);
+        r.SetSortingLayerName(Layer::SortingLayerName::Overlay);
+        r.SetSharedMaterial(CloseUpContent());
+        auto& body = keepsakeObject.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(0.0f);
+        body.SetMass(0.2f);
+        body.SetDrag(4.0f);
+        body.SetAngularDrag(2.0f);
+        auto& box = keepsakeObject.AddComponent<engine::BoxCollider2D>();
+        box.SetSize(kKeepsakeTouch);
+        keepsakeObject.AddComponent<PhotoBoardItemInteractable>().itemType = k.type;
+        ++index;
+    }
+    trackerObject.AddComponent<PhotoBoardItemsTracker>();
+
+    // The close-up hand: the arm tilts about its fingertip, the hand picture turns into the reach.
+    auto& armObject = Place("PhotoBoardHand", group, kBoardHandHome);
+    armObject.SetLayer(Layer::LayerId::Player);
+    auto parts = Scenes::Templates::PlayerHand(armObject, {.tipRadius = 0.2f, .moveSpeed = 250.0f,
+                                                           .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedZ});
+    auto& handPivot = Place("PhotoBoardHandPivot", &armObject.transform(), {0, 0, 0});
+    // Over the keepsakes (their orders stay far below the hand's).
+    for (auto* r : {&CloseUpProp("l097_board_hand_fingers_skin", &handPivot.transform(), {0, -0.5f, 0}, {0.9f, 1.2f}, 130, kSkin),
+                    &CloseUpProp("l097_board_hand_palm_skin", &handPivot.transform(), {0, -1.6f, 0}, {1.6f, 1.4f}, 130, kSkin),
+                    &CloseUpProp("l097_board_hand_sleeve_grey", &armObject.transform(), {0, -4.0f, 0}, {1.8f, 3.6f}, 129, Color(0.5f, 0.5f, 0.55f, 1))})
+        r->SetSortingLayerName(Layer::SortingLayerName::Overlay);
+    auto& boardHand = armObject.AddComponent<PhotoBoardHandController>();
+    boardHand.inputController = &parts.input;
+    boardHand.moverController = &parts.mover;
+    boardHand.interactableActor = &parts.interactor;
+    boardHand.screenXRange = {kBoardHandMinX, kBoardHandMaxX};
+    boardHand.screenYRange = {kBoardHandMinY, 6.0f};
+    boardHand.hand = &handPivot.transform();
+    boardHand.handPickRotation = {0, 0, -25.0f};
+    boardHand.armRotateRange = kBoardArmTilt;
+}
+
 struct CloseUps {
     engine::Transform* delivery;
     engine::Transform* sudoku;
@@ -346,6 +493,7 @@ CloseUps BuildCloseUps(Scenes::Templates::LevelCameraRig& rig) {
     BuildSudoku(&sudoku.transform());
 
     auto& photoBoard = Place("PhotoBoardGroup", p, {L097LevelFlow::kGroupOutX, 0, 0});
+    BuildPhotoBoardCloseUp(&photoBoard.transform());
     return {d, &sudoku.transform(), &photoBoard.transform()};
 }
 
@@ -422,9 +570,9 @@ void BuildLevel() {
     auto* roomT = &room.transform();
     BuildWindow(roomT);
     BuildWalls(roomT);
-    PlainArea("l097_family_photo_frame", roomT, {5.0f, 4.5f, 0}, {3.0f, 2.4f}, Color(0.35f, 0.25f, 0.2f, 1), -26);
-    PlainArea("l097_family_photo_picture", roomT, {5.0f, 4.5f, 0}, {2.5f, 1.9f}, Color(0.75f, 0.7f, 0.6f, 1), -25);
+    BuildFamilyPhoto(roomT, rig.camera);
     BuildTable(roomT);
+    BuildPhotoBoardInRoom(roomT);
 
     auto closeUps = BuildCloseUps(rig);
     flow.deliveryGroup = closeUps.delivery;

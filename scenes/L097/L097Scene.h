@@ -1,6 +1,8 @@
 #pragma once
 // The places and scene values of the wait for Julia (world units; the page is 32 x 18 about the
 // origin). Tests and routes read them.
+#include "MorvLib/Types/MinMax.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace Scenes::L097 {
@@ -29,5 +31,19 @@ inline constexpr engine::Vector3 kSudokuCell0{0.0f, 1.7f, 0.0f}, kSudokuCell1{0.
 inline constexpr engine::Vector3 kPenHome{-3.0f, -5.5f, 0.0f};
 inline constexpr float kQuitZoneX = 6.6f;
 inline constexpr engine::Vector3 kBubbleAt{-4.2f, 4.6f, 0.0f};
+// The family photo under its dust, the duster's place on the floor below the window, and the photo board on the wall
+// and where it lands on the desk.
+inline constexpr engine::Vector3 kFamilyPhoto{5.0f, 4.5f, 0.0f};
+inline constexpr engine::Vector3 kDusterPlace{-8.0f, -5.8f, 0.0f};
+inline constexpr engine::Vector3 kBoardOnWall{12.6f, 4.5f, 0.0f};
+inline constexpr engine::Vector3 kBoardOnDesk{12.6f, -3.1f, 0.0f};
+// The photo board's close-up (in its group): the keepsakes' places on the cork, where the
+// keepsakes lie loose, their size, and the close-up hand's home and its lowest reach (which leaves).
+inline constexpr engine::Vector2 kKeepsakeSize{1.8f, 1.3f}, kKeepsakeTouch{1.0f, 0.7f};
+inline constexpr engine::Vector3 kBoardSlots[3] = {{-3.5f, 3.0f, 0.0f}, {0.0f, 3.0f, 0.0f}, {3.5f, 3.0f, 0.0f}};
+inline constexpr engine::Vector3 kBoardLoose[3] = {{3.0f, -3.5f, 0.0f}, {-3.5f, -3.0f, 0.0f}, {0.0f, -4.0f, 0.0f}};
+inline constexpr engine::Vector3 kBoardHandHome{0.0f, -1.0f, 0.0f};
+inline constexpr float kBoardHandMinX = -6.5f, kBoardHandMaxX = 6.5f, kBoardHandMinY = -7.0f;
+inline constexpr MorvLib::Types::MinMaxFloat kBoardArmTilt{-15.0f, 15.0f};
 
 }  // namespace Scenes::L097

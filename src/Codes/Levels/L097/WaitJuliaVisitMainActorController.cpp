@@ -1,6 +1,8 @@
 #include "Codes/Levels/L097/WaitJuliaVisitMainActorController.h"
 
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
+#include "Codes/Levels/L097/Gameplay/Duster.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
@@ -82,9 +84,9 @@ void WaitJuliaVisitMainActorController::PerformInteraction(bool pressed) {
     auto* model = Container::WaitJuliaVisitContainer::LiveModel();
     if (!model) return;
     auto* actor = interactableActor.get();
-    // With the duster in hand a press over an interactable (the duster's stand puts the duster
-    // back) interacts; any other press starts a stroke and a release ends it.
-    if (model->HandState.Value() == EHandState::Duster && !(pressed && actor && actor->InteractableItemsCount() > 0)) {
+    // With the duster in hand a press over the duster's place puts the duster back; any other
+    // press starts a stroke and a release ends it.
+    if (model->HandState.Value() == EHandState::Duster && !(pressed && TouchesDuster())) {
         auto* sm = scratchManager.get();
         auto* point = dusterPoint.get();
         auto* swing = handPivotSwingControl.get();
@@ -104,6 +106,14 @@ void WaitJuliaVisitMainActorController::PerformInteraction(bool pressed) {
         return;
     }
     if (pressed && actor) actor->HandleActorInteractions();
+}
+
+bool WaitJuliaVisitMainActorController::TouchesDuster() const {
+    auto* actor = interactableActor.get();
+    if (!actor) return false;
+    for (const auto& item : actor->actorInteractableItems)
+        if (auto* i = item.get(); i && i->gameObject().GetComponent<Gameplay::DusterInteractable>()) return true;
+    return false;
 }
 
 void WaitJuliaVisitMainActorController::OnHandStateChanged(EHandState state) {

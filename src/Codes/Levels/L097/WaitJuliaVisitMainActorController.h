@@ -71,6 +71,8 @@ public:
     void ReturnNewspaper();
     void SwitchInput(bool on);
     bool IsInputOn() const { return inputOn_; }
+    // The hand's tip is over the duster's place.
+    bool TouchesDuster() const;
 
 protected:
     void InitActor() override;

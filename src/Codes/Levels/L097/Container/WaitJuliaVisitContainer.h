@@ -37,6 +37,34 @@ enum class ETableItemType {
     Newspaper,
 };
 
+// The photo board's keepsakes, each with one place on the board.
+enum class EPhotoBoardItem {
+    MovieTicket = 0, ParkTicket, FamilyPhoto, WeddingPhoto, BoardingPass, DriverLicense,
+    AwardPhoto, EmployeeCard, GraduationPhoto, JohnnyPhoto, StoryBook, BabyPhoto,
+};
+
+constexpr std::string_view PhotoBoardItemName(EPhotoBoardItem item) {
+    switch (item) {
+        case EPhotoBoardItem::MovieTicket: return "MovieTicket";
+        case EPhotoBoardItem::ParkTicket: return "ParkTicket";
+        case EPhotoBoardItem::FamilyPhoto: return "FamilyPhoto";
+        case EPhotoBoardItem::WeddingPhoto: return "WeddingPhoto";
+        case EPhotoBoardItem::BoardingPass: return "BoardingPass";
+        case EPhotoBoardItem::DriverLicense: return "DriverLicense";
+        case EPhotoBoardItem::AwardPhoto: return "AwardPhoto";
+        case EPhotoBoardItem::EmployeeCard: return "EmployeeCard";
+        case EPhotoBoardItem::GraduationPhoto: return "GraduationPhoto";
+        case EPhotoBoardItem::JohnnyPhoto: return "JohnnyPhoto";
+        case EPhotoBoardItem::StoryBook: return "StoryBook";
+        case EPhotoBoardItem::BabyPhoto: return "BabyPhoto";
+    }
+    return "";
+}
+
+namespace Gameplay {
+class PhotoBoardItemInteractable;
+}
+
 // The season's name as the code spells it ("" for a value outside the enum).
 constexpr std::string_view SeasonName(ESeason season) {
     switch (season) {
@@ -73,6 +101,17 @@ constexpr std::string_view HandStateName(EHandState state) {
         case EHandState::Duster: return "Duster";
         case EHandState::Newspaper: return "Newspaper";
         case EHandState::PhotoBoard: return "PhotoBoard";
+    }
+    return "";
+}
+
+constexpr std::string_view PhotoBoardConditionName(EPhotoBoardCondition condition) {
+    switch (condition) {
+        case EPhotoBoardCondition::OnWall: return "OnWall";
+        case EPhotoBoardCondition::Shake: return "Shake";
+        case EPhotoBoardCondition::Dropped: return "Dropped";
+        case EPhotoBoardCondition::OnDesk: return "OnDesk";
+        case EPhotoBoardCondition::Repaired: return "Repaired";
     }
     return "";
 }
@@ -146,6 +185,15 @@ class NotifyEraseSudokuNumberArgs : public SimpleEventArgs {};
 // A cell got its right number: the page checks whether every cell is right.
 class NotifyCheckSudokuCompleteArgs : public SimpleEventArgs {};
 
+// The close-up hand touched a loose keepsake, which it now takes hold of (sent while the
+// keepsake's touch runs, so the hand holds it before the touch returns).
+class NotifyPickPhotoBoardItemArgs : public SimpleEventArgs {
+public:
+    NotifyPickPhotoBoardItemArgs() = default;
+    explicit NotifyPickPhotoBoardItemArgs(Gameplay::PhotoBoardItemInteractable* item) : item(item) {}
+    Gameplay::PhotoBoardItemInteractable* item = nullptr;
+};
+
 }  // namespace Container::Event
 
 namespace Container::Command {
@@ -162,6 +210,7 @@ using ChooseSudokuNumberCommand = Kit::RelayEventCommand<Event::NotifyChooseSudo
 using AddSudokuNoteCommand = Kit::RelayEventCommand<Event::NotifyAddSudokuNoteArgs>;
 using EraseSudokuNumberCommand = Kit::RelayEventCommand<Event::NotifyEraseSudokuNumberArgs>;
 using CheckSudokuCompleteCommand = Kit::RelayEventCommand<Event::NotifyCheckSudokuCompleteArgs>;
+using PickPhotoBoardItemCommand = Kit::RelayEventCommand<Event::NotifyPickPhotoBoardItemArgs>;
 
 }  // namespace Container::Command
 
