@@ -165,6 +165,8 @@ void BuildFamilyPhoto(engine::Transform* room, engine::Camera* camera) {
     PlainArea("l097_family_photo_picture", room, {kFamilyPhoto.x, kFamilyPhoto.y, 0}, {2.5f, 1.9f}, Color(0.75f, 0.7f, 0.6f, 1), -25);
     PlainArea("l097_family_photo_faces", room, {kFamilyPhoto.x, kFamilyPhoto.y - 0.1f, 0}, {1.6f, 0.7f}, kSkin, -25);
     auto& photo = Place("FamilyPhoto", room, kFamilyPhoto);
+    // The photo's area in the 2D world (nothing touches it: the hand's tip is found over it).
+    Trigger(photo, {2.5f, 1.9f});
     auto& dust = Place("FamilyPhotoDust", &photo.transform(), {0, 0, 0});
     auto& dustRenderer = dust.AddComponent<engine::SpriteRenderer>();
     dustRenderer.SetSortingOrder(-24);

@@ -56,9 +56,19 @@ void FamilyPhotoDustScratch::Start() {
 void FamilyPhotoDustScratch::OnDustProgress(float progress) {
     if (progress <= kClearedShare) return;
     if (auto* sm = scratchManager.get()) sm->SetBrushScale(0.0f, 0.0f);
-    if (auto* r = dustRenderer.get()) tween::Fade(*r, 0.0f, kDustFade);
+    if (auto* r = dustRenderer.get()) tween::Fade(*r, 0.0f, kDustFade).OnComplete(*this, [this] { OnDustFaded(); });
     if (!cleared_) D::Info("L097: the dust is rubbed off the family photo");
     cleared_ = true;
+}
+
+}  // namespace Codes::Levels::L097::Gameplay
+
+namespace Codes::Levels::L097::Gameplay {
+
+void FamilyPhotoDustScratch::OnDustFaded() {
+    if (faded_) return;
+    faded_ = true;
+    D::Info("L097: the family photo is clean");
 }
 
 }  // namespace Codes::Levels::L097::Gameplay

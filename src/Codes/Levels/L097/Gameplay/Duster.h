@@ -46,7 +46,9 @@ public:
     bool DustCleared() const { return cleared_; }
 
 private:
+    void OnDustFaded();
     bool cleared_ = false;
+    bool faded_ = false;
 };
 
 }  // namespace Codes::Levels::L097::Gameplay
