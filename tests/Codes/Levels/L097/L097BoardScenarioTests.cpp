@@ -178,6 +178,31 @@ TEST_F(L097BoardTest, RaisesGiveTheNextOrderAndPastFortyTheLooseOnesAreRenumbere
     EXPECT_EQ(a.GetSortingOrder(), n - 1);
 }
 
+// A board with all twelve keepsakes (the scene's three and the other nine added before its first
+// frame): the first raise gives 13.
+TEST_F(L097BoardTest, WithTwelveKeepsakesTheFirstRaiseGivesThirteen) {
+    LoadLevel("L097", [] {
+        auto* items = engine::GameObject::Find("PhotoBoardItems");
+        ASSERT_NE(items, nullptr);
+        const EPhotoBoardItem more[] = {EPhotoBoardItem::ParkTicket,    EPhotoBoardItem::WeddingPhoto, EPhotoBoardItem::BoardingPass,
+                                        EPhotoBoardItem::DriverLicense, EPhotoBoardItem::AwardPhoto,   EPhotoBoardItem::EmployeeCard,
+                                        EPhotoBoardItem::GraduationPhoto, EPhotoBoardItem::JohnnyPhoto, EPhotoBoardItem::StoryBook};
+        for (auto type : more) {
+            auto& go = engine::GameObject::Create(std::string(PhotoBoardItemName(type)));
+            go.transform().SetParent(&items->transform(), false);
+            go.AddComponent<engine::SpriteRenderer>();
+            go.AddComponent<Item>().itemType = type;
+        }
+    });
+    auto& tracker = Find<PhotoBoardItemsTracker>();
+    ASSERT_EQ(tracker.itemList.size(), 12u);
+    EXPECT_EQ(tracker.GetHighestOrder(), 12);
+    auto& item = *tracker.itemList[5];
+    item.InteractWith(engine::RaycastHit2D{}, nullptr);
+    EXPECT_EQ(item.GetSortingOrder(), 13);
+    EXPECT_EQ(item.gameObject().name(), "INT_" + std::string(PhotoBoardItemName(item.GetItemType())) + ", order: 13");
+}
+
 TEST_F(L097BoardTest, TheStableRenumberingKeepsTheListOrderOfEqualOrders) {
     Load();
     auto& tracker = Find<PhotoBoardItemsTracker>();
