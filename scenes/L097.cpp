@@ -179,15 +179,7 @@ void BuildFamilyPhoto(engine::Transform* room, engine::Camera* camera) {
         for (int x = 0; x < w; ++x) texture->SetPixel(x, y, ((x * 7 + y * 13) % 5 == 0) ? Color(0.55f, 0.53f, 0.5f, 1) : Color(0.62f, 0.6f, 0.57f, 1));
     texture->Apply(false);
     manager.scratchSurfaceSprite = engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, 40.0f);
-    constexpr int n = 8;
-    auto brush = std::make_shared<engine::Texture2D>(n, n, engine::TextureFormat::RGBA32, false);
-    brush->name = "l097_duster_brush";
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float dx = (x + 0.5f - n * 0.5f) / (n * 0.5f), dy = (y + 0.5f - n * 0.5f) / (n * 0.5f);
-            brush->SetPixel(x, y, Color(1, 1, 1, dx * dx + dy * dy < 1 ? 1.0f : 0.0f));
-        }
-    brush->Apply(false);
+    auto brush = Scenes::Templates::RoundBrush("l097_duster_brush", 8);
     manager.eraseTexture = brush;
     auto& scratch = photo.AddComponent<FamilyPhotoDustScratch>();
     scratch.scratchManager = &manager;

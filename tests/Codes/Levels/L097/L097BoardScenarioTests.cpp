@@ -13,7 +13,7 @@
 #include "Codes/Levels/L097/Interaction/NewspaperInteractable.h"
 #include "Codes/Levels/L097/L097LevelFlow.h"
 #include "Codes/Levels/L097/WaitJuliaVisitMainActorController.h"
-#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Levels/L097/L097Fixture.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/ScratchPaint/ScratchCanvas.h"
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
@@ -29,21 +29,8 @@ using Container::WaitJuliaVisitContainer;
 using Container::Model::WaitJuliaVisitModel;
 using Item = PhotoBoardItemInteractable;
 
-class L097BoardTest : public Tests::Levels::LevelScenarioFixture {
+class L097BoardTest : public Tests::Levels::L097::L097Fixture {
 protected:
-    void Load() {
-        LoadLevel("L097");
-        ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 3.0));
-    }
-    WaitJuliaVisitModel& Model() { return *WaitJuliaVisitContainer::LiveModel(); }
-    template <class T>
-    T& Named(const std::string& name) {
-        auto* go = engine::GameObject::Find(name);
-        if (!go) throw std::runtime_error("no object " + name);
-        auto* c = go->GetComponent<T>();
-        if (!c) throw std::runtime_error(name + " lacks the component");
-        return *c;
-    }
     PhotoBoardItemSlot& Slot(int i) { return Named<PhotoBoardItemSlot>("BoardSlot" + std::to_string(i)); }
     Item& Keepsake(EPhotoBoardItem type) {
         for (auto& ref : Find<PhotoBoardItemsTracker>().itemList)

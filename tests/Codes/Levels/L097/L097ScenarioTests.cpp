@@ -21,7 +21,7 @@
 #include "Codes/Levels/L097/L097LevelFlow.h"
 #include "Codes/Levels/L097/SudokuPenController.h"
 #include "Codes/Levels/L097/WaitJuliaVisitMainActorController.h"
-#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Levels/L097/L097Fixture.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
@@ -42,22 +42,9 @@ using Bubble = ChooseNumberThinkingBubbleController;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class L097ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+class L097ScenarioTest : public Tests::Levels::L097::L097Fixture {
 protected:
-    void Load() {
-        LoadLevel("L097");
-        ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 3.0));
-    }
-    WaitJuliaVisitModel& Model() { return *WaitJuliaVisitContainer::LiveModel(); }
     L097LevelFlow& LevelFlow() { return Find<L097LevelFlow>(); }
-    template <class T>
-    T& Named(const std::string& name) {
-        auto* go = engine::GameObject::Find(name);
-        if (!go) throw std::runtime_error("no object " + name);
-        auto* c = go->GetComponent<T>();
-        if (!c) throw std::runtime_error(name + " lacks the component");
-        return *c;
-    }
     SudokuNumberInteractable& Cell(int i) { return Named<SudokuNumberInteractable>("SudokuCell" + std::to_string(i)); }
     void Deliver(std::vector<ETableItemType> items) {
         delivered_.push_back(std::move(items));
