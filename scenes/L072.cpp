@@ -85,15 +85,7 @@ Scratch::ScratchManager& L072Canvas(const std::string& name, engine::Transform& 
             paper->SetPixel(x, y, y % 24 == 0 ? Color(0.75f, 0.8f, 0.9f, 1) : Color(0.98f, 0.97f, 0.93f, 1));
     paper->Apply(false);
     manager.scratchSurfaceSprite = engine::Sprite::Create(paper, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, ppu);
-    constexpr int n = 16;
-    auto brush = std::make_shared<engine::Texture2D>(n, n, engine::TextureFormat::RGBA32, false);
-    brush->name = "l072_pen_brush";
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float dx = (x + 0.5f - n * 0.5f) / (n * 0.5f), dy = (y + 0.5f - n * 0.5f) / (n * 0.5f);
-            brush->SetPixel(x, y, Color(1, 1, 1, dx * dx + dy * dy < 1 ? 1.0f : 0.0f));
-        }
-    brush->Apply(false);
+    auto brush = Scenes::Templates::RoundBrush("l072_pen_brush", 16);
     manager.eraseTexture = brush;
     manager.eraseTextureScale = {1.5f, 1.5f};
     return manager;

@@ -37,8 +37,8 @@ protected:
 TEST_P(LevelTransitionChain, GoesOnToTheFirstSceneTheGameHolds) {
     const ChainCase& c = GetParam();
     ASSERT_TRUE(engine::SceneRegistry::Has("L001") && engine::SceneRegistry::Has("L002"));
-    ASSERT_FALSE(engine::SceneRegistry::Has("L097") || engine::SceneRegistry::Has("L098") ||
-                 engine::SceneRegistry::Has("L099"));
+    for (const char* story : {"L007", "L008", "L009", "L063", "L079", "L090", "L092", "L103"})
+        ASSERT_FALSE(engine::SceneRegistry::Has(story)) << story << " is a page the story skips";
     LevelTableForTests::UseLevelTable(c.rows);
     engine::LogCapture log;
     EXPECT_EQ(LevelTransitionManager::NextSceneInTheGame(c.from, c.asked), c.arrives);
@@ -58,28 +58,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChainCase{"AHeldSceneIsTheNextOne", {{10001, "L001", "L002"}}, "L001", "L002", "L002", ""},
         ChainCase{"OneSceneMissing",
-                  {{10001, "L001", "L097"}, {10097, "L097", "L002"}},
-                  "L001", "L097", "L002",
-                  "LevelTransition: L001 goes on to L002, past L097, which the game does not hold"},
+                  {{10001, "L001", "L090"}, {10090, "L090", "L002"}},
+                  "L001", "L090", "L002",
+                  "LevelTransition: L001 goes on to L002, past L090, which the game does not hold"},
         ChainCase{"ThreeScenesMissing",
-                  {{10001, "L001", "L097"}, {10097, "L097", "L098"}, {10098, "L098", "L099"}, {10099, "L099", "L002"}},
-                  "L001", "L097", "L002", "past L097, L098 and L099, which"},
+                  {{10001, "L001", "L090"}, {10090, "L090", "L092"}, {10092, "L092", "L103"}, {10103, "L103", "L002"}},
+                  "L001", "L090", "L002", "past L090, L092 and L103, which"},
         ChainCase{"ManyScenesMissingAreNamedByTheirEnds",
-                  {{10001, "L001", "L098"},
-                   {10098, "L098", "L099"},
-                   {10099, "L099", "L100"},
-                   {10100, "L100", "L101"},
-                   {10101, "L101", "L102"},
-                   {10102, "L102", "L002"}},
-                  "L001", "L098", "L002", "past the 5 levels L098 to L102, which"},
-        ChainCase{"TheTableEndsBeforeAHeldScene", {{10001, "L001", "L097"}, {10097, "L097", "L098"}}, "L001", "L097", "", ""},
-        ChainCase{"ASceneWithNoRow", {{10001, "L001", "L002"}}, "L001", "L097", "", ""},
+                  {{10001, "L001", "L007"},
+                   {10007, "L007", "L008"},
+                   {10008, "L008", "L009"},
+                   {10009, "L009", "L063"},
+                   {10063, "L063", "L079"},
+                   {10079, "L079", "L002"}},
+                  "L001", "L007", "L002", "past the 5 levels L007 to L079, which"},
+        ChainCase{"TheTableEndsBeforeAHeldScene", {{10001, "L001", "L090"}, {10090, "L090", "L092"}}, "L001", "L090", "", ""},
+        ChainCase{"ASceneWithNoRow", {{10001, "L001", "L002"}}, "L001", "L090", "", ""},
         ChainCase{"TheChainGoesRound",
-                  {{10001, "L001", "L097"}, {10097, "L097", "L098"}, {10098, "L098", "L097"}},
-                  "L001", "L097", "", ""},
+                  {{10001, "L001", "L090"}, {10090, "L090", "L092"}, {10092, "L092", "L090"}},
+                  "L001", "L090", "", ""},
         ChainCase{"TheChainComesBackToTheLevelItLeaves",
-                  {{10001, "L001", "L097"}, {10097, "L097", "L001"}},
-                  "L001", "L097", "", ""}),
+                  {{10001, "L001", "L090"}, {10090, "L090", "L001"}},
+                  "L001", "L090", "", ""}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 class LevelTransitionRefusal : public ::testing::Test {
