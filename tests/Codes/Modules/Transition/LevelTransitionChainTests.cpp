@@ -98,10 +98,10 @@ protected:
 
 // The refusal keeps its error line, naming the scene that was asked for.
 TEST_F(LevelTransitionRefusal, ANextSceneNoHeldSceneFollowsIsRefusedWithAnError) {
-    LevelTableForTests::UseLevelTable({{10001, "L001", "L097"}, {10097, "L097", "L098"}});
+    LevelTableForTests::UseLevelTable({{10001, "L001", "L090"}, {10090, "L090", "L092"}});
     engine::LogCapture log;
-    LevelTransitionManager::Instance()->TransitLevel("L001", "L097").Forget();
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "LevelTransition: there is no scene named L097; L001 stays"));
+    LevelTransitionManager::Instance()->TransitLevel("L001", "L090").Forget();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "LevelTransition: there is no scene named L090; L001 stays"));
     EXPECT_FALSE(LevelTransitionManager::Instance()->IsTransiting());
 }
 
