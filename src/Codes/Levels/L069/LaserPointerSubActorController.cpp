@@ -1,6 +1,7 @@
 #include "Codes/Levels/L069/LaserPointerSubActorController.h"
 
 #include "Codes/Levels/L069/Container/ViewController/PaperIOController.h"
+#include "Codes/Levels/L069/Container/ViewController/PaperIOGameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -85,6 +86,8 @@ void LaserPointerSubActorController::OnPointerTriggerStay(engine::Collider2D& ot
 bool LaserPointerSubActorController::StartsATerritoryGame(const PaperGameStartTriggerDetector& mark) const {
     // Looked up once per completed hold, not per frame.
     for (auto* game : engine::FindObjectsOfType<Container::ViewController::PaperIOController>(true))
+        if (game->startTrigger.get() == &mark) return true;
+    for (auto* game : engine::FindObjectsOfType<Container::ViewController::PaperIOGameManager>(true))
         if (game->startTrigger.get() == &mark) return true;
     return false;
 }
