@@ -188,6 +188,12 @@ void PlayerRunner::Sample() {
     if (Vector3::Distance(position, lastSamplePosition) <= settings->unitPerPoint) return;
     // A death respawns the runner at once and takes its tracking from the start point: the rest
     // of this step belonged to the dead trail.
+    // A step across the runner's own trail ends it before the step can take it home: captured
+    // first, the crossed trail would close a zone that loops over itself.
+    if (!wasInsideHome && CrossesOwnTrail()) {
+        if (crossingController && facade && line) crossingController->KillLineOwner(*facade, *line);
+        return;
+    }
     if (!UpdateHome()) return;
     CheckCrossings();
     lastSamplePosition = position;
@@ -219,6 +225,13 @@ bool PlayerRunner::UpdateHome() {
     }
     if (!inside) line->AddPoint(position);
     return true;
+}
+
+bool PlayerRunner::CrossesOwnTrail() const {
+    if (!line || line->Points().size() < 2) return false;
+    const Vector2 step[2] = {Flat(lastSamplePosition), Flat(position)};
+    Vector2 hit;
+    return Geometry::IntersectSegmentWithPath(step, &line->Points(), hit, false);
 }
 
 void PlayerRunner::CheckCrossings() {

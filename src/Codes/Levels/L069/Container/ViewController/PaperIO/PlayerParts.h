@@ -161,6 +161,8 @@ public:
     // False when the step killed the runner (the sample ends then).
     bool UpdateHome();
     void CheckCrossings();
+    // Whether the step from the last sample crosses the runner's own open trail.
+    bool CrossesOwnTrail() const;
     void CaptureTerritory();
 };
 
