@@ -201,7 +201,9 @@ void PlayerRunner::Sample() {
 
 bool PlayerRunner::UpdateHome() {
     const bool inside = IsInsideHome();
-    std::vector<int> edge;
+    // The crossed edge's two vertex indices, in a list kept from sample to sample.
+    std::vector<int>& edge = crossedEdge_;
+    edge.clear();
     Vector2 hit;
     const bool crossed = Geometry::IntersectSegmentWithPath(Flat(position), Flat(lastSamplePosition), &zone->Vertices(), hit, &edge, true);
     if (!crossed && inside != wasInsideHome) {

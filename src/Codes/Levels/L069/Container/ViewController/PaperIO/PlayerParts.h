@@ -164,6 +164,9 @@ public:
     // Whether the step from the last sample crosses the runner's own open trail.
     bool CrossesOwnTrail() const;
     void CaptureTerritory();
+
+private:
+    std::vector<int> crossedEdge_;
 };
 
 class PlayerRunnerView : public PaperIOViewController {
