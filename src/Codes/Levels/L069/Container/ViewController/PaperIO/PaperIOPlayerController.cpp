@@ -26,39 +26,28 @@ namespace {
 const char* PlayerBelongName(GridBelong b) { return b == GridBelong::Adam ? "Adam" : b == GridBelong::Boss ? "Boss" : "None"; }
 }  // namespace
 
-// ---- Adam's controller
+// ---- what both controllers share
 
-void PaperIOPlayerController::Initialize() {
+bool PaperIOPlayerBase::TakeViews() {
     facade = gameObject().GetComponent<PlayerFacade>();
     runnerView = gameObject().GetComponent<PlayerRunnerView>();
     zoneView = gameObject().GetComponent<PlayerZoneView>();
-    if (!gameManager.get() || !facade.get()) {
-        engine::Log::Error(engine::Format("PaperIOPlayerController on \"{0}\": no territory game manager above it or no player facade on it; "
-                                          "Adam's player is off",
-                                          gameObject().name()));
-        return;
-    }
-    CreateParts();
-    Setup();
-    engine::UpdateAsObservable(*this).Subscribe(*this, [this](engine::Unit) { Tick(); });
-    if (auto* model = Model()) model->IsPaperGameActive.Subscribe(*this, [this](bool value) { OnPaperGameToggled(value); });
-    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        *this, SimpleEvent<Event::NotifyPaperIOResetEventArgs>::Create(
-                   this, [this](Sender, const Event::NotifyPaperIOResetEventArgs& e) { OnPaperIOReset(e.ResetBelong); }));
+    if (gameManager.get() && facade.get()) return true;
+    engine::Log::Error(engine::Format("{0} on \"{1}\": no territory game manager above it or no player facade on it; its player is off",
+                                      TypeName(), gameObject().name()));
+    return false;
 }
 
-void PaperIOPlayerController::CreateParts() {
+void PaperIOPlayerBase::CreatePlayerParts(ITargetAngleState& heading, engine::Transform* follow) {
     auto& manager = *gameManager.get();
     line = std::make_unique<PlayerLine>();
     runner = std::make_unique<PlayerRunner>();
-    angleState = std::make_unique<AngleState>();
     zone = std::make_unique<PlayerZone>(zoneView.get(), facade.get(), &manager.PlayerZoneSettings());
     zoneService = std::make_unique<PlayerZoneService>(zone.get(), line.get());
-    moveHandler = std::make_unique<PlayerMoveHandler>(manager.PlayerMoveHandlerSettings(), *runner, *angleState, manager.WorldSettings(),
-                                                      followPoint.get());
+    moveHandler = std::make_unique<PlayerMoveHandler>(manager.PlayerMoveHandlerSettings(), *runner, heading, manager.WorldSettings(), follow);
 }
 
-void PaperIOPlayerController::Setup() {
+void PaperIOPlayerBase::BindPlayerParts() {
     auto& manager = *gameManager.get();
     line->Setup(*runner, manager.PlayerLineSettings(), *facade);
     runner->Setup(*line, runnerView.get(), *zone, zoneView.get(), *zoneService, manager.CrossingController(), *facade,
@@ -68,6 +57,43 @@ void PaperIOPlayerController::Setup() {
     line->Prepare();
     runner->Prepare();
 }
+
+void PaperIOPlayerBase::ListenToTheGame() {
+    engine::UpdateAsObservable(*this).Subscribe(*this, [this](engine::Unit) { Tick(); });
+    if (auto* model = Model()) model->IsPaperGameActive.Subscribe(*this, [this](bool value) { OnPaperGameToggled(value); });
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<Event::NotifyPaperIOResetEventArgs>::Create(
+                   this, [this](Sender, const Event::NotifyPaperIOResetEventArgs& e) { OnPaperIOReset(e.ResetBelong); }));
+}
+
+void PaperIOPlayerBase::RestartResetSequence(engine::Transform* point) {
+    resetSequence.Kill();
+    resetSequence = engine::tween::NewSequence();
+    if (point) resetSequence.Append(engine::tween::Move(*point, facade->StartPosition(), resetMoveDuration));
+    resetSequence.AppendInterval(resetHoldDuration);
+    resetSequence.AppendCallback(*this, [this] { EndReset(); });
+}
+
+void PaperIOPlayerBase::StopGame() {
+    zone->Clear();
+    facade->OnDespawned();
+}
+
+// ---- Adam's controller
+
+void PaperIOPlayerController::Initialize() {
+    if (!TakeViews()) return;
+    CreateParts();
+    Setup();
+    ListenToTheGame();
+}
+
+void PaperIOPlayerController::CreateParts() {
+    angleState = std::make_unique<AngleState>();
+    CreatePlayerParts(*angleState, followPoint.get());
+}
+
+void PaperIOPlayerController::Setup() { BindPlayerParts(); }
 
 void PaperIOPlayerController::Tick() {
     if (!isActive) return;
@@ -85,20 +111,11 @@ void PaperIOPlayerController::OnPaperGameToggled(bool value) {
     isActive = value;
 }
 
-void PaperIOPlayerController::StopGame() {
-    zone->Clear();
-    facade->OnDespawned();
-}
-
 void PaperIOPlayerController::OnPaperIOReset(GridBelong resetBelong) {
     if (resetBelong != belong || resetBelong == GridBelong::None) return;
     D::Log(std::string(PlayerBelongName(resetBelong)) + "_reset during the game running state");
     BeginReset();
-    resetSequence.Kill();
-    resetSequence = engine::tween::NewSequence();
-    if (auto* point = followPoint.get()) resetSequence.Append(engine::tween::Move(*point, facade->StartPosition(), resetMoveDuration));
-    resetSequence.AppendInterval(resetHoldDuration);
-    resetSequence.AppendCallback(*this, [this] { EndReset(); });
+    RestartResetSequence(followPoint.get());
 }
 
 void PaperIOPlayerController::BeginReset() {
@@ -173,48 +190,24 @@ void BotStateRetreat::Tick() {
 // ---- the boss's bot
 
 void PaperIOBotController::Initialize() {
-    facade = gameObject().GetComponent<PlayerFacade>();
-    runnerView = gameObject().GetComponent<PlayerRunnerView>();
-    zoneView = gameObject().GetComponent<PlayerZoneView>();
-    if (!gameManager.get() || !facade.get()) {
-        engine::Log::Error(engine::Format("PaperIOBotController on \"{0}\": no territory game manager above it or no player facade on it; "
-                                          "the boss's player is off",
-                                          gameObject().name()));
-        return;
-    }
+    if (!TakeViews()) return;
     CreateParts();
     Setup();
     engine::FixedUpdateAsObservable(*this).Subscribe(*this, [this](engine::Unit) { FixedTick(); });
-    engine::UpdateAsObservable(*this).Subscribe(*this, [this](engine::Unit) { Tick(); });
-    if (auto* model = Model()) model->IsPaperGameActive.Subscribe(*this, [this](bool value) { OnPaperGameToggled(value); });
-    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        *this, SimpleEvent<Event::NotifyPaperIOResetEventArgs>::Create(
-                   this, [this](Sender, const Event::NotifyPaperIOResetEventArgs& e) { OnPaperIOReset(e.ResetBelong); }));
+    ListenToTheGame();
 }
 
 void PaperIOBotController::CreateParts() {
     auto& manager = *gameManager.get();
-    line = std::make_unique<PlayerLine>();
-    runner = std::make_unique<PlayerRunner>();
     targetAngleState = std::make_unique<TargetAngleState>();
     targetAngleState->TargetAngle = manager.BossAISettings().aiStartAngle;
-    zone = std::make_unique<PlayerZone>(zoneView.get(), facade.get(), &manager.PlayerZoneSettings());
-    zoneService = std::make_unique<PlayerZoneService>(zone.get(), line.get());
-    moveHandler = std::make_unique<PlayerMoveHandler>(manager.PlayerMoveHandlerSettings(), *runner, *targetAngleState, manager.WorldSettings(),
-                                                      nullptr);
+    CreatePlayerParts(*targetAngleState, nullptr);
     stateManager = std::make_unique<BotStateManager>();
 }
 
 void PaperIOBotController::Setup() {
-    auto& manager = *gameManager.get();
-    line->Setup(*runner, manager.PlayerLineSettings(), *facade);
-    runner->Setup(*line, runnerView.get(), *zone, zoneView.get(), *zoneService, manager.CrossingController(), *facade,
-                  manager.PlayerRunnerSettings());
-    facade->Bind(*runner, manager.PlayersRegistry(), *line, *zone);
-    if (auto* view = zoneView.get()) view->owner = facade.get();
-    line->Prepare();
-    runner->Prepare();
-    const auto& ai = manager.BossAISettings();
+    BindPlayerParts();
+    const auto& ai = gameManager.get()->BossAISettings();
     aiData_ = std::make_unique<BotAiSessionData>();
     attack_ = std::make_unique<BotStateAttack>(ai, *targetAngleState, *facade, *aiData_, *stateManager);
     grow_ = std::make_unique<BotStateGrow>(ai, *targetAngleState, *facade, *aiData_, *stateManager);
@@ -251,20 +244,11 @@ void PaperIOBotController::StartGame() {
     stateManager->Initialize();
 }
 
-void PaperIOBotController::StopGame() {
-    zone->Clear();
-    facade->OnDespawned();
-}
-
 void PaperIOBotController::OnPaperIOReset(GridBelong resetBelong) {
     if (resetBelong != GridBelong::Boss) return;
     D::Log(std::string(PlayerBelongName(resetBelong)) + "_reset during the game running state");
     BeginReset();
-    resetSequence.Kill();
-    resetSequence = engine::tween::NewSequence();
-    if (auto* point = bossMovePoint.get()) resetSequence.Append(engine::tween::Move(*point, facade->StartPosition(), resetMoveDuration));
-    resetSequence.AppendInterval(resetHoldDuration);
-    resetSequence.AppendCallback(*this, [this] { EndReset(); });
+    RestartResetSequence(bossMovePoint.get());
 }
 
 void PaperIOBotController::BeginReset() {

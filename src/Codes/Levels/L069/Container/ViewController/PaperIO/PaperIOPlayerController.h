@@ -17,10 +17,10 @@
 
 namespace Codes::Levels::L069::Container::ViewController::PaperIO {
 
-class PaperIOPlayerController : public PaperIOViewController {
+// What both players' controllers hold and do alike: the views on their object, the plain parts
+// they create, the switch with the game's flag and the reset after a death.
+class PaperIOPlayerBase : public PaperIOViewController {
 public:
-    ENGINE_TYPE_NAME(PaperIOPlayerController)
-    engine::Ref<engine::Transform> followPoint;
     float resetMoveDuration = 1.0f;
     float resetHoldDuration = 1.0f;
     engine::Ref<PlayerFacade> facade;
@@ -31,22 +31,48 @@ public:
     std::unique_ptr<PlayerZone> zone;
     std::unique_ptr<PlayerZoneService> zoneService;
     std::unique_ptr<PlayerMoveHandler> moveHandler;
-    std::unique_ptr<ITargetAngleState> angleState;
-    GridBelong belong = GridBelong::Adam;
+    GridBelong belong = GridBelong::None;
     bool isActive = false;
     engine::Sequence resetSequence;
 
+    virtual void Tick() = 0;
+    virtual void OnPaperGameToggled(bool value) = 0;
+    virtual void OnPaperIOReset(GridBelong resetBelong) = 0;
+    virtual void EndReset() = 0;
+    // Empties the zone, then despawns the player.
+    void StopGame();
+
+protected:
+    // The facade and views of the object; false (with an error naming the object) without a
+    // manager above or a facade on it.
+    bool TakeViews();
+    // The line, runner, zone, zone service and the move handler on the heading source.
+    void CreatePlayerParts(ITargetAngleState& heading, engine::Transform* follow);
+    // The parts bound to one another, to the manager's settings and to the facade, and prepared.
+    void BindPlayerParts();
+    // Tick each frame, the flag's changes and the reset events, all while the object lives.
+    void ListenToTheGame();
+    // The running reset replaced by one that moves `point` back to the start, holds, then ends.
+    void RestartResetSequence(engine::Transform* point);
+};
+
+class PaperIOPlayerController : public PaperIOPlayerBase {
+public:
+    ENGINE_TYPE_NAME(PaperIOPlayerController)
+    engine::Ref<engine::Transform> followPoint;
+    std::unique_ptr<ITargetAngleState> angleState;
+
+    PaperIOPlayerController() { belong = GridBelong::Adam; }
     void Awake() override { PaperIOViewController::Awake(); }
     void Start() override { Initialize(); }
     void Initialize();
     void CreateParts();
     void Setup();
-    void Tick();
-    void OnPaperGameToggled(bool value);
-    void StopGame();
-    void OnPaperIOReset(GridBelong resetBelong);
+    void Tick() override;
+    void OnPaperGameToggled(bool value) override;
+    void OnPaperIOReset(GridBelong resetBelong) override;
     void BeginReset();
-    void EndReset();
+    void EndReset() override;
     float GetPlayerArea() const { return zone ? zone->CalculateArea() : 0.0f; }
 };
 
@@ -87,25 +113,8 @@ public:
 };
 
 // The three states share the bot's settings, heading, facade, session data and state machine.
-class BotStateGrow : public IBotState {
-public:
-    BotStateGrow(const AISettings& aiSettings, TargetAngleState& targetAngleState, PlayerFacade& facade, BotAiSessionData& aiData,
-                 BotStateManager& stateManager)
-        : aiSettings(&aiSettings), targetAngleState(&targetAngleState), facade(&facade), aiData(&aiData), stateManager(&stateManager) {}
-    const AISettings* aiSettings;
-    TargetAngleState* targetAngleState;
-    PlayerFacade* facade;
-    BotAiSessionData* aiData;
-    BotStateManager* stateManager;
-    void Exit() override {}
-    void Tick() override;
-    void Enter() override;
-    void FixedTick() override {}
-};
-
-class BotStateAttack : public IBotState {
-public:
-    BotStateAttack(const AISettings& aiSettings, TargetAngleState& targetAngleState, PlayerFacade& facade, BotAiSessionData& aiData,
+struct BotStateFields {
+    BotStateFields(const AISettings& aiSettings, TargetAngleState& targetAngleState, PlayerFacade& facade, BotAiSessionData& aiData,
                    BotStateManager& stateManager)
         : aiSettings(&aiSettings), targetAngleState(&targetAngleState), facade(&facade), aiData(&aiData), stateManager(&stateManager) {}
     const AISettings* aiSettings;
@@ -113,6 +122,20 @@ public:
     PlayerFacade* facade;
     BotAiSessionData* aiData;
     BotStateManager* stateManager;
+};
+
+class BotStateGrow : public IBotState, public BotStateFields {
+public:
+    using BotStateFields::BotStateFields;
+    void Exit() override {}
+    void Tick() override;
+    void Enter() override;
+    void FixedTick() override {}
+};
+
+class BotStateAttack : public IBotState, public BotStateFields {
+public:
+    using BotStateFields::BotStateFields;
     // Never chosen; does nothing.
     void Exit() override {}
     void Tick() override {}
@@ -120,16 +143,9 @@ public:
     void FixedTick() override {}
 };
 
-class BotStateRetreat : public IBotState {
+class BotStateRetreat : public IBotState, public BotStateFields {
 public:
-    BotStateRetreat(const AISettings& aiSettings, TargetAngleState& targetAngleState, PlayerFacade& facade, BotAiSessionData& aiData,
-                    BotStateManager& stateManager)
-        : aiSettings(&aiSettings), targetAngleState(&targetAngleState), facade(&facade), aiData(&aiData), stateManager(&stateManager) {}
-    const AISettings* aiSettings;
-    TargetAngleState* targetAngleState;
-    PlayerFacade* facade;
-    BotAiSessionData* aiData;
-    BotStateManager* stateManager;
+    using BotStateFields::BotStateFields;
     void Exit() override {}
     void Tick() override;
     void Enter() override {}
@@ -138,40 +154,27 @@ public:
     static float UnsignedAngle(const engine::Vector2& a, const engine::Vector2& b);
 };
 
-class PaperIOBotController : public PaperIOViewController {
+class PaperIOBotController : public PaperIOPlayerBase {
 public:
     ENGINE_TYPE_NAME(PaperIOBotController)
     engine::Ref<engine::Transform> bossMovePoint;
-    float resetMoveDuration = 1.0f;
-    float resetHoldDuration = 1.0f;
-    engine::Ref<PlayerFacade> facade;
-    engine::Ref<PlayerRunnerView> runnerView;
-    engine::Ref<PlayerZoneView> zoneView;
-    std::unique_ptr<PlayerLine> line;
-    std::unique_ptr<PlayerRunner> runner;
-    std::unique_ptr<PlayerZone> zone;
-    std::unique_ptr<PlayerZoneService> zoneService;
-    std::unique_ptr<PlayerMoveHandler> moveHandler;
     std::unique_ptr<TargetAngleState> targetAngleState;
     std::unique_ptr<BotStateManager> stateManager;
-    GridBelong belong = GridBelong::Boss;
-    engine::Sequence resetSequence;
-    bool isActive = false;
     bool isResetting = false;
 
+    PaperIOBotController() { belong = GridBelong::Boss; }
     void Awake() override { PaperIOViewController::Awake(); }
     void Start() override { Initialize(); }
     void Initialize();
     void CreateParts();
     void Setup();
-    void Tick();
+    void Tick() override;
     void FixedTick();
-    void OnPaperGameToggled(bool value);
+    void OnPaperGameToggled(bool value) override;
     void StartGame();
-    void StopGame();
-    void OnPaperIOReset(GridBelong resetBelong);
+    void OnPaperIOReset(GridBelong resetBelong) override;
     void BeginReset();
-    void EndReset();
+    void EndReset() override;
     float GetBotArea() const { return zone ? zone->CalculateArea() : 0.0f; }
 
 private:
