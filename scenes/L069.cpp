@@ -810,6 +810,7 @@ void BuildTerritoryGame(Scenes::Templates::LevelCameraRig& rig, engine::GameObje
     game.bossBrushColor = {0.3f, 0.7f, 0.35f, 1};
     game.backgroundColor = {0.9f, 0.9f, 0.88f, 1};
     game.paperGameEdge = &TerritoryEdge(*field);
+    pointer.paperGameEdge = game.paperGameEdge;
     game.startTrigger = &TerritoryStartMark(*field, kTextureStartMark);
     game.paperGameUIController = &TerritoryDisplay(screen.transform());
 
@@ -878,6 +879,7 @@ void BuildPolygonTerritoryGame(Scenes::Templates::LevelCameraRig& rig, engine::G
     manager.paperGameUIController = &TerritoryDisplay(screen.transform());
     manager.startTrigger = &TerritoryStartMark(*field, kPolygonAdamStart);
     manager.paperGameEdge = &TerritoryEdge(*field);
+    pointer.paperGameEdge = manager.paperGameEdge;
     // Every record set: it has no defaults of its own.
     manager.bossAISettings = {.aiCalculationsDeltaTime = 0.2f, .aiCalculationsMaxTime = 4.0f, .minimumDistanceToTravel = 1.0f,
                               .maximumDistanceToTravel = 2.0f, .aiStartAngle = 90.0f};
