@@ -12,6 +12,7 @@
 
 #include "Codes/Levels/L069/Container/DailyMeetingContainer.h"
 #include "Codes/Levels/L069/Container/ViewController/PaperIOGameManager.h"
+#include "Codes/Levels/L069/LaserPointerSubActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/scene/GameObject.h"
 
@@ -268,6 +269,24 @@ TEST_F(L069PolygonGameTest, TheMatchStartsAtOnceWhenTheFlagIsAlreadyOnAndAFalseF
     e.step(10);
     EXPECT_TRUE(m.isRunning);
     EXPECT_LT(m.timeLeft, left);
+}
+
+TEST_F(L069PolygonGameTest, TheDotStaysInsideTheFieldDuringAMatchAndHasTheRoomAgainAfterIt) {
+    auto& dot = Find<LaserPointerSubActorController>();
+    const auto roomX = dot.screenXRange;
+    auto* model = DailyMeetingContainer::LiveModel();
+    model->PlayerControlType.SetValue(EPlayerControlType::LaserPointer);
+    model->IsPaperGameActive.SetValue(true);
+    e.step(1);
+    const auto& world = Manager().WorldSettings();
+    dot.transform().SetPosition({world.center.x - 10.0f, world.center.y + 10.0f, dot.transform().position().z});
+    e.step(1);
+    EXPECT_NEAR(dot.transform().position().x, world.center.x - world.weight / 2, 1e-3f);
+    EXPECT_NEAR(dot.transform().position().y, world.center.y + world.height / 2, 1e-3f);
+    Manager().timeLeft = 0.001f;
+    e.step(2);
+    EXPECT_FALSE(Manager().isRunning);
+    EXPECT_EQ(dot.screenXRange, roomX);
 }
 
 TEST(L069PolygonMovement, TheTurnGoesTheShortWayAndTheHeadingIsNeverWrapped) {
