@@ -319,8 +319,6 @@ TEST_F(L069PolygonGameTest, TheBotGrowsThenRetreatsAndARetreatAtHomeTurnsBackToG
     bot.stateManager->SetState(BotStateManager::BotState::Retreat);
     auto* retreat = bot.stateManager->currentState;
     const float target = bot.targetAngleState->TargetAngle;
-    const float delta = Manager().BossAISettings().aiCalculationsDeltaTime;
-    (void)delta;
     retreat->Tick();
     retreat->Tick();
     for (int i = 0; i < 30 && bot.stateManager->CurrentStateType == BotStateManager::BotState::Retreat; ++i) {
