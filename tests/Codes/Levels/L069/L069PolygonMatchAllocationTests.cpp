@@ -1,8 +1,8 @@
 // Level "L069"'s territory game in its polygon form ("L069_polygon"): a steady step of a running
 // match (the bot out on its trail, both runners sampled, the crossings walked, the countdown and
 // the share bars) allocates nothing, within one shown second of the countdown. A capture or a
-// boundary crossing builds a new zone polygon and may: the frames counted hold neither. (Drawing
-// the two trails still allocates, about a dozen times a frame; that is not counted here.) This
+// boundary crossing builds a new zone polygon and may: the frames counted hold neither. Drawing
+// those frames, the bot's trail a point longer now and then, allocates nothing either. This
 // executable counts every operator new of the test's thread.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"
 
-TEST(L069PolygonMatchAllocationTest, ASteadyStepOfAMatchAllocatesNothing) {
+TEST(L069PolygonMatchAllocationTest, ASteadyFrameOfAMatchAllocatesNothingSteppedOrDrawn) {
     using namespace Codes::Levels::L069;
     engine::LogCapture quiet;
     engine::HeadlessEngine e;
@@ -26,24 +26,28 @@ TEST(L069PolygonMatchAllocationTest, ASteadyStepOfAMatchAllocatesNothing) {
     ASSERT_NE(manager, nullptr);
     auto* bot = engine::FindObjectOfType<Container::ViewController::PaperIO::PaperIOBotController>();
     ASSERT_NE(bot, nullptr);
-    // Out of his zone, his trail a few points long, before the countdown's next second.
-    e.step(30);
-    for (int i = 0; i < 40; ++i) {
+    // Past the camera's zoom onto the field (two seconds: each new scale rasterises the display's
+    // glyphs and stand-in pictures afresh), past the bot's first capture, and out again on his
+    // second trail, just after the countdown has shown 00:26 (from 26.5 s left).
+    for (int i = 0; i < 212; ++i) {
         e.step(1);
         engine::FrameRender::Render();
     }
     ASSERT_TRUE(manager->isRunning);
     ASSERT_FALSE(bot->facade->InsideHome());
     const auto trail = bot->line->Points().size();
-    long stepped = 0;
-    for (int i = 0; i < 6; ++i) {
+    long stepped = 0, drawn = 0;
+    for (int i = 0; i < 40; ++i) {
         {
             testing_support::AllocationScope one;
             e.step(1);
             stepped += one.count();
         }
+        testing_support::AllocationScope draw;
         engine::FrameRender::Render();
+        drawn += draw.count();
     }
-    EXPECT_EQ(stepped, 0) << "allocations over 6 steps of the match";
+    EXPECT_EQ(stepped, 0) << "allocations over 40 steps of the match";
+    EXPECT_EQ(drawn, 0) << "allocations over 40 drawn frames of the match (the bot's trail growing)";
     EXPECT_GT(bot->line->Points().size(), trail) << "the bot's trail grew over the frames counted";
 }
