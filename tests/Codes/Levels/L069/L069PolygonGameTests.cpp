@@ -1,5 +1,6 @@
 // Level "L069"'s territory game in its polygon form, played in the scene variant "L069_polygon":
-// the runner's sampling, leaving and coming home; trail cuts (two at once, the mover's own) and
+// the runner's sampling, leaving and coming home; trail cuts (two at once, by a third player too,
+// the mover's own) and
 // the capture that cuts another zone; the registry after a death; the share and the winner; the
 // move handler's turn; the bot's states; and seeded random dot paths after which every zone is
 // still a simple polygon of positive area.
@@ -14,6 +15,9 @@
 #include "Codes/Levels/L069/Container/ViewController/PaperIOGameManager.h"
 #include "Codes/Levels/L069/LaserPointerSubActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -178,6 +182,69 @@ TEST_F(L069PolygonGameTest, OneStepCutsEveryOpenTrailItCrossesAndTheMoversOwnKil
     EXPECT_EQ(std::count(players.begin(), players.end(), Adam().facade.get()), 1);
     EXPECT_EQ(std::count(players.begin(), players.end(), Bot().facade.get()), 1);
     EXPECT_EQ(Manager().PlayersRegistry().Zones().size(), 2u);
+}
+
+// A third player joins the registry beside the two without touching them: a player of nobody's
+// side (no reset event is its own), made as the scene makes one and spawned at the field's empty
+// corner by the running match.
+PlayerFacade& JoinThirdPlayer(PaperIOGameManager& manager, const Vector3& start) {
+    auto& object = engine::GameObject::Create("ThirdPaperIOPlayer");
+    object.SetActive(false);
+    object.transform().SetParent(&manager.transform(), false);
+    auto& facade = object.AddComponent<PlayerFacade>();
+    auto& startPoint = engine::GameObject::Create("ThirdPaperIOPlayerStartPoint");
+    startPoint.transform().SetPosition(start);
+    facade.startPoint = &startPoint.transform();
+    auto& runnerObject = engine::GameObject::Create("ThirdPaperIOPlayerRunner");
+    runnerObject.transform().SetParent(&object.transform(), false);
+    object.AddComponent<PlayerRunnerView>().playerRunnerViewContainer = &runnerObject.transform();
+    object.AddComponent<engine::PolygonCollider2D>().SetIsTrigger(true);
+    auto& zoneObject = engine::GameObject::Create("ThirdPaperIOPlayerZone");
+    zoneObject.transform().SetParent(&object.transform(), false);
+    zoneObject.AddComponent<engine::MeshFilter>();
+    zoneObject.AddComponent<engine::MeshRenderer>();
+    object.AddComponent<PlayerZoneView>().playerZoneViewContainer = &zoneObject;
+    object.AddComponent<engine::LineRenderer>().SetPositionCount(0);
+    auto& controller = object.AddComponent<PaperIOPlayerController>();
+    controller.belong = GridBelong::None;
+    controller.followPoint = &engine::GameObject::Create("ThirdPaperIOPlayerLead").transform();
+    object.SetActive(true);
+    return facade;
+}
+
+TEST_F(L069PolygonGameTest, AThirdPlayersOneStepAcrossBothOpenTrailsKillsBothOwnersAndScoresTwo) {
+    StartMatch();
+    auto& third = JoinThirdPlayer(Manager(), {-2.2f, 2.2f, 0});
+    e.step(1);
+    const auto& registry = Manager().PlayersRegistry();
+    ASSERT_EQ(registry.Players().size(), 3u) << "the third player is registered";
+    EXPECT_EQ(registry.Players()[0], Adam().facade.get()) << "the two others stay where they were";
+    EXPECT_EQ(registry.Players()[1], Bot().facade.get());
+    EXPECT_EQ(LinesWith("_reset during the game running state").size(), 0u) << "nobody was reset by the join";
+    Adam().isActive = false;
+    Bot().isActive = false;
+    auto& adam = *Adam().runner;
+    auto& boss = *Bot().runner;
+    // The boss out on a trail up from his corner, Adam out on one leftwards from his.
+    const Vector3 b = boss.position;
+    StepTo(boss, {b.x, b.y + 0.6f});
+    StepTo(boss, {b.x, b.y + 2.0f});
+    ASSERT_FALSE(boss.wasInsideHome);
+    const Vector3 a = adam.position;
+    StepTo(adam, {a.x - 0.6f, a.y});
+    StepTo(adam, {a.x - 1.5f, a.y});
+    ASSERT_FALSE(adam.wasInsideHome);
+    // One step from above Adam's trail down across it and on across the boss's.
+    const Vector2 from{a.x - 1.0f, a.y + 0.5f}, to{b.x - 0.3f, b.y + 1.0f};
+    Manager().CrossingController().CheckLineCrossings(from, to, third);
+    EXPECT_EQ(LinesWith("Adam_reset during the game running state").size(), 1u);
+    EXPECT_EQ(LinesWith("Boss_reset during the game running state").size(), 1u);
+    EXPECT_EQ(LinesWith("player die").size(), 2u);
+    EXPECT_EQ(third.Kills(), 2) << "one kill for each trail cut";
+    EXPECT_EQ(Adam().facade->Kills(), 0);
+    EXPECT_EQ(Bot().facade->Kills(), 0);
+    EXPECT_EQ(registry.Players().size(), 3u) << "each player registered once";
+    EXPECT_EQ(registry.Players()[0], &third) << "the two dead moved behind the third";
 }
 
 TEST_F(L069PolygonGameTest, AKillByTheOthersTrailCountsForTheMoverAndAnInsideOwnersTrailIsNeverCut) {
