@@ -1,9 +1,8 @@
 // Level "L069"'s territory game in its polygon form, played in the scene variant "L069_polygon":
 // the runner's sampling, leaving and coming home; trail cuts (two at once, by a third player too,
-// the mover's own) and
-// the capture that cuts another zone; the registry after a death; the share and the winner; the
-// move handler's turn; the bot's states; and seeded random dot paths after which every zone is
-// still a simple polygon of positive area.
+// the mover's own) and the capture that cuts another zone; the registry after a death; the share
+// and the winner; the move handler's turn; the bot's states; and seeded random dot paths after
+// which every zone is still a simple polygon of positive area.
 #include <gtest/gtest.h>
 
 #include <cmath>
