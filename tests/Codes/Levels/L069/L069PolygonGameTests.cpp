@@ -327,6 +327,7 @@ TEST_F(L069PolygonGameTest, TheShareDecidesAtTheTimeOutAHalfIsAdamsAndKeepsItsLa
 TEST_F(L069PolygonGameTest, TheMatchStartsAtOnceWhenTheFlagIsAlreadyOnAndAFalseFlagDoesNotStopTheCountdown) {
     StartMatch();
     auto& m = Manager();
+    EXPECT_EQ(PaperIOGameManager::Instance(), &m) << "the singleton is the scene's manager, not a new one";
     EXPECT_TRUE(m.isRunning);
     EXPECT_NEAR(m.timeLeft, m.WorldSettings().levelTimeLimit, 0.1f);
     EXPECT_EQ(SoundTimes(SoundEvent::L069_Territory_Start).size(), 1u);

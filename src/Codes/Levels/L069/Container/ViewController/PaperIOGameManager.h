@@ -12,13 +12,17 @@
 #include "Codes/Levels/L069/Container/ViewController/PaperIO/PaperIOPlayerController.h"
 #include "Codes/Levels/L069/Container/ViewController/PaperIO/PlayerParts.h"
 #include "Codes/Levels/L069/LaserPointerSubActorController.h"
+#include "MorvLib/Core/Singleton/MonoSingleton.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Codes::Levels::L069::Container::ViewController {
 
-class PaperIOGameManager : public DailyMeetingViewController {
+// A singleton component of the scene (nobody reaches it through the instance: the game's objects
+// find it on themselves or their parents) and a view of the level's container.
+class PaperIOGameManager : public MorvLib::Core::Singleton::MonoSingleton<PaperIOGameManager>,
+                           public Kit::LevelContainerUser<DailyMeetingContainer> {
 public:
     ENGINE_TYPE_NAME(PaperIOGameManager)
     using AISettings = PaperIO::AISettings;
