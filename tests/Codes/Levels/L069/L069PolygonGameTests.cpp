@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -97,6 +98,14 @@ protected:
         runner.SetPosition({to.x, to.y, runner.position.z});
         runner.Sample();
     }
+    // Sends a runner out of its zone by sampled steps to these offsets from where it stands; the
+    // place it started from.
+    static Vector3 RunOut(PlayerRunner& runner, std::initializer_list<Vector2> offsets) {
+        const Vector3 from = runner.position;
+        for (const Vector2& d : offsets) StepTo(runner, {from.x + d.x, from.y + d.y});
+        EXPECT_FALSE(runner.wasInsideHome) << "the runner is out of its zone";
+        return from;
+    }
 };
 
 TEST_F(L069PolygonGameTest, TheRunnerSamplesStrictlyPastUnitPerPointLeavesThroughTheBoundaryAndCapturesComingHome) {
@@ -145,18 +154,9 @@ TEST_F(L069PolygonGameTest, OneStepCutsEveryOpenTrailItCrossesAndTheMoversOwnKil
     auto& adam = *Adam().runner;
     auto& boss = *Bot().runner;
     auto& crossing = Manager().CrossingController();
-    // The boss out on a trail standing across the field's middle.
-    const Vector3 b = boss.position;
-    StepTo(boss, {b.x, b.y + 0.6f});
-    StepTo(boss, {b.x, b.y + 2.0f});
-    StepTo(boss, {b.x, b.y + 3.0f});
-    ASSERT_FALSE(boss.wasInsideHome);
-    // Adam out on a trail of his own.
-    const Vector3 a = adam.position;
-    StepTo(adam, {a.x - 0.6f, a.y});
-    StepTo(adam, {a.x - 1.5f, a.y});
-    StepTo(adam, {a.x - 1.5f, a.y - 1.0f});
-    ASSERT_FALSE(adam.wasInsideHome);
+    // The boss out on a trail standing across the field's middle, Adam out on a trail of his own.
+    const Vector3 b = RunOut(boss, {{0, 0.6f}, {0, 2.0f}, {0, 3.0f}});
+    const Vector3 a = RunOut(adam, {{-0.6f, 0}, {-1.5f, 0}, {-1.5f, -1.0f}});
     // A step of the boss across his own trail's first segment: he dies, nobody scores.
     crossing.CheckMove({b.x - 0.2f, b.y + 1.0f}, {b.x + 0.2f, b.y + 1.0f}, *Bot().facade);
     EXPECT_EQ(LinesWith("Boss_reset during the game running state").size(), 1u);
@@ -225,14 +225,8 @@ TEST_F(L069PolygonGameTest, AThirdPlayersOneStepAcrossBothOpenTrailsKillsBothOwn
     auto& adam = *Adam().runner;
     auto& boss = *Bot().runner;
     // The boss out on a trail up from his corner, Adam out on one leftwards from his.
-    const Vector3 b = boss.position;
-    StepTo(boss, {b.x, b.y + 0.6f});
-    StepTo(boss, {b.x, b.y + 2.0f});
-    ASSERT_FALSE(boss.wasInsideHome);
-    const Vector3 a = adam.position;
-    StepTo(adam, {a.x - 0.6f, a.y});
-    StepTo(adam, {a.x - 1.5f, a.y});
-    ASSERT_FALSE(adam.wasInsideHome);
+    const Vector3 b = RunOut(boss, {{0, 0.6f}, {0, 2.0f}});
+    const Vector3 a = RunOut(adam, {{-0.6f, 0}, {-1.5f, 0}});
     // One step from above Adam's trail down across it and on across the boss's.
     const Vector2 from{a.x - 1.0f, a.y + 0.5f}, to{b.x - 0.3f, b.y + 1.0f};
     Manager().CrossingController().CheckLineCrossings(from, to, third);
