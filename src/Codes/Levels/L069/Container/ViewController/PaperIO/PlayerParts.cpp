@@ -186,14 +186,14 @@ bool PlayerRunner::IsInsideHome() const { return zone && Geometry::IsPointInPoly
 void PlayerRunner::Sample() {
     if (!settings) return;
     if (Vector3::Distance(position, lastSamplePosition) <= settings->unitPerPoint) return;
-    // A death respawns the runner at once and takes its tracking from the start point: the rest
-    // of this step belonged to the dead trail.
     // A step across the runner's own trail ends it before the step can take it home: captured
     // first, the crossed trail would close a zone that loops over itself.
     if (!wasInsideHome && CrossesOwnTrail()) {
         if (crossingController && facade && line) crossingController->KillLineOwner(*facade, *line);
         return;
     }
+    // A death respawns the runner at once and takes its tracking from the start point: the rest
+    // of this step belonged to the dead trail.
     if (!UpdateHome()) return;
     CheckCrossings();
     lastSamplePosition = position;
