@@ -168,6 +168,19 @@ void BM_L069TerritoryMatchFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_L069TerritoryMatchFrame)->Unit(benchmark::kMicrosecond);
+// A headless frame of the polygon form's match ("L069_polygon"): the bot's states, both runners'
+// samples, the crossings, the captures with their clipping and the share.
+void BM_L069PolygonMatchFrame(benchmark::State& state) {
+    LevelFrames(state, "L069_polygon", [](engine::HeadlessEngine& e) {
+        e.step(149);
+        if (auto* model = Codes::Levels::L069::Container::DailyMeetingContainer::LiveModel()) {
+            model->PlayerControlType.SetValue(Codes::Levels::L069::EPlayerControlType::LaserPointer);
+            model->IsPaperGameActive.SetValue(true);
+        }
+        e.step(60);
+    });
+}
+BENCHMARK(BM_L069PolygonMatchFrame)->Unit(benchmark::kMicrosecond);
 void BM_L070IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L070"); }
 BENCHMARK(BM_L070IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L071IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L071"); }

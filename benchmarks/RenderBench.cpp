@@ -436,6 +436,21 @@ void BM_RenderL069TerritoryMatch1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL069TerritoryMatch1280x720)->Unit(benchmark::kMillisecond);
 
+// The polygon form's match in the scene variant "L069_polygon", three seconds in: both zones'
+// meshes, the trails and the display under the game's camera.
+void BM_RenderL069PolygonMatch1280x720(benchmark::State& state) {
+    using namespace Codes::Levels::L069;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<Container::DailyMeetingContainer>(state, e, "L069_polygon", 200);
+    if (!model) return;
+    model->PlayerControlType.SetValue(EPlayerControlType::LaserPointer);
+    model->IsPaperGameActive.SetValue(true);
+    e.step(180);
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL069PolygonMatch1280x720)->Unit(benchmark::kMillisecond);
+
 // L073 with its split open: the counter on the left, the close-up of the hand holding the pen on
 // the right, both panels stencilled (the idle play never opens it).
 void BM_RenderL073Split1280x720(benchmark::State& state) {

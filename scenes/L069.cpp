@@ -30,6 +30,7 @@
 #include "Codes/Levels/L069/Container/ViewController/PaperGameUIController.h"
 #include "Codes/Levels/L069/Container/ViewController/PaperIOActorController.h"
 #include "Codes/Levels/L069/Container/ViewController/PaperIOController.h"
+#include "Codes/Levels/L069/Container/ViewController/PaperIOGameManager.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
@@ -711,6 +712,7 @@ constexpr float kFieldHalf = 3.2f;
 constexpr int kFieldOrder = kSlideOrder + 5;
 const Vector3 kAdamFieldStart{-2.2f, 2.2f, 0};
 const Vector3 kBossFieldStart{2.2f, -2.2f, 0};
+const Vector3 kTextureStartMark{2.2f, 2.2f, 0};
 
 // One side's runner on the field: it sits (Adam) or steers (the boss) where its follow target is.
 PaperIOActorController& TerritoryRunner(const std::string& name, engine::Transform& field, PaperIOController& game, GridBelong side,
@@ -760,6 +762,33 @@ PaperGameUIController& TerritoryDisplay(engine::Transform& screen) {
     return ui;
 }
 
+// The border that keeps the dot on the field during a match (off until one starts).
+engine::EdgeCollider2D& TerritoryEdge(engine::Transform& field) {
+    auto& edgeObject = Place("PaperGameEdge", &field, {0, 0, 0});
+    auto& edge = edgeObject.AddComponent<engine::EdgeCollider2D>();
+    edge.SetPoints({{-kFieldHalf, -kFieldHalf}, {-kFieldHalf, kFieldHalf}, {kFieldHalf, kFieldHalf}, {kFieldHalf, -kFieldHalf}, {-kFieldHalf, -kFieldHalf}});
+    edgeObject.SetActive(false);
+    return edge;
+}
+
+// The start mark the dot rests on, under the field's picture once a match shows it.
+PaperGameStartTriggerDetector& TerritoryStartMark(engine::Transform& field, const Vector3& at) {
+    auto& markObject = Place("PaperGameStartMark", &field, at);
+    L069Flat("l069_paper_game_start_mark_ring", &markObject.transform(), {0, 0, 0}, {0.7f, 0.7f}, {0.85f, 0.25f, 0.2f, 1}, kFieldOrder - 1);
+    L069Flat("l069_paper_game_start_mark_centre", &markObject.transform(), {0, 0, 0}, {0.35f, 0.35f}, {0.98f, 0.95f, 0.9f, 1}, kFieldOrder - 1);
+    Scenes::Templates::Trigger(markObject, {0.7f, 0.7f});
+    return markObject.AddComponent<PaperGameStartTriggerDetector>();
+}
+
+// The game's camera: closer on the screen, over the room's camera while the pointer shows it.
+void TerritoryCamera(Scenes::Templates::LevelCameraRig& rig, engine::GameObject& screen, LaserPointerSubActorController& pointer) {
+    auto& camera = Scenes::Templates::AddVirtualCamera(rig, "VcamPaperGame", screen.transform().position() + Vector3{0, 0, -10}, 4.4f);
+    camera.SetPriority(50);
+    camera.gameObject().AddComponent<PaperGameCameraController>();
+    camera.gameObject().SetActive(false);
+    pointer.paperGameCamera = &camera.gameObject();
+}
+
 void BuildTerritoryGame(Scenes::Templates::LevelCameraRig& rig, engine::GameObject& screen, LaserPointerSubActorController& pointer,
                         engine::SpriteRenderer& bossDot) {
     auto& fieldObject = Place("PaperIOField", &screen.transform(), {0, 0, -0.015f});
@@ -780,18 +809,9 @@ void BuildTerritoryGame(Scenes::Templates::LevelCameraRig& rig, engine::GameObje
     game.adamBrushColor = {0.86f, 0.3f, 0.3f, 1};
     game.bossBrushColor = {0.3f, 0.7f, 0.35f, 1};
     game.backgroundColor = {0.9f, 0.9f, 0.88f, 1};
-    // The border keeps the dot on the field during a match.
-    auto& edgeObject = Place("PaperGameEdge", field, {0, 0, 0});
-    auto& edge = edgeObject.AddComponent<engine::EdgeCollider2D>();
-    edge.SetPoints({{-kFieldHalf, -kFieldHalf}, {-kFieldHalf, kFieldHalf}, {kFieldHalf, kFieldHalf}, {kFieldHalf, -kFieldHalf}, {-kFieldHalf, -kFieldHalf}});
-    edgeObject.SetActive(false);
-    game.paperGameEdge = &edge;
-    // The start mark at the free upper right of the field, under its picture once a match shows it.
-    auto& markObject = Place("PaperGameStartMark", field, {2.2f, 2.2f, 0});
-    L069Flat("l069_paper_game_start_mark_ring", &markObject.transform(), {0, 0, 0}, {0.7f, 0.7f}, {0.85f, 0.25f, 0.2f, 1}, kFieldOrder - 1);
-    L069Flat("l069_paper_game_start_mark_centre", &markObject.transform(), {0, 0, 0}, {0.35f, 0.35f}, {0.98f, 0.95f, 0.9f, 1}, kFieldOrder - 1);
-    Scenes::Templates::Trigger(markObject, {0.7f, 0.7f});
-    game.startTrigger = &markObject.AddComponent<PaperGameStartTriggerDetector>();
+    game.paperGameEdge = &TerritoryEdge(*field);
+    pointer.paperGameEdge = game.paperGameEdge;
+    game.startTrigger = &TerritoryStartMark(*field, kTextureStartMark);
     game.paperGameUIController = &TerritoryDisplay(screen.transform());
 
     // The runners: Adam's on the laser dot (the end of his laser already), the boss's after his
@@ -805,15 +825,88 @@ void BuildTerritoryGame(Scenes::Templates::LevelCameraRig& rig, engine::GameObje
     steering.gameController = &game;
     steering.bossPointerProjector = &Place("BossPointerProjector", field, kBossFieldStart).transform();
 
-    // The game's camera: closer on the screen, over the room's camera while the pointer shows it.
-    auto& camera = Scenes::Templates::AddVirtualCamera(rig, "VcamPaperGame", screen.transform().position() + Vector3{0, 0, -10}, 4.4f);
-    camera.SetPriority(50);
-    camera.gameObject().AddComponent<PaperGameCameraController>();
-    camera.gameObject().SetActive(false);
-    pointer.paperGameCamera = &camera.gameObject();
+    TerritoryCamera(rig, screen, pointer);
 }
 
-void BuildL069() {
+// ---- the territory game on the slide, its polygon form (the scene variant "L069_polygon")
+
+// Zones and trails are in world units, so the manager and its players stand at the world's origin
+// (a zone's mesh is built from its collider's points at its object's place); the pictures sit on
+// the field over the screen. Adam starts on the start mark, where the dot rests to start a match,
+// the boss at the field's lower left.
+const Vector3 kPolygonAdamStart{2.2f, 2.2f, 0};
+const Vector3 kPolygonBossStart{-2.2f, -2.2f, 0};
+
+// One player's object: its facade, the runner's marker, the zone's collider and mesh, the trail.
+engine::GameObject& PolygonPlayer(const std::string& name, engine::Transform& manager, const Vector3& fieldAt, const Vector3& start,
+                                  bool isBot, const Color& marker) {
+    auto& object = Place(name, &manager, {0, 0, 0});
+    auto& facade = object.AddComponent<PaperIO::PlayerFacade>();
+    facade.IsBot = isBot;
+    facade.startPoint = &Place(name + "StartPoint", &manager, fieldAt + start).transform();
+    auto& crown = Place(name + "Crown", &object.transform(), {0, 0, 0});
+    crown.SetActive(false);
+    facade.crownContainer = &crown;
+    auto& runnerObject = Place(name + "Runner", &object.transform(), fieldAt + start);
+    L069Flat("l069_" + name + "_runner", &runnerObject.transform(), {0, 0, 0}, {0.3f, 0.3f}, marker, kFieldOrder + 2);
+    auto& runnerView = object.AddComponent<PaperIO::PlayerRunnerView>();
+    runnerView.playerRunnerViewContainer = &runnerObject.transform();
+    auto& collider = object.AddComponent<engine::PolygonCollider2D>();
+    collider.SetIsTrigger(true);
+    auto& zoneObject = Place(name + "Zone", &object.transform(), {0, 0, fieldAt.z});
+    zoneObject.AddComponent<engine::MeshFilter>();
+    zoneObject.AddComponent<engine::MeshRenderer>();
+    auto& zoneView = object.AddComponent<PaperIO::PlayerZoneView>();
+    zoneView.playerZoneViewContainer = &zoneObject;
+    auto& line = object.AddComponent<engine::LineRenderer>();
+    line.SetUseWorldSpace(true);
+    line.SetPositionCount(0);
+    line.SetSortingLayerName(kMiddle);
+    line.SetSortingOrder(kDotOrder - 2);
+    line.SetStartColor(marker);
+    line.SetEndColor(marker);
+    return object;
+}
+
+void BuildPolygonTerritoryGame(Scenes::Templates::LevelCameraRig& rig, engine::GameObject& screen, LaserPointerSubActorController& pointer,
+                               engine::SpriteRenderer& bossDot) {
+    const Vector3 fieldAt = screen.transform().position() + Vector3{0, 0, -0.015f};
+    auto& managerObject = Place("PaperIOGameManager", nullptr, {0, 0, fieldAt.z});
+    auto& fieldObject = Place("PaperIOField", &managerObject.transform(), fieldAt);
+    auto* field = &fieldObject.transform();
+    auto& manager = managerObject.AddComponent<PaperIOGameManager>();
+    manager.maskSprite = &L069Flat("l069_paper_io_mask", field, {0, 0, 0}, {2 * kFieldHalf, 2 * kFieldHalf}, {0.9f, 0.9f, 0.88f, 0}, kFieldOrder);
+    manager.paperGameUIController = &TerritoryDisplay(screen.transform());
+    manager.startTrigger = &TerritoryStartMark(*field, kPolygonAdamStart);
+    manager.paperGameEdge = &TerritoryEdge(*field);
+    pointer.paperGameEdge = manager.paperGameEdge;
+    // Every record set: it has no defaults of its own.
+    manager.bossAISettings = {.aiCalculationsDeltaTime = 0.2f, .aiCalculationsMaxTime = 4.0f, .minimumDistanceToTravel = 1.0f,
+                              .maximumDistanceToTravel = 2.0f, .aiStartAngle = 90.0f};
+    auto lineMaterial = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
+    lineMaterial->name = "PaperIOLineMaterial";
+    manager.playerLineSettings = {.destroySpeed = 0.0f, .height = fieldAt.z - 0.002f, .lineMaterial = lineMaterial, .width = 0.08f};
+    manager.playerMoveHandlerSettings = {.moveSpeed = 0.03f, .rotationEpslon = 1.0f, .turnSpeed = 0.1f};
+    manager.playerRunnerSettings = {.unitPerPoint = 0.1f};
+    manager.playerZoneSettings = {.initialWeight = 1.0f, .initialAdamHeight = 1.0f, .initialBossHeight = 1.0f};
+    auto zoneMaterial = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
+    zoneMaterial->name = "PaperIOZoneMaterial";
+    manager.playerZoneViewSettings = {.height = -0.001f, .zoneMaterial = zoneMaterial, .adamColor = {0.86f, 0.3f, 0.3f, 1},
+                                      .bossColor = {0.3f, 0.7f, 0.35f, 1}};
+    manager.worldSettings = {.center = {fieldAt.x, fieldAt.y}, .weight = 2 * kFieldHalf, .height = 2 * kFieldHalf, .levelTimeLimit = 30.0f,
+                             .resultShowDuration = 3.0f, .fadeBackDuration = 2.0f};
+    auto& world = managerObject.AddComponent<PaperIO::WorldView>();
+    world.outline = {{-kFieldHalf, -kFieldHalf}, {-kFieldHalf, kFieldHalf}, {kFieldHalf, kFieldHalf}, {kFieldHalf, -kFieldHalf}};
+
+    // Adam's player follows the laser dot; the boss's bot carries his laser's dot with it.
+    auto& adam = PolygonPlayer("AdamPaperIOPlayer", managerObject.transform(), fieldAt, kPolygonAdamStart, false, {0.8f, 0.1f, 0.1f, 1});
+    adam.AddComponent<PaperIO::PaperIOPlayerController>().followPoint = &pointer.transform();
+    auto& boss = PolygonPlayer("BossPaperIOPlayer", managerObject.transform(), fieldAt, kPolygonBossStart, true, {0.1f, 0.6f, 0.1f, 1});
+    boss.AddComponent<PaperIO::PaperIOBotController>().bossMovePoint = &bossDot.transform();
+    TerritoryCamera(rig, screen, pointer);
+}
+
+void BuildL069(bool polygonTerritory) {
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
 
@@ -844,7 +937,11 @@ void BuildL069() {
     BuildPointerOnTable(&room.transform());
     BuildCatBox(&room.transform());
     auto& pointer = BuildLaserDot();
-    BuildTerritoryGame(rig, *engine::GameObject::Find("ProjectionScreen"), pointer, bossDot);
+    if (polygonTerritory) {
+        BuildPolygonTerritoryGame(rig, *engine::GameObject::Find("ProjectionScreen"), pointer, bossDot);
+    } else {
+        BuildTerritoryGame(rig, *engine::GameObject::Find("ProjectionScreen"), pointer, bossDot);
+    }
     BuildAdam(&room.transform());
     // The run's picture is drawn only while its panel shows (see the flow).
     flow.officeRunCamera = &BuildOfficeRun(rig);
@@ -852,4 +949,6 @@ void BuildL069() {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L069") { BuildL069(); }
+MOMENTS_LEVEL_SCENE("L069") { BuildL069(false); }
+// The meeting with the territory game in its polygon form.
+MOMENTS_LEVEL_VARIANT("L069_polygon", "L069") { BuildL069(true); }

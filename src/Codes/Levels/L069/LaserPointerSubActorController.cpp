@@ -1,6 +1,9 @@
 #include "Codes/Levels/L069/LaserPointerSubActorController.h"
 
+#include <algorithm>
+
 #include "Codes/Levels/L069/Container/ViewController/PaperIOController.h"
+#include "Codes/Levels/L069/Container/ViewController/PaperIOGameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -43,6 +46,7 @@ void LaserPointerSubActorController::OnPaperGameActiveChanged(bool active) {
     if (active) {
         isInPaperGame = true;
         startTriggerHoldTime = 0.0f;
+        KeepOnField(true);
         if (auto* cam = paperGameCamera.get()) cam->SetActive(true);
         return;
     }
@@ -50,7 +54,35 @@ void LaserPointerSubActorController::OnPaperGameActiveChanged(bool active) {
     if (isInPaperGame) EndPaperGame();
 }
 
+void LaserPointerSubActorController::KeepOnField(bool keep) {
+    if (keep == keptOnField_) return;
+    if (!keep) {
+        screenXRange = roomXRange_;
+        screenYRange = roomYRange_;
+        keptOnField_ = false;
+        return;
+    }
+    auto* edge = paperGameEdge.get();
+    if (!edge || edge->points().empty()) return;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool first = true;
+    for (const engine::Vector2& p : edge->points()) {
+        const engine::Vector3 w = edge->transform().TransformPoint({p.x, p.y, 0});
+        minX = first ? w.x : std::min(minX, w.x);
+        maxX = first ? w.x : std::max(maxX, w.x);
+        minY = first ? w.y : std::min(minY, w.y);
+        maxY = first ? w.y : std::max(maxY, w.y);
+        first = false;
+    }
+    roomXRange_ = screenXRange;
+    roomYRange_ = screenYRange;
+    screenXRange = {minX, maxX};
+    screenYRange = {minY, maxY};
+    keptOnField_ = true;
+}
+
 void LaserPointerSubActorController::EndPaperGame() {
+    KeepOnField(false);
     isInPaperGame = false;
     FreezePointer(paperGameEndDuration, [this] { HidePaperGameCamera(); });
 }
@@ -85,6 +117,8 @@ void LaserPointerSubActorController::OnPointerTriggerStay(engine::Collider2D& ot
 bool LaserPointerSubActorController::StartsATerritoryGame(const PaperGameStartTriggerDetector& mark) const {
     // Looked up once per completed hold, not per frame.
     for (auto* game : engine::FindObjectsOfType<Container::ViewController::PaperIOController>(true))
+        if (game->startTrigger.get() == &mark) return true;
+    for (auto* game : engine::FindObjectsOfType<Container::ViewController::PaperIOGameManager>(true))
         if (game->startTrigger.get() == &mark) return true;
     return false;
 }

@@ -42,6 +42,9 @@ public:
     engine::Ref<engine::GameObject> paperGameCamera;
     engine::Ref<engine::Renderer> adamWithLaserPointerSpineMeshRenderer;
     engine::Ref<Container::ViewController::LaserLineRenderer> laserLineRenderer;
+    // The territory game's border: while a match runs the dot is kept inside its box (the dot is
+    // no physics body the border could stop), and in the room's ranges again once it ends.
+    engine::Ref<engine::EdgeCollider2D> paperGameEdge;
     float startPaperGameHoldDuration = 2.0f;
     float resetDuration = 2.0f;
     float paperGameEndDuration = 5.0f;
@@ -60,6 +63,8 @@ public:
     void OnPlayerControlTypeChanged(EPlayerControlType type);
     void OnPaperGameActiveChanged(bool active);
     void EndPaperGame();
+    // The dot's ranges narrowed to the territory game's border (true) or back to the room's.
+    void KeepOnField(bool keep);
     void HidePaperGameCamera();
     void OnPointerTriggerStay(engine::Collider2D& other);
     void FreezePointer(float seconds, std::function<void()> completion);
@@ -74,6 +79,9 @@ private:
 
     bool pressSeen_ = false;
     bool loggedMarkWithoutGame_ = false;
+    bool keptOnField_ = false;
+    MorvLib::Types::MinMaxFloat roomXRange_;
+    MorvLib::Types::MinMaxFloat roomYRange_;
 };
 
 }  // namespace Codes::Levels::L069

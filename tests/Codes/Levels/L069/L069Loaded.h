@@ -1,5 +1,5 @@
 #pragma once
-// Level "L069" loaded at 1280x720 with the build's resources, given "Introduction" and played 200
+// Level "L069" (or a variant of it) loaded at 1280x720 with the build's resources, given "Introduction" and played 200
 // frames: its meeting's live model, the engine the caller made ready to step on.
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 namespace testing_support {
 
 // Null (with a failure) when the scene has no level flow or no live model.
-inline Codes::Levels::L069::Container::Model::DailyMeetingModel* LoadL069(engine::HeadlessEngine& e) {
+inline Codes::Levels::L069::Container::Model::DailyMeetingModel* LoadL069(engine::HeadlessEngine& e, const char* scene = "L069") {
     engine::Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
     engine::Screen::SetResolution(1280, 720, false);
-    engine::SceneManager::LoadSceneNow("L069");
+    engine::SceneManager::LoadSceneNow(scene);
     e.step(1);
     auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
     if (!flow) {

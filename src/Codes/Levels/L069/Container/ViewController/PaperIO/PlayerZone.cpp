@@ -1,5 +1,7 @@
 #include "Codes/Levels/L069/Container/ViewController/PaperIO/PlayerZone.h"
 
+#include "Codes/Levels/L069/Container/ViewController/PaperIO/PlayerParts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -25,6 +27,21 @@ void PlayerZone::CreateStartRectangle(const Vector2& center, bool isBot) {
 }
 
 float PlayerZone::CalculateArea() const { return std::abs(Triangulator::SignedArea(vertices_)); }
+
+void PlayerZone::Spawn() {
+    const engine::Vector3 at = owner_ ? owner_->Position() : engine::Vector3{};
+    CreateStartRectangle({at.x, at.y}, owner_ && owner_->IsBot);
+    if (view_) view_->Redraw();
+}
+
+void PlayerZone::Clear() {
+    ClearVertices();
+    if (view_) view_->Redraw();
+}
+
+void PlayerZoneService::Capture() {
+    if (line) MergePath(line->Points());
+}
 
 namespace {
 

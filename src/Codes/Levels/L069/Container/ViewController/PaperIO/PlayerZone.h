@@ -8,6 +8,10 @@
 
 namespace Codes::Levels::L069::Container::ViewController::PaperIO {
 
+class PlayerFacade;
+class PlayerLine;
+class PlayerZoneView;
+
 class PlayerZone {
 public:
     // Shared by both zones, set in the scene (no defaults of its own).
@@ -18,12 +22,15 @@ public:
     };
 
     explicit PlayerZone(const Settings* settings) : settings(settings) {}
+    PlayerZone(PlayerZoneView* view, PlayerFacade* owner, const Settings* settings) : settings(settings), view_(view), owner_(owner) {}
 
     const Settings* settings = nullptr;
 
     const Helper::Rect& Bounds() const { return bounds_; }
     const std::vector<engine::Vector2>& Vertices() const { return vertices_; }
     float Area() const { return area_; }
+    PlayerFacade* Owner() const { return owner_; }
+    PlayerZoneView* View() const { return view_; }
 
     // Takes the list as the polygon (moved in, not copied); rebuilds Bounds from a non-empty list
     // and stores the absolute area (0 for an empty list, Bounds then kept).
@@ -35,18 +42,29 @@ public:
     void ClearVertices() { vertices_.clear(); }
     // The absolute area of the polygon now.
     float CalculateArea() const;
+    // The start rectangle around the owner's position, drawn.
+    void Spawn();
+    // Empties the polygon and draws nothing; Bounds and Area keep their last values.
+    void Clear();
 
 private:
     Helper::Rect bounds_;
     std::vector<engine::Vector2> vertices_;
     float area_ = 0.0f;
+    PlayerZoneView* view_ = nullptr;
+    PlayerFacade* owner_ = nullptr;
 };
 
 class PlayerZoneService {
 public:
     explicit PlayerZoneService(PlayerZone* zone) : zone(zone) {}
+    PlayerZoneService(PlayerZone* zone, PlayerLine* line) : line(line), zone(zone) {}
 
+    PlayerLine* line = nullptr;
     PlayerZone* zone = nullptr;
+
+    // Merges the trail, which has just come back into the zone, into it.
+    void Capture();
 
     // Grows the zone by a trail whose first and last points are zone vertices (where it left and
     // where it came back): the boundary is split at the two ends, each part closed by the trail,
