@@ -224,7 +224,7 @@ std::shared_ptr<engine::Prefab> MazeGame() {
         using namespace Codes::Levels::L078::Gameplay;
         // The board sits low in the screen: its top corridor (where Adam starts) keeps clear of the
         // top sticker bar over the panel's top right.
-        auto* r = &Place("MazeBoard", &root.transform(), {0, -1.4f, 0}).transform();
+        auto* r = &Place("MazeBoard", &root.transform(), {0, -1.6f, 0}).transform();
         auto& game = root.AddComponent<PacManGameController>();
         GamePicture("l078_maze_floor_navy", r, {0, 0, 0}, {16.0f, 14.0f}, Color(0.04f, 0.05f, 0.16f, 1), 605);
         const Color wall(0.2f, 0.35f, 0.95f, 1);
