@@ -143,9 +143,11 @@ std::shared_ptr<engine::Prefab> TileTemplate() {
 
 void BuildTable(engine::Transform* room) {
     Prop("l093_wall_cream", room, {0, 0, 0}, {40.0f, 24.0f}, -60, Color(0.93f, 0.88f, 0.76f, 1), kBack);
-    // The felt leaves the top of the view to the wall behind the table (the title's band).
-    Prop("l093_table_felt_green", room, {0, -1.2f, 0}, {30.0f, 13.6f}, -50, Color(0.18f, 0.42f, 0.3f, 1), kBack);
-    Prop("l093_table_edge_dark", room, {0, -7.6f, 0}, {30.0f, 0.8f}, -49, Color(0.3f, 0.2f, 0.14f, 1), kBack);
+    // The felt leaves the top of the view to the wall behind the table (the title's band), and
+    // its sides short of the frame's, so the page number in the bottom right corner reads on the
+    // cream wall; Peter's and Jessi's sleeves reach over the table's sides.
+    Prop("l093_table_felt_green", room, {0, -1.2f, 0}, {kTableWidth, 13.6f}, -50, Color(0.18f, 0.42f, 0.3f, 1), kBack);
+    Prop("l093_table_edge_dark", room, {0, -7.6f, 0}, {kTableWidth, 0.8f}, -49, Color(0.3f, 0.2f, 0.14f, 1), kBack);
 }
 
 MahjongWallController& BuildWall(engine::Transform* room, TileFaceSprites& faces) {
