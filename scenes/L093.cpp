@@ -15,6 +15,7 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Bubbles/Base/ThinkingBubble.h"
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/TweenAnim/PunchSwitchController.h"
 #include "Codes/Levels/L093/AdamMahjongMainActorController.h"
 #include "Codes/Levels/L093/Container/ViewController/DominoHandController.h"
@@ -470,8 +471,13 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     camera.SetDepth(-10);
     camera.SetTargetTexture(picture);
     auto& panel = Place("DominoPanel", &rig.camera->transform(), {kDominoPictureEndX, 0, 10});
-    Scenes::Templates::CameraPicture("DominoPicture", "DominoPictureImage", &panel.transform(), {kDominoPictureWidth, kDominoPictureHeight},
-                                     picture, 500, Scenes::Templates::kPageSortingLayer);
+    auto& pictureObject = Scenes::Templates::CameraPicture("DominoPicture", "DominoPictureImage", &panel.transform(),
+                                                           {kDominoPictureWidth, kDominoPictureHeight}, picture, 500,
+                                                           Scenes::Templates::kPageSortingLayer);
+    auto& view = panel.AddComponent<::ViewPanel>();
+    view.size = {kDominoPictureWidth, kDominoPictureHeight};
+    view.content.emplace_back(&pictureObject.transform());
+    view.camera = &camera;
     flow.cutsceneControl.cutscene1 = &panel.transform();
     flow.cutsceneControl.cutscene1SplitX = kDominoPictureSplitX;
     flow.cutsceneControl.cutscene1EndX = kDominoPictureEndX;
