@@ -416,7 +416,9 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     auto& initial = first.AddComponent<InitialDominoTileInteractable>();
     initial.tileRigidbody = &firstBody;
     initial.forcePoint = &forcePoint.transform();
-    initial.pushVector = {4, 0, 0};
+    // A push that topples the light domino (0.3) onto the row; a stronger one sends it sliding
+    // along the table and under the pile.
+    initial.pushVector = {1.2f, 0, 0};
     initial.resetVelocityThreshold = 5.0f;
 
     // The way back to the mahjong table: the left edge, above the row.
