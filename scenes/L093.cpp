@@ -278,7 +278,7 @@ AdamMahjongMainActorController& BuildAdam(engine::Transform* room, MahjongTile*&
     actor.tweenSpeed = 5.0f;
     actor.afterDiscardMoveVec = {0, -1.0f, 0};
     // Local to AdamSide: the whole table but its very edges.
-    actor.screenXRange = {-13.5f, 13.5f};
+    actor.screenXRange = {-12.7f, 12.7f};
     actor.screenYRange = {-1.5f, 12.0f};
     return actor;
 }
