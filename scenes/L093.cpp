@@ -68,6 +68,15 @@ engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent,
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
 }
 
+// A text on the table, on a sorting layer over the table's felt (the labels' own, "Default", lies
+// under every layer the room is drawn on).
+engine::WorldText& TableLabel(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float size,
+                              const Vector2& box, int order, const Color& color, const char* layer = kMiddle) {
+    auto& label = Label(name, parent, at, text, size, box, order, color);
+    label.SetSortingLayerName(layer);
+    return label;
+}
+
 // A punch switch over the given groups (the first one shown).
 PunchSwitchController& Switcher(engine::GameObject& go, const std::vector<engine::Transform*>& groups) {
     auto& s = go.AddComponent<PunchSwitchController>();
@@ -196,8 +205,9 @@ MahjongPlayerController& BuildPlayer(engine::Transform* room, const std::string&
     auto& holding = Place("Holding", h, {0, 0, 0});
     Prop("l093_" + name + "_hand_holding_skin", &holding.transform(), {0, 0.2f, 0}, {1.1f, 0.9f}, 41, Color(0.9f, 0.72f, 0.58f, 1));
     auto& carrier = Place("TileContainer", h, {0, -0.3f, 0});
-    auto& label = Label(name + "Name", &sideObject.transform(), {rest.x, rest.y + 1.3f, 0}, name, 28.0f, {4.0f, 0.8f}, 45, Color(1, 1, 1, 1));
-    (void)label;
+    // The name over the hand, a little in from the table's side.
+    TableLabel(name + "Name", &sideObject.transform(), {rest.x - side * 1.0f, rest.y + 1.3f, 0}, name, 6.0f, {4.0f, 0.8f}, 45,
+               Color(1, 1, 1, 1));
     auto& controller = sideObject.AddComponent<MahjongPlayerController>();
     controller.handTransform = h;
     controller.restingHandTarget = &restObject.transform();
@@ -260,7 +270,7 @@ AdamMahjongMainActorController& BuildAdam(engine::Transform* room, MahjongTile*&
     zone.gameObject().SetLayer(Layer::LayerId::Player);
     zone.gameObject().AddComponent<ToDominoGameTriggerLocator>();
     Prop("l093_domino_box_ivory", &zone.transform(), {0, 0, 0}, {2.2f, 1.6f}, -45, Color(0.85f, 0.8f, 0.62f, 1), kBack);
-    Label("DominoBoxLabel", &zone.transform(), {0, 0, 0}, "Dominoes", 22.0f, {2.2f, 0.6f}, -44, Color(0.25f, 0.18f, 0.1f, 1));
+    TableLabel("DominoBoxLabel", &zone.transform(), {0, 0, 0}, "Dominoes", 3.8f, {2.2f, 0.6f}, -44, Color(0.25f, 0.18f, 0.1f, 1), kBack);
 
     auto& actor = hand.AddComponent<AdamMahjongMainActorController>();
     actor.inputController = &input;
@@ -321,10 +331,10 @@ void BuildBubble(engine::Transform* room, TileFaceSprites& faces) {
     bubble.outlineWidth = 0.1f;
 
     auto& peter = Place("PeterTurnIndicator", b, {2.6f, 2.4f, 0});
-    Label("PeterTurnLabel", &peter.transform(), {0, 0, 0}, "Peter", 24.0f, {2.4f, 0.7f}, 66, Color(1, 0.95f, 0.6f, 1));
+    TableLabel("PeterTurnLabel", &peter.transform(), {0, 0, 0}, "Peter", 5.5f, {2.4f, 0.7f}, 66, Color(1, 0.95f, 0.6f, 1));
     peter.transform().SetLocalScale({0, 0, 0});
     auto& jessi = Place("JessiTurnIndicator", b, {2.6f, 1.6f, 0});
-    Label("JessiTurnLabel", &jessi.transform(), {0, 0, 0}, "Jessi", 24.0f, {2.4f, 0.7f}, 66, Color(1, 0.8f, 0.9f, 1));
+    TableLabel("JessiTurnLabel", &jessi.transform(), {0, 0, 0}, "Jessi", 5.5f, {2.4f, 0.7f}, 66, Color(1, 0.8f, 0.9f, 1));
 
     auto& controller = bubbleObject.AddComponent<MahjongAdamThinkingBubbleController>();
     controller.thinkingBubble = &bubble;
