@@ -832,6 +832,20 @@ void BM_RenderL097PhotoBoard1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL097PhotoBoard1280x720)->Unit(benchmark::kMillisecond);
 
+// L093 split to the dominoes: the domino table's camera draws into the right panel's picture
+// while the main camera draws the mahjong table's narrow left panel.
+void BM_RenderL093Dominoes1280x720(benchmark::State& state) {
+    namespace L093 = Codes::Levels::L093;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<L093::Container::WaitForMahjongContainer>(state, e, "L093", 60 * 10);  // in "Interaction"
+    if (!model) return;
+    model->AdamState.SetValue(L093::Container::EAdamState::PlayingDominoes);
+    e.step(90);  // the split done, the domino hand come in
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL093Dominoes1280x720)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const char* scene :
          {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "L088", "L089", "L091", "L093", "L094", "L095", "L096", "L097", "BenchCrowd1000"}) {

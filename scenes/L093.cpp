@@ -15,6 +15,7 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Bubbles/Base/ThinkingBubble.h"
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/TweenAnim/PunchSwitchController.h"
 #include "Codes/Levels/L093/AdamMahjongMainActorController.h"
 #include "Codes/Levels/L093/Container/ViewController/DominoHandController.h"
@@ -65,6 +66,15 @@ void PutOnLayer(engine::GameObject& go, int layer) {
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
                              const Color& color, const char* layer = kMiddle) {
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
+}
+
+// A text on the table, on a sorting layer over the table's felt (the labels' own, "Default", lies
+// under every layer the room is drawn on).
+engine::WorldText& TableLabel(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float size,
+                              const Vector2& box, int order, const Color& color, const char* layer = kMiddle) {
+    auto& label = Label(name, parent, at, text, size, box, order, color);
+    label.SetSortingLayerName(layer);
+    return label;
 }
 
 // A punch switch over the given groups (the first one shown).
@@ -143,9 +153,11 @@ std::shared_ptr<engine::Prefab> TileTemplate() {
 
 void BuildTable(engine::Transform* room) {
     Prop("l093_wall_cream", room, {0, 0, 0}, {40.0f, 24.0f}, -60, Color(0.93f, 0.88f, 0.76f, 1), kBack);
-    // The felt leaves the top of the view to the wall behind the table (the title's band).
-    Prop("l093_table_felt_green", room, {0, -1.2f, 0}, {30.0f, 13.6f}, -50, Color(0.18f, 0.42f, 0.3f, 1), kBack);
-    Prop("l093_table_edge_dark", room, {0, -7.6f, 0}, {30.0f, 0.8f}, -49, Color(0.3f, 0.2f, 0.14f, 1), kBack);
+    // The felt leaves the top of the view to the wall behind the table (the title's band), and
+    // its sides short of the frame's, so the page number in the bottom right corner reads on the
+    // cream wall; Peter's and Jessi's sleeves reach over the table's sides.
+    Prop("l093_table_felt_green", room, {0, -1.2f, 0}, {kTableWidth, 13.6f}, -50, Color(0.18f, 0.42f, 0.3f, 1), kBack);
+    Prop("l093_table_edge_dark", room, {0, -7.6f, 0}, {kTableWidth, 0.8f}, -49, Color(0.3f, 0.2f, 0.14f, 1), kBack);
 }
 
 MahjongWallController& BuildWall(engine::Transform* room, TileFaceSprites& faces) {
@@ -193,8 +205,9 @@ MahjongPlayerController& BuildPlayer(engine::Transform* room, const std::string&
     auto& holding = Place("Holding", h, {0, 0, 0});
     Prop("l093_" + name + "_hand_holding_skin", &holding.transform(), {0, 0.2f, 0}, {1.1f, 0.9f}, 41, Color(0.9f, 0.72f, 0.58f, 1));
     auto& carrier = Place("TileContainer", h, {0, -0.3f, 0});
-    auto& label = Label(name + "Name", &sideObject.transform(), {rest.x, rest.y + 1.3f, 0}, name, 28.0f, {4.0f, 0.8f}, 45, Color(1, 1, 1, 1));
-    (void)label;
+    // The name over the hand, a little in from the table's side.
+    TableLabel(name + "Name", &sideObject.transform(), {rest.x - side * 1.0f, rest.y + 1.3f, 0}, name, 6.0f, {4.0f, 0.8f}, 45,
+               Color(1, 1, 1, 1));
     auto& controller = sideObject.AddComponent<MahjongPlayerController>();
     controller.handTransform = h;
     controller.restingHandTarget = &restObject.transform();
@@ -257,7 +270,7 @@ AdamMahjongMainActorController& BuildAdam(engine::Transform* room, MahjongTile*&
     zone.gameObject().SetLayer(Layer::LayerId::Player);
     zone.gameObject().AddComponent<ToDominoGameTriggerLocator>();
     Prop("l093_domino_box_ivory", &zone.transform(), {0, 0, 0}, {2.2f, 1.6f}, -45, Color(0.85f, 0.8f, 0.62f, 1), kBack);
-    Label("DominoBoxLabel", &zone.transform(), {0, 0, 0}, "Dominoes", 22.0f, {2.2f, 0.6f}, -44, Color(0.25f, 0.18f, 0.1f, 1));
+    TableLabel("DominoBoxLabel", &zone.transform(), {0, 0, 0}, "Dominoes", 3.8f, {2.2f, 0.6f}, -44, Color(0.25f, 0.18f, 0.1f, 1), kBack);
 
     auto& actor = hand.AddComponent<AdamMahjongMainActorController>();
     actor.inputController = &input;
@@ -275,7 +288,7 @@ AdamMahjongMainActorController& BuildAdam(engine::Transform* room, MahjongTile*&
     actor.tweenSpeed = 5.0f;
     actor.afterDiscardMoveVec = {0, -1.0f, 0};
     // Local to AdamSide: the whole table but its very edges.
-    actor.screenXRange = {-13.5f, 13.5f};
+    actor.screenXRange = {-12.7f, 12.7f};
     actor.screenYRange = {-1.5f, 12.0f};
     return actor;
 }
@@ -318,10 +331,10 @@ void BuildBubble(engine::Transform* room, TileFaceSprites& faces) {
     bubble.outlineWidth = 0.1f;
 
     auto& peter = Place("PeterTurnIndicator", b, {2.6f, 2.4f, 0});
-    Label("PeterTurnLabel", &peter.transform(), {0, 0, 0}, "Peter", 24.0f, {2.4f, 0.7f}, 66, Color(1, 0.95f, 0.6f, 1));
+    TableLabel("PeterTurnLabel", &peter.transform(), {0, 0, 0}, "Peter", 5.5f, {2.4f, 0.7f}, 66, Color(1, 0.95f, 0.6f, 1));
     peter.transform().SetLocalScale({0, 0, 0});
     auto& jessi = Place("JessiTurnIndicator", b, {2.6f, 1.6f, 0});
-    Label("JessiTurnLabel", &jessi.transform(), {0, 0, 0}, "Jessi", 24.0f, {2.4f, 0.7f}, 66, Color(1, 0.8f, 0.9f, 1));
+    TableLabel("JessiTurnLabel", &jessi.transform(), {0, 0, 0}, "Jessi", 5.5f, {2.4f, 0.7f}, 66, Color(1, 0.8f, 0.9f, 1));
 
     auto& controller = bubbleObject.AddComponent<MahjongAdamThinkingBubbleController>();
     controller.thinkingBubble = &bubble;
@@ -413,7 +426,9 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     auto& initial = first.AddComponent<InitialDominoTileInteractable>();
     initial.tileRigidbody = &firstBody;
     initial.forcePoint = &forcePoint.transform();
-    initial.pushVector = {4, 0, 0};
+    // A push that topples the light domino (0.3) onto the row; a stronger one sends it sliding
+    // along the table and under the pile.
+    initial.pushVector = {1.2f, 0, 0};
     initial.resetVelocityThreshold = 5.0f;
 
     // The way back to the mahjong table: the left edge, above the row.
@@ -468,8 +483,13 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     camera.SetDepth(-10);
     camera.SetTargetTexture(picture);
     auto& panel = Place("DominoPanel", &rig.camera->transform(), {kDominoPictureEndX, 0, 10});
-    Scenes::Templates::CameraPicture("DominoPicture", "DominoPictureImage", &panel.transform(), {kDominoPictureWidth, kDominoPictureHeight},
-                                     picture, 500, Scenes::Templates::kPageSortingLayer);
+    auto& pictureObject = Scenes::Templates::CameraPicture("DominoPicture", "DominoPictureImage", &panel.transform(),
+                                                           {kDominoPictureWidth, kDominoPictureHeight}, picture, 500,
+                                                           Scenes::Templates::kPageSortingLayer);
+    auto& view = panel.AddComponent<::ViewPanel>();
+    view.size = {kDominoPictureWidth, kDominoPictureHeight};
+    view.content.emplace_back(&pictureObject.transform());
+    view.camera = &camera;
     flow.cutsceneControl.cutscene1 = &panel.transform();
     flow.cutsceneControl.cutscene1SplitX = kDominoPictureSplitX;
     flow.cutsceneControl.cutscene1EndX = kDominoPictureEndX;

@@ -10,6 +10,7 @@
 
 namespace Scenes::L093 {
 
+inline constexpr float kTableWidth = 26.4f;
 inline constexpr float kTileWidth = 1.0f;
 inline constexpr float kTileHeight = 1.35f;
 inline constexpr int kWallTiles = 12;

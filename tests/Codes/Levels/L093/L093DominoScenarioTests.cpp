@@ -117,6 +117,20 @@ TEST_F(L093DominoScenarioTest, AHeldDominoRisesMovesSidewaysAndStandsWhereItIsLe
     EXPECT_EQ(hand.handState, HandState::EmptyHanded);
 }
 
+TEST_F(L093DominoScenarioTest, APileGoneWhileTheHandMovesToItGivesTheHandNothing) {
+    Load();
+    auto& hand = Hand();
+    auto& pile = Pile();
+    hand.transform().SetPosition(pile.dominoPositions.back()->position() + engine::Vector3{-3.0f, 1.0f, 0});
+    pile.InteractWith(engine::RaycastHit2D{}, hand.interactable.get());
+    ASSERT_TRUE(hand.inTween) << "on its way to the pile";
+    engine::Destroy(pile.gameObject());
+    ASSERT_TRUE(StepUntil([&] { return !hand.inTween; }, 3.0));
+    StepSeconds(0.5);
+    EXPECT_EQ(hand.handState, HandState::EmptyHanded);
+    EXPECT_EQ(hand.heldDomino.get(), nullptr);
+}
+
 TEST_F(L093DominoScenarioTest, ASpecialDominoDropsOnAPressNotOnALetGo) {
     Load();
     auto& hand = Hand();

@@ -460,7 +460,7 @@ TEST_F(L093ScenarioTest, ARowOfOnePlaceIsRefusedWhenItStarts) {
     auto& row = go.AddComponent<MahjongDiscardController>();
     row.discardSlots.emplace_back(&go.transform());
     StepSeconds(kFrame);
-    EXPECT_EQ(ErrorCount("MahjongDiscardController on OnePlace needs at least two discardSlots; it names none."), 1u);
+    EXPECT_EQ(ErrorCount("MahjongDiscardController on OnePlace needs at least two discardSlots; it names 1."), 1u);
     const size_t before = spy->discardSlots.size();
     User().Send<Command::SpecialTakeDominoCommand>();
     User().Send<Command::DoneThinkingCommand>();

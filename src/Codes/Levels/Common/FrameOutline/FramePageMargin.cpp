@@ -46,6 +46,11 @@ void FramePageMargin::LateUpdate() { Apply(); }
 void FramePageMargin::Apply() {
     const FrameOutlineGroupControl* frame = frame_.get();
     if (!frame) return;
+    // The strips are on the frame's layer, so a render camera that leaves the frame's layer out
+    // (a second table filmed into a panel's picture, away from the frame) leaves them out too.
+    const int layer = gameObject().layer();
+    for (auto& strip : strips_)
+        if (auto* r = strip.get(); r && r->gameObject().layer() != layer) r->gameObject().SetLayer(layer);
     const float w = frame->width, h = frame->height, m = reach;
     struct Place {
         float x, y, sx, sy;

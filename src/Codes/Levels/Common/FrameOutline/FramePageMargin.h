@@ -9,6 +9,8 @@
 // has not both outlines. The strips follow the frame's size and split every LateUpdate (its
 // tweens run in Update) and draw on `sortingLayerName` at `sortingOrder`: above the level's
 // pictures (a layer above every layer the level draws on), below the frame's lines and the title.
+// The strips are kept on the frame object's layer (at every LateUpdate), so a render camera whose
+// culling mask leaves that layer out does not film the page over what it shows.
 #include <array>
 #include <string>
 

@@ -68,9 +68,13 @@ void DominoTilePileInteractable::InteractWith(const engine::RaycastHit2D& hit, I
     if (!hand || lockout || dominoes.empty() || dominoPositions.empty()) return;
     auto* last = dominoPositions.back().get();
     if (!last) return;
+    // The move's end runs while the hand lives; the pile may be gone by then (it gives nothing).
     engine::Ref<DominoHandController> handRef(hand);
-    hand->MoveToTarget(last->position(), [this, handRef] {
-        if (auto* h = handRef.get()) h->PickupDomino(TakeTopDomino());
+    engine::Ref<DominoTilePileInteractable> pileRef(this);
+    hand->MoveToTarget(last->position(), [handRef, pileRef] {
+        auto* h = handRef.get();
+        auto* p = pileRef.get();
+        if (h && p) h->PickupDomino(p->TakeTopDomino());
     });
 }
 

@@ -295,7 +295,8 @@ void MahjongAdamTurnTimerController::OnTimerFinished() { Send<Command::DoneThink
 
 void MahjongDiscardController::Start() {
     if (discardSlots.size() < 2) {
-        D::Err("MahjongDiscardController on " + gameObject().name() + " needs at least two discardSlots; it names none.");
+        D::Err(engine::Format("MahjongDiscardController on {0} needs at least two discardSlots; it names {1}.", gameObject().name(),
+                              discardSlots.size()));
         return;
     }
     Listen<Event::NotifyDoneThinkingArgs>(*this, [this] { OnDoneThinking(); });
