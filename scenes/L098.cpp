@@ -76,6 +76,10 @@ engine::ParticleSystem& Glow(engine::GameObject& go, const Color& color, float s
 engine::SpriteRenderer& BuildSky(engine::Transform* root) {
     auto& sky = Prop("l098_sky_evening", root, {0, 0, 0}, {34.0f, 20.0f}, Color(0.98f, 0.78f, 0.45f, 1), -100, kBack);
     Prop("l098_sun_orange", root, {9.0f, 2.5f, 0}, {2.2f, 2.2f}, Color(1.0f, 0.55f, 0.2f, 1), -99, kBack);
+    // A pale haze high up, where the title lies, and the promenade in front of the city, where the
+    // page number lies: both read against them at dusk too.
+    Prop("l098_sky_haze_pale", root, {0, 7.7f, 0}, {34.0f, 3.0f}, Color(0.98f, 0.93f, 0.84f, 1), -90, kBack);
+    Prop("l098_promenade_pale", root, {0, -7.9f, 0}, {34.0f, 2.6f}, Color(0.9f, 0.86f, 0.78f, 1), -55, kBack);
     auto& fader = sky.gameObject().AddComponent<SkyColorFader>();
     fader.skyRenderer = &sky;
     fader.sunsetColor = Color(0.93f, 0.45f, 0.32f, 1);
@@ -105,8 +109,6 @@ City BuildCity(engine::Transform* root) {
     int i = 0;
     for (const auto& h : houses)
         Prop("l098_city_house_" + std::to_string(i++), l, {h.x, -9.0f + h.h / 2, 0}, {h.w, h.h}, h.c, -60, kBack);
-    Prop("l098_city_hospital_cross_red", l, {kHospitalAt.x - kCityAt.x, kHospitalAt.y - 1.6f, 0}, {0.8f, 0.8f}, Color(0.85f, 0.2f, 0.2f, 1), -58,
-         kBack);
     auto& panner = layer.AddComponent<CityPannerController>();
     panner.pannerGroup = l;
     panner.pannerRigidbody = &body;
@@ -248,7 +250,7 @@ TFigure& Figure(const char* name, engine::Transform* root, const Vector3& at, co
 }
 
 void BuildBench(engine::Transform* root) {
-    Prop("l098_bench_panel_dusk", root, {-10.2f, 0, 0}, {11.0f, 18.0f}, Color(0.86f, 0.7f, 0.55f, 1), -80, kBack);
+    Prop("l098_bench_park_green", root, {-10.6f, 0, 0}, {12.2f, 20.0f}, Color(0.7f, 0.8f, 0.58f, 1), -50, kBack);
     Prop("l098_bench_seat_wood", root, {-10.0f, -3.8f, 0}, {8.0f, 0.5f}, Color(0.55f, 0.36f, 0.2f, 1), 20);
     Prop("l098_bench_back_wood", root, {-10.0f, -2.4f, 0}, {8.0f, 0.35f}, Color(0.5f, 0.33f, 0.18f, 1), 18);
     Prop("l098_bench_leg_left_iron", root, {-13.4f, -5.2f, 0}, {0.3f, 2.4f}, Color(0.2f, 0.2f, 0.22f, 1), 19);
