@@ -66,16 +66,19 @@ void WaitForSunsetMainActorController::PerformInteraction(bool pressed) {
 void WaitForSunsetMainActorController::StopHand() { AbstractHandMainActorController::PerformMove({0, 0}); }
 
 void WaitForSunsetMainActorController::OnPointOutLocation() {
+    D::Info("WaitForSunsetMainActorController: the hand waits for the talk");
     talkingLockout = true;
     StopHand();
 }
 
 void WaitForSunsetMainActorController::OnPointOutPerson() {
+    D::Info("WaitForSunsetMainActorController: the hand waits for the talk");
     talkingLockout = true;
     StopHand();
 }
 
 void WaitForSunsetMainActorController::OnFinishTalking() {
+    D::Info("WaitForSunsetMainActorController: the hand is free again");
     talkingLockout = false;
     ReleaseArm();
 }

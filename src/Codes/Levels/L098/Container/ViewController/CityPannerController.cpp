@@ -1,10 +1,14 @@
 #include "Codes/Levels/L098/Container/ViewController/CityPannerController.h"
 
 #include "Codes/Levels/L098/WaitForSunsetMainActorController.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Format.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 
 namespace Codes::Levels::L098::Container::ViewController {
+
+using MorvLib::Core::Logger::D;
 
 namespace {
 bool IsHand(engine::Collider2D* const& other) {
@@ -37,13 +41,18 @@ void CityPannerController::CheckLimits() {
     const auto* group = pannerGroup.get();
     if (!group) return;
     const float x = group->localPosition().x;
-    if (x < xRange.Min) {
-        if (auto* body = pannerRigidbody.get()) body->SetVelocity({0, 0});
-        panState = EPanState::AtRightLimit;
-    } else if (x > xRange.Max) {
-        if (auto* body = pannerRigidbody.get()) body->SetVelocity({0, 0});
-        panState = EPanState::AtLeftLimit;
-    }
+    EPanState reached;
+    if (x < xRange.Min)
+        reached = EPanState::AtRightLimit;
+    else if (x > xRange.Max)
+        reached = EPanState::AtLeftLimit;
+    else
+        return;
+    if (auto* body = pannerRigidbody.get()) body->SetVelocity({0, 0});
+    if (panState != reached)
+        D::Info(engine::Format("CityPannerController: the city stops at its {0} limit (offset {1:F1})",
+                               reached == EPanState::AtRightLimit ? "right" : "left", GetXOffset()));
+    panState = reached;
 }
 
 void CityPannerController::Push(float direction) {
