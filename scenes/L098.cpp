@@ -50,6 +50,7 @@ using Scenes::Templates::Place;
 
 constexpr const char* kBack = Layer::SortingLayerName::Background;
 constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
+constexpr const char* kFront = Layer::SortingLayerName::Front;
 const Color kInk(0.2f, 0.16f, 0.2f, 1);
 
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
@@ -224,8 +225,9 @@ void BuildMemories(const City& city) {
 // One picture of a memory group, shown in the figure's bubble: a coloured card and its name.
 engine::Transform* MemoryGroup(const std::string& name, engine::Transform* parent, const std::string& text, const Color& color) {
     auto& g = Place(name, parent, {0, 0, 0});
-    Prop("l098_" + name + "_card", &g.transform(), {0, 0, 0}, {3.0f, 1.4f}, color, 72);
-    Scenes::Templates::Label(name + "Text", &g.transform(), {0, 0, 0}, text, 5.0f, {2.8f, 1.2f}, 73, kInk);
+    // On the bubble's layer, above its paper, with the name above the card.
+    Prop("l098_" + name + "_card", &g.transform(), {0, 0, 0}, {3.0f, 1.4f}, color, 72, kFront);
+    Scenes::Templates::Label(name + "Text", &g.transform(), {0, 0, 0}, text, 5.0f, {2.8f, 1.2f}, 73, kInk).SetSortingLayerName(kFront);
     return &g.transform();
 }
 
@@ -241,7 +243,7 @@ TFigure& Figure(const char* name, engine::Transform* root, const Vector3& at, co
     Prop(std::string("l098_") + name + "_collapsed_head_skin", &collapse.transform(), {2.0f, 0.6f, 0}, {0.9f, 0.9f}, Color(0.93f, 0.8f, 0.68f, 1),
          23);
     auto& bubble = Scenes::Templates::MangaBubble(std::string(name) + "Bubble", &fig.transform(), {1.2f, 6.2f, 0}, {3.6f, 2.0f}, 70,
-                                                  {.prefix = "l098", .ink = kInk});
+                                                  {.prefix = "l098", .ink = kInk, .sortingLayer = kFront});
     auto& f = fig.AddComponent<TFigure>();
     f.watchingRenderer = &watching.transform();
     f.collapseRenderer = &collapse.transform();
