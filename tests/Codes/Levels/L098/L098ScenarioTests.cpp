@@ -12,6 +12,7 @@
 
 #include "Codes/Levels/L098/Container/ViewController/BenchFigureControllers.h"
 #include "Codes/Levels/L098/Container/ViewController/CityPannerController.h"
+#include "Codes/Levels/L098/Container/ViewController/SkyColorFader.h"
 #include "Codes/Levels/L098/Container/ViewController/WitnessEffects.h"
 #include "Codes/Levels/L098/Container/WaitForSunsetContainer.h"
 #include "Codes/Levels/L098/Interaction/MemoryInteractables.h"
@@ -414,6 +415,40 @@ TEST_F(L098ScenarioTest, ASecondVisitStartsFromAFreshCountThoughTheFirstEndedMid
     auto& panner = Find<CityPannerController>();
     EXPECT_TRUE(panner.panLeftTrigger->gameObject().activeSelf()) << "the pan zones show";
     EXPECT_FALSE(Find<WitnessCursorEffectController>().activated);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Codes::Levels::L098::Container::ViewController;
+
+class L098SkyTest : public Tests::Levels::LevelScenarioFixture {};
+
+TEST_F(L098SkyTest, TheSkyReachesSunsetAt40AndDuskAt50SecondsAfterTheSceneStarts) {
+    LoadLevel("L098");
+    auto& fader = Find<SkyColorFader>();
+    const engine::Color from = fader.skyRenderer->color();
+    const auto lerp = [](const engine::Color& a, const engine::Color& b, float t) {
+        return engine::Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1);
+    };
+    const auto expectNear = [&](const engine::Color& want, const char* when) {
+        const engine::Color got = fader.skyRenderer->color();
+        EXPECT_NEAR(got.r, want.r, 0.006f) << when;
+        EXPECT_NEAR(got.g, want.g, 0.006f) << when;
+        EXPECT_NEAR(got.b, want.b, 0.006f) << when;
+    };
+    const double start = SinceLoad(0.0);  // "Introduction" as seconds since the load
+    StepSeconds(20.0 - start);
+    expectNear(lerp(from, fader.sunsetColor, 0.5f), "half-way to sunset at 20 s, linear");
+    StepSeconds(20.0);
+    EXPECT_TRUE(Flow()->IsInState("Interaction")) << "the fade runs on through the change of state";
+    expectNear(fader.sunsetColor, "sunset at 40 s");
+    EXPECT_TRUE(Logged("SkyColorFader: sunset, fading to dusk"));
+    StepSeconds(5.0);
+    expectNear(lerp(fader.sunsetColor, fader.duskColor, 0.5f), "half-way to dusk at 45 s");
+    StepSeconds(5.0);
+    expectNear(fader.duskColor, "dusk at 50 s");
 }
 
 }  // namespace
