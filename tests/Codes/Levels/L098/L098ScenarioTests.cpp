@@ -317,10 +317,14 @@ TEST_F(L098ScenarioTest, DuringATalkReleasesAndCompletionsKeepTheCountAndTheArmP
     const float pointing = hand.armPivot->localEulerAngles().z;
     EXPECT_NEAR(std::fmod(pointing + 360.0f, 360.0f), std::fmod(hand.armPressedEuler.z + 360.0f, 360.0f), 1e-2f)
         << "the press that started the talk still points the arm";
+    const float x = hand.transform().position().x;
+    hand.PerformMove({1, 0});
+    StepSeconds(0.3);
+    EXPECT_NEAR(hand.transform().position().x, x, 1e-3f) << "a move during the talk is ignored";
     hand.Send<Command::SwitchNumActiveWitnessLinesCommand>(2);
     hand.PerformInteraction(false);
     hand.OnCompleteWitnessLine();
-    StepSeconds(0.4);
+    StepSeconds(0.1);
     EXPECT_EQ(Count(), 2) << "ignored during the talk";
     EXPECT_NEAR(std::fmod(hand.armPivot->localEulerAngles().z + 360.0f, 360.0f), std::fmod(pointing + 360.0f, 360.0f), 1e-2f);
     hand.OnFinishTalking();
