@@ -231,6 +231,8 @@ void BM_L096IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L096");
 BENCHMARK(BM_L096IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L097IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L097"); }
 BENCHMARK(BM_L097IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L098IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L098"); }
+BENCHMARK(BM_L098IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
