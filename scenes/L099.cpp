@@ -43,6 +43,8 @@ constexpr float kOutsideHiddenX = 40.0f, kOutsideMattressX = 5.6f, kOutsideDocto
 const float kMattressYs[] = {0.0f, -0.5f, -1.0f, -1.5f};
 const Vector3 kDoctorStart{-10.5f, -1.2f, 0};
 constexpr float kRatePainX = -2.0f;
+// The pain board the doctor holds up at the bed (world y).
+constexpr float kBoardY = 2.2f;
 const char* const kFront = Layer::SortingLayerName::Front;
 
 engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& c,
@@ -116,9 +118,8 @@ void BuildRoom(L099LevelFlow& flow, engine::Transform* world) {
     }
     background.tvContentPivot = &pivot.transform();
     // The doctor as seen from the bed, with the pain board (shown while he is at the bed).
-    auto& doctorPicture = Place("DoctorAtBed", r, {kRatePainX, 2.6f, 0});
-    Flat("l099_doctor_close_coat_white", &doctorPicture.transform(), {0, 0, 0}, {4.6f, 3.2f}, Color(0.97f, 0.97f, 0.97f, 1), -40);
-    Flat("l099_pain_board_tan", &doctorPicture.transform(), {0, -0.2f, 0}, {4.2f, 1.6f}, Color(0.85f, 0.76f, 0.55f, 1), -39);
+    auto& doctorPicture = Place("DoctorAtBed", r, {kRatePainX, kBoardY - kMattressYs[3], 0});
+    Flat("l099_pain_board_tan", &doctorPicture.transform(), {0, -0.2f, 0}, {4.2f, 1.3f}, Color(0.85f, 0.76f, 0.55f, 1), -39);
     const char* answers[] = {"Good", "Medium", "Big"};
     for (int i = 0; i < 3; ++i)
         Scenes::Templates::Label(std::string("Answer") + answers[i], &doctorPicture.transform(), {-1.4f + 1.4f * static_cast<float>(i), -0.2f, 0},
@@ -150,12 +151,13 @@ void BuildDoctorAndCart(engine::Transform* world) {
     auto& doctorObject = Place("Doctor", world, kDoctorStart);
     Scenes::Templates::SortAsOne(doctorObject, "Background", 20);
     auto* spine = Scenes::Templates::SkeletonFigure<SpineBaseController>(
-        doctorObject, {.level = "L099", .skeleton = "HospitalizedDoctor_SkeletonData", .skin = "Doctor", .sortingOrder = 0, .scale = 1.6f,
+        doctorObject, {.level = "L099", .skeleton = "HospitalizedDoctor_SkeletonData", .skin = "Doctor", .sortingOrder = 0, .scale = 1.1f,
                        .configKey = nullptr});
     auto& doctor = doctorObject.AddComponent<DoctorController>();
     doctor.spineController = spine;
     doctor.moveSpeed = 4.0f;
-    doctor.doctorChangeSortingPoint = &Place("DoctorSortingPoint", world, {0, -1.0f, 0}).transform();
+    // Below every place he walks: in the room he is always behind the hand and the buttons.
+    doctor.doctorChangeSortingPoint = &Place("DoctorSortingPoint", world, {0, -3.5f, 0}).transform();
     doctor.ratePainPoint = &Place("RatePainPoint", world, {kRatePainX, -1.2f, 0}).transform();
     for (const auto& [name, at] : {std::pair{"IvPathPoint1", Vector3{-3.5f, -0.8f, 0}}, std::pair{"IvPathPoint2", Vector3{-5.0f, -0.8f, 0}}})
         doctor.ratePainToIvDripPoints.emplace_back(&Place(name, world, at).transform());
@@ -211,9 +213,9 @@ void BuildHand(engine::Transform* world) {
     actor.screenXRange = {-7.2f, 7.2f};
     actor.screenYRange = {-2.6f, 3.2f};
     actor.ratePainRotation = {0, 0, -20};
-    const Vector3 points[] = {{kRatePainX - 1.4f, 1.4f - 1.5f, 0}, {kRatePainX, 1.4f - 1.5f, 0}, {kRatePainX + 1.4f, 1.4f - 1.5f, 0}, {2.5f, 1.2f, 0}};
+    const Vector3 points[] = {{kRatePainX - 1.4f, kBoardY - 0.6f, 0}, {kRatePainX, kBoardY - 0.6f, 0}, {kRatePainX + 1.4f, kBoardY - 0.6f, 0}, {2.5f, 1.3f, 0}};
     const char* names[] = {"RateGood", "RateMedium", "RateBig", "RateBurger"};
-    for (int i = 0; i < 4; ++i) actor.ratePainPoints.emplace_back(&Place(names[i], world, points[i] + Vector3{0, 1.0f, 0}).transform());
+    for (int i = 0; i < 4; ++i) actor.ratePainPoints.emplace_back(&Place(names[i], world, points[i]).transform());
     auto& bubble = Place("BurgerThinkingBubble", world, {4.6f, 2.6f, 0});
     Flat("l099_thinking_bubble_white", &bubble.transform(), {0, 0, 0}, {2.0f, 1.4f}, Color(1, 1, 1, 1), 120, kFront);
     Flat("l099_bubble_burger_brown", &bubble.transform(), {0, 0, 0}, {1.2f, 0.5f}, Color(0.62f, 0.38f, 0.18f, 1), 121, kFront);
