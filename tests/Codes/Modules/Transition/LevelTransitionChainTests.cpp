@@ -38,7 +38,7 @@ TEST_P(LevelTransitionChain, GoesOnToTheFirstSceneTheGameHolds) {
     const ChainCase& c = GetParam();
     ASSERT_TRUE(engine::SceneRegistry::Has("L001") && engine::SceneRegistry::Has("L002"));
     ASSERT_FALSE(engine::SceneRegistry::Has("L097") || engine::SceneRegistry::Has("L098") ||
-                 engine::SceneRegistry::Has("L099"));
+                 engine::SceneRegistry::Has("L103"));
     LevelTableForTests::UseLevelTable(c.rows);
     engine::LogCapture log;
     EXPECT_EQ(LevelTransitionManager::NextSceneInTheGame(c.from, c.asked), c.arrives);
@@ -62,16 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "L001", "L097", "L002",
                   "LevelTransition: L001 goes on to L002, past L097, which the game does not hold"},
         ChainCase{"ThreeScenesMissing",
-                  {{10001, "L001", "L097"}, {10097, "L097", "L098"}, {10098, "L098", "L099"}, {10099, "L099", "L002"}},
-                  "L001", "L097", "L002", "past L097, L098 and L099, which"},
+                  {{10001, "L001", "L097"}, {10097, "L097", "L098"}, {10098, "L098", "L103"}, {10103, "L103", "L002"}},
+                  "L001", "L097", "L002", "past L097, L098 and L103, which"},
         ChainCase{"ManyScenesMissingAreNamedByTheirEnds",
-                  {{10001, "L001", "L098"},
-                   {10098, "L098", "L099"},
-                   {10099, "L099", "L100"},
+                  {{10001, "L001", "L100"},
                    {10100, "L100", "L101"},
                    {10101, "L101", "L102"},
-                   {10102, "L102", "L002"}},
-                  "L001", "L098", "L002", "past the 5 levels L098 to L102, which"},
+                   {10102, "L102", "L103"},
+                   {10103, "L103", "L104"},
+                   {10104, "L104", "L002"}},
+                  "L001", "L100", "L002", "past the 5 levels L100 to L104, which"},
         ChainCase{"TheTableEndsBeforeAHeldScene", {{10001, "L001", "L097"}, {10097, "L097", "L098"}}, "L001", "L097", "", ""},
         ChainCase{"ASceneWithNoRow", {{10001, "L001", "L002"}}, "L001", "L097", "", ""},
         ChainCase{"TheChainGoesRound",
