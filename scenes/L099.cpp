@@ -269,7 +269,7 @@ MOMENTS_LEVEL_SCENE("L099") {
     auto rig = Scenes::Templates::AddLevelCameraRig(kCameraSize, Color(0.93f, 0.92f, 0.88f, 1));
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kRoomPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kOutsidePanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 9.0f, .pageFontSize = 8.0f});
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 6.0f, .pageFontSize = 6.0f});
     flow.frameOutlineControl = rig.frame;
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     flow.defaultClip = 1.0f;
