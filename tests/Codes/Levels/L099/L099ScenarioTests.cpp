@@ -484,6 +484,44 @@ TEST_F(L099ScenarioTest, BurgersPileUpOnTheCart) {
     }
 }
 
+// ---- all three in one run
+
+// The burger, a medium refill and the collapse, then the drain to "End": one burger on the cart,
+// the bed back at Level4 with its skin, the room at its Level4 height, and the lines in order.
+TEST_F(L099ScenarioTest, AllThreeThenTheDrainEndTheLevel) {
+    Load();
+    CallToBoard();
+    hand->OnStartPerformUp(true);
+    StepSeconds(0.6);
+    Press();
+    ASSERT_TRUE(StepUntil([this] { return Logged("Achievement: L099_A2 is unlocked!"); }, 12));
+    StepSeconds(1.1);
+    CallToBoard();
+    hand->OnStartPerformRight(true);
+    StepSeconds(0.6);
+    Press();
+    ASSERT_TRUE(StepUntil([this] { return Logged("Achievement: L099_A1 is unlocked!"); }, 8));
+    ASSERT_TRUE(StepUntil([this] { return Doctor() == EDoctorState::None; }, 6));
+    room->drawChance = [] { return 0.1f; };
+    SetMattress(EMattressLevel::Level1);
+    StepSeconds(4.1);  // the hand's input is off this long: no try comes sooner in play
+    for (int i = 0; i < 6; ++i) Send(Command::TryBeyondMattressLevelCommand());
+    ASSERT_TRUE(Logged("Achievement: L099_A0 is unlocked!"));
+    ASSERT_TRUE(StepUntil([this] { return Logged(" [State Machine Log] - enter End "); }, 70));
+    EXPECT_EQ(cart->burgerCount, 1);
+    EXPECT_EQ(bed->spineController->skeletonAnimation->skinName(), "AdamOld_MattressUp4");
+    EXPECT_TRUE(bed->level4Mattress->gameObject().activeSelf());
+    EXPECT_FALSE(bed->level1Mattress->gameObject().activeSelf());
+    EXPECT_NEAR(room->transform().localPosition().y, room->mattressLevel4Y, 1e-3);
+    const double a2 = LinesWith("Achievement: L099_A2 is unlocked!").front().time;
+    const double a1 = LinesWith("Achievement: L099_A1 is unlocked!").front().time;
+    const double a0 = LinesWith("Achievement: L099_A0 is unlocked!").front().time;
+    const double end = LinesWith(" [State Machine Log] - enter End ").front().time;
+    EXPECT_LT(a2, a1);
+    EXPECT_LT(a1, a0);
+    EXPECT_LT(a0, end);
+}
+
 // ---- a second visit
 
 // A visit left with the doctor at the board and the mattress at Level1 hands the next visit a
