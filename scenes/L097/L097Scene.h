@@ -17,7 +17,8 @@ inline constexpr float kClipValue = 0.5f;
 // Adam's table and what stands on it.
 inline constexpr float kTableTopY = -4.0f;
 inline constexpr engine::Vector3 kNewspaperOnTable{-1.0f, -3.5f, 0.0f};
-inline constexpr float kFirstItemX = 1.5f, kItemStepX = 1.5f;
+// The eight table things stand left of where the fallen photo board lies (kBoardOnDesk).
+inline constexpr float kFirstItemX = 1.5f, kItemStepX = 1.3f;
 // Adam's hand and the range it moves in.
 inline constexpr engine::Vector3 kHandHome{2.0f, 1.0f, 0.0f};
 inline constexpr float kHandMinX = -14.0f, kHandMaxX = 14.0f, kHandMinY = -6.5f, kHandMaxY = 6.0f;

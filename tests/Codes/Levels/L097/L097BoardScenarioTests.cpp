@@ -120,7 +120,8 @@ TEST_F(L097BoardTest, AnotherTypeIsRecordedButNeverSnapsAndAHeldKeepsakeWaitsFor
     own.BeReleased();
     StepSeconds(0.05);
     EXPECT_EQ(own.currentState, Item::EItemState::InSlot);
-    // In its place it ignores touches and sends nothing.
+    // In its place it ignores touches and sends nothing, also with the close-up open.
+    Model().HandState.SetValue(EHandState::PhotoBoard);
     const auto order = own.GetSortingOrder();
     own.InteractWith(engine::RaycastHit2D{}, nullptr);
     EXPECT_EQ(own.GetSortingOrder(), order);
@@ -139,6 +140,7 @@ TEST_F(L097BoardTest, RaisesGiveTheNextOrderAndPastFortyTheLooseOnesAreRenumbere
         EXPECT_EQ(ref->gameObject().name(), "INT_" + std::string(PhotoBoardItemName(ref->GetItemType())) + ", order: " +
                                                 std::to_string(ref->GetSortingOrder()));
     // Each keepsake touched (and let go) in turn comes to the front with the next order.
+    Model().HandState.SetValue(EHandState::PhotoBoard);
     auto& hand = Find<PhotoBoardHandController>();
     auto raise = [&](Item& item) {
         item.InteractWith(engine::RaycastHit2D{}, nullptr);
@@ -184,6 +186,7 @@ TEST_F(L097BoardTest, WithTwelveKeepsakesTheFirstRaiseGivesThirteen) {
     auto& tracker = Find<PhotoBoardItemsTracker>();
     ASSERT_EQ(tracker.itemList.size(), 12u);
     EXPECT_EQ(tracker.GetHighestOrder(), 12);
+    Model().HandState.SetValue(EHandState::PhotoBoard);
     auto& item = *tracker.itemList[5];
     item.InteractWith(engine::RaycastHit2D{}, nullptr);
     EXPECT_EQ(item.GetSortingOrder(), 13);
@@ -221,6 +224,7 @@ TEST_P(L097BoardPunchTest, ThePickPunchesOnlyRightOf097) {
     auto p = item.transform().localPosition();
     p.x = GetParam().localX;
     item.transform().SetLocalPosition(p);
+    Model().HandState.SetValue(EHandState::PhotoBoard);
     engine::tween::Kill(item.transform());
     item.InteractWith(engine::RaycastHit2D{}, nullptr);
     EXPECT_EQ(item.currentState, Item::EItemState::Picked);
@@ -291,6 +295,27 @@ TEST_F(L097BoardTest, TheHandReachesReturnsHoldsOneAndKeepsItWhenLeaving) {
     EXPECT_EQ(hand.heldItem.get(), nullptr);
     EXPECT_TRUE(item.IsFree());
     EXPECT_EQ(item.gameObject().GetComponent<engine::HingeJoint2D>(), nullptr);
+}
+
+// The close-up keeps its place in the right panel after it closes, where the room's right half
+// lies: the room hand over a loose keepsake there must not pick it. Reopened, the board works.
+TEST_F(L097BoardTest, ARoomTouchNeverPicksAKeepsakeOfTheClosedCloseUp) {
+    Load();
+    OpenBoard();
+    auto& boardHand = Find<PhotoBoardHandController>();
+    Model().HandState.SetValue(EHandState::Empty);
+    auto& item = *Find<PhotoBoardItemsTracker>().itemList[0];
+    const int order = item.GetSortingOrder();
+    auto& room = Find<WaitJuliaVisitMainActorController>();
+    item.InteractWith(engine::RaycastHit2D{}, room.interactableActor.get());
+    EXPECT_TRUE(item.IsFree());
+    EXPECT_EQ(item.GetSortingOrder(), order);
+    EXPECT_EQ(boardHand.heldItem.get(), nullptr);
+    EXPECT_EQ(item.gameObject().GetComponent<engine::HingeJoint2D>(), nullptr);
+    EXPECT_FALSE(Logged("is picked"));
+    OpenBoard();
+    item.InteractWith(engine::RaycastHit2D{}, boardHand.interactableActor.get());
+    EXPECT_EQ(boardHand.heldItem.get(), &item);
 }
 
 TEST_F(L097BoardTest, TheArmTiltsMaxAtTheLeftEndAndMinAtTheRight) {

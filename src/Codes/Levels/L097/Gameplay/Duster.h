@@ -51,4 +51,7 @@ private:
     bool faded_ = false;
 };
 
+// The one dust component of the family photo, under the other name it goes by.
+using FamilyPhotoDustController = FamilyPhotoDustScratch;
+
 }  // namespace Codes::Levels::L097::Gameplay

@@ -47,6 +47,10 @@ void PhotoBoardItemInteractable::Awake() {
 }
 
 void PhotoBoardItemInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) {
+    // Only the open close-up's hand picks: once closed, the close-up keeps its place in the right
+    // panel, over the room's right half, where the room hand must not reach its keepsakes.
+    auto* model = Container::WaitJuliaVisitContainer::LiveModel();
+    if (!model || model->HandState.Value() != EHandState::PhotoBoard) return;
     LevelInteractable::InteractWith(hit, actor);
     if (currentState != EItemState::Free) return;
     SendWhileLive(PickPhotoBoardItemCommand(this));

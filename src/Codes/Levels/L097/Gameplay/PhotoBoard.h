@@ -6,10 +6,11 @@
 //
 // In the close-up a second hand (PhotoBoardHandController) reaches down on a press, takes hold of
 // the loose keepsake under its fingertip by a hinge added at run time, drags it under 2D physics
-// and lets it go on the release. Each keepsake (PhotoBoardItemInteractable) has one place
-// (PhotoBoardItemSlot); let go nearer than 1 unit to it and turned less than 3 degrees off upright,
-// it slides in and stays. The tracker (PhotoBoardItemsTracker) keeps the loose keepsakes and their
-// drawing order (a touched keepsake comes to the front; past order 40 all are renumbered from 1).
+// and lets it go on the release (a keepsake takes touches only while the close-up is open). Each
+// keepsake (PhotoBoardItemInteractable) has one place (PhotoBoardItemSlot); let go nearer than 1
+// unit to it and turned less than 3 degrees off upright, it slides in and stays. The tracker
+// (PhotoBoardItemsTracker) keeps the loose keepsakes and their drawing order (a touched keepsake
+// comes to the front; past order 40 all are renumbered from 1).
 // When the last keepsake has arrived the board is Repaired and the hand back in the room.
 #include <vector>
 

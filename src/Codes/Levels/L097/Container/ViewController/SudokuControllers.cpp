@@ -196,17 +196,19 @@ void SudokuGroupController::CheerCrowd(NewspaperCrowd& crowd) {
     crowd.SetCheeringSprite();
     auto& t = crowd.transform();
     const float s = engine::Random::Range(1.02f, 1.05f);
-    engine::Ref<NewspaperCrowd> who(&crowd);
-    tween::ScaleY(t, s, 0.4f).SetEase(engine::Ease::OutCubic).OnComplete(crowd, [who] {
-        auto* c = who.get();
-        if (!c) return;
-        tween::ScaleY(c->transform(), 1.0f, 0.3f).SetEase(engine::Ease::InOutCubic).SetDelay(0.5f).OnStart(*c, [who] {
-            if (auto* cc = who.get()) cc->SetOriginalSprite();
-        });
-    });
-    tween::LocalRotate(t, {0, 0, (s - 1.0f) * -20.0f}, 0.4f).SetEase(engine::Ease::OutCubic).OnComplete(crowd, [who] {
-        if (auto* c = who.get()) tween::LocalRotate(c->transform(), {0, 0, 0}, 0.3f).SetEase(engine::Ease::InOutCubic).SetDelay(0.5f);
-    });
+    NewspaperCrowd* c = &crowd;
+    // Both settles are bound to the crowd: they run only while it lives.
+    tween::ScaleY(t, s, 0.4f).SetEase(engine::Ease::OutCubic).OnComplete(crowd, [c] { SettleCrowdScale(*c); });
+    tween::LocalRotate(t, {0, 0, (s - 1.0f) * -20.0f}, 0.4f).SetEase(engine::Ease::OutCubic).OnComplete(crowd, [c] { SettleCrowdRotation(*c); });
+}
+
+void SudokuGroupController::SettleCrowdScale(NewspaperCrowd& crowd) {
+    NewspaperCrowd* c = &crowd;
+    tween::ScaleY(crowd.transform(), 1.0f, 0.3f).SetEase(engine::Ease::InOutCubic).SetDelay(0.5f).OnStart(crowd, [c] { c->SetOriginalSprite(); });
+}
+
+void SudokuGroupController::SettleCrowdRotation(NewspaperCrowd& crowd) {
+    tween::LocalRotate(crowd.transform(), {0, 0, 0}, 0.3f).SetEase(engine::Ease::InOutCubic).SetDelay(0.5f);
 }
 
 }  // namespace Codes::Levels::L097::Container::ViewController

@@ -108,6 +108,10 @@ public:
     engine::Task<> PlayComplete();
     void CheerAllCrowds();
     void CheerCrowd(NewspaperCrowd& crowd);
+    // After the cheer's 0.4 s: back to scale y 1 (the calm picture again as it starts) and to no tilt,
+    // each over 0.3 s after 0.5 s.
+    static void SettleCrowdScale(NewspaperCrowd& crowd);
+    static void SettleCrowdRotation(NewspaperCrowd& crowd);
 };
 
 }  // namespace Codes::Levels::L097::Container::ViewController
