@@ -276,18 +276,18 @@ TEST_F(LevelChoosePanelTest, EnteringALevelEndsTheStartMenuFlowAndStartsTheTrans
     EXPECT_FALSE(Model().isLevelChooseOpen.Value());
 }
 
-// A level the table lists whose scene the game does not have (L097 here) shows locked with the
+// A level the table lists whose scene the game does not have (L090 here, a page the story skips) shows locked with the
 // "not built" notes, even once the saved status says it was started, and is never entered: not by
 // the grid's interaction, not by the enter button's click.
 TEST_F(LevelChoosePanelTest, ALevelWhoseSceneIsNotBuiltShowsLockedAndIsRefused) {
-    ASSERT_FALSE(engine::SceneRegistry::Has("L097"));
-    UseLevelTable({{11000, "L000", "L001"}, {10001, "L001", "L097"}, {10097, "L097", "L000GameStart"}});
+    ASSERT_FALSE(engine::SceneRegistry::Has("L090"));
+    UseLevelTable({{11000, "L000", "L001"}, {10001, "L001", "L090"}, {10090, "L090", "L000GameStart"}});
     MakeUI();
     LoadLevel(Config("L999PauseMenu", kRecordingMenu));
     PlayToInteraction();
-    Start({10001, 10097});
+    Start({10001, 10090});
     OpenPanel();
-    ASSERT_EQ(Scenes(), (std::vector<std::string>{"L001", "L097"}));
+    ASSERT_EQ(Scenes(), (std::vector<std::string>{"L001", "L090"}));
     EXPECT_TRUE((*panel->levelItems)[0]->isBuilt);
     EXPECT_FALSE((*panel->levelItems)[1]->isBuilt);
     ASSERT_EQ(panel->currentIndex, 1) << "played last, it is selected";
@@ -306,10 +306,10 @@ TEST_F(LevelChoosePanelTest, ALevelWhoseSceneIsNotBuiltShowsLockedAndIsRefused) 
     EXPECT_EQ(State(), ESelectedStates::LevelItems) << "the grid does not open it";
     cell->OnItemClick();
     description->DoEnterLevelClick();
-    EXPECT_EQ(Count(warnings, "The level L097 is not built: it is not entered"), 1);
+    EXPECT_EQ(Count(warnings, "The level L090 is not built: it is not entered"), 1);
     EXPECT_EQ(Count(infos, "Enter the level"), 0);
     EXPECT_FALSE(flow->IsInState("End"));
-    EXPECT_NE(Codes::Modules::Transition::LevelTransitionManager::Instance()->lastNextSceneId, "L097");
+    EXPECT_NE(Codes::Modules::Transition::LevelTransitionManager::Instance()->lastNextSceneId, "L090");
     EXPECT_TRUE(panel->isOpened);
 
     // The built level before it is entered as ever.
