@@ -360,6 +360,36 @@ TEST_F(L098ScenarioTest, TheCursorPlaysSelectionOnceAndReleaseOnce) {
     EXPECT_NEAR(cursor.circleRenderer->color().a, 0.0f, 1e-4f);
 }
 
+TEST_F(L098ScenarioTest, TheNodeWidensFromItsMinimumEachTimeAndTheSuctionFieldIsOnForItsLinesTime) {
+    Load();
+    auto& node = Named<WitnessNodeParticles>("Line0ANodeParticles");
+    node.Activate();
+    EXPECT_FLOAT_EQ(node.ShapeRadius(), 0.3f);
+    EXPECT_TRUE(node.nodeParticles->isPlaying());
+    StepSeconds(0.2);
+    const float midway = node.ShapeRadius();
+    EXPECT_GT(midway, 0.3f);
+    EXPECT_LT(midway, 0.7f);
+    node.Activate();  // again while the widening runs: from the minimum
+    EXPECT_FLOAT_EQ(node.ShapeRadius(), 0.3f);
+    StepSeconds(0.5);
+    EXPECT_NEAR(node.ShapeRadius(), 0.7f, 1e-4f);
+    node.Disable();
+    EXPECT_FALSE(node.nodeParticles->isEmitting());
+
+    auto& zone = Find<ParticleSuctionZoneController>();
+    auto& field = zone.forceField->gameObject();
+    EXPECT_FALSE(field.activeSelf()) << "hidden at start";
+    zone.Send<Command::CompleteWitnessLineCommand>(1);
+    EXPECT_FALSE(field.activeSelf()) << "another line's completion";
+    zone.Send<Command::CompleteWitnessLineCommand>(0);
+    EXPECT_TRUE(field.activeSelf());
+    StepSeconds(1.0);
+    zone.Send<Command::CompleteWitnessLineCommand>(0);  // a second timer
+    StepSeconds(1.1);
+    EXPECT_FALSE(field.activeSelf()) << "the first timer to end hides the field";
+}
+
 TEST_F(L098ScenarioTest, ThePannerPushesStopsAtItsLimitsAndHidesWhileTracing) {
     Load();
     auto& panner = Find<CityPannerController>();

@@ -23,11 +23,12 @@ void WitnessLineEdgeParticles::Start() {
     if (auto mesh = CurrentMesh()) {
         mesh->SetVertices(vertices);
         mesh->SetIndices(lineIndices, engine::MeshTopology::Lines);
-        if (auto* ps = edgeParticles.get()) {
-            ps->shape.shapeType = engine::ParticleSystemShapeType::Mesh;
-            ps->shape.mesh = mesh;
+        if (auto* shape = Shape()) {
+            shape->shapeType = engine::ParticleSystemShapeType::Mesh;
+            shape->mesh = mesh;
         }
     }
+    if (auto* ps = edgeParticles.get()) emissionModule = &ps->emission;
     transform().SetPosition({0, 0, 0});
 }
 
@@ -62,8 +63,18 @@ std::shared_ptr<engine::Mesh> WitnessLineEdgeParticles::CurrentMesh() {
     return filter ? filter->sharedMesh() : nullptr;
 }
 
+engine::ParticleSystem::ShapeModule* WitnessLineEdgeParticles::Shape() {
+    auto* ps = edgeParticles.get();
+    if (!ps) return nullptr;
+    if (!shapeModule) shapeModule = &ps->shape;
+    return shapeModule;
+}
+
 void WitnessLineEdgeParticles::SetRate(float rate) {
-    if (auto* ps = edgeParticles.get()) ps->emission.rateOverTime = rate;
+    auto* ps = edgeParticles.get();
+    if (!ps) return;
+    if (!emissionModule) emissionModule = &ps->emission;
+    emissionModule->rateOverTime = rate;
 }
 
 void WitnessLineEdgeParticles::UpdateMesh(float percent) {
@@ -74,7 +85,7 @@ void WitnessLineEdgeParticles::UpdateMesh(float percent) {
         mesh->Clear();
         mesh->SetVertices(std::vector<engine::Vector3>(vertices.begin(), vertices.begin() + n));
         mesh->SetIndices(std::vector<int>(lineIndices.begin(), lineIndices.begin() + (2 * n - 2)), engine::MeshTopology::Lines);
-        if (auto* ps = edgeParticles.get()) ps->shape.mesh = mesh;
+        if (auto* shape = Shape()) shape->mesh = mesh;
     }
     SetRate(emissionPerUnitLength * (path ? path->Length() : 0.0f) * percent);
     if (auto* ps = edgeParticles.get(); ps && !ps->isPlaying()) ps->Play();
@@ -85,7 +96,7 @@ void WitnessLineEdgeParticles::Activate() {
         mesh->Clear();
         mesh->SetVertices(vertices);
         mesh->SetIndices(lineIndices, engine::MeshTopology::Lines);
-        if (auto* ps = edgeParticles.get()) ps->shape.mesh = mesh;
+        if (auto* shape = Shape()) shape->mesh = mesh;
     }
     SetRate(emissionPerUnitLength * (path ? path->Length() : 0.0f));
     if (auto* ps = edgeParticles.get()) ps->Play();
@@ -96,6 +107,15 @@ void WitnessLineEdgeParticles::Disable() {
 }
 
 // ---------------------------------------------------------------- node particles
+
+void WitnessNodeParticles::Start() { Shape(); }
+
+engine::ParticleSystem::ShapeModule* WitnessNodeParticles::Shape() {
+    auto* ps = nodeParticles.get();
+    if (!ps) return nullptr;
+    if (!shapeModule) shapeModule = &ps->shape;
+    return shapeModule;
+}
 
 void WitnessNodeParticles::Activate() {
     if (auto* ps = nodeParticles.get()) ps->Play();
@@ -110,18 +130,18 @@ void WitnessNodeParticles::Disable() {
 
 float WitnessNodeParticles::ShapeRadius() const {
     auto* ps = nodeParticles.get();
-    return ps ? ps->shape.radius : 0.0f;
+    return ps && shapeModule ? shapeModule->radius : 0.0f;
 }
 
 void WitnessNodeParticles::ExpandShape() {
     if (expandTween.IsActive()) expandTween.Kill();
-    auto* ps = nodeParticles.get();
-    if (!ps) return;
-    ps->shape.radius = particleShapeSizeRange.Min;
-    engine::Ref<engine::ParticleSystem> target(ps);
-    expandTween = tween::To([target] { return target ? target->shape.radius : 0.0f; },
-                            [target](float r) {
-                                if (target) target->shape.radius = r;
+    auto* shape = Shape();
+    if (!shape) return;
+    shape->radius = particleShapeSizeRange.Min;
+    engine::Ref<engine::ParticleSystem> target(nodeParticles);
+    expandTween = tween::To([target, shape] { return target ? shape->radius : 0.0f; },
+                            [target, shape](float r) {
+                                if (target) shape->radius = r;
                             },
                             particleShapeSizeRange.Max, expandParticleTime)
                       .SetEase(engine::Ease::OutQuad)

@@ -50,6 +50,10 @@ public:
     // Built at start.
     std::vector<engine::Vector3> vertices;
     std::vector<int> lineIndices;
+    // The particle system's shape and emission settings, cached at start (read only while the
+    // system lives).
+    engine::ParticleSystem::ShapeModule* shapeModule = nullptr;
+    engine::ParticleSystem::EmissionModule* emissionModule = nullptr;
 
     void Start() override;
     void UpdateMesh(float percent);
@@ -61,6 +65,7 @@ private:
     void BuildVertices();
     void BuildLineIndices();
     void SetRate(float rate);
+    engine::ParticleSystem::ShapeModule* Shape();
     std::shared_ptr<engine::Mesh> CurrentMesh();
 };
 
@@ -73,8 +78,11 @@ public:
     engine::Ref<WitnessLineEdgeParticles> nodeEdgeParticles;
     MorvLib::Types::MinMaxFloat particleShapeSizeRange{0.3f, 0.7f};
     float expandParticleTime = 0.4f;
+    // The node particles' shape settings, cached at start (read only while the system lives).
+    engine::ParticleSystem::ShapeModule* shapeModule = nullptr;
     engine::Tween expandTween;
 
+    void Start() override;
     void Activate();
     void Disable();
     void ExpandShape();
@@ -82,6 +90,9 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    engine::ParticleSystem::ShapeModule* Shape();
 };
 
 class WitnessCursorEffectController : public WaitForSunsetViewController {
