@@ -140,6 +140,11 @@ void CheckLightUpTextTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
         engine::Log::Error("CheckLightUpTextTrigger: no letters to check; nothing is unlocked");
         return;
     }
+    size_t lit = 0;
+    for (const auto& t : roll->lightUpTexts)
+        if (auto* l = t.get(); l && l->IsLightedUp()) ++lit;
+    engine::Log::Info("CheckLightUpTextTrigger: " + std::to_string(lit) + " of " + std::to_string(roll->lightUpTexts.size()) +
+                      " letters lit");
     if (roll->IsAllLightUp()) Kit::UnlockAchievement("L101_A3", {.logFirst = true});
     if (roll->IsNoneLightUp()) Kit::UnlockAchievement("L101_A2", {.logFirst = true});
 }
