@@ -4,6 +4,7 @@
 
 #include "Codes/Levels/L101/AdamInCreditRollMainActorController.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/text/WorldText.h"
 
 namespace Codes::Levels::L101::CreditRoll {
@@ -22,21 +23,7 @@ void RemoveNow(engine::GameObject& go) {
 bool SkippedCharacter(char32_t c) { return c == 0 || c == 9 || c == 10 || c == 13 || c == 32; }
 std::string Utf8(char32_t c) {
     std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    engine::utf8::Append(s, c);
     return s;
 }
 }  // namespace
