@@ -331,10 +331,11 @@ void TimeRedraws(benchmark::State& state) {
     double total = 0.0;
     const std::uint64_t allocsBefore = bench::AllocationCount();
     for (auto _ : state) total += DrawMs(nullptr);
+    // Read before the counters are written: each new counter's entry is an allocation of its own.
+    const double allocs = static_cast<double>(bench::AllocationCount() - allocsBefore);
     state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
 }
 
 // L062's finale: both rockets burst over the street, their twelve flares and sparks in the air.
