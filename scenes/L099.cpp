@@ -168,14 +168,18 @@ void BuildDoctorAndCart(engine::Transform* world) {
     // The cart where the doctor sets the burgers down, 5 left of the rating place.
     auto& cart = Place("BurgerCart", world, {kRatePainX - 5.0f, -3.0f, 0});
     Flat("l099_burger_cart_steel", &cart.transform(), {0, -0.3f, 0}, {1.8f, 0.3f}, Color(0.55f, 0.57f, 0.6f, 1), 40);
-    auto& place = Place("BurgerTemplate", &cart.transform(), {0, 0.05f, 0});
-    Flat("l099_burger_brown", &place.transform(), {0, 0, 0}, {0.9f, 0.35f}, Color(0.62f, 0.38f, 0.18f, 1), 41);
+    // The burger: one template, of which the one placed on the cart (where the first burger
+    // lands) is an instance like every copy the doctor brings.
+    auto burger = std::make_shared<engine::Prefab>("L099Burger", [](engine::GameObject& root) {
+        Flat("l099_burger_brown", &root.transform(), {0, 0, 0}, {0.9f, 0.35f}, Color(0.62f, 0.38f, 0.18f, 1), 41);
+    });
+    auto& place = engine::Instantiate(*burger, &cart.transform(), false);
+    place.SetName("BurgerTemplate");
+    place.transform().SetLocalPosition({0, 0.05f, 0});
     auto& pile = cart.AddComponent<BurgerCartController>();
     pile.burgerPrefab = &place;
     pile.burgerHeight = 0.3f;
-    pile.burgerTemplate = std::make_shared<engine::Prefab>("L099Burger", [](engine::GameObject& root) {
-        Flat("l099_burger_brown", &root.transform(), {0, 0, 0}, {0.9f, 0.35f}, Color(0.62f, 0.38f, 0.18f, 1), 41);
-    });
+    pile.burgerTemplate = burger;
 }
 
 void BuildButtons(engine::Transform* world) {
