@@ -96,8 +96,8 @@ T& Button(const std::string& name, engine::Transform* parent, const Vector3& at,
     return go.AddComponent<T>();
 }
 
-void BuildRoom(L099LevelFlow& flow, engine::Transform* world) {
-    (void)flow;
+// Returns the pain board (the doctor as seen from the bed), which moves with the room.
+engine::Transform& BuildRoom(engine::Transform* world) {
     // The wall and the TV move with the mattress: the first-person background.
     auto& room = Place("FirstPersonRoom", world, {0, kMattressYs[3], 0});
     auto* r = &room.transform();
@@ -130,6 +130,7 @@ void BuildRoom(L099LevelFlow& flow, engine::Transform* world) {
     background.mattressLevel2Y = kMattressYs[1];
     background.mattressLevel3Y = kMattressYs[2];
     background.mattressLevel4Y = kMattressYs[3];
+    return doctorPicture.transform();
 }
 
 void BuildDrip(engine::Transform* world) {
@@ -167,14 +168,18 @@ void BuildDoctorAndCart(engine::Transform* world) {
     // The cart where the doctor sets the burgers down, 5 left of the rating place.
     auto& cart = Place("BurgerCart", world, {kRatePainX - 5.0f, -3.0f, 0});
     Flat("l099_burger_cart_steel", &cart.transform(), {0, -0.3f, 0}, {1.8f, 0.3f}, Color(0.55f, 0.57f, 0.6f, 1), 40);
-    auto& place = Place("BurgerTemplate", &cart.transform(), {0, 0.05f, 0});
-    Flat("l099_burger_brown", &place.transform(), {0, 0, 0}, {0.9f, 0.35f}, Color(0.62f, 0.38f, 0.18f, 1), 41);
+    // The burger: one template, of which the one placed on the cart (where the first burger
+    // lands) is an instance like every copy the doctor brings.
+    auto burger = std::make_shared<engine::Prefab>("L099Burger", [](engine::GameObject& root) {
+        Flat("l099_burger_brown", &root.transform(), {0, 0, 0}, {0.9f, 0.35f}, Color(0.62f, 0.38f, 0.18f, 1), 41);
+    });
+    auto& place = engine::Instantiate(*burger, &cart.transform(), false);
+    place.SetName("BurgerTemplate");
+    place.transform().SetLocalPosition({0, 0.05f, 0});
     auto& pile = cart.AddComponent<BurgerCartController>();
     pile.burgerPrefab = &place;
     pile.burgerHeight = 0.3f;
-    pile.burgerTemplate = std::make_shared<engine::Prefab>("L099Burger", [](engine::GameObject& root) {
-        Flat("l099_burger_brown", &root.transform(), {0, 0, 0}, {0.9f, 0.35f}, Color(0.62f, 0.38f, 0.18f, 1), 41);
-    });
+    pile.burgerTemplate = burger;
 }
 
 void BuildButtons(engine::Transform* world) {
@@ -199,7 +204,7 @@ void BuildButtons(engine::Transform* world) {
     }
 }
 
-void BuildHand(engine::Transform* world) {
+void BuildHand(engine::Transform* world, engine::Transform& board) {
     auto& handObject = Place("AdamHand", world, {0, -2.5f, 0});
     auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.25f, .moveSpeed = 300.0f});
     auto* h = &handObject.transform();
@@ -213,9 +218,11 @@ void BuildHand(engine::Transform* world) {
     actor.screenXRange = {-7.2f, 7.2f};
     actor.screenYRange = {-2.6f, 3.2f};
     actor.ratePainRotation = {0, 0, -20};
-    const Vector3 points[] = {{kRatePainX - 1.4f, kBoardY - 0.6f, 0}, {kRatePainX, kBoardY - 0.6f, 0}, {kRatePainX + 1.4f, kBoardY - 0.6f, 0}, {2.5f, 1.3f, 0}};
+    // On the board (it moves with the room, so the hand finds the answers at every mattress
+    // level); the burger's point under the TV.
+    const Vector3 points[] = {{-1.4f, -0.6f, 0}, {0, -0.6f, 0}, {1.4f, -0.6f, 0}, {2.5f - kRatePainX, 1.3f - kBoardY, 0}};
     const char* names[] = {"RateGood", "RateMedium", "RateBig", "RateBurger"};
-    for (int i = 0; i < 4; ++i) actor.ratePainPoints.emplace_back(&Place(names[i], world, points[i]).transform());
+    for (int i = 0; i < 4; ++i) actor.ratePainPoints.emplace_back(&Place(names[i], &board, points[i]).transform());
     auto& bubble = Place("BurgerThinkingBubble", world, {4.6f, 2.6f, 0});
     Flat("l099_thinking_bubble_white", &bubble.transform(), {0, 0, 0}, {2.0f, 1.4f}, Color(1, 1, 1, 1), 120, kFront);
     Flat("l099_bubble_burger_brown", &bubble.transform(), {0, 0, 0}, {1.2f, 0.5f}, Color(0.62f, 0.38f, 0.18f, 1), 121, kFront);
@@ -279,10 +286,10 @@ MOMENTS_LEVEL_SCENE("L099") {
 
     auto& ward = Place("Ward", nullptr, {0, 0, 0});
     auto* world = &ward.transform();
-    BuildRoom(flow, world);
+    auto& board = BuildRoom(world);
     BuildDrip(world);
     BuildDoctorAndCart(world);
     BuildButtons(world);
-    BuildHand(world);
+    BuildHand(world, board);
     BuildOutsideView(rig, flow);
 }

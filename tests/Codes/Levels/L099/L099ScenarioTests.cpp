@@ -284,6 +284,31 @@ TEST_F(L099ScenarioTest, TheHandsInputPauses) {
     EXPECT_LT((hand->transform().localPosition() - hand->initialLocalPosition).magnitude(), 1e-4f);
 }
 
+// The board rides with the room: at every mattress level the hand lands on the board's "Good"
+// where it is drawn, and Right takes it to "Medium" on the same board.
+TEST_F(L099ScenarioTest, TheHandPointsAtTheBoardAtEveryMattressLevel) {
+    Load();
+    StepSeconds(4.1);
+    const engine::Transform& board = *room->doctor;
+    for (EMattressLevel level : {EMattressLevel::Level4, EMattressLevel::Level2, EMattressLevel::Level1}) {
+        SetMattress(level);
+        StepSeconds(4.2);  // the room has moved and the hand's input is back
+        SetDoctor(EDoctorState::RatePain);
+        StepSeconds(1.05);
+        const engine::Vector3 good = hand->transform().position() - board.position();
+        EXPECT_NEAR(good.x, -1.4f, 1e-3f) << static_cast<int>(level);
+        EXPECT_NEAR(good.y, -0.6f, 1e-3f) << static_cast<int>(level);
+        hand->OnStartPerformRight(true);
+        StepSeconds(0.6);
+        const engine::Vector3 medium = hand->transform().position() - board.position();
+        EXPECT_NEAR(medium.x, 0.0f, 1e-3f) << static_cast<int>(level);
+        EXPECT_NEAR(medium.y, -0.6f, 1e-3f) << static_cast<int>(level);
+        SetDoctor(EDoctorState::Leaving);  // the answer "Good": he walks back, the hand resets
+        ASSERT_TRUE(StepUntil([this] { return Doctor() == EDoctorState::None; }, 4));
+        StepSeconds(1.1);
+    }
+}
+
 // ---- the drip
 
 // A fill of 1.5 with nobody in and no mattress move ends the level 90 s after the first 4 s; a
