@@ -5,7 +5,11 @@
 namespace Codes::Levels::L104::Container::Command {
 
 void ChangeFilterCommand::OnExecute() {
-    if (auto* model = Kit::ModelOf<Model::CeremonyInvitationModel>(*this)) model->CurrentFilter.SetValue(NextFilter(model->CurrentFilter.Value()));
+    auto* model = Kit::ModelOf<Model::CeremonyInvitationModel>(*this);
+    if (!model) return;
+    const EFilterType next = NextFilter(model->CurrentFilter.Value());
+    MorvLib::Core::Logger::D::Info(engine::Format("L104: the filter is now {0}", FilterName(next)));
+    model->CurrentFilter.SetValue(next);
 }
 
 void EndFaceDanceCommand::OnExecute() {

@@ -5,7 +5,8 @@
 //
 // CeremonyInvitationModel.CurrentFilter: the camera filter on both faces, Normal once the model is
 // initialised. ChangeFilterCommand always moves it on to the next of the four (Normal, Anime, Swap,
-// Realistic, then Normal again), so every press reaches the faces and the meter.
+// Realistic, then Normal again), so every press reaches the faces and the meter; each change is
+// logged ("L104: the filter is now Anime").
 //
 // The container is cleared with the level's flow, so a later visit starts on Normal again.
 #include "Codes/Levels/Common/Kit/LevelKit.h"
@@ -27,6 +28,17 @@ enum class ESpawnPointType { Top = 0, Side = 1 };
 // The filter after `filter` in the cycle.
 constexpr EFilterType NextFilter(EFilterType filter) {
     return static_cast<EFilterType>((static_cast<int>(filter) + 1) % kFilterTypeCount);
+}
+
+// The filter's name as the log writes it.
+constexpr const char* FilterName(EFilterType filter) {
+    switch (filter) {
+        case EFilterType::Normal: return "Normal";
+        case EFilterType::Anime: return "Anime";
+        case EFilterType::Swap: return "Swap";
+        case EFilterType::Realistic: return "Realistic";
+    }
+    return "?";
 }
 
 }  // namespace Container

@@ -110,6 +110,7 @@ void AdamVickeyFaceController::OnStartFaceDance() {
     isSequenceSpawned = false;
     spawnTimer = 0.0f;
     nextUnitIndex = 0;
+    D::Info("L104: the face dance starts");
     if (!dataFault_.empty()) {
         D::Warning(engine::Format("AdamVickeyFaceController: the face dance ends at once: {0}", dataFault_));
         SendWhileLive(Command::EndFaceDanceCommand(false));
