@@ -19,6 +19,7 @@
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
 
@@ -169,6 +170,11 @@ void BuildMeter(engine::Transform* screen) {
     auto& meterObject = Place("ClickCount", screen, {0, 0, 0});
     auto& meter = meterObject.AddComponent<ClickCountController>();
     auto& glow = Flat("l104_speed_line_glow", screen, {0, kFrameY, 0.02f}, {17.6f, 7.2f}, Color(1.0f, 0.85f, 0.35f, 0), 5);
+    // The speed lines' material: the meter writes "_SpeedLineRemap" on the glow's own copy.
+    auto speedLines = std::make_shared<engine::Material>();
+    speedLines->name = "L104SpeedLine";
+    speedLines->SetFloat(ClickCountController::kSpeedLineRemap, 0.33f);
+    glow.SetSharedMaterial(speedLines);
     auto& bg = Flat("l104_dance_backdrop_purple", screen, {0, kFrameY, 0.03f}, {20.0f, 8.4f}, Color(0.45f, 0.3f, 0.65f, 0), 3);
     auto& bgLight = Flat("l104_dance_backdrop_light", screen, {0, kFrameY, 0.025f}, {12.0f, 7.6f}, Color(0.95f, 0.8f, 1.0f, 0), 4);
     meter.light = &glow;
