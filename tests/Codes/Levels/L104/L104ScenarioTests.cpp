@@ -327,9 +327,11 @@ TEST_P(L104DanceData, BadDanceDataIsNamedAndNoDancePlays) {
     EXPECT_NE(Errors().front().find(c.what), std::string::npos) << Errors().front();
     auto& faces = Find<AdamVickeyFaceController>();
     auto& meter = Find<ClickCountController>();
-    ASSERT_GE(PressAt(20.0, 2.0), 0);  // the meter starts it
-    StepSeconds(3.0);
-    EXPECT_FALSE(faces.IsInFaceDanceGame());
+    PressAt(20.0, 1.0);  // the meter starts it (it ends in the same press)
+    ASSERT_TRUE(Logged("L104: the face dance starts"));
+    EXPECT_FALSE(faces.IsInFaceDanceGame()) << "a dance on bad data was not refused";
+    EXPECT_FALSE(StepUntil([] { return !engine::FindObjectsOfType<FloatingFaceUnitController>().empty(); }, 3.0))
+        << "a face was spawned from bad data";
     EXPECT_FALSE(meter.isFaceDanceStarted) << "the meter waits for a dance that never ends";
     EXPECT_EQ(engine::FindObjectsOfType<FloatingFaceUnitController>().size(), 0u);
     for (int i = 0; i < 4; ++i) Send(Command::ChangeFilterCommand());  // the faces follow what they have
@@ -338,7 +340,7 @@ TEST_P(L104DanceData, BadDanceDataIsNamedAndNoDancePlays) {
 INSTANTIATE_TEST_SUITE_P(Cases, L104DanceData,
                          testing::Values(FaultCase{"EmptySequence", [](AdamVickeyFaceController& f) { f.floatingFaceSequence.clear(); },
                                                    "floatingFaceSequence holds no step"},
-                                         FaultCase{"ShortAdamList", [](AdamVickeyFaceController& f) { f.adamFaceList.resize(2); },
+                                         FaultCase{"ShortAdamList", [](AdamVickeyFaceController& f) { f.adamFaceList.resize(1); },
                                                    "adamFaceList holds fewer than four faces"},
                                          FaultCase{"ShortVickeyList", [](AdamVickeyFaceController& f) { f.vickeyFaceList.clear(); },
                                                    "vickeyFaceList holds fewer than four faces"}),
