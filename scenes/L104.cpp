@@ -119,10 +119,10 @@ struct Frame {
 // A person's frame: the frame picture carries the large face; the floating faces fly into the
 // target at its centre; they enter above the frame or beside its outer edge.
 Frame BuildFrame(engine::Transform* screen, const std::string& who, float x, const Color& frameColor) {
-    auto& frame = Flat("l104_" + who + "_frame", screen, {x, kFrameY, 0}, kFrameSize, Color(1, 1, 1, 1), 10);
-    Flat("l104_" + who + "_frame_border", &frame.transform(), {0, 0, 0.01f}, {kFrameSize.x + 0.2f, kFrameSize.y + 0.2f}, frameColor, 9);
-    Flat("l104_" + who + "_room_backdrop", &frame.transform(), {0, 0, -0.01f}, {kFrameSize.x - 0.3f, kFrameSize.y - 0.3f},
-         Color(0.82f, 0.86f, 0.9f, 1), 11);
+    // The frame is a picture of its own size (not a scaled area), so what hangs below it keeps its size.
+    auto& frameObject = Place("l104_" + who + "_frame", screen, {x, kFrameY, 0});
+    auto& frame = Scenes::Templates::AddPicture(frameObject, "l104_" + who + "_frame_backdrop", kFrameSize, 10);
+    Flat("l104_" + who + "_frame_border", screen, {x, kFrameY, 0.01f}, {kFrameSize.x + 0.2f, kFrameSize.y + 0.2f}, frameColor, 9);
     auto& face = Scenes::Templates::AddProp("l104_" + who + "_face", &frame.transform(), {0, -0.2f, 0}, kFaceSize, 20);
     auto& target = Place(who + "FaceTarget", &frame.transform(), {0, -0.2f, 0});
     auto& rim = Place(who + "Rim", &frame.transform(), {0, -0.2f, 0});
@@ -196,9 +196,10 @@ void BuildVickeyHand(engine::Transform* screen) {
 }
 
 void BuildCatEar(engine::Transform* screen) {
-    auto& ads = Place("AdsGroup", screen, {0, 3.55f, 0});
-    Flat("l104_advert_strip_cream", &ads.transform(), {0, 0, 0}, {16.0f, 0.9f}, Color(0.98f, 0.94f, 0.82f, 1), 12);
-    Scenes::Templates::Label("AdvertText", &ads.transform(), {2.0f, 0, 0}, "Cat-ear filters: new!", 2.2f, {8.0f, 0.5f}, 13, Color(0.45f, 0.3f, 0.2f, 1));
+    // Left of the sticker bar at the top right.
+    auto& ads = Place("AdsGroup", screen, {-2.6f, 3.55f, 0});
+    Flat("l104_advert_strip_cream", &ads.transform(), {0, 0, 0}, {10.8f, 0.9f}, Color(0.98f, 0.94f, 0.82f, 1), 12);
+    Scenes::Templates::Label("AdvertText", &ads.transform(), {2.6f, 0, 0}, "Cat-ear filters: new!", 2.2f, {5.0f, 0.5f}, 13, Color(0.45f, 0.3f, 0.2f, 1));
     auto& animator = ads.AddComponent<engine::Animator>();
     auto& ear = Scenes::Templates::Area("CatEar", screen, kCatEarAt, kCatEarSize);
     Flat("l104_cat_ear_pink", &ear.transform(), {0, 0, 0}, kCatEarSize, Color(0.95f, 0.6f, 0.7f, 1), 14);
@@ -219,7 +220,7 @@ MOMENTS_LEVEL_SCENE("L104") {
 
     auto& screenObject = Place("CallScreen", nullptr, {0, 0, 0});
     auto* screen = &screenObject.transform();
-    Flat("l104_call_screen_dark", screen, {0, 0, 0.05f}, {22.0f, 12.5f}, Color(0.16f, 0.17f, 0.22f, 1), 0);
+    Flat("l104_call_screen_pale", screen, {0, 0, 0.05f}, {22.0f, 12.5f}, Color(0.86f, 0.88f, 0.92f, 1), 0);
     auto& faces = BuildFaces(screenObject);
     BuildMeter(screen);
     BuildVickeyHand(screen);
