@@ -11,6 +11,8 @@
 #include "Codes/Levels/L104/Container/CeremonyInvitationContainer.h"
 #include "Codes/Levels/L104/Container/ViewController/CallScreenControllers.h"
 #include "Codes/Levels/L104/Container/ViewController/FaceDanceControllers.h"
+#include "Codes/Levels/L104/L104LevelFlow.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
@@ -307,6 +309,35 @@ TEST_F(L104ScenarioTest, TheCallWaitsForARunningDance) {
     StepSeconds(2 * kFrame);
     EXPECT_TRUE(hand.isConnected);
     EXPECT_TRUE(Logged(" [State Machine Log] - enter End "));
+}
+
+// "Intro" once on "Introduction" and the split 1 s later (2 s long); "Interaction" opens the call
+// (its camera shown, "Call"); "End" clears the camera's follow and fires "Connected".
+TEST_F(L104ScenarioTest, TheFlowsStatesOpenAndConnectTheCall) {
+    Load();
+    auto& hand = Find<CeremonyInvitationMainActorController>();
+    auto* flow = dynamic_cast<L104LevelFlow*>(Flow());
+    ASSERT_NE(flow, nullptr);
+    EXPECT_EQ(LinesWith(">Intro<").size(), 1u);
+    EXPECT_FALSE(hand.cameraInteraction->gameObject().activeSelf());
+    auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
+    ASSERT_NE(frame, nullptr);
+    StepSeconds(0.9);
+    EXPECT_FALSE(frame->needToUpdateSplit);
+    StepSeconds(0.2);
+    EXPECT_TRUE(frame->needToUpdateSplit) << "the frame's split did not start 1 s into \"Introduction\"";
+    EXPECT_EQ(frame->clipValue, 1.0f);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3.0));
+    EXPECT_NEAR(Now(), 3.5, 0.05);
+    StepSeconds(0.1);
+    EXPECT_TRUE(hand.cameraInteraction->gameObject().activeSelf());
+    EXPECT_TRUE(hand.animator->GetCurrentAnimatorStateInfo(0).IsName("ANM_Hand_Call"));
+    ASSERT_NE(hand.cameraInteraction->follow(), nullptr);
+    hand.callTimer = hand.connectedTime;
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 0.5));
+    StepSeconds(0.1);
+    EXPECT_EQ(hand.cameraInteraction->follow(), nullptr);
+    EXPECT_TRUE(hand.animator->GetCurrentAnimatorStateInfo(0).IsName("ANM_Hand_Connected"));
 }
 
 // ---- bad data and a second visit
