@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "Codes/Levels/Common/Followers.h"
 #include "Codes/Levels/L104/CeremonyInvitationMainActorController.h"
 #include "Codes/Levels/L104/Container/ViewController/CallScreenControllers.h"
 #include "Codes/Levels/L104/Container/ViewController/FaceDanceControllers.h"
@@ -87,7 +88,12 @@ engine::ParticleSystem& Sparks(engine::GameObject& go, const Color& color, int c
 std::shared_ptr<engine::Prefab> PerfectParticle() {
     constexpr const char* kName = "L104/PerfectParticle";
     if (auto found = engine::Prefab::Find(kName)) return found;
-    return engine::Prefab::Register(kName, [](engine::GameObject& root) { Sparks(root, Color(1.0f, 0.92f, 0.3f, 1), 16, 4.0f, 80).main.playOnAwake = true; });
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        auto& sparks = Sparks(root, Color(1.0f, 0.92f, 0.3f, 1), 16, 4.0f, 80);
+        sparks.main.playOnAwake = true;
+        // Gone once its one burst has played out, so that won dances leave no sparks behind.
+        root.AddComponent<SelfDestroy>().duration = sparks.main.duration + sparks.main.startLifetime.constant();
+    });
 }
 
 // The hand's animator: "Call", "Click" and "Connected", each from any state.

@@ -219,6 +219,26 @@ TEST_F(L104ScenarioTest, OnlyTheFilterAtArrivalCountsAndALossClearsTheAir) {
     EXPECT_TRUE(faces.IsInFaceDanceGame());
 }
 
+// Each face met sparks a hit particle on its owner's rim; the spark removes itself once it has
+// played, so won dances leave nothing behind on the rims.
+TEST_F(L104ScenarioTest, HitSparksAreGoneOnceTheyHavePlayed) {
+    Load();
+    auto& faces = Find<AdamVickeyFaceController>();
+    const int adamBefore = faces.adamRim->childCount();
+    const int vickeyBefore = faces.vickeyRim->childCount();
+    for (int dance = 0; dance < 2; ++dance) {
+        Send(Command::CheckFaceMatchCommand(true, EFaceType::Adam));
+        Send(Command::CheckFaceMatchCommand(true, EFaceType::Vickey));
+        Send(Command::CheckFaceMatchCommand(true, EFaceType::Adam));
+    }
+    StepSeconds(kFrame);
+    EXPECT_EQ(faces.adamRim->childCount(), adamBefore + 4);
+    EXPECT_EQ(faces.vickeyRim->childCount(), vickeyBefore + 2);
+    StepSeconds(1.5);
+    EXPECT_EQ(faces.adamRim->childCount(), adamBefore) << "hit sparks stay on Adam's rim after playing";
+    EXPECT_EQ(faces.vickeyRim->childCount(), vickeyBefore) << "hit sparks stay on Vickey's rim after playing";
+}
+
 // ---- Vickey's hand
 
 struct VickeyCase {
