@@ -237,6 +237,8 @@ void BM_L099IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L099");
 BENCHMARK(BM_L099IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L101IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L101"); }
 BENCHMARK(BM_L101IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L104IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L104"); }
+BENCHMARK(BM_L104IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -177,6 +177,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L098/Container/ViewController/WitnessEffects.h"
 #include "Codes/Levels/L098/Container/WaitForSunsetContainer.h"
 #include "Codes/Levels/L099/Container/HospitalizedContainer.h"
+#include "Codes/Levels/L104/Container/CeremonyInvitationContainer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -876,9 +877,23 @@ void BM_RenderL099DoctorAtBed1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL099DoctorAtBed1280x720)->Unit(benchmark::kMillisecond);
 
+// L104 at its busiest: 1.5 s into the face dance, the backdrop and its light shown, two faces in
+// the air over the two frames.
+void BM_RenderL104Dance1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<Codes::Levels::L104::Container::CeremonyInvitationContainer>(state, e, "L104", 240);  // in "Interaction"
+    if (!model) return;
+    Codes::Levels::L104::Container::Command::StartFaceDanceCommand start;
+    Codes::Levels::L104::Container::CeremonyInvitationContainer::Container()->SendCommand(start);
+    e.step(90);
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL104Dance1280x720)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const char* scene :
-         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "L088", "L089", "L091", "L093", "L094", "L095", "L096", "L097", "L098", "L099", "L101", "BenchCrowd1000"}) {
+         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "L088", "L089", "L091", "L093", "L094", "L095", "L096", "L097", "L098", "L099", "L101", "L104", "BenchCrowd1000"}) {
         const std::string name = scene;
         benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name).c_str(),
                                      [name](benchmark::State& s) { LevelBusiestFrame(s, name, false); })
