@@ -8,6 +8,7 @@
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "engine/camera/CameraBrain.h"
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
+#include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "engine/scene/Screen.h"
 #include "engine/async/Async.h"
 #include "engine/async/EngineTasks.h"
@@ -22,14 +23,6 @@ namespace Codes::Modules::Transition {
 
 using Brinvale::Constants::LayerMaskOf;
 using Brinvale::Constants::NameToLayer;
-
-namespace {
-// The scene a page turn holds parked (0: none). One transition runs at a time.
-int& ParkedSceneHandle() {
-    static int handle = 0;
-    return handle;
-}
-}  // namespace
 
 struct MangaTransitionLoader::Changes {
     struct Layer {
@@ -65,7 +58,6 @@ struct MangaTransitionLoader::Changes {
     engine::Vector3 parkingOffset;
 
     void Unpark() {
-        ParkedSceneHandle() = 0;
         if (engine::Transform* root = parkedRoot.get()) root->SetPosition(root->position() - parkingOffset);
         for (auto& beside : parkedBeside)
             if (engine::Transform* t = beside.get()) t->SetPosition(t->position() - parkingOffset);
@@ -166,7 +158,14 @@ engine::Transform* MangaTransitionLoader::FindSceneRoot(const std::string& scene
 }
 
 bool MangaTransitionLoader::IsParked(const engine::GameObject& object) {
-    return ParkedSceneHandle() != 0 && object.scene().handle() == ParkedSceneHandle();
+    // Asked of the running transition itself: nothing is parked once its changes are put back
+    // or gone, whatever became of the loader or the scenes meanwhile.
+    auto* manager = LevelTransitionManager::InstanceOrNull();
+    MangaTransitionLoader* loader = manager ? manager->TransitionLoader() : nullptr;
+    if (!loader) return false;
+    const std::shared_ptr<Changes> changes = loader->parked_.lock();
+    const engine::Transform* root = changes ? changes->parkedRoot.get() : nullptr;
+    return root && root->gameObject().scene() == object.scene();
 }
 
 engine::Camera* MangaTransitionLoader::FindSceneMainCamera(const std::string& sceneId) {
@@ -257,7 +256,7 @@ engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string n
     nextRoot->SetPosition(thisRoot->position() + nextSceneParkingOffset);
     changes->parkedRoot = nextRoot;
     changes->parkingOffset = nextSceneParkingOffset;
-    ParkedSceneHandle() = nextRoot->gameObject().scene().handle();
+    parked_ = changes;
     for (engine::GameObject* other : engine::SceneManager::GetSceneByName(nextSceneId).GetRootGameObjects()) {
         if (&other->transform() == nextRoot) continue;
         other->transform().SetPosition(other->transform().position() + parkedBy);

@@ -88,6 +88,8 @@ private:
     std::shared_ptr<engine::RenderTexture> thisLevelRt_;
     std::shared_ptr<engine::RenderTexture> nextLevelRt_;
     engine::Ref<TransitionCameraControl> transitionCamera_;
+    // The changes of the transition that parked the arriving level (IsParked).
+    std::weak_ptr<Changes> parked_;
 };
 
 }  // namespace Codes::Modules::Transition
