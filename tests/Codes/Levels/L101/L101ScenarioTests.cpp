@@ -231,6 +231,26 @@ TEST_F(L101ScenarioTest, TheWaveBlendsInHoldsAndFadesOut) {
     EXPECT_FLOAT_EQ(adam.AutoWalkMove().x, 40.0f / 60.0f);
 }
 
+// The automatic walk covers the same ground in a second whatever the frame rate: at 30 frames a
+// second as at 60 (an input scaled by the frame's length would walk him twice as far at 30).
+TEST_F(L101ScenarioTest, TheWalkKeepsItsSpeedAtEveryFrameRate) {
+    Load();
+    auto& adam = Find<AdamInCreditRollMainActorController>();
+    ASSERT_TRUE(StepUntil([&] { return adam.isAutoWalking; }, 5.0));
+    StepSeconds(1.0);  // up to speed
+    const auto walked = [&](double frame) {
+        const float from = adam.transform().position().x;
+        for (int i = 0; i < static_cast<int>(std::lround(1.0 / frame)); ++i) e.step(1, frame);
+        return adam.transform().position().x - from;
+    };
+    const float at60 = walked(1.0 / 60.0);
+    const float at30 = walked(1.0 / 30.0);
+    const float at60Again = walked(1.0 / 60.0);
+    ASSERT_GT(at60, 1.0f);
+    EXPECT_NEAR(at30, at60, 0.05f * at60);
+    EXPECT_NEAR(at60Again, at60, 0.05f * at60);
+}
+
 TEST_F(L101ScenarioTest, TheEndTriggerSendsEndOnce) {
     Load();
     auto& end = Find<EndTrigger>();
@@ -284,8 +304,9 @@ TEST_F(L101ScenarioTest, AGroupWithoutPassersByEarnsNothing) {
         auto* group = engine::FindObjectOfType<PasserBy::PasserByGroupController>();
         while (group->transform().childCount() > 0) group->transform().GetChild(0)->SetParent(nullptr, true);
     });
-    StepSeconds(0.1);
+    StepSeconds(1.0);
     EXPECT_FALSE(Logged("Achievement: L101_A0"));
+    EXPECT_FALSE(Unlocked("L101_A0"));
     bool named = false;
     for (const auto& e : Errors()) named = named || e.find("has no passers-by") != std::string::npos;
     EXPECT_TRUE(named);
