@@ -77,7 +77,7 @@ TEST_F(L101ScenarioTest, IntervalsGridAndSkippedCharacters) {
     CreditRollCreateViewController::nextUnitOffset = 0.0f;
     ASSERT_TRUE(strip.CreateUnit(CreditUnit("A b", "  ", 0)));
     ASSERT_TRUE(strip.CreateUnit(CreditUnit("C\tD", "E", 1, 0, 0.0f)));  // interval 0 keeps the offset
-    ASSERT_TRUE(strip.CreateUnit(CreditUnit("F\nG\r", "", -1, 0, 2.5f)));
+    ASSERT_TRUE(strip.CreateUnit(CreditUnit(std::string("F\nG\r\0", 5), "", -1, 0, 2.5f)));
     const auto places = UnitPlaces();
     ASSERT_EQ(places.size(), 3u);
     EXPECT_NEAR(places[0].x, 14.0f, 1e-4);
@@ -297,6 +297,26 @@ TEST_F(L101ScenarioTest, PassersByWaveBackOnlyWhileWalkingInViewAndCountOnce) {
     const float x = passer.transform().position().x;
     StepSeconds(1.0);
     EXPECT_NEAR(x - passer.transform().position().x, passer.walkSpeed, 0.1);
+}
+
+// Only the main Adam announces his wave, after the wave-back delay (0.1 to 0.35 s): a passer-by
+// walking in view waves back then, and not for a second Adam's wave.
+TEST_F(L101ScenarioTest, OnlyTheMainAdamsWaveIsAnsweredAfterItsDelay) {
+    Load();
+    auto& adam = Find<AdamInCreditRollMainActorController>();
+    auto& passer = Find<PasserBy::PasserByController>();
+    passer.isWalking = passer.isVisible = true;
+    adam.isMain = false;
+    adam.PerformInteraction();
+    StepSeconds(0.5);
+    EXPECT_FALSE(passer.hasWavedBack) << "a second Adam announces nothing";
+    EXPECT_GT(adam.waveTrack->alpha, 0.5f) << "yet he waves";
+    adam.isMain = true;
+    adam.PerformInteraction();
+    StepSeconds(0.09);
+    EXPECT_FALSE(passer.hasWavedBack) << "announced before the delay's least";
+    StepSeconds(0.27);
+    EXPECT_TRUE(passer.hasWavedBack);
 }
 
 TEST_F(L101ScenarioTest, AGroupWithoutPassersByEarnsNothing) {
