@@ -95,6 +95,24 @@ TEST_F(L101ScenarioTest, IntervalsGridAndSkippedCharacters) {
         EXPECT_EQ(got, l.letters) << lineObject.name() << " of unit " << l.unit;
         EXPECT_FALSE(lineObject.GetComponent<engine::WorldText>()->enabled()) << "the line's own text still draws";
     }
+    // Each letter stands where its character was laid out: the mean of its four corners, moved by
+    // the line's world position.
+    auto& line = strip.generatedUnits[1]->transform().GetChild(0)->gameObject();
+    const auto letters = line.GetComponentsInChildren<LightUpText>();
+    std::vector<engine::Vector3> laidOut;
+    for (const auto& ch : line.GetComponent<engine::WorldText>()->textInfo().characterInfo) {
+        if (ch.character == 'C' || ch.character == 'D') {
+            const engine::Vector2 c = (ch.topLeft + ch.bottomLeft + ch.topRight + ch.bottomRight) * 0.25f;
+            laidOut.push_back(line.transform().position() + engine::Vector3(c.x, c.y, 0));
+        }
+    }
+    ASSERT_EQ(letters.size(), laidOut.size());
+    ASSERT_EQ(laidOut.size(), 2u);
+    EXPECT_GT(laidOut[1].x - laidOut[0].x, 0.1f) << "the tab keeps the letters apart";
+    for (size_t i = 0; i < letters.size(); ++i) {
+        EXPECT_NEAR(letters[i]->transform().position().x, laidOut[i].x, 1e-4) << "letter " << i;
+        EXPECT_NEAR(letters[i]->transform().position().y, laidOut[i].y, 1e-4) << "letter " << i;
+    }
 }
 
 TEST_F(L101ScenarioTest, TemplateErrorsStopTheBuildAndKeepTheUnitsBefore) {
