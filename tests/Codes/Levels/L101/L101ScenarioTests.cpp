@@ -77,7 +77,7 @@ TEST_F(L101ScenarioTest, IntervalsGridAndSkippedCharacters) {
     CreditRollCreateViewController::nextUnitOffset = 0.0f;
     ASSERT_TRUE(strip.CreateUnit(CreditUnit("A b", "  ", 0)));
     ASSERT_TRUE(strip.CreateUnit(CreditUnit("C\tD", "E", 1, 0, 0.0f)));  // interval 0 keeps the offset
-    ASSERT_TRUE(strip.CreateUnit(CreditUnit("F\nG\r", "", -1, 0, 2.5f)));
+    ASSERT_TRUE(strip.CreateUnit(CreditUnit(std::string("F\nG\r\0", 5), "", -1, 0, 2.5f)));
     const auto places = UnitPlaces();
     ASSERT_EQ(places.size(), 3u);
     EXPECT_NEAR(places[0].x, 14.0f, 1e-4);
@@ -94,6 +94,24 @@ TEST_F(L101ScenarioTest, IntervalsGridAndSkippedCharacters) {
         for (auto* letter : lineObject.GetComponentsInChildren<LightUpText>()) got += letter->textBody->text();
         EXPECT_EQ(got, l.letters) << lineObject.name() << " of unit " << l.unit;
         EXPECT_FALSE(lineObject.GetComponent<engine::WorldText>()->enabled()) << "the line's own text still draws";
+    }
+    // Each letter stands where its character was laid out: the mean of its four corners, moved by
+    // the line's world position.
+    auto& line = strip.generatedUnits[1]->transform().GetChild(0)->gameObject();
+    const auto letters = line.GetComponentsInChildren<LightUpText>();
+    std::vector<engine::Vector3> laidOut;
+    for (const auto& ch : line.GetComponent<engine::WorldText>()->textInfo().characterInfo) {
+        if (ch.character == 'C' || ch.character == 'D') {
+            const engine::Vector2 c = (ch.topLeft + ch.bottomLeft + ch.topRight + ch.bottomRight) * 0.25f;
+            laidOut.push_back(line.transform().position() + engine::Vector3(c.x, c.y, 0));
+        }
+    }
+    ASSERT_EQ(letters.size(), laidOut.size());
+    ASSERT_EQ(laidOut.size(), 2u);
+    EXPECT_GT(laidOut[1].x - laidOut[0].x, 0.1f) << "the tab keeps the letters apart";
+    for (size_t i = 0; i < letters.size(); ++i) {
+        EXPECT_NEAR(letters[i]->transform().position().x, laidOut[i].x, 1e-4) << "letter " << i;
+        EXPECT_NEAR(letters[i]->transform().position().y, laidOut[i].y, 1e-4) << "letter " << i;
     }
 }
 
@@ -231,6 +249,26 @@ TEST_F(L101ScenarioTest, TheWaveBlendsInHoldsAndFadesOut) {
     EXPECT_FLOAT_EQ(adam.AutoWalkMove().x, 40.0f / 60.0f);
 }
 
+// The automatic walk covers the same ground in a second whatever the frame rate: at 30 frames a
+// second as at 60 (an input scaled by the frame's length would walk him twice as far at 30).
+TEST_F(L101ScenarioTest, TheWalkKeepsItsSpeedAtEveryFrameRate) {
+    Load();
+    auto& adam = Find<AdamInCreditRollMainActorController>();
+    ASSERT_TRUE(StepUntil([&] { return adam.isAutoWalking; }, 5.0));
+    StepSeconds(1.0);  // up to speed
+    const auto walked = [&](double frame) {
+        const float from = adam.transform().position().x;
+        for (int i = 0; i < static_cast<int>(std::lround(1.0 / frame)); ++i) e.step(1, frame);
+        return adam.transform().position().x - from;
+    };
+    const float at60 = walked(1.0 / 60.0);
+    const float at30 = walked(1.0 / 30.0);
+    const float at60Again = walked(1.0 / 60.0);
+    ASSERT_GT(at60, 1.0f);
+    EXPECT_NEAR(at30, at60, 0.05f * at60);
+    EXPECT_NEAR(at60Again, at60, 0.05f * at60);
+}
+
 TEST_F(L101ScenarioTest, TheEndTriggerSendsEndOnce) {
     Load();
     auto& end = Find<EndTrigger>();
@@ -279,13 +317,34 @@ TEST_F(L101ScenarioTest, PassersByWaveBackOnlyWhileWalkingInViewAndCountOnce) {
     EXPECT_NEAR(x - passer.transform().position().x, passer.walkSpeed, 0.1);
 }
 
+// Only the main Adam announces his wave, after the wave-back delay (0.1 to 0.35 s): a passer-by
+// walking in view waves back then, and not for a second Adam's wave.
+TEST_F(L101ScenarioTest, OnlyTheMainAdamsWaveIsAnsweredAfterItsDelay) {
+    Load();
+    auto& adam = Find<AdamInCreditRollMainActorController>();
+    auto& passer = Find<PasserBy::PasserByController>();
+    passer.isWalking = passer.isVisible = true;
+    adam.isMain = false;
+    adam.PerformInteraction();
+    StepSeconds(0.5);
+    EXPECT_FALSE(passer.hasWavedBack) << "a second Adam announces nothing";
+    EXPECT_GT(adam.waveTrack->alpha, 0.5f) << "yet he waves";
+    adam.isMain = true;
+    adam.PerformInteraction();
+    StepSeconds(0.09);
+    EXPECT_FALSE(passer.hasWavedBack) << "announced before the delay's least";
+    StepSeconds(0.27);
+    EXPECT_TRUE(passer.hasWavedBack);
+}
+
 TEST_F(L101ScenarioTest, AGroupWithoutPassersByEarnsNothing) {
     LoadLevel("L101", [] {
         auto* group = engine::FindObjectOfType<PasserBy::PasserByGroupController>();
         while (group->transform().childCount() > 0) group->transform().GetChild(0)->SetParent(nullptr, true);
     });
-    StepSeconds(0.1);
+    StepSeconds(1.0);
     EXPECT_FALSE(Logged("Achievement: L101_A0"));
+    EXPECT_FALSE(Unlocked("L101_A0"));
     bool named = false;
     for (const auto& e : Errors()) named = named || e.find("has no passers-by") != std::string::npos;
     EXPECT_TRUE(named);
