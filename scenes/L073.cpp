@@ -59,12 +59,10 @@ const std::shared_ptr<engine::Material>& CloseUpContent() {
     return m;
 }
 
-// A flat picture of the close-up: on the "Front" layer, drawn only inside its panel.
+// A flat picture of the close-up, drawn only inside its panel.
 engine::SpriteRenderer& CloseUpProp(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
                                     const Color& color) {
-    auto& r = PlainArea(name, parent, at, size, color, order, Layer::SortingLayerName::Front);
-    r.SetSharedMaterial(CloseUpContent());
-    return r;
+    return Scenes::Templates::PanelProp(CloseUpContent(), name, parent, at, size, order, color);
 }
 
 // An animator whose states are played by name; each state's clip lasts `length` seconds.

@@ -64,12 +64,10 @@ const std::shared_ptr<engine::Material>& CloseUpContent() {
     return m;
 }
 
-// A flat picture of a close-up: on the "Front" layer, drawn only inside the right panel.
+// A flat picture of the close-up, drawn only inside its panel.
 engine::SpriteRenderer& CloseUpProp(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
                                     const Color& color) {
-    auto& r = PlainArea(name, parent, at, size, color, order, Layer::SortingLayerName::Front);
-    r.SetSharedMaterial(CloseUpContent());
-    return r;
+    return Scenes::Templates::PanelProp(CloseUpContent(), name, parent, at, size, order, color);
 }
 
 // Snow, blossom or leaves falling in one season's picture.

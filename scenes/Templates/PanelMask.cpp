@@ -6,6 +6,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
+#include "scenes/Templates/LevelScene.h"
+#include "Brinvale/Constants/SortingLayerConstants.h"
 
 namespace Scenes::Templates {
 
@@ -45,6 +47,13 @@ MaskMeshControl& PanelMask(const std::string& name, bool keepRight, engine::Tran
     r.SetSharedMaterial(PanelMaterial("Moments/PanelMask", engine::StencilState::WriteOnly(), panel, name));
     r.SetSortingOrder(-1000);
     return mask;
+}
+
+engine::SpriteRenderer& PanelProp(const std::shared_ptr<engine::Material>& content, const std::string& name, engine::Transform* parent,
+                                  const engine::Vector3& at, const engine::Vector2& size, int order, const engine::Color& color) {
+    auto& r = PlainArea(name, parent, at, size, color, order, Brinvale::Constants::SortingLayerName::Front);
+    r.SetSharedMaterial(content);
+    return r;
 }
 
 }  // namespace Scenes::Templates
