@@ -1,9 +1,12 @@
 #include "Codes/Levels/Common/MegaSpriteForceUpdate.h"
 
+#include "MorvLib/Core/Logger/D.h"
 #include "engine/render/deform/ModifyObject.h"
 #include "engine/scene/GameObject.h"
 
 namespace Codes::Levels::Common {
+
+using MorvLib::Core::Logger::D;
 
 void MegaSpriteForceUpdate::Start() {
     if (auto* m = gameObject().GetComponent<engine::deform::ModifyObject>()) m->SetNoUpdate(false);
@@ -11,7 +14,13 @@ void MegaSpriteForceUpdate::Start() {
 
 void MegaSpriteForceUpdate::ForceUpdateInEditor() {
     auto* m = gameObject().GetComponent<engine::deform::ModifyObject>();
-    if (!m) return;
+    if (!m) {
+        // World text takes no deformer in this engine: such a picture stays as laid out.
+        static bool told = false;
+        if (!told) D::Warning("MegaSpriteForceUpdate: " + gameObject().name() + " has no deformer to refresh; it is drawn undeformed");
+        told = true;
+        return;
+    }
     m->SetNoUpdate(false);
     m->ForceUpdate();
     m->MeshUpdated();
