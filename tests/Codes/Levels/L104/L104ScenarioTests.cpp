@@ -412,6 +412,8 @@ TEST_P(L104DanceData, BadDanceDataIsNamedAndNoDancePlays) {
     EXPECT_FALSE(StepUntil([] { return !engine::FindObjectsOfType<FloatingFaceUnitController>().empty(); }, 3.0))
         << "a face was spawned from bad data";
     EXPECT_FALSE(meter.isFaceDanceStarted) << "the meter waits for a dance that never ends";
+    EXPECT_FLOAT_EQ(meter.bg->color().a, 0.0f) << "the dance backdrop stays lit for a refused dance";
+    EXPECT_FLOAT_EQ(meter.bgLight->color().a, 0.0f);
     EXPECT_EQ(engine::FindObjectsOfType<FloatingFaceUnitController>().size(), 0u);
     for (int i = 0; i < 4; ++i) Send(Command::ChangeFilterCommand());  // the faces follow what they have
 }
