@@ -762,6 +762,10 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     Batch& b = *batch_;
     CpuItem item;
     item.resolved = effects::ResolveProgram(program, material);
+    // Fully transparent corners of an item whose effects keep the alpha at 0 blend nothing.
+    if (item.resolved && effects::ClearCornersDrawNothing(item.resolved) &&
+        std::all_of(vertices.begin(), vertices.end(), [](const RasterVertex& v) { return v.color.a == 0.0f; }))
+        return;
     // The effect program is pure and waits with the items after it, and so does a prepared
     // program (it looks the material up here, once); any other shader's own program may keep
     // state (and its material may be a copy made for this call), so it runs here alone.

@@ -558,6 +558,15 @@ bool OneColour(const Texture* picture) {
 
 }  // namespace
 
+bool ClearCornersDrawNothing(const ResolvedProgram& program) {
+    if (program.shade != &ShadeResolved) return false;
+    const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
+    // The scratch share ignores the vertex colour; these mix in colours of their own alpha.
+    if (e.sourceTex || e.hasBlend || e.hasSubTex || e.hasMaskSlider || e.hasAngles || e.cloth || e.hasProjector) return false;
+    if (e.blendOp == 0 || e.blendOp == 2) return true;
+    return e.blendMode == BlendMode::Alpha || e.blendMode == BlendMode::Additive;
+}
+
 float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture) {
     if (program.shade != &ShadeResolved) return -1.0f;
     const EffectSet& e = *static_cast<const EffectSet*>(program.effects);

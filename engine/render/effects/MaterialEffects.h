@@ -111,6 +111,10 @@ ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& mate
 // then runs on the drawing thread only).
 bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTexture);
 
+// True when an item of the effect program leaves the target as it was wherever its vertex
+// colour's alpha is 0: every step it takes multiplies the alpha through (none raises it again)
+// and its blend (alpha, added, or the add and subtract operations) keeps the target at alpha 0.
+bool ClearCornersDrawNothing(const ResolvedProgram& program);
 // An item of the effect program whose only shape is the eyelids' gap ("_EyeOpen") and whose
 // colour is the same at every pixel it shows: a picture of one colour (`itemTexture`, else the
 // material's, else none), the material's colour and nothing else that varies over the item,

@@ -199,6 +199,34 @@ TEST_F(L104ScenarioTest, SpawningTakesOneStepAFrameWithoutCarryOver) {
     EXPECT_EQ(LinesWith("Face dance sequence all spawned!").size(), 1u);
 }
 
+// The authored dance met face by face (Adam on Anime, Vickey on Swap, Adam on Normal, arriving
+// 2.5, 3.3 and 4.1 s into it): each earlier face gives a hit and vanishes while the dance goes on;
+// only the final face's match ends it, with the confetti and "L104_A2".
+TEST_F(L104ScenarioTest, AWonDanceEndsOnlyAtTheFinalFaceWithConfetti) {
+    Load();
+    auto& faces = Find<AdamVickeyFaceController>();
+    const int adamSparks = faces.adamRim->childCount();
+    const int vickeySparks = faces.vickeyRim->childCount();
+    SetFilter(EFilterType::Anime);
+    Send(Command::StartFaceDanceCommand());
+    const double start = Now();
+    StepSeconds(2.8);
+    EXPECT_EQ(faces.adamRim->childCount(), adamSparks + 1) << "Adam's first face gave no hit";
+    EXPECT_TRUE(faces.IsInFaceDanceGame());
+    SetFilter(EFilterType::Swap);
+    StepSeconds(0.8);
+    EXPECT_EQ(faces.vickeyRim->childCount(), vickeySparks + 1) << "Vickey's face gave no hit";
+    EXPECT_TRUE(faces.IsInFaceDanceGame()) << "the dance ended before its final face";
+    EXPECT_FALSE(Unlocked("L104_A2"));
+    EXPECT_FALSE(faces.confetti->isPlaying());
+    SetFilter(EFilterType::Normal);
+    ASSERT_TRUE(StepUntil([&] { return !faces.IsInFaceDanceGame(); }, 1.0));
+    EXPECT_NEAR(Now() - start, 4.1, 0.05);
+    EXPECT_TRUE(faces.confetti->isPlaying());
+    EXPECT_TRUE(Unlocked("L104_A2"));
+    EXPECT_EQ(engine::FindObjectsOfType<FloatingFaceUnitController>().size(), 0u);
+}
+
 // A face that matched at its spawn but not at its arrival is a miss: the dance ends lost, every
 // face in the air is gone, and no sticker follows; a new start plays the sequence from its start.
 TEST_F(L104ScenarioTest, OnlyTheFilterAtArrivalCountsAndALossClearsTheAir) {
@@ -384,6 +412,8 @@ TEST_P(L104DanceData, BadDanceDataIsNamedAndNoDancePlays) {
     EXPECT_FALSE(StepUntil([] { return !engine::FindObjectsOfType<FloatingFaceUnitController>().empty(); }, 3.0))
         << "a face was spawned from bad data";
     EXPECT_FALSE(meter.isFaceDanceStarted) << "the meter waits for a dance that never ends";
+    EXPECT_FLOAT_EQ(meter.bg->color().a, 0.0f) << "the dance backdrop stays lit for a refused dance";
+    EXPECT_FLOAT_EQ(meter.bgLight->color().a, 0.0f);
     EXPECT_EQ(engine::FindObjectsOfType<FloatingFaceUnitController>().size(), 0u);
     for (int i = 0; i < 4; ++i) Send(Command::ChangeFilterCommand());  // the faces follow what they have
 }

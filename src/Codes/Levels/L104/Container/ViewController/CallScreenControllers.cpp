@@ -61,6 +61,8 @@ void ClickCountController::OnFilterChanged(EFilterType) {
 void ClickCountController::StartFaceDance() {
     isFaceDanceStarted = true;
     Send<Command::StartFaceDanceCommand>();
+    // A dance refused on bad data has already ended (and hidden the backdrop) within the send.
+    if (!isFaceDanceStarted) return;
     for (auto* r : {bg.get(), bgLight.get()}) {
         if (!r) continue;
         tween::Kill(*r);
