@@ -38,7 +38,7 @@ TEST_P(LevelTransitionChain, GoesOnToTheFirstSceneTheGameHolds) {
     const ChainCase& c = GetParam();
     ASSERT_TRUE(engine::SceneRegistry::Has("L001") && engine::SceneRegistry::Has("L002"));
     ASSERT_FALSE(engine::SceneRegistry::Has("L097") || engine::SceneRegistry::Has("L098") ||
-                 engine::SceneRegistry::Has("L099"));
+                 engine::SceneRegistry::Has("L099") || engine::SceneRegistry::Has("L105") || engine::SceneRegistry::Has("L109"));
     LevelTableForTests::UseLevelTable(c.rows);
     engine::LogCapture log;
     EXPECT_EQ(LevelTransitionManager::NextSceneInTheGame(c.from, c.asked), c.arrives);
@@ -65,13 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{10001, "L001", "L097"}, {10097, "L097", "L098"}, {10098, "L098", "L099"}, {10099, "L099", "L002"}},
                   "L001", "L097", "L002", "past L097, L098 and L099, which"},
         ChainCase{"ManyScenesMissingAreNamedByTheirEnds",
-                  {{10001, "L001", "L098"},
-                   {10098, "L098", "L099"},
-                   {10099, "L099", "L100"},
-                   {10100, "L100", "L101"},
-                   {10101, "L101", "L102"},
-                   {10102, "L102", "L002"}},
-                  "L001", "L098", "L002", "past the 5 levels L098 to L102, which"},
+                  {{10001, "L001", "L105"},
+                   {10105, "L105", "L106"},
+                   {10106, "L106", "L107"},
+                   {10107, "L107", "L108"},
+                   {10108, "L108", "L109"},
+                   {10109, "L109", "L002"}},
+                  "L001", "L105", "L002", "past the 5 levels L105 to L109, which"},
         ChainCase{"TheTableEndsBeforeAHeldScene", {{10001, "L001", "L097"}, {10097, "L097", "L098"}}, "L001", "L097", "", ""},
         ChainCase{"ASceneWithNoRow", {{10001, "L001", "L002"}}, "L001", "L097", "", ""},
         ChainCase{"TheChainGoesRound",
