@@ -21,7 +21,9 @@
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/postfx/Volume.h"
 #include "engine/scene/GameObject.h"
@@ -43,6 +45,7 @@ using Face = Scenes::Templates::WalkSpotOptions::Face;
 
 constexpr const char* kBack = Layer::SortingLayerName::Background;
 constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
+constexpr const char* kFront = Layer::SortingLayerName::Front;
 constexpr int kAdamOrder = 20;
 
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
@@ -53,9 +56,9 @@ engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent,
 // The hall: wall, floor and the paintings of the middle-aged Adam's life (their frames, painted
 // areas and outlines in the colours of what they show).
 void BuildGallery(engine::Transform* hall) {
-    Prop("l100_gallery_wall_cream", hall, {14.0f, 3.0f, 0}, {64.0f, 22.0f}, Color(0.9f, 0.87f, 0.8f, 1), -60, kBack);
-    Prop("l100_gallery_floor_oak", hall, {14.0f, kGroundY - 4.0f, 0}, {64.0f, 8.0f}, Color(0.62f, 0.48f, 0.34f, 1), -59, kBack);
-    Prop("l100_gallery_skirting_brown", hall, {14.0f, kGroundY + 0.1f, 0}, {64.0f, 0.3f}, Color(0.42f, 0.3f, 0.2f, 1), -58, kBack);
+    Prop("l100_gallery_wall_cream", hall, {12.0f, 3.0f, 0}, {90.0f, 22.0f}, Color(0.9f, 0.87f, 0.8f, 1), -60, kBack);
+    Prop("l100_gallery_floor_oak", hall, {12.0f, kGroundY - 4.0f, 0}, {90.0f, 8.0f}, Color(0.62f, 0.48f, 0.34f, 1), -59, kBack);
+    Prop("l100_gallery_skirting_brown", hall, {12.0f, kGroundY + 0.1f, 0}, {90.0f, 0.3f}, Color(0.42f, 0.3f, 0.2f, 1), -58, kBack);
     const Color scenes[] = {Color(0.42f, 0.62f, 0.82f, 1), Color(0.86f, 0.56f, 0.36f, 1), Color(0.5f, 0.72f, 0.44f, 1), Color(0.78f, 0.46f, 0.58f, 1)};
     for (int i = 0; i < 4; ++i) {
         auto& painting = Place("Painting_MiddleAge_" + std::to_string(i), hall, {kPaintingX[i], kPaintingY, 0});
@@ -98,6 +101,9 @@ AdamLookBackLifeMainActorController& BuildAdam(engine::Transform* hall) {
     auto& adam = Place("Adam", hall, kAdamStart);
     adam.SetLayer(Layer::LayerId::Player);
     auto [body, input, mover] = Scenes::Templates::AddFreeWalker(adam);
+    auto& own = adam.AddComponent<engine::CircleCollider2D>();
+    own.SetRadius(0.4f);
+    own.SetOffset({0, 0.4f});
     auto& interactor = Scenes::Templates::AddReachOnChild(adam, {0, 1.2f, 0}, 1.4f, 4.2f);
     auto* spine = Scenes::Templates::SkeletonFigure<AdamSpine>(
         adam, {.level = "L100", .skeleton = "AdamOld_SkeletonData", .skin = AdamLookBackLifeMainActorController::kDefaultSkin,
@@ -122,7 +128,12 @@ void BuildPainPulse(Scenes::Templates::LevelCameraRig& rig) {
     auto& volume = volumeObject.AddComponent<engine::postfx::Volume>();
     volume.SetProfile(profile);
     auto& picture = Prop("l100_opening_picture_hospital_white", &rig.camera->transform(), {0, 0, 10}, {32.0f, 18.0f},
-                         Color(0.94f, 0.95f, 0.97f, 1), 400, Scenes::Templates::kPageSortingLayer);
+                         Color(0.94f, 0.95f, 0.97f, 1), 400, kFront);
+    auto dissolve = std::make_shared<engine::Material>();
+    dissolve->name = "L100OpeningDissolve";
+    dissolve->SetFloat(PainPulseController::kDissolve, 0.0f);
+    dissolve->SetVector("_NoiseScale", {4.0f, 4.0f, 0, 0});
+    picture.SetMaterial(dissolve);
     auto& pulse = volumeObject.AddComponent<PainPulseController>();
     pulse.postProcessingVolume = &volume;
     pulse.dissolvingRenderer = &picture;
@@ -131,8 +142,7 @@ void BuildPainPulse(Scenes::Templates::LevelCameraRig& rig) {
 
 void BuildCloseUp(Scenes::Templates::LevelCameraRig& rig, L100LevelFlow& flow) {
     auto& panel = Place("CloseUpView", &rig.camera->transform(), {kCloseUpEndX, 0, 10});
-    Prop("l100_closeup_background_cream", &panel.transform(), {0, 0, 0}, {32.0f, 18.0f}, Color(0.86f, 0.82f, 0.74f, 1), 380,
-         Scenes::Templates::kPageSortingLayer);
+    Prop("l100_closeup_background_cream", &panel.transform(), {0, 0, 0}, {32.0f, 18.0f}, Color(0.86f, 0.82f, 0.74f, 1), 380, kFront);
     flow.cutsceneControl.cutscene1 = &panel.transform();
     flow.cutsceneControl.cutscene1SplitX = 0.0f;
     flow.cutsceneControl.cutscene1EndX = kCloseUpEndX;
@@ -142,10 +152,11 @@ void BuildCloseUp(Scenes::Templates::LevelCameraRig& rig, L100LevelFlow& flow) {
     flow.cutsceneControl.cutscene2EndX = 0.0f;
 }
 
-// The ending's filter: a dark sheet over the whole view, invisible until "End".
+// The ending's filter: a sheet of warm light over the hall's wall, under the paintings and Adam,
+// invisible until "End": the gallery fades out around the pictures of his life and himself.
 void BuildEndingFade(Scenes::Templates::LevelCameraRig& rig, engine::GameObject& flowObject) {
-    auto& filter = Prop("l100_ending_fade_filter_dusk", &rig.camera->transform(), {0, 0, 9}, {34.0f, 20.0f}, Color(0.12f, 0.1f, 0.14f, 1), 420,
-                        Scenes::Templates::kPageSortingLayer);
+    auto& filter = Prop("l100_ending_fade_filter_light", &rig.camera->transform(), {0, 2.0f, 9}, {34.0f, 14.0f}, Color(0.99f, 0.97f, 0.91f, 1),
+                        -55, kBack);
     auto& fade = flowObject.AddComponent<EndingFadeController>();
     fade.fadeFilter = &filter;
 }
@@ -162,6 +173,9 @@ MOMENTS_LEVEL_SCENE("L100") {
     flow.dissolveTimes = {{EGallery::MiddleAge, 0, 10.0f, 20.0f, 30.0f}, {EGallery::Adult, 0, 15.0f, 25.0f, 35.0f}};
 
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.9f, 0.87f, 0.8f, 1));
+    rig.frame->width = 31.0f;
+    rig.frame->height = 17.0f;
+    rig.frame->tilt = 0.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     flow.cutsceneControl.activeShootingCamera = &rig.camera->transform();
