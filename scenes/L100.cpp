@@ -56,7 +56,7 @@ engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent,
 // The hall: wall, floor and the paintings of the middle-aged Adam's life (their frames, painted
 // areas and outlines in the colours of what they show).
 void BuildGallery(engine::Transform* hall) {
-    Prop("l100_gallery_wall_cream", hall, {12.0f, 3.0f, 0}, {90.0f, 22.0f}, Color(0.9f, 0.87f, 0.8f, 1), -60, kBack);
+    Prop("l100_gallery_wall_sage", hall, {12.0f, 3.0f, 0}, {90.0f, 22.0f}, Color(0.76f, 0.79f, 0.7f, 1), -60, kBack);
     Prop("l100_gallery_floor_oak", hall, {12.0f, kGroundY - 4.0f, 0}, {90.0f, 8.0f}, Color(0.62f, 0.48f, 0.34f, 1), -59, kBack);
     Prop("l100_gallery_skirting_brown", hall, {12.0f, kGroundY + 0.1f, 0}, {90.0f, 0.3f}, Color(0.42f, 0.3f, 0.2f, 1), -58, kBack);
     const Color scenes[] = {Color(0.42f, 0.62f, 0.82f, 1), Color(0.86f, 0.56f, 0.36f, 1), Color(0.5f, 0.72f, 0.44f, 1), Color(0.78f, 0.46f, 0.58f, 1)};
@@ -123,7 +123,7 @@ void BuildPainPulse(Scenes::Templates::LevelCameraRig& rig) {
     auto profile = std::make_shared<engine::postfx::Profile>();
     profile->name = "L100PainProfile";
     profile->Add<engine::postfx::BoxBlur>().amount = 0.0f;
-    profile->Add<engine::postfx::Vignette>().intensity = 0.2f;
+    profile->Add<engine::postfx::Vignette>().intensity = 0.0f;
     auto& volumeObject = Place("PainVolume", &rig.camera->transform(), {0, 0, 1});
     auto& volume = volumeObject.AddComponent<engine::postfx::Volume>();
     volume.SetProfile(profile);
