@@ -216,6 +216,8 @@ void BM_L095IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L095");
 BENCHMARK(BM_L095IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L096IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L096"); }
 BENCHMARK(BM_L096IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L100IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L100"); }
+BENCHMARK(BM_L100IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -29,6 +29,7 @@ void PainPulseController::Start() {
     }
     if (blur) baseBlurAmount = blur->amount;
     if (vignette) baseVignetteIntensity = vignette->intensity;
+    ShowVolume(false);
     SendWhileLive(FlowMachine::SubscribeFlowEventCommand(this));
 }
 
@@ -57,6 +58,7 @@ void PainPulseController::PlayPulse(PulseValues v, bool isLast) {
     const auto vignetteTo = [g](float to, float time) {
         return tween::To([g] { return g ? g->intensity : 0.0f; }, [g](float x) { if (g) g->intensity = x; }, to, time).SetEase(engine::Ease::InOutQuad);
     };
+    ShowVolume(true);
     auto seq = tween::NewSequence();
     seq.Append(blurTo(v.blurAmount, v.inOutTime)).Join(vignetteTo(v.vignetteIntensity, v.inOutTime));
     if (isLast && dissolveMaterial)
@@ -67,7 +69,17 @@ void PainPulseController::PlayPulse(PulseValues v, bool isLast) {
     seq.SetTarget(*this).OnComplete(*this, [this] { OnPulseFinished(); });
 }
 
+void PainPulseController::ShowVolume(bool show) {
+    auto* volume = postProcessingVolume.get();
+    if (!volume) return;
+    // At rest values of nothing the volume draws nothing: it is left out of the frame then.
+    volume->SetEnabled(show || baseBlurAmount != 0.0f || baseVignetteIntensity != 0.0f);
+}
+
 void PainPulseController::OnPulseFinished() {
+    ShowVolume(false);
+    // The opening picture, dissolved whole, shows nothing more: it leaves the frame.
+    if (auto* r = dissolvingRenderer.get(); r && dissolveMaterial && dissolveMaterial->GetFloat(kDissolve) >= 1.0f) r->SetEnabled(false);
     ++pulseValueIndex;
     if (pulseValueIndex < static_cast<int>(pulseValueList.size()))
         SchedulePulse();

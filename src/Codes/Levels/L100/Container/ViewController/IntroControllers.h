@@ -4,7 +4,8 @@
 // PainPulseController plays its pulses from "Introduction": each after its delay blurs and darkens
 // the screen's edges to its peak over inOutTime, holds (the last pulse dissolves the opening
 // picture meanwhile) and returns to the scene's values; after the last one it sends
-// DoAdamIntroWalkCommand. An empty pulse list logs an error and starts the walk at once, so the
+// DoAdamIntroWalkCommand. Between pulses a volume whose rest values are nothing is left out of the
+// frame, and the opening picture once dissolved whole. An empty pulse list logs an error and starts the walk at once, so the
 // level still goes on.
 //
 // IntroDoorController answers the walk: the closed wing stretches and gives way to the opened one,
@@ -53,6 +54,8 @@ public:
     void SchedulePulse();
     void PlayPulse(PulseValues v, bool isLast);
     void OnPulseFinished();
+    // Whether the volume takes part in the frame (always while its rest values show something).
+    void ShowVolume(bool show);
 };
 
 class IntroDoorController : public LookBackLifeViewController {
