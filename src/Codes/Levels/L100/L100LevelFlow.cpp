@@ -50,7 +50,8 @@ engine::Task<> L100LevelFlow::RunLevelSplit(float splitValue) {
         if (!self) co_return;
         co_await self->cutsceneControl.PlayCutsceneSplit(splitValue, false, self->splitTime);
     } catch (const engine::OperationCanceledException&) {
-        co_return;
+        // A moved view destroyed while the flow lives: the split is over all the same.
+        if (self) D::Err(engine::Format("L100LevelFlow: the split to {0} was cut short", splitValue));
     } catch (const std::exception& e) {
         D::Err(engine::Format("L100LevelFlow: the split to {0} failed: {1}", splitValue, e.what()));
     }

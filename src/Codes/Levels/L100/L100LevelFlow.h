@@ -5,7 +5,8 @@
 // AdamState splits the screen (Walking to the gallery view, 1; the close-up states to the close-up
 // view, 0, after SyncCloseUpXCommand with the interaction camera's world x) and ends in one
 // FinishCutsceneSplitCommand. A split asked while another still runs waits for it and then
-// splits, so the screen always ends where the last state wants it.
+// splits, so the screen always ends where the last state wants it. A split that fails or is cut
+// short (a moved view destroyed) logs an error and still ends in its FinishCutsceneSplitCommand.
 //
 // "Interaction" turns the camera on, starts the levelLength timer (its end triggers "End") and the
 // dissolve schedule (three dissolve commands per entry, each at its own delay). "End" stops the

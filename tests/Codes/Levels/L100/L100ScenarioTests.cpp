@@ -127,6 +127,20 @@ TEST_F(L100ScenarioTest, AStateAskedDuringASplitWaitsForItAndThenSplits) {
         << "the screen ends where the last state wants it";
 }
 
+TEST_F(L100ScenarioTest, ASplitCutShortLogsAnErrorAndStillFinishes) {
+    Load();
+    StepSeconds(2.5);
+    Record();
+    SendState(EAdamState::LookingAtPainting);
+    StepSeconds(0.5);
+    // The close-up view that the split moves is destroyed on its way.
+    engine::Destroy(&LevelFlow().cutsceneControl.cutscene1->gameObject());
+    StepSeconds(2.5);
+    EXPECT_EQ(finishes.size(), 1u) << "the state's split still ends, so nothing waits on it";
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors().front().find("was cut short"), std::string::npos) << Errors().front();
+}
+
 TEST_F(L100ScenarioTest, TheScheduleSendsThreeDissolvesPerEntryEachAtItsDelayAndEndFollowsTheLevelLength) {
     LoadToInteraction();
     const double interaction = Now();
