@@ -235,6 +235,8 @@ void BM_L098IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L098");
 BENCHMARK(BM_L098IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L099IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L099"); }
 BENCHMARK(BM_L099IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L100IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L100"); }
+BENCHMARK(BM_L100IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L101IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L101"); }
 BENCHMARK(BM_L101IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L104IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L104"); }

@@ -178,6 +178,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L098/Container/WaitForSunsetContainer.h"
 #include "Codes/Levels/L099/Container/HospitalizedContainer.h"
 #include "Codes/Levels/L104/Container/CeremonyInvitationContainer.h"
+#include "Codes/Levels/L100/Container/LookBackLifeContainer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
@@ -891,9 +892,20 @@ void BM_RenderL104Dance1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL104Dance1280x720)->Unit(benchmark::kMillisecond);
 
+// L100 at its busiest: the pain pulse held at its peak, the whole frame blurred and its edges
+// darkened while the opening picture dissolves over the gallery.
+void BM_RenderL100Pulse1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<Codes::Levels::L100::Container::LookBackLifeContainer>(state, e, "L100", 90);  // in the pulse's hold
+    if (!model) return;
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL100Pulse1280x720)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const char* scene :
-         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "L088", "L089", "L091", "L093", "L094", "L095", "L096", "L097", "L098", "L099", "L101", "L104", "BenchCrowd1000"}) {
+         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "L088", "L089", "L091", "L093", "L094", "L095", "L096", "L097", "L098", "L099", "L100", "L101", "L104", "BenchCrowd1000"}) {
         const std::string name = scene;
         benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name).c_str(),
                                      [name](benchmark::State& s) { LevelBusiestFrame(s, name, false); })

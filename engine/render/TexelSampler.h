@@ -46,6 +46,7 @@ public:
           width_(texture.width()),
           height_(texture.height()),
           point_(texture.filterMode == FilterMode::Point),
+          uniform_(texture.deviceUniform()),
           wrap_(texture.wrapMode) {}
 
     // Any texture, made on the drawing thread: a render texture's CPU copy is brought up to date
@@ -82,6 +83,8 @@ public:
         const float fx = uv.x * static_cast<float>(width_);
         const float fy = uv.y * static_cast<float>(height_);
         if (!std::isfinite(fx) || !std::isfinite(fy)) return Color::clear();
+        // Texels all alike: any filter of them gives that texel (a + (a - a) * t is a).
+        if (uniform_) return Texel(0, 0);
         if (point_) return Texel(WrapX(FloorToInt(fx)), WrapY(FloorToInt(fy)));
         const float px = fx - 0.5f;
         const float py = fy - 0.5f;
@@ -119,6 +122,7 @@ private:
     const Texture* other_ = nullptr;    // a texture sampled through Texture::Sample
     int width_ = 0, height_ = 0;
     bool point_ = false;
+    bool uniform_ = false;  // a Texture2D whose texels are all alike
     TextureWrapMode wrap_ = TextureWrapMode::Repeat;
 };
 

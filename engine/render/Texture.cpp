@@ -121,6 +121,7 @@ void Texture2D::Allocate(int width, int height, TextureFormat format, bool mipCh
     size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     data_.assign(count * static_cast<size_t>(BytesPerPixel(format)), 0);
     device_.assign(count, Color32(0, 0, 0, 0));
+    deviceUniform_ = true;
     ++updateCount_;
 }
 
@@ -274,6 +275,9 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
             for (size_t i = 0; i < count; ++i, p += 3) device_[i] = Color32(p[0], p[1], p[2], 255);
             break;
     }
+    deviceUniform_ = std::all_of(device_.begin(), device_.end(), [first = device_.empty() ? Color32() : device_.front()](const Color32& c) {
+        return c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a;
+    });
     ++updateCount_;
     if (makeNoLongerReadable) {
         readable_ = false;

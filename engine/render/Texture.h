@@ -148,6 +148,8 @@ public:
     const Texture2D* asTexture2D() const override { return this; }
     // The device copy, bottom row first (what the drawing device uploads).
     const std::vector<Color32>& devicePixels() const { return device_; }
+    // Whether every texel of the device copy is the same (a plain picture samples as one colour).
+    bool deviceUniform() const { return deviceUniform_; }
 
 private:
     void CheckReadable(const char* what) const;
@@ -163,6 +165,7 @@ private:
     bool linear_ = false;
     std::vector<uint8_t> data_;      // CPU copy
     std::vector<Color32> device_;    // device copy
+    bool deviceUniform_ = true;      // every texel of device_ alike (worked out when it is written)
 };
 
 // PNG codec over libpng. Decode gives RGBA pixels bottom row first; false (with `error` set)

@@ -203,6 +203,36 @@ TEST(CpuStage, APreparedSamplerSamplesAsTheTextureDoes) {
     EXPECT_EQ(TexelSampler().Sample({0.5f, 0.5f}), Color::clear());
 }
 
+// A picture of one colour samples as that colour under either filter (and clear where the
+// coordinate is not finite); once a texel differs and is applied, it filters as any picture does,
+// and filled alike again it is one colour once more.
+TEST(CpuStage, APlainPictureSamplesAsItsColourUntilATexelDiffers) {
+    HeadlessEngine e;
+    const Color plain(0.2f, 0.4f, 0.6f, 1.0f), other(1.0f, 0.0f, 0.0f, 1.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
+        Texture2D t(4, 4, TextureFormat::RGBA32, false);
+        t.filterMode = filter;
+        const std::vector<Color> fill(16, plain);
+        t.SetPixels(fill);
+        t.Apply();
+        ASSERT_TRUE(t.deviceUniform());
+        const Color want = Color(Color32(plain));
+        for (const Vector2& uv : std::vector<Vector2>{{0.1f, 0.1f}, {0.5f, 0.5f}, {0.93f, 0.31f}, {-1.4f, 2.2f}}) {
+            EXPECT_EQ(t.Sample(uv), want) << static_cast<int>(filter);
+            EXPECT_EQ(TexelSampler(t).Sample(uv), want) << static_cast<int>(filter);
+        }
+        EXPECT_EQ(TexelSampler(t).Sample({nan, 0.5f}), Color::clear());
+        t.SetPixel(1, 1, other);
+        t.Apply();
+        EXPECT_FALSE(t.deviceUniform());
+        EXPECT_NE(TexelSampler(t).Sample({0.375f, 0.375f}), want) << static_cast<int>(filter);
+        t.SetPixels(fill);
+        t.Apply();
+        EXPECT_TRUE(t.deviceUniform());
+    }
+}
+
 // A prepared program draws on the workers the same pixels, in the same order among the items
 // around it, as the same program run pixel by pixel on the drawing thread.
 TEST(CpuStage, APreparedProgramDrawsAsThePlainOneInItsPlaceAmongTheItems) {

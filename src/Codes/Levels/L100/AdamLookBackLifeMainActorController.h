@@ -1,0 +1,43 @@
+#pragma once
+// Old Adam walking the gallery: the level flow's main actor. He follows AdamState from
+// "Introduction" on: Walking wears "Adam_Old_Default", plays his idle and locks his interaction
+// until the next finished split (or "Interaction"); the close-up states wear
+// "Adam_Old_Default_Back" with "Idle_Back" and drop move and interaction input.
+#include "Codes/FlowMachine/IStateEvent.h"
+#include "Codes/Levels/Common/Characters/Base/BaseAdamMainActorController.h"
+#include "Codes/Levels/L100/Container/LookBackLifeContainer.h"
+#include "engine/math/Vector2.h"
+
+namespace Codes::Levels::L100 {
+
+class AdamLookBackLifeMainActorController : public Common::Characters::Base::BaseAdamMainActorController,
+                                            public Container::LookBackLifeContainerUser,
+                                            public FlowMachine::IOnIntroductionEnter,
+                                            public FlowMachine::IOnInteractionEnter {
+public:
+    ENGINE_TYPE_NAME(AdamLookBackLifeMainActorController)
+    static constexpr const char* kDefaultSkin = "Adam_Old_Default";
+    static constexpr const char* kBackSkin = "Adam_Old_Default_Back";
+    static constexpr const char* kIdleBack = "Idle_Back";
+
+    bool interactionLockout = false;
+    engine::Vector2 lastMoveInput{0, 0};
+
+    void PerformMove(engine::Vector2 input) override;
+    void PerformInteraction() override;
+    void OnIntroductionEnter() override;
+    void OnInteractionEnter() override;
+
+    // The handlers (public for tests).
+    void OnAdamStateChanged(EAdamState state);
+    void OnFinishCutsceneSplit() { interactionLockout = false; }
+
+protected:
+    void InitActor() override;
+
+private:
+    EAdamState State() const;
+    Container::Model::LookBackLifeModel* model_ = nullptr;
+};
+
+}  // namespace Codes::Levels::L100
