@@ -229,7 +229,7 @@ TEST_P(L100Ending, TheFadeWaitsForAFinishThatFindsAdamWalkingAndRunsOnce) {
     Sender().Send<Command::FinishCutsceneSplitCommand>();
     StepSeconds(6.0);
     EXPECT_EQ(Count("Achievement: L100_A1 is unlocked!"), 1u) << "one fade, one line";
-    EXPECT_EQ(Count("LevelTransition: L100 goes on to"), 1u) << "one \"Exit\", one transition";
+    EXPECT_EQ(Count(" [State Machine Log] - enter Exit "), 1u) << "one \"Exit\", one transition";
     EXPECT_TRUE(Unlocked("L100_A1"));
 }
 
