@@ -17,6 +17,7 @@
 #include "Codes/Levels/L101/LevelTriggers.h"
 #include "Codes/Levels/L101/PasserBy/PasserByController.h"
 #include "Codes/Levels/L101/Rock/RockController.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
@@ -165,6 +166,11 @@ void BuildEndingClip() {
     init.clipMarkList = {&Place("ClipMarkLeft", &clip.transform(), {-10, 0, 0}).transform(),
                          &Place("ClipMarkRight", &clip.transform(), {200, 0, 0}).transform()};
     init.InitializeMaterialsInEditor();
+    // The figures' skeletons draw with their own materials: none takes this one yet, since a range
+    // in world x would also hide them while a page turn holds the level parked aside.
+    static bool told = false;
+    if (!told) MorvLib::Core::Logger::D::Warning("L101: the ending's clip range reaches no figure yet; the figures are drawn whole");
+    told = true;
 }
 
 }  // namespace
