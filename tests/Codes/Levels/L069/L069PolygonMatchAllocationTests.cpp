@@ -9,6 +9,7 @@
 #include "Codes/Levels/L069/Container/ViewController/PaperIOGameManager.h"
 #include "Codes/Levels/L069/L069Loaded.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -17,6 +18,9 @@
 TEST(L069PolygonMatchAllocationTest, ASteadyFrameOfAMatchAllocatesNothingSteppedOrDrawn) {
     using namespace Codes::Levels::L069;
     engine::LogCapture quiet;
+    // The bot steers by the shared random numbers: seeded, its second trail is out at the frames
+    // counted on every run.
+    engine::Random::InitState(1);
     engine::HeadlessEngine e;
     auto* model = testing_support::LoadL069(e, "L069_polygon");
     ASSERT_NE(model, nullptr);
