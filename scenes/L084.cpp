@@ -226,9 +226,7 @@ void BuildL084() {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L084_A0", "L084_A1", "L084_A2", "L084_A3"});
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
     // The splits cut the picture of the level's camera where it stands: its place in both layouts.
-    flow.cutsceneControl.activeShootingCamera = &rig.camera->transform();
-    flow.cutsceneControl.SetActiveCameraSplitX(rig.camera->transform().localPosition().x)
-        .SetActiveCameraEndX(rig.camera->transform().localPosition().x);
+    Scenes::Templates::ShootFromLevelCamera(flow, rig);
 
     auto& bedroom = Place("Bedroom", nullptr, {0, 0, 0});
     BuildRoom(&bedroom.transform(), &rig.camera->transform());

@@ -341,9 +341,7 @@ MOMENTS_LEVEL_SCENE("L087") {
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     // The left panel keeps the level camera's picture where it stands (the log and Adam lie in
     // the left half of the left camera's view).
-    flow.cutsceneControl.activeShootingCamera = &rig.camera->transform();
-    flow.cutsceneControl.SetActiveCameraSplitX(rig.camera->transform().localPosition().x)
-        .SetActiveCameraEndX(rig.camera->transform().localPosition().x);
+    Scenes::Templates::ShootFromLevelCamera(flow, rig);
 
     auto& street = Place("BusStop", nullptr, {0, 0, 0});
     BuildStreet(&street.transform());

@@ -525,9 +525,7 @@ MOMENTS_LEVEL_SCENE("L093") {
     rig.frame->tilt = 0.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
-    flow.cutsceneControl.activeShootingCamera = &rig.camera->transform();
-    flow.cutsceneControl.SetActiveCameraSplitX(rig.camera->transform().localPosition().x)
-        .SetActiveCameraEndX(rig.camera->transform().localPosition().x);
+    Scenes::Templates::ShootFromLevelCamera(flow, rig);
 
     auto& room = Place("MahjongRoom", nullptr, {0, 0, 0});
     auto* r = &room.transform();

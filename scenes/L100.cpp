@@ -178,9 +178,7 @@ MOMENTS_LEVEL_SCENE("L100") {
     rig.frame->tilt = 0.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
-    flow.cutsceneControl.activeShootingCamera = &rig.camera->transform();
-    flow.cutsceneControl.SetActiveCameraSplitX(rig.camera->transform().localPosition().x)
-        .SetActiveCameraEndX(rig.camera->transform().localPosition().x);
+    Scenes::Templates::ShootFromLevelCamera(flow, rig);
 
     auto& hall = Place("Gallery", nullptr, {0, 0, 0});
     BuildGallery(&hall.transform());

@@ -111,6 +111,12 @@ FrameOutlineControl& AddFrameOutline(const std::string& name, bool keepRight, en
     return outline;
 }
 
+void ShootFromLevelCamera(Codes::FlowMachine::LevelFlowBase& flow, const LevelCameraRig& rig) {
+    const float x = rig.camera->transform().localPosition().x;
+    flow.cutsceneControl.activeShootingCamera = &rig.camera->transform();
+    flow.cutsceneControl.SetActiveCameraSplitX(x).SetActiveCameraEndX(x);
+}
+
 LevelCameraRig AddLevelCameraRig(float orthographicSize, const engine::Color& background) {
     LevelCameraRig rig;
     // Named after the scene it is built in, so a variant scene of a level names its own root.

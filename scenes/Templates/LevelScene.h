@@ -89,6 +89,10 @@ FrameOutlineControl& AddFrameOutline(const std::string& name, bool keepRight, en
 // (orthographic, `size` half-height); the frame's lines are drawn on the page's layer.
 LevelCameraRig AddLevelCameraRig(float orthographicSize, const engine::Color& background);
 
+// The flow's splits cut the picture of the rig's camera where it stands: the camera shot, and
+// its place both in the split and at the end.
+void ShootFromLevelCamera(Codes::FlowMachine::LevelFlowBase& flow, const LevelCameraRig& rig);
+
 // A virtual camera under the group at a place (z -10 is in front of the level), optionally
 // following a target with a transposer.
 engine::VirtualCamera& AddVirtualCamera(LevelCameraRig& rig, const std::string& name, const engine::Vector3& position,
