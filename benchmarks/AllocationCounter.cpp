@@ -3,45 +3,111 @@
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <atomic>
-#include <cstdlib>
+#include <cerrno>
+#include <cstddef>
 #include <new>
+
+// glibc's own allocator, under the entry points replaced below.
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+void __libc_free(void*);
+}
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::uint64_t> news{0};
 std::atomic<std::uint64_t> bulletAllocations{0};
 
+void Count() { allocations.fetch_add(1, std::memory_order_relaxed); }
+
 void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    news.fetch_add(1, std::memory_order_relaxed);
+    Count();
+    if (void* p = __libc_malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    news.fetch_add(1, std::memory_order_relaxed);
+    Count();
     std::size_t a = static_cast<std::size_t>(align);
     std::size_t rounded = (size + a - 1) / a * a;
-    if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;
+    if (void* p = __libc_memalign(a, rounded ? rounded : a)) return p;
     throw std::bad_alloc();
 }
+// Bullet's blocks come from glibc's allocator directly: they are Bullet's count, not the process's.
 void* BulletAllocate(size_t size) {
     bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
+    return __libc_malloc(size);
 }
-void BulletFree(void* p) { std::free(p); }
+void BulletFree(void* p) { __libc_free(p); }
 }  // namespace
 
 std::uint64_t bench::AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t bench::NewCount() { return news.load(std::memory_order_relaxed); }
 void bench::CountBulletAllocations() { btAlignedAllocSetCustom(&BulletAllocate, &BulletFree); }
 std::uint64_t bench::BulletAllocationCount() { return bulletAllocations.load(std::memory_order_relaxed); }
 
+// The C allocator's entry points, counted and passed on to glibc's own.
+extern "C" {
+void* malloc(size_t size) {
+    Count();
+    return __libc_malloc(size);
+}
+void* calloc(size_t n, size_t size) {
+    Count();
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, size_t size) {
+    Count();
+    return __libc_realloc(p, size);
+}
+void* memalign(size_t align, size_t size) {
+    Count();
+    return __libc_memalign(align, size);
+}
+void* aligned_alloc(size_t align, size_t size) {
+    Count();
+    return __libc_memalign(align, size);
+}
+int posix_memalign(void** out, size_t align, size_t size) {
+    if (align < sizeof(void*) || (align & (align - 1)) != 0) return EINVAL;
+    Count();
+    void* p = __libc_memalign(align, size);
+    if (!p && size) return ENOMEM;
+    *out = p;
+    return 0;
+}
+void free(void* p) { __libc_free(p); }
+}
+
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
 void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
 void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { __libc_free(p); }
+void operator delete[](void* p) noexcept { __libc_free(p); }
+void operator delete(void* p, std::size_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::size_t) noexcept { __libc_free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { __libc_free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { __libc_free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { __libc_free(p); }

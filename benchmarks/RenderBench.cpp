@@ -208,7 +208,8 @@ double DrawMs(engine::Window* window, double* presentMs = nullptr) {
 // The slowest frame to draw of the first 30 s of the scene's idle run (one drawn every half
 // second, its steady cost: the least of three draws), found once, then drawn again and again:
 // `ms_per_frame`, the frame it is (`busiest_frame`), its draw calls and the heap allocations of
-// each drawn frame. Windowed: the same, each frame shown in a window (needs a display, e.g.
+// each drawn frame (`allocs_per_frame`, every thread's, C allocator and C++ new; `news_per_frame`,
+// those through C++ new). Windowed: the same, each frame shown in a window (needs a display, e.g.
 // xvfb-run), `present_ms`, the present's share of the frame, and `window_ratio`, the windowed
 // frame over the same frame drawn without a window between them.
 // With `workers` of 0 or more, the frame is drawn with at most that many worker threads (as on a
@@ -290,7 +291,7 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     constexpr int kBlock = 8, kSettle = 2;
     double windowedMs = 0.0, unpresentedMs = 0.0;
     int windowedCount = 0, unpresentedCount = 0, inBlock = 0;
-    const std::uint64_t allocsBefore = bench::AllocationCount();
+    const std::uint64_t allocsBefore = bench::AllocationCount(), newsBefore = bench::NewCount();
     for (auto _ : state) {
         const double ms = DrawMs(window.get(), &present);
         total += ms;
@@ -311,6 +312,7 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
         }
     }
     const double allocs = static_cast<double>(bench::AllocationCount() - allocsBefore);
+    const double news = static_cast<double>(bench::NewCount() - newsBefore);
     state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
     if (window) {
         state.counters["present_ms"] = benchmark::Counter(present, benchmark::Counter::kAvgIterations);
@@ -324,6 +326,7 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     state.counters["workers"] = engine::parallel::WorkerCount();
     state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
     state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
+    state.counters["news_per_frame"] = benchmark::Counter(news, benchmark::Counter::kAvgIterations);
     if (window) window->Close();
 }
 
@@ -335,13 +338,15 @@ void TimeRedraws(benchmark::State& state) {
     DrawMs(nullptr);
     DrawMs(nullptr);
     double total = 0.0;
-    const std::uint64_t allocsBefore = bench::AllocationCount();
+    const std::uint64_t allocsBefore = bench::AllocationCount(), newsBefore = bench::NewCount();
     for (auto _ : state) total += DrawMs(nullptr);
     // Counted before the counters are written: their map nodes are the benchmark's, not the frame's.
     const double allocs = static_cast<double>(bench::AllocationCount() - allocsBefore);
+    const double news = static_cast<double>(bench::NewCount() - newsBefore);
     state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
     state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
+    state.counters["news_per_frame"] = benchmark::Counter(news, benchmark::Counter::kAvgIterations);
 }
 
 // L062's finale: both rockets burst over the street, their twelve flares and sparks in the air.
