@@ -1,6 +1,8 @@
 #include "engine/render/RenderPipeline.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/render/RenderState.h"
 
@@ -50,20 +52,51 @@ void ScriptableRenderer::EnqueuePass(std::shared_ptr<ScriptableRenderPass> pass)
     if (pass) queue_.push_back(std::move(pass));
 }
 
+namespace {
+// The lists a camera's passes are worked from, kept between frames: one pair for each depth of
+// cameras drawn from inside a pass (a pass that renders another camera).
+struct PassLists {
+    std::vector<std::shared_ptr<RendererFeature>> features;
+    std::vector<std::shared_ptr<ScriptableRenderPass>> passes;
+};
+std::vector<std::unique_ptr<PassLists>>& KeptPassLists() {
+    static std::vector<std::unique_ptr<PassLists>> kept;  // main thread only
+    return kept;
+}
+int passDepth = 0;
+}  // namespace
+
 void ScriptableRenderer::RenderCameraPasses(const Camera& camera, RenderTexture& target) {
     RenderingData data{&camera, &target};
+    auto& kept = KeptPassLists();
+    if (static_cast<int>(kept.size()) <= passDepth) kept.push_back(std::make_unique<PassLists>());
+    PassLists& lists = *kept[static_cast<size_t>(passDepth)];
+    // Emptied (their room kept) when the camera is done, so that they hold no feature or pass
+    // beyond it.
+    struct Depth {
+        PassLists& lists;
+        explicit Depth(PassLists& l) : lists(l) { ++passDepth; }
+        ~Depth() {
+            --passDepth;
+            lists.features.clear();
+            lists.passes.clear();
+        }
+    } depth(lists);
     // A feature may add or remove features while it runs: walk a copy.
-    std::vector<std::shared_ptr<RendererFeature>> features = features_;
+    std::vector<std::shared_ptr<RendererFeature>>& features = lists.features;
+    features.assign(features_.begin(), features_.end());
     colorTarget_ = &target;
     queue_.clear();
     for (auto& feature : features)
         if (feature->isActive()) feature->AddRenderPasses(*this, data);
     colorTarget_ = nullptr;
-    std::vector<std::shared_ptr<ScriptableRenderPass>> passes;
+    std::vector<std::shared_ptr<ScriptableRenderPass>>& passes = lists.passes;
     passes.swap(queue_);
-    std::stable_sort(passes.begin(), passes.end(), [](const auto& a, const auto& b) {
-        return static_cast<int>(a->renderPassEvent()) < static_cast<int>(b->renderPassEvent());
-    });
+    // In the order of their events, equal ones as queued (an insertion sort: stable, and no
+    // buffer as std::stable_sort would take).
+    for (size_t i = 1; i < passes.size(); ++i)
+        for (size_t j = i; j > 0 && static_cast<int>(passes[j]->renderPassEvent()) < static_cast<int>(passes[j - 1]->renderPassEvent()); --j)
+            std::swap(passes[j], passes[j - 1]);
     ScriptableRenderPassInput inputs = ScriptableRenderPassInput::None;
     for (auto& pass : passes) inputs = inputs | pass->input();
     if (inputs != ScriptableRenderPassInput::None) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/Common/Rendering/BrinvelOutLinePostProcess.h"
 #include "Codes/Levels/L025/Container/App/BrowserApp.h"
 #include "Codes/Levels/L025/Container/App/BrowserAppShopPages.h"
 #include "engine/core/Log.h"
@@ -97,12 +98,15 @@ TEST(DrawnFrameAllocationTest, AFrameOfElevenLargePicturesKeepsThemAllAndAllocat
 
 // Every level's frame, drawn again and again five seconds in (scratch surfaces kept or drawn,
 // texts, overlay canvases and their masks, line renderers, skeletons' stand-ins, programmed
-// sprites), allocates nothing at all.
+// sprites), allocates nothing at all. It is drawn through the game's render pipeline, as the game
+// sets it up before the first scene: every camera's passes (the outline feature's) are gathered,
+// put in order and run.
 TEST(DrawnFrameAllocationTest, ASteadyDrawnLevelFrameAllocatesNothing) {
     for (const std::string& scene : testsupport::AllBuiltScenes()) {
         SCOPED_TRACE(scene);
         engine::LogCapture quiet;
         HeadlessEngine e;
+        BrinvelOutLineRendererFeature::ConfigurePipeline();
         Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
         Screen::SetResolution(1280, 720, false);
         SceneManager::LoadSceneNow(scene);

@@ -315,6 +315,78 @@ TEST(RenderPasses, FeaturesQueuePassesPerCameraInEventOrder) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"cpu pass for Side", "cpu pass for Main"}));
 }
 
+namespace {
+
+// Draws the camera `inner` through the same renderer when it runs for another camera (a picture
+// drawn inside the frame).
+class DrawingPass : public ScriptableRenderPass {
+public:
+    DrawingPass(PassLog& log, Camera& inner) : log_(log), inner_(inner) {
+        SetRenderPassEvent(RenderPassEvent::AfterRenderingTransparents);
+    }
+    void Execute(const RenderingData& data) override {
+        log_.lines.push_back("drawing ran for " + data.camera->gameObject().name());
+        if (data.camera != &inner_) inner_.Render();
+    }
+
+private:
+    PassLog& log_;
+    Camera& inner_;
+};
+
+class DrawingFeature : public RendererFeature {
+public:
+    DrawingFeature(PassLog& log, Camera& inner)
+        : RendererFeature("Drawing", true),
+          log_(log),
+          drawing_(std::make_shared<DrawingPass>(log, inner)),
+          late_(std::make_shared<RecordingPass>(log, "late", RenderPassEvent::AfterRenderingPostProcessing)) {}
+    void AddRenderPasses(ScriptableRenderer& renderer, const RenderingData& data) override {
+        log_.lines.push_back("asked for " + data.camera->gameObject().name());
+        renderer.EnqueuePass(late_);
+        renderer.EnqueuePass(drawing_);
+    }
+
+private:
+    PassLog& log_;
+    std::shared_ptr<DrawingPass> drawing_;
+    std::shared_ptr<RecordingPass> late_;
+};
+
+}  // namespace
+
+// A pass may draw another camera through the same renderer: that camera's passes and CPU passes
+// run inside it, and then the outer camera's later passes and CPU passes, frame after frame (the
+// lists the passes are worked from are the renderer's for each depth of drawing).
+TEST(RenderPasses, APassDrawingAnotherCameraThroughTheSameRendererLeavesTheOuterPassesToRun) {
+    HeadlessEngine e;
+    Camera& main = TinyScreen("Main");
+    auto& pictureGo = GameObject::Create("Picture");
+    auto& picture = pictureGo.AddComponent<Camera>();
+    picture.SetTargetTexture(std::make_shared<RenderTexture>(8, 8));
+    picture.SetEnabled(false);  // drawn by the pass alone
+    auto renderer = std::make_shared<ScriptableRenderer>();
+    main.SetRenderer(renderer);
+    picture.SetRenderer(renderer);
+    PassLog log;
+    renderer->AddFeature(std::make_shared<DrawingFeature>(log, picture));
+    auto cpu = renderer->AddFeature("CpuPass");
+    cpu->SetActive(true);
+    cpu->SetPass([&](RendererFeature&, const Camera& camera, RenderTexture&) {
+        log.lines.push_back("cpu pass for " + camera.gameObject().name());
+    });
+    e.step(1);
+    const std::vector<std::string> frame = {"asked for Main",         "drawing ran for Main",   "asked for Picture",
+                                            "drawing ran for Picture", "late ran for Picture",   "cpu pass for Picture",
+                                            "late ran for Main",       "cpu pass for Main"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        log.lines.clear();
+        FrameRender::Render();
+        EXPECT_EQ(log.lines, frame);
+    }
+}
+
 // A renderer whose stencil test no value the view may hold passes draws nothing, so the view
 // leaves it out: its frame counts no triangle of it. Where a value it passes may be there, it is
 // drawn as ever.
