@@ -17,12 +17,28 @@ float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
+// The places of the shapes a change of shape keeps, on one list kept between changes (main
+// thread): a change made while children are put back (a layout answering a move) adds its own
+// above them and takes them off again.
+namespace {
+std::vector<std::pair<RectTransform*, Vector2>>& KeptShapes() {
+    static std::vector<std::pair<RectTransform*, Vector2>> kept;
+    return kept;
+}
+}  // namespace
+
 template <class F>
 void RectTransform::ChangeShape(F&& change) {
-    std::vector<std::pair<RectTransform*, Vector2>> kept;
+    auto& kept = KeptShapes();
+    const size_t from = kept.size();
     CollectShapes(*this, kept);
+    const size_t to = kept.size();
     change();
-    for (auto& [rt, pos] : kept) rt->SetAnchoredPosition(pos);
+    for (size_t i = from; i < to; ++i) {
+        const auto [rt, pos] = kept[i];  // a copy: the list may grow meanwhile
+        rt->SetAnchoredPosition(pos);
+    }
+    kept.resize(from);
 }
 
 RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }

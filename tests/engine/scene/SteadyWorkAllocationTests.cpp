@@ -9,6 +9,7 @@
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/timer/Timer.h"
 #include "support/AllocationCounter.h"
@@ -84,6 +85,46 @@ TEST(SteadyWorkAllocation, DestroyingObjectsWithChildrenAndSwitchingAHierarchyAl
     }
     EXPECT_EQ(counted, 0);
     EXPECT_TRUE(root.transform().GetChild(3)->GetChild(0)->gameObject().activeInHierarchy());
+}
+
+// A panel resized, re-anchored and pinned to an edge every frame (a focus frame following the
+// focus, a bar growing) keeps its children's and grandchildren's places without allocating.
+TEST(SteadyWorkAllocation, APanelOfNestedRectsReshapedEveryFrameAllocatesNothing) {
+    HeadlessEngine e;
+    auto rect = [](const char* name, Transform* parent) -> RectTransform& {
+        return static_cast<RectTransform&>(GameObject::CreateWith<RectTransform>(name, parent).transform());
+    };
+    RectTransform& screen = rect("Screen", nullptr);
+    screen.SetSizeDelta({800, 600});
+    RectTransform& panel = rect("Panel", &screen);
+    RectTransform* kids[3];
+    for (int i = 0; i < 3; ++i) {
+        kids[i] = &rect("Kid", &panel);
+        kids[i]->SetAnchorMin({0, 0});
+        kids[i]->SetAnchorMax({1, 1});
+        kids[i]->SetAnchoredPosition({10.0f * static_cast<float>(i), -5});
+        rect("Grandkid", kids[i]).SetAnchoredPosition({1, 2});
+    }
+    auto reshape = [&](int i) {
+        const float f = static_cast<float>(i % 7);
+        panel.SetSizeDelta({100 + f, 50 + f});
+        panel.SetPivot({0.1f * f, 0.5f});
+        panel.SetAnchorMin({0.01f * f, 0});
+        panel.SetAnchorMax({0.5f, 0.02f * f});
+        panel.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, f, 120);
+    };
+    reshape(0);  // the kept list at its size
+    testing_support::AllocationScope scope;
+    for (int i = 1; i < 30; ++i) reshape(i);
+    const long long count = scope.count();
+    EXPECT_EQ(count, 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(kids[i]->anchoredPosition().x, 10.0f * static_cast<float>(i), 1e-3f);
+        EXPECT_NEAR(kids[i]->anchoredPosition().y, -5.0f, 1e-3f);
+        const auto* grandkid = static_cast<const RectTransform*>(kids[i]->GetChild(0));
+        EXPECT_NEAR(grandkid->anchoredPosition().x, 1.0f, 1e-3f);
+        EXPECT_NEAR(grandkid->anchoredPosition().y, 2.0f, 1e-3f);
+    }
 }
 
 TEST(SteadyWorkAllocation, ALineLoggedToASinkThatKeepsNoneAllocatesNothing) {
