@@ -77,6 +77,7 @@ void InputSystem::AddDeviceInternal(std::unique_ptr<InputDevice> device, bool is
         }
     InputDevice* raw = device.get();
     devices_.push_back(std::move(device));
+    deviceList_.push_back(raw);
     if (raw->IsLayout(Gamepad::kLayout)) lastGamepad_ = raw;
     if (raw->IsLayout(Touchscreen::kLayout)) lastTouchscreen_ = raw;
     ++deviceGeneration_;
@@ -96,12 +97,6 @@ Gamepad& InputSystem::AddGamepad(std::string name) { return Add<Gamepad>(std::mo
 Touchscreen& InputSystem::AddTouchscreen(std::string name) { return Add<Touchscreen>(std::move(name), false); }
 Keyboard& InputSystem::AddKeyboard(std::string name) { return Add<Keyboard>(std::move(name), false); }
 Mouse& InputSystem::AddMouse(std::string name) { return Add<Mouse>(std::move(name), false); }
-
-std::vector<InputDevice*> InputSystem::devices() const {
-    std::vector<InputDevice*> out;
-    for (const auto& d : devices_) out.push_back(d.get());
-    return out;
-}
 
 InputDevice* InputSystem::FindDevice(int deviceId) const {
     for (const auto& d : devices_)
@@ -138,6 +133,7 @@ void InputSystem::RemoveNow(InputDevice& device) {
     if (it == devices_.end()) return;
     std::unique_ptr<InputDevice> gone = std::move(*it);
     devices_.erase(it);
+    std::erase(deviceList_, &device);
     ++deviceGeneration_;
     // Actions that read the device let go of what it held (a held stick cancels its action).
     for (auto& link : LiveActions())

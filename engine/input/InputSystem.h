@@ -98,7 +98,8 @@ public:
     // Removes the device in the next input update (its held controls release first). The
     // built-in keyboard and mouse stay.
     void RemoveDevice(InputDevice& device);
-    std::vector<InputDevice*> devices() const;
+    // The devices in the order they came, a list kept as they come and go (valid until then).
+    const std::vector<InputDevice*>& devices() const { return deviceList_; }
     InputDevice* FindDevice(int deviceId) const;
 
     // ---- events
@@ -159,6 +160,7 @@ private:
     Engine* engine_;
     InputSettings settings_;
     std::vector<std::unique_ptr<InputDevice>> devices_;
+    std::vector<InputDevice*> deviceList_;  // devices_ as plain pointers
     int nextDeviceId_ = 1;
     int deviceGeneration_ = 1;
     Keyboard* keyboard_ = nullptr;

@@ -18,12 +18,12 @@ std::vector<std::unique_ptr<ISingleton>>& Game::Singletons() {
     static std::vector<std::unique_ptr<ISingleton>> stack;
     return stack;
 }
-std::deque<ISingleton*>& Game::Updates() {
-    static std::deque<ISingleton*> queue;
+std::vector<ISingleton*>& Game::Updates() {
+    static std::vector<ISingleton*> queue;
     return queue;
 }
-std::deque<ISingleton*>& Game::LateUpdates() {
-    static std::deque<ISingleton*> queue;
+std::vector<ISingleton*>& Game::LateUpdates() {
+    static std::vector<ISingleton*> queue;
     return queue;
 }
 
@@ -51,16 +51,33 @@ ISingleton& Game::AddSingleton(std::unique_ptr<ISingleton> singleton) {
 }
 
 namespace {
+// Runs the pass's singletons in the queue's order. A disposed one leaves the queue; one added by a
+// call goes in right after the singleton whose call added it and runs from the next pass on. The
+// queue's next order is built in a list that takes turns with it (both keep their room), so a
+// pass allocates nothing.
 template <class Interface, class Call>
-void RunPass(std::deque<ISingleton*>& queue, Call&& call) {
-    size_t n = queue.size();
-    for (size_t i = 0; i < n && !queue.empty(); ++i) {
-        ISingleton* s = queue.front();
-        queue.pop_front();
+void RunPass(std::vector<ISingleton*>& queue, Call&& call) {
+    static std::vector<ISingleton*> spare;
+    static bool running = false;
+    std::vector<ISingleton*> own;  // a pass run from inside one (no room is taken unless it is)
+    std::vector<ISingleton*>& next = running ? own : spare;
+    const bool outer = !running;
+    running = true;
+    struct Done {
+        bool outer;
+        ~Done() {
+            if (outer) running = false;
+        }
+    } done{outer};
+    next.clear();
+    const size_t n = queue.size();
+    for (size_t i = 0; i < n; ++i) {
+        ISingleton* s = queue[i];
         if (s->IsDisposed()) continue;
         auto* target = dynamic_cast<Interface*>(s);
         if (!target) continue;
-        queue.push_back(s);
+        next.push_back(s);
+        const size_t before = queue.size();
         try {
             call(*target);
         } catch (const std::exception& e) {
@@ -69,7 +86,15 @@ void RunPass(std::deque<ISingleton*>& queue, Call&& call) {
             // Whatever was thrown, the other singletons still run.
             D::Err(std::string(s->TypeName()) + ": an exception that is not a std::exception");
         }
+        if (queue.size() < before) {  // the game closed meanwhile: the queue stays as it was left
+            next.clear();
+            return;
+        }
+        next.insert(next.end(), queue.begin() + static_cast<std::ptrdiff_t>(before), queue.end());
+        queue.resize(before);
     }
+    queue.swap(next);
+    next.clear();
 }
 }  // namespace
 

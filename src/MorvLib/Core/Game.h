@@ -1,7 +1,6 @@
 #pragma once
 // Game: the static registry of the game-wide singletons, driven every frame by the start-up
 // component: the update pass, the late-update pass, and Close at quit.
-#include <deque>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -46,8 +45,8 @@ public:
 private:
     static std::unordered_map<std::type_index, ISingleton*>& SingletonTypes();
     static std::vector<std::unique_ptr<ISingleton>>& Singletons();
-    static std::deque<ISingleton*>& Updates();
-    static std::deque<ISingleton*>& LateUpdates();
+    static std::vector<ISingleton*>& Updates();
+    static std::vector<ISingleton*>& LateUpdates();
 };
 
 }  // namespace MorvLib::Core
