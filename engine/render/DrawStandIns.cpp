@@ -124,7 +124,16 @@ const Texture2D* StandInPicture(const Vector2& p0, const Vector2& px, const Vect
         it->second.lastFrame = frame;
         return it->second.picture.get();
     }
-    if (pictures.size() >= kStandInPictures) {
+    // A stand-in whose colour changes from frame to frame (a fade, a tint) takes the picture of
+    // its size drawn longest ago, if that was two frames ago or more (so not one drawn in every
+    // frame), and paints it anew: the entry and its picture are reused, and such a stand-in
+    // allocates nothing once it has two.
+    auto reused = pictures.end();
+    for (auto it = pictures.begin(); it != pictures.end(); ++it)
+        if (frame - it->second.lastFrame >= 2 && it->second.picture->width() == w && it->second.picture->height() == h &&
+            (reused == pictures.end() || frame - it->second.lastFrame > frame - reused->second.lastFrame))
+            reused = it;
+    if (reused == pictures.end() && pictures.size() >= kStandInPictures) {
         // The one drawn longest ago goes, unless it was drawn in this frame (its picture may
         // still be waiting to be drawn).
         auto oldest = pictures.end();
@@ -140,7 +149,8 @@ const Texture2D* StandInPicture(const Vector2& p0, const Vector2& px, const Vect
     const float radius = std::clamp(static_cast<float>(std::min(w, h)) * 0.25f, 1.0f, kPlaceholderRadius);
     const float outline = radius * kPlaceholderOutline / kPlaceholderRadius;
     const float halfW = static_cast<float>(w) * 0.5f, halfH = static_cast<float>(h) * 0.5f;
-    std::vector<Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    static std::vector<Color32> pixels;  // main thread only; its room kept
+    pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Color32());
     // Well inside the outline (a pixel of margin past where the smoothing and the outline end)
     // every pixel is the colour itself: shade 1 and alpha 1 exactly, as the formula gives there.
     const float inner = std::min(0.0f, radius - outline - 1.5f);
@@ -161,6 +171,14 @@ const Texture2D* StandInPicture(const Vector2& p0, const Vector2& px, const Vect
             pixels[static_cast<size_t>(x + y * w)] =
                 Color32(Color(color.r * shade, color.g * shade, color.b * shade, color.a * alpha));
         }
+    }
+    if (reused != pictures.end()) {
+        auto node = pictures.extract(reused);
+        node.key() = key;
+        node.mapped().lastFrame = frame;
+        node.mapped().picture->SetPixels32(pixels);
+        node.mapped().picture->Apply(false, false);
+        return pictures.insert(std::move(node)).position->second.picture.get();
     }
     auto t = std::make_shared<Texture2D>(w, h, TextureFormat::RGBA32, false);
     t->name = "StandIn";

@@ -4,6 +4,7 @@
 // (support/AllocationCounter).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprite.h"
@@ -186,4 +188,47 @@ TEST(DrawnFrameAllocationTest, AFrameOfTiltedSpritesSeenInPerspectiveAllocatesNo
     for (int i = 0; i < 10; ++i) FrameRender::Render();
     EXPECT_GE(Graphics::lastFrameDrawCalls(), 50);  // one a sprite: none batched, each mapped on its own
     EXPECT_EQ(drawing.count(), 0) << "allocations over 10 drawn frames";
+}
+
+// A stand-in whose colour changes every frame (a fade, a tint tweened) beside a steady one of the
+// same size: the changing one paints a kept picture of its size anew each frame, so the frames
+// allocate nothing, and both show their own colours.
+TEST(DrawnFrameAllocationTest, AStandInFadingFrameAfterFrameAllocatesNothing) {
+    HeadlessEngine e;
+    Screen::SetResolution(640, 360, false);
+    auto& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.SetOrthographicSize(4.5f);  // 40 pixels a unit
+    camera.SetBackgroundColor(Color::black());
+    auto place = [](const char* name, float x) -> SpriteRenderer& {
+        auto& go = GameObject::Create(name);
+        go.transform().SetPosition({x, 0, 0});
+        auto& r = go.AddComponent<SpriteRenderer>();
+        r.SetSprite(Sprite::CreatePlaceholder("box", {20, 20}, {0.5f, 0.5f}, 10.0f));  // 2 units: 80 pixels
+        return r;
+    };
+    SpriteRenderer& fading = place("Fading", -3.0f);
+    SpriteRenderer& steady = place("Steady", 3.0f);
+    steady.SetColor(Color(0.2f, 0.9f, 0.4f, 1));
+    auto shade = [](int i) { return Color(1, 0.3f + 0.01f * static_cast<float>(i), 0.2f, 1); };
+    e.step(1);
+    for (int i = 0; i < 3; ++i) {
+        fading.SetColor(shade(i));
+        FrameRender::Render();
+    }
+    testing_support::AllocationScope drawing;
+    for (int i = 3; i < 63; ++i) {
+        fading.SetColor(shade(i));
+        FrameRender::Render();
+    }
+    const long long count = drawing.count();
+    EXPECT_EQ(count, 0) << "allocations over 60 frames of a fading stand-in";
+    const Color box = DrawContext::PlaceholderColor("box");
+    auto near = [](const Color& a, const Color& b) {
+        return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f;
+    };
+    const Color fadingNow = box * shade(62), steadyNow = box * Color(0.2f, 0.9f, 0.4f, 1);
+    EXPECT_TRUE(near(Graphics::ScreenBuffer()->DevicePixel(200, 180), fadingNow)) << "the fading stand-in's last colour";
+    EXPECT_TRUE(near(Graphics::ScreenBuffer()->DevicePixel(440, 180), steadyNow)) << "the steady stand-in's colour";
 }
