@@ -135,9 +135,12 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     leavingColliders_.push_back(&c);
     ++colliderRemovals_;
-    if (c.changedInReport_ == reportSerial_ + 1) std::erase(marked_, &c);
-    if (c.inMaterialList_) {
-        std::erase(materialColliders_, &c);
+    if (c.changedInReport_ == reportSerial_ + 1 && c.markedSlot_ < marked_.size() && marked_[c.markedSlot_] == &c) {
+        marked_[c.markedSlot_] = nullptr;  // the report passes over it
+        c.changedInReport_ = 0;
+    }
+    if (c.materialSlot_ >= 0) {
+        LeaveMaterialList(c);
         materialsSeenValid_ = false;  // its material may go with it
     }
     Touched();
