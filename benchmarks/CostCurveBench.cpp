@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -63,6 +65,31 @@ void BM_DestroyObjectsWithBodies(benchmark::State& state) {
             e.step(1, engine::Time::fixedDeltaTime());
             for (int i = 0; i < count; ++i) made[static_cast<size_t>(i)]->transform().SetPosition(at(i, 0.1f));
         }
+        const auto start = std::chrono::steady_clock::now();
+        for (engine::GameObject* go : made) engine::Destroy(go);
+        e.step(1, engine::Time::fixedDeltaTime());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// The same in the 3D world: N objects, each with a body without gravity and a box collider, on
+// a grid, two by two overlapping (N / 2 touching pairs), destroyed in one frame.
+void BM_DestroyObjectsWith3DBodies(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        engine::HeadlessEngine e;
+        std::vector<engine::GameObject*> made;
+        made.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            auto& go = engine::GameObject::Create("Body");
+            go.transform().SetPosition({static_cast<float>(i % 200) * 1.5f + (i % 2 ? -0.1f : 0.0f),
+                                        static_cast<float>(i / 200) * 3.0f, 0});
+            go.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+            go.AddComponent<engine::BoxCollider>();
+            made.push_back(&go);
+        }
+        e.step(2, engine::Time::fixedDeltaTime());
         const auto start = std::chrono::steady_clock::now();
         for (engine::GameObject* go : made) engine::Destroy(go);
         e.step(1, engine::Time::fixedDeltaTime());
@@ -127,6 +154,13 @@ void BM_MovingTriggerPairs(benchmark::State& state) {
 
 BENCHMARK(BM_DestroyObjectsWithBodies)
     ->ArgsProduct({{1000, 4000, 16000, 64000}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_DestroyObjectsWith3DBodies)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
