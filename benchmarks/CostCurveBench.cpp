@@ -1,6 +1,7 @@
-// How costs grow with the amount of work: destroying many objects with physics in one frame, and
-// trigger pairs whose movers move every step, each at x1, x4 and x16 of a base amount. A linear
-// cost shows as a steady `items_per_second` across the three.
+// How costs grow with the amount of work: destroying many objects with physics (2D and 3D) in
+// one frame, and trigger pairs whose movers move every step, each at x1, x4 and x16 of a base
+// amount (the 2D ones at x64 too, past the knee where the work outgrows the caches). A linear
+// cost shows as a steady `items_per_second` across them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
