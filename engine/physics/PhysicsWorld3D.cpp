@@ -49,18 +49,18 @@ public:
     void addRigidBody(btRigidBody* body) override {
         int before = m_nonStaticRigidBodies.size();
         btDiscreteDynamicsWorld::addRigidBody(body);
-        NoteAdded(body, before);
+        KeepPlace(body, before);
     }
     void addRigidBody(btRigidBody* body, int group, int mask) override {
         int before = m_nonStaticRigidBodies.size();
         btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
-        NoteAdded(body, before);
+        KeepPlace(body, before);
     }
     void removeRigidBody(btRigidBody* body) override {
         int at = body->getUserIndex3();
         int last = m_nonStaticRigidBodies.size() - 1;
         if (at < 0 || at > last || m_nonStaticRigidBodies[at] != body) {
-            btDiscreteDynamicsWorld::removeRigidBody(body);  // not where it was noted: the library's search
+            btDiscreteDynamicsWorld::removeRigidBody(body);  // not at its kept place: the library's search
             return;
         }
         m_nonStaticRigidBodies.swap(at, last);
@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    void NoteAdded(btRigidBody* body, int before) {
+    void KeepPlace(btRigidBody* body, int before) {
         int size = m_nonStaticRigidBodies.size();
         if (size == before + 1 && m_nonStaticRigidBodies[size - 1] == body) body->setUserIndex3(size - 1);
     }
