@@ -1,12 +1,17 @@
-// How costs grow with the amount of work: destroying many objects with physics in one frame, and
-// trigger pairs whose movers move every step, each at x1, x4 and x16 of a base amount. A linear
-// cost shows as a steady `items_per_second` across the three.
+// How costs grow with the amount of work: destroying many objects with physics (2D and 3D) in
+// one frame, and trigger pairs whose movers move every step, each at x1, x4 and x16 of a base
+// amount (the 2D ones at x64 too, past the knee where the work outgrows the caches). A linear
+// cost shows as a steady `items_per_second` across them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -22,28 +27,70 @@ public:
     void OnTriggerStay2D(engine::Collider2D&) override { ++stays; }
 };
 
-// N objects, each with a dynamic body and a box collider (roots, /0; or all children of one
-// parent, /1), without gravity on a grid, two by two overlapping (N / 2 touching pairs); one
+// N objects, each with a dynamic body and a box collider, without gravity on a grid, two by two
+// overlapping (N / 2 touching pairs): roots (/0), all children of one parent (/1), or roots whose
+// collider came before the body and has a shared material, each moved in the frame it is
+// destroyed in (/2: every collider waits for the next report and is on the material list). One
 // iteration destroys them all and steps the frame that frees them (the time of that frame alone).
 void BM_DestroyObjectsWithBodies(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const bool children = state.range(1) != 0;
+    const bool children = state.range(1) == 1;
+    const bool movedWithMaterial = state.range(1) == 2;
+    auto material = std::make_shared<engine::PhysicsMaterial2D>();
     for (auto _ : state) {
         engine::HeadlessEngine e;
         engine::GameObject* parent = children ? &engine::GameObject::Create("Parent") : nullptr;
         std::vector<engine::GameObject*> made;
         made.reserve(static_cast<size_t>(count));
+        auto at = [](int i, float shift) {
+            // Two by two overlapping (a touching pair each), the pairs apart.
+            return engine::Vector3{static_cast<float>(i % 200) * 1.5f + (i % 2 ? -0.1f : 0.0f) + shift,
+                                   static_cast<float>(i / 200) * 3.0f, 0};
+        };
         for (int i = 0; i < count; ++i) {
             auto& go = engine::GameObject::Create("Body");
             if (parent) go.transform().SetParent(&parent->transform(), false);
-            // Two by two overlapping (a touching pair each), the pairs apart.
-            go.transform().SetPosition({static_cast<float>(i % 200) * 1.5f + (i % 2 ? -0.1f : 0.0f),
-                                        static_cast<float>(i / 200) * 3.0f, 0});
-            go.AddComponent<engine::Rigidbody2D>().SetGravityScale(0.0f);
-            go.AddComponent<engine::BoxCollider2D>();
+            go.transform().SetPosition(at(i, 0.0f));
+            if (movedWithMaterial) {
+                go.AddComponent<engine::BoxCollider2D>().SetSharedMaterial(material);
+                go.AddComponent<engine::Rigidbody2D>().SetGravityScale(0.0f);
+            } else {
+                go.AddComponent<engine::Rigidbody2D>().SetGravityScale(0.0f);
+                go.AddComponent<engine::BoxCollider2D>();
+            }
             made.push_back(&go);
         }
         e.step(1, engine::Time::fixedDeltaTime());
+        if (movedWithMaterial) {
+            for (int i = 0; i < count; ++i) made[static_cast<size_t>(i)]->transform().SetPosition(at(i, 0.05f));
+            e.step(1, engine::Time::fixedDeltaTime());
+            for (int i = 0; i < count; ++i) made[static_cast<size_t>(i)]->transform().SetPosition(at(i, 0.1f));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (engine::GameObject* go : made) engine::Destroy(go);
+        e.step(1, engine::Time::fixedDeltaTime());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// The same in the 3D world: N objects, each with a body without gravity and a box collider, on
+// a grid, two by two overlapping (N / 2 touching pairs), destroyed in one frame.
+void BM_DestroyObjectsWith3DBodies(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        engine::HeadlessEngine e;
+        std::vector<engine::GameObject*> made;
+        made.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            auto& go = engine::GameObject::Create("Body");
+            go.transform().SetPosition({static_cast<float>(i % 200) * 1.5f + (i % 2 ? -0.1f : 0.0f),
+                                        static_cast<float>(i / 200) * 3.0f, 0});
+            go.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+            go.AddComponent<engine::BoxCollider>();
+            made.push_back(&go);
+        }
+        e.step(2, engine::Time::fixedDeltaTime());
         const auto start = std::chrono::steady_clock::now();
         for (engine::GameObject* go : made) engine::Destroy(go);
         e.step(1, engine::Time::fixedDeltaTime());
@@ -107,8 +154,15 @@ void BM_MovingTriggerPairs(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DestroyObjectsWithBodies)
-    ->ArgsProduct({{1000, 4000, 16000}, {0, 1}})
+    ->ArgsProduct({{1000, 4000, 16000, 64000}, {0, 1, 2}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(BM_MovingTriggerPairs)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestroyObjectsWith3DBodies)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_MovingTriggerPairs)->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->UseManualTime()->Unit(benchmark::kMicrosecond);

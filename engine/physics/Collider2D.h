@@ -261,7 +261,8 @@ private:
     bool reportedInWorld_ = false;
     bool reportedTrigger_ = false;
     uint64_t changedInReport_ = 0;  // the report it is marked for
-    bool inMaterialList_ = false;
+    uint32_t markedSlot_ = 0;       // where it is in the world's marked list while marked
+    int materialSlot_ = -1;         // where it is in the world's material list, -1 when not on it
 };
 
 // An axis-aligned box in the collider's space (size 1 x 1 by default).

@@ -91,6 +91,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
     SettleRegistry();
     for (Collider2D* c : colliders_) {
         c->world_ = nullptr;
+        c->materialSlot_ = -1;
         c->fixtures_.clear();
         c->body_ = c->ownBody_ = nullptr;
         c->rigidbody_ = nullptr;

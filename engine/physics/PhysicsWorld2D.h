@@ -220,7 +220,13 @@ private:
     bool massDirty_ = false;
     uint64_t seenEdits_ = ~0ull, seenStructure_ = ~0ull, seenTransformChanges_ = 0;
     uint64_t ownTransformChanges_ = 0;        // made by write-backs that need no sync
-    std::vector<Collider2D*> materialColliders_;  // materials can change in place: looked at every sync
+    // Materials can change in place: looked at every sync. A collider leaves its place empty
+    // (null), so that many leaving in a row cost one pass; the list closes up at a sync once
+    // half of it is empty, order kept.
+    std::vector<Collider2D*> materialColliders_;
+    size_t materialHoles_ = 0;
+    void LeaveMaterialList(Collider2D& c);
+    void CloseMaterialList();
     // The distinct materials of materialColliders_ with their values as of the last sync that
     // looked at them all (every listed collider was built with those values then): a quiet sync
     // compares these few instead of every collider. Not used when `materialsSeenValid_` is off

@@ -162,6 +162,7 @@ void PhysicsWorld2D::FindTriggerPairs() {
     }
     changed_.clear();
     for (Collider2D* c : marked_) {
+        if (!c) continue;  // removed since it was marked
         bool in = !c->fixtures_.empty() && c->body_ && c->body_->IsEnabled();
         triggersInWorld_ += (in && c->builtTrigger_) - (c->reportedInWorld_ && c->reportedTrigger_);
         c->reportedInWorld_ = in;

@@ -135,9 +135,8 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     leavingColliders_.push_back(&c);
     ++colliderRemovals_;
-    if (c.changedInReport_ == reportSerial_ + 1) std::erase(marked_, &c);
-    if (c.inMaterialList_) {
-        std::erase(materialColliders_, &c);
+    if (c.materialSlot_ >= 0) {
+        LeaveMaterialList(c);
         materialsSeenValid_ = false;  // its material may go with it
     }
     Touched();
@@ -159,6 +158,10 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     DestroyFixtures(c);
     DestroyOwnBody(c);
     Attach(c, nullptr);
+    // Out of the next report (taking its fixtures away marked it, if nothing had before): the
+    // report passes over the empty place, and the mark, kept, lets nothing put it back.
+    if (c.changedInReport_ == reportSerial_ + 1 && c.markedSlot_ < marked_.size() && marked_[c.markedSlot_] == &c)
+        marked_[c.markedSlot_] = nullptr;
     c.world_ = nullptr;
 }
 

@@ -129,9 +129,23 @@ void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {
     Touched();
 }
 
+void PhysicsWorld2D::LeaveMaterialList(Collider2D& c) {
+    materialColliders_[static_cast<size_t>(c.materialSlot_)] = nullptr;
+    c.materialSlot_ = -1;
+    ++materialHoles_;
+}
+
+void PhysicsWorld2D::CloseMaterialList() {
+    if (materialHoles_ == 0 || materialHoles_ * 2 < materialColliders_.size()) return;
+    std::erase(materialColliders_, nullptr);
+    for (size_t i = 0; i < materialColliders_.size(); ++i) materialColliders_[i]->materialSlot_ = static_cast<int>(i);
+    materialHoles_ = 0;
+}
+
 void PhysicsWorld2D::Sync() {
     SettleRegistry();
     if (stepping_) return;
+    CloseMaterialList();
     uint64_t edits = GameObject::edits(), structure = StructureStamp();
     uint64_t changes = Transform::changes();
     bool quiet = !resync_ && edits == seenEdits_ && structure == seenStructure_ &&
@@ -151,7 +165,7 @@ void PhysicsWorld2D::Sync() {
     } else if (!materialsSeenValid_ || MaterialsChanged()) {
         for (size_t i = 0; i < materialColliders_.size(); ++i) {
             Collider2D* c = materialColliders_[i];
-            if (c->friction() != c->builtFriction_ || c->bounciness() != c->builtBounciness_)
+            if (c && (c->friction() != c->builtFriction_ || c->bounciness() != c->builtBounciness_))
                 SyncCollider(*c, structure);
         }
         SeeMaterials();
@@ -169,6 +183,7 @@ void PhysicsWorld2D::SeeMaterials() {
     materialsSeen_.clear();
     materialsSeenValid_ = true;
     for (Collider2D* c : materialColliders_) {
+        if (!c) continue;  // left the list
         const PhysicsMaterial2D* m = c->material();
         bool known = false;
         for (const MaterialSeen& seen : materialsSeen_) known = known || seen.material == m;
@@ -243,6 +258,7 @@ void PhysicsWorld2D::MarkPairs(Collider2D& c) {
     uint64_t next = reportSerial_ + 1;
     if (c.changedInReport_ == next) return;
     c.changedInReport_ = next;
+    c.markedSlot_ = static_cast<uint32_t>(marked_.size());
     marked_.push_back(&c);
 }
 
@@ -427,12 +443,11 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, uint64_t stamp) {
     c.syncedVersion_ = version;
     c.syncedStructure_ = stamp;
     bool hasMaterial = c.material() != nullptr;
-    if (hasMaterial && !c.inMaterialList_) {
-        c.inMaterialList_ = true;
+    if (hasMaterial && c.materialSlot_ < 0) {
+        c.materialSlot_ = static_cast<int>(materialColliders_.size());
         materialColliders_.push_back(&c);
-    } else if (!hasMaterial && c.inMaterialList_) {
-        c.inMaterialList_ = false;
-        std::erase(materialColliders_, &c);
+    } else if (!hasMaterial && c.materialSlot_ >= 0) {
+        LeaveMaterialList(c);
     }
 }
 

@@ -38,6 +38,45 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
     return (a->getFriction() + b->getFriction()) * 0.5f;
 }
 
+// Bullet's world looks for a removed body through its whole list of moving bodies, so removing
+// many in a row costs their number squared. This one keeps each body's place in that list (in
+// the body's third user index, which nothing else uses) and takes it out as the list's own
+// removal does, the last body taking its place: the list ends the same, found at once.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void addRigidBody(btRigidBody* body) override {
+        int before = m_nonStaticRigidBodies.size();
+        btDiscreteDynamicsWorld::addRigidBody(body);
+        KeepPlace(body, before);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        int before = m_nonStaticRigidBodies.size();
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+        KeepPlace(body, before);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        int at = body->getUserIndex3();
+        int last = m_nonStaticRigidBodies.size() - 1;
+        if (at < 0 || at > last || m_nonStaticRigidBodies[at] != body) {
+            btDiscreteDynamicsWorld::removeRigidBody(body);  // not at its kept place: the library's search
+            return;
+        }
+        m_nonStaticRigidBodies.swap(at, last);
+        m_nonStaticRigidBodies[at]->setUserIndex3(at);
+        m_nonStaticRigidBodies.pop_back();
+        body->setUserIndex3(-1);
+        btCollisionWorld::removeCollisionObject(body);
+    }
+
+private:
+    void KeepPlace(btRigidBody* body, int before) {
+        int size = m_nonStaticRigidBodies.size();
+        if (size == before + 1 && m_nonStaticRigidBodies[size - 1] == body) body->setUserIndex3(size - 1);
+    }
+};
+
 }  // namespace
 
 btTransform WorldPoseOf(const Transform& t) {
@@ -130,7 +169,7 @@ void PhysicsWorld3D::Init(Engine& engine) {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(btVector3(0, 0, 0));  // the engine adds gravity itself
     world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<Filter>(*this);

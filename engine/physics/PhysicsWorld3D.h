@@ -103,6 +103,7 @@ struct BodyState {
     uint64_t syncedVersion = ~0ull;
     Vector3 builtScale{1, 1, 1};
     int depth = 0;
+    int orderSlot = -1;  // where it is in the world's write order
     uint64_t stamp = 0;  // changes with the mass frame: joints are rebuilt on it
     // Step state.
     bool hasMovePosition = false, hasMoveRotation = false;
@@ -225,6 +226,7 @@ private:
         int idA = 0, idB = 0;  // instance ids, idA < idB
         Collider* a = nullptr;
         Collider* b = nullptr;
+        bool dead = false;  // one side was removed: dropped at the next report
         int pointBegin = 0, pointCount = 0;  // collisions: points as seen from a
         Vector3 relativeVelocity;            // b's velocity minus a's, before the solve
         Vector3 impulse;                     // on a
@@ -245,6 +247,21 @@ private:
     void Deliver(ContactEvent event, Collider& self, Collider& other, const Pair* pair, bool selfIsA,
                  bool duringDestroy);
     void ForgetPairsOf(const Collider& c);
+    // Calls `each(trigger, pair)` for every live pair of `c`, triggers first, each set in its
+    // order, and leaves them dead in place. The first removal after a report looks through the
+    // sets; a second one sorts where each collider is a pair's second side (`secondSides_`), the
+    // first sides being found by their ids' order, so many removals in one frame cost one pass.
+    template <class Each>
+    void TakePairsOf(const Collider& c, Each&& each);
+    void DropDeadPairs();
+    struct SecondSide {
+        int id;
+        uint32_t set, index;
+    };
+    std::vector<SecondSide> secondSides_;
+    bool secondSidesValid_ = false;
+    int removalsSinceReport_ = 0;
+    size_t deadPairs_ = 0;
     Vector3 VelocityAt(const Rigidbody* rb, const btVector3& point) const;
 
     class Filter;
@@ -265,7 +282,7 @@ private:
     std::vector<Collider*> slots_;
     std::vector<int> freeSlots_;
     uint64_t bodiesVersion_ = 0;
-    std::vector<Rigidbody*> writeOrder_;  // parents first
+    std::vector<Rigidbody*> writeOrder_;  // parents first; a removed body leaves its place null until the next sync
     bool orderDirty_ = true;
     bool stepping_ = false;
 

@@ -25,6 +25,7 @@ Vector3 PhysicsWorld3D::VelocityAt(const Rigidbody* rb, const btVector3& point) 
 }
 
 void PhysicsWorld3D::Report() {
+    DropDeadPairs();
     entries_.clear();
     int count = dispatcher_->getNumManifolds();
     auto colliderAt = [&](int slot) -> Collider* {
@@ -124,6 +125,7 @@ void PhysicsWorld3D::Report() {
          ContactEvent::CollisionExit, true);
     std::swap(triggers_, nowTriggers_);
     std::swap(collisions_, nowCollisions_);
+    DropDeadPairs();  // the sets changed: nothing is dead in them, where pairs are is not known
 
     for (size_t k = 0; k < events_.size(); ++k) {
         const Event& e = events_[k];

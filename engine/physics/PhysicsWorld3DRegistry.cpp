@@ -1,6 +1,9 @@
 // The 3D physics world's registration of bodies, colliders and joints, and their removal.
 #include "engine/physics/PhysicsWorld3D.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/physics/PhysicsWorld3DInternal.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -58,11 +61,7 @@ void PhysicsWorld3D::RemoveBody(Rigidbody& rb) {
     }
     s.solids.clear();
     s.triggers.clear();
-    for (auto& [id, c] : colliders_)
-        if (c->state_->resolved == &rb) {
-            c->state_->resolved = nullptr;
-            c->state_->bodiesVersion = ~0ull;
-        }
+    // (The colliders that found this body find theirs again: the bodies' version changes below.)
     for (auto& [id, j] : joints_) {
         JointState& js = *j->state_;
         if (js.framesConnected == &rb || js.framesOwn == &rb) {
@@ -71,7 +70,10 @@ void PhysicsWorld3D::RemoveBody(Rigidbody& rb) {
         }
     }
     bodies_.erase(rb.GetInstanceID());
-    std::erase(writeOrder_, &rb);
+    if (s.orderSlot >= 0 && static_cast<size_t>(s.orderSlot) < writeOrder_.size() && writeOrder_[static_cast<size_t>(s.orderSlot)] == &rb)
+        writeOrder_[static_cast<size_t>(s.orderSlot)] = nullptr;
+    s.orderSlot = -1;
+    orderDirty_ = true;
     ++bodiesVersion_;
     rb.world_ = nullptr;
 }
@@ -130,10 +132,57 @@ void PhysicsWorld3D::JointDestroyed(Joint& j) {
     RemoveConstraint(j);
 }
 
+template <class Each>
+void PhysicsWorld3D::TakePairsOf(const Collider& c, Each&& each) {
+    std::vector<Pair>* sets[2] = {&triggers_, &collisions_};
+    const int id = c.GetInstanceID();
+    auto take = [&](uint32_t set, Pair& p) {
+        if (p.dead) return;
+        each(set == 0, p);
+        p.dead = true;
+        ++deadPairs_;
+    };
+    if (removalsSinceReport_++ == 0) {
+        for (uint32_t s = 0; s < 2; ++s)
+            for (Pair& p : *sets[s])
+                if (p.idA == id || p.idB == id) take(s, p);
+        return;
+    }
+    auto before = [](const SecondSide& x, const SecondSide& y) {
+        return std::tie(x.id, x.set, x.index) < std::tie(y.id, y.set, y.index);
+    };
+    if (!secondSidesValid_) {
+        secondSidesValid_ = true;
+        secondSides_.clear();
+        for (uint32_t s = 0; s < 2; ++s)
+            for (uint32_t i = 0; i < sets[s]->size(); ++i) secondSides_.push_back({(*sets[s])[i].idB, s, i});
+        std::sort(secondSides_.begin(), secondSides_.end(), before);
+    }
+    auto second = std::lower_bound(secondSides_.begin(), secondSides_.end(), SecondSide{id, 0, 0}, before);
+    for (uint32_t s = 0; s < 2; ++s) {
+        // In a set's order, the pairs where `c` is the second side (their first sides' ids are
+        // lower) come before those where it is the first.
+        for (; second != secondSides_.end() && second->id == id && second->set == s; ++second)
+            take(s, (*sets[s])[second->index]);
+        std::vector<Pair>& set = *sets[s];
+        auto first = std::lower_bound(set.begin(), set.end(), id, [](const Pair& p, int v) { return p.idA < v; });
+        for (; first != set.end() && first->idA == id; ++first) take(s, *first);
+    }
+}
+
+void PhysicsWorld3D::DropDeadPairs() {
+    if (deadPairs_ > 0) {
+        auto dead = [](const Pair& p) { return p.dead; };
+        std::erase_if(triggers_, dead);
+        std::erase_if(collisions_, dead);
+        deadPairs_ = 0;
+    }
+    secondSidesValid_ = false;
+    removalsSinceReport_ = 0;
+}
+
 void PhysicsWorld3D::ForgetPairsOf(const Collider& c) {
-    auto involves = [&](const Pair& p) { return p.a == &c || p.b == &c; };
-    std::erase_if(triggers_, involves);
-    std::erase_if(collisions_, involves);
+    TakePairsOf(c, [](bool, const Pair&) {});
 }
 
 void PhysicsWorld3D::ColliderDestroyed(Collider& c) {
@@ -144,11 +193,7 @@ void PhysicsWorld3D::ColliderDestroyed(Collider& c) {
         Ref<Collider> other;
     };
     std::vector<Gone> gone;
-    for (const Pair& p : triggers_)
-        if (p.a == &c || p.b == &c) gone.push_back({true, Ref<Collider>(p.a == &c ? p.b : p.a)});
-    for (const Pair& p : collisions_)
-        if (p.a == &c || p.b == &c) gone.push_back({false, Ref<Collider>(p.a == &c ? p.b : p.a)});
-    ForgetPairsOf(c);
+    TakePairsOf(c, [&](bool trigger, const Pair& p) { gone.push_back({trigger, Ref<Collider>(p.a == &c ? p.b : p.a)}); });
     Detach(c);
     if (quiet) return;
     Ref<Collider> self(&c);

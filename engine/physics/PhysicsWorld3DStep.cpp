@@ -60,6 +60,7 @@ void PhysicsWorld3D::PreStep(float dt) {
         }
     }
     for (Rigidbody* rb : writeOrder_) {
+        if (!rb) continue;  // removed since the order was made
         BodyState& s = *rb->state_;
         bool hasForces = !IsZero(rb->force_) || !IsZero(rb->acceleration_) || !IsZero(rb->torque_) ||
                          !IsZero(rb->angularAcceleration_);
@@ -125,6 +126,7 @@ void PhysicsWorld3D::PreStep(float dt) {
 
 void PhysicsWorld3D::PostStep() {
     for (Rigidbody* rb : writeOrder_) {
+        if (!rb) continue;  // removed since the order was made
         BodyState& s = *rb->state_;
         if (!s.inWorld) continue;
         btRigidBody& b = *s.body;
@@ -146,7 +148,7 @@ void PhysicsWorld3D::PostStep() {
         s.moving = false;
     }
     for (Rigidbody* rb : writeOrder_)
-        if (rb->state_->inWorld) rb->state_->syncedVersion = rb->transform().hierarchyVersion();
+        if (rb && rb->state_->inWorld) rb->state_->syncedVersion = rb->transform().hierarchyVersion();
     // Queries between steps see the new places.
     world_->updateAabbs();
     // A body asleep keeps its place among the broadphase's moving proxies. Left alone, the
@@ -154,6 +156,7 @@ void PhysicsWorld3D::PostStep() {
     // and back when the body wakes: each move allocates tree nodes, in what is otherwise a
     // steady frame. Telling it the unchanged box keeps the proxy where it is and costs no node.
     for (Rigidbody* rb : writeOrder_) {
+        if (!rb) continue;  // removed since the order was made
         BodyState& s = *rb->state_;
         if (!s.inWorld || s.builtKinematic || s.body->isActive()) continue;
         if (btBroadphaseProxy* proxy = s.body->getBroadphaseHandle())

@@ -86,6 +86,7 @@ void PhysicsWorld3D::RebuildOrder() {
     for (auto& [id, rb] : bodies_) writeOrder_.push_back(rb);
     std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
                      [](const Rigidbody* a, const Rigidbody* b) { return a->state_->depth < b->state_->depth; });
+    for (size_t i = 0; i < writeOrder_.size(); ++i) writeOrder_[i]->state_->orderSlot = static_cast<int>(i);
     orderDirty_ = false;
 }
 

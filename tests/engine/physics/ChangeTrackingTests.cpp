@@ -108,6 +108,69 @@ TEST_F(ChangeTest, MaterialChangedInPlaceReachesTheWorld) {
     EXPECT_LT(crate.transform().position().x, restingX - 0.3f) << "slides down once the friction is gone";
 }
 
+// Many colliders with the material leave in one frame, and then one more: the crate still takes
+// the material's change in place (each collider leaves its own place on the world's list).
+TEST_F(ChangeTest, MaterialChangeReachesTheCollidersLeftAfterManyLeft) {
+    auto grip = std::make_shared<PhysicsMaterial2D>();
+    grip->friction = 1.0f;
+    Quaternion tilt = Quaternion::Euler(0, 0, 30);
+    auto stone = std::make_shared<PhysicsMaterial2D>();
+    stone->friction = 1.0f;
+    GameObject& slope = Make("Slope", {0, 0});
+    slope.transform().SetRotation(tilt);
+    Box(slope, {20, 1}).SetSharedMaterial(stone);  // stays rough: only the crate's change lets it slide
+    std::vector<GameObject*> pegs;  // before the crate on the list, far off
+    for (int i = 0; i < 40; ++i) {
+        pegs.push_back(&Make("Peg" + std::to_string(i), {100.0f + 2.0f * static_cast<float>(i), 50}));
+        Box(*pegs.back()).SetSharedMaterial(grip);
+    }
+    Vector3 up = tilt * Vector3(0, 1, 0);
+    GameObject& crate = Make("Crate", {up.x * 1.01f, up.y * 1.01f});
+    crate.transform().SetRotation(tilt);
+    Box(crate).SetSharedMaterial(grip);
+    Rigidbody2D& rb = Body(crate);
+    GameObject& last = Make("Last", {-100, 50});
+    Box(last).SetSharedMaterial(grip);
+    Steps(60);
+    for (GameObject* peg : pegs) Destroy(peg);
+    Steps(1);
+    Destroy(last);
+    Steps(5);  // settled again: the change below reaches the world through the list alone
+    float restingX = crate.transform().position().x;
+    grip->friction = 0.0f;
+    rb.WakeUp();
+    Steps(30);
+    EXPECT_LT(crate.transform().position().x, restingX - 0.3f) << "slides down once the friction is gone";
+}
+
+// Colliders freed after their bodies (a body's removal marks its colliders for the next report)
+// leave that report; the colliders that stay are still worked out in it and after it.
+TEST_F(ChangeTest, CollidersMarkedAndFreedInOneFrameLeaveTheNextReport) {
+    GameObject& zone = Make("Zone", {0, 0});
+    Box(zone, {4, 4}, true);
+    Listen(zone, "zone");
+    std::vector<GameObject*> coins;
+    for (int i = 0; i < 6; ++i) {
+        coins.push_back(&Make("Coin" + std::to_string(i), {10.0f + 2.0f * static_cast<float>(i), 0}));
+        Box(*coins.back(), {0.5f, 0.5f});  // the collider first: the body goes first
+        Body(*coins.back(), RigidbodyType2D::Kinematic);
+    }
+    Steps(2);
+    ASSERT_TRUE(log.empty());
+    for (int i = 0; i < 6; ++i) {
+        coins[static_cast<size_t>(i)]->transform().SetPosition({-1.5f + 0.6f * static_cast<float>(i), 0, 0});
+        if (i % 2) Destroy(coins[static_cast<size_t>(i)]);
+    }
+    Steps(1);  // the step sees them all in the zone; the destroyed ones go at the frame's end
+    EXPECT_EQ(log, Lines({"zone TriggerEnter Coin0", "zone TriggerEnter Coin1", "zone TriggerEnter Coin2",
+                          "zone TriggerEnter Coin3", "zone TriggerEnter Coin4", "zone TriggerEnter Coin5",
+                          "zone TriggerExit Coin1", "zone TriggerExit Coin3", "zone TriggerExit Coin5"}));
+    log.clear();
+    coins[2]->transform().SetPosition({10, 0, 0});
+    Steps(1);
+    EXPECT_EQ(log, Lines({"zone TriggerExit Coin2", "zone TriggerStay Coin0", "zone TriggerStay Coin4"}));
+}
+
 // A body's material replaced (the old one freed) while one of its colliders is switched off; the
 // collider switched on again takes the new one.
 TEST_F(ChangeTest, BodyMaterialReplacedWhileAColliderIsOffReachesItLater) {

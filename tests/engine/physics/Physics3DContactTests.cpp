@@ -14,6 +14,7 @@ using namespace physics3d_test;
 namespace {
 
 using Contact3DTest = Physics3DFixture;
+using Lines = std::vector<std::string>;
 
 TEST_F(Contact3DTest, TriggerEnterStaysAndExitAsABodyPassesThroughATriggerBox) {
     GameObject& zone = Make("Zone", {0, 0, 0});
@@ -238,6 +239,49 @@ TEST_F(Contact3DTest, ContactsReachTheBodyObjectTheCollidersListenersAndDisabled
     EXPECT_EQ(heardByListener, std::vector<std::string>{"Hand"});
     EXPECT_TRUE(capture.Contains("handler failed"));
     EXPECT_EQ(hand.GetComponent<SphereCollider>()->attachedRigidbody(), body.GetComponent<Rigidbody>());
+}
+
+// Several colliders destroyed in one frame, some touching the same zones, and the bodies of
+// others: each pair is ended once, the exits come in the order of destruction (a collider's
+// trigger pairs, then its solid ones), and the pairs left stand in the next steps.
+TEST_F(Contact3DTest, ManyDestroyedInOneFrameEndTheirOwnPairsInOrder) {
+    GameObject& west = Make("West", {0, 0.25f, 0});
+    Box(west, {4, 2, 2}, true);
+    Listen(west, "west");
+    GameObject& east = Make("East", {3, 0.25f, 0});
+    Box(east, {4, 2, 2}, true);
+    Listen(east, "east");
+    GameObject& floor = Floor();
+    Listen(floor, "floor");
+    // Coins 0..5 from x -1 to 4: 0-2 in West, 2-5 in East (2 in both), all resting on the floor.
+    std::vector<GameObject*> coins;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& coin = Make("Coin" + std::to_string(i), {-1.0f + static_cast<float>(i), 0.25f, 0});
+        Box(coin, {0.5f, 0.5f, 0.5f});
+        Body(coin);
+        coins.push_back(&coin);
+    }
+    Steps(10);
+    ASSERT_EQ(Count(log, "west TriggerEnter Coin2"), 1);
+    ASSERT_EQ(Count(log, "east TriggerEnter Coin2"), 1);
+    ASSERT_EQ(Count(log, "floor CollisionEnter Coin4"), 1);
+    log.clear();
+    for (int i : {4, 2, 0}) Destroy(coins[static_cast<size_t>(i)]);
+    Destroy(west);  // its last coin pairs go with it
+    Destroy(coins[1]);
+    Destroy(coins[5]->GetComponent<Rigidbody>());  // the coin stays, resting on the floor
+    Steps(1);
+    std::vector<std::string> ends;
+    for (const std::string& line : log)
+        if (line.find("Exit") != std::string::npos) ends.push_back(line);
+    // West, asked to go in the same frame, hears nothing more.
+    EXPECT_EQ(ends, Lines({"east TriggerExit Coin4", "floor CollisionExit Coin4", "east TriggerExit Coin2",
+                           "floor CollisionExit Coin2", "floor CollisionExit Coin0", "floor CollisionExit Coin1"}));
+    // Coin5, without its body now, leaves its pairs at the next step; Coin3's stand.
+    log.clear();
+    Steps(2);
+    EXPECT_EQ(log, Lines({"east TriggerExit Coin5", "east TriggerStay Coin3", "floor CollisionExit Coin5",
+                          "floor CollisionStay Coin3", "east TriggerStay Coin3", "floor CollisionStay Coin3"}));
 }
 
 TEST_F(Contact3DTest, HandlersMayDestroyHideAndMoveBodies) {
