@@ -156,9 +156,11 @@ TEST_F(L100ScenarioTest, TheScheduleSendsThreeDissolvesPerEntryEachAtItsDelayAnd
     });
     ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 121.0));
     EXPECT_NEAR(Now() - interaction, 120.0, 0.05);
-    const Seen expected[] = {{EFadeType::Fill, EGallery::MiddleAge, 0, 10}, {EFadeType::Fill, EGallery::Adult, 0, 15},
-                             {EFadeType::Outline, EGallery::MiddleAge, 0, 20}, {EFadeType::Outline, EGallery::Adult, 0, 25},
-                             {EFadeType::Frame, EGallery::MiddleAge, 0, 30}, {EFadeType::Frame, EGallery::Adult, 0, 35}};
+    // Each stage at its own delay, whatever the order of the stages (the MiddleAge frame before its
+    // outline).
+    const Seen expected[] = {{EFadeType::Fill, EGallery::MiddleAge, 0, 20}, {EFadeType::Frame, EGallery::MiddleAge, 0, 30},
+                             {EFadeType::Outline, EGallery::MiddleAge, 0, 40}, {EFadeType::Fill, EGallery::Adult, 0, 60},
+                             {EFadeType::Outline, EGallery::Adult, 0, 70}, {EFadeType::Frame, EGallery::Adult, 0, 80}};
     ASSERT_EQ(seen.size(), std::size(expected));
     for (size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE(i);
@@ -200,8 +202,10 @@ struct EndingCase {
 
 class L100Ending : public L100ScenarioTest, public testing::WithParamInterface<EndingCase> {};
 
-// The fade starts on a finished split that finds Adam walking, and only once: later finishes (the
-// split back after the mirror's close-up) start no second fade, unlock and "Exit".
+// The fade starts on a finished split that finds Adam walking, and only once. "End" comes while
+// the split into the close-up still runs: the painting's close-up is forced shut (the hand sinks
+// and sends Walking); the mirror's close-up sends Walking inside the finish of the split into it,
+// and the split back finishes 2 s later with Adam walking again: no second fade, unlock or "Exit".
 TEST_P(L100Ending, TheFadeWaitsForAFinishThatFindsAdamWalkingAndRunsOnce) {
     const EndingCase& c = GetParam();
     LoadToInteraction();
@@ -209,25 +213,19 @@ TEST_P(L100Ending, TheFadeWaitsForAFinishThatFindsAdamWalkingAndRunsOnce) {
     MorvLib::MVCContainer::Listen<Event::NotifyForceExitCloseUpPaintingArgs>(LevelFlow(), [&] { ++forced; });
     if (c.atEnd != EAdamState::Walking) {
         SendState(c.atEnd);
-        StepSeconds(2.5);
+        StepSeconds(0.5);
     }
     auto& fade = Find<EndingFadeController>();
     Flow()->TriggerState("End");
     EXPECT_EQ(forced, c.forcedExit ? 1 : 0);
     EXPECT_EQ(fade.fadeStarted, c.atEnd == EAdamState::Walking);
     if (c.atEnd != EAdamState::Walking) {
-        // A finish that still finds the close-up state is passed over.
-        Sender().Send<Command::FinishCutsceneSplitCommand>();
-        EXPECT_FALSE(fade.fadeStarted);
-        // The close-up ends inside a finish's dispatch (as the close-up mirror does it).
-        SendState(EAdamState::Walking);
-        Sender().Send<Command::FinishCutsceneSplitCommand>();
-        EXPECT_TRUE(fade.fadeStarted);
+        StepSeconds(1.0);
+        EXPECT_FALSE(fade.fadeStarted) << "no finish has found Adam walking yet";
     }
-    // The split back to the gallery view finishes 2 s later, with Adam walking.
-    StepSeconds(1.0);
-    Sender().Send<Command::FinishCutsceneSplitCommand>();
-    StepSeconds(6.0);
+    ASSERT_TRUE(StepUntil([&] { return fade.fadeStarted; }, 6.0));
+    EXPECT_EQ(Model().AdamState.Value(), EAdamState::Walking);
+    StepSeconds(8.0);
     EXPECT_EQ(Count("Achievement: L100_A1 is unlocked!"), 1u) << "one fade, one line";
     EXPECT_EQ(Count(" [State Machine Log] - enter Exit "), 1u) << "one \"Exit\", one transition";
     EXPECT_TRUE(Unlocked("L100_A1"));
