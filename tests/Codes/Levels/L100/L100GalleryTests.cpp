@@ -322,6 +322,31 @@ TEST_F(L100GalleryTest, PressesDuringThePunchAndTheShakeAreIgnoredAndALiftAndReP
     EXPECT_EQ(Count("Num correctly placed stickers changed to: 1"), 2u);
 }
 
+// The hand rises from below the view with its body off (exit zones on its way do not fire), and
+// its arm leans with its x: 10 degrees at x -5, 0 at 0, -10 at 5, held beyond.
+TEST_F(L100GalleryTest, TheHandRisesUnsimulatedAndItsArmLeansWithItsX) {
+    LoadToInteraction();
+    auto& hand = Find<Hand>();
+    EXPECT_LT(hand.transform().localPosition().y, -9.0f) << "waiting below the view";
+    SendState(EAdamState::LookingAtPainting);
+    Sender().SendWhileLive(Command::ActivatePaintingCommand(Event::NotifyActivatePaintingArgs{0}));
+    StepSeconds(1.0);
+    EXPECT_EQ(hand.handState, Hand::ECloseUpHandState::Entry);
+    EXPECT_FALSE(hand.handRigidbody->simulated());
+    EXPECT_EQ(Model().AdamState.Value(), EAdamState::LookingAtPainting) << "the exit zone on its way did not fire";
+    StepSeconds(1.1);
+    EXPECT_EQ(hand.handState, Hand::ECloseUpHandState::EmptyHanded);
+    EXPECT_TRUE(hand.handRigidbody->simulated());
+    const float cases[][2] = {{-5, 10}, {0, 0}, {5, -10}, {-9, 10}, {2.5f, -5}};
+    for (const auto& c : cases) {
+        hand.transform().SetLocalPosition({c[0], 0, 0});
+        hand.UpdateArmRotation();
+        float z = hand.armPivot->localEulerAngles().z;
+        if (z > 180.0f) z -= 360.0f;
+        EXPECT_NEAR(z, c[1], 1e-3f) << "x " << c[0];
+    }
+}
+
 TEST_F(L100GalleryTest, APlaceWithoutAStickerIsLoggedAndIgnored) {
     LoadToInteraction();
     auto& hand = OpenCloseUp();
