@@ -399,6 +399,24 @@ TEST_F(L100GalleryTest, OnlyThePaintingOnShowFadesVisiblyAndItsFrameClosesTheClo
     EXPECT_EQ(Model().AdamState.Value(), EAdamState::Walking) << "the hand sank and Adam walks";
 }
 
+// The shipped schedule closes a close-up left open 30 s into "Interaction": the hand sinks for 2 s,
+// Adam walks, and the sticker it held is back where it lay on the painting (not below the view).
+TEST_F(L100GalleryTest, TheFrameDissolveForcesTheCloseUpShutAndTheHeldStickerGoesBack) {
+    LoadToInteraction();
+    const double interaction = Now();
+    auto& hand = OpenCloseUp();
+    auto& sticker = Named<PaintingStickerInteractable>("Sticker");
+    auto& look = Named<CloseUpPaintingLook>("CloseUpLook_MiddleAge_0");
+    const engine::Vector3 home = sticker.transform().localPosition();
+    hand.PickupSticker(&sticker);
+    ASSERT_TRUE(StepUntil([this] { return Model().AdamState.Value() == EAdamState::Walking; }, 40.0));
+    EXPECT_NEAR(Now() - interaction, 32.0, 0.05);
+    EXPECT_EQ(sticker.transform().parent(), &look.transform());
+    EXPECT_EQ(sticker.transform().localPosition(), home);
+    EXPECT_FALSE(hand.heldSticker);
+    EXPECT_EQ(Model().NumCorrectlyPlacedStickers.Value(), 0);
+}
+
 // A scene without sticker slots reports it and never unlocks "L100_A1" by stickers.
 TEST_F(L100GalleryTest, NoStickerSlotsIsReportedAndUnlocksNothing) {
     LoadLevel("L100", [this] {
