@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Levels/Common/Utils/CollisionRows.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/async/Async.h"
 #include "engine/async/Cancellation.h"
@@ -15,6 +16,14 @@ namespace Codes::Levels::L100 {
 using FlowMachine::StateMachineDefaultDefines;
 using MorvLib::Core::Logger::D;
 namespace Command = Container::Command;
+
+void L100LevelFlow::OnDestroy() {
+    if (collisionMasksKept) {
+        Common::Utils::PutBackOwnCollisionPairs(collisionMasksBefore, kOwnCollisionLayers);
+        collisionMasksKept = false;
+    }
+    FlowMachine::LevelFlow<AdamLookBackLifeMainActorController>::OnDestroy();
+}
 
 void L100LevelFlow::InitializeOnEntry() {
     if (auto* cam = interactionCam.get()) cam->gameObject().SetActive(false);

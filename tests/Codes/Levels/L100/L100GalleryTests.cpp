@@ -14,7 +14,9 @@
 #include "Codes/Levels/L100/L100LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "MorvLib/MVCContainer/Listen.h"
+#include "Brinvale/Constants/LayerConstants.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -141,6 +143,19 @@ TEST_F(L100GalleryTest, AnArrivalAfterEndOpensNothing) {
     mirror.OnArrived(&Find<AdamLookBackLifeMainActorController>());
     EXPECT_EQ(Count("Adam state became:"), before);
     EXPECT_FALSE(mirror.prepareSwitch);
+}
+
+// The close-ups' layer meets only itself while the level lives, and everything again after it.
+TEST_F(L100GalleryTest, TheCloseUpLayerIsKeptApartOnlyWhileTheLevelLives) {
+    namespace Layer = Brinvale::Constants;
+    ASSERT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::Default));
+    LoadToInteraction();
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::Default));
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::Player));
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::CloseUp));
+    LoadLevel("L099");
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::Default));
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::Player));
 }
 
 // ---------------------------------------------------------------- the mirrors
