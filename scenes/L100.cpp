@@ -16,7 +16,6 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/LockCinemachineCameraRange.h"
-#include "Codes/Levels/Common/Utils/CollisionRows.h"
 #include "Codes/Levels/L100/AdamLookBackLifeMainActorController.h"
 #include "Codes/Levels/L100/Container/ViewController/CloseUpControllers.h"
 #include "Codes/Levels/L100/Container/ViewController/EndingFadeController.h"
@@ -352,8 +351,7 @@ CloseUpHandController& BuildHand(engine::Transform* root) {
 // close-up with a reflection per age, the hand, the exit zone along the bottom and the walls that
 // keep the hand in the view. They sit on the close-up layer, which meets nothing of the hall.
 void BuildCloseUps(L100LevelFlow& flow) {
-    flow.collisionMasksBefore = Codes::Levels::Common::Utils::CurrentCollisionRows();
-    flow.collisionMasksKept = true;
+    flow.KeepCollisionRows();
     for (int layer = 0; layer < 32; ++layer)
         engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::CloseUp, layer, layer != Layer::LayerId::CloseUp);
     auto& root = Place("CloseUpMover", nullptr, {kDoorCamera.x, 0, 0});

@@ -17,10 +17,26 @@ using FlowMachine::StateMachineDefaultDefines;
 using MorvLib::Core::Logger::D;
 namespace Command = Container::Command;
 
+namespace {
+
+L100LevelFlow* OtherKeepingFlow(const L100LevelFlow& self) {
+    for (auto* flow : engine::FindObjectsOfType<L100LevelFlow>(true))
+        if (flow != &self && flow->collisionMasksKept) return flow;
+    return nullptr;
+}
+
+}  // namespace
+
+void L100LevelFlow::KeepCollisionRows() {
+    auto* earlier = OtherKeepingFlow(*this);
+    collisionMasksBefore = earlier ? earlier->collisionMasksBefore : Common::Utils::CurrentCollisionRows();
+    collisionMasksKept = true;
+}
+
 void L100LevelFlow::OnDestroy() {
     if (collisionMasksKept) {
-        Common::Utils::PutBackOwnCollisionPairs(collisionMasksBefore, kOwnCollisionLayers);
         collisionMasksKept = false;
+        if (!OtherKeepingFlow(*this)) Common::Utils::PutBackOwnCollisionPairs(collisionMasksBefore, kOwnCollisionLayers);
     }
     FlowMachine::LevelFlow<AdamLookBackLifeMainActorController>::OnDestroy();
 }

@@ -56,11 +56,14 @@ public:
     void ScheduleDissolve(EDissolveTimes times);
     bool IsSplitting() const { return cutsceneControl.IsInSplittingAnimation(); }
 
-    // The close-ups' physics layer meets only itself while the level lives; the scene keeps the
-    // rows from before, and the flow puts that layer's pairs back when it goes.
+    // The close-ups' physics layer meets only itself while the level lives: KeepCollisionRows
+    // (called by the scene before it sets the layer apart) keeps the rows from before the level,
+    // and the last of the level's flows to go puts that layer's pairs back. A restart builds the
+    // next copy beside this one; the copy takes over the rows kept.
     static constexpr std::array<int, 1> kOwnCollisionLayers{Brinvale::Constants::LayerId::CloseUp};
     std::array<int, 32> collisionMasksBefore{};
     bool collisionMasksKept = false;
+    void KeepCollisionRows();
 
 protected:
     void InitializeOnEntry() override;

@@ -153,6 +153,14 @@ TEST_F(L100GalleryTest, TheCloseUpLayerIsKeptApartOnlyWhileTheLevelLives) {
     EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::Default));
     EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::Player));
     EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::CloseUp));
+    // A second copy built while the first still stands (a restart) keeps the layer apart when the
+    // first goes, and puts it back when it goes itself.
+    auto& first = LevelFlow();
+    auto& second = engine::GameObject::Create("SecondL100Flow").AddComponent<L100LevelFlow>();
+    second.KeepCollisionRows();
+    engine::Destroy(&first.gameObject());
+    e.step(1);
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::Default));
     LoadLevel("L099");
     EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::Default));
     EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(Layer::LayerId::CloseUp, Layer::LayerId::Player));
