@@ -101,7 +101,8 @@ void BuildMirror(engine::Transform* gallery, EGallery age, const Color& glassCol
                                                                                "MirrorTouch_" + key);
     item.interactableMoveTarget =
         &Scenes::Templates::WalkSpot("MirrorSpot_" + key, {kMirrorX, kGroundY, 0}, {.face = Face::Remain, .endFace = Face::Right, .speed = 3.0f});
-    auto& zone = Scenes::Templates::Area("ReflectionZone_" + key, gallery, {kMirrorX, kGroundY + 0.5f, 0}, {8.0f, 2.0f});
+    // Before the glass only, so that the reflection it moves stays within the glass.
+    auto& zone = Scenes::Templates::Area("ReflectionZone_" + key, gallery, {kMirrorX, kGroundY + 0.5f, 0}, {2.4f, 2.0f});
     zone.gameObject().AddComponent<Container::Locator::ReflectionZoneLocator>();
 }
 
