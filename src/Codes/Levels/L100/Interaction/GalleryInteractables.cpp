@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
+#include "Codes/Levels/Common/Interactbles/WalkAdamThere.h"
 #include "Codes/Levels/L100/AdamLookBackLifeMainActorController.h"
 #include "Codes/Levels/L100/Container/ViewController/CloseUpControllers.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
@@ -22,23 +23,8 @@ using Modules::InteractableSystem::Interactables::InteractableItemStatic;
 using MorvLib::MVCContainer::Listen;
 namespace tween = engine::tween;
 
-namespace {
-
-// Walks the actor's Adam to the item's walk-to target (input off); `arrive` runs with him once he
-// is there. Returns him, or null when there is no actor or no Adam.
-template <class TItem, class FArrive>
-AdamLookBackLifeMainActorController* WalkAdamThere(TItem& item, InteractableActor* actor, FArrive arrive) {
-    if (!actor) return nullptr;
-    auto* adam = actor->GetMainController<AdamLookBackLifeMainActorController>();
-    if (!adam) return nullptr;
-    auto* target = item.interactableMoveTarget.get();
-    engine::Ref<AdamLookBackLifeMainActorController> adamRef(adam);
-    if (target) target->OnCompleteMovement(engine::LiveHandler<void()>::Bind(&item, [adamRef, arrive] { arrive(adamRef.get()); }));
-    adam->MoveToTarget(target, true);
-    return adam;
-}
-
-}  // namespace
+using Adam = AdamLookBackLifeMainActorController;
+using Common::Interactbles::WalkAdamThere;
 
 // ---------------------------------------------------------------- the painting
 
@@ -60,7 +46,7 @@ void PaintingInteractable::Awake() {
 
 void PaintingInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    WalkAdamThere(*this, actor, [this](AdamLookBackLifeMainActorController*) { OnArrived(); });
+    WalkAdamThere<Adam>(*this, actor, [this](Adam*) { OnArrived(); });
 }
 
 void PaintingInteractable::OnArrived() {
@@ -96,7 +82,7 @@ void MirrorInteractable::OnInitialize() {
 
 void MirrorInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    if (auto* adam = WalkAdamThere(*this, actor, [this](AdamLookBackLifeMainActorController* a) { OnArrived(a); }))
+    if (auto* adam = WalkAdamThere<Adam>(*this, actor, [this](Adam* a) { OnArrived(a); }))
         adam->StartSyncReflectionUnderMoveToTarget(transform().position());
 }
 
