@@ -239,10 +239,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, L100Ending,
 
 TEST_F(L100ScenarioTest, ASecondVisitStartsFromAFreshModel) {
     Load();
-    Model().NumCorrectlyPlacedStickers.SetValue(3);
+    // The first visit ends with its sticker goal met (the scene's one slot) in another gallery.
+    Model().NumCorrectlyPlacedStickers.SetValue(1);
     Model().CurrentGallery.SetValue(EGallery::Teen);
+    const size_t unlocksBefore = Count("Achievement: L100_A1 is unlocked!");
+    const size_t zerosBefore = Count("Num correctly placed stickers changed to: 0");
     // The level played again in the same run: its flow is destroyed with the scene.
     LoadLevel("L100");
+    StepSeconds(0.5);
+    EXPECT_EQ(Count("Achievement: L100_A1 is unlocked!"), unlocksBefore) << "no sticker goal met at the start";
+    EXPECT_EQ(Count("Num correctly placed stickers changed to: 0"), zerosBefore + 1);
     EXPECT_EQ(Model().NumCorrectlyPlacedStickers.Value(), 0);
     EXPECT_EQ(Model().CurrentGallery.Value(), EGallery::MiddleAge);
     EXPECT_EQ(Model().AdamState.Value(), EAdamState::Walking);
