@@ -127,6 +127,27 @@ TEST_F(L100ScenarioTest, AStateAskedDuringASplitWaitsForItAndThenSplits) {
         << "the screen ends where the last state wants it";
 }
 
+// Two states asked during one split: each waits its turn, so the screen moves three times, one
+// split after another, and every finish comes when its own split has ended.
+TEST_F(L100ScenarioTest, TwoStatesAskedDuringASplitSplitOneAfterAnother) {
+    Load();
+    StepSeconds(2.5);
+    Record();
+    const double asked = Now();
+    SendState(EAdamState::LookingAtPainting);
+    StepSeconds(0.5);
+    SendState(EAdamState::Walking);
+    StepSeconds(0.5);
+    SendState(EAdamState::LookingAtPainting);
+    StepSeconds(6.5);
+    ASSERT_EQ(finishes.size(), 3u);
+    EXPECT_NEAR(finishes[0] - asked, 2.0, 0.05);
+    EXPECT_NEAR(finishes[1] - asked, 4.0, 0.05);
+    EXPECT_NEAR(finishes[2] - asked, 6.0, 0.05);
+    EXPECT_NEAR(LevelFlow().cutsceneControl.frameOutlineGroupControl->ClipValue(), 0.0f, 1e-3f)
+        << "the screen ends where the last state wants it";
+}
+
 TEST_F(L100ScenarioTest, ASplitCutShortLogsAnErrorAndStillFinishes) {
     Load();
     StepSeconds(2.5);
