@@ -109,44 +109,41 @@ TEST_F(L100ScenarioTest, EachAdamStateSplitsOnceAndEndsInOneFinish) {
     EXPECT_NEAR(LevelFlow().cutsceneControl.frameOutlineGroupControl->ClipValue(), 1.0f, 1e-3f);
 }
 
-TEST_F(L100ScenarioTest, AStateAskedDuringASplitWaitsForItAndThenSplits) {
+// States asked while the split to the close-up still runs (each half a second after the one
+// before): each waits its turn, so every finish comes when its own split has ended, one split
+// after another, and the screen ends where the last state wants it.
+struct QueuedSplitCase {
+    const char* name;
+    std::vector<EAdamState> askedDuringTheSplit;
+    float endClip;
+};
+
+class L100QueuedSplit : public L100ScenarioTest, public testing::WithParamInterface<QueuedSplitCase> {};
+
+TEST_P(L100QueuedSplit, AStateAskedDuringASplitWaitsForItAndThenSplits) {
+    const QueuedSplitCase& c = GetParam();
     Load();
     StepSeconds(2.5);
     Record();
     const double asked = Now();
     SendState(EAdamState::LookingAtPainting);
-    StepSeconds(0.5);
-    SendState(EAdamState::Walking);  // while the split to the close-up still runs
+    for (EAdamState state : c.askedDuringTheSplit) {
+        StepSeconds(0.5);
+        SendState(state);
+    }
     StepSeconds(0.1);
     EXPECT_TRUE(finishes.empty()) << "no finish before a split has ended";
-    StepSeconds(4.0);
-    ASSERT_EQ(finishes.size(), 2u);
-    EXPECT_NEAR(finishes[0] - asked, 2.0, 0.05);
-    EXPECT_NEAR(finishes[1] - asked, 4.0, 0.05) << "the second split ran after the first";
-    EXPECT_NEAR(LevelFlow().cutsceneControl.frameOutlineGroupControl->ClipValue(), 1.0f, 1e-3f)
-        << "the screen ends where the last state wants it";
+    StepSeconds(2.0 * static_cast<double>(c.askedDuringTheSplit.size()) + 1.5);
+    ASSERT_EQ(finishes.size(), c.askedDuringTheSplit.size() + 1);
+    for (size_t i = 0; i < finishes.size(); ++i)
+        EXPECT_NEAR(finishes[i] - asked, 2.0 * static_cast<double>(i + 1), 0.05) << "split " << i;
+    EXPECT_NEAR(LevelFlow().cutsceneControl.frameOutlineGroupControl->ClipValue(), c.endClip, 1e-3f);
 }
 
-// Two states asked during one split: each waits its turn, so the screen moves three times, one
-// split after another, and every finish comes when its own split has ended.
-TEST_F(L100ScenarioTest, TwoStatesAskedDuringASplitSplitOneAfterAnother) {
-    Load();
-    StepSeconds(2.5);
-    Record();
-    const double asked = Now();
-    SendState(EAdamState::LookingAtPainting);
-    StepSeconds(0.5);
-    SendState(EAdamState::Walking);
-    StepSeconds(0.5);
-    SendState(EAdamState::LookingAtPainting);
-    StepSeconds(6.5);
-    ASSERT_EQ(finishes.size(), 3u);
-    EXPECT_NEAR(finishes[0] - asked, 2.0, 0.05);
-    EXPECT_NEAR(finishes[1] - asked, 4.0, 0.05);
-    EXPECT_NEAR(finishes[2] - asked, 6.0, 0.05);
-    EXPECT_NEAR(LevelFlow().cutsceneControl.frameOutlineGroupControl->ClipValue(), 0.0f, 1e-3f)
-        << "the screen ends where the last state wants it";
-}
+INSTANTIATE_TEST_SUITE_P(Cases, L100QueuedSplit,
+                         testing::Values(QueuedSplitCase{"Walking", {EAdamState::Walking}, 1.0f},
+                                         QueuedSplitCase{"WalkingThenLookingAgain", {EAdamState::Walking, EAdamState::LookingAtPainting}, 0.0f}),
+                         [](const testing::TestParamInfo<QueuedSplitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(L100ScenarioTest, ASplitCutShortLogsAnErrorAndStillFinishes) {
     Load();
