@@ -908,6 +908,23 @@ void BM_RenderL100Pulse1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL100Pulse1280x720)->Unit(benchmark::kMillisecond);
 
+// L100's painting close-up: the MiddleAge painting over the gallery view, its fill drawn through
+// its dissolve material, the stickers' zones and the hand rising with its arm.
+void BM_RenderL100CloseUp1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<Codes::Levels::L100::Container::LookBackLifeContainer>(state, e, "L100", 1200);  // in "Interaction"
+    if (!model) return;
+    namespace L100 = Codes::Levels::L100::Container;
+    L100::Command::SwitchAdamStateCommand look(Codes::Levels::L100::EAdamState::LookingAtPainting);
+    L100::LookBackLifeContainer::Container()->SendCommand(look);
+    L100::Command::ActivatePaintingCommand show(L100::Event::NotifyActivatePaintingArgs{0});
+    L100::LookBackLifeContainer::Container()->SendCommand(show);
+    e.step(180);
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL100CloseUp1280x720)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const char* scene :
          {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "L088", "L089", "L091", "L093", "L094", "L095", "L096", "L097", "L098", "L099", "L100", "L101", "L104", "BenchCrowd1000"}) {

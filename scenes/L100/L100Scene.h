@@ -22,6 +22,20 @@ inline constexpr float kCameraMaxX = 30.0f;
 inline constexpr float kPaintingX[] = {0.0f, 9.0f, 18.0f, 27.0f};
 inline constexpr float kPaintingY = 1.5f;
 inline constexpr float kMirrorX = 37.0f;
+// The reflection stands this far from Adam, over the mirror's glass.
+inline constexpr engine::Vector3 kReflectionOffset{0, 1.2f, 0};
+
+// The close-up views (under the close-up mover, which takes the interaction camera's x; local
+// units, the view 32 x 18 about their origin). The hand waits below the view, rises to its home
+// and leaves through the exit zone along the bottom; walls keep it in the view.
+inline constexpr engine::Vector3 kHandHome{0, -3.0f, 0};
+inline constexpr float kHandOutY = -14.0f;
+inline constexpr engine::Vector3 kExitZone{0, -8.3f, 0};
+// On the MiddleAge painting's close-up: the sticker lies at its lower left, its target zone at the
+// upper right, the blocking zone at the upper left.
+inline constexpr engine::Vector3 kStickerHome{-4.5f, -2.5f, 0};
+inline constexpr engine::Vector3 kTargetZone{4.0f, 2.0f, 0};
+inline constexpr engine::Vector3 kBlockZone{-4.0f, 2.0f, 0};
 
 // The close-up view hangs under the level camera; with the gallery's whole frame it waits past
 // the frame's right edge.

@@ -355,8 +355,9 @@ bool Shows(const EffectSet& e, const PixelInput& in) {
         float r = 2.0f * std::hypot(uv.x - 0.5f, uv.y - 0.5f);
         if (r < 1.0f - e.speedLine) return false;
     }
-    // The noise lies in [0, 1): a dissolve of 0 or less hides nothing, so it is not worked out.
-    if (e.hasShowVal || (e.hasDissolve && e.dissolve > 0.0f)) {
+    // The noise lies in [0, 1): a dissolve of 0 or less hides nothing, nor does a show value of 1
+    // or more, so it is not worked out.
+    if ((e.hasShowVal && e.showVal < 1.0f) || (e.hasDissolve && e.dissolve > 0.0f)) {
         float n = ValueNoise(uv.x * e.noiseScale.x, uv.y * e.noiseScale.y);
         if (e.hasShowVal && !(n < e.showVal)) return false;
         if (e.hasDissolve && n < e.dissolve) return false;

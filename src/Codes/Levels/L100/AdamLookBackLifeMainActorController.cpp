@@ -6,6 +6,8 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/MVCContainer/Listen.h"
+#include "engine/rx/ObservableTriggers.h"
+#include "engine/scene/GameObject.h"
 
 namespace Codes::Levels::L100 {
 
@@ -13,6 +15,18 @@ void AdamLookBackLifeMainActorController::InitActor() {
     LevelMainActorController::InitActor();
     model_ = Container::LookBackLifeContainer::StartingModel();
     MorvLib::MVCContainer::Listen<Container::Event::NotifyFinishCutsceneSplitArgs>(*this, [this] { OnFinishCutsceneSplit(); });
+    if (auto* sensor = reflectionCollider.get()) {
+        const auto isZone = [](engine::Collider2D* other) {
+            return other && other->gameObject().GetComponent<Container::Locator::ReflectionZoneLocator>();
+        };
+        engine::OnTriggerEnter2DAsObservable(*sensor).Subscribe(*this, [this, isZone](engine::Collider2D* other) {
+            if (isZone(other)) OnReflectionZoneEnter();
+        });
+        engine::OnTriggerExit2DAsObservable(*sensor).Subscribe(*this, [this, isZone](engine::Collider2D* other) {
+            if (isZone(other)) OnReflectionZoneExit();
+        });
+    }
+    engine::FixedUpdateAsObservable(*this).Subscribe(*this, [this](engine::Unit) { SyncReflection(); });
     if (auto* input = GetInputController())
         input->RegisterCommand(static_cast<Modules::InputSystem::Actor::Base::IGameInputActor*>(
             static_cast<Modules::InputSystem::Actor::IDefaultCharacterActor*>(this)));
@@ -68,6 +82,28 @@ void AdamLookBackLifeMainActorController::PerformMove(engine::Vector2 input) {
 void AdamLookBackLifeMainActorController::PerformInteraction() {
     if (interactionLockout) return;
     if (State() == EAdamState::Walking) BaseAdamMainActorController::PerformInteraction();
+}
+
+void AdamLookBackLifeMainActorController::StopReflectionSync() {
+    syncReflection = false;
+    SendWhileLive(Container::Command::SyncReflectionCommand(Container::Event::NotifySyncReflectionArgs{transform().position(), {0, 0}}));
+}
+
+void AdamLookBackLifeMainActorController::SyncReflection() {
+    if (!syncReflection) return;
+    SendWhileLive(Container::Command::SyncReflectionCommand(Container::Event::NotifySyncReflectionArgs{transform().position(), lastMoveInput}));
+}
+
+void AdamLookBackLifeMainActorController::StartSyncReflectionUnderMoveToTarget(const engine::Vector3& target) {
+    if (!syncReflection) return;
+    const engine::Vector3 way = target - transform().position();
+    const float length = way.magnitude();
+    const engine::Vector3 dir = length > 1e-5f ? way / length : engine::Vector3{0, 0, 0};
+    lastMoveInput = {dir.x, dir.y};
+}
+
+void AdamLookBackLifeMainActorController::StopSyncReflectionUnderMoveToTarget() {
+    if (syncReflection) lastMoveInput = {0, 0};
 }
 
 }  // namespace Codes::Levels::L100

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Levels/Common/Utils/CollisionRows.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/async/Async.h"
 #include "engine/async/Cancellation.h"
@@ -15,6 +16,30 @@ namespace Codes::Levels::L100 {
 using FlowMachine::StateMachineDefaultDefines;
 using MorvLib::Core::Logger::D;
 namespace Command = Container::Command;
+
+namespace {
+
+L100LevelFlow* OtherKeepingFlow(const L100LevelFlow& self) {
+    for (auto* flow : engine::FindObjectsOfType<L100LevelFlow>(true))
+        if (flow != &self && flow->collisionMasksKept) return flow;
+    return nullptr;
+}
+
+}  // namespace
+
+void L100LevelFlow::KeepCollisionRows() {
+    auto* earlier = OtherKeepingFlow(*this);
+    collisionMasksBefore = earlier ? earlier->collisionMasksBefore : Common::Utils::CurrentCollisionRows();
+    collisionMasksKept = true;
+}
+
+void L100LevelFlow::OnDestroy() {
+    if (collisionMasksKept) {
+        collisionMasksKept = false;
+        if (!OtherKeepingFlow(*this)) Common::Utils::PutBackOwnCollisionPairs(collisionMasksBefore, kOwnCollisionLayers);
+    }
+    FlowMachine::LevelFlow<AdamLookBackLifeMainActorController>::OnDestroy();
+}
 
 void L100LevelFlow::InitializeOnEntry() {
     if (auto* cam = interactionCam.get()) cam->gameObject().SetActive(false);

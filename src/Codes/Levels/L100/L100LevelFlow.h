@@ -12,8 +12,10 @@
 // dissolve schedule (three dissolve commands per entry, each at its own delay). "End" stops the
 // camera following Adam and switches its range lock off. The graph has no timed moves: the
 // level's own components move it on from "Introduction" (the door) and from "End" (the fade).
+#include <array>
 #include <vector>
 
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/LockCinemachineCameraRange.h"
 #include "Codes/Levels/L100/AdamLookBackLifeMainActorController.h"
@@ -54,9 +56,19 @@ public:
     void ScheduleDissolve(EDissolveTimes times);
     bool IsSplitting() const { return cutsceneControl.IsInSplittingAnimation(); }
 
+    // The close-ups' physics layer meets only itself while the level lives: KeepCollisionRows
+    // (called by the scene before it sets the layer apart) keeps the rows from before the level,
+    // and the last of the level's flows to go puts that layer's pairs back. A restart builds the
+    // next copy beside this one; the copy takes over the rows kept.
+    static constexpr std::array<int, 1> kOwnCollisionLayers{Brinvale::Constants::LayerId::CloseUp};
+    std::array<int, 32> collisionMasksBefore{};
+    bool collisionMasksKept = false;
+    void KeepCollisionRows();
+
 protected:
     void InitializeOnEntry() override;
     void OnStateEntered(MorvLib::FStateMachine::IState& state) override;
+    void OnDestroy() override;
 
 private:
     engine::Task<> RunLevelSplit(float splitValue);

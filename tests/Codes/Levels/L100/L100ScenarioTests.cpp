@@ -109,23 +109,41 @@ TEST_F(L100ScenarioTest, EachAdamStateSplitsOnceAndEndsInOneFinish) {
     EXPECT_NEAR(LevelFlow().cutsceneControl.frameOutlineGroupControl->ClipValue(), 1.0f, 1e-3f);
 }
 
-TEST_F(L100ScenarioTest, AStateAskedDuringASplitWaitsForItAndThenSplits) {
+// States asked while the split to the close-up still runs (each half a second after the one
+// before): each waits its turn, so every finish comes when its own split has ended, one split
+// after another, and the screen ends where the last state wants it.
+struct QueuedSplitCase {
+    const char* name;
+    std::vector<EAdamState> askedDuringTheSplit;
+    float endClip;
+};
+
+class L100QueuedSplit : public L100ScenarioTest, public testing::WithParamInterface<QueuedSplitCase> {};
+
+TEST_P(L100QueuedSplit, AStateAskedDuringASplitWaitsForItAndThenSplits) {
+    const QueuedSplitCase& c = GetParam();
     Load();
     StepSeconds(2.5);
     Record();
     const double asked = Now();
     SendState(EAdamState::LookingAtPainting);
-    StepSeconds(0.5);
-    SendState(EAdamState::Walking);  // while the split to the close-up still runs
+    for (EAdamState state : c.askedDuringTheSplit) {
+        StepSeconds(0.5);
+        SendState(state);
+    }
     StepSeconds(0.1);
     EXPECT_TRUE(finishes.empty()) << "no finish before a split has ended";
-    StepSeconds(4.0);
-    ASSERT_EQ(finishes.size(), 2u);
-    EXPECT_NEAR(finishes[0] - asked, 2.0, 0.05);
-    EXPECT_NEAR(finishes[1] - asked, 4.0, 0.05) << "the second split ran after the first";
-    EXPECT_NEAR(LevelFlow().cutsceneControl.frameOutlineGroupControl->ClipValue(), 1.0f, 1e-3f)
-        << "the screen ends where the last state wants it";
+    StepSeconds(2.0 * static_cast<double>(c.askedDuringTheSplit.size()) + 1.5);
+    ASSERT_EQ(finishes.size(), c.askedDuringTheSplit.size() + 1);
+    for (size_t i = 0; i < finishes.size(); ++i)
+        EXPECT_NEAR(finishes[i] - asked, 2.0 * static_cast<double>(i + 1), 0.05) << "split " << i;
+    EXPECT_NEAR(LevelFlow().cutsceneControl.frameOutlineGroupControl->ClipValue(), c.endClip, 1e-3f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, L100QueuedSplit,
+                         testing::Values(QueuedSplitCase{"Walking", {EAdamState::Walking}, 1.0f},
+                                         QueuedSplitCase{"WalkingThenLookingAgain", {EAdamState::Walking, EAdamState::LookingAtPainting}, 0.0f}),
+                         [](const testing::TestParamInfo<QueuedSplitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(L100ScenarioTest, ASplitCutShortLogsAnErrorAndStillFinishes) {
     Load();
@@ -156,9 +174,11 @@ TEST_F(L100ScenarioTest, TheScheduleSendsThreeDissolvesPerEntryEachAtItsDelayAnd
     });
     ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 121.0));
     EXPECT_NEAR(Now() - interaction, 120.0, 0.05);
-    const Seen expected[] = {{EFadeType::Fill, EGallery::MiddleAge, 0, 10}, {EFadeType::Fill, EGallery::Adult, 0, 15},
-                             {EFadeType::Outline, EGallery::MiddleAge, 0, 20}, {EFadeType::Outline, EGallery::Adult, 0, 25},
-                             {EFadeType::Frame, EGallery::MiddleAge, 0, 30}, {EFadeType::Frame, EGallery::Adult, 0, 35}};
+    // Each stage at its own delay, whatever the order of the stages (the MiddleAge frame before its
+    // outline).
+    const Seen expected[] = {{EFadeType::Fill, EGallery::MiddleAge, 0, 20}, {EFadeType::Frame, EGallery::MiddleAge, 0, 30},
+                             {EFadeType::Outline, EGallery::MiddleAge, 0, 40}, {EFadeType::Fill, EGallery::Adult, 0, 60},
+                             {EFadeType::Outline, EGallery::Adult, 0, 70}, {EFadeType::Frame, EGallery::Adult, 0, 80}};
     ASSERT_EQ(seen.size(), std::size(expected));
     for (size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE(i);
@@ -200,8 +220,10 @@ struct EndingCase {
 
 class L100Ending : public L100ScenarioTest, public testing::WithParamInterface<EndingCase> {};
 
-// The fade starts on a finished split that finds Adam walking, and only once: later finishes (the
-// split back after the mirror's close-up) start no second fade, unlock and "Exit".
+// The fade starts on a finished split that finds Adam walking, and only once. "End" comes while
+// the split into the close-up still runs: the painting's close-up is forced shut (the hand sinks
+// and sends Walking); the mirror's close-up sends Walking inside the finish of the split into it,
+// and the split back finishes 2 s later with Adam walking again: no second fade, unlock or "Exit".
 TEST_P(L100Ending, TheFadeWaitsForAFinishThatFindsAdamWalkingAndRunsOnce) {
     const EndingCase& c = GetParam();
     LoadToInteraction();
@@ -209,25 +231,19 @@ TEST_P(L100Ending, TheFadeWaitsForAFinishThatFindsAdamWalkingAndRunsOnce) {
     MorvLib::MVCContainer::Listen<Event::NotifyForceExitCloseUpPaintingArgs>(LevelFlow(), [&] { ++forced; });
     if (c.atEnd != EAdamState::Walking) {
         SendState(c.atEnd);
-        StepSeconds(2.5);
+        StepSeconds(0.5);
     }
     auto& fade = Find<EndingFadeController>();
     Flow()->TriggerState("End");
     EXPECT_EQ(forced, c.forcedExit ? 1 : 0);
     EXPECT_EQ(fade.fadeStarted, c.atEnd == EAdamState::Walking);
     if (c.atEnd != EAdamState::Walking) {
-        // A finish that still finds the close-up state is passed over.
-        Sender().Send<Command::FinishCutsceneSplitCommand>();
-        EXPECT_FALSE(fade.fadeStarted);
-        // The close-up ends inside a finish's dispatch (as the close-up mirror does it).
-        SendState(EAdamState::Walking);
-        Sender().Send<Command::FinishCutsceneSplitCommand>();
-        EXPECT_TRUE(fade.fadeStarted);
+        StepSeconds(1.0);
+        EXPECT_FALSE(fade.fadeStarted) << "no finish has found Adam walking yet";
     }
-    // The split back to the gallery view finishes 2 s later, with Adam walking.
-    StepSeconds(1.0);
-    Sender().Send<Command::FinishCutsceneSplitCommand>();
-    StepSeconds(6.0);
+    ASSERT_TRUE(StepUntil([&] { return fade.fadeStarted; }, 6.0));
+    EXPECT_EQ(Model().AdamState.Value(), EAdamState::Walking);
+    StepSeconds(8.0);
     EXPECT_EQ(Count("Achievement: L100_A1 is unlocked!"), 1u) << "one fade, one line";
     EXPECT_EQ(Count(" [State Machine Log] - enter Exit "), 1u) << "one \"Exit\", one transition";
     EXPECT_TRUE(Unlocked("L100_A1"));
@@ -241,10 +257,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, L100Ending,
 
 TEST_F(L100ScenarioTest, ASecondVisitStartsFromAFreshModel) {
     Load();
-    Model().NumCorrectlyPlacedStickers.SetValue(3);
+    // The first visit ends with its sticker goal met (the scene's one slot) in another gallery.
+    Model().NumCorrectlyPlacedStickers.SetValue(1);
     Model().CurrentGallery.SetValue(EGallery::Teen);
+    const size_t unlocksBefore = Count("Achievement: L100_A1 is unlocked!");
+    const size_t zerosBefore = Count("Num correctly placed stickers changed to: 0");
     // The level played again in the same run: its flow is destroyed with the scene.
     LoadLevel("L100");
+    StepSeconds(0.5);
+    EXPECT_EQ(Count("Achievement: L100_A1 is unlocked!"), unlocksBefore) << "no sticker goal met at the start";
+    EXPECT_EQ(Count("Num correctly placed stickers changed to: 0"), zerosBefore + 1);
     EXPECT_EQ(Model().NumCorrectlyPlacedStickers.Value(), 0);
     EXPECT_EQ(Model().CurrentGallery.Value(), EGallery::MiddleAge);
     EXPECT_EQ(Model().AdamState.Value(), EAdamState::Walking);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
+#include "Codes/Levels/Common/Interactbles/WalkAdamThere.h"
 #include "Codes/Levels/L088/DadInHospitalMainActorController.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
@@ -24,22 +25,10 @@ using Modules::InteractableSystem::Interactables::InteractableItemStatic;
 using MorvLib::Core::Logger::D;
 using MorvLib::MVCContainer::Listen;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
+using Common::Interactbles::WalkAdamThere;
+using Adam = DadInHospitalMainActorController;
 
 namespace {
-
-// The walk of every corridor item: with an actor, Adam walks to the item's walk-to target and
-// `arrive` runs once when he is there (set before the walk starts). Returns the main actor.
-// `arrive` is handed the main actor (null once he is gone).
-template <class TItem, class FArrive>
-void WalkAdamThere(TItem& item, Actor* actor, FArrive arrive) {
-    if (!actor) return;
-    auto* adam = actor->GetMainController<DadInHospitalMainActorController>();
-    if (!adam) return;
-    auto* target = item.interactableMoveTarget.get();
-    engine::Ref<DadInHospitalMainActorController> adamRef(adam);
-    if (target) target->OnCompleteMovement(engine::LiveHandler<void()>::Bind(&item, [adamRef, arrive] { arrive(adamRef.get()); }));
-    adam->MoveToTarget(target, true);
-}
 
 void ShowPart(engine::Ref<engine::Transform>& t, bool shown) {
     if (auto* p = t.get()) p->gameObject().SetActive(shown);
@@ -57,7 +46,7 @@ void BagInteractable::OnInitialize() {
 
 void BagInteractable::InteractWith(const Hit& hit, Actor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    WalkAdamThere(*this, actor, [this](DadInHospitalMainActorController* adam) { OnArrivedAtBag(adam); });
+    WalkAdamThere<Adam>(*this, actor, [this](DadInHospitalMainActorController* adam) { OnArrivedAtBag(adam); });
 }
 
 void BagInteractable::OnArrivedAtBag(DadInHospitalMainActorController* adam) {
@@ -129,7 +118,7 @@ void MomInteractable::StopCrying() {
 
 void MomInteractable::InteractWith(const Hit& hit, Actor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    WalkAdamThere(*this, actor, [this](DadInHospitalMainActorController* adam) { OnArrivedAtMom(adam); });
+    WalkAdamThere<Adam>(*this, actor, [this](DadInHospitalMainActorController* adam) { OnArrivedAtMom(adam); });
 }
 
 void MomInteractable::OnArrivedAtMom(DadInHospitalMainActorController* adam) {
@@ -208,7 +197,7 @@ void CryingActorInteractable::InteractWith(const Hit& hit, Actor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
     auto* model = Container::DadInHospitalContainer::LiveModel();
     if (!model || model->AdamState.Value() != EAdamState::Standing || !crying || !actor) return;
-    WalkAdamThere(*this, actor, [this](DadInHospitalMainActorController* adam) { OnArrivedAtMourners(adam); });
+    WalkAdamThere<Adam>(*this, actor, [this](DadInHospitalMainActorController* adam) { OnArrivedAtMourners(adam); });
 }
 
 void CryingActorInteractable::OnArrivedAtMourners(DadInHospitalMainActorController* adam) {
@@ -222,7 +211,7 @@ void CryingActorInteractable::OnArrivedAtMourners(DadInHospitalMainActorControll
 
 void SeatInteractable::InteractWith(const Hit& hit, Actor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    WalkAdamThere(*this, actor, [this](DadInHospitalMainActorController*) { SitDown(); });
+    WalkAdamThere<Adam>(*this, actor, [this](DadInHospitalMainActorController*) { SitDown(); });
 }
 
 void SeatInteractable::SitDown() { SendWhileLive(Command::ChangeAdamStateCommand(EAdamState::Sitting)); }
@@ -233,7 +222,7 @@ void DoorInteractable::OnInitialize() {
 
 void DoorInteractable::InteractWith(const Hit& hit, Actor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    WalkAdamThere(*this, actor, [this](DadInHospitalMainActorController*) { LookThroughDoor(); });
+    WalkAdamThere<Adam>(*this, actor, [this](DadInHospitalMainActorController*) { LookThroughDoor(); });
 }
 
 void DoorInteractable::LookThroughDoor() { SendWhileLive(Command::ChangeAdamStateCommand(EAdamState::Looking)); }

@@ -10,6 +10,8 @@
 #include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "engine/core/Format.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/rx/ReactiveProperty.h"
 
 namespace Codes::Levels::L100 {
@@ -47,6 +49,8 @@ using LookBackLifeContainer = Kit::LevelContainer<Model::LookBackLifeModel>;
 using LookBackLifeContainerUser = Kit::LevelContainerUser<LookBackLifeContainer>;
 // The base of every view controller of the level.
 using LookBackLifeViewController = Kit::LevelViewController<LookBackLifeContainer>;
+// The base of the level's interactables (the paintings, the mirrors, the close-up's stickers).
+using LookBackLifeInteractable = Kit::LevelInteractable<LookBackLifeContainer>;
 
 }  // namespace Container
 
@@ -58,6 +62,13 @@ struct NotifyForceExitCloseUpPaintingArgs {};
 struct NotifySyncCloseUpXArgs {
     float PositionX = 0.0f;
 };
+struct NotifyActivatePaintingArgs {
+    int PaintingId = 0;
+};
+struct NotifySyncReflectionArgs {
+    engine::Vector3 Position{0, 0, 0};
+    engine::Vector2 MoveInput{0, 0};
+};
 struct NotifyDissolvePaintingArgs {
     EFadeType FadeType = EFadeType::Fill;
     EGallery Gallery = EGallery::MiddleAge;
@@ -65,6 +76,31 @@ struct NotifyDissolvePaintingArgs {
 };
 
 }  // namespace Container::Event
+
+namespace Container::Locator {
+
+// Marks the triggers in front of the mirrors where Adam's reflection follows him.
+class ReflectionZoneLocator : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(ReflectionZoneLocator)
+};
+// Marks the close-up's exit zones: the empty hand that enters one leaves the close-up.
+class CloseUpExitTriggerLocator : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(CloseUpExitTriggerLocator)
+};
+// Marks a painting's zones where a sticker belongs.
+class TargetStickerZoneLocator : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(TargetStickerZoneLocator)
+};
+// Marks a painting's zones where no sticker may be put.
+class BlockStickerZoneLocator : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(BlockStickerZoneLocator)
+};
+
+}  // namespace Container::Locator
 
 namespace Container::Command {
 
@@ -89,6 +125,17 @@ using FinishCutsceneSplitCommand = Kit::RelayEventCommand<Event::NotifyFinishCut
 using ForceExitCloseUpPaintingCommand = Kit::RelayEventCommand<Event::NotifyForceExitCloseUpPaintingArgs>;
 using SyncCloseUpXCommand = Kit::RelayEventCommand<Event::NotifySyncCloseUpXArgs>;
 using DissolvePaintingCommand = Kit::RelayEventCommand<Event::NotifyDissolvePaintingArgs>;
+using ActivatePaintingCommand = Kit::RelayEventCommand<Event::NotifyActivatePaintingArgs>;
+using SyncReflectionCommand = Kit::RelayEventCommand<Event::NotifySyncReflectionArgs>;
+// One more, or one fewer, correctly placed sticker (no bound of their own).
+class IncrementNumCorrectlyPlacedStickersCommand : public Kit::AddToModelCommand<&Model::LookBackLifeModel::NumCorrectlyPlacedStickers> {
+public:
+    IncrementNumCorrectlyPlacedStickersCommand() : AddToModelCommand(1) {}
+};
+class DecrementNumCorrectlyPlacedStickersCommand : public Kit::AddToModelCommand<&Model::LookBackLifeModel::NumCorrectlyPlacedStickers> {
+public:
+    DecrementNumCorrectlyPlacedStickersCommand() : AddToModelCommand(-1) {}
+};
 
 }  // namespace Container::Command
 
