@@ -900,10 +900,6 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     // have to take the whole layer over); elsewhere small ones are left to the device.
     const bool layer = cpuRun_ && stencilRun_;
     if (!layer && area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
-    // A small picture (only one read one texel a pixel comes here) is blended by the device about
-    // as fast as by one thread here, each its own pixels exactly: with fewer than two workers it
-    // stays the device's.
-    if (!layer && picture && area < kCpuPictureArea && parallel::WorkerCount() < 2) return false;
     double twice = 0.0;
     for (int k = 0; k < 6; ++k)
         if ((xs[k] != x0 && xs[k] != x1) || (ys[k] != y0 && ys[k] != y1)) return false;  // not a corner
