@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -23,17 +25,32 @@ int DefaultWorkers() {
     return workers;
 }
 
+// A woken worker costs a wake-up and its first touch of the data (some tens of microseconds) before
+// it takes any work: a helper is worth waking for every this much work still to do.
+constexpr double kWorkPerHelperUs = 30.0;
+
+// How many helpers `leftUs` microseconds of chunks still to take are worth.
+int WantedHelpers(double leftUs) {
+    if (!(leftUs > 0.0)) return 0;
+    return static_cast<int>(std::min(leftUs / kWorkPerHelperUs, 64.0));
+}
+
 struct Job {
     ChunkFunction function = nullptr;
     void* context = nullptr;
     int begin = 0, end = 0, grain = 1, chunks = 0;
+    int helpers = 0;  // the most workers it may wake
 };
 
 // Chunks are handed out through one counter whose upper half is the job's number, so a worker
 // that woke for an earlier job can never take a chunk of a later one.
 //
 // A job of N chunks wakes at most N - 1 workers (the caller takes chunks too), each through a
-// slot of its own, so the others sleep on. The caller, once no chunk is left to take, sleeps on
+// slot of its own, so the others sleep on. One is woken at once; more are woken while the job
+// shows it is worth them: by the caller, as the time its own chunks took says the chunks still
+// left are work enough for more helpers, and by each woken worker that still finds two chunks or
+// more left (the job outlasted its wake-up), which passes the wake on to one more. A short job is
+// done by the caller and at most one helper. The caller, once no chunk is left to take, sleeps on
 // the count of finished chunks until the last one is done.
 class Pool {
 public:
@@ -54,18 +71,24 @@ public:
         error_.store(false, std::memory_order_relaxed);
         done_.store(0, std::memory_order_relaxed);
         next_.store(uint64_t{number} << 32, std::memory_order_release);
-        const int wanted = std::min({job.chunks - 1, limit.load(std::memory_order_relaxed),
-                                     static_cast<int>(slots_.size())});
-        for (int i = 0; i < wanted; ++i) {
-            Slot& slot = *slots_[static_cast<size_t>(i)];
-            {
-                std::lock_guard lock(slot.mutex);
-                slot.job = job;
-                slot.number = number;
+        Job withHelpers = job;
+        withHelpers.helpers = std::min({job.chunks - 1, limit.load(std::memory_order_relaxed),
+                                        static_cast<int>(slots_.size())});
+        woken_.store(uint64_t{number} << 32, std::memory_order_release);
+        if (withHelpers.helpers > 0) WakeAnother(withHelpers, number);
+        const auto start = std::chrono::steady_clock::now();
+        int ran = 0;
+        for (int index; (index = Take(number, job.chunks)) >= 0;) {
+            RunChunk(job, index);
+            ++ran;
+            if (Woken(number) >= withHelpers.helpers) continue;
+            // The helpers the chunks still left are worth, each beyond the caller's own next one.
+            const double spentUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            const int left = job.chunks - Claimed(number, job.chunks);
+            const int wanted = std::min(WantedHelpers(spentUs / ran * left), left - 1);
+            while (Woken(number) < wanted && WakeAnother(withHelpers, number)) {
             }
-            slot.wake.notify_one();
         }
-        Work(job, number);
         for (int done = done_.load(std::memory_order_acquire); done < job.chunks;
              done = done_.load(std::memory_order_acquire))
             done_.wait(done, std::memory_order_acquire);
@@ -104,28 +127,66 @@ private:
         for (int i = 0; i < count; ++i) threads_.emplace_back([this, i] { Loop(*slots_[static_cast<size_t>(i)]); });
     }
 
+    // Wakes the next worker for job `number` unless it has woken as many as it may (or is over).
+    bool WakeAnother(const Job& job, uint32_t number) {
+        uint64_t v = woken_.load(std::memory_order_acquire);
+        int i;
+        do {
+            i = static_cast<int>(v & 0xFFFFFFFFu);
+            if (static_cast<uint32_t>(v >> 32) != number || i >= job.helpers) return false;
+        } while (!woken_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel));
+        Slot& slot = *slots_[static_cast<size_t>(i)];
+        {
+            std::lock_guard lock(slot.mutex);
+            slot.job = job;
+            slot.number = number;
+        }
+        slot.wake.notify_one();
+        return true;
+    }
+
+    // The workers woken for job `number` so far (all it may wake once a later job has begun).
+    int Woken(uint32_t number) const {
+        const uint64_t v = woken_.load(std::memory_order_acquire);
+        return static_cast<uint32_t>(v >> 32) == number ? static_cast<int>(v & 0xFFFFFFFFu) : std::numeric_limits<int>::max();
+    }
+
+    // The chunks of job `number` handed out so far (all of them once a later job has begun).
+    int Claimed(uint32_t number, int chunks) const {
+        const uint64_t v = next_.load(std::memory_order_acquire);
+        if (static_cast<uint32_t>(v >> 32) != number) return chunks;
+        return std::min(chunks, static_cast<int>(v & 0xFFFFFFFFu));
+    }
+
+    // The index of a chunk of job `number` for this thread to run, or -1 when none is left.
+    int Take(uint32_t number, int chunks) {
+        uint64_t v = next_.load(std::memory_order_acquire);
+        for (;;) {
+            if (static_cast<uint32_t>(v >> 32) != number) return -1;
+            const int index = static_cast<int>(v & 0xFFFFFFFFu);
+            if (index >= chunks) return -1;
+            if (next_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) return index;
+        }
+    }
+
+    void RunChunk(const Job& job, int index) {
+        const int from = job.begin + index * job.grain;
+        const int to = std::min(job.end, from + job.grain);
+        try {
+            job.function(job.context, from, to);
+        } catch (...) {
+            std::lock_guard lock(errorMutex_);
+            if (!errorValue_) errorValue_ = std::current_exception();
+            error_.store(true, std::memory_order_release);
+        }
+        if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == job.chunks) done_.notify_one();
+    }
+
     // Takes and runs chunks of job `number` while there are any; returns how many it ran.
     int Work(const Job& job, uint32_t number) {
         int ran = 0;
-        uint64_t v = next_.load(std::memory_order_acquire);
-        for (;;) {
-            if (static_cast<uint32_t>(v >> 32) != number) return ran;
-            const int index = static_cast<int>(v & 0xFFFFFFFFu);
-            if (index >= job.chunks) return ran;
-            if (!next_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) continue;
-            const int from = job.begin + index * job.grain;
-            const int to = std::min(job.end, from + job.grain);
-            try {
-                job.function(job.context, from, to);
-            } catch (...) {
-                std::lock_guard lock(errorMutex_);
-                if (!errorValue_) errorValue_ = std::current_exception();
-                error_.store(true, std::memory_order_release);
-            }
-            ++ran;
-            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == job.chunks) done_.notify_one();
-            v = next_.load(std::memory_order_acquire);
-        }
+        for (int index; (index = Take(number, job.chunks)) >= 0; ++ran) RunChunk(job, index);
+        return ran;
     }
 
     void Loop(Slot& slot) {
@@ -142,6 +203,8 @@ private:
                 job = slot.job;
             }
             wakes_.fetch_add(1, std::memory_order_relaxed);
+            // Two chunks or more still left: the job outlasted this wake-up, so one more helps.
+            if (Claimed(number, job.chunks) <= job.chunks - 2) WakeAnother(job, number);
             if (Work(job, number) == 0) idleWakes_.fetch_add(1, std::memory_order_relaxed);
         }
     }
@@ -151,6 +214,7 @@ private:
     bool started_ = false;  // the dispatching thread's own, as is number_
     uint32_t number_ = 0;
     std::atomic<uint64_t> next_{0};
+    std::atomic<uint64_t> woken_{0};  // the job's number << 32 | the workers woken for it
     std::atomic<int> done_{0};
     std::atomic<bool> error_{false};
     std::mutex errorMutex_;

@@ -159,8 +159,9 @@ TEST(Parallel, AJobWakesOnlyAsManyWorkersAsItHasChunksBeyondTheCallersFirst) {
     LimitGuard restore;
     const int workers = parallel::WorkerCount();
     const uint64_t first = parallel::WorkerWakeCount();
-    parallel::For(0, 64, 1, [](int, int) {});  // starts the workers
+    parallel::For(0, 64, 1, [](int, int) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });  // starts them
     WakesSettledAt(first, static_cast<uint64_t>(workers));
+    // Chunks of 3 ms each: every worker the job may have is worth waking, and no more.
     struct Case {
         int chunks, limit;
     };
@@ -170,15 +171,30 @@ TEST(Parallel, AJobWakesOnlyAsManyWorkersAsItHasChunksBeyondTheCallersFirst) {
             static_cast<uint64_t>(std::max(0, std::min({c.chunks - 1, c.limit, workers})));
         const uint64_t before = parallel::WorkerWakeCount();
         std::atomic<int> ran{0};
-        parallel::For(0, c.chunks, 1, [&](int, int) { ++ran; });
+        parallel::For(0, c.chunks, 1, [&](int, int) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            ++ran;
+        });
         EXPECT_EQ(ran.load(), c.chunks);
         EXPECT_EQ(WakesSettledAt(before, expected), expected)
-            << "worker wake-ups for a job of " << c.chunks << " chunks with at most " << c.limit << " workers";
+            << "worker wake-ups for a job of " << c.chunks << " chunks of 3 ms with at most " << c.limit << " workers";
     }
-    // Idle, nobody wakes.
+    // Chunks of next to nothing: the caller has them all done before a second helper would be
+    // worth its wake-up (the old pool woke all seven for each of these jobs).
+    parallel::SetWorkerLimit(7);
     const uint64_t before = parallel::WorkerWakeCount();
+    constexpr int kJobs = 20;
+    for (int job = 0; job < kJobs; ++job) {
+        std::atomic<int> ran{0};
+        parallel::For(0, 64, 1, [&](int, int) { ++ran; });
+        EXPECT_EQ(ran.load(), 64);
+    }
+    EXPECT_LE(WakesSettledAt(before, kJobs), static_cast<uint64_t>(2 * kJobs))
+        << "worker wake-ups for " << kJobs << " jobs of 64 chunks of next to nothing";
+    // Idle, nobody wakes.
+    const uint64_t idle = parallel::WorkerWakeCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(parallel::WorkerWakeCount() - before, 0u);
+    EXPECT_EQ(parallel::WorkerWakeCount() - idle, 0u);
 }
 
 TEST(Parallel, TheCallerSleepsWhileTheLastChunkRunsElsewhere) {
