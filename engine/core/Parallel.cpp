@@ -1,6 +1,7 @@
 #include "engine/core/Parallel.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -40,9 +41,17 @@ struct Job {
     void* context = nullptr;
     int begin = 0, end = 0, grain = 1, chunks = 0;
     int helpers = 0;  // the most workers it may wake
+    int participants = 1;  // helpers + 1: the caller is participant 0, slot i's worker i + 1
 };
 
-// Chunks are handed out through one counter whose upper half is the job's number, so a worker
+// The most threads one job runs on: the caller and at most 7 workers.
+constexpr int kMostParticipants = 8;
+
+// The chunks are cut into one run of consecutive chunks for each thread the job may run on, and
+// each thread takes its own run's chunks first, then those left in the others': so the same
+// thread draws the same rows job after job, and they stay in its core's cache (on a machine
+// whose cores share no cache, bands handed round in turn cost about twice the CPU time of the
+// same work on one thread). Each run's counter has the job's number in its upper half, so a worker
 // that woke for an earlier job can never take a chunk of a later one.
 //
 // A job of N chunks wakes at most N - 1 workers (the caller takes chunks too), each through a
@@ -70,21 +79,24 @@ public:
         const uint32_t number = ++number_;
         error_.store(false, std::memory_order_relaxed);
         done_.store(0, std::memory_order_relaxed);
-        next_.store(uint64_t{number} << 32, std::memory_order_release);
         Job withHelpers = job;
         withHelpers.helpers = std::min({job.chunks - 1, limit.load(std::memory_order_relaxed),
-                                        static_cast<int>(slots_.size())});
+                                        static_cast<int>(slots_.size()), kMostParticipants - 1});
+        withHelpers.participants = withHelpers.helpers + 1;
+        for (int r = 0; r < withHelpers.participants; ++r)
+            runs_[static_cast<size_t>(r)].next.store(uint64_t{number} << 32 | static_cast<uint32_t>(RunBegin(withHelpers, r)),
+                                                     std::memory_order_release);
         woken_.store(uint64_t{number} << 32, std::memory_order_release);
         if (withHelpers.helpers > 0) WakeAnother(withHelpers, number);
         const auto start = std::chrono::steady_clock::now();
         int ran = 0;
-        for (int index; (index = Take(number, job.chunks)) >= 0;) {
+        for (int index; (index = Take(withHelpers, number, 0)) >= 0;) {
             RunChunk(job, index);
             ++ran;
             if (Woken(number) >= withHelpers.helpers) continue;
             // The helpers the chunks still left are worth, each beyond the caller's own next one.
             const double spentUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-            const int left = job.chunks - Claimed(number, job.chunks);
+            const int left = Left(withHelpers, number);
             const int wanted = std::min(WantedHelpers(spentUs / ran * left), left - 1);
             while (Woken(number) < wanted && WakeAnother(withHelpers, number)) {
             }
@@ -124,7 +136,7 @@ private:
         slots_.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) slots_.push_back(std::make_unique<Slot>());
         threads_.reserve(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) threads_.emplace_back([this, i] { Loop(*slots_[static_cast<size_t>(i)]); });
+        for (int i = 0; i < count; ++i) threads_.emplace_back([this, i] { Loop(*slots_[static_cast<size_t>(i)], i + 1); });
     }
 
     // Wakes the next worker for job `number` unless it has woken as many as it may (or is over).
@@ -151,22 +163,38 @@ private:
         return static_cast<uint32_t>(v >> 32) == number ? static_cast<int>(v & 0xFFFFFFFFu) : std::numeric_limits<int>::max();
     }
 
-    // The chunks of job `number` handed out so far (all of them once a later job has begun).
-    int Claimed(uint32_t number, int chunks) const {
-        const uint64_t v = next_.load(std::memory_order_acquire);
-        if (static_cast<uint32_t>(v >> 32) != number) return chunks;
-        return std::min(chunks, static_cast<int>(v & 0xFFFFFFFFu));
+    // The first chunk of participant `r`'s run.
+    static int RunBegin(const Job& job, int r) {
+        return static_cast<int>(int64_t{job.chunks} * r / job.participants);
     }
 
-    // The index of a chunk of job `number` for this thread to run, or -1 when none is left.
-    int Take(uint32_t number, int chunks) {
-        uint64_t v = next_.load(std::memory_order_acquire);
-        for (;;) {
-            if (static_cast<uint32_t>(v >> 32) != number) return -1;
-            const int index = static_cast<int>(v & 0xFFFFFFFFu);
-            if (index >= chunks) return -1;
-            if (next_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) return index;
+    // The chunks of job `number` not handed out yet (none once a later job has begun).
+    int Left(const Job& job, uint32_t number) const {
+        int left = 0;
+        for (int r = 0; r < job.participants; ++r) {
+            const uint64_t v = runs_[static_cast<size_t>(r)].next.load(std::memory_order_acquire);
+            if (static_cast<uint32_t>(v >> 32) != number) return 0;
+            left += std::max(0, RunBegin(job, r + 1) - static_cast<int>(v & 0xFFFFFFFFu));
         }
+        return left;
+    }
+
+    // The index of a chunk of job `number` for participant `self` to run, from its own run first,
+    // or -1 when none is left.
+    int Take(const Job& job, uint32_t number, int self) {
+        for (int k = 0; k < job.participants; ++k) {
+            const int r = (self + k) % job.participants;
+            const int end = RunBegin(job, r + 1);
+            std::atomic<uint64_t>& next = runs_[static_cast<size_t>(r)].next;
+            uint64_t v = next.load(std::memory_order_acquire);
+            for (;;) {
+                if (static_cast<uint32_t>(v >> 32) != number) return -1;
+                const int index = static_cast<int>(v & 0xFFFFFFFFu);
+                if (index >= end) break;
+                if (next.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) return index;
+            }
+        }
+        return -1;
     }
 
     void RunChunk(const Job& job, int index) {
@@ -182,14 +210,16 @@ private:
         if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == job.chunks) done_.notify_one();
     }
 
-    // Takes and runs chunks of job `number` while there are any; returns how many it ran.
-    int Work(const Job& job, uint32_t number) {
+    // Takes and runs chunks of job `number` for participant `self` while there are any; returns
+    // how many it ran.
+    int Work(const Job& job, uint32_t number, int self) {
         int ran = 0;
-        for (int index; (index = Take(number, job.chunks)) >= 0; ++ran) RunChunk(job, index);
+        for (int index; (index = Take(job, number, self)) >= 0; ++ran) RunChunk(job, index);
         return ran;
     }
 
-    void Loop(Slot& slot) {
+    // The worker of slot `self` - 1, participant `self` of every job that wakes it.
+    void Loop(Slot& slot, int self) {
         uint32_t seen = 0;
         for (;;) {
             // Asleep until a job wants this worker: an idle worker costs no CPU.
@@ -204,8 +234,8 @@ private:
             }
             wakes_.fetch_add(1, std::memory_order_relaxed);
             // Two chunks or more still left: the job outlasted this wake-up, so one more helps.
-            if (Claimed(number, job.chunks) <= job.chunks - 2) WakeAnother(job, number);
-            if (Work(job, number) == 0) idleWakes_.fetch_add(1, std::memory_order_relaxed);
+            if (Left(job, number) >= 2) WakeAnother(job, number);
+            if (Work(job, number, self) == 0) idleWakes_.fetch_add(1, std::memory_order_relaxed);
         }
     }
 
@@ -213,7 +243,10 @@ private:
     std::vector<std::thread> threads_;
     bool started_ = false;  // the dispatching thread's own, as is number_
     uint32_t number_ = 0;
-    std::atomic<uint64_t> next_{0};
+    struct alignas(64) ChunkRun {
+        std::atomic<uint64_t> next{0};  // the job's number << 32 | the run's next chunk
+    };
+    std::array<ChunkRun, kMostParticipants> runs_;
     std::atomic<uint64_t> woken_{0};  // the job's number << 32 | the workers woken for it
     std::atomic<int> done_{0};
     std::atomic<bool> error_{false};
