@@ -188,6 +188,7 @@ TEST(Parallel, AJobWakesOnlyAsManyWorkersAsItHasChunksBeyondTheCallersFirst) {
         std::atomic<int> ran{0};
         parallel::For(0, 64, 1, [&](int, int) { ++ran; });
         EXPECT_EQ(ran.load(), 64);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // each job's wake-ups their own
     }
     EXPECT_LE(WakesSettledAt(before, kJobs), static_cast<uint64_t>(2 * kJobs))
         << "worker wake-ups for " << kJobs << " jobs of 64 chunks of next to nothing";
@@ -225,4 +226,28 @@ TEST(Parallel, TheCallerSleepsWhileTheLastChunkRunsElsewhere) {
         // Spinning (even with yields) would spend most of the 60 ms here.
         EXPECT_LT(threadCpuSeconds() - waitFrom, 0.015) << "CPU seconds the caller spent waiting, round " << round;
     }
+}
+
+TEST(Parallel, EachThreadDrawsTheSameRowsFromOneJobToTheNext) {
+    // A frame's passes cut its rows alike job after job: when the same thread takes the same
+    // chunks each time, they stay in its core's cache. Chunks handed round in turn land on the
+    // same thread again about one time in four with four threads.
+    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "fewer than three worker threads on this machine";
+    LimitGuard restore;
+    parallel::SetWorkerLimit(3);
+    constexpr int kChunks = 64;
+    auto job = [&] {
+        std::vector<std::thread::id> ranOn(kChunks);
+        parallel::For(0, kChunks, 1, [&](int from, int) {
+            ranOn[static_cast<size_t>(from)] = std::this_thread::get_id();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
+        return ranOn;
+    };
+    job();  // every worker started
+    const std::vector<std::thread::id> first = job(), second = job();
+    int same = 0;
+    for (int i = 0; i < kChunks; ++i) same += first[static_cast<size_t>(i)] == second[static_cast<size_t>(i)];
+    EXPECT_GE(same, kChunks * 3 / 4) << "chunks run on the same thread in two jobs alike";
+    EXPECT_EQ(first[0], std::this_thread::get_id()) << "the caller begins with the first run";
 }
