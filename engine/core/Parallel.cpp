@@ -26,9 +26,10 @@ int DefaultWorkers() {
     return workers;
 }
 
-// A woken worker costs a wake-up and its first touch of the data (some tens of microseconds) before
-// it takes any work: a helper is worth waking for every this much work still to do.
-constexpr double kWorkPerHelperUs = 30.0;
+// A woken worker costs its wake-up, its sleep afterwards and its first touch of data another core
+// holds (some tens of microseconds of CPU time) for what it takes over: a helper is worth waking
+// for every this much work still to do.
+constexpr double kWorkPerHelperUs = 75.0;
 
 // How many helpers `leftUs` microseconds of chunks still to take are worth.
 int WantedHelpers(double leftUs) {
@@ -55,12 +56,11 @@ constexpr int kMostParticipants = 8;
 // that woke for an earlier job can never take a chunk of a later one.
 //
 // A job of N chunks wakes at most N - 1 workers (the caller takes chunks too), each through a
-// slot of its own, so the others sleep on. One is woken at once; more are woken while the job
-// shows it is worth them: by the caller, as the time its own chunks took says the chunks still
-// left are work enough for more helpers, and by each woken worker that still finds two chunks or
-// more left (the job outlasted its wake-up), which passes the wake on to one more. A short job is
-// done by the caller and at most one helper. The caller, once no chunk is left to take, sleeps on
-// the count of finished chunks until the last one is done.
+// slot of its own, so the others sleep on. None is woken at once: after each of its own chunks
+// the caller works out from the time they took how much work the chunks still left are, and
+// wakes a helper for every kWorkPerHelperUs of it (at most one for each chunk beyond its own
+// next), so a short job is the caller's alone. The caller, once no chunk is left to take, sleeps
+// on the count of finished chunks until the last one is done.
 class Pool {
 public:
     ~Pool() {
@@ -87,7 +87,6 @@ public:
             runs_[static_cast<size_t>(r)].next.store(uint64_t{number} << 32 | static_cast<uint32_t>(RunBegin(withHelpers, r)),
                                                      std::memory_order_release);
         woken_.store(uint64_t{number} << 32, std::memory_order_release);
-        if (withHelpers.helpers > 0) WakeAnother(withHelpers, number);
         const auto start = std::chrono::steady_clock::now();
         int ran = 0;
         for (int index; (index = Take(withHelpers, number, 0)) >= 0;) {
@@ -233,8 +232,6 @@ private:
                 job = slot.job;
             }
             wakes_.fetch_add(1, std::memory_order_relaxed);
-            // Two chunks or more still left: the job outlasted this wake-up, so one more helps.
-            if (Left(job, number) >= 2) WakeAnother(job, number);
             if (Work(job, number, self) == 0) idleWakes_.fetch_add(1, std::memory_order_relaxed);
         }
     }

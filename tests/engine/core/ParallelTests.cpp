@@ -161,14 +161,15 @@ TEST(Parallel, AJobWakesOnlyAsManyWorkersAsItHasChunksBeyondTheCallersFirst) {
     const uint64_t first = parallel::WorkerWakeCount();
     parallel::For(0, 64, 1, [](int, int) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });  // starts them
     WakesSettledAt(first, static_cast<uint64_t>(workers));
-    // Chunks of 3 ms each: every worker the job may have is worth waking, and no more.
+    // Chunks of 3 ms each: once the caller's first has shown what they cost, every worker the
+    // job may have for the chunks beyond the caller's next is worth waking, and no more.
     struct Case {
         int chunks, limit;
     };
     for (const Case& c : {Case{1, 7}, Case{2, 7}, Case{3, 7}, Case{5, 2}, Case{64, 7}, Case{64, 1}, Case{64, 0}}) {
         parallel::SetWorkerLimit(c.limit);
         const uint64_t expected =
-            static_cast<uint64_t>(std::max(0, std::min({c.chunks - 1, c.limit, workers})));
+            static_cast<uint64_t>(std::max(0, std::min({c.chunks - 2, c.limit, workers})));
         const uint64_t before = parallel::WorkerWakeCount();
         std::atomic<int> ran{0};
         parallel::For(0, c.chunks, 1, [&](int, int) {
@@ -179,8 +180,8 @@ TEST(Parallel, AJobWakesOnlyAsManyWorkersAsItHasChunksBeyondTheCallersFirst) {
         EXPECT_EQ(WakesSettledAt(before, expected), expected)
             << "worker wake-ups for a job of " << c.chunks << " chunks of 3 ms with at most " << c.limit << " workers";
     }
-    // Chunks of next to nothing: the caller has them all done before a second helper would be
-    // worth its wake-up (the old pool woke all seven for each of these jobs).
+    // Chunks of next to nothing: the caller has them all done before a helper would be worth its
+    // wake-up (the old pool woke all seven for each of these jobs).
     parallel::SetWorkerLimit(7);
     const uint64_t before = parallel::WorkerWakeCount();
     constexpr int kJobs = 20;
@@ -190,7 +191,7 @@ TEST(Parallel, AJobWakesOnlyAsManyWorkersAsItHasChunksBeyondTheCallersFirst) {
         EXPECT_EQ(ran.load(), 64);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));  // each job's wake-ups their own
     }
-    EXPECT_LE(WakesSettledAt(before, kJobs), static_cast<uint64_t>(2 * kJobs))
+    EXPECT_LE(WakesSettledAt(before, 0), static_cast<uint64_t>(kJobs / 2))
         << "worker wake-ups for " << kJobs << " jobs of 64 chunks of next to nothing";
     // Idle, nobody wakes.
     const uint64_t idle = parallel::WorkerWakeCount();
@@ -199,8 +200,9 @@ TEST(Parallel, AJobWakesOnlyAsManyWorkersAsItHasChunksBeyondTheCallersFirst) {
 }
 
 TEST(Parallel, TheCallerSleepsWhileTheLastChunkRunsElsewhere) {
-    // The caller's chunk holds on until a worker has taken the other one, which then runs for
-    // 60 ms: the caller's own thread must spend next to no CPU time waiting for it.
+    // The caller's first chunk takes 2 ms (so a helper is worth waking for the two left), its
+    // second holds on until a worker has taken the third, which then runs for 60 ms: the caller's
+    // own thread must spend next to no CPU time waiting for it.
     if (parallel::WorkerCount() == 0) GTEST_SKIP() << "no worker threads on this machine";
     auto threadCpuSeconds = [] {
         timespec t{};
@@ -211,8 +213,13 @@ TEST(Parallel, TheCallerSleepsWhileTheLastChunkRunsElsewhere) {
     for (int round = 0; round < 3; ++round) {
         std::atomic<bool> workerIn{false};
         double waitFrom = 0;
-        parallel::For(0, 2, 1, [&](int, int) {
+        int callerChunks = 0;
+        parallel::For(0, 3, 1, [&](int, int) {
             if (std::this_thread::get_id() == caller) {
+                if (callerChunks++ == 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    return;
+                }
                 const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
                 while (!workerIn.load() && std::chrono::steady_clock::now() < until)
                     std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -222,7 +229,7 @@ TEST(Parallel, TheCallerSleepsWhileTheLastChunkRunsElsewhere) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(60));
             }
         });
-        ASSERT_TRUE(workerIn.load()) << "no worker took the second chunk";
+        ASSERT_TRUE(workerIn.load()) << "no worker took the third chunk";
         // Spinning (even with yields) would spend most of the 60 ms here.
         EXPECT_LT(threadCpuSeconds() - waitFrom, 0.015) << "CPU seconds the caller spent waiting, round " << round;
     }
