@@ -29,7 +29,7 @@ int DefaultWorkers() {
 // A woken worker costs its wake-up, its sleep afterwards and its first touch of data another core
 // holds (some tens of microseconds of CPU time) for what it takes over: a helper is worth waking
 // for every this much work still to do.
-constexpr double kWorkPerHelperUs = 75.0;
+constexpr double kWorkPerHelperUs = 150.0;
 
 // How many helpers `leftUs` microseconds of chunks still to take are worth.
 int WantedHelpers(double leftUs) {
