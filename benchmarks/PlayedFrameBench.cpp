@@ -188,8 +188,8 @@ void FrameCpu(benchmark::State& state, const std::string& scene, int settleFrame
     state.counters["wall_ms_no_workers"] = wallAlone / blocks;
     state.counters["cpu_ms_no_workers"] = cpuAlone / blocks;
     state.counters["cpu_ratio"] = cpuAlone > 0 ? cpu / cpuAlone : 0.0;
-    // Three workers draw as many do (the fewest that take large pictures off the device), so
-    // this ratio is what more workers cost beyond the same work.
+    // Every worker count draws the same pictures on the CPU stage, so this ratio is what the
+    // workers beyond three cost for the same work.
     state.counters["cpu_ms_3_workers"] = cpuThree / blocks;
     state.counters["cpu_ratio_to_3_workers"] = cpuThree > 0 ? cpu / cpuThree : 0.0;
     state.counters["wakes_per_frame"] = wakes / blocks;
