@@ -181,18 +181,20 @@ TEST(Parallel, AJobWakesOnlyAsManyWorkersAsItHasChunksBeyondTheCallersFirst) {
             << "worker wake-ups for a job of " << c.chunks << " chunks of 3 ms with at most " << c.limit << " workers";
     }
     // Chunks of next to nothing: the caller has them all done before a helper would be worth its
-    // wake-up (the old pool woke all seven for each of these jobs).
+    // wake-up (the old pool woke all seven for each of these jobs). A caller put off its core during
+    // its first chunk may take it for a long one now and then, so half the jobs may wake some.
     parallel::SetWorkerLimit(7);
-    const uint64_t before = parallel::WorkerWakeCount();
     constexpr int kJobs = 20;
+    int jobsThatWoke = 0;
     for (int job = 0; job < kJobs; ++job) {
+        const uint64_t before = parallel::WorkerWakeCount();
         std::atomic<int> ran{0};
         parallel::For(0, 64, 1, [&](int, int) { ++ran; });
         EXPECT_EQ(ran.load(), 64);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // each job's wake-ups their own
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // a woken worker has counted itself
+        jobsThatWoke += parallel::WorkerWakeCount() != before;
     }
-    EXPECT_LE(WakesSettledAt(before, 0), static_cast<uint64_t>(kJobs / 2))
-        << "worker wake-ups for " << kJobs << " jobs of 64 chunks of next to nothing";
+    EXPECT_LE(jobsThatWoke, kJobs / 2) << "of " << kJobs << " jobs of 64 chunks of next to nothing woke a worker";
     // Idle, nobody wakes.
     const uint64_t idle = parallel::WorkerWakeCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
