@@ -8,9 +8,10 @@
 // shapes made, textures taken up), and the worst of those after the level's first frame is
 // `first_draw_ms`.
 //
-// BM_FrameCpu/<scene>/<workers>: one frame of a level's busy moment drawn again and again with
-// the default workers, with none and with three: the process's CPU time a frame against the same
-// frame's CPU time with no workers (`cpu_ratio`) and with three, and the worker wake-ups a frame.
+// BM_FrameCpu/<scene>: one frame (the crowd's, the start menu's, each level's 10 s into its idle
+// run) drawn again and again with the default workers, with none and with three: the process's CPU
+// time a frame against the same frame's CPU time with no workers (`cpu_ratio`) and with three, and
+// the worker wake-ups a frame and a worker's a second at 60 frames a second.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -187,12 +188,14 @@ void FrameCpu(benchmark::State& state, const std::string& scene, int settleFrame
     state.counters["wall_ms_no_workers"] = wallAlone / blocks;
     state.counters["cpu_ms_no_workers"] = cpuAlone / blocks;
     state.counters["cpu_ratio"] = cpuAlone > 0 ? cpu / cpuAlone : 0.0;
-    // Three workers draw as many do (the fewest that take large pictures off the device), so
-    // this ratio is what more workers cost beyond the same work.
+    // Every worker count draws the same pictures on the CPU stage, so this ratio is what the
+    // workers beyond three cost for the same work.
     state.counters["cpu_ms_3_workers"] = cpuThree / blocks;
     state.counters["cpu_ratio_to_3_workers"] = cpuThree > 0 ? cpu / cpuThree : 0.0;
     state.counters["wakes_per_frame"] = wakes / blocks;
     state.counters["idle_wakes_per_frame"] = idleWakes / blocks;
+    // At 60 frames a second, each worker's share (the scene shown and nothing else happening).
+    state.counters["wakes_per_worker_second"] = workers > 0 ? wakes / blocks * 60.0 / workers : 0.0;
 }
 
 }  // namespace
@@ -218,13 +221,13 @@ void RegisterPlayedFrameBenchmarks() {
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    // The crowd and the start menu (the levels' frames drawn with no worker take up to a second
-    // while large pictures go to the device with fewer than three workers).
-    for (auto [scene, settle] : {std::pair{"BenchCrowd1000", 2}, std::pair{"L000GameStart", 60}}) {
-        const std::string name = std::string("BM_FrameCpu/") + scene;
-        const std::string s = scene;
-        const int frames = settle;
-        benchmark::RegisterBenchmark(name.c_str(), [s, frames](benchmark::State& st) { FrameCpu(st, s, frames); })
+    // The crowd, the start menu, and every level 10 s into its idle run.
+    std::vector<std::pair<std::string, int>> frames{{"BenchCrowd1000", 2}, {"L000GameStart", 60}};
+    for (const std::string& scene : levels)
+        if (scene != "L000GameStart") frames.emplace_back(scene, 600);
+    for (const auto& [scene, settle] : frames) {
+        const std::string name = "BM_FrameCpu/" + scene;
+        benchmark::RegisterBenchmark(name.c_str(), [scene, settle](benchmark::State& st) { FrameCpu(st, scene, settle); })
             ->UseManualTime()
             ->Iterations(5)
             ->Unit(benchmark::kMillisecond);

@@ -935,8 +935,8 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_RenderBusiestWindowed1280x720/" + name).c_str(),
                                      [name](benchmark::State& s) { LevelBusiestFrame(s, name, true); })
             ->Unit(benchmark::kMillisecond);
-        // As on machines of 2, 3 and 4 cores.
-        for (int workers : {1, 2, 3})
+        // As on machines of 1, 2, 3 and 4 cores.
+        for (int workers : {0, 1, 2, 3})
             benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name + "/workers:" + std::to_string(workers)).c_str(),
                                          [name, workers](benchmark::State& s) { LevelBusiestFrame(s, name, false, workers); })
                 ->Unit(benchmark::kMillisecond);

@@ -8,8 +8,11 @@
 // ended. A call made while another `For` runs (from a body, or from another thread) runs all its
 // chunks in order on its own thread, so bodies may call code that uses `For` itself.
 //
-// A call wakes only as many workers as it has chunks beyond the caller's first, and the caller
-// sleeps (does not spin) while the last chunks finish elsewhere.
+// A call wakes at most as many workers as it has chunks beyond the caller's second, and only as
+// many as the chunks left are worth (timed by the caller's own chunks: a short call runs on its
+// caller alone); each thread takes its own run of consecutive chunks first, so the same rows go
+// to the same thread call after call; the caller sleeps (does not spin) while the last chunks
+// finish elsewhere.
 // Dispatching allocates nothing once the workers exist (they are started at the first call that
 // can use them). `SetWorkerLimit(0)` makes every call run on its caller (as on a one-core
 // machine); the default is the machine's cores less one, at most 7.

@@ -506,6 +506,27 @@ void BlendRun(uint32_t* target, const uint32_t* source, int count, bool premulti
     for (; i < count; ++i) target[i] = SdlBlend(source[i], target[i], premultiplied);
 }
 
+// `count` texels (r | g << 8 | b << 16 | a << 24) as ARGB words, four at a time where it can.
+void SwapRedAndBlue(uint32_t* out, const Color32* texels, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alphaGreen = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
+    const __m128i redBlue = _mm_set1_epi32(0x00FF00FF);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        // b << 16 | r with its two halves swapped is r << 16 | b.
+        __m128i rb = _mm_and_si128(t, redBlue);
+        rb = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rb, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_and_si128(t, alphaGreen), rb));
+    }
+#endif
+    for (; i < count; ++i) {
+        uint32_t t;
+        std::memcpy(&t, &texels[i], 4);
+        out[i] = (t & 0xFF00FF00u) | ((t & 0xFFu) << 16) | ((t >> 16) & 0xFFu);
+    }
+}
+
 // Lays `count` source words over the target's: copied when opaque, else blended as the device
 // blends (SdlBlend).
 void LayPictureRun(uint32_t* target, const uint32_t* source, int count, const PictureRect& p) {
@@ -559,11 +580,7 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
                                     static_cast<size_t>(p.texelX);
             for (int from = x0; from < x1; from += kRun) {
                 const int count = std::min(x1, from + kRun) - from;
-                std::memcpy(run, source + (from - x0), static_cast<size_t>(count) * 4);
-                for (int i = 0; i < count; ++i) {
-                    const uint32_t t = run[i];  // r | g << 8 | b << 16 | a << 24
-                    run[i] = (t & 0xFF00FF00u) | ((t & 0xFFu) << 16) | ((t >> 16) & 0xFFu);
-                }
+                SwapRedAndBlue(run, source + (from - x0), count);
                 if (modulated)
                     for (int i = 0; i < count; ++i) run[i] = SdlSource(run[i], p.modulate);
                 LayPictureRun(row + from, run, count, p);
@@ -883,10 +900,6 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     // have to take the whole layer over); elsewhere small ones are left to the device.
     const bool layer = cpuRun_ && stencilRun_;
     if (!layer && area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
-    // A small picture (only one read one texel a pixel comes here) is blended by the device about
-    // as fast as by one thread here, each its own pixels exactly: with fewer than two workers it
-    // stays the device's.
-    if (!layer && picture && area < kCpuPictureArea && parallel::WorkerCount() < 2) return false;
     double twice = 0.0;
     for (int k = 0; k < 6; ++k)
         if ((xs[k] != x0 && xs[k] != x1) || (ys[k] != y0 && ys[k] != y1)) return false;  // not a corner

@@ -159,31 +159,52 @@ TEST(Parallel, AJobWakesOnlyAsManyWorkersAsItHasChunksBeyondTheCallersFirst) {
     LimitGuard restore;
     const int workers = parallel::WorkerCount();
     const uint64_t first = parallel::WorkerWakeCount();
-    parallel::For(0, 64, 1, [](int, int) {});  // starts the workers
+    parallel::For(0, 64, 1, [](int, int) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });  // starts them
     WakesSettledAt(first, static_cast<uint64_t>(workers));
+    // Chunks of 3 ms each: once the caller's first has shown what they cost, every worker the
+    // job may have for the chunks beyond the caller's next is worth waking, and no more.
     struct Case {
         int chunks, limit;
     };
     for (const Case& c : {Case{1, 7}, Case{2, 7}, Case{3, 7}, Case{5, 2}, Case{64, 7}, Case{64, 1}, Case{64, 0}}) {
         parallel::SetWorkerLimit(c.limit);
         const uint64_t expected =
-            static_cast<uint64_t>(std::max(0, std::min({c.chunks - 1, c.limit, workers})));
+            static_cast<uint64_t>(std::max(0, std::min({c.chunks - 2, c.limit, workers})));
         const uint64_t before = parallel::WorkerWakeCount();
         std::atomic<int> ran{0};
-        parallel::For(0, c.chunks, 1, [&](int, int) { ++ran; });
+        parallel::For(0, c.chunks, 1, [&](int, int) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            ++ran;
+        });
         EXPECT_EQ(ran.load(), c.chunks);
         EXPECT_EQ(WakesSettledAt(before, expected), expected)
-            << "worker wake-ups for a job of " << c.chunks << " chunks with at most " << c.limit << " workers";
+            << "worker wake-ups for a job of " << c.chunks << " chunks of 3 ms with at most " << c.limit << " workers";
     }
+    // Chunks of next to nothing: the caller has them all done before a helper would be worth its
+    // wake-up (the old pool woke all seven for each of these jobs). A caller put off its core during
+    // its first chunk may take it for a long one now and then, so half the jobs may wake some.
+    parallel::SetWorkerLimit(7);
+    constexpr int kJobs = 20;
+    int jobsThatWoke = 0;
+    for (int job = 0; job < kJobs; ++job) {
+        const uint64_t before = parallel::WorkerWakeCount();
+        std::atomic<int> ran{0};
+        parallel::For(0, 64, 1, [&](int, int) { ++ran; });
+        EXPECT_EQ(ran.load(), 64);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // a woken worker has counted itself
+        jobsThatWoke += parallel::WorkerWakeCount() != before;
+    }
+    EXPECT_LE(jobsThatWoke, kJobs / 2) << "of " << kJobs << " jobs of 64 chunks of next to nothing woke a worker";
     // Idle, nobody wakes.
-    const uint64_t before = parallel::WorkerWakeCount();
+    const uint64_t idle = parallel::WorkerWakeCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(parallel::WorkerWakeCount() - before, 0u);
+    EXPECT_EQ(parallel::WorkerWakeCount() - idle, 0u);
 }
 
 TEST(Parallel, TheCallerSleepsWhileTheLastChunkRunsElsewhere) {
-    // The caller's chunk holds on until a worker has taken the other one, which then runs for
-    // 60 ms: the caller's own thread must spend next to no CPU time waiting for it.
+    // The caller's first chunk takes 2 ms (so a helper is worth waking for the two left), its
+    // second holds on until a worker has taken the third, which then runs for 60 ms: the caller's
+    // own thread must spend next to no CPU time waiting for it.
     if (parallel::WorkerCount() == 0) GTEST_SKIP() << "no worker threads on this machine";
     auto threadCpuSeconds = [] {
         timespec t{};
@@ -194,8 +215,13 @@ TEST(Parallel, TheCallerSleepsWhileTheLastChunkRunsElsewhere) {
     for (int round = 0; round < 3; ++round) {
         std::atomic<bool> workerIn{false};
         double waitFrom = 0;
-        parallel::For(0, 2, 1, [&](int, int) {
+        int callerChunks = 0;
+        parallel::For(0, 3, 1, [&](int, int) {
             if (std::this_thread::get_id() == caller) {
+                if (callerChunks++ == 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    return;
+                }
                 const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
                 while (!workerIn.load() && std::chrono::steady_clock::now() < until)
                     std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -205,8 +231,32 @@ TEST(Parallel, TheCallerSleepsWhileTheLastChunkRunsElsewhere) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(60));
             }
         });
-        ASSERT_TRUE(workerIn.load()) << "no worker took the second chunk";
+        ASSERT_TRUE(workerIn.load()) << "no worker took the third chunk";
         // Spinning (even with yields) would spend most of the 60 ms here.
         EXPECT_LT(threadCpuSeconds() - waitFrom, 0.015) << "CPU seconds the caller spent waiting, round " << round;
     }
+}
+
+TEST(Parallel, EachThreadDrawsTheSameRowsFromOneJobToTheNext) {
+    // A frame's passes cut its rows alike job after job: when the same thread takes the same
+    // chunks each time, they stay in its core's cache. Chunks handed round in turn land on the
+    // same thread again about one time in four with four threads.
+    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "fewer than three worker threads on this machine";
+    LimitGuard restore;
+    parallel::SetWorkerLimit(3);
+    constexpr int kChunks = 64;
+    auto job = [&] {
+        std::vector<std::thread::id> ranOn(kChunks);
+        parallel::For(0, kChunks, 1, [&](int from, int) {
+            ranOn[static_cast<size_t>(from)] = std::this_thread::get_id();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
+        return ranOn;
+    };
+    job();  // every worker started
+    const std::vector<std::thread::id> first = job(), second = job();
+    int same = 0;
+    for (int i = 0; i < kChunks; ++i) same += first[static_cast<size_t>(i)] == second[static_cast<size_t>(i)];
+    EXPECT_GE(same, kChunks * 3 / 4) << "chunks run on the same thread in two jobs alike";
+    EXPECT_EQ(first[0], std::this_thread::get_id()) << "the caller begins with the first run";
 }
