@@ -19,6 +19,7 @@
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContextInternal.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -50,8 +51,20 @@ struct KeptSource {
     // covers no pixel.
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::vector<Color> colors;
-    bool valid = false;  // the colours are those of the key above
-    bool busy = false;   // an item waiting to be drawn uses it
+    // An effect item's key instead of the program and values: its looked-up effects (alive, at
+    // the material's version), the item's own picture and every picture the effects sample,
+    // each with its content's update count, filter and wrap.
+    const void* effects = nullptr;
+    std::weak_ptr<const void> effectsOwner;
+    uint64_t effectsVersion = 0;
+    static constexpr size_t kEffectTextures = 8;
+    std::array<const Texture*, kEffectTextures> effectTextures{};
+    std::array<uint64_t, kEffectTextures> effectUpdates{};
+    std::array<uint8_t, kEffectTextures> effectFilters{}, effectWraps{};
+    unsigned lastFrame = 0;  // the frame an effect item last matched or took the slot
+    bool valid = false;      // the colours are those of the key above
+    bool candidate = false;  // an effect item's key seen once, its colours not worked out
+    bool busy = false;       // an item waiting to be drawn uses it
     // A pixel covered twice, outside the box or with no alpha: the item is drawn as it comes.
     std::atomic<bool> spoilt{false};
     uint64_t lastUse = 0;
@@ -102,6 +115,148 @@ bool KeptMatches(const KeptSource& k, const CpuItem& item, const ScreenVertex* v
     for (size_t i = 0; i < count; ++i)
         if (!SameVertex(k.vertices[i], vertices[i])) return false;
     return true;
+}
+
+// The screen box [x0, x1) of the pixels an item's triangles can write (CpuTriangle's bounds, a
+// pixel of slack); false when it has none or a vertex is not finite.
+bool KeptBox(const CpuItem& item, const ScreenVertex* vertices, size_t count, int& x0, int& x1) {
+    double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
+    for (size_t i = 0; i < count; ++i) {
+        if (!std::isfinite(vertices[i].x) || !std::isfinite(vertices[i].y)) return false;
+        minX = std::min(minX, vertices[i].x);
+        maxX = std::max(maxX, vertices[i].x);
+    }
+    const double left = std::max({0.0, std::floor(static_cast<double>(item.viewport.xMin())), std::floor(minX) - 1.0});
+    const double right = std::min({static_cast<double>(item.tex->width()), std::ceil(static_cast<double>(item.viewport.xMax())),
+                                   std::ceil(maxX) + 1.0});
+    if (!(left < right) || item.rowBegin >= item.rowEnd) return false;
+    x0 = static_cast<int>(left), x1 = static_cast<int>(right);
+    return true;
+}
+
+// Effect items kept, main thread only: a frame of a level draws up to a few dozen, most of them
+// unchanged from the frame before (a still picture clipped, filled or tinted by its material).
+constexpr size_t kKeptEffectSources = 24;
+// The most pixels one kept effect item covers, and all of them together (about two and a half
+// 1280 x 720 frames, 36 MB of colours).
+constexpr size_t kKeptEffectPixels = size_t{1024} * 1024;
+constexpr size_t kKeptEffectPixelsInAll = size_t{2304} * 1024;
+
+std::array<KeptSource, kKeptEffectSources>& KeptEffectSources() {
+    static std::array<KeptSource, kKeptEffectSources> kept;
+    return kept;
+}
+
+// The pictures an effect item samples: its own, then its effects'.
+std::array<const Texture*, KeptSource::kEffectTextures> EffectTexturesOf(const CpuItem& item) {
+    std::array<const Texture*, KeptSource::kEffectTextures> textures{};
+    textures[0] = item.texture;
+    const auto sampled = effects::SampledTextures(item.resolved);
+    std::copy(sampled.begin(), sampled.end(), textures.begin() + 1);
+    return textures;
+}
+
+bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array<const Texture*, KeptSource::kEffectTextures>& textures,
+                      const ScreenVertex* vertices, size_t count) {
+    if (!(k.valid || k.candidate) || k.effects != item.resolved.effects || k.effectsVersion != item.resolved.version ||
+        k.effectsOwner.expired() || k.effectsOwner.owner_before(item.resolved.keep) ||
+        item.resolved.keep.owner_before(k.effectsOwner) || k.alongLine != item.alongLine ||
+        k.targetWidth != item.tex->width() || k.targetHeight != item.tex->height() || !SameRect(k.viewport, item.viewport) ||
+        k.vertices.size() != count)
+        return false;
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const Texture* t = textures[i];
+        if (k.effectTextures[i] != t) return false;
+        if (t && (k.effectUpdates[i] != t->updateCount() || k.effectFilters[i] != static_cast<uint8_t>(t->filterMode) ||
+                  k.effectWraps[i] != static_cast<uint8_t>(t->wrapMode)))
+            return false;
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (!SameVertex(k.vertices[i], vertices[i])) return false;
+    return true;
+}
+
+// The kept colours of an effect item that lays its colour by its own alpha, or a slot to fill
+// with them as it is drawn: an item is kept from its second drawing unchanged in a row (the
+// first only notes its key), so an item that changes every frame costs no more than before.
+// Null when the item is drawn as it comes. A slot is given up only when its item was not drawn
+// in this frame or the one before, a noted key before kept colours.
+KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t count) {
+    if (!item.resolved.source || item.lidIndex >= 0) return nullptr;
+    const auto textures = EffectTexturesOf(item);
+    const unsigned frame = render_detail::State().framesDrawn;
+    auto& kept = KeptEffectSources();
+    KeptSource* seen = nullptr;
+    for (KeptSource& k : kept) {
+        if (!EffectKeyMatches(k, item, textures, vertices, count)) continue;
+        if (k.busy) return nullptr;  // the same item twice in one pass: drawn as it comes
+        k.lastFrame = frame;
+        if (k.valid) {
+            k.busy = true;
+            item.keptFill = false;
+            ++RenderDevice::Get().stats().keptEffectItems;
+            return &k;
+        }
+        seen = &k;
+        break;
+    }
+    int x0 = 0, x1 = 0;
+    if (!KeptBox(item, vertices, count, x0, x1)) return nullptr;
+    const size_t pixels = static_cast<size_t>(x1 - x0) * static_cast<size_t>(item.rowEnd - item.rowBegin);
+    if (pixels > kKeptEffectPixels) return nullptr;
+    KeptSource* slot = seen;
+    if (!slot) {
+        auto stale = [&](const KeptSource& k) { return !k.busy && frame - k.lastFrame > 1; };
+        for (KeptSource& k : kept) {
+            const bool empty = (!k.valid && !k.candidate) || k.effectsOwner.expired();
+            if (!(empty || stale(k))) continue;
+            // An empty slot first, then a noted key, then the colours drawn longest ago.
+            auto rank = [](const KeptSource& s) { return !s.valid && !s.candidate ? 0 : s.candidate ? 1 : 2; };
+            if (!slot || rank(k) < rank(*slot) || (rank(k) == rank(*slot) && k.lastFrame < slot->lastFrame)) slot = &k;
+        }
+        if (!slot) return nullptr;
+    }
+    KeptSource& k = *slot;
+    if (!seen) {
+        // Noted only: drawn as it comes this time.
+        k.valid = false;
+        k.candidate = true;
+        k.lastFrame = frame;
+        k.effects = item.resolved.effects;
+        k.effectsOwner = item.resolved.keep;
+        k.effectsVersion = item.resolved.version;
+        for (size_t i = 0; i < textures.size(); ++i) {
+            k.effectTextures[i] = textures[i];
+            k.effectUpdates[i] = textures[i] ? textures[i]->updateCount() : 0;
+            k.effectFilters[i] = textures[i] ? static_cast<uint8_t>(textures[i]->filterMode) : 0;
+            k.effectWraps[i] = textures[i] ? static_cast<uint8_t>(textures[i]->wrapMode) : 0;
+        }
+        k.alongLine = item.alongLine;
+        k.targetWidth = item.tex->width();
+        k.targetHeight = item.tex->height();
+        k.viewport = item.viewport;
+        k.vertices.assign(vertices, vertices + count);
+        return nullptr;
+    }
+    // Seen unchanged again: its colours are worked out as it is drawn, within the memory kept.
+    size_t inAll = pixels;
+    for (const KeptSource& other : kept)
+        if (&other != &k) inAll += other.colors.capacity();
+    if (inAll > kKeptEffectPixelsInAll) {
+        for (KeptSource& other : kept)
+            if (&other != &k && !other.busy && !other.valid && other.colors.capacity() > 0) {
+                inAll -= other.colors.capacity();
+                std::vector<Color>().swap(other.colors);
+            }
+        if (inAll > kKeptEffectPixelsInAll) return nullptr;
+    }
+    k.candidate = false;
+    k.busy = true;
+    k.spoilt.store(false, std::memory_order_relaxed);
+    k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
+    k.colors.resize(pixels);  // each band clears its own rows before drawing into them
+    item.keptFill = true;
+    return &k;
 }
 
 // Finds the kept source of an item, or makes one to be filled as it is drawn; null when the
@@ -327,7 +482,9 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             if (world) in.world = v0.world * c0 + v1.world * c1 + v2.world * c2;
             in.x = x;
             if (fill) {
-                const Color source = prepared->source(item.preparedItem, in);
+                Color source;
+                if (!resolved) source = prepared->source(item.preparedItem, in);
+                else if (!resolved.source(resolved.effects, in, source)) continue;  // hidden: kept as not covered
                 const bool inBox = x >= fill->x0 && x < fill->x1 && y >= fill->y0 && y < fill->y1;
                 Color* kept = inBox ? &fill->colors[static_cast<size_t>(x - fill->x0) +
                                                     static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0)]
@@ -740,6 +897,10 @@ void PrepareLids(CpuItem& item, DrawContext::Batch& b, const ScreenVertex* verti
 void draw_detail::ForgetKeptPicture(const Texture* texture) {
     for (KeptPicture& k : KeptPictures())
         if (k.picture == texture) k.valid = false, k.picture = nullptr;
+    // An effect item's kept colours name its pictures by address: another picture may take it.
+    for (KeptSource& k : KeptEffectSources())
+        for (const Texture*& t : k.effectTextures)
+            if (t == texture) k.valid = k.candidate = false, t = nullptr;
 }
 
 void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices,
@@ -822,6 +983,8 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         item.kept = FindKept(item, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (item.resolved && item.words && !item.tested) PrepareLids(item, b, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (item.resolved) item.gapHalf = effects::LidsHalfGap(item.resolved);
+    // After the lids: rows laid through their byte table would leave no kept colour.
+    if (item.resolved && waits) item.kept = FindKeptEffect(item, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (b.cpuItems.empty()) b.cpuRowBegin = rowBegin, b.cpuRowEnd = rowEnd;
     b.cpuRowBegin = std::min(b.cpuRowBegin, rowBegin);
     b.cpuRowEnd = std::max(b.cpuRowEnd, rowEnd);
