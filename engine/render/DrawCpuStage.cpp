@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -51,6 +52,10 @@ struct KeptSource {
     // covers no pixel.
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::vector<Color> colors;
+    // Where the colours are: `colors` of a prepared item, a fixed range of the effect items'
+    // room (`capacity` colours) of an effect item's slot.
+    Color* colorData = nullptr;
+    size_t capacity = 0;
     // An effect item's key instead of the program and values: its looked-up effects (alive, at
     // the material's version), the item's own picture and every picture the effects sample,
     // each with its content's update count, filter and wrap.
@@ -136,15 +141,36 @@ bool KeptBox(const CpuItem& item, const ScreenVertex* vertices, size_t count, in
 
 // Effect items kept, main thread only: a frame of a level draws up to a few dozen, most of them
 // unchanged from the frame before (a still picture clipped, filled or tinted by its material).
-constexpr size_t kKeptEffectSources = 24;
-// The most pixels one kept effect item covers, and all of them together (about two and a half
-// 1280 x 720 frames, 36 MB of colours).
-constexpr size_t kKeptEffectPixels = size_t{1024} * 1024;
-constexpr size_t kKeptEffectPixelsInAll = size_t{2304} * 1024;
+// Each slot has room of its own for the colours of one item, taken at once from one block
+// (zeroed pages from the C allocator, so only the room used is ever given memory) when the
+// first effect item is drawn, so keeping them allocates nothing afterwards: one slot for an
+// item of up to 1 M pixels (a whole 1280 x 720 frame), 4 of up to 256 K pixels and 16 of up to
+// 64 K pixels (3 M pixels, 48 MB of colours in all).
+constexpr std::array<std::pair<size_t, size_t>, 3> kKeptEffectRoom = {
+    {{1, size_t{1024} * 1024}, {4, size_t{256} * 1024}, {16, size_t{64} * 1024}}};
+constexpr size_t kKeptEffectSources = 21;
+
+struct KeptEffectRoom {
+    std::array<KeptSource, kKeptEffectSources> slots;
+    Color* room = nullptr;
+    KeptEffectRoom() {
+        size_t all = 0;
+        for (auto [count, pixels] : kKeptEffectRoom) all += count * pixels;
+        room = static_cast<Color*>(std::calloc(all, sizeof(Color)));
+        if (!room) return;  // nothing is kept
+        size_t slot = 0, at = 0;
+        for (auto [count, pixels] : kKeptEffectRoom)
+            for (size_t i = 0; i < count; ++i, ++slot, at += pixels) {
+                slots[slot].colorData = room + at;
+                slots[slot].capacity = pixels;
+            }
+    }
+    ~KeptEffectRoom() { std::free(room); }
+};
 
 std::array<KeptSource, kKeptEffectSources>& KeptEffectSources() {
-    static std::array<KeptSource, kKeptEffectSources> kept;
-    return kept;
+    static KeptEffectRoom kept;
+    return kept.slots;
 }
 
 // The pictures an effect item samples: its own, then its effects'.
@@ -182,7 +208,9 @@ bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array
 // Null when the item is drawn as it comes. A slot is given up only when its item was not drawn
 // in this frame or the one before, a noted key before kept colours.
 KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t count) {
-    if (!item.resolved.source || item.lidIndex >= 0) return nullptr;
+    // Stencil-tested items are drawn as they come: kept, some of them (a level's figures in a
+    // stencilled panel) came out unlike their fresh drawing, for a reason not found yet.
+    if (!item.resolved.source || item.lidIndex >= 0 || item.tested) return nullptr;
     const auto textures = EffectTexturesOf(item);
     const unsigned frame = render_detail::State().framesDrawn;
     auto& kept = KeptEffectSources();
@@ -203,16 +231,20 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
     int x0 = 0, x1 = 0;
     if (!KeptBox(item, vertices, count, x0, x1)) return nullptr;
     const size_t pixels = static_cast<size_t>(x1 - x0) * static_cast<size_t>(item.rowEnd - item.rowBegin);
-    if (pixels > kKeptEffectPixels) return nullptr;
+    if (pixels > kKeptEffectRoom[0].second) return nullptr;
     KeptSource* slot = seen;
     if (!slot) {
         auto stale = [&](const KeptSource& k) { return !k.busy && frame - k.lastFrame > 1; };
         for (KeptSource& k : kept) {
             const bool empty = (!k.valid && !k.candidate) || k.effectsOwner.expired();
-            if (!(empty || stale(k))) continue;
-            // An empty slot first, then a noted key, then the colours drawn longest ago.
+            if (k.capacity < pixels || !(empty || stale(k))) continue;
+            // The least room that holds the item; then an empty slot, a noted key, and the
+            // colours drawn longest ago.
             auto rank = [](const KeptSource& s) { return !s.valid && !s.candidate ? 0 : s.candidate ? 1 : 2; };
-            if (!slot || rank(k) < rank(*slot) || (rank(k) == rank(*slot) && k.lastFrame < slot->lastFrame)) slot = &k;
+            if (!slot || k.capacity < slot->capacity ||
+                (k.capacity == slot->capacity &&
+                 (rank(k) < rank(*slot) || (rank(k) == rank(*slot) && k.lastFrame < slot->lastFrame))))
+                slot = &k;
         }
         if (!slot) return nullptr;
     }
@@ -238,24 +270,13 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
         k.vertices.assign(vertices, vertices + count);
         return nullptr;
     }
-    // Seen unchanged again: its colours are worked out as it is drawn, within the memory kept.
-    size_t inAll = pixels;
-    for (const KeptSource& other : kept)
-        if (&other != &k) inAll += other.colors.capacity();
-    if (inAll > kKeptEffectPixelsInAll) {
-        for (KeptSource& other : kept)
-            if (&other != &k && !other.busy && !other.valid && other.colors.capacity() > 0) {
-                inAll -= other.colors.capacity();
-                std::vector<Color>().swap(other.colors);
-            }
-        if (inAll > kKeptEffectPixelsInAll) return nullptr;
-    }
+    // Seen unchanged again: its colours are worked out as it is drawn, into the slot's room.
+    if (!k.colorData || k.capacity < pixels) return nullptr;
     k.candidate = false;
     k.busy = true;
     k.spoilt.store(false, std::memory_order_relaxed);
     k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
-    k.colors.resize(pixels);  // each band clears its own rows before drawing into them
-    item.keptFill = true;
+    item.keptFill = true;  // each band clears its own rows before drawing into them
     return &k;
 }
 
@@ -318,6 +339,7 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
     k.vertices.assign(vertices, vertices + count);
     k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
     k.colors.resize(pixels);  // each band clears its own rows before drawing into them
+    k.colorData = k.colors.data();
     item.keptFill = true;
     return &k;
 }
@@ -329,8 +351,7 @@ void ClearKeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     if (y0 >= y1) return;
     const size_t w = static_cast<size_t>(k.x1 - k.x0);
     const Color none(0, 0, 0, std::numeric_limits<float>::quiet_NaN());
-    std::fill(k.colors.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y0 - k.y0) * w),
-              k.colors.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y1 - k.y0) * w), none);
+    std::fill(k.colorData + static_cast<size_t>(y0 - k.y0) * w, k.colorData + static_cast<size_t>(y1 - k.y0) * w, none);
 }
 
 // Rows [rowBegin, rowEnd) of a kept item: its kept colours laid over the target, each pixel
@@ -344,7 +365,7 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const uint8_t* stencil = item.stencil ? item.stencil->data() : nullptr;
     const RenderTexture& tex = *item.tex;
     for (int y = y0; y < y1; ++y) {
-        const Color* source = k.colors.data() + static_cast<size_t>(y - k.y0) * w;
+        const Color* source = k.colorData + static_cast<size_t>(y - k.y0) * w;
         const size_t rowIndex = static_cast<size_t>(y) * stride + static_cast<size_t>(k.x0);
         for (size_t i = 0; i < w; ++i) {
             const Color& s = source[i];
@@ -486,7 +507,7 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
                 if (!resolved) source = prepared->source(item.preparedItem, in);
                 else if (!resolved.source(resolved.effects, in, source)) continue;  // hidden: kept as not covered
                 const bool inBox = x >= fill->x0 && x < fill->x1 && y >= fill->y0 && y < fill->y1;
-                Color* kept = inBox ? &fill->colors[static_cast<size_t>(x - fill->x0) +
+                Color* kept = inBox ? &fill->colorData[static_cast<size_t>(x - fill->x0) +
                                                     static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0)]
                                     : nullptr;
                 if (!kept || !std::isnan(kept->a) || std::isnan(source.a)) fill->spoilt.store(true, std::memory_order_relaxed);
