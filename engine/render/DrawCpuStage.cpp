@@ -208,9 +208,7 @@ bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array
 // Null when the item is drawn as it comes. A slot is given up only when its item was not drawn
 // in this frame or the one before, a noted key before kept colours.
 KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t count) {
-    // Stencil-tested items are drawn as they come: kept, some of them (a level's figures in a
-    // stencilled panel) came out unlike their fresh drawing, for a reason not found yet.
-    if (!item.resolved.source || item.lidIndex >= 0 || item.tested) return nullptr;
+    if (!item.resolved.source || item.lidIndex >= 0) return nullptr;
     const auto textures = EffectTexturesOf(item);
     const unsigned frame = render_detail::State().framesDrawn;
     auto& kept = KeptEffectSources();
@@ -236,8 +234,9 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
     if (!slot) {
         auto stale = [&](const KeptSource& k) { return !k.busy && frame - k.lastFrame > 1; };
         for (KeptSource& k : kept) {
+            // A busy slot is being filled (neither valid nor noted until its pass ends).
             const bool empty = (!k.valid && !k.candidate) || k.effectsOwner.expired();
-            if (k.capacity < pixels || !(empty || stale(k))) continue;
+            if (k.busy || k.capacity < pixels || !(empty || stale(k))) continue;
             // The least room that holds the item; then an empty slot, a noted key, and the
             // colours drawn longest ago.
             auto rank = [](const KeptSource& s) { return !s.valid && !s.candidate ? 0 : s.candidate ? 1 : 2; };

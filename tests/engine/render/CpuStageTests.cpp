@@ -510,6 +510,41 @@ TEST(CpuStage, AKeptEffectItemDrawsAsAFreshOneThroughEveryChange) {
     EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";
 }
 
+// More unchanged effect items than rooms of their size, and a new one arriving while the others'
+// colours are being worked out: the newcomer takes no room that is being filled (it would leave
+// its key on another item's colours). Every frame is the frame drawn through new materials.
+TEST(CpuStage, ANewEffectItemTakesNoRoomBeingFilled) {
+    HeadlessEngine e;
+    constexpr int kItems = 20;
+    std::vector<std::shared_ptr<Material>> kept;
+    auto tintOf = [](int i) { return Color(0.3f + 0.03f * i, 1.0f - 0.04f * i, 0.5f, 0.5f + 0.02f * i); };
+    for (int i = 0; i < kItems; ++i) {
+        kept.push_back(std::make_shared<Material>());
+        kept.back()->SetColor("_Tint", tintOf(i));
+    }
+    auto draw = [&](RenderTexture& into, int items, bool fresh) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 100, 100));
+        context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        for (int i = 0; i < items; ++i) {
+            std::shared_ptr<Material> material = kept[static_cast<size_t>(i)];
+            if (fresh) {
+                material = std::make_shared<Material>();
+                material->SetColor("_Tint", tintOf(i));
+            }
+            const float x = 0.2f * static_cast<float>(i % 5), y = 0.25f * static_cast<float>(i / 5);
+            Quad(context, x + 0.02f, y + 0.02f, x + 0.18f, y + 0.22f, DrawState{nullptr, material.get(), BlendMode::Alpha});
+        }
+    };
+    auto target = std::make_shared<RenderTexture>(100, 100), fresh = std::make_shared<RenderTexture>(100, 100);
+    // 17 items, then 18 (the newcomer while the 17 are filled), then 18 again and again.
+    for (int items : {17, 18, 18, 18, kItems, kItems, kItems}) {
+        SCOPED_TRACE(items);
+        draw(*target, items, false);
+        draw(*fresh, items, true);
+        EXPECT_EQ(Differing(*target, *fresh), 0);
+    }
+}
+
 // A large translucent rectangle of plain colour is blended by the CPU stage (on the workers)
 // with the device's own arithmetic: every pixel and every channel, alpha included, is the one
 // the device's blended fill gives, over a target holding every byte value, for a table of
