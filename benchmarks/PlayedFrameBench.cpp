@@ -4,9 +4,11 @@
 // frame stepped and drawn once, as the game does: the draws' mean, p99 and max, the first frame,
 // the worst frame after it, how many frames went over the budget and the steps' own cost.
 // A frame over the budget is drawn a second time at once (not counted in the figures): when that
-// redraw costs under half, the first was a first draw of new content (pictures of texts and
-// shapes made, textures taken up), and the worst of those after the level's first frame is
-// `first_draw_ms`.
+// redraw costs under half, in wall time and in the process's CPU time (every thread's) alike,
+// the first was a first draw of new content (pictures of texts and shapes made, textures taken
+// up), and the worst of those after the level's first frame is `first_draw_ms`. A frame over the
+// budget whose redraw is under half in wall time only took no more work: the machine's load held
+// it up (`held_up_by_load`).
 //
 // BM_FrameCpu/<scene>: one frame (the crowd's, the start menu's, each level's 10 s into its idle
 // run) drawn again and again with the default workers, with none and with three: the process's CPU
@@ -14,6 +16,8 @@
 // the worker wake-ups a frame and a worker's a second at 60 frames a second.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -83,6 +87,13 @@ double DrawMs() {
     return NowMs() - start;
 }
 
+// The process's CPU time (every thread's), in ms, to the nanosecond.
+double ProcessCpuClockMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 void PlayedFrames(benchmark::State& state, const std::string& scene, int width, int height) {
     const double budget = height <= 720 ? 8.0 : 12.0;
     for (auto _ : state) {
@@ -92,16 +103,22 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
         draws.reserve(static_cast<size_t>(frames));
         steps.reserve(static_cast<size_t>(frames));
         double firstDraw = 0.0;
-        int firstDrawAt = -1, spikes = 0;
+        int firstDrawAt = -1, spikes = 0, heldUp = 0;
         for (int f = 0; f < frames; ++f) {
             const double stepStart = NowMs();
             played.e.step(1);
             steps.push_back(NowMs() - stepStart);
+            const double cpuStart = ProcessCpuClockMs();
             const double ms = DrawMs();
+            const double cpu = ProcessCpuClockMs() - cpuStart;
             draws.push_back(ms);
             if (ms > budget) {
+                const double cpuAgainStart = ProcessCpuClockMs();
                 const double again = DrawMs();
-                if (again < ms * 0.5) {
+                const double cpuAgain = ProcessCpuClockMs() - cpuAgainStart;
+                if (again < ms * 0.5 && !(cpuAgain < cpu * 0.5)) {
+                    ++heldUp;
+                } else if (again < ms * 0.5) {
                     ++spikes;
                     if (f > 0 && ms > firstDraw) {
                         firstDraw = ms;
@@ -129,6 +146,7 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
         state.counters["max_after_first_ms"] = *std::max_element(draws.begin() + 1, draws.end());
         state.counters["over_budget_pct"] = 100.0 * over / static_cast<double>(n);
         state.counters["first_draws_over"] = spikes;
+        state.counters["held_up_by_load"] = heldUp;
         state.counters["first_draw_ms"] = firstDraw;
         state.counters["first_draw_frame"] = firstDrawAt;
         state.counters["step_mean_ms"] = stepSum / static_cast<double>(n);

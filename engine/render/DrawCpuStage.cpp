@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,6 +20,7 @@
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContextInternal.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -50,8 +52,24 @@ struct KeptSource {
     // covers no pixel.
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::vector<Color> colors;
-    bool valid = false;  // the colours are those of the key above
-    bool busy = false;   // an item waiting to be drawn uses it
+    // Where the colours are: `colors` of a prepared item, a fixed range of the effect items'
+    // room (`capacity` colours) of an effect item's slot.
+    Color* colorData = nullptr;
+    size_t capacity = 0;
+    // An effect item's key instead of the program and values: its looked-up effects (alive, at
+    // the material's version), the item's own picture and every picture the effects sample,
+    // each with its content's update count, filter and wrap.
+    const void* effects = nullptr;
+    std::weak_ptr<const void> effectsOwner;
+    uint64_t effectsVersion = 0;
+    static constexpr size_t kEffectTextures = 8;
+    std::array<const Texture*, kEffectTextures> effectTextures{};
+    std::array<uint64_t, kEffectTextures> effectUpdates{};
+    std::array<uint8_t, kEffectTextures> effectFilters{}, effectWraps{};
+    unsigned lastFrame = 0;  // the frame an effect item last matched or took the slot
+    bool valid = false;      // the colours are those of the key above
+    bool candidate = false;  // an effect item's key seen once, its colours not worked out
+    bool busy = false;       // an item waiting to be drawn uses it
     // A pixel covered twice, outside the box or with no alpha: the item is drawn as it comes.
     std::atomic<bool> spoilt{false};
     uint64_t lastUse = 0;
@@ -102,6 +120,163 @@ bool KeptMatches(const KeptSource& k, const CpuItem& item, const ScreenVertex* v
     for (size_t i = 0; i < count; ++i)
         if (!SameVertex(k.vertices[i], vertices[i])) return false;
     return true;
+}
+
+// The screen box [x0, x1) of the pixels an item's triangles can write (CpuTriangle's bounds, a
+// pixel of slack); false when it has none or a vertex is not finite.
+bool KeptBox(const CpuItem& item, const ScreenVertex* vertices, size_t count, int& x0, int& x1) {
+    double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
+    for (size_t i = 0; i < count; ++i) {
+        if (!std::isfinite(vertices[i].x) || !std::isfinite(vertices[i].y)) return false;
+        minX = std::min(minX, vertices[i].x);
+        maxX = std::max(maxX, vertices[i].x);
+    }
+    const double left = std::max({0.0, std::floor(static_cast<double>(item.viewport.xMin())), std::floor(minX) - 1.0});
+    const double right = std::min({static_cast<double>(item.tex->width()), std::ceil(static_cast<double>(item.viewport.xMax())),
+                                   std::ceil(maxX) + 1.0});
+    if (!(left < right) || item.rowBegin >= item.rowEnd) return false;
+    x0 = static_cast<int>(left), x1 = static_cast<int>(right);
+    return true;
+}
+
+// Effect items kept, main thread only: a frame of a level draws up to a few dozen, most of them
+// unchanged from the frame before (a still picture clipped, filled or tinted by its material).
+// Each slot has room of its own for the colours of one item, taken at once from one block
+// (zeroed pages from the C allocator, so only the room used is ever given memory) when the
+// first effect item is drawn, so keeping them allocates nothing afterwards: one slot for an
+// item of up to 1 M pixels (a whole 1280 x 720 frame), 4 of up to 256 K pixels and 16 of up to
+// 64 K pixels (3 M pixels, 48 MB of colours in all).
+constexpr std::array<std::pair<size_t, size_t>, 3> kKeptEffectRoom = {
+    {{1, size_t{1024} * 1024}, {4, size_t{256} * 1024}, {16, size_t{64} * 1024}}};
+constexpr size_t kKeptEffectSources = 21;
+
+struct KeptEffectRoom {
+    std::array<KeptSource, kKeptEffectSources> slots;
+    Color* room = nullptr;
+    KeptEffectRoom() {
+        size_t all = 0;
+        for (auto [count, pixels] : kKeptEffectRoom) all += count * pixels;
+        room = static_cast<Color*>(std::calloc(all, sizeof(Color)));
+        if (!room) return;  // nothing is kept
+        size_t slot = 0, at = 0;
+        for (auto [count, pixels] : kKeptEffectRoom)
+            for (size_t i = 0; i < count; ++i, ++slot, at += pixels) {
+                slots[slot].colorData = room + at;
+                slots[slot].capacity = pixels;
+            }
+    }
+    ~KeptEffectRoom() { std::free(room); }
+};
+
+std::array<KeptSource, kKeptEffectSources>& KeptEffectSources() {
+    static KeptEffectRoom kept;
+    return kept.slots;
+}
+
+// The pictures an effect item samples: its own, then its effects'.
+std::array<const Texture*, KeptSource::kEffectTextures> EffectTexturesOf(const CpuItem& item) {
+    std::array<const Texture*, KeptSource::kEffectTextures> textures{};
+    textures[0] = item.texture;
+    const auto sampled = effects::SampledTextures(item.resolved);
+    std::copy(sampled.begin(), sampled.end(), textures.begin() + 1);
+    return textures;
+}
+
+bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array<const Texture*, KeptSource::kEffectTextures>& textures,
+                      const ScreenVertex* vertices, size_t count) {
+    if (!(k.valid || k.candidate) || k.effects != item.resolved.effects || k.effectsVersion != item.resolved.version ||
+        k.effectsOwner.expired() || k.effectsOwner.owner_before(item.resolved.keep) ||
+        item.resolved.keep.owner_before(k.effectsOwner) || k.alongLine != item.alongLine ||
+        k.targetWidth != item.tex->width() || k.targetHeight != item.tex->height() || !SameRect(k.viewport, item.viewport) ||
+        k.vertices.size() != count)
+        return false;
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const Texture* t = textures[i];
+        if (k.effectTextures[i] != t) return false;
+        if (t && (k.effectUpdates[i] != t->updateCount() || k.effectFilters[i] != static_cast<uint8_t>(t->filterMode) ||
+                  k.effectWraps[i] != static_cast<uint8_t>(t->wrapMode)))
+            return false;
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (!SameVertex(k.vertices[i], vertices[i])) return false;
+    return true;
+}
+
+// The kept colours of an effect item that lays its colour by its own alpha, or a slot to fill
+// with them as it is drawn: an item is kept from its second drawing unchanged in a row (the
+// first only notes its key), so an item that changes every frame costs no more than before.
+// Null when the item is drawn as it comes. A slot is given up only when its item was not drawn
+// in this frame or the one before, a noted key before kept colours.
+KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t count) {
+    if (!item.resolved.source || item.lidIndex >= 0) return nullptr;
+    const auto textures = EffectTexturesOf(item);
+    const unsigned frame = render_detail::State().framesDrawn;
+    auto& kept = KeptEffectSources();
+    KeptSource* seen = nullptr;
+    for (KeptSource& k : kept) {
+        if (!EffectKeyMatches(k, item, textures, vertices, count)) continue;
+        if (k.busy) return nullptr;  // the same item twice in one pass: drawn as it comes
+        k.lastFrame = frame;
+        if (k.valid) {
+            k.busy = true;
+            item.keptFill = false;
+            ++RenderDevice::Get().stats().keptEffectItems;
+            return &k;
+        }
+        seen = &k;
+        break;
+    }
+    int x0 = 0, x1 = 0;
+    if (!KeptBox(item, vertices, count, x0, x1)) return nullptr;
+    const size_t pixels = static_cast<size_t>(x1 - x0) * static_cast<size_t>(item.rowEnd - item.rowBegin);
+    if (pixels > kKeptEffectRoom[0].second) return nullptr;
+    KeptSource* slot = seen;
+    if (!slot) {
+        auto stale = [&](const KeptSource& k) { return !k.busy && frame - k.lastFrame > 1; };
+        for (KeptSource& k : kept) {
+            // A busy slot is being filled (neither valid nor noted until its pass ends).
+            const bool empty = (!k.valid && !k.candidate) || k.effectsOwner.expired();
+            if (k.busy || k.capacity < pixels || !(empty || stale(k))) continue;
+            // The least room that holds the item; then an empty slot, a noted key, and the
+            // colours drawn longest ago.
+            auto rank = [](const KeptSource& s) { return !s.valid && !s.candidate ? 0 : s.candidate ? 1 : 2; };
+            if (!slot || k.capacity < slot->capacity ||
+                (k.capacity == slot->capacity &&
+                 (rank(k) < rank(*slot) || (rank(k) == rank(*slot) && k.lastFrame < slot->lastFrame))))
+                slot = &k;
+        }
+        if (!slot) return nullptr;
+    }
+    KeptSource& k = *slot;
+    if (!seen) {
+        // Noted only: drawn as it comes this time.
+        k.valid = false;
+        k.candidate = true;
+        k.lastFrame = frame;
+        k.effects = item.resolved.effects;
+        k.effectsOwner = item.resolved.keep;
+        k.effectsVersion = item.resolved.version;
+        for (size_t i = 0; i < textures.size(); ++i) {
+            k.effectTextures[i] = textures[i];
+            k.effectUpdates[i] = textures[i] ? textures[i]->updateCount() : 0;
+            k.effectFilters[i] = textures[i] ? static_cast<uint8_t>(textures[i]->filterMode) : 0;
+            k.effectWraps[i] = textures[i] ? static_cast<uint8_t>(textures[i]->wrapMode) : 0;
+        }
+        k.alongLine = item.alongLine;
+        k.targetWidth = item.tex->width();
+        k.targetHeight = item.tex->height();
+        k.viewport = item.viewport;
+        k.vertices.assign(vertices, vertices + count);
+        return nullptr;
+    }
+    // Seen unchanged again: its colours are worked out as it is drawn, into the slot's room.
+    if (!k.colorData || k.capacity < pixels) return nullptr;
+    k.candidate = false;
+    k.busy = true;
+    k.spoilt.store(false, std::memory_order_relaxed);
+    k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
+    item.keptFill = true;  // each band clears its own rows before drawing into them
+    return &k;
 }
 
 // Finds the kept source of an item, or makes one to be filled as it is drawn; null when the
@@ -163,6 +338,7 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
     k.vertices.assign(vertices, vertices + count);
     k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
     k.colors.resize(pixels);  // each band clears its own rows before drawing into them
+    k.colorData = k.colors.data();
     item.keptFill = true;
     return &k;
 }
@@ -174,8 +350,7 @@ void ClearKeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     if (y0 >= y1) return;
     const size_t w = static_cast<size_t>(k.x1 - k.x0);
     const Color none(0, 0, 0, std::numeric_limits<float>::quiet_NaN());
-    std::fill(k.colors.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y0 - k.y0) * w),
-              k.colors.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y1 - k.y0) * w), none);
+    std::fill(k.colorData + static_cast<size_t>(y0 - k.y0) * w, k.colorData + static_cast<size_t>(y1 - k.y0) * w, none);
 }
 
 // Rows [rowBegin, rowEnd) of a kept item: its kept colours laid over the target, each pixel
@@ -189,7 +364,7 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const uint8_t* stencil = item.stencil ? item.stencil->data() : nullptr;
     const RenderTexture& tex = *item.tex;
     for (int y = y0; y < y1; ++y) {
-        const Color* source = k.colors.data() + static_cast<size_t>(y - k.y0) * w;
+        const Color* source = k.colorData + static_cast<size_t>(y - k.y0) * w;
         const size_t rowIndex = static_cast<size_t>(y) * stride + static_cast<size_t>(k.x0);
         for (size_t i = 0; i < w; ++i) {
             const Color& s = source[i];
@@ -327,9 +502,11 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             if (world) in.world = v0.world * c0 + v1.world * c1 + v2.world * c2;
             in.x = x;
             if (fill) {
-                const Color source = prepared->source(item.preparedItem, in);
+                Color source;
+                if (!resolved) source = prepared->source(item.preparedItem, in);
+                else if (!resolved.source(resolved.effects, in, source)) continue;  // hidden: kept as not covered
                 const bool inBox = x >= fill->x0 && x < fill->x1 && y >= fill->y0 && y < fill->y1;
-                Color* kept = inBox ? &fill->colors[static_cast<size_t>(x - fill->x0) +
+                Color* kept = inBox ? &fill->colorData[static_cast<size_t>(x - fill->x0) +
                                                     static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0)]
                                     : nullptr;
                 if (!kept || !std::isnan(kept->a) || std::isnan(source.a)) fill->spoilt.store(true, std::memory_order_relaxed);
@@ -757,6 +934,10 @@ void PrepareLids(CpuItem& item, DrawContext::Batch& b, const ScreenVertex* verti
 void draw_detail::ForgetKeptPicture(const Texture* texture) {
     for (KeptPicture& k : KeptPictures())
         if (k.picture == texture) k.valid = false, k.picture = nullptr;
+    // An effect item's kept colours name its pictures by address: another picture may take it.
+    for (KeptSource& k : KeptEffectSources())
+        for (const Texture*& t : k.effectTextures)
+            if (t == texture) k.valid = k.candidate = false, t = nullptr;
 }
 
 void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices,
@@ -839,6 +1020,8 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         item.kept = FindKept(item, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (item.resolved && item.words && !item.tested) PrepareLids(item, b, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (item.resolved) item.gapHalf = effects::LidsHalfGap(item.resolved);
+    // After the lids: rows laid through their byte table would leave no kept colour.
+    if (item.resolved && waits) item.kept = FindKeptEffect(item, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (b.cpuItems.empty()) b.cpuRowBegin = rowBegin, b.cpuRowEnd = rowEnd;
     b.cpuRowBegin = std::min(b.cpuRowBegin, rowBegin);
     b.cpuRowEnd = std::max(b.cpuRowEnd, rowEnd);

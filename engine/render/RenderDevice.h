@@ -77,6 +77,7 @@ public:
         int triangles = 0;
         int uploads = 0;
         int readbacks = 0;
+        int keptEffectItems = 0;  // effect items laid from the colours kept of their last drawing
     };
     Stats& stats() { return stats_; }
     void BeginFrameStats() { stats_ = {}; }

@@ -381,12 +381,9 @@ Color ScratchedShare(const EffectSet& e, const Texture* mask) {
     return Color(share, share, share, 1.0f);
 }
 
-// Colours one pixel into `out`; false where nothing is drawn (the target keeps its pixel).
-bool ShadeWith(const EffectSet& e, const PixelInput& in, Color& out) {
-    if (e.sourceTex) {
-        out = ScratchedShare(e, in.texture ? in.texture : e.mainTex);
-        return true;
-    }
+// The colour one pixel of the item lays over the target, before its blend, into `c`; false
+// where nothing is drawn (the target keeps its pixel). Never reads the destination.
+bool SourceColour(const EffectSet& e, const PixelInput& in, Color& c) {
     if (e.shapes && !Shows(e, in)) return false;
     Vector2 uv = in.uv;
     if (e.hasLineOffset) {
@@ -397,7 +394,6 @@ bool ShadeWith(const EffectSet& e, const PixelInput& in, Color& out) {
         uv = r > 0.0f ? Vector2(0.5f, 0.5f) + d * (inner / r) : uv;
     }
     Vector2 st = e.uvTransform ? Vector2(uv.x * e.tiling.x + e.offset.x, uv.y * e.tiling.y + e.offset.y) : uv;
-    Color c;
     if (e.wipe) {
         float along = e.clipDirection == 1 ? 1.0f - uv.x : e.clipDirection == 2 ? uv.y : e.clipDirection == 3 ? 1.0f - uv.y : uv.x;
         c = along < e.clip ? Sample(e.nextLevel, st) : Sample(e.thisLevel, st);
@@ -454,6 +450,17 @@ bool ShadeWith(const EffectSet& e, const PixelInput& in, Color& out) {
         float m = Mathf::Clamp01(e.maskTex->Sample(uv).r);
         c.a *= 1.0f - m;
     }
+    return true;
+}
+
+// Colours one pixel into `out`; false where nothing is drawn (the target keeps its pixel).
+bool ShadeWith(const EffectSet& e, const PixelInput& in, Color& out) {
+    if (e.sourceTex) {
+        out = ScratchedShare(e, in.texture ? in.texture : e.mainTex);
+        return true;
+    }
+    Color c;
+    if (!SourceColour(e, in, c)) return false;
     const Color& d = in.destination;
     const float a = Mathf::Clamp01(c.a);
     if (e.blendOp == 0) {
@@ -485,6 +492,14 @@ Color Shade(const PixelInput& in) {
 
 bool ShadeResolved(const void* effects, const PixelInput& in, Color& out) {
     return ShadeWith(*static_cast<const EffectSet*>(effects), in, out);
+}
+
+// The colour an alpha-blended item lays over the target: alpha blending of it by SourceOver
+// gives what ShadeWith gives, operation for operation.
+bool SourceResolved(const void* effects, const PixelInput& in, Color& out) {
+    if (!SourceColour(*static_cast<const EffectSet*>(effects), in, out)) return false;
+    out.a = Mathf::Clamp01(out.a);
+    return true;
 }
 
 const PixelProgram& Program() {
@@ -530,7 +545,16 @@ const PixelProgram* ProgramFor(const Material& material) {
 ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& material) {
     if (&program != &Program()) return {};
     const EffectSet& set = Effects(material);
-    return {material.derivedCache().data, &set, &ShadeResolved, set.usesWorld};
+    ResolvedProgram resolved{material.derivedCache().data, &set, &ShadeResolved, set.usesWorld};
+    if (!set.sourceTex && set.blendOp == -1 && set.blendMode == BlendMode::Alpha) resolved.source = &SourceResolved;
+    resolved.version = material.version();
+    return resolved;
+}
+
+std::array<const Texture*, 7> SampledTextures(const ResolvedProgram& program) {
+    if (program.shade != &ShadeResolved) return {};
+    const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
+    return {e.mainTex, e.replacement, e.thisLevel, e.nextLevel, e.blendTex, e.subTex, e.maskTex};
 }
 
 bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTexture) {

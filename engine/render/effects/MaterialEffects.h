@@ -67,6 +67,8 @@
 //                                     (a brush into a mask); otherwise the shader's blend mode
 //
 // _StencilRef is the stencil's (Stencil.h) and _MainTex the picture, not effects.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,8 +104,16 @@ struct ResolvedProgram {
     const void* effects = nullptr;
     bool (*shade)(const void* effects, const PixelInput& in, Color& out) = nullptr;
     bool usesWorld = true;  // false: `shade` never reads PixelInput::world
+    // Where the item lays its colour over the target by that colour's own alpha (its blend is
+    // alpha and nothing reads the target), `source` gives that colour with its alpha clamped to
+    // 0..1, or false where the target keeps what it holds: `shade` is then SourceOver of it.
+    // Null for any other item.
+    bool (*source)(const void* effects, const PixelInput& in, Color& out) = nullptr;
+    uint64_t version = 0;  // the material's version the effects were looked up at
     explicit operator bool() const { return shade != nullptr; }
 };
+// Every picture a resolved program samples besides the item's own (none for null slots).
+std::array<const Texture*, 7> SampledTextures(const ResolvedProgram& program);
 // Empty unless `program` is the effect program (ProgramFor).
 ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& material);
 // Readies every picture the resolved program samples (and `itemTexture`, the item's own) so its

@@ -441,6 +441,110 @@ TEST(CpuStage, AnItemWhoseTrianglesOverlapIsNotKept) {
     }
 }
 
+// An effect item laid by its colour's alpha is kept from its second drawing unchanged: later
+// drawings blend its kept colours over whatever lies below, pixels its shape hides left as they
+// are. Every change to what its colours come from (a material value, the picture's content or
+// filter, a render texture written, the vertex colour, the place) works them out again. Each
+// drawing is compared with the same frame drawn through a new material of the same values,
+// which nothing kept.
+TEST(CpuStage, AKeptEffectItemDrawsAsAFreshOneThroughEveryChange) {
+    HeadlessEngine e;
+    auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Repeat);
+    auto camera = VariedTarget(9, 5, RenderTextureFormat::ARGB32, FilterMode::Bilinear, TextureWrapMode::Clamp);
+    struct Look {
+        const Texture* main = nullptr;
+        float fill = 0.7f;
+        Color tint = Color(1, 0.9f, 0.8f, 0.85f);
+        Color vertexColor = Color(1, 1, 0.7f, 0.9f);
+        float right = 0.95f;
+        Color below = Color(0.1f, 0.2f, 0.3f, 1);
+    } look;
+    std::shared_ptr<Texture> main = picture;
+    auto setUp = [&](Material& m) {
+        m.SetMainTexture(main);
+        m.SetFloat("_Fill", look.fill);  // a radial fill: the rest of the quad keeps the target
+        m.SetColor("_Tint", look.tint);
+    };
+    Material kept;
+    setUp(kept);
+    auto draw = [&](RenderTexture& into, Material& material) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 96, 96));
+        context.Clear(look.below);
+        Quad(context, 0.2f, 0.0f, 0.7f, 0.6f, DrawState{}, Color::green());  // the device, below the item
+        Quad(context, 0.1f, 0.05f, look.right, 0.8f, DrawState{nullptr, &material, BlendMode::Alpha}, look.vertexColor);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first drawing", [] {}},
+        {"what lies below", [&] { look.below = Color(0.7f, 0.1f, 0.4f, 0.5f); }},
+        {"the fill", [&] { look.fill = 0.4f; }},
+        {"a tint whose alpha is over 1", [&] { look.tint = Color(0.5f, 1, 1, 1.6f); }},
+        {"the picture's content", [&] {
+             picture->SetPixel(3, 3, Color(0, 0, 1, 0.3f));
+             picture->Apply();
+         }},
+        {"the picture's filter", [&] { picture->filterMode = FilterMode::Point; }},
+        {"a render texture as the picture", [&] { main = camera; }},
+        {"a render texture written", [&] { camera->SetDevicePixel(4, 2, Color(1, 0, 0, 1)); }},
+        {"the vertex colour", [&] { look.vertexColor = Color(0.3f, 1, 1, 1); }},
+        {"the quad's edge", [&] { look.right = 0.9f; }},
+    };
+    auto target = std::make_shared<RenderTexture>(96, 96), fresh = std::make_shared<RenderTexture>(96, 96);
+    for (const auto& [what, change] : steps) {
+        SCOPED_TRACE(what);
+        change();
+        setUp(kept);
+        // The first drawing after a change notes it, the second works its colours out, the
+        // third and later are laid from them.
+        for (int drawing = 0; drawing < 4; ++drawing) {
+            const int keptBefore = RenderDevice::Get().stats().keptEffectItems;
+            draw(*target, kept);
+            const int laid = RenderDevice::Get().stats().keptEffectItems - keptBefore;
+            Material other;
+            setUp(other);
+            draw(*fresh, other);
+            EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing;
+            EXPECT_EQ(laid, drawing >= 2 ? 1 : 0) << "drawing " << drawing;
+            if (drawing == 2) look.below = Color(look.below.g, look.below.b, look.below.r, 1);  // kept over a new target
+        }
+    }
+    EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";
+}
+
+// More unchanged effect items than rooms of their size, and a new one arriving while the others'
+// colours are being worked out: the newcomer takes no room that is being filled (it would leave
+// its key on another item's colours). Every frame is the frame drawn through new materials.
+TEST(CpuStage, ANewEffectItemTakesNoRoomBeingFilled) {
+    HeadlessEngine e;
+    constexpr int kItems = 20;
+    std::vector<std::shared_ptr<Material>> kept;
+    auto tintOf = [](int i) { return Color(0.3f + 0.03f * i, 1.0f - 0.04f * i, 0.5f, 0.5f + 0.02f * i); };
+    for (int i = 0; i < kItems; ++i) {
+        kept.push_back(std::make_shared<Material>());
+        kept.back()->SetColor("_Tint", tintOf(i));
+    }
+    auto draw = [&](RenderTexture& into, int items, bool fresh) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 100, 100));
+        context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        for (int i = 0; i < items; ++i) {
+            std::shared_ptr<Material> material = kept[static_cast<size_t>(i)];
+            if (fresh) {
+                material = std::make_shared<Material>();
+                material->SetColor("_Tint", tintOf(i));
+            }
+            const float x = 0.2f * static_cast<float>(i % 5), y = 0.25f * static_cast<float>(i / 5);
+            Quad(context, x + 0.02f, y + 0.02f, x + 0.18f, y + 0.22f, DrawState{nullptr, material.get(), BlendMode::Alpha});
+        }
+    };
+    auto target = std::make_shared<RenderTexture>(100, 100), fresh = std::make_shared<RenderTexture>(100, 100);
+    // 17 items, then 18 (the newcomer while the 17 are filled), then 18 again and again.
+    for (int items : {17, 18, 18, 18, kItems, kItems, kItems}) {
+        SCOPED_TRACE(items);
+        draw(*target, items, false);
+        draw(*fresh, items, true);
+        EXPECT_EQ(Differing(*target, *fresh), 0);
+    }
+}
+
 // A large translucent rectangle of plain colour is blended by the CPU stage (on the workers)
 // with the device's own arithmetic: every pixel and every channel, alpha included, is the one
 // the device's blended fill gives, over a target holding every byte value, for a table of
