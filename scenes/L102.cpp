@@ -23,6 +23,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "scenes/L102/L102Scene.h"
+#include "scenes/L102/MiniGamesB.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
 
@@ -140,7 +141,7 @@ void BuildL102(Chain chain) {
     (void)chain;
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L102LevelFlow");
-    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
+    auto states = Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L102LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {});
     flow.paycheckIcon = Scenes::Templates::Picture("l102_paycheck_icon_green", {0.8f, 0.8f});
@@ -170,6 +171,7 @@ void BuildL102(Chain chain) {
     // ---- the minigames
     const Stage stage{&panel, &flow};
     (void)stage;
+    if (chain == Chain::Full) BuildLaterMiniGames(stage, flowObject, states);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Format.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L102::MiniGames {
@@ -63,7 +62,10 @@ void TippingButton::ResetButton() { Tint(normalColor); }
 // ---------------------------------------------------------------- the terminal
 
 void TippingMiniGameController::InitMiniGame() {
-    if (auto* screen = screenGroup.get()) screenHomePosition = screen->localPosition();
+    if (auto* screen = screenGroup.get()) {
+        screenHomePosition = screen->localPosition();
+        for (auto* button : screen->gameObject().GetComponentsInChildren<TippingButton>(true)) buttons_.emplace_back(button);
+    }
     SetPresetTexts();
     if (!presetTipButtons.empty()) {
         heldButton = presetTipButtons.front();
@@ -146,13 +148,18 @@ void TippingMiniGameController::PressIndexFinger() {
 void TippingMiniGameController::PressButtonUnderFinger() {
     auto* point = pressPoint.get();
     if (!point) return;
+    // A point query over the terminal's buttons, by the same bounds test as the release.
     const auto p = point->position();
-    auto* hit = engine::Physics2D::OverlapPoint({p.x, p.y});
-    if (!hit) return;
-    auto* button = hit->gameObject().GetComponent<TippingButton>();
-    if (!button) return;
-    button->OnPressButton();
-    heldButton = button;
+    for (auto& ref : buttons_) {
+        auto* button = ref.get();
+        auto* trigger = button ? button->buttonTrigger.get() : nullptr;
+        if (!trigger || !trigger->isActiveAndEnabled()) continue;
+        const auto bounds = trigger->bounds();
+        if (!bounds.Contains({p.x, p.y, bounds.center.z})) continue;
+        button->OnPressButton();
+        heldButton = button;
+        return;
+    }
 }
 
 void TippingMiniGameController::ReleaseIndexFinger() {

@@ -2,7 +2,7 @@
 // Tipping (chain slot Tipping, the chain's end): a waiter walks up and holds out a payment
 // terminal; the price-plus-tip total, preset tip buttons and a custom tip with a keypad. The finger
 // dips on a press (the button under the fingertip is found at the end of the dip, by a point
-// query) and lifts on a release (the held button acts at the end of the lift, only if the
+// query over the screen's buttons) and lifts on a release (the held button acts at the end of the lift, only if the
 // fingertip is still within its bounds). Digits enter from the right, as on a card terminal.
 //
 // As the chain's last minigame its ending books the dinner and the chosen tip,
@@ -121,6 +121,10 @@ protected:
     void OnIntro() override;
     void OnInteractSelection(bool pressed) override;
     void OnEnding() override;
+
+private:
+    // Every button of the terminal's screen (both pages), in scene order.
+    std::vector<engine::Ref<TippingButton>> buttons_;
 };
 
 }  // namespace Codes::Levels::L102::MiniGames
