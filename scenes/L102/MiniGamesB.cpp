@@ -13,6 +13,9 @@
 #include "Codes/Levels/L102/MiniGames/ThermostatMiniGameController.h"
 #include "Codes/Levels/L102/MiniGames/TippingMiniGameController.h"
 #include "Codes/Levels/L102/MiniGames/TransportationMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/CheckMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/GroceryMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/StockMarketMiniGameController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteMask.h"
@@ -319,6 +322,9 @@ void BuildLaterMiniGames(const Stage& stage, engine::GameObject& flowObject, con
     BuildTransportation(stage).SetChainPlace(EMiniGame::Transportation, kChoiceSeconds, EMiniGame::Thermostat, EBackground::Home);
     BuildThermostat(stage).SetChainPlace(EMiniGame::Thermostat, kChoiceSeconds, EMiniGame::Donation, EBackground::Street);
     BuildSlots(stage).SetChainPlace(EMiniGame::SlotsGame, kSlotsSeconds, EMiniGame::Utilities, EBackground::Home);
+    BuildGrocery(stage, {EMiniGame::Grocery2, 5.0f, EMiniGame::Stock2, EBackground::Home});
+    BuildCheque(stage, {EMiniGame::Utilities, 4.0f, EMiniGame::Stock3, EBackground::Home}, 120.50f);
+    BuildStockMarket(stage, {EMiniGame::Stock3, 5.0f, EMiniGame::Tipping, EBackground::Street});
     auto& tipping = BuildTipping(stage);
     tipping.SetChainPlace(EMiniGame::Tipping, kChoiceSeconds, EMiniGame::Tipping, EBackground::Home);
     AddChainEnd(flowObject, states, tipping);

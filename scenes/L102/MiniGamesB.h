@@ -25,7 +25,9 @@ void AddChainEnd(engine::GameObject& flowObject, const Scenes::Templates::LevelS
                  Codes::Levels::L102::MiniGames::TippingMiniGameController& tipping);
 
 // The four minigames above in their places of the full chain (Transportation and Thermostat after
-// Stock1, SlotsGame after Stock2, Tipping last), and the graph's end.
+// Stock1, SlotsGame after Stock2, Tipping last), the later visits of the grocery (Grocery2, before
+// Stock2), the cheque (Utilities, 120.50, after the slots) and the trading app (Stock3, before
+// Tipping), and the graph's end.
 void BuildLaterMiniGames(const Stage& stage, engine::GameObject& flowObject, const Scenes::Templates::LevelStates& states);
 
 }  // namespace Scenes::L102
