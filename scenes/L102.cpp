@@ -18,6 +18,7 @@
 #include <string>
 
 #include "Codes/Levels/L102/Container/ViewController/MiniGameFrameControllers.h"
+#include "scenes/L102/BranchMiniGames.h"
 #include "Codes/Levels/L102/L102LevelFlow.h"
 #include "Codes/Levels/L102/PaycheckMainActorController.h"
 #include "engine/render/Material.h"
@@ -170,6 +171,7 @@ void BuildL102(Chain chain) {
     // ---- the minigames
     const Stage stage{&panel, &flow};
     (void)stage;
+    if (chain == Chain::Full) PlaceBranchMiniGames(stage);
 }
 
 }  // namespace
