@@ -26,6 +26,7 @@
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/scene/Prefab.h"
+#include "scenes/L102/BranchMiniGames.h"
 #include "Codes/Levels/L102/L102LevelFlow.h"
 #include "Codes/Levels/L102/PaycheckMainActorController.h"
 #include "engine/render/Material.h"
@@ -284,6 +285,7 @@ void BuildL102(Chain chain) {
     }
     BuildStockMarket(stage, {M::Stock1, 6.0f, M::Transportation, B::Home});
     BuildStockMarket(stage, {M::Stock2, 5.0f, M::SlotsGame, B::Home});
+    PlaceBranchMiniGames(stage);
     BuildLaterMiniGames(stage, flowObject, states);
 }
 

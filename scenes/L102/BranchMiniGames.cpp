@@ -1,0 +1,255 @@
+#include "scenes/L102/BranchMiniGames.h"
+
+#include <string>
+
+#include "Codes/Levels/L102/Container/ViewController/DayEventMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/DonationMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/GasMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/PhoneReplacementMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/ShoppingMiniGameController.h"
+#include "engine/animator/Animator.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/MangaBubble.h"
+
+namespace Scenes::L102 {
+
+namespace {
+
+using namespace Codes::Levels::L102::Container;
+using namespace Codes::Levels::L102::Container::ViewController;
+using namespace Scenes::Templates::BuilderNames;
+
+constexpr int kOrder = kMiniGameOrder;
+const Vector2 kIconSize{0.5f, 0.5f};
+
+engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
+                             int order) {
+    return PlainArea(name, parent, at, size, color, kOrder + order);
+}
+
+// A pivot object at `at` with a flat picture hung under it (so turning the pivot turns the picture).
+engine::Transform& Pivoted(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector3& pictureAt, const Vector2& size,
+                           const Color& color, int order) {
+    auto& pivot = Place(name, parent, at);
+    Flat(name + "_picture", &pivot.transform(), pictureAt, size, color, order);
+    return pivot.transform();
+}
+
+// The props are laid out in a box of about 8 by 6 units and drawn at twice that size in the frame.
+constexpr float kPropScale = 2.0f;
+
+template <class T>
+T& MiniGameRoot(const std::string& name, const Stage& stage, EMiniGame miniGame, float duration, EMiniGame next, EBackground background) {
+    auto& root = MiniGameObject(stage, name);
+    root.transform().SetLocalScale({kPropScale, kPropScale, 1});
+    auto& controller = root.AddComponent<T>();
+    controller.SetChainPlace(miniGame, duration, next, background);
+    return controller;
+}
+
+void PlaceGas(const Stage& frame) {
+    auto& gas = MiniGameRoot<GasMiniGameController>("GasMiniGame", frame, EMiniGame::Gas, kGasDuration, EMiniGame::Thermostat, EBackground::Home);
+    auto* g = &gas.transform();
+    Flat("l102_gas_pump_body_red", g, {-2.2f, 0.2f, 0}, {2.4f, 4.6f}, Color(0.78f, 0.18f, 0.16f, 1), 0);
+    Flat("l102_gas_pump_display_dark", g, {-2.2f, 1.4f, 0}, {2.0f, 0.9f}, Color(0.1f, 0.12f, 0.1f, 1), 1);
+    gas.priceText = &Label("GasPriceText", g, {-2.2f, 1.4f, 0}, "$0.00", 5.0f, {2.0f, 0.8f}, kOrder + 2, Color(0.5f, 1.0f, 0.5f, 1));
+    Flat("l102_gas_tank_bar_frame_grey", g, {-2.2f, 0.1f, 0}, {2.0f, 0.4f}, Color(0.35f, 0.35f, 0.38f, 1), 1);
+    // The bar grows to the right from the frame's left edge: its pivot stands at that edge.
+    auto& bar = Pivoted("GasFillBar", g, {-3.1f, 0.1f, 0}, {0.9f, 0, 0}, {1.8f, 0.3f}, Color(1.0f, 0.82f, 0.2f, 1), 2);
+    gas.fillBar = &bar;
+    bar.SetLocalScale({0, 1, 1});
+    gas.fillBarMaxScale = 1.0f;
+    auto& handGroup = Place("GasHandGroup", g, {1.6f, -0.4f, 0});
+    gas.handGroup = &handGroup.transform();
+    Flat("l102_gas_nozzle_black", &handGroup.transform(), {0, 0, 0}, {2.2f, 0.7f}, Color(0.12f, 0.12f, 0.14f, 1), 3);
+    gas.nozzleHandlePivot = &Pivoted("GasNozzleHandlePivot", &handGroup.transform(), {-0.4f, -0.4f, 0}, {0.4f, -0.15f, 0}, {0.9f, 0.2f},
+                                     Color(0.3f, 0.3f, 0.32f, 1), 4);
+    Flat("l102_gas_hand_skin", &handGroup.transform(), {0.2f, -0.6f, 0}, {1.2f, 0.9f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
+    gas.thumbPivot = &Pivoted("GasThumbPivot", &handGroup.transform(), {0.5f, -0.2f, 0}, {0, 0.25f, 0}, {0.3f, 0.6f}, Color(0.92f, 0.74f, 0.58f, 1), 6);
+    gas.handSqueezeTarget = &Place("GasHandSqueezeTarget", g, {1.5f, -0.55f, 0}).transform();
+    gas.handReleaseTarget = &Place("GasHandReleaseTarget", g, {1.6f, -0.4f, 0}).transform();
+    gas.handSqueezeRot = 6.0f;
+    gas.thumbSqueezeRot = -20.0f;
+    gas.handleSqueezeRot = 18.0f;
+    gas.gasIcon = Picture("l102_icon_gas_pump", kIconSize);
+    gas.towTruckIcon = Picture("l102_icon_tow_truck", kIconSize);
+}
+
+void PlaceDonation(const Stage& frame) {
+    auto& donation =
+        MiniGameRoot<DonationMiniGameController>("DonationMiniGame", frame, EMiniGame::Donation, kDonationDuration, EMiniGame::DayActivity, EBackground::Home);
+    auto* d = &donation.transform();
+    Flat("l102_donation_box_blue", d, {1.8f, -0.6f, 0}, {2.2f, 2.4f}, Color(0.25f, 0.45f, 0.8f, 1), 0);
+    Label("DonationBoxLabel", d, {1.8f, 0.2f, 0}, "DONATE", 4.0f, {2.2f, 0.6f}, kOrder + 1, Color::white());
+    auto& walletHome = Place("DonationWalletHome", d, {-1.6f, -1.6f, 0});
+    auto& wallet = Place("DonationWallet", &walletHome.transform(), {0, 0, 0});
+    Flat("l102_donation_wallet_brown", &wallet.transform(), {0, 0, 0}, {2.0f, 1.3f}, Color(0.45f, 0.28f, 0.14f, 1), 6);
+    donation.walletTransform = &wallet.transform();
+    donation.walletOutTarget = &Place("DonationWalletOutTarget", &walletHome.transform(), {0.2f, 0.9f, 0}).transform();
+    struct Bill {
+        const char* name;
+        float value;
+        Color color;
+    };
+    const Bill bills[] = {{"One", 1, Color(0.55f, 0.75f, 0.5f, 1)}, {"Five", 5, Color(0.45f, 0.68f, 0.45f, 1)}, {"Twenty", 20, Color(0.35f, 0.6f, 0.4f, 1)}};
+    engine::Transform* billTransforms[3];
+    engine::Transform* billTargets[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = std::string("Donation") + bills[i].name + "DollarBill";
+        // Each bill rests inside the wallet and comes out above it.
+        auto& home = Place(name + "Home", &wallet.transform(), {0, 0.1f, 0});
+        auto& bill = Place(name, &home.transform(), {0, 0, 0});
+        Flat("l102_donation_bill_" + std::string(bills[i].name) + "_green", &bill.transform(), {0, 0, 0}, {1.6f, 0.8f}, bills[i].color, 2 + i);
+        Label(name + "Value", &bill.transform(), {0, 0, 0}, "$" + std::to_string(static_cast<int>(bills[i].value)), 4.0f, {1.4f, 0.6f}, kOrder + 3 + i,
+              Color(0.1f, 0.25f, 0.1f, 1));
+        billTransforms[i] = &bill.transform();
+        billTargets[i] = &Place(name + "OutTarget", &home.transform(), {0.6f + 0.2f * static_cast<float>(i), 1.4f, 0}).transform();
+    }
+    donation.oneDollarBillTransform = billTransforms[0];
+    donation.fiveDollarBillTransform = billTransforms[1];
+    donation.twentyDollarBillTransform = billTransforms[2];
+    donation.oneDollarBillOutTarget = billTargets[0];
+    donation.fiveDollarBillOutTarget = billTargets[1];
+    donation.twentyDollarBillOutTarget = billTargets[2];
+    auto& handHome = Place("DonationHandHome", d, {3.6f, -2.4f, 0});
+    auto& hand = Place("DonationHand", &handHome.transform(), {0, 0, 0});
+    Flat("l102_donation_hand_skin", &hand.transform(), {0, 0, 0}, {1.0f, 0.7f}, Color(0.95f, 0.78f, 0.62f, 1), 8);
+    donation.handTransform = &hand.transform();
+    donation.handTarget = &Place("DonationHandTarget", &handHome.transform(), {-1.6f, 1.4f, 0}).transform();
+    donation.donationIcon = Picture("l102_icon_donation_heart", kIconSize);
+}
+
+void PlacePhoneReplacement(const Stage& frame) {
+    auto& phones = MiniGameRoot<PhoneReplacementMiniGameController>("PhoneReplacementMiniGame", frame, EMiniGame::PhoneReplacement,
+                                                                     kPhoneReplacementDuration, EMiniGame::DayActivity, EBackground::Home);
+    auto* p = &phones.transform();
+    Flat("l102_store_shelf_wood", p, {0, -1.4f, 0}, {7.6f, 0.4f}, Color(0.6f, 0.45f, 0.3f, 1), 0);
+    struct Offer {
+        const char* name;
+        Color color;
+        float price;
+        bool replacement;
+        const char* label;
+    };
+    const Offer offers[] = {{"keep", Color(0.35f, 0.35f, 0.38f, 1), 0.0f, false, "KEEP"},
+                            {"blue", Color(0.3f, 0.55f, 0.95f, 1), kReplacementPhonePrice, true, "$799"},
+                            {"gold", Color(0.95f, 0.78f, 0.3f, 1), kPremiumPhonePrice, true, "$1099"}};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -2.6f + 2.6f * static_cast<float>(i);
+        auto& spot = Place(std::string("PhoneOffer_") + offers[i].name, p, {x, 0, 0});
+        Flat(std::string("l102_offer_phone_") + offers[i].name, &spot.transform(), {0, 0, 0}, {1.2f, 2.2f}, offers[i].color, 1);
+        Label(std::string("PhoneOfferPrice_") + offers[i].name, &spot.transform(), {0, -1.9f, 0}, offers[i].label, 4.0f, {2.2f, 0.6f}, kOrder + 2,
+              Color(0.1f, 0.1f, 0.12f, 1));
+        PhoneReplacementMiniGameController::Phone phone;
+        phone.phoneTransform = &spot.transform();
+        phone.phoneSprite = Picture(std::string("l102_phone_body_") + offers[i].name, {2.0f, 4.0f});
+        phone.phoneIcon = Picture(std::string("l102_icon_phone_") + offers[i].name, kIconSize);
+        phone.phoneColor = offers[i].color;
+        phone.price = offers[i].price;
+        phone.replacement = offers[i].replacement;
+        phones.phones.push_back(phone);
+    }
+    auto& hand = Place("PhoneReplacementHand", p, {-2.6f, 2.4f, 0});
+    Flat("l102_pointing_hand_skin", &hand.transform(), {0, 0, 0}, {0.7f, 1.0f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
+    Flat("l102_pointing_finger_skin", &hand.transform(), {0, -0.7f, 0}, {0.25f, 0.6f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
+    phones.handGroup = &hand.transform();
+    phones.phoneIndex = 0;
+}
+
+std::shared_ptr<engine::AnimatorController> HikingController() {
+    return Scenes::Templates::TriggeredStates("L102Hiking", {Clip("L102HikingIdle", 1.0f, true)}, {}, {"Day"});
+}
+
+void PlaceDayActivity(const Stage& frame) {
+    auto& day = MiniGameRoot<DayEventMiniGameController>("DayActivityMiniGame", frame, EMiniGame::DayActivity, kDayActivityDuration, EMiniGame::Grocery2,
+                                                         EBackground::Store);
+    auto* d = &day.transform();
+    Flat("l102_vickey_body_purple", d, {2.8f, -1.6f, 0}, {1.4f, 2.8f}, Color(0.6f, 0.4f, 0.75f, 1), 0);
+    Flat("l102_adam_body_teal", d, {-2.8f, -1.6f, 0}, {1.4f, 3.0f}, Color(0.25f, 0.55f, 0.6f, 1), 0);
+    Scenes::Templates::MangaBubbleLook look;
+    auto& question = Scenes::Templates::MangaBubble("VickeyTalkingBubble", d, {1.8f, 1.8f, 0}, {3.2f, 1.4f}, kOrder + 20, look);
+    Label("VickeyQuestionText", question.inBubbleContainer.get(), {0, 0, 0}, "What shall we do today?", 3.5f, {3.0f, 1.2f}, kOrder + 23,
+          Color(0.1f, 0.1f, 0.12f, 1));
+    day.vickeyTalkingBubble = &question;
+
+    auto& bubbleObject = Place("AdamThinkingBubble", d, {-0.6f, 0.8f, 0});
+    auto* b = &bubbleObject.transform();
+    auto disc = [](const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& c, int order) -> engine::Transform& {
+        auto& holder = Place(name, parent, at);
+        Flat(name + "_picture", &holder.transform(), {0, 0, 0}, size, c, order);
+        return holder.transform();
+    };
+    const Color ink(0.1f, 0.1f, 0.12f, 1);
+    auto& thinking = bubbleObject.AddComponent<Codes::Levels::Common::Bubbles::Base::ThinkingBubble>();
+    thinking.subBubbleOutline0 = &disc("l102_thought_small_outline", b, {-1.9f, -1.5f, 0}, {0.42f, 0.42f}, ink, 10);
+    thinking.subBubble0 = &disc("l102_thought_small_white", b, {-1.9f, -1.5f, 0}, {0.3f, 0.3f}, Color::white(), 11);
+    thinking.subBubbleOutline1 = &disc("l102_thought_mid_outline", b, {-1.5f, -0.9f, 0}, {0.62f, 0.62f}, ink, 10);
+    thinking.subBubble1 = &disc("l102_thought_mid_white", b, {-1.5f, -0.9f, 0}, {0.46f, 0.46f}, Color::white(), 11);
+    auto& main = Place("MainBubble", b, {0, 0.6f, 0});
+    thinking.mainBubbleOutline = &disc("l102_thought_main_outline", &main.transform(), {0, 0, 0}, {3.4f, 2.6f}, ink, 12);
+    thinking.mainBubble = &main.transform();
+    Flat("l102_thought_main_white", &main.transform(), {0, 0, 0}, {3.3f, 2.5f}, Color::white(), 13);
+    thinking.outlineWidth = 0.1f;
+    // The three pictures slide within the main bubble; only the one at the centre is inside it.
+    auto* m = &main.transform();
+    day.leftTarget = &Place("DayLeftTarget", m, {-3.4f, 0, 0}).transform();
+    day.centerTarget = &Place("DayCenterTarget", m, {0, 0, 0}).transform();
+    day.rightTarget = &Place("DayRightTarget", m, {3.4f, 0, 0}).transform();
+    auto group = [&](const std::string& name, const Vector3& at, const Color& color, const std::string& word) -> engine::Transform& {
+        auto& g = Place(name, m, at);
+        Flat("l102_day_" + word, &g.transform(), {0, 0, 0}, {2.6f, 1.8f}, color, 14);
+        Label(name + "Word", &g.transform(), {0, -0.6f, 0}, word, 3.5f, {2.4f, 0.5f}, kOrder + 15, Color(0.1f, 0.1f, 0.12f, 1));
+        return g.transform();
+    };
+    auto& hiking = group("HikingGroup", {0, 0, 0}, Color(0.45f, 0.7f, 0.4f, 1), "hiking");
+    day.hikingGroupTransform = &hiking;
+    day.movieGroupTransform = &group("MovieGroup", {3.4f, 0, 0}, Color(0.8f, 0.3f, 0.35f, 1), "movie");
+    day.shoppingGroupTransform = &group("ShoppingGroup", {-3.4f, 0, 0}, Color(0.9f, 0.6f, 0.3f, 1), "shopping");
+    auto& animator = hiking.gameObject().AddComponent<engine::Animator>();
+    animator.SetController(HikingController());
+    day.hikingAnimator = &animator;
+    day.movieIcon = Picture("l102_icon_movie_ticket", kIconSize);
+}
+
+void PlaceShopping(const Stage& frame) {
+    auto& shop =
+        MiniGameRoot<ShoppingMiniGameController>("ShoppingMiniGame", frame, EMiniGame::Shopping, kShoppingDuration, EMiniGame::Grocery2, EBackground::Store);
+    auto* s = &shop.transform();
+    Flat("l102_shop_counter_wood", s, {0, 0.2f, 0}, {7.6f, 0.3f}, Color(0.6f, 0.45f, 0.3f, 1), 0);
+    const char* names[] = {"LeftBag", "CenterBag", "RightBag"};
+    const Color colors[] = {Color(0.85f, 0.3f, 0.4f, 1), Color(0.35f, 0.5f, 0.85f, 1), Color(0.95f, 0.75f, 0.25f, 1)};
+    engine::Transform* bags[3];
+    for (int i = 0; i < 3; ++i) {
+        const float x = -2.4f + 2.4f * static_cast<float>(i);
+        auto& bag = Place(names[i], s, {x, 1.1f, 0});
+        Flat(std::string("l102_bag_") + names[i], &bag.transform(), {0, 0, 0}, {1.4f, 1.4f}, colors[i], 1);
+        bags[i] = &bag.transform();
+    }
+    shop.leftBagTransform = bags[0];
+    shop.centerBagTransform = bags[1];
+    shop.rightBagTransform = bags[2];
+    auto& vickey = Place("VickeyHand", s, {0, 3.0f, 0});
+    Flat("l102_vickey_hand_skin", &vickey.transform(), {0, 0.3f, 0}, {0.7f, 0.9f}, Color(0.98f, 0.82f, 0.7f, 1), 5);
+    shop.vickeyHand = &vickey.transform();
+    auto& adam = Place("AdamHand", s, {-2.6f, -2.2f, 0});
+    Flat("l102_adam_hand_skin", &adam.transform(), {0, 0, 0}, {1.0f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
+    shop.adamHand = &adam.transform();
+    auto& bubble = Place("ObjectionBubble", s, {-1.2f, -1.2f, 0});
+    Flat("l102_objection_bubble_white", &bubble.transform(), {0, 0, 0}, {2.4f, 1.0f}, Color::white(), 20);
+    Label("ObjectionText", &bubble.transform(), {0, 0, 0}, "Too much!", 4.0f, {2.2f, 0.8f}, kOrder + 21, Color(0.75f, 0.1f, 0.1f, 1));
+    shop.objectionBubble = &bubble.transform();
+    shop.bagIcon = Picture("l102_icon_shopping_bag", kIconSize);
+    shop.bagPrice = kBagPrice;
+}
+
+}  // namespace
+
+void PlaceBranchMiniGames(const Stage& stage) {
+    PlaceGas(stage);
+    PlaceDonation(stage);
+    PlacePhoneReplacement(stage);
+    PlaceDayActivity(stage);
+    PlaceShopping(stage);
+}
+
+}  // namespace Scenes::L102
