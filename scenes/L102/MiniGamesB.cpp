@@ -23,6 +23,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/SkeletonFigure.h"
 #include "Codes/Levels/L102/Container/PaycheckContainer.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "engine/graph/Tasks.h"
@@ -237,8 +238,9 @@ TippingMiniGameController& BuildTipping(const Stage& stage) {
     PlainArea("TippingTable", &root.transform(), {0, -3.2f, 0}, {8.0f, 1.6f}, Color(0.6f, 0.42f, 0.3f, 1), kMiniGameOrder + 8);
     auto& c = root.AddComponent<TippingMiniGameController>();
     auto& waiter = Place("TippingWaiter", &root.transform(), {6.0f, 0.4f, 0});
-    AddProp("TippingWaiterBody", &waiter.transform(), {0, 0, 0}, {1.8f, 4.0f}, kMiniGameOrder + 9);
-    c.waiterSpine = &waiter.AddComponent<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>();
+    c.waiterSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
+        waiter, {.level = "L102", .skeleton = "Bypasser_SkeletonData", .skin = "Bypasser_Male_Normal1", .sortingOrder = kMiniGameOrder + 9,
+                 .scale = 0.9f, .at = {0, -2.0f, 0}});
     c.waiterWalkTarget = &Place("TippingWaiterStop", &root.transform(), {2.4f, 0.4f, 0}).transform();
     auto& hand = Place("TippingWaiterHand", &waiter.transform(), {-0.8f, -1.4f, 0});
     c.waiterHandOverride = &hand.transform();
