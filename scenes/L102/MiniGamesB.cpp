@@ -50,6 +50,8 @@ const Color kText(0.1f, 0.1f, 0.12f, 1);
 constexpr float kChoiceSeconds = 6.0f;
 constexpr float kSlotsSeconds = 9.0f;
 constexpr float kTippingToEnd = 3.0f;
+// How far below the tip page the keypad page waits (in the tipping builder's units).
+constexpr float kKeypadDrop = 9.0f;
 const Color kScreen(0.82f, 0.9f, 0.84f, 1);
 
 // A steered hand: a body with a smooth mover, the finger's pivot and, at its tip, the pointer
@@ -84,7 +86,7 @@ engine::BoxCollider2D& Button(const std::string& name, engine::Transform& parent
                               const std::string& text, const Color& colour) {
     auto& go = Place(name, &parent, at);
     PlainArea(name + "Face", &go.transform(), {0, 0, 0}, size, colour, kMiniGameOrder + 20);
-    Label(name + "Text", &go.transform(), {0, 0, 0}, text, 24, size, kMiniGameOrder + 21, kText);
+    Label(name + "Text", &go.transform(), {0, 0, 0}, text, 3.0f, size, kMiniGameOrder + 21, kText);
     return Scenes::Templates::Trigger(go, size);
 }
 
@@ -140,10 +142,10 @@ ThermostatMiniGameController& BuildThermostat(const Stage& stage) {
     PlainArea("ThermostatFace", &t, {0, 0, 0}, {5.0f, 4.2f}, Color(0.93f, 0.93f, 0.9f, 1), kMiniGameOrder + 10);
     PlainArea("ThermostatScreen", &t, {-0.6f, 0.7f, 0}, {2.8f, 1.9f}, kScreen, kMiniGameOrder + 11);
     auto& c = root.AddComponent<ThermostatMiniGameController>();
-    c.temperatureText = &Label("ThermostatTemperature", &t, {-1.0f, 0.8f, 0}, "72", 60, {1.6f, 1.0f}, kMiniGameOrder + 12, kText);
-    c.roomTemperatureText = &Label("ThermostatRoom", &t, {0.2f, 1.3f, 0}, "65", 24, {0.8f, 0.4f}, kMiniGameOrder + 12, kText);
-    auto& fahrenheit = Label("ThermostatFahrenheit", &t, {0.0f, 0.8f, 0}, "°F", 28, {0.5f, 0.5f}, kMiniGameOrder + 12, kText);
-    auto& celsius = Label("ThermostatCelsius", &t, {0.0f, 0.8f, 0}, "°C", 28, {0.5f, 0.5f}, kMiniGameOrder + 12, kText);
+    c.temperatureText = &Label("ThermostatTemperature", &t, {-1.0f, 0.8f, 0}, "72", 7.5f, {1.6f, 1.0f}, kMiniGameOrder + 12, kText);
+    c.roomTemperatureText = &Label("ThermostatRoom", &t, {0.2f, 1.3f, 0}, "65", 3.0f, {0.8f, 0.4f}, kMiniGameOrder + 12, kText);
+    auto& fahrenheit = Label("ThermostatFahrenheit", &t, {0.0f, 0.8f, 0}, "°F", 3.5f, {0.5f, 0.5f}, kMiniGameOrder + 12, kText);
+    auto& celsius = Label("ThermostatCelsius", &t, {0.0f, 0.8f, 0}, "°C", 3.5f, {0.5f, 0.5f}, kMiniGameOrder + 12, kText);
     c.fahrenheitSymbolGroup = &fahrenheit.gameObject();
     c.celsiusSymbolGroup = &celsius.gameObject();
     c.heatLightRenderer = &PlainArea("ThermostatHeatLight", &t, {-1.6f, -0.2f, 0}, {0.3f, 0.3f}, Color(0.95f, 0.35f, 0.2f, 1), kMiniGameOrder + 12);
@@ -152,7 +154,7 @@ ThermostatMiniGameController& BuildThermostat(const Stage& stage) {
     auto circle = [&](const char* name, const Vector3& at, const char* text) {
         auto& go = Place(name, &t, at);
         PlainArea(std::string(name) + "Face", &go.transform(), {0, 0, 0}, {0.7f, 0.7f}, Color(0.75f, 0.75f, 0.78f, 1), kMiniGameOrder + 12);
-        Label(std::string(name) + "Text", &go.transform(), {0, 0, 0}, text, 28, {0.7f, 0.7f}, kMiniGameOrder + 13, kText);
+        Label(std::string(name) + "Text", &go.transform(), {0, 0, 0}, text, 3.5f, {0.7f, 0.7f}, kMiniGameOrder + 13, kText);
         auto& trigger = go.AddComponent<engine::CircleCollider2D>();
         trigger.SetRadius(0.35f);
         trigger.SetIsTrigger(true);
@@ -215,7 +217,7 @@ SlotsMiniGameController& BuildSlots(const Stage& stage) {
         for (int s = 0; s < 7; ++s) reel.tilePrefabs.push_back(SymbolTile(s));
         c.columns.emplace_back(&reel);
     }
-    c.creditsText = &Label("SlotsCredits", &t, {2.2f, -1.2f, 0}, "00", 40, {1.2f, 0.7f}, kMiniGameOrder + 12, Color(0.95f, 0.85f, 0.3f, 1));
+    c.creditsText = &Label("SlotsCredits", &t, {2.2f, -1.2f, 0}, "00", 5.0f, {1.2f, 0.7f}, kMiniGameOrder + 12, Color(0.95f, 0.85f, 0.3f, 1));
     PlainArea("SlotsCreditsBack", &t, {2.2f, -1.2f, 0}, {1.3f, 0.8f}, Color(0.1f, 0.1f, 0.1f, 1), kMiniGameOrder + 11);
     c.spinButtonTrigger = &Button("SlotsSpin", t, {-2.0f, -1.9f, 0}, {1.6f, 0.7f}, "SPIN", Color(0.3f, 0.8f, 0.35f, 1));
     c.buyCreditsButtonTrigger = &Button("SlotsBuyCredits", t, {-0.1f, -1.9f, 0}, {1.8f, 0.7f}, "BUY", Color(0.95f, 0.85f, 0.3f, 1));
@@ -237,14 +239,17 @@ TippingMiniGameController& BuildTipping(const Stage& stage) {
     auto& root = Scaled(MiniGameObject(stage, "TippingMiniGame"));
     PlainArea("TippingTable", &root.transform(), {0, -3.2f, 0}, {8.0f, 1.6f}, Color(0.6f, 0.42f, 0.3f, 1), kMiniGameOrder + 8);
     auto& c = root.AddComponent<TippingMiniGameController>();
+    // The waiter walks in from the right: its figure (the spine's object) carries the hand that
+    // holds out the terminal; the walk's target lies in the figure's parent's space.
     auto& waiter = Place("TippingWaiter", &root.transform(), {6.0f, 0.4f, 0});
     c.waiterSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
         waiter, {.level = "L102", .skeleton = "Bypasser_SkeletonData", .skin = "Bypasser_Male_Normal1", .sortingOrder = kMiniGameOrder + 9,
                  .scale = 0.9f, .at = {0, -2.0f, 0}});
-    c.waiterWalkTarget = &Place("TippingWaiterStop", &root.transform(), {2.4f, 0.4f, 0}).transform();
-    auto& hand = Place("TippingWaiterHand", &waiter.transform(), {-0.8f, -1.4f, 0});
+    engine::Transform& figure = c.waiterSpine ? c.waiterSpine->transform() : waiter.transform();
+    c.waiterWalkTarget = &Place("TippingWaiterStop", &waiter.transform(), {-3.6f, -2.0f, 0}).transform();
+    auto& hand = Place("TippingWaiterHand", &figure, {-0.8f, 0.6f, 0});
     c.waiterHandOverride = &hand.transform();
-    c.waiterHandTarget = &Place("TippingWaiterHandOut", &waiter.transform(), {-2.0f, 0.0f, 0}).transform();
+    c.waiterHandTarget = &Place("TippingWaiterHandOut", &figure, {-2.0f, 2.0f, 0}).transform();
     auto& terminal = Place("TippingTerminal", &hand.transform(), {0, 0, 0});
     PlainArea("TippingTerminalFace", &terminal.transform(), {0, 0, 0}, {3.0f, 3.6f}, Color(0.2f, 0.2f, 0.24f, 1), kMiniGameOrder + 20);
     auto& screenWindow = Place("TippingScreenWindow", &terminal.transform(), {0, 0.1f, 0});
@@ -252,20 +257,21 @@ TippingMiniGameController& BuildTipping(const Stage& stage) {
     mask.SetSprite(Scenes::Templates::Picture("l102_tipping_screen", {2.7f, 3.2f}));
     auto& screen = Place("TippingScreen", &screenWindow.transform(), {0, 0, 0});
     c.screenGroup = &screen.transform();
-    c.customTipScreenTarget = &Place("TippingKeypadPlace", &screenWindow.transform(), {-3.0f, 0, 0}).transform();
+    // The keypad page waits below the terminal, off the frame, and scrolls up into the screen.
+    c.customTipScreenTarget = &Place("TippingKeypadPlace", &screenWindow.transform(), {0, kKeypadDrop, 0}).transform();
     auto masked = [](engine::SpriteRenderer& r) -> engine::SpriteRenderer& {
         r.SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
         return r;
     };
     masked(PlainArea("TippingTipPage", &screen.transform(), {0, 0, 0}, {2.7f, 3.2f}, kScreen, kMiniGameOrder + 21));
-    masked(PlainArea("TippingKeypadPage", &screen.transform(), {3.0f, 0, 0}, {2.7f, 3.2f}, kScreen, kMiniGameOrder + 21));
-    c.totalText = &Label("TippingTotal", &screen.transform(), {0, 1.2f, 0}, "$87.54+", 22, {2.6f, 0.5f}, kMiniGameOrder + 23, kText);
-    c.customTipText = &Label("TippingCustomTip", &screen.transform(), {3.0f, 1.2f, 0}, "$--.--", 24, {2.6f, 0.5f}, kMiniGameOrder + 23, kText);
+    masked(PlainArea("TippingKeypadPage", &screen.transform(), {0, -kKeypadDrop, 0}, {2.7f, 3.2f}, kScreen, kMiniGameOrder + 21));
+    c.totalText = &Label("TippingTotal", &screen.transform(), {0, 1.2f, 0}, "$87.54+", 2.8f, {2.6f, 0.5f}, kMiniGameOrder + 23, kText);
+    c.customTipText = &Label("TippingCustomTip", &screen.transform(), {0, 1.2f - kKeypadDrop, 0}, "$--.--", 3.0f, {2.6f, 0.5f}, kMiniGameOrder + 23, kText);
     auto button = [&](const std::string& name, const Vector3& at, const Vector2& size, TippingButton::ETippingButtonType type,
                       const std::string& text) -> TippingButton& {
         auto& go = Place(name, &screen.transform(), at);
         auto& area = masked(PlainArea(name + "Face", &go.transform(), {0, 0, 0}, size, Color(0.9f, 0.9f, 0.92f, 1), kMiniGameOrder + 22));
-        auto& label = Label(name + "Text", &go.transform(), {0, 0, 0}, text, 18, size, kMiniGameOrder + 23, kText);
+        auto& label = Label(name + "Text", &go.transform(), {0, 0, 0}, text, 2.2f, size, kMiniGameOrder + 23, kText);
         auto& b = go.AddComponent<TippingButton>();
         b.tippingMiniGame = &c;
         b.buttonTrigger = &Scenes::Templates::Trigger(go, size);
@@ -287,12 +293,12 @@ TippingMiniGameController& BuildTipping(const Stage& stage) {
     c.customTipButton = &button("TippingCustom", {0, -1.3f, 0}, {2.4f, 0.5f}, BT::CustomTip, "Custom");
     for (int d = 0; d < 10; ++d) {
         const int col = d == 0 ? 1 : (d - 1) % 3, row = d == 0 ? 3 : (d - 1) / 3;
-        auto& b = button("TippingDigit" + std::to_string(d), {3.0f - 0.8f + 0.8f * static_cast<float>(col), 0.6f - 0.55f * static_cast<float>(row), 0},
+        auto& b = button("TippingDigit" + std::to_string(d), {-0.8f + 0.8f * static_cast<float>(col), 0.6f - 0.55f * static_cast<float>(row) - kKeypadDrop, 0},
                          {0.7f, 0.45f}, BT::Number, std::to_string(d));
         b.numberValue = d;
     }
-    button("TippingBackspace", {2.2f, -1.05f, 0}, {0.7f, 0.45f}, BT::Backspace, "<");
-    button("TippingSubmit", {3.8f, -1.05f, 0}, {0.7f, 0.45f}, BT::Submit, "OK");
+    button("TippingBackspace", {-0.8f, -1.05f - kKeypadDrop, 0}, {0.7f, 0.45f}, BT::Backspace, "<");
+    button("TippingSubmit", {0.8f, -1.05f - kKeypadDrop, 0}, {0.7f, 0.45f}, BT::Submit, "OK");
     c.dinnerIcon = Scenes::Templates::Picture("l102_icon_dinner", {0.5f, 0.5f});
     const auto adam = MakeHand("TippingHand", root.transform(), {-1.5f, -3.0f, 0});
     c.adamHandSmoothMover = adam.mover;

@@ -51,7 +51,17 @@ protected:
     }
 
     void Load() {
-        LoadLevel("L102", [this] { listener = &engine::GameObject::Create("ChainListener").AddComponent<ChainListener>(); });
+        LoadLevel("L102", [this] {
+            // Only these four minigames stay, so that no other one runs meanwhile.
+            for (auto* c : engine::FindObjectsOfType<Container::ViewController::SpendingMiniGameController>(true)) {
+                if (dynamic_cast<TransportationMiniGameController*>(c) || dynamic_cast<ThermostatMiniGameController*>(c) ||
+                    dynamic_cast<SlotsMiniGameController*>(c) || dynamic_cast<TippingMiniGameController*>(c))
+                    continue;
+                c->gameObject().SetActive(false);
+                engine::Destroy(c->gameObject());
+            }
+            listener = &engine::GameObject::Create("ChainListener").AddComponent<ChainListener>();
+        });
         // Let the graph's Interaction come and its first start (played by no minigame here) pass.
         ASSERT_TRUE(StepUntil([] { return false; }, 2.0) || true);
         listener->starts.clear();
