@@ -126,7 +126,7 @@ engine::Transform& BuildFrameControllers(engine::Transform& panel) {
 
 void BuildFilter() {
     auto& filterObject = Place("MiniGameFadeout", nullptr, {0, 0, -1.0f});
-    auto& filter = PlainArea("l102_fade_filter_black", &filterObject.transform(), {0, 0, 0}, {32.0f, 18.0f}, Color(0.05f, 0.05f, 0.08f, 0),
+    auto& filter = PlainArea("l102_fade_filter_cream", &filterObject.transform(), {0, 0, 0}, {32.0f, 18.0f}, Color(0.99f, 0.97f, 0.92f, 0),
                              kFilterOrder);
     filterObject.AddComponent<MiniGameFadeoutController>().filterRenderer = &filter;
 }
@@ -230,7 +230,7 @@ engine::Transform& BuildMiniGamePanel() {
     controller.homeGroup = group("home", Color(0.96f, 0.9f, 0.8f, 1), Color(0.7f, 0.55f, 0.42f, 1));
     controller.streetGroup = group("street", Color(0.7f, 0.82f, 0.92f, 1), Color(0.45f, 0.45f, 0.48f, 1));
     controller.storeGroup = group("store", Color(0.9f, 0.95f, 0.9f, 1), Color(0.8f, 0.8f, 0.78f, 1));
-    auto& filter = PlainArea("l102_background_filter_black", nullptr, {0, 0, -0.5f}, {32.0f, 18.0f}, Color(0.05f, 0.05f, 0.08f, 0), kBackgroundFilterOrder);
+    auto& filter = PlainArea("l102_background_filter_cream", nullptr, {0, 0, -0.5f}, {32.0f, 18.0f}, Color(0.99f, 0.97f, 0.92f, 0), kBackgroundFilterOrder);
     controller.filterRenderer = &filter;
     controller.baseFilterOrder = kBackgroundFilterOrder;
     controller.overlayFilterOrder = kBackgroundOverlayOrder;
