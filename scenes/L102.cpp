@@ -110,8 +110,9 @@ engine::Transform& BuildFrameControllers(engine::Transform& panel) {
     split.noSplitTarget = &noSplit.transform();
     split.fullSplitTarget = &fullSplit.transform();
 
-    // The countdown: a ring at the frame's top left, its fill drained clockwise.
-    auto& timerObject = Place("MiniGameTimer", &frameObject.transform(), {-kMiniGameWidth * 0.5f + 1.6f, kMiniGameHeight * 0.5f - 2.4f, 0});
+    // The countdown: a ring at the frame's top right (the title band holds the top left), its fill
+    // drained clockwise.
+    auto& timerObject = Place("MiniGameTimer", &frameObject.transform(), {kMiniGameWidth * 0.5f - 1.6f, kMiniGameHeight * 0.5f - 1.6f, 0});
     auto& timer = timerObject.AddComponent<MiniGameTimerController>();
     auto& circle = PlainArea("l102_countdown_circle_orange", &timerObject.transform(), {0, 0, 0}, {1.6f, 1.6f}, Color(0.95f, 0.55f, 0.2f, 1),
                              kMiniFrameOrder + 5);
