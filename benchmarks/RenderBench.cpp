@@ -177,6 +177,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L098/Container/ViewController/WitnessEffects.h"
 #include "Codes/Levels/L098/Container/WaitForSunsetContainer.h"
 #include "Codes/Levels/L099/Container/HospitalizedContainer.h"
+#include "Codes/Levels/L102/Container/PaycheckContainer.h"
 #include "Codes/Levels/L104/Container/CeremonyInvitationContainer.h"
 #include "Codes/Levels/L100/Container/LookBackLifeContainer.h"
 #include "engine/physics/Collider2D.h"
@@ -877,6 +878,17 @@ void BM_RenderL099DoctorAtBed1280x720(benchmark::State& state) {
     TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL099DoctorAtBed1280x720)->Unit(benchmark::kMillisecond);
+
+// L102 at its busiest: on the shelf with the inner split's second view open (its content and the
+// products and hand drawn by their own pixel programs), the phone's finance rows beside it.
+void BM_RenderL102Shelf1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<Codes::Levels::L102::Container::PaycheckContainer>(state, e, "L102", 780);  // the shelf's hand over its products
+    if (!model) return;
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL102Shelf1280x720)->Unit(benchmark::kMillisecond);
 
 // L104 at its busiest: 1.5 s into the face dance, the backdrop and its light shown, two faces in
 // the air over the two frames.
