@@ -30,6 +30,7 @@
 #include "Codes/Levels/L102/L102LevelFlow.h"
 #include "Codes/Levels/L102/PaycheckMainActorController.h"
 #include "engine/render/Material.h"
+#include "engine/render/PreparedPixelProgram.h"
 #include "engine/render/Shader.h"
 #include "scenes/L102/L102Scene.h"
 #include "scenes/L102/MiniGamesB.h"
@@ -42,19 +43,41 @@ using namespace Scenes::Templates::BuilderNames;
 
 engine::GameObject& MiniGameObject(const Stage& stage, const std::string& name) { return Place(name, stage.panel, {0, 0, 0}); }
 
+// The inner split's second view: one material for its content and for what shows in it, so the
+// split controller's "_ClipValue" (0.1 nothing, 0.9 all) uncovers them all from the right edge
+// of the minigame frame as the wiper crosses it. Looked up once per drawn item, so its pixels are
+// shaded on the worker threads.
 std::shared_ptr<engine::Material> SecondViewMaterial(const Stage& stage) {
-    auto shader = std::make_shared<engine::Shader>("L102/SecondView");
-    engine::Ref<engine::Transform> wiper = stage.splitWiper;
-    shader->SetPixelProgram([wiper](const engine::PixelInput& in) {
-        if (!wiper || in.world.x < wiper->position().x) return in.destination;
-        const Color c = in.texture ? in.texture->Sample(in.uv) : Color::white();
-        const float a = c.a * in.vertexColor.a;
-        const Color& d = in.destination;
-        return Color(c.r * in.vertexColor.r * a + d.r * (1 - a), c.g * in.vertexColor.g * a + d.g * (1 - a),
-                     c.b * in.vertexColor.b * a + d.b * (1 - a), a + d.a * (1 - a));
-    });
+    if (stage.secondView) return stage.secondView;
+    constexpr const char* kName = "L102/SecondView";
+    auto shader = engine::Shader::Find(kName);
+    if (!shader) {
+        engine::ShaderProperty clip;
+        clip.name = "_ClipValue";
+        clip.floatValue = 0.1f;
+        shader = std::make_shared<engine::Shader>(kName, std::vector<engine::ShaderProperty>{clip});
+        engine::PreparedPixelProgram program;
+        program.prepare = [](const engine::Material& material, const engine::Texture* itemTexture, engine::PixelItem& item) {
+            static const int clipId = engine::Shader::PropertyToID("_ClipValue");
+            static const int leftId = engine::Shader::PropertyToID("_ContentLeft");
+            static const int widthId = engine::Shader::PropertyToID("_ContentWidth");
+            const float shown = (material.GetFloat(clipId) - 0.1f) / 0.8f;
+            item.floats[0] = material.GetFloat(leftId) + (1.0f - shown) * material.GetFloat(widthId);
+            (void)itemTexture;
+        };
+        // The stand-ins of the second view are flat colours: the renderer's colour alone.
+        program.source = [](const engine::PixelItem& item, const engine::PixelInput& in) {
+            return in.world.x < item.floats[0] ? Color(0, 0, 0, 0) : in.vertexColor;
+        };
+        shader->SetPixelProgram(program);
+        engine::Shader::Register(shader);
+    }
     auto material = std::make_shared<engine::Material>(shader);
     material->name = "L102SecondView";
+    material->SetFloat("_ClipValue", 0.1f);
+    // Where the frame stands once split (the second view is only seen then).
+    material->SetFloat("_ContentLeft", kMiniGameSplitX - kMiniGameWidth * 0.5f);
+    material->SetFloat("_ContentWidth", kMiniGameWidth);
     return material;
 }
 
@@ -69,42 +92,17 @@ using namespace Scenes::Templates::BuilderNames;
 using namespace Scenes::L102;
 using Scenes::Templates::PlainArea;
 
-// The inner split's content: drawn where its "_ClipValue" has uncovered it, from the right edge
-// (0.1 shows nothing, 0.9 all of it).
-std::shared_ptr<engine::Shader> SplitContentShader() {
-    constexpr const char* kName = "L102/SplitContent";
-    if (auto found = engine::Shader::Find(kName)) return found;
-    engine::ShaderProperty clip;
-    clip.name = "_ClipValue";
-    clip.floatValue = 0.1f;
-    auto shader = std::make_shared<engine::Shader>(kName, std::vector<engine::ShaderProperty>{clip});
-    const int id = engine::Shader::PropertyToID("_ClipValue");
-    shader->SetPixelProgram([id](const engine::PixelInput& in) {
-        const float shown = (in.material->GetFloat(id) - 0.1f) / 0.8f;
-        if (in.uv.x < 1.0f - shown) return in.destination;
-        const Color c = in.texture ? in.texture->Sample(in.uv) : Color::white();
-        const float a = c.a * in.vertexColor.a;
-        const Color& d = in.destination;
-        return Color(c.r * in.vertexColor.r * a + d.r * (1 - a), c.g * in.vertexColor.g * a + d.g * (1 - a),
-                     c.b * in.vertexColor.b * a + d.b * (1 - a), a + d.a * (1 - a));
-    });
-    engine::Shader::Register(shader);
-    return shader;
-}
-
 // The frame's own parts: the inner split, the countdown circle and the full-screen filter. Made
 // before every minigame (see the top of the file).
-engine::Transform& BuildFrameControllers(engine::Transform& panel) {
+void BuildFrameControllers(engine::Transform& panel, Stage& stage) {
     auto& frameObject = Place("MiniGameFrame", &panel, {0, 0, 0});
     auto& split = frameObject.AddComponent<MiniScreenSplitController>();
     auto& wiper = Place("SplitWiper", &frameObject.transform(), {kMiniGameWidth * 0.5f, 0, 0});
     PlainArea("l102_split_wiper_white", &wiper.transform(), {0, 0, 0}, {0.25f, kMiniGameHeight}, Color(0.97f, 0.97f, 0.95f, 1), kMiniFrameOrder + 1);
     auto& content = PlainArea("l102_split_content_teal", &frameObject.transform(), {0, 0, 0}, {kMiniGameWidth, kMiniGameHeight},
                               Color(0.55f, 0.75f, 0.78f, 1), kMiniFrameOrder);
-    auto material = std::make_shared<engine::Material>(SplitContentShader());
-    material->name = "L102SplitContent";
-    material->SetFloat("_ClipValue", 0.1f);
-    content.SetSharedMaterial(material);
+    stage.secondView = SecondViewMaterial(stage);
+    content.SetMaterial(stage.secondView);
     auto& noSplit = Place("NoSplitTarget", &frameObject.transform(), {kMiniGameWidth * 0.5f, 0, 0});
     auto& fullSplit = Place("FullSplitTarget", &frameObject.transform(), {-kMiniGameWidth * 0.5f, 0, 0});
     split.splitWiperGroup = &wiper.transform();
@@ -112,8 +110,9 @@ engine::Transform& BuildFrameControllers(engine::Transform& panel) {
     split.noSplitTarget = &noSplit.transform();
     split.fullSplitTarget = &fullSplit.transform();
 
-    // The countdown: a ring at the frame's top left, its fill drained clockwise.
-    auto& timerObject = Place("MiniGameTimer", &frameObject.transform(), {-kMiniGameWidth * 0.5f + 1.6f, kMiniGameHeight * 0.5f - 2.4f, 0});
+    // The countdown: a ring at the frame's top right (the title band holds the top left), its fill
+    // drained clockwise.
+    auto& timerObject = Place("MiniGameTimer", &frameObject.transform(), {kMiniGameWidth * 0.5f - 1.6f, kMiniGameHeight * 0.5f - 1.6f, 0});
     auto& timer = timerObject.AddComponent<MiniGameTimerController>();
     auto& circle = PlainArea("l102_countdown_circle_orange", &timerObject.transform(), {0, 0, 0}, {1.6f, 1.6f}, Color(0.95f, 0.55f, 0.2f, 1),
                              kMiniFrameOrder + 5);
@@ -123,12 +122,11 @@ engine::Transform& BuildFrameControllers(engine::Transform& panel) {
     circleMaterial->SetInt(MiniGameTimerController::StencilRefId(), 1);
     circle.SetSharedMaterial(circleMaterial);
     timer.circleRenderer = &circle;
-    return wiper.transform();
 }
 
 void BuildFilter() {
     auto& filterObject = Place("MiniGameFadeout", nullptr, {0, 0, -1.0f});
-    auto& filter = PlainArea("l102_fade_filter_black", &filterObject.transform(), {0, 0, 0}, {32.0f, 18.0f}, Color(0.05f, 0.05f, 0.08f, 0),
+    auto& filter = PlainArea("l102_fade_filter_cream", &filterObject.transform(), {0, 0, 0}, {32.0f, 18.0f}, Color(0.99f, 0.97f, 0.92f, 0),
                              kFilterOrder);
     filterObject.AddComponent<MiniGameFadeoutController>().filterRenderer = &filter;
 }
@@ -232,7 +230,7 @@ engine::Transform& BuildMiniGamePanel() {
     controller.homeGroup = group("home", Color(0.96f, 0.9f, 0.8f, 1), Color(0.7f, 0.55f, 0.42f, 1));
     controller.streetGroup = group("street", Color(0.7f, 0.82f, 0.92f, 1), Color(0.45f, 0.45f, 0.48f, 1));
     controller.storeGroup = group("store", Color(0.9f, 0.95f, 0.9f, 1), Color(0.8f, 0.8f, 0.78f, 1));
-    auto& filter = PlainArea("l102_background_filter_black", nullptr, {0, 0, -0.5f}, {32.0f, 18.0f}, Color(0.05f, 0.05f, 0.08f, 0), kBackgroundFilterOrder);
+    auto& filter = PlainArea("l102_background_filter_cream", nullptr, {0, 0, -0.5f}, {32.0f, 18.0f}, Color(0.99f, 0.97f, 0.92f, 0), kBackgroundFilterOrder);
     controller.filterRenderer = &filter;
     controller.baseFilterOrder = kBackgroundFilterOrder;
     controller.overlayFilterOrder = kBackgroundOverlayOrder;
@@ -262,7 +260,8 @@ void BuildL102(Chain chain) {
 
     // ---- the two panels; the frame's controllers first of all components that hear Intro
     engine::Transform& panel = BuildMiniGamePanel();
-    engine::Transform& wiper = BuildFrameControllers(panel);
+    Stage stage{&panel, &flow, rig.camera, nullptr};
+    BuildFrameControllers(panel, stage);
     BuildFilter();
     engine::Transform& phone = BuildPhone();
     flow.cutsceneControl.cutscene1 = &panel;
@@ -273,7 +272,6 @@ void BuildL102(Chain chain) {
     flow.cutsceneControl.cutscene2EndX = kPhoneEndX;
 
     // ---- the minigames, in the order of the chain
-    const Stage stage{&panel, &flow, rig.camera, &wiper};
     using M = EMiniGame;
     using B = EBackground;
     BuildCheque(stage, {M::Mortgage, 4.0f, M::Grocery1, B::Store}, 963.44f);

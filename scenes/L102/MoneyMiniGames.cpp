@@ -141,16 +141,16 @@ GroceryMiniGameController& BuildGrocery(const Stage& stage, const ChainPlace& pl
         auto& item = Place(products[i].name, v, {products[i].x, -1.0f, 0});
         PlainArea(engine::Format("l102_product_{0}", products[i].name), &item.transform(), {0, 0, 0}, {2.6f, 3.4f}, products[i].colour,
                   kMiniFrameOrder + 10)
-            .SetSharedMaterial(secondView);
+            .SetMaterial(secondView);
         PlainArea(engine::Format("l102_price_tag_{0}", products[i].name), v, {products[i].x, -3.5f, 0}, {2.0f, 0.8f}, Color(1, 0.95f, 0.5f, 1),
                   kMiniFrameOrder + 10)
-            .SetSharedMaterial(secondView);
+            .SetMaterial(secondView);
         (void)products[i].label;
         items[i] = &item.transform();
     }
     auto& hand = Place("ShoppingHand", v, {0, 4.5f, 0});
     PlainArea("l102_shopping_hand_skin", &hand.transform(), {0, 1.6f, 0}, {1.6f, 2.6f}, Color(0.96f, 0.78f, 0.62f, 1), kMiniFrameOrder + 12)
-        .SetSharedMaterial(secondView);
+        .SetMaterial(secondView);
     auto& exit = Place("HandExitTarget", v, {0, 11.0f, 0});
     // The products and the hand show only inside the second view, above the split's content.
     auto& game = root.AddComponent<GroceryMiniGameController>();

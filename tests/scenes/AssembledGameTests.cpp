@@ -301,7 +301,8 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
                level == "L074" || level == "L076" || level == "L077" ||
                level == "L085" ||
                level == "L087" ||
-               level == "L093" || level == "L094" || level == "L096" || level == "L097" || level == "L098" || level == "L102" || level == "L102FirstMoney"))
+               level == "L093" || level == "L094" || level == "L096" || level == "L097" || level == "L098" ||
+               level == "L102"))
         << "the level's stickers";
     for (const auto& item : flow->pauseMenuConfig->achievementInfoItems)
         EXPECT_EQ(item->key.rfind(level + "_", 0), 0u) << item->key << " is one of " << level << "'s stickers";

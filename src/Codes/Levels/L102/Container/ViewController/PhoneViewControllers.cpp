@@ -88,6 +88,7 @@ void FinanceAppController::AddTransactionLog(float amount, SpritePtr icon) {
     if (!row) return;
     logTransforms.insert(logTransforms.begin(), &row->transform());
     row->SetAmount(amount);
+    if (auto* label = row->textRenderer.get()) engine::Log::Info("L102: the finance app shows " + label->text());
     row->SetIcon(std::move(icon));
     row->FadeIn(moveLogTime);
     ArrangeLogs();

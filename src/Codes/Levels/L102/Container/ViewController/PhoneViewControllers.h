@@ -6,7 +6,7 @@
 // slot; the older rows slide one slot down and a row pushed past the last slot is destroyed at
 // once. The rows in initialTransactions stand in their slots from the start; entries beyond the
 // number of slots are refused at start with a warning naming them (there is no slot to show
-// them in).
+// them in). Each new row is logged ("L102: the finance app shows <mspace=0.6em>-$963.44").
 //
 // TransactionLog: one row. Its text is "<mspace=Nem>" and the amount: "-" for a negative amount,
 // "$" and the absolute value with two decimals, always with a "." and no group separator
