@@ -20,6 +20,9 @@ using namespace Codes::Levels::L102::Container::ViewController;
 using namespace Scenes::Templates::BuilderNames;
 
 constexpr int kOrder = kMiniGameOrder;
+// What a minigame shows in its inner split (the second view that slides in over the frame's split
+// content) is drawn over that content, clear of the countdown circle in the frame's top-left corner.
+constexpr int kOverSplit = kMiniFrameOrder + 10 - kOrder;
 const Vector2 kIconSize{0.5f, 0.5f};
 
 engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
@@ -37,6 +40,9 @@ engine::Transform& Pivoted(const std::string& name, engine::Transform* parent, c
 
 // The props are laid out in a box of about 8 by 6 units and drawn at twice that size in the frame.
 constexpr float kPropScale = 2.0f;
+// The phone row's middle, in the minigame's units: world x -9.5 (the desk left of the phone) while
+// the panel waits at kMiniGameEndX.
+constexpr float kPhoneRowX = (-9.5f - kMiniGameEndX) / kPropScale;
 
 template <class T>
 T& MiniGameRoot(const std::string& name, const Stage& stage, EMiniGame miniGame, float duration, EMiniGame next, EBackground background) {
@@ -61,11 +67,11 @@ void PlaceGas(const Stage& frame) {
     gas.fillBarMaxScale = 1.0f;
     auto& handGroup = Place("GasHandGroup", g, {1.6f, -0.4f, 0});
     gas.handGroup = &handGroup.transform();
-    Flat("l102_gas_nozzle_black", &handGroup.transform(), {0, 0, 0}, {2.2f, 0.7f}, Color(0.12f, 0.12f, 0.14f, 1), 3);
+    Flat("l102_gas_nozzle_black", &handGroup.transform(), {0, 0, 0}, {2.2f, 0.7f}, Color(0.12f, 0.12f, 0.14f, 1), kOverSplit + 3);
     gas.nozzleHandlePivot = &Pivoted("GasNozzleHandlePivot", &handGroup.transform(), {-0.4f, -0.4f, 0}, {0.4f, -0.15f, 0}, {0.9f, 0.2f},
-                                     Color(0.3f, 0.3f, 0.32f, 1), 4);
-    Flat("l102_gas_hand_skin", &handGroup.transform(), {0.2f, -0.6f, 0}, {1.2f, 0.9f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
-    gas.thumbPivot = &Pivoted("GasThumbPivot", &handGroup.transform(), {0.5f, -0.2f, 0}, {0, 0.25f, 0}, {0.3f, 0.6f}, Color(0.92f, 0.74f, 0.58f, 1), 6);
+                                     Color(0.3f, 0.3f, 0.32f, 1), kOverSplit + 4);
+    Flat("l102_gas_hand_skin", &handGroup.transform(), {0.2f, -0.6f, 0}, {1.2f, 0.9f}, Color(0.95f, 0.78f, 0.62f, 1), kOverSplit + 5);
+    gas.thumbPivot = &Pivoted("GasThumbPivot", &handGroup.transform(), {0.5f, -0.2f, 0}, {0, 0.25f, 0}, {0.3f, 0.6f}, Color(0.92f, 0.74f, 0.58f, 1), kOverSplit + 6);
     gas.handSqueezeTarget = &Place("GasHandSqueezeTarget", g, {1.5f, -0.55f, 0}).transform();
     gas.handReleaseTarget = &Place("GasHandReleaseTarget", g, {1.6f, -0.4f, 0}).transform();
     gas.handSqueezeRot = 6.0f;
@@ -122,8 +128,12 @@ void PlaceDonation(const Stage& frame) {
 void PlacePhoneReplacement(const Stage& frame) {
     auto& phones = MiniGameRoot<PhoneReplacementMiniGameController>("PhoneReplacementMiniGame", frame, EMiniGame::PhoneReplacement,
                                                                      kPhoneReplacementDuration, EMiniGame::DayActivity, EBackground::Home);
-    auto* p = &phones.transform();
-    Flat("l102_store_shelf_wood", p, {0, -1.4f, 0}, {7.6f, 0.4f}, Color(0.6f, 0.45f, 0.3f, 1), 0);
+    // The choice is made with the phone alone in view (the minigame panel waits off the frame to
+    // the left): the row stands on the desk left of Adam's phone, which places it one frame's
+    // width right of the panel's middle.
+    auto& row = Place("PhoneRow", &phones.transform(), {kPhoneRowX, 0, 0});
+    auto* p = &row.transform();
+    Flat("l102_store_shelf_wood", p, {0, -1.4f, 0}, {5.2f, 0.3f}, Color(0.6f, 0.45f, 0.3f, 1), 0);
     struct Offer {
         const char* name;
         Color color;
@@ -135,10 +145,10 @@ void PlacePhoneReplacement(const Stage& frame) {
                             {"blue", Color(0.3f, 0.55f, 0.95f, 1), kReplacementPhonePrice, true, "$799"},
                             {"gold", Color(0.95f, 0.78f, 0.3f, 1), kPremiumPhonePrice, true, "$1099"}};
     for (int i = 0; i < 3; ++i) {
-        const float x = -2.6f + 2.6f * static_cast<float>(i);
+        const float x = -1.75f + 1.75f * static_cast<float>(i);
         auto& spot = Place(std::string("PhoneOffer_") + offers[i].name, p, {x, 0, 0});
         Flat(std::string("l102_offer_phone_") + offers[i].name, &spot.transform(), {0, 0, 0}, {1.2f, 2.2f}, offers[i].color, 1);
-        Label(std::string("PhoneOfferPrice_") + offers[i].name, &spot.transform(), {0, -1.9f, 0}, offers[i].label, 4.0f, {2.2f, 0.6f}, kOrder + 2,
+        Label(std::string("PhoneOfferPrice_") + offers[i].name, &spot.transform(), {0, -1.9f, 0}, offers[i].label, 4.0f, {1.7f, 0.6f}, kOrder + 2,
               Color(0.1f, 0.1f, 0.12f, 1));
         PhoneReplacementMiniGameController::Phone phone;
         phone.phoneTransform = &spot.transform();
@@ -149,9 +159,9 @@ void PlacePhoneReplacement(const Stage& frame) {
         phone.replacement = offers[i].replacement;
         phones.phones.push_back(phone);
     }
-    auto& hand = Place("PhoneReplacementHand", p, {-2.6f, 2.4f, 0});
-    Flat("l102_pointing_hand_skin", &hand.transform(), {0, 0, 0}, {0.7f, 1.0f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
-    Flat("l102_pointing_finger_skin", &hand.transform(), {0, -0.7f, 0}, {0.25f, 0.6f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
+    auto& hand = Place("PhoneReplacementHand", p, {-1.75f, 2.4f, 0});
+    Flat("l102_pointing_hand_skin", &hand.transform(), {0, 1.9f, 0}, {0.7f, 1.0f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
+    Flat("l102_pointing_finger_skin", &hand.transform(), {0, 1.2f, 0}, {0.25f, 0.6f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
     phones.handGroup = &hand.transform();
     phones.phoneIndex = 0;
 }
@@ -215,28 +225,28 @@ void PlaceShopping(const Stage& frame) {
     auto& shop =
         MiniGameRoot<ShoppingMiniGameController>("ShoppingMiniGame", frame, EMiniGame::Shopping, kShoppingDuration, EMiniGame::Grocery2, EBackground::Store);
     auto* s = &shop.transform();
-    Flat("l102_shop_counter_wood", s, {0, 0.2f, 0}, {7.6f, 0.3f}, Color(0.6f, 0.45f, 0.3f, 1), 0);
+    Flat("l102_shop_counter_wood", s, {0, 0.2f, 0}, {7.6f, 0.3f}, Color(0.6f, 0.45f, 0.3f, 1), kOverSplit + 0);
     const char* names[] = {"LeftBag", "CenterBag", "RightBag"};
     const Color colors[] = {Color(0.85f, 0.3f, 0.4f, 1), Color(0.35f, 0.5f, 0.85f, 1), Color(0.95f, 0.75f, 0.25f, 1)};
     engine::Transform* bags[3];
     for (int i = 0; i < 3; ++i) {
         const float x = -2.4f + 2.4f * static_cast<float>(i);
         auto& bag = Place(names[i], s, {x, 1.1f, 0});
-        Flat(std::string("l102_bag_") + names[i], &bag.transform(), {0, 0, 0}, {1.4f, 1.4f}, colors[i], 1);
+        Flat(std::string("l102_bag_") + names[i], &bag.transform(), {0, 0, 0}, {1.4f, 1.4f}, colors[i], kOverSplit + 1);
         bags[i] = &bag.transform();
     }
     shop.leftBagTransform = bags[0];
     shop.centerBagTransform = bags[1];
     shop.rightBagTransform = bags[2];
     auto& vickey = Place("VickeyHand", s, {0, 3.0f, 0});
-    Flat("l102_vickey_hand_skin", &vickey.transform(), {0, 0.3f, 0}, {0.7f, 0.9f}, Color(0.98f, 0.82f, 0.7f, 1), 5);
+    Flat("l102_vickey_hand_skin", &vickey.transform(), {0, 0.3f, 0}, {0.7f, 0.9f}, Color(0.98f, 0.82f, 0.7f, 1), kOverSplit + 5);
     shop.vickeyHand = &vickey.transform();
     auto& adam = Place("AdamHand", s, {-2.6f, -2.2f, 0});
-    Flat("l102_adam_hand_skin", &adam.transform(), {0, 0, 0}, {1.0f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
+    Flat("l102_adam_hand_skin", &adam.transform(), {0, 0, 0}, {1.0f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), kOverSplit + 5);
     shop.adamHand = &adam.transform();
     auto& bubble = Place("ObjectionBubble", s, {-1.2f, -1.2f, 0});
-    Flat("l102_objection_bubble_white", &bubble.transform(), {0, 0, 0}, {2.4f, 1.0f}, Color::white(), 20);
-    Label("ObjectionText", &bubble.transform(), {0, 0, 0}, "Too much!", 4.0f, {2.2f, 0.8f}, kOrder + 21, Color(0.75f, 0.1f, 0.1f, 1));
+    Flat("l102_objection_bubble_white", &bubble.transform(), {0, 0, 0}, {2.4f, 1.0f}, Color::white(), kOverSplit + 20);
+    Label("ObjectionText", &bubble.transform(), {0, 0, 0}, "Too much!", 4.0f, {2.2f, 0.8f}, kOrder + kOverSplit + 21, Color(0.75f, 0.1f, 0.1f, 1));
     shop.objectionBubble = &bubble.transform();
     shop.bagIcon = Picture("l102_icon_shopping_bag", kIconSize);
     shop.bagPrice = kBagPrice;

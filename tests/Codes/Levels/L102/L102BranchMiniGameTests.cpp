@@ -219,6 +219,28 @@ TEST_F(L102BranchTest, PhoneReplacementBuysThePhoneUnderTheHand) {
     EXPECT_EQ(recorder_->starts.back(), EMiniGame::DayActivity);
 }
 
+// Reached by the donation's theft, the row is chosen with the phone alone in view: the focus
+// goes to PhoneOnly, and the row and the hand then stand inside the view (32 x 18 around the
+// origin), left of Adam's phone.
+TEST_F(L102BranchTest, PhoneReplacementRowIsInViewWithThePhoneAlone) {
+    StartAt(EMiniGame::Donation);
+    Move(kDown);
+    At(1.2);
+    Move(kDown);
+    auto& p = Game<PhoneReplacementMiniGameController>();
+    ASSERT_TRUE(StepUntil([&] { return p.IsActivated() && State() == EMiniGameState::Interaction; }, 20.0));
+    EXPECT_EQ(M().Background.Value(), EBackground::Store);
+    StepSeconds(1.2);
+    EXPECT_EQ(M().Focus.Value(), EFocus::PhoneOnly);
+    for (const auto& phone : p.phones) {
+        const Vector3 at = phone.phoneTransform->position();
+        EXPECT_GT(at.x, -16.0f);
+        EXPECT_LT(at.x + 1.2f, -4.0f);  // clear of Adam's phone (x -4 to 4)
+        EXPECT_LT(std::abs(at.y), 9.0f);
+    }
+    EXPECT_NEAR(p.handGroup->position().x, p.phones[0].phoneTransform->position().x, 1e-3f);
+}
+
 TEST_F(L102BranchTest, PhoneReplacementKeepingThePhoneBuysNothing) {
     StartAt(EMiniGame::PhoneReplacement);
     PlayToNextStart();
