@@ -8,6 +8,7 @@
 #include "Codes/Levels/L102/Container/ViewController/PhoneReplacementMiniGameController.h"
 #include "Codes/Levels/L102/Container/ViewController/ShoppingMiniGameController.h"
 #include "engine/animator/Animator.h"
+#include "engine/render/SpriteMask.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/MangaBubble.h"
 
@@ -28,6 +29,13 @@ const Vector2 kIconSize{0.5f, 0.5f};
 engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
                              int order) {
     return PlainArea(name, parent, at, size, color, kOrder + order);
+}
+
+// A white picture of `size` units, to cut other pictures with.
+std::shared_ptr<engine::Sprite> PaperShape(const char* name, const Vector2& size) {
+    const int w = static_cast<int>(size.x * 10.0f), h = static_cast<int>(size.y * 10.0f);
+    return engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, w, h, [](int, int, int, int) { return engine::Color(1, 1, 1, 1); }),
+                                  {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, 10.0f);
 }
 
 // A pivot object at `at` with a flat picture hung under it (so turning the pivot turns the picture).
@@ -200,21 +208,47 @@ void PlaceDayActivity(const Stage& frame) {
     thinking.mainBubble = &main.transform();
     Flat("l102_thought_main_white", &main.transform(), {0, 0, 0}, {3.3f, 2.5f}, Color::white(), 13);
     thinking.outlineWidth = 0.1f;
+    day.adamThinkingBubble = &thinking;
     // The three pictures slide within the main bubble; only the one at the centre is inside it.
     auto* m = &main.transform();
     day.leftTarget = &Place("DayLeftTarget", m, {-3.4f, 0, 0}).transform();
     day.centerTarget = &Place("DayCenterTarget", m, {0, 0, 0}).transform();
     day.rightTarget = &Place("DayRightTarget", m, {3.4f, 0, 0}).transform();
-    auto group = [&](const std::string& name, const Vector3& at, const Color& color, const std::string& word) -> engine::Transform& {
+    // Only the picture inside the bubble shows: the pictures are cut at the bubble's paper, so one
+    // sliding in or out is seen entering or leaving it.
+    auto& mask = Place("DayPictureMask", m, {0, 0, 0}).AddComponent<engine::SpriteMask>();
+    mask.SetSprite(PaperShape("l102_thought_paper_mask", {3.2f, 2.4f}));
+    mask.SetCustomRangeActive(true);
+    mask.SetBackSortingOrder(kOrder + 13);
+    mask.SetFrontSortingOrder(kOrder + 18);
+    struct Part {
+        const char* name;
+        Vector3 at;
+        Vector2 size;
+        Color color;
+    };
+    auto group = [&](const std::string& name, const Vector3& at, std::initializer_list<Part> parts) -> engine::Transform& {
         auto& g = Place(name, m, at);
-        Flat("l102_day_" + word, &g.transform(), {0, 0, 0}, {2.6f, 1.8f}, color, 14);
-        Label(name + "Word", &g.transform(), {0, -0.6f, 0}, word, 3.5f, {2.4f, 0.5f}, kOrder + 15, Color(0.1f, 0.1f, 0.12f, 1));
+        int order = 14;
+        for (const Part& part : parts)
+            Flat(part.name, &g.transform(), part.at, part.size, part.color, order++).SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
         return g.transform();
     };
-    auto& hiking = group("HikingGroup", {0, 0, 0}, Color(0.45f, 0.7f, 0.4f, 1), "hiking");
+    // Hiking: a sky, a green hill and the sun; the movie: a dark hall, its screen and a row of
+    // seats; shopping: a shop window with a bag and its handle.
+    auto& hiking = group("HikingGroup", {0, 0, 0},
+                         {{"l102_day_hiking_sky", {0, 0, 0}, {3.0f, 2.2f}, Color(0.6f, 0.8f, 0.95f, 1)},
+                          {"l102_day_hiking_hill", {0, -0.6f, 0}, {3.0f, 1.0f}, Color(0.4f, 0.68f, 0.35f, 1)},
+                          {"l102_day_hiking_sun", {0.9f, 0.6f, 0}, {0.5f, 0.5f}, Color(1.0f, 0.85f, 0.3f, 1)}});
     day.hikingGroupTransform = &hiking;
-    day.movieGroupTransform = &group("MovieGroup", {3.4f, 0, 0}, Color(0.8f, 0.3f, 0.35f, 1), "movie");
-    day.shoppingGroupTransform = &group("ShoppingGroup", {-3.4f, 0, 0}, Color(0.9f, 0.6f, 0.3f, 1), "shopping");
+    day.movieGroupTransform = &group("MovieGroup", {3.4f, 0, 0},
+                                     {{"l102_day_movie_hall", {0, 0, 0}, {3.0f, 2.2f}, Color(0.2f, 0.12f, 0.16f, 1)},
+                                      {"l102_day_movie_screen", {0, 0.35f, 0}, {2.2f, 1.0f}, Color(0.92f, 0.92f, 0.85f, 1)},
+                                      {"l102_day_movie_seats", {0, -0.7f, 0}, {2.6f, 0.4f}, Color(0.75f, 0.2f, 0.25f, 1)}});
+    day.shoppingGroupTransform = &group("ShoppingGroup", {-3.4f, 0, 0},
+                                        {{"l102_day_shopping_window", {0, 0, 0}, {3.0f, 2.2f}, Color(0.98f, 0.9f, 0.8f, 1)},
+                                         {"l102_day_shopping_bag", {0, -0.2f, 0}, {1.2f, 1.1f}, Color(0.9f, 0.5f, 0.25f, 1)},
+                                         {"l102_day_shopping_handle", {0, 0.5f, 0}, {0.6f, 0.3f}, Color(0.5f, 0.28f, 0.14f, 1)}});
     auto& animator = hiking.gameObject().AddComponent<engine::Animator>();
     animator.SetController(HikingController());
     day.hikingAnimator = &animator;

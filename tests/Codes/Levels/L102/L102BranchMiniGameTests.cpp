@@ -448,6 +448,8 @@ INSTANTIATE_TEST_SUITE_P(Before, L102DayActivityLateSlide, testing::Values(0.6, 
 TEST_F(L102BranchTest, DayActivityHikingToggle) {
     StartAt(EMiniGame::DayActivity);
     auto& day = Game<DayEventMiniGameController>();
+    // Vickey's question has closed and Adam's thinking bubble holds the pictures.
+    ASSERT_TRUE(day.adamThinkingBubble && day.vickeyTalkingBubble);
     auto& animator = *day.hikingAnimator;
     EXPECT_FALSE(animator.GetBool("Day"));
     Tap();
@@ -463,6 +465,7 @@ TEST_F(L102BranchTest, DayActivityHikingToggle) {
     At(3.0);
     Tap();  // the movie is shown
     EXPECT_FALSE(animator.GetBool("Day"));
+    EXPECT_GT(day.adamThinkingBubble->mainBubble->localScale().x, 0.9f);
 }
 
 // ---- the bag shopping
