@@ -8,6 +8,7 @@
 #include "Codes/Levels/L102/Container/ViewController/PhoneReplacementMiniGameController.h"
 #include "Codes/Levels/L102/Container/ViewController/ShoppingMiniGameController.h"
 #include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
 #include "engine/render/SpriteMask.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/MangaBubble.h"
@@ -174,8 +175,21 @@ void PlacePhoneReplacement(const Stage& frame) {
     phones.phoneIndex = 0;
 }
 
+// The hiking picture's animator: "Day" off shows the night over the hill (its child "HikingNight"),
+// on the day.
 std::shared_ptr<engine::AnimatorController> HikingController() {
-    return Scenes::Templates::TriggeredStates("L102Hiking", {Clip("L102HikingIdle", 1.0f, true)}, {}, {"Day"});
+    auto controller = std::make_shared<engine::AnimatorController>("L102Hiking");
+    controller->AddParameter("Day", engine::AnimatorControllerParameterType::Bool);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto nightClip = Clip("L102HikingNight", 1.0f, true);
+    nightClip->SetCurve("HikingNight", engine::AnimatedProperty::Active, {engine::Keyframe(0, 1), engine::Keyframe(1, 1)});
+    auto dayClip = Clip("L102HikingDay", 1.0f, true);
+    dayClip->SetCurve("HikingNight", engine::AnimatedProperty::Active, {engine::Keyframe(0, 0), engine::Keyframe(1, 0)});
+    auto& night = layer.AddState("Night", nightClip);
+    auto& day = layer.AddState("Day", dayClip);
+    night.AddTransition("Day").If("Day").duration = 0.0f;
+    day.AddTransition("Night").IfNot("Day").duration = 0.0f;
+    return controller;
 }
 
 void PlaceDayActivity(const Stage& frame) {
@@ -220,7 +234,7 @@ void PlaceDayActivity(const Stage& frame) {
     mask.SetSprite(PaperShape("l102_thought_paper_mask", {3.2f, 2.4f}));
     mask.SetCustomRangeActive(true);
     mask.SetBackSortingOrder(kOrder + 13);
-    mask.SetFrontSortingOrder(kOrder + 18);
+    mask.SetFrontSortingOrder(kOrder + 19);
     struct Part {
         const char* name;
         Vector3 at;
@@ -241,6 +255,11 @@ void PlaceDayActivity(const Stage& frame) {
                           {"l102_day_hiking_hill", {0, -0.6f, 0}, {3.0f, 1.0f}, Color(0.4f, 0.68f, 0.35f, 1)},
                           {"l102_day_hiking_sun", {0.9f, 0.6f, 0}, {0.5f, 0.5f}, Color(1.0f, 0.85f, 0.3f, 1)}});
     day.hikingGroupTransform = &hiking;
+    auto& night = Place("HikingNight", &hiking, {0, 0, 0});
+    Flat("l102_day_hiking_night_sky", &night.transform(), {0, 0.5f, 0}, {3.0f, 1.2f}, Color(0.12f, 0.14f, 0.3f, 1), 17)
+        .SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+    Flat("l102_day_hiking_moon", &night.transform(), {-0.9f, 0.6f, 0}, {0.4f, 0.4f}, Color(0.95f, 0.95f, 0.85f, 1), 18)
+        .SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
     day.movieGroupTransform = &group("MovieGroup", {3.4f, 0, 0},
                                      {{"l102_day_movie_hall", {0, 0, 0}, {3.0f, 2.2f}, Color(0.2f, 0.12f, 0.16f, 1)},
                                       {"l102_day_movie_screen", {0, 0.35f, 0}, {2.2f, 1.0f}, Color(0.92f, 0.92f, 0.85f, 1)},

@@ -452,8 +452,13 @@ TEST_F(L102BranchTest, DayActivityHikingToggle) {
     ASSERT_TRUE(day.adamThinkingBubble && day.vickeyTalkingBubble);
     auto& animator = *day.hikingAnimator;
     EXPECT_FALSE(animator.GetBool("Day"));
+    auto* night = day.hikingGroupTransform->Find("HikingNight");
+    ASSERT_NE(night, nullptr);
+    EXPECT_TRUE(night->gameObject().activeSelf());
     Tap();
     EXPECT_TRUE(animator.GetBool("Day"));
+    StepSeconds(0.1);
+    EXPECT_FALSE(night->gameObject().activeSelf());  // the picture shows the day
     At(0.5);
     Tap();
     EXPECT_TRUE(animator.GetBool("Day"));
