@@ -9,7 +9,12 @@
 // the minigame panel, hidden by its controller's start until the chain starts it.
 #include <string>
 
+#include "Codes/Levels/L102/Container/ViewController/CheckMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/GroceryMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/StockMarketMiniGameController.h"
 #include "Codes/Levels/L102/L102LevelFlow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -31,25 +36,51 @@ inline constexpr float kPhoneEndX = 0.0f;
 inline constexpr float kMiniGameWidth = 19.9f;
 inline constexpr float kMiniGameHeight = 17.0f;
 
-// Sorting orders: the phone panel lowest (its desk fills the frame while it is alone, and the
-// minigame panel covers the desk's left part once split), the backgrounds of the minigame frame,
-// the minigames' pictures above them, the frame's own parts (inner split, countdown) above
-// those, and the full-screen filter over all.
-inline constexpr int kPhoneOrder = 10;
+// Sorting orders: the phone's desk lowest (it fills the frame while the phone is alone, and the
+// minigame panel covers its left part once split), the backgrounds of the minigame frame, the
+// minigames' pictures above them, the frame's own parts (inner split, countdown) above those,
+// the phone (alone in its panel), and the fade between minigames over all.
+inline constexpr int kPhoneDeskOrder = 10;
 inline constexpr int kBackgroundOrder = 100;
+// The background's filter at rest (over the backgrounds, under the minigames and the phone) and
+// while a change must also cover the phone.
+inline constexpr int kBackgroundFilterOrder = 160;
 inline constexpr int kMiniGameOrder = 200;
 inline constexpr int kMiniFrameOrder = 400;
+inline constexpr int kPhoneOrder = 500;
+inline constexpr int kBackgroundOverlayOrder = 600;
 inline constexpr int kFilterOrder = 700;
 
-// What a minigame's builder gets: the minigame panel (every minigame's parent), the flow, and
-// the selector's cursor (an object with a trigger collider and a SelectorLocator, moved by a
-// smooth mover) that the choice minigames share.
+// What a minigame's builder gets: the minigame panel (every minigame's parent) and the flow.
 struct Stage {
     engine::Transform* panel = nullptr;
     Codes::Levels::L102::L102LevelFlow* flow = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::Transform* splitWiper = nullptr;  // the inner split's wiper
 };
+
+// A material for what shows only inside the inner split's second view: drawn right of the
+// wiper, where the split has opened.
+std::shared_ptr<engine::Material> SecondViewMaterial(const Stage& stage);
 
 // A minigame's root object `name` under the panel, centred in the frame.
 engine::GameObject& MiniGameObject(const Stage& stage, const std::string& name);
+
+// The place of one instance in the chain: what it plays, how long its countdown runs, what
+// comes next and the background switched to when it ends.
+struct ChainPlace {
+    Codes::Levels::L102::Container::EMiniGame played;
+    float duration;
+    Codes::Levels::L102::Container::EMiniGame next;
+    Codes::Levels::L102::Container::EBackground background;
+};
+
+// The money minigames (scenes/L102/MoneyMiniGames.cpp); each returns its controller.
+// A cheque of `value` (the mortgage 963.44, the utilities 120.50).
+Codes::Levels::L102::Container::ViewController::CheckMiniGameController& BuildCheque(const Stage& stage, const ChainPlace& place, float value);
+// A visit to the supermarket shelf (prices -5, -12, -55).
+Codes::Levels::L102::Container::ViewController::GroceryMiniGameController& BuildGrocery(const Stage& stage, const ChainPlace& place);
+// A visit to the trading app (buyLimit 2).
+Codes::Levels::L102::Container::ViewController::StockMarketMiniGameController& BuildStockMarket(const Stage& stage, const ChainPlace& place);
 
 }  // namespace Scenes::L102
