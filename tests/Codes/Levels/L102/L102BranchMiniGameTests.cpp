@@ -14,6 +14,7 @@
 #include "Codes/Levels/L102/Container/ViewController/DonationMiniGameController.h"
 #include "Codes/Levels/L102/Container/ViewController/GasMiniGameController.h"
 #include "Codes/Levels/L102/Container/ViewController/PhoneReplacementMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/PhoneViewControllers.h"
 #include "Codes/Levels/L102/Container/ViewController/ShoppingMiniGameController.h"
 #include "Codes/Levels/L102/L102LevelFlow.h"
 #include "Codes/Levels/L102/PaycheckMainActorController.h"
@@ -239,6 +240,35 @@ TEST_F(L102BranchTest, PhoneReplacementRowIsInViewWithThePhoneAlone) {
         EXPECT_LT(std::abs(at.y), 9.0f);
     }
     EXPECT_NEAR(p.handGroup->position().x, p.phones[0].phoneTransform->position().x, 1e-3f);
+}
+
+// The theft's road on Adam's phone: the cracks show from the phone replacement's start; the
+// purchase takes effect at the next start (the day activity), which hides them and gives the
+// phone the bought look.
+TEST_F(L102BranchTest, StolenDonationCracksThePhoneUntilTheNewOneArrives) {
+    StartAt(EMiniGame::Donation);
+    auto& phoneView = Find<PhoneController>();
+    auto& p = Game<PhoneReplacementMiniGameController>();
+    const auto oldSprite = phoneView.phoneRenderer->sprite();
+    EXPECT_FALSE(phoneView.crackGroup->gameObject().activeSelf());
+    Move(kDown);
+    At(1.2);
+    Move(kDown);
+    ASSERT_TRUE(StepUntil([&] { return p.IsActivated(); }, 20.0));
+    EXPECT_EQ(recorder_->cracks, 1);
+    EXPECT_TRUE(phoneView.crackGroup->gameObject().activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return State() == EMiniGameState::Interaction; }, 5.0));
+    interactionAt_ = Now();
+    At(1.1);
+    Move(kRight);
+    ASSERT_TRUE(StepUntil([&] { return recorder_->replacements == 1; }, 20.0));
+    EXPECT_TRUE(phoneView.crackGroup->gameObject().activeSelf());  // still cracked until the next start
+    EXPECT_EQ(phoneView.phoneRenderer->sprite(), oldSprite);
+    PlayToNextStart();
+    EXPECT_EQ(recorder_->starts.back(), EMiniGame::DayActivity);
+    EXPECT_FALSE(phoneView.crackGroup->gameObject().activeSelf());
+    EXPECT_EQ(phoneView.phoneRenderer->sprite(), p.phones[1].phoneSprite);
+    ExpectAmounts({Amounts().begin() + 1, Amounts().end()}, {-799.0f});
 }
 
 TEST_F(L102BranchTest, PhoneReplacementKeepingThePhoneBuysNothing) {
