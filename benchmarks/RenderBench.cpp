@@ -179,6 +179,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L099/Container/HospitalizedContainer.h"
 #include "Codes/Levels/L102/Container/PaycheckContainer.h"
 #include "Codes/Levels/L102/MiniGames/SlotsMiniGameController.h"
+#include "Codes/Levels/L102/L102LevelFlow.h"
 #include "Codes/Levels/L104/Container/CeremonyInvitationContainer.h"
 #include "Codes/Levels/L100/Container/LookBackLifeContainer.h"
 #include "engine/physics/Collider2D.h"
@@ -912,6 +913,47 @@ void BM_RenderL102Shelf1280x720(benchmark::State& state) {
     TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL102Shelf1280x720)->Unit(benchmark::kMillisecond);
+// L102's day activity: Adam's thinking bubble open, the movie sliding in over the hike (both
+// pictures cut at the bubble's paper), beside the split frame's phone and its finance rows.
+void BM_RenderL102DayActivity1280x720(benchmark::State& state) {
+    using namespace Codes::Levels::L102;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    LoadLevel(e, "L102");
+    auto* flow = engine::FindObjectOfType<L102LevelFlow>();
+    if (!flow) {
+        state.SkipWithError("L102 has no flow");
+        return;
+    }
+    flow->initialGame = Container::EMiniGame::DayActivity;
+    e.step(60 * 5);  // "Interaction" at 1.5 s, Vickey's question for 2 s, the bubble open
+    Container::Command::ChangeSelectionCommand right(engine::Vector2(1, 0));
+    Container::PaycheckContainer::Container()->SendCommand(right);
+    e.step(20);  // a third of the slide
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL102DayActivity1280x720)->Unit(benchmark::kMillisecond);
+
+// L102's bag shopping: the inner split opened full (its content drawn over the whole minigame
+// frame), the three bags, both hands and the objection bubble over it, beside the phone.
+void BM_RenderL102Shopping1280x720(benchmark::State& state) {
+    using namespace Codes::Levels::L102;
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    LoadLevel(e, "L102");
+    auto* flow = engine::FindObjectOfType<L102LevelFlow>();
+    if (!flow) {
+        state.SkipWithError("L102 has no flow");
+        return;
+    }
+    flow->initialGame = Container::EMiniGame::Shopping;
+    e.step(60 * 4);  // "Interaction" at 1.5 s, the split full 1 s later, her hand on a bag
+    Container::Command::InteractSelectionCommand press(true);
+    Container::PaycheckContainer::Container()->SendCommand(press);
+    e.step(15);  // the objection bubble open
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL102Shopping1280x720)->Unit(benchmark::kMillisecond);
 
 // L104 at its busiest: 1.5 s into the face dance, the backdrop and its light shown, two faces in
 // the air over the two frames.

@@ -8,6 +8,8 @@
 #include "Codes/Levels/L102/Container/ViewController/PhoneReplacementMiniGameController.h"
 #include "Codes/Levels/L102/Container/ViewController/ShoppingMiniGameController.h"
 #include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
+#include "engine/render/SpriteMask.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/MangaBubble.h"
 
@@ -20,11 +22,21 @@ using namespace Codes::Levels::L102::Container::ViewController;
 using namespace Scenes::Templates::BuilderNames;
 
 constexpr int kOrder = kMiniGameOrder;
+// What a minigame shows in its inner split (the second view that slides in over the frame's split
+// content) is drawn over that content, clear of the countdown circle in the frame's top-left corner.
+constexpr int kOverSplit = kMiniFrameOrder + 10 - kOrder;
 const Vector2 kIconSize{0.5f, 0.5f};
 
 engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
                              int order) {
     return PlainArea(name, parent, at, size, color, kOrder + order);
+}
+
+// A white picture of `size` units, to cut other pictures with.
+std::shared_ptr<engine::Sprite> PaperShape(const char* name, const Vector2& size) {
+    const int w = static_cast<int>(size.x * 10.0f), h = static_cast<int>(size.y * 10.0f);
+    return engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, w, h, [](int, int, int, int) { return engine::Color(1, 1, 1, 1); }),
+                                  {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, 10.0f);
 }
 
 // A pivot object at `at` with a flat picture hung under it (so turning the pivot turns the picture).
@@ -37,6 +49,9 @@ engine::Transform& Pivoted(const std::string& name, engine::Transform* parent, c
 
 // The props are laid out in a box of about 8 by 6 units and drawn at twice that size in the frame.
 constexpr float kPropScale = 2.0f;
+// The phone row's middle, in the minigame's units: world x -9.5 (the desk left of the phone) while
+// the panel waits at kMiniGameEndX.
+constexpr float kPhoneRowX = (-9.5f - kMiniGameEndX) / kPropScale;
 
 template <class T>
 T& MiniGameRoot(const std::string& name, const Stage& stage, EMiniGame miniGame, float duration, EMiniGame next, EBackground background) {
@@ -59,13 +74,17 @@ void PlaceGas(const Stage& frame) {
     gas.fillBar = &bar;
     bar.SetLocalScale({0, 1, 1});
     gas.fillBarMaxScale = 1.0f;
+    // The hand on the nozzle is the half split's second view: drawn only where it has opened.
+    const auto secondView = SecondViewMaterial(frame);
     auto& handGroup = Place("GasHandGroup", g, {1.6f, -0.4f, 0});
     gas.handGroup = &handGroup.transform();
-    Flat("l102_gas_nozzle_black", &handGroup.transform(), {0, 0, 0}, {2.2f, 0.7f}, Color(0.12f, 0.12f, 0.14f, 1), 3);
+    Flat("l102_gas_nozzle_black", &handGroup.transform(), {0, 0, 0}, {2.2f, 0.7f}, Color(0.12f, 0.12f, 0.14f, 1), kOverSplit + 3).SetSharedMaterial(secondView);
     gas.nozzleHandlePivot = &Pivoted("GasNozzleHandlePivot", &handGroup.transform(), {-0.4f, -0.4f, 0}, {0.4f, -0.15f, 0}, {0.9f, 0.2f},
-                                     Color(0.3f, 0.3f, 0.32f, 1), 4);
-    Flat("l102_gas_hand_skin", &handGroup.transform(), {0.2f, -0.6f, 0}, {1.2f, 0.9f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
-    gas.thumbPivot = &Pivoted("GasThumbPivot", &handGroup.transform(), {0.5f, -0.2f, 0}, {0, 0.25f, 0}, {0.3f, 0.6f}, Color(0.92f, 0.74f, 0.58f, 1), 6);
+                                     Color(0.3f, 0.3f, 0.32f, 1), kOverSplit + 4);
+    Flat("l102_gas_hand_skin", &handGroup.transform(), {0.2f, -0.6f, 0}, {1.2f, 0.9f}, Color(0.95f, 0.78f, 0.62f, 1), kOverSplit + 5).SetSharedMaterial(secondView);
+    gas.thumbPivot = &Pivoted("GasThumbPivot", &handGroup.transform(), {0.5f, -0.2f, 0}, {0, 0.25f, 0}, {0.3f, 0.6f}, Color(0.92f, 0.74f, 0.58f, 1), kOverSplit + 6);
+    for (engine::Transform* pivot : {gas.nozzleHandlePivot.get(), gas.thumbPivot.get()})
+        pivot->gameObject().GetComponentInChildren<engine::SpriteRenderer>()->SetSharedMaterial(secondView);
     gas.handSqueezeTarget = &Place("GasHandSqueezeTarget", g, {1.5f, -0.55f, 0}).transform();
     gas.handReleaseTarget = &Place("GasHandReleaseTarget", g, {1.6f, -0.4f, 0}).transform();
     gas.handSqueezeRot = 6.0f;
@@ -122,8 +141,12 @@ void PlaceDonation(const Stage& frame) {
 void PlacePhoneReplacement(const Stage& frame) {
     auto& phones = MiniGameRoot<PhoneReplacementMiniGameController>("PhoneReplacementMiniGame", frame, EMiniGame::PhoneReplacement,
                                                                      kPhoneReplacementDuration, EMiniGame::DayActivity, EBackground::Home);
-    auto* p = &phones.transform();
-    Flat("l102_store_shelf_wood", p, {0, -1.4f, 0}, {7.6f, 0.4f}, Color(0.6f, 0.45f, 0.3f, 1), 0);
+    // The choice is made with the phone alone in view (the minigame panel waits off the frame to
+    // the left): the row stands on the desk left of Adam's phone, which places it one frame's
+    // width right of the panel's middle.
+    auto& row = Place("PhoneRow", &phones.transform(), {kPhoneRowX, 0, 0});
+    auto* p = &row.transform();
+    Flat("l102_store_shelf_wood", p, {0, -1.4f, 0}, {5.2f, 0.3f}, Color(0.6f, 0.45f, 0.3f, 1), 0);
     struct Offer {
         const char* name;
         Color color;
@@ -135,10 +158,10 @@ void PlacePhoneReplacement(const Stage& frame) {
                             {"blue", Color(0.3f, 0.55f, 0.95f, 1), kReplacementPhonePrice, true, "$799"},
                             {"gold", Color(0.95f, 0.78f, 0.3f, 1), kPremiumPhonePrice, true, "$1099"}};
     for (int i = 0; i < 3; ++i) {
-        const float x = -2.6f + 2.6f * static_cast<float>(i);
+        const float x = -1.75f + 1.75f * static_cast<float>(i);
         auto& spot = Place(std::string("PhoneOffer_") + offers[i].name, p, {x, 0, 0});
         Flat(std::string("l102_offer_phone_") + offers[i].name, &spot.transform(), {0, 0, 0}, {1.2f, 2.2f}, offers[i].color, 1);
-        Label(std::string("PhoneOfferPrice_") + offers[i].name, &spot.transform(), {0, -1.9f, 0}, offers[i].label, 4.0f, {2.2f, 0.6f}, kOrder + 2,
+        Label(std::string("PhoneOfferPrice_") + offers[i].name, &spot.transform(), {0, -1.9f, 0}, offers[i].label, 4.0f, {1.7f, 0.6f}, kOrder + 2,
               Color(0.1f, 0.1f, 0.12f, 1));
         PhoneReplacementMiniGameController::Phone phone;
         phone.phoneTransform = &spot.transform();
@@ -149,15 +172,28 @@ void PlacePhoneReplacement(const Stage& frame) {
         phone.replacement = offers[i].replacement;
         phones.phones.push_back(phone);
     }
-    auto& hand = Place("PhoneReplacementHand", p, {-2.6f, 2.4f, 0});
-    Flat("l102_pointing_hand_skin", &hand.transform(), {0, 0, 0}, {0.7f, 1.0f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
-    Flat("l102_pointing_finger_skin", &hand.transform(), {0, -0.7f, 0}, {0.25f, 0.6f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
+    auto& hand = Place("PhoneReplacementHand", p, {-1.75f, 2.4f, 0});
+    Flat("l102_pointing_hand_skin", &hand.transform(), {0, 1.9f, 0}, {0.7f, 1.0f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
+    Flat("l102_pointing_finger_skin", &hand.transform(), {0, 1.2f, 0}, {0.25f, 0.6f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
     phones.handGroup = &hand.transform();
     phones.phoneIndex = 0;
 }
 
+// The hiking picture's animator: "Day" off shows the night over the hill (its child "HikingNight"),
+// on the day.
 std::shared_ptr<engine::AnimatorController> HikingController() {
-    return Scenes::Templates::TriggeredStates("L102Hiking", {Clip("L102HikingIdle", 1.0f, true)}, {}, {"Day"});
+    auto controller = std::make_shared<engine::AnimatorController>("L102Hiking");
+    controller->AddParameter("Day", engine::AnimatorControllerParameterType::Bool);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto nightClip = Clip("L102HikingNight", 1.0f, true);
+    nightClip->SetCurve("HikingNight", engine::AnimatedProperty::Active, {engine::Keyframe(0, 1), engine::Keyframe(1, 1)});
+    auto dayClip = Clip("L102HikingDay", 1.0f, true);
+    dayClip->SetCurve("HikingNight", engine::AnimatedProperty::Active, {engine::Keyframe(0, 0), engine::Keyframe(1, 0)});
+    auto& night = layer.AddState("Night", nightClip);
+    auto& day = layer.AddState("Day", dayClip);
+    night.AddTransition("Day").If("Day").duration = 0.0f;
+    day.AddTransition("Night").IfNot("Day").duration = 0.0f;
+    return controller;
 }
 
 void PlaceDayActivity(const Stage& frame) {
@@ -190,21 +226,52 @@ void PlaceDayActivity(const Stage& frame) {
     thinking.mainBubble = &main.transform();
     Flat("l102_thought_main_white", &main.transform(), {0, 0, 0}, {3.3f, 2.5f}, Color::white(), 13);
     thinking.outlineWidth = 0.1f;
+    day.adamThinkingBubble = &thinking;
     // The three pictures slide within the main bubble; only the one at the centre is inside it.
     auto* m = &main.transform();
     day.leftTarget = &Place("DayLeftTarget", m, {-3.4f, 0, 0}).transform();
     day.centerTarget = &Place("DayCenterTarget", m, {0, 0, 0}).transform();
     day.rightTarget = &Place("DayRightTarget", m, {3.4f, 0, 0}).transform();
-    auto group = [&](const std::string& name, const Vector3& at, const Color& color, const std::string& word) -> engine::Transform& {
+    // Only the picture inside the bubble shows: the pictures are cut at the bubble's paper, so one
+    // sliding in or out is seen entering or leaving it.
+    auto& mask = Place("DayPictureMask", m, {0, 0, 0}).AddComponent<engine::SpriteMask>();
+    mask.SetSprite(PaperShape("l102_thought_paper_mask", {3.2f, 2.4f}));
+    mask.SetCustomRangeActive(true);
+    mask.SetBackSortingOrder(kOrder + 13);
+    mask.SetFrontSortingOrder(kOrder + 19);
+    struct Part {
+        const char* name;
+        Vector3 at;
+        Vector2 size;
+        Color color;
+    };
+    auto group = [&](const std::string& name, const Vector3& at, std::initializer_list<Part> parts) -> engine::Transform& {
         auto& g = Place(name, m, at);
-        Flat("l102_day_" + word, &g.transform(), {0, 0, 0}, {2.6f, 1.8f}, color, 14);
-        Label(name + "Word", &g.transform(), {0, -0.6f, 0}, word, 3.5f, {2.4f, 0.5f}, kOrder + 15, Color(0.1f, 0.1f, 0.12f, 1));
+        int order = 14;
+        for (const Part& part : parts)
+            Flat(part.name, &g.transform(), part.at, part.size, part.color, order++).SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
         return g.transform();
     };
-    auto& hiking = group("HikingGroup", {0, 0, 0}, Color(0.45f, 0.7f, 0.4f, 1), "hiking");
+    // Hiking: a sky, a green hill and the sun; the movie: a dark hall, its screen and a row of
+    // seats; shopping: a shop window with a bag and its handle.
+    auto& hiking = group("HikingGroup", {0, 0, 0},
+                         {{"l102_day_hiking_sky", {0, 0, 0}, {3.0f, 2.2f}, Color(0.6f, 0.8f, 0.95f, 1)},
+                          {"l102_day_hiking_hill", {0, -0.6f, 0}, {3.0f, 1.0f}, Color(0.4f, 0.68f, 0.35f, 1)},
+                          {"l102_day_hiking_sun", {0.9f, 0.6f, 0}, {0.5f, 0.5f}, Color(1.0f, 0.85f, 0.3f, 1)}});
     day.hikingGroupTransform = &hiking;
-    day.movieGroupTransform = &group("MovieGroup", {3.4f, 0, 0}, Color(0.8f, 0.3f, 0.35f, 1), "movie");
-    day.shoppingGroupTransform = &group("ShoppingGroup", {-3.4f, 0, 0}, Color(0.9f, 0.6f, 0.3f, 1), "shopping");
+    auto& night = Place("HikingNight", &hiking, {0, 0, 0});
+    Flat("l102_day_hiking_night_sky", &night.transform(), {0, 0.5f, 0}, {3.0f, 1.2f}, Color(0.12f, 0.14f, 0.3f, 1), 17)
+        .SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+    Flat("l102_day_hiking_moon", &night.transform(), {-0.9f, 0.6f, 0}, {0.4f, 0.4f}, Color(0.95f, 0.95f, 0.85f, 1), 18)
+        .SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+    day.movieGroupTransform = &group("MovieGroup", {3.4f, 0, 0},
+                                     {{"l102_day_movie_hall", {0, 0, 0}, {3.0f, 2.2f}, Color(0.2f, 0.12f, 0.16f, 1)},
+                                      {"l102_day_movie_screen", {0, 0.35f, 0}, {2.2f, 1.0f}, Color(0.92f, 0.92f, 0.85f, 1)},
+                                      {"l102_day_movie_seats", {0, -0.7f, 0}, {2.6f, 0.4f}, Color(0.75f, 0.2f, 0.25f, 1)}});
+    day.shoppingGroupTransform = &group("ShoppingGroup", {-3.4f, 0, 0},
+                                        {{"l102_day_shopping_window", {0, 0, 0}, {3.0f, 2.2f}, Color(0.98f, 0.9f, 0.8f, 1)},
+                                         {"l102_day_shopping_bag", {0, -0.2f, 0}, {1.2f, 1.1f}, Color(0.9f, 0.5f, 0.25f, 1)},
+                                         {"l102_day_shopping_handle", {0, 0.5f, 0}, {0.6f, 0.3f}, Color(0.5f, 0.28f, 0.14f, 1)}});
     auto& animator = hiking.gameObject().AddComponent<engine::Animator>();
     animator.SetController(HikingController());
     day.hikingAnimator = &animator;
@@ -215,28 +282,30 @@ void PlaceShopping(const Stage& frame) {
     auto& shop =
         MiniGameRoot<ShoppingMiniGameController>("ShoppingMiniGame", frame, EMiniGame::Shopping, kShoppingDuration, EMiniGame::Grocery2, EBackground::Store);
     auto* s = &shop.transform();
-    Flat("l102_shop_counter_wood", s, {0, 0.2f, 0}, {7.6f, 0.3f}, Color(0.6f, 0.45f, 0.3f, 1), 0);
+    // The shop is the inner split's second view: drawn only where the split has opened.
+    const auto secondView = SecondViewMaterial(frame);
+    Flat("l102_shop_counter_wood", s, {0, 0.2f, 0}, {7.6f, 0.3f}, Color(0.6f, 0.45f, 0.3f, 1), kOverSplit + 0).SetSharedMaterial(secondView);
     const char* names[] = {"LeftBag", "CenterBag", "RightBag"};
     const Color colors[] = {Color(0.85f, 0.3f, 0.4f, 1), Color(0.35f, 0.5f, 0.85f, 1), Color(0.95f, 0.75f, 0.25f, 1)};
     engine::Transform* bags[3];
     for (int i = 0; i < 3; ++i) {
         const float x = -2.4f + 2.4f * static_cast<float>(i);
         auto& bag = Place(names[i], s, {x, 1.1f, 0});
-        Flat(std::string("l102_bag_") + names[i], &bag.transform(), {0, 0, 0}, {1.4f, 1.4f}, colors[i], 1);
+        Flat(std::string("l102_bag_") + names[i], &bag.transform(), {0, 0, 0}, {1.4f, 1.4f}, colors[i], kOverSplit + 1).SetSharedMaterial(secondView);
         bags[i] = &bag.transform();
     }
     shop.leftBagTransform = bags[0];
     shop.centerBagTransform = bags[1];
     shop.rightBagTransform = bags[2];
     auto& vickey = Place("VickeyHand", s, {0, 3.0f, 0});
-    Flat("l102_vickey_hand_skin", &vickey.transform(), {0, 0.3f, 0}, {0.7f, 0.9f}, Color(0.98f, 0.82f, 0.7f, 1), 5);
+    Flat("l102_vickey_hand_skin", &vickey.transform(), {0, 0.3f, 0}, {0.7f, 0.9f}, Color(0.98f, 0.82f, 0.7f, 1), kOverSplit + 5).SetSharedMaterial(secondView);
     shop.vickeyHand = &vickey.transform();
     auto& adam = Place("AdamHand", s, {-2.6f, -2.2f, 0});
-    Flat("l102_adam_hand_skin", &adam.transform(), {0, 0, 0}, {1.0f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), 5);
+    Flat("l102_adam_hand_skin", &adam.transform(), {0, 0, 0}, {1.0f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), kOverSplit + 5).SetSharedMaterial(secondView);
     shop.adamHand = &adam.transform();
     auto& bubble = Place("ObjectionBubble", s, {-1.2f, -1.2f, 0});
-    Flat("l102_objection_bubble_white", &bubble.transform(), {0, 0, 0}, {2.4f, 1.0f}, Color::white(), 20);
-    Label("ObjectionText", &bubble.transform(), {0, 0, 0}, "Too much!", 4.0f, {2.2f, 0.8f}, kOrder + 21, Color(0.75f, 0.1f, 0.1f, 1));
+    Flat("l102_objection_bubble_white", &bubble.transform(), {0, 0, 0}, {2.4f, 1.0f}, Color::white(), kOverSplit + 20).SetSharedMaterial(secondView);
+    Label("ObjectionText", &bubble.transform(), {0, 0, 0}, "Too much!", 4.0f, {2.2f, 0.8f}, kOrder + kOverSplit + 21, Color(0.75f, 0.1f, 0.1f, 1));
     shop.objectionBubble = &bubble.transform();
     shop.bagIcon = Picture("l102_icon_shopping_bag", kIconSize);
     shop.bagPrice = kBagPrice;

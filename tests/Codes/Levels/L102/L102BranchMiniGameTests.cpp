@@ -14,6 +14,7 @@
 #include "Codes/Levels/L102/Container/ViewController/DonationMiniGameController.h"
 #include "Codes/Levels/L102/Container/ViewController/GasMiniGameController.h"
 #include "Codes/Levels/L102/Container/ViewController/PhoneReplacementMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/PhoneViewControllers.h"
 #include "Codes/Levels/L102/Container/ViewController/ShoppingMiniGameController.h"
 #include "Codes/Levels/L102/L102LevelFlow.h"
 #include "Codes/Levels/L102/PaycheckMainActorController.h"
@@ -217,6 +218,57 @@ TEST_F(L102BranchTest, PhoneReplacementBuysThePhoneUnderTheHand) {
     EXPECT_EQ(recorder_->replacements, 1);
     EXPECT_EQ(M().Focus.Value(), EFocus::Both);
     EXPECT_EQ(recorder_->starts.back(), EMiniGame::DayActivity);
+}
+
+// Reached by the donation's theft, the row is chosen with the phone alone in view: the focus
+// goes to PhoneOnly, and the row and the hand then stand inside the view (32 x 18 around the
+// origin), left of Adam's phone.
+TEST_F(L102BranchTest, PhoneReplacementRowIsInViewWithThePhoneAlone) {
+    StartAt(EMiniGame::Donation);
+    Move(kDown);
+    At(1.2);
+    Move(kDown);
+    auto& p = Game<PhoneReplacementMiniGameController>();
+    ASSERT_TRUE(StepUntil([&] { return p.IsActivated() && State() == EMiniGameState::Interaction; }, 20.0));
+    EXPECT_EQ(M().Background.Value(), EBackground::Store);
+    StepSeconds(1.2);
+    EXPECT_EQ(M().Focus.Value(), EFocus::PhoneOnly);
+    for (const auto& phone : p.phones) {
+        const Vector3 at = phone.phoneTransform->position();
+        EXPECT_GT(at.x, -16.0f);
+        EXPECT_LT(at.x + 1.2f, -4.0f);  // clear of Adam's phone (x -4 to 4)
+        EXPECT_LT(std::abs(at.y), 9.0f);
+    }
+    EXPECT_NEAR(p.handGroup->position().x, p.phones[0].phoneTransform->position().x, 1e-3f);
+}
+
+// The theft's road on Adam's phone: the cracks show from the phone replacement's start; the
+// purchase takes effect at the next start (the day activity), which hides them and gives the
+// phone the bought look.
+TEST_F(L102BranchTest, StolenDonationCracksThePhoneUntilTheNewOneArrives) {
+    StartAt(EMiniGame::Donation);
+    auto& phoneView = Find<PhoneController>();
+    auto& p = Game<PhoneReplacementMiniGameController>();
+    const auto oldSprite = phoneView.phoneRenderer->sprite();
+    EXPECT_FALSE(phoneView.crackGroup->gameObject().activeSelf());
+    Move(kDown);
+    At(1.2);
+    Move(kDown);
+    ASSERT_TRUE(StepUntil([&] { return p.IsActivated(); }, 20.0));
+    EXPECT_EQ(recorder_->cracks, 1);
+    EXPECT_TRUE(phoneView.crackGroup->gameObject().activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return State() == EMiniGameState::Interaction; }, 5.0));
+    interactionAt_ = Now();
+    At(1.1);
+    Move(kRight);
+    ASSERT_TRUE(StepUntil([&] { return recorder_->replacements == 1; }, 20.0));
+    EXPECT_TRUE(phoneView.crackGroup->gameObject().activeSelf());  // still cracked until the next start
+    EXPECT_EQ(phoneView.phoneRenderer->sprite(), oldSprite);
+    PlayToNextStart();
+    EXPECT_EQ(recorder_->starts.back(), EMiniGame::DayActivity);
+    EXPECT_FALSE(phoneView.crackGroup->gameObject().activeSelf());
+    EXPECT_EQ(phoneView.phoneRenderer->sprite(), p.phones[1].phoneSprite);
+    ExpectAmounts({Amounts().begin() + 1, Amounts().end()}, {-799.0f});
 }
 
 TEST_F(L102BranchTest, PhoneReplacementKeepingThePhoneBuysNothing) {
@@ -426,10 +478,17 @@ INSTANTIATE_TEST_SUITE_P(Before, L102DayActivityLateSlide, testing::Values(0.6, 
 TEST_F(L102BranchTest, DayActivityHikingToggle) {
     StartAt(EMiniGame::DayActivity);
     auto& day = Game<DayEventMiniGameController>();
+    // Vickey's question has closed and Adam's thinking bubble holds the pictures.
+    ASSERT_TRUE(day.adamThinkingBubble && day.vickeyTalkingBubble);
     auto& animator = *day.hikingAnimator;
     EXPECT_FALSE(animator.GetBool("Day"));
+    auto* night = day.hikingGroupTransform->Find("HikingNight");
+    ASSERT_NE(night, nullptr);
+    EXPECT_TRUE(night->gameObject().activeSelf());
     Tap();
     EXPECT_TRUE(animator.GetBool("Day"));
+    StepSeconds(0.1);
+    EXPECT_FALSE(night->gameObject().activeSelf());  // the picture shows the day
     At(0.5);
     Tap();
     EXPECT_TRUE(animator.GetBool("Day"));
@@ -441,6 +500,7 @@ TEST_F(L102BranchTest, DayActivityHikingToggle) {
     At(3.0);
     Tap();  // the movie is shown
     EXPECT_FALSE(animator.GetBool("Day"));
+    EXPECT_GT(day.adamThinkingBubble->mainBubble->localScale().x, 0.9f);
 }
 
 // ---- the bag shopping

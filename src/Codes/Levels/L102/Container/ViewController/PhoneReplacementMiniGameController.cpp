@@ -50,7 +50,11 @@ void PhoneReplacementMiniGameController::TweenHandTo(const Phone& phone) {
         return;
     }
     tween::Kill(*hand);
-    tween::Move(*hand, target->position(), handTweenTime).SetEase(engine::Ease::OutQuad).OnComplete(*this, [this] { OnHandMoved(); });
+    // The phone's place is taken in the hand's parent's space: the row moves with its panel while
+    // the focus changes (the opening move starts as the panel slides away), and a world target
+    // taken at the start would leave the hand where the phone was.
+    const engine::Vector3 to = hand->parent() ? hand->parent()->InverseTransformPoint(target->position()) : target->position();
+    tween::LocalMove(*hand, to, handTweenTime).SetEase(engine::Ease::OutQuad).OnComplete(*this, [this] { OnHandMoved(); });
 }
 
 void PhoneReplacementMiniGameController::MoveHandToCurrentPhone() {
