@@ -131,6 +131,7 @@ TransportationMiniGameController& BuildTransportation(const Stage& stage) {
     c.carGroupTransform = choice("TransportationCar", {1.0f, 0, 0});
     c.subwayGroupTransform = choice("TransportationSubway", {1.0f, 0, 0});
     c.subwayIcon = Scenes::Templates::Picture("l102_icon_subway", {0.5f, 0.5f});
+    c.subwayPrice = -2.75f;  // the fare is money spent
     return c;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Codes/Levels/L102/Container/PaycheckContainer.h"
+#include "Codes/Levels/L102/Container/ViewController/PhoneViewControllers.h"
 #include "Codes/Levels/L102/Container/ViewController/SpendingMiniGameController.h"
 #include "Codes/Levels/L102/MiniGames/SlotsMiniGameController.h"
 #include "Codes/Levels/L102/MiniGames/TippingMiniGameController.h"
@@ -124,10 +125,15 @@ TEST_F(L102ChainRouteTest, WithEveryBranch) {
     Tap(0, -1);
     StepSeconds(1.0);
     Tap(0, -1);  // Steal
+    auto& phone = Find<Container::ViewController::PhoneController>();
+    const auto oldSprite = phone.phoneRenderer->sprite();
     WaitFor(EMiniGame::PhoneReplacement);
+    EXPECT_TRUE(phone.crackGroup->gameObject().activeSelf()) << "the cracks from PhoneReplacement's start";
     StepSeconds(1.0);
     Tap(1, 0);
     WaitFor(EMiniGame::DayActivity);
+    EXPECT_FALSE(phone.crackGroup->gameObject().activeSelf()) << "the new phone at DayActivity's start";
+    EXPECT_NE(phone.phoneRenderer->sprite(), oldSprite) << "the new phone's look";
     Tap(-1, 0);  // shopping
     WaitFor(EMiniGame::Shopping);
     WaitFor(EMiniGame::Grocery2);
