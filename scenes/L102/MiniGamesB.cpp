@@ -49,6 +49,8 @@ const Color kText(0.1f, 0.1f, 0.12f, 1);
 // cash-out); the graph's "End" comes this long after the tipping terminal's countdown ran out.
 constexpr float kChoiceSeconds = 6.0f;
 constexpr float kSlotsSeconds = 9.0f;
+// The terminal's countdown leaves room for a custom tip keyed in full.
+constexpr float kTippingSeconds = 12.0f;
 constexpr float kTippingToEnd = 3.0f;
 // How far below the tip page the keypad page waits (in the tipping builder's units).
 constexpr float kKeypadDrop = 9.0f;
@@ -335,7 +337,7 @@ void BuildLaterMiniGames(const Stage& stage, engine::GameObject& flowObject, con
     BuildCheque(stage, {EMiniGame::Utilities, 4.0f, EMiniGame::Stock3, EBackground::Home}, 120.50f);
     BuildStockMarket(stage, {EMiniGame::Stock3, 5.0f, EMiniGame::Tipping, EBackground::Street});
     auto& tipping = BuildTipping(stage);
-    tipping.SetChainPlace(EMiniGame::Tipping, kChoiceSeconds, EMiniGame::Tipping, EBackground::Home);
+    tipping.SetChainPlace(EMiniGame::Tipping, kTippingSeconds, EMiniGame::Tipping, EBackground::Home);
     AddChainEnd(flowObject, states, tipping);
 }
 
