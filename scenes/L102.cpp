@@ -247,14 +247,9 @@ void BuildL102(Chain chain) {
     flow.paycheckIcon = Scenes::Templates::Picture("l102_paycheck_icon_green", {0.8f, 0.8f});
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.95f, 0.93f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    rig.frame->tilt = 0.0f;
-    rig.frame->SetClipValue(0.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.95f, 0.93f, 0.88f, 1));
+    rig.frame->SetClipValue(0.0f);  // the phone's panel (the right one) alone until the split
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // ---- the two panels; the frame's controllers first of all components that hear Intro
     engine::Transform& panel = BuildMiniGamePanel();
