@@ -61,7 +61,8 @@ CheckMiniGameController& BuildCheque(const Stage& stage, const ChainPlace& place
                                                         false);
     scratch.scratchSurfaceSprite = paperSprite;
     scratch.eraseTexture = Scenes::Templates::PaintedPicture("l102_pen_brush", 8, 8, PenBrush);
-    Label("ChequePayTo", c, {-2.6f, 1.8f, 0}, "Pay to: Home Loans Inc.", 5.0f, {6.0f, 0.8f}, kMiniGameOrder + 3, kInk);
+    const char* payee = place.played == EMiniGame::Utilities ? "Pay to: City Utilities" : "Pay to: Home Loans Inc.";
+    Label("ChequePayTo", c, {-2.6f, 1.8f, 0}, payee, 5.0f, {6.0f, 0.8f}, kMiniGameOrder + 3, kInk);
     auto& amountText = Label("ChequeAmount", c, {3.6f, 1.8f, 0}, "", 7.0f, {3.6f, 1.0f}, kMiniGameOrder + 3, kInk);
     Label("ChequeSignHere", c, {2.6f, -1.9f, 0}, "signature", 4.0f, {3.0f, 0.6f}, kMiniGameOrder + 3, Color(0.5f, 0.5f, 0.55f, 1));
 
