@@ -190,6 +190,13 @@ engine::Transform& BuildPhone() {
     for (int i = 0; i < 3; ++i)
         finance.logSlots.push_back(&Place(engine::Format("LogSlot{0}", i), &logs.transform(), {0, 3.2f - 1.8f * static_cast<float>(i), 0}).transform());
 
+    // The phone's calendar at the foot of the app (the level sends it nothing).
+    auto& calendar = Place("Calendar", &phone.transform(), {0, -4.6f, 0});
+    PlainArea("l102_calendar_page_white", &calendar.transform(), {0, 0, 0.2f}, {2.4f, 2.0f}, Color(1, 1, 1, 1), kPhoneOrder + 4);
+    PlainArea("l102_calendar_band_red", &calendar.transform(), {0, 0.75f, 0.1f}, {2.4f, 0.5f}, Color(0.85f, 0.3f, 0.25f, 1), kPhoneOrder + 5);
+    Scenes::Templates::Label("CalendarDay", &calendar.transform(), {0, -0.2f, 0}, "15", 8.0f, {2.0f, 1.2f}, kPhoneOrder + 6, Color(0.2f, 0.2f, 0.25f, 1));
+    calendar.AddComponent<CalendarController>();
+
     auto& controllerObject = Place("PhoneController", &p, {0, 0, 0});
     auto& phoneController = controllerObject.AddComponent<PhoneController>();
     auto& animator = phone.AddComponent<engine::Animator>();
