@@ -192,6 +192,13 @@ engine::Transform& BuildPhone() {
     for (int i = 0; i < 3; ++i)
         finance.logSlots.push_back(&Place(engine::Format("LogSlot{0}", i), &logs.transform(), {0, 3.2f - 1.8f * static_cast<float>(i), 0}).transform());
 
+    // The phone's calendar at the foot of the app (the level sends it nothing).
+    auto& calendar = Place("Calendar", &phone.transform(), {0, -4.6f, 0});
+    PlainArea("l102_calendar_page_white", &calendar.transform(), {0, 0, 0.2f}, {2.4f, 2.0f}, Color(1, 1, 1, 1), kPhoneOrder + 4);
+    PlainArea("l102_calendar_band_red", &calendar.transform(), {0, 0.75f, 0.1f}, {2.4f, 0.5f}, Color(0.85f, 0.3f, 0.25f, 1), kPhoneOrder + 5);
+    Scenes::Templates::Label("CalendarDay", &calendar.transform(), {0, -0.2f, 0}, "15", 8.0f, {2.0f, 1.2f}, kPhoneOrder + 6, Color(0.2f, 0.2f, 0.25f, 1));
+    calendar.AddComponent<CalendarController>();
+
     auto& controllerObject = Place("PhoneController", &p, {0, 0, 0});
     auto& phoneController = controllerObject.AddComponent<PhoneController>();
     auto& animator = phone.AddComponent<engine::Animator>();
@@ -249,14 +256,9 @@ void BuildL102(Chain chain) {
     flow.paycheckIcon = Scenes::Templates::Picture("l102_paycheck_icon_green", {0.8f, 0.8f});
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.95f, 0.93f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    rig.frame->tilt = 0.0f;
-    rig.frame->SetClipValue(0.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.95f, 0.93f, 0.88f, 1));
+    rig.frame->SetClipValue(0.0f);  // the phone's panel (the right one) alone until the split
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // ---- the two panels; the frame's controllers first of all components that hear Intro
     engine::Transform& panel = BuildMiniGamePanel();
