@@ -880,23 +880,30 @@ void BM_RenderL099DoctorAtBed1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL099DoctorAtBed1280x720)->Unit(benchmark::kMillisecond);
 
+// L102 loaded with `first` as the chain's first minigame and played `frames` frames; false (the
+// benchmark skipped) when the level has no flow.
+bool L102From(benchmark::State& state, engine::HeadlessEngine& e, Codes::Levels::L102::Container::EMiniGame first, int frames) {
+    LoadLevel(e, "L102");
+    auto* flow = engine::FindObjectOfType<Codes::Levels::L102::L102LevelFlow>();
+    if (!flow) {
+        state.SkipWithError("L102 has no flow");
+        return false;
+    }
+    flow->initialGame = first;
+    e.step(frames);
+    return true;
+}
+
 // L102's day activity: Adam's thinking bubble open, the movie sliding in over the hike (both
 // pictures cut at the bubble's paper), beside the split frame's phone and its finance rows.
 void BM_RenderL102DayActivity1280x720(benchmark::State& state) {
-    using namespace Codes::Levels::L102;
+    using namespace Codes::Levels::L102::Container;
     SeededLevelEngine level;
-    engine::HeadlessEngine& e = level.e;
-    LoadLevel(e, "L102");
-    auto* flow = engine::FindObjectOfType<L102LevelFlow>();
-    if (!flow) {
-        state.SkipWithError("L102 has no flow");
-        return;
-    }
-    flow->initialGame = Container::EMiniGame::DayActivity;
-    e.step(60 * 5);  // "Interaction" at 1.5 s, Vickey's question for 2 s, the bubble open
-    Container::Command::ChangeSelectionCommand right(engine::Vector2(1, 0));
-    Container::PaycheckContainer::Container()->SendCommand(right);
-    e.step(20);  // a third of the slide
+    // "Interaction" at 1.5 s, Vickey's question for 2 s, the bubble open.
+    if (!L102From(state, level.e, EMiniGame::DayActivity, 60 * 5)) return;
+    Command::ChangeSelectionCommand right(engine::Vector2(1, 0));
+    PaycheckContainer::Container()->SendCommand(right);
+    level.e.step(20);  // a third of the slide
     TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL102DayActivity1280x720)->Unit(benchmark::kMillisecond);
@@ -904,20 +911,13 @@ BENCHMARK(BM_RenderL102DayActivity1280x720)->Unit(benchmark::kMillisecond);
 // L102's bag shopping: the inner split opened full (its content drawn over the whole minigame
 // frame), the three bags, both hands and the objection bubble over it, beside the phone.
 void BM_RenderL102Shopping1280x720(benchmark::State& state) {
-    using namespace Codes::Levels::L102;
+    using namespace Codes::Levels::L102::Container;
     SeededLevelEngine level;
-    engine::HeadlessEngine& e = level.e;
-    LoadLevel(e, "L102");
-    auto* flow = engine::FindObjectOfType<L102LevelFlow>();
-    if (!flow) {
-        state.SkipWithError("L102 has no flow");
-        return;
-    }
-    flow->initialGame = Container::EMiniGame::Shopping;
-    e.step(60 * 4);  // "Interaction" at 1.5 s, the split full 1 s later, her hand on a bag
-    Container::Command::InteractSelectionCommand press(true);
-    Container::PaycheckContainer::Container()->SendCommand(press);
-    e.step(15);  // the objection bubble open
+    // "Interaction" at 1.5 s, the split full 1 s later, her hand on a bag.
+    if (!L102From(state, level.e, EMiniGame::Shopping, 60 * 4)) return;
+    Command::InteractSelectionCommand press(true);
+    PaycheckContainer::Container()->SendCommand(press);
+    level.e.step(15);  // the objection bubble open
     TimeRedraws(state);
 }
 BENCHMARK(BM_RenderL102Shopping1280x720)->Unit(benchmark::kMillisecond);
