@@ -922,6 +922,17 @@ void BM_RenderL102Shopping1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL102Shopping1280x720)->Unit(benchmark::kMillisecond);
 
+// L102 at its busiest: on the shelf with the inner split's second view open (its content and the
+// products and hand drawn by their own pixel programs), the phone's finance rows beside it.
+void BM_RenderL102Shelf1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<Codes::Levels::L102::Container::PaycheckContainer>(state, e, "L102", 780);  // the shelf's hand over its products
+    if (!model) return;
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL102Shelf1280x720)->Unit(benchmark::kMillisecond);
+
 // L104 at its busiest: 1.5 s into the face dance, the backdrop and its light shown, two faces in
 // the air over the two frames.
 void BM_RenderL104Dance1280x720(benchmark::State& state) {

@@ -30,6 +30,7 @@
 #include "Codes/Levels/L102/L102LevelFlow.h"
 #include "Codes/Levels/L102/PaycheckMainActorController.h"
 #include "engine/render/Material.h"
+#include "engine/render/PreparedPixelProgram.h"
 #include "engine/render/Shader.h"
 #include "scenes/L102/L102Scene.h"
 #include "scenes/Templates/LevelScene.h"
@@ -41,19 +42,41 @@ using namespace Scenes::Templates::BuilderNames;
 
 engine::GameObject& MiniGameObject(const Stage& stage, const std::string& name) { return Place(name, stage.panel, {0, 0, 0}); }
 
+// The inner split's second view: one material for its content and for what shows in it, so the
+// split controller's "_ClipValue" (0.1 nothing, 0.9 all) uncovers them all from the right edge
+// of the minigame frame as the wiper crosses it. Looked up once per drawn item, so its pixels are
+// shaded on the worker threads.
 std::shared_ptr<engine::Material> SecondViewMaterial(const Stage& stage) {
-    auto shader = std::make_shared<engine::Shader>("L102/SecondView");
-    engine::Ref<engine::Transform> wiper = stage.splitWiper;
-    shader->SetPixelProgram([wiper](const engine::PixelInput& in) {
-        if (!wiper || in.world.x < wiper->position().x) return in.destination;
-        const Color c = in.texture ? in.texture->Sample(in.uv) : Color::white();
-        const float a = c.a * in.vertexColor.a;
-        const Color& d = in.destination;
-        return Color(c.r * in.vertexColor.r * a + d.r * (1 - a), c.g * in.vertexColor.g * a + d.g * (1 - a),
-                     c.b * in.vertexColor.b * a + d.b * (1 - a), a + d.a * (1 - a));
-    });
+    if (stage.secondView) return stage.secondView;
+    constexpr const char* kName = "L102/SecondView";
+    auto shader = engine::Shader::Find(kName);
+    if (!shader) {
+        engine::ShaderProperty clip;
+        clip.name = "_ClipValue";
+        clip.floatValue = 0.1f;
+        shader = std::make_shared<engine::Shader>(kName, std::vector<engine::ShaderProperty>{clip});
+        engine::PreparedPixelProgram program;
+        program.prepare = [](const engine::Material& material, const engine::Texture* itemTexture, engine::PixelItem& item) {
+            static const int clipId = engine::Shader::PropertyToID("_ClipValue");
+            static const int leftId = engine::Shader::PropertyToID("_ContentLeft");
+            static const int widthId = engine::Shader::PropertyToID("_ContentWidth");
+            const float shown = (material.GetFloat(clipId) - 0.1f) / 0.8f;
+            item.floats[0] = material.GetFloat(leftId) + (1.0f - shown) * material.GetFloat(widthId);
+            (void)itemTexture;
+        };
+        // The stand-ins of the second view are flat colours: the renderer's colour alone.
+        program.source = [](const engine::PixelItem& item, const engine::PixelInput& in) {
+            return in.world.x < item.floats[0] ? Color(0, 0, 0, 0) : in.vertexColor;
+        };
+        shader->SetPixelProgram(program);
+        engine::Shader::Register(shader);
+    }
     auto material = std::make_shared<engine::Material>(shader);
     material->name = "L102SecondView";
+    material->SetFloat("_ClipValue", 0.1f);
+    // Where the frame stands once split (the second view is only seen then).
+    material->SetFloat("_ContentLeft", kMiniGameSplitX - kMiniGameWidth * 0.5f);
+    material->SetFloat("_ContentWidth", kMiniGameWidth);
     return material;
 }
 
@@ -68,42 +91,17 @@ using namespace Scenes::Templates::BuilderNames;
 using namespace Scenes::L102;
 using Scenes::Templates::PlainArea;
 
-// The inner split's content: drawn where its "_ClipValue" has uncovered it, from the right edge
-// (0.1 shows nothing, 0.9 all of it).
-std::shared_ptr<engine::Shader> SplitContentShader() {
-    constexpr const char* kName = "L102/SplitContent";
-    if (auto found = engine::Shader::Find(kName)) return found;
-    engine::ShaderProperty clip;
-    clip.name = "_ClipValue";
-    clip.floatValue = 0.1f;
-    auto shader = std::make_shared<engine::Shader>(kName, std::vector<engine::ShaderProperty>{clip});
-    const int id = engine::Shader::PropertyToID("_ClipValue");
-    shader->SetPixelProgram([id](const engine::PixelInput& in) {
-        const float shown = (in.material->GetFloat(id) - 0.1f) / 0.8f;
-        if (in.uv.x < 1.0f - shown) return in.destination;
-        const Color c = in.texture ? in.texture->Sample(in.uv) : Color::white();
-        const float a = c.a * in.vertexColor.a;
-        const Color& d = in.destination;
-        return Color(c.r * in.vertexColor.r * a + d.r * (1 - a), c.g * in.vertexColor.g * a + d.g * (1 - a),
-                     c.b * in.vertexColor.b * a + d.b * (1 - a), a + d.a * (1 - a));
-    });
-    engine::Shader::Register(shader);
-    return shader;
-}
-
 // The frame's own parts: the inner split, the countdown circle and the full-screen filter. Made
 // before every minigame (see the top of the file).
-engine::Transform& BuildFrameControllers(engine::Transform& panel) {
+void BuildFrameControllers(engine::Transform& panel, Stage& stage) {
     auto& frameObject = Place("MiniGameFrame", &panel, {0, 0, 0});
     auto& split = frameObject.AddComponent<MiniScreenSplitController>();
     auto& wiper = Place("SplitWiper", &frameObject.transform(), {kMiniGameWidth * 0.5f, 0, 0});
     PlainArea("l102_split_wiper_white", &wiper.transform(), {0, 0, 0}, {0.25f, kMiniGameHeight}, Color(0.97f, 0.97f, 0.95f, 1), kMiniFrameOrder + 1);
     auto& content = PlainArea("l102_split_content_teal", &frameObject.transform(), {0, 0, 0}, {kMiniGameWidth, kMiniGameHeight},
                               Color(0.55f, 0.75f, 0.78f, 1), kMiniFrameOrder);
-    auto material = std::make_shared<engine::Material>(SplitContentShader());
-    material->name = "L102SplitContent";
-    material->SetFloat("_ClipValue", 0.1f);
-    content.SetSharedMaterial(material);
+    stage.secondView = SecondViewMaterial(stage);
+    content.SetMaterial(stage.secondView);
     auto& noSplit = Place("NoSplitTarget", &frameObject.transform(), {kMiniGameWidth * 0.5f, 0, 0});
     auto& fullSplit = Place("FullSplitTarget", &frameObject.transform(), {-kMiniGameWidth * 0.5f, 0, 0});
     split.splitWiperGroup = &wiper.transform();
@@ -123,7 +121,6 @@ engine::Transform& BuildFrameControllers(engine::Transform& panel) {
     circleMaterial->SetInt(MiniGameTimerController::StencilRefId(), 1);
     circle.SetSharedMaterial(circleMaterial);
     timer.circleRenderer = &circle;
-    return wiper.transform();
 }
 
 void BuildFilter() {
@@ -194,6 +191,13 @@ engine::Transform& BuildPhone() {
     for (int i = 0; i < 3; ++i)
         finance.logSlots.push_back(&Place(engine::Format("LogSlot{0}", i), &logs.transform(), {0, 3.2f - 1.8f * static_cast<float>(i), 0}).transform());
 
+    // The phone's calendar at the foot of the app (the level sends it nothing).
+    auto& calendar = Place("Calendar", &phone.transform(), {0, -4.6f, 0});
+    PlainArea("l102_calendar_page_white", &calendar.transform(), {0, 0, 0.2f}, {2.4f, 2.0f}, Color(1, 1, 1, 1), kPhoneOrder + 4);
+    PlainArea("l102_calendar_band_red", &calendar.transform(), {0, 0.75f, 0.1f}, {2.4f, 0.5f}, Color(0.85f, 0.3f, 0.25f, 1), kPhoneOrder + 5);
+    Scenes::Templates::Label("CalendarDay", &calendar.transform(), {0, -0.2f, 0}, "15", 8.0f, {2.0f, 1.2f}, kPhoneOrder + 6, Color(0.2f, 0.2f, 0.25f, 1));
+    calendar.AddComponent<CalendarController>();
+
     auto& controllerObject = Place("PhoneController", &p, {0, 0, 0});
     auto& phoneController = controllerObject.AddComponent<PhoneController>();
     auto& animator = phone.AddComponent<engine::Animator>();
@@ -251,18 +255,14 @@ void BuildL102(Chain chain) {
     flow.paycheckIcon = Scenes::Templates::Picture("l102_paycheck_icon_green", {0.8f, 0.8f});
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.95f, 0.93f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    rig.frame->tilt = 0.0f;
-    rig.frame->SetClipValue(0.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.95f, 0.93f, 0.88f, 1));
+    rig.frame->SetClipValue(0.0f);  // the phone's panel (the right one) alone until the split
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // ---- the two panels; the frame's controllers first of all components that hear Intro
     engine::Transform& panel = BuildMiniGamePanel();
-    engine::Transform& wiper = BuildFrameControllers(panel);
+    Stage stage{&panel, &flow, rig.camera, nullptr};
+    BuildFrameControllers(panel, stage);
     BuildFilter();
     engine::Transform& phone = BuildPhone();
     flow.cutsceneControl.cutscene1 = &panel;
@@ -273,7 +273,6 @@ void BuildL102(Chain chain) {
     flow.cutsceneControl.cutscene2EndX = kPhoneEndX;
 
     // ---- the minigames, in the order of the chain
-    const Stage stage{&panel, &flow, rig.camera, &wiper};
     using M = EMiniGame;
     using B = EBackground;
     BuildCheque(stage, {M::Mortgage, 4.0f, M::Grocery1, B::Store}, 963.44f);

@@ -56,11 +56,11 @@ struct Stage {
     engine::Transform* panel = nullptr;
     Codes::Levels::L102::L102LevelFlow* flow = nullptr;
     engine::Camera* camera = nullptr;
-    engine::Transform* splitWiper = nullptr;  // the inner split's wiper
+    std::shared_ptr<engine::Material> secondView;  // the inner split's material, once made
 };
 
-// A material for what shows only inside the inner split's second view: drawn right of the
-// wiper, where the split has opened.
+// The material of what shows only inside the inner split's second view (the split's content
+// has it too): drawn where the split has opened.
 std::shared_ptr<engine::Material> SecondViewMaterial(const Stage& stage);
 
 // A minigame's root object `name` under the panel, centred in the frame.

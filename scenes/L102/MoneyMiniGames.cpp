@@ -61,9 +61,10 @@ CheckMiniGameController& BuildCheque(const Stage& stage, const ChainPlace& place
                                                         false);
     scratch.scratchSurfaceSprite = paperSprite;
     scratch.eraseTexture = Scenes::Templates::PaintedPicture("l102_pen_brush", 8, 8, PenBrush);
-    Label("ChequePayTo", c, {-2.6f, 1.8f, 0}, "Pay to: Home Loans Inc.", 2.0f, {6.0f, 0.6f}, kMiniGameOrder + 3, kInk);
-    auto& amountText = Label("ChequeAmount", c, {3.6f, 1.8f, 0}, "", 3.0f, {3.6f, 0.8f}, kMiniGameOrder + 3, kInk);
-    Label("ChequeSignHere", c, {2.6f, -1.9f, 0}, "signature", 1.6f, {3.0f, 0.5f}, kMiniGameOrder + 3, Color(0.5f, 0.5f, 0.55f, 1));
+    const char* payee = place.played == EMiniGame::Utilities ? "Pay to: City Utilities" : "Pay to: Home Loans Inc.";
+    Label("ChequePayTo", c, {-2.6f, 1.8f, 0}, payee, 5.0f, {6.0f, 0.8f}, kMiniGameOrder + 3, kInk);
+    auto& amountText = Label("ChequeAmount", c, {3.6f, 1.8f, 0}, "", 7.0f, {3.6f, 1.0f}, kMiniGameOrder + 3, kInk);
+    Label("ChequeSignHere", c, {2.6f, -1.9f, 0}, "signature", 4.0f, {3.0f, 0.6f}, kMiniGameOrder + 3, Color(0.5f, 0.5f, 0.55f, 1));
 
     // The envelope below the cheque: the cheque slides into it at the end.
     auto& envelope = Place("Envelope", r, {0, -5.2f, 0});
@@ -141,16 +142,16 @@ GroceryMiniGameController& BuildGrocery(const Stage& stage, const ChainPlace& pl
         auto& item = Place(products[i].name, v, {products[i].x, -1.0f, 0});
         PlainArea(engine::Format("l102_product_{0}", products[i].name), &item.transform(), {0, 0, 0}, {2.6f, 3.4f}, products[i].colour,
                   kMiniFrameOrder + 10)
-            .SetSharedMaterial(secondView);
+            .SetMaterial(secondView);
         PlainArea(engine::Format("l102_price_tag_{0}", products[i].name), v, {products[i].x, -3.5f, 0}, {2.0f, 0.8f}, Color(1, 0.95f, 0.5f, 1),
                   kMiniFrameOrder + 10)
-            .SetSharedMaterial(secondView);
+            .SetMaterial(secondView);
         (void)products[i].label;
         items[i] = &item.transform();
     }
     auto& hand = Place("ShoppingHand", v, {0, 4.5f, 0});
     PlainArea("l102_shopping_hand_skin", &hand.transform(), {0, 1.6f, 0}, {1.6f, 2.6f}, Color(0.96f, 0.78f, 0.62f, 1), kMiniFrameOrder + 12)
-        .SetSharedMaterial(secondView);
+        .SetMaterial(secondView);
     auto& exit = Place("HandExitTarget", v, {0, 11.0f, 0});
     // The products and the hand show only inside the second view, above the split's content.
     auto& game = root.AddComponent<GroceryMiniGameController>();
@@ -182,12 +183,12 @@ StockMarketMiniGameController& BuildStockMarket(const Stage& stage, const ChainP
     auto& screen = Place("AppScreen", r, {0, 0, 0});
     auto* s = &screen.transform();
     PlainArea("l102_trading_app_screen_white", s, {0, 0, 0.1f}, {15.2f, 10.2f}, Color(0.97f, 0.98f, 1.0f, 1), kMiniGameOrder + 3);
-    auto& price = Label("PriceText", s, {-4.4f, 3.8f, 0}, "$30.00", 4.0f, {5.0f, 1.0f}, kMiniGameOrder + 5, Color(0.15f, 0.2f, 0.3f, 1));
-    Label("SharesLabel", s, {3.6f, 3.8f, 0}, "shares:", 2.4f, {2.6f, 0.7f}, kMiniGameOrder + 5, Color(0.3f, 0.3f, 0.35f, 1));
-    auto& owned = Label("OwnedStocksText", s, {5.6f, 3.8f, 0}, "", 2.4f, {1.0f, 0.7f}, kMiniGameOrder + 5, Color(0.3f, 0.3f, 0.35f, 1));
-    auto& graph = Place("PriceGraph", s, {-6.0f, 0.0f, 0});
+    auto& price = Label("PriceText", s, {-4.0f, 3.8f, 0}, "$30.00", 10.0f, {5.0f, 1.4f}, kMiniGameOrder + 5, Color(0.15f, 0.2f, 0.3f, 1));
+    Label("SharesLabel", s, {3.6f, 3.8f, 0}, "shares:", 6.0f, {2.6f, 0.9f}, kMiniGameOrder + 5, Color(0.3f, 0.3f, 0.35f, 1));
+    auto& owned = Label("OwnedStocksText", s, {5.6f, 3.8f, 0}, "", 6.0f, {1.0f, 0.9f}, kMiniGameOrder + 5, Color(0.3f, 0.3f, 0.35f, 1));
+    auto& graph = Place("PriceGraph", s, {-5.0f, 0.0f, 0});
     auto& line = graph.AddComponent<engine::LineRenderer>();
-    line.SetStartWidth(0.15f);
+    line.SetStartWidth(0.1f);
     line.SetStartColor(Color(0.2f, 0.45f, 0.85f, 1));
     line.SetEndColor(Color(0.2f, 0.45f, 0.85f, 1));
     line.SetUseWorldSpace(false);
@@ -196,7 +197,7 @@ StockMarketMiniGameController& BuildStockMarket(const Stage& stage, const ChainP
     auto button = [&](const char* name, float x, const char* text, const Color& colour) -> std::pair<engine::SpriteRenderer*, engine::BoxCollider2D*> {
         auto& area = Scenes::Templates::Area(name, s, {x, -3.6f, 0}, {3.6f, 1.6f});
         auto& picture = PlainArea(engine::Format("l102_{0}_button", text), &area.transform(), {0, 0, 0}, {3.6f, 1.6f}, colour, kMiniGameOrder + 6);
-        Label(engine::Format("{0}Label", name), &area.transform(), {0, 0, 0}, text, 3.0f, {3.4f, 1.0f}, kMiniGameOrder + 7, Color(1, 1, 1, 1));
+        Label(engine::Format("{0}Label", name), &area.transform(), {0, 0, 0}, text, 7.0f, {3.4f, 1.2f}, kMiniGameOrder + 7, Color(1, 1, 1, 1));
         return {&picture, &area};
     };
     auto [buyPicture, buyArea] = button("BuyButton", 3.2f, "Buy", Color(0.3f, 0.7f, 0.4f, 1));
@@ -239,6 +240,10 @@ StockMarketMiniGameController& BuildStockMarket(const Stage& stage, const ChainP
     game.sellIcon = Scenes::Templates::Picture("l102_sell_icon_red", {0.8f, 0.8f});
     game.ownedStocksText = &owned;
     game.buyLimit = 2;
+    // The graph in the screen's middle band: prices of 30 to 100 between y -1 and 2.5.
+    game.graphSpacing = 2.4f;
+    game.graphScaler = 0.05f;
+    game.graphVerticalOffset = -2.5f;
     return game;
 }
 

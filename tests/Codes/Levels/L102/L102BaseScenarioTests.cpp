@@ -32,6 +32,7 @@ public:
     std::vector<std::string> calls;
     std::vector<engine::Vector2> inputs;
     bool endChain = false;
+    float splitInIntro = -1.0f;  // a split the opening asks for before Interaction (as the gas pump's)
     EMiniGame branchTo = EMiniGame::Mortgage;
     bool branch = false;
 
@@ -41,6 +42,7 @@ protected:
     void InitMiniGame() override { calls.push_back("Init"); }
     void OnIntro() override {
         calls.push_back("Intro");
+        if (splitInIntro >= 0) Send<Command::MiniSplitScreenCommand>(splitInIntro);
         Send<Command::SwitchMiniGameStateCommand>(EMiniGameState::Interaction);
     }
     void OnChangeSelection(engine::Vector2 input) override { inputs.push_back(input); }
@@ -339,6 +341,18 @@ TEST_F(L102BaseTest, TheInnerSplitMovesReplacesAndSnapsOnIntro) {
     StepSeconds(1.0);
     EXPECT_NEAR(wiperX(), noX, 1e-4f) << "a killed move went on";
     EXPECT_NEAR(split.ClipValue(), 0.1f, 1e-4f);
+}
+
+// A minigame that opens the inner split in its opening, within the Intro delivery, keeps it: the
+// split controller starts first, so it has snapped to no split before the minigame asks.
+TEST_F(L102BaseTest, ASplitOpenedInTheOpeningIsNotUndoneByTheIntroSnap) {
+    Load([&] { Probe("ProbeGas", EMiniGame::Mortgage, 600, EMiniGame::Grocery1).splitInIntro = 0.5f; });
+    ASSERT_TRUE(StepUntil([&] { return InteractionTime() >= 0; }, 3.0));
+    auto& split = Find<MiniScreenSplitController>();
+    StepSeconds(1.0 + kFrame);
+    EXPECT_NEAR(split.ClipValue(), 0.5f, 1e-4f);
+    EXPECT_NEAR(split.splitWiperGroup->localPosition().x,
+                (split.noSplitTarget->localPosition().x + split.fullSplitTarget->localPosition().x) * 0.5f, 1e-3f);
 }
 
 // A second visit starts from a fresh model.

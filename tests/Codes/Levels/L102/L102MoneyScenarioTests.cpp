@@ -14,6 +14,7 @@
 #include "Codes/Levels/L102/Container/ViewController/StockMarketMiniGameController.h"
 #include "Codes/Levels/L102/L102LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 
@@ -225,6 +226,27 @@ TEST_F(L102MoneyTest, ThePricesOfAVisitFollowTheDrawsAndStopAtTheFloor) {
         }
         for (float p : Market().PriceHistory) EXPECT_GE(p, StockMarketMiniGameController::kPriceFloor);
     }
+}
+
+// A graph of more days than the history holds draws what there is and says so; a visit
+// without a buyLimit is named at the scene's start.
+TEST_F(L102MoneyTest, AGraphLongerThanTheHistoryAndAMissingLimitAreReported) {
+    std::vector<std::string> warnings;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& line) {
+        if (line.type == engine::LogType::Warning) warnings.push_back(line.text);
+    });
+    LoadLevel("L102FirstMoney", [] {
+        for (auto* c : engine::FindObjectsOfType<StockMarketMiniGameController>(true))
+            if (c->PlayedMiniGame() == EMiniGame::Stock2) c->buyLimit = 0;
+    });
+    auto& stock = Playing<StockMarketMiniGameController>(EMiniGame::Stock1);
+    stock.numDaysToShow = 20;
+    stock.DrawGraph();
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(stock.stockMarketLineRenderer->positionCount(), 1);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"StockMarketMiniGameController: Stock2 has no buyLimit (0): its first buy crashes the app",
+                                                  "L102: Stock2 goes on to Stock3, which no minigame plays",
+                                                  "StockMarketMiniGameController: Stock1 shows 20 days but the history holds 1 prices"}));
 }
 
 // A buy happens on the release, with the button under the cursor then; the limit counts buys

@@ -10,15 +10,12 @@ namespace Codes::Levels::L102::Container::ViewController {
 
 namespace tween = engine::tween;
 
-namespace {
-
-void SetAlpha(engine::SpriteRenderer& r, float alpha) {
-    engine::Color c = r.color();
+void SetAlpha(engine::SpriteRenderer* renderer, float alpha) {
+    if (!renderer) return;
+    engine::Color c = renderer->color();
     c.a = alpha;
-    r.SetColor(c);
+    renderer->SetColor(c);
 }
-
-}  // namespace
 
 // ---- MiniScreenSplitController
 
@@ -95,7 +92,7 @@ int MiniGameTimerController::StencilRefId() {
 void MiniGameTimerController::Start() {
     if (auto* r = circleRenderer.get()) {
         circleMaterial = r->material();
-        SetAlpha(*r, 0.0f);
+        SetAlpha(r, 0.0f);
     }
     MorvLib::MVCContainer::Listen<Event::NotifyStartMiniGameTimerArgs>(*this,
                                                                        [this](const Event::NotifyStartMiniGameTimerArgs& a) { OnStartMiniGameTimer(a); });
@@ -110,7 +107,7 @@ void MiniGameTimerController::FadeInCircle() {
     auto* r = circleRenderer.get();
     if (!r) return;
     tween::Kill(*r);
-    SetAlpha(*r, 0.0f);
+    SetAlpha(r, 0.0f);
     tween::Fade(*r, 1.0f, fadeTime).SetEase(engine::Ease::OutQuad);
 }
 
@@ -137,7 +134,7 @@ void MiniGameTimerController::OnCountdownComplete() {
 // ---- MiniGameFadeoutController
 
 void MiniGameFadeoutController::Start() {
-    if (auto* r = filterRenderer.get()) SetAlpha(*r, 0.0f);
+    SetAlpha(filterRenderer.get(), 0.0f);
     MorvLib::MVCContainer::Listen<Event::NotifyStartMiniGameFadeoutArgs>(
         *this, [this](const Event::NotifyStartMiniGameFadeoutArgs& a) { OnStartMiniGameFadeout(a); });
 }

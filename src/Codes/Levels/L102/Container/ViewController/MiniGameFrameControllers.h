@@ -31,6 +31,9 @@
 
 namespace Codes::Levels::L102::Container::ViewController {
 
+// Sets a picture's alpha, keeping its colour (nothing for none).
+void SetAlpha(engine::SpriteRenderer* renderer, float alpha);
+
 class MiniScreenSplitController : public PaycheckViewController {
 public:
     ENGINE_TYPE_NAME(MiniScreenSplitController)

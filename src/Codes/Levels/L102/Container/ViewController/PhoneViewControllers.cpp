@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Codes/Levels/L102/Container/ViewController/MiniGameFrameControllers.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -167,11 +168,7 @@ void PhoneController::OnStartMiniGame() {
 // ---- BackgroundController
 
 void BackgroundController::Start() {
-    if (auto* f = filterRenderer.get()) {
-        engine::Color c = f->color();
-        c.a = 0.0f;
-        f->SetColor(c);
-    }
+    SetAlpha(filterRenderer.get(), 0.0f);
     for (auto* g : {homeGroup.get(), streetGroup.get(), storeGroup.get()})
         if (g) g->gameObject().SetActive(false);
     if (auto* model = Model()) model->Background.Subscribe(*this, [this](EBackground b) { OnBackgroundChanged(b); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Codes/Levels/L102/Container/ViewController/MiniGameFrameControllers.h"
 #include "Codes/Levels/L102/Container/ViewController/PhoneViewControllers.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/core/Log.h"
@@ -18,13 +19,6 @@ namespace tween = engine::tween;
 using D = MorvLib::Core::Logger::D;
 
 namespace {
-
-void SetAlpha(engine::SpriteRenderer* r, float alpha) {
-    if (!r) return;
-    engine::Color c = r->color();
-    c.a = alpha;
-    r->SetColor(c);
-}
 
 void SetColour(engine::SpriteRenderer* r, const engine::Color& colour) {
     if (r) r->SetColor(colour);
