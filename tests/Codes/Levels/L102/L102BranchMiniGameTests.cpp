@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, L102DonationLadder,
     testing::Values(LadderCase{"Idle", {}, A::One, {-1.0f}, EMiniGame::DayActivity},
                     LadderCase{"UpThenUp", {{0.1, kUp}, {1.2, kUp}}, A::Twenty, {-20.0f}, EMiniGame::DayActivity},
+                    LadderCase{"UpThenUpAQuarterLate", {{0.35, kUp}, {1.45, kUp}}, A::Twenty, {-20.0f}, EMiniGame::DayActivity},
                     LadderCase{"SecondUpDuringPutAway", {{0.1, kUp}, {0.5, kUp}}, A::Five, {-5.0f}, EMiniGame::DayActivity},
                     LadderCase{"UpAtTwenty", {{0.1, kUp}, {1.2, kUp}, {2.4, kUp}}, A::Twenty, {-20.0f}, EMiniGame::DayActivity},
                     LadderCase{"DownToNone", {{0.1, kDown}}, A::None, {}, EMiniGame::DayActivity},
@@ -418,6 +419,23 @@ TEST_F(L102BranchTest, GasSqueezeTurnsThePumpManual) {
     Tap();
     At(4.5);
     EXPECT_FLOAT_EQ(gas.tankPercentage, atRelease);
+}
+
+// A handle still held when the countdown ends gets no release (input stops at the ending), yet the
+// pump stops: the tank keeps the level booked.
+TEST_F(L102BranchTest, GasHandleHeldAtTheEndStillStopsThePump) {
+    StartAt(EMiniGame::Gas);
+    auto& gas = Game<GasMiniGameController>();
+    At(1.0);
+    Press(true);
+    ASSERT_TRUE(StepUntil([&] { return State() != EMiniGameState::Interaction; }, gas.Duration() + 1.0));
+    EXPECT_TRUE(gas.squeezing);
+    EXPECT_FALSE(gas.pumpOn);
+    const float booked = gas.tankPercentage;
+    StepSeconds(0.5);
+    Press(false);
+    EXPECT_FLOAT_EQ(gas.tankPercentage, booked);
+    ExpectAmounts({Amounts().begin() + 1, Amounts().end()}, {-booked * 64.0f});
 }
 
 // ---- the day activity

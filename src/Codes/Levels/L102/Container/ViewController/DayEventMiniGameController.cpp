@@ -13,19 +13,6 @@ namespace tween = engine::tween;
 
 const int DayEventMiniGameController::DayHash = engine::Animator::StringToHash("Day");
 
-namespace {
-const char* ActivityName(DayEventMiniGameController::EDayActivity a) {
-    switch (a) {
-        case DayEventMiniGameController::EDayActivity::Hiking:
-            return "Hiking";
-        case DayEventMiniGameController::EDayActivity::Movie:
-            return "Movie";
-        case DayEventMiniGameController::EDayActivity::Shopping:
-            return "Shopping";
-    }
-    return "?";
-}
-}  // namespace
 
 engine::Transform* DayEventMiniGameController::GroupOf(EDayActivity activity) const {
     switch (activity) {
@@ -64,7 +51,7 @@ void DayEventMiniGameController::OnInteractSelection(bool pressed) {
 }
 
 void DayEventMiniGameController::OnEnding() {
-    D::Info(engine::Format("L102: the day goes to {0}", ActivityName(currentSelection)));
+    D::Info(engine::Format("L102: the day goes to {0}", currentSelection));
     switch (currentSelection) {
         case EDayActivity::Hiking:
             break;

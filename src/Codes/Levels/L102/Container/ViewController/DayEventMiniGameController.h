@@ -7,6 +7,7 @@
 #include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
 #include "Codes/Levels/L102/Container/ViewController/SpendingMiniGameController.h"
 #include "engine/animator/Animator.h"
+#include "engine/core/Format.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 
@@ -54,5 +55,7 @@ public:
 private:
     engine::Transform* GroupOf(EDayActivity activity) const;
 };
+
+ENGINE_ENUM_NAMES(DayEventMiniGameController::EDayActivity, "Hiking", "Movie", "Shopping")
 
 }  // namespace Codes::Levels::L102::Container::ViewController

@@ -13,22 +13,6 @@ using Amount = DonationMiniGameController::EDonationAmount;
 
 namespace {
 
-const char* AmountName(Amount a) {
-    switch (a) {
-        case Amount::Steal:
-            return "Steal";
-        case Amount::None:
-            return "None";
-        case Amount::One:
-            return "One";
-        case Amount::Five:
-            return "Five";
-        case Amount::Twenty:
-            return "Twenty";
-    }
-    return "?";
-}
-
 void Pose(engine::Transform* prop, const engine::Vector3& position, float angle) {
     if (!prop) return;
     prop->SetLocalPosition(position);
@@ -88,7 +72,7 @@ void DonationMiniGameController::OnChangeSelection(engine::Vector2 input) {
 }
 
 void DonationMiniGameController::OnEnding() {
-    D::Info(engine::Format("L102: the donation is {0}", AmountName(currentSelection)));
+    D::Info(engine::Format("L102: the donation is {0}", currentSelection));
     switch (currentSelection) {
         case Amount::Steal:
             nextMiniGame = EMiniGame::PhoneReplacement;

@@ -9,6 +9,7 @@
 #include "Codes/Levels/L102/Container/ViewController/SpendingMiniGameController.h"
 #include <functional>
 
+#include "engine/core/Format.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 
@@ -65,5 +66,7 @@ private:
     engine::Transform* BillOf(EDonationAmount amount) const;
     engine::Transform* OutTargetOf(EDonationAmount amount) const;
 };
+
+ENGINE_ENUM_NAMES(DonationMiniGameController::EDonationAmount, "Steal", "None", "One", "Five", "Twenty")
 
 }  // namespace Codes::Levels::L102::Container::ViewController
