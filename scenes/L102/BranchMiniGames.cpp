@@ -239,17 +239,17 @@ void PlaceDayActivity(const Stage& frame) {
     mask.SetCustomRangeActive(true);
     mask.SetBackSortingOrder(kOrder + 13);
     mask.SetFrontSortingOrder(kOrder + 19);
-    struct Part {
+    struct Shape {
         const char* name;
         Vector3 at;
         Vector2 size;
         Color color;
     };
-    auto group = [&](const std::string& name, const Vector3& at, std::initializer_list<Part> parts) -> engine::Transform& {
+    auto group = [&](const std::string& name, const Vector3& at, std::initializer_list<Shape> shapes) -> engine::Transform& {
         auto& g = Place(name, m, at);
         int order = 14;
-        for (const Part& part : parts)
-            Flat(part.name, &g.transform(), part.at, part.size, part.color, order++).SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+        for (const Shape& shape : shapes)
+            Flat(shape.name, &g.transform(), shape.at, shape.size, shape.color, order++).SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
         return g.transform();
     };
     // Hiking: a sky, a green hill and the sun; the movie: a dark hall, its screen and a row of
