@@ -74,16 +74,17 @@ void PlaceGas(const Stage& frame) {
     gas.fillBar = &bar;
     bar.SetLocalScale({0, 1, 1});
     gas.fillBarMaxScale = 1.0f;
-    // The hand on the nozzle is the half split's second view, drawn over the split's content with
-    // plain pictures (cut at the wiper by the second view's material, the shop's frame cost some
-    // 3 ms more).
+    // The hand on the nozzle is the half split's second view: drawn only where it has opened.
+    const auto secondView = SecondViewMaterial(frame);
     auto& handGroup = Place("GasHandGroup", g, {1.6f, -0.4f, 0});
     gas.handGroup = &handGroup.transform();
-    Flat("l102_gas_nozzle_black", &handGroup.transform(), {0, 0, 0}, {2.2f, 0.7f}, Color(0.12f, 0.12f, 0.14f, 1), kOverSplit + 3);
+    Flat("l102_gas_nozzle_black", &handGroup.transform(), {0, 0, 0}, {2.2f, 0.7f}, Color(0.12f, 0.12f, 0.14f, 1), kOverSplit + 3).SetMaterial(secondView);
     gas.nozzleHandlePivot = &Pivoted("GasNozzleHandlePivot", &handGroup.transform(), {-0.4f, -0.4f, 0}, {0.4f, -0.15f, 0}, {0.9f, 0.2f},
                                      Color(0.3f, 0.3f, 0.32f, 1), kOverSplit + 4);
-    Flat("l102_gas_hand_skin", &handGroup.transform(), {0.2f, -0.6f, 0}, {1.2f, 0.9f}, Color(0.95f, 0.78f, 0.62f, 1), kOverSplit + 5);
+    Flat("l102_gas_hand_skin", &handGroup.transform(), {0.2f, -0.6f, 0}, {1.2f, 0.9f}, Color(0.95f, 0.78f, 0.62f, 1), kOverSplit + 5).SetMaterial(secondView);
     gas.thumbPivot = &Pivoted("GasThumbPivot", &handGroup.transform(), {0.5f, -0.2f, 0}, {0, 0.25f, 0}, {0.3f, 0.6f}, Color(0.92f, 0.74f, 0.58f, 1), kOverSplit + 6);
+    for (engine::Transform* pivot : {gas.nozzleHandlePivot.get(), gas.thumbPivot.get()})
+        pivot->gameObject().GetComponentInChildren<engine::SpriteRenderer>()->SetMaterial(secondView);
     gas.handSqueezeTarget = &Place("GasHandSqueezeTarget", g, {1.5f, -0.55f, 0}).transform();
     gas.handReleaseTarget = &Place("GasHandReleaseTarget", g, {1.6f, -0.4f, 0}).transform();
     gas.handSqueezeRot = 6.0f;
@@ -238,17 +239,17 @@ void PlaceDayActivity(const Stage& frame) {
     mask.SetCustomRangeActive(true);
     mask.SetBackSortingOrder(kOrder + 13);
     mask.SetFrontSortingOrder(kOrder + 19);
-    struct Part {
+    struct Shape {
         const char* name;
         Vector3 at;
         Vector2 size;
         Color color;
     };
-    auto group = [&](const std::string& name, const Vector3& at, std::initializer_list<Part> parts) -> engine::Transform& {
+    auto group = [&](const std::string& name, const Vector3& at, std::initializer_list<Shape> shapes) -> engine::Transform& {
         auto& g = Place(name, m, at);
         int order = 14;
-        for (const Part& part : parts)
-            Flat(part.name, &g.transform(), part.at, part.size, part.color, order++).SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+        for (const Shape& shape : shapes)
+            Flat(shape.name, &g.transform(), shape.at, shape.size, shape.color, order++).SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
         return g.transform();
     };
     // Hiking: a sky, a green hill and the sun; the movie: a dark hall, its screen and a row of
@@ -281,29 +282,29 @@ void PlaceShopping(const Stage& frame) {
     auto& shop =
         MiniGameRoot<ShoppingMiniGameController>("ShoppingMiniGame", frame, EMiniGame::Shopping, kShoppingDuration, EMiniGame::Grocery2, EBackground::Store);
     auto* s = &shop.transform();
-    // The shop is the inner split's second view, open full from the intro's first second to the
-    // end: drawn over the split's content with plain pictures.
-    Flat("l102_shop_counter_wood", s, {0, 0.2f, 0}, {7.6f, 0.3f}, Color(0.6f, 0.45f, 0.3f, 1), kOverSplit + 0);
+    // The shop is the inner split's second view: drawn only where the split has opened.
+    const auto secondView = SecondViewMaterial(frame);
+    Flat("l102_shop_counter_wood", s, {0, 0.2f, 0}, {7.6f, 0.3f}, Color(0.6f, 0.45f, 0.3f, 1), kOverSplit + 0).SetMaterial(secondView);
     const char* names[] = {"LeftBag", "CenterBag", "RightBag"};
     const Color colors[] = {Color(0.85f, 0.3f, 0.4f, 1), Color(0.35f, 0.5f, 0.85f, 1), Color(0.95f, 0.75f, 0.25f, 1)};
     engine::Transform* bags[3];
     for (int i = 0; i < 3; ++i) {
         const float x = -2.4f + 2.4f * static_cast<float>(i);
         auto& bag = Place(names[i], s, {x, 1.1f, 0});
-        Flat(std::string("l102_bag_") + names[i], &bag.transform(), {0, 0, 0}, {1.4f, 1.4f}, colors[i], kOverSplit + 1);
+        Flat(std::string("l102_bag_") + names[i], &bag.transform(), {0, 0, 0}, {1.4f, 1.4f}, colors[i], kOverSplit + 1).SetMaterial(secondView);
         bags[i] = &bag.transform();
     }
     shop.leftBagTransform = bags[0];
     shop.centerBagTransform = bags[1];
     shop.rightBagTransform = bags[2];
     auto& vickey = Place("VickeyHand", s, {0, 3.0f, 0});
-    Flat("l102_vickey_hand_skin", &vickey.transform(), {0, 0.3f, 0}, {0.7f, 0.9f}, Color(0.98f, 0.82f, 0.7f, 1), kOverSplit + 5);
+    Flat("l102_vickey_hand_skin", &vickey.transform(), {0, 0.3f, 0}, {0.7f, 0.9f}, Color(0.98f, 0.82f, 0.7f, 1), kOverSplit + 5).SetMaterial(secondView);
     shop.vickeyHand = &vickey.transform();
     auto& adam = Place("AdamHand", s, {-2.6f, -2.2f, 0});
-    Flat("l102_adam_hand_skin", &adam.transform(), {0, 0, 0}, {1.0f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), kOverSplit + 5);
+    Flat("l102_adam_hand_skin", &adam.transform(), {0, 0, 0}, {1.0f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), kOverSplit + 5).SetMaterial(secondView);
     shop.adamHand = &adam.transform();
     auto& bubble = Place("ObjectionBubble", s, {-1.2f, -1.2f, 0});
-    Flat("l102_objection_bubble_white", &bubble.transform(), {0, 0, 0}, {2.4f, 1.0f}, Color::white(), kOverSplit + 20);
+    Flat("l102_objection_bubble_white", &bubble.transform(), {0, 0, 0}, {2.4f, 1.0f}, Color::white(), kOverSplit + 20).SetMaterial(secondView);
     Label("ObjectionText", &bubble.transform(), {0, 0, 0}, "Too much!", 4.0f, {2.2f, 0.8f}, kOrder + kOverSplit + 21, Color(0.75f, 0.1f, 0.1f, 1));
     shop.objectionBubble = &bubble.transform();
     shop.bagIcon = Picture("l102_icon_shopping_bag", kIconSize);
