@@ -3,6 +3,7 @@
 // and limit, the shelf's buffered hand and the cheque's payment.
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,33 @@ INSTANTIATE_TEST_SUITE_P(
                     AmountCase{"EightCharacters", -100.0f, true, "<mspace=0.5em>-$100.00", true, 6.0f},
                     AmountCase{"NoThresholds", -1.0f, false, "<mspace=0em>-$1.00", true, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A player whose number format writes a decimal comma and groups thousands sees the same texts:
+// the amounts keep their point and no separator, and the monospace tag stays a tag the label can
+// read. (The C library's own number format cannot be switched to a comma here: this machine has
+// only the C and POSIX locales, and the money texts do not go through it.)
+struct CommaNumbers : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(L102MoneyTest, MoneyTextsIgnoreThePlayersNumberFormat) {
+    Load();
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
+    struct Restore {
+        std::locale l;
+        ~Restore() { std::locale::global(l); }
+    } restore{before};
+    auto& row = *Find<FinanceAppController>().logTransforms.at(0)->gameObject().GetComponent<TransactionLog>();
+    row.SetAmount(2157.63f);
+    EXPECT_EQ(row.textRenderer->text(), "<mspace=0.5em>$2157.63");
+    row.SetAmount(-20.0f);
+    EXPECT_EQ(row.textRenderer->text(), "<mspace=0.6em>-$20.00");
+    auto& cheque = Playing<CheckMiniGameController>(EMiniGame::Mortgage);
+    Send(Command::IncreaseCheckValueCommand(1000.0f));
+    EXPECT_EQ(cheque.checkText->text(), "$1963.44");
+}
 
 // ---- the rows
 
