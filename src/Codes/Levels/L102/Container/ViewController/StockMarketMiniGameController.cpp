@@ -1,13 +1,14 @@
 #include "Codes/Levels/L102/Container/ViewController/StockMarketMiniGameController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Codes/Levels/L102/Container/ViewController/MiniGameFrameControllers.h"
 #include "Codes/Levels/L102/Container/ViewController/PhoneViewControllers.h"
+#include "Codes/Levels/L102/MiniGames/SelectorTrigger.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/timer/Timer.h"
 #include "engine/tween/ColorTweens.h"
@@ -42,21 +43,12 @@ void StockMarketMiniGameController::InitMiniGame() {
     SetAlpha(refreshIcon.get(), 0.0f);
     if (buyLimit <= 0)
         engine::Log::Warning(engine::Format("StockMarketMiniGameController: {0} has no buyLimit ({1}): its first buy crashes the app", PlayedMiniGame(), buyLimit));
-    const auto watch = [this](engine::BoxCollider2D* trigger, EStockButton button) {
-        if (!trigger) return;
-        engine::OnTriggerEnter2DAsObservable(trigger->gameObject()).Subscribe(*this, [this, button](engine::Collider2D* other) {
-            OnButtonContact(other, button, true);
-        });
-        engine::OnTriggerExit2DAsObservable(trigger->gameObject()).Subscribe(*this, [this, button](engine::Collider2D* other) {
-            OnButtonContact(other, button, false);
-        });
-    };
-    watch(buyButtonTrigger.get(), EStockButton::Buy);
-    watch(sellButtonTrigger.get(), EStockButton::Sell);
+    for (auto [trigger, button] : {std::pair{buyButtonTrigger.get(), EStockButton::Buy}, std::pair{sellButtonTrigger.get(), EStockButton::Sell}})
+        MiniGames::BindSelectorTrigger(*this, trigger, [this, button] { OnButtonContact(button, true); },
+                                       [this, button] { OnButtonContact(button, false); });
 }
 
-void StockMarketMiniGameController::OnButtonContact(engine::Collider2D* other, EStockButton button, bool enter) {
-    if (!other || !other->gameObject().GetComponent<SelectorLocator>()) return;
+void StockMarketMiniGameController::OnButtonContact(EStockButton button, bool enter) {
     if (button == EStockButton::Buy) {
         SetColour(buyButtonRenderer.get(), enter ? buyButtonColorHovered : buyButtonColorDefault);
         currentSelection = enter ? EStockButton::Buy : EStockButton::Nothing;

@@ -101,7 +101,7 @@ private:
     Model::StockMarketModel* marketModel = nullptr;
     engine::Tween spinTween;
     int OwnedStocks();
-    void OnButtonContact(engine::Collider2D* other, EStockButton button, bool enter);
+    void OnButtonContact(EStockButton button, bool enter);
 };
 
 ENGINE_ENUM_NAMES(StockMarketMiniGameController::EStockButton, "Nothing", "Buy", "Sell")
