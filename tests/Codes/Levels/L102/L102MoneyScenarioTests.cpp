@@ -323,6 +323,24 @@ struct ShelfCase {
 };
 class L102Shelf : public L102MoneyTest, public testing::WithParamInterface<ShelfCase> {};
 
+// A shelf left with the class's own prices (no scene values) still books what it sells as money
+// spent: the idle hand buys the middle product, a red row.
+TEST_F(L102MoneyTest, AShelfWithoutAuthoredPricesBooksSpending) {
+    LoadLevel("L102FirstMoney", [] {
+        engine::FindObjectOfType<L102LevelFlow>()->initialGame = EMiniGame::Grocery1;
+        const GroceryMiniGameController defaults;
+        for (auto* c : engine::FindObjectsOfType<GroceryMiniGameController>(true)) {
+            c->cheapPrice = defaults.cheapPrice;
+            c->middlePrice = defaults.middlePrice;
+            c->expensivePrice = defaults.expensivePrice;
+        }
+    });
+    ASSERT_TRUE(StepUntilLogged("MiniGameState is now Inactive", 12.0));
+    ASSERT_FALSE(RowAmounts().empty());
+    EXPECT_LT(RowAmounts().at(0), 0.0f) << "the groceries were booked as money received";
+    EXPECT_TRUE(Logged("finance app shows <mspace=0.6em>-$"));
+}
+
 // Inputs during the hand's first move: the last non-zero one waits for its end; one that is not
 // exactly left or right is dropped then; a zero input is ignored.
 TEST_P(L102Shelf, TheLastInputOfAMoveIsCarriedOutAtItsEnd) {
