@@ -159,10 +159,17 @@ TEST_F(L102MoneyTest, RowsSlideDownAndThePushedOutOneGoesAtOnceEvenMidSlide) {
 
 // More initial rows than slots: the extra ones are refused with a warning, the rest shown.
 TEST_F(L102MoneyTest, InitialRowsBeyondTheSlotsAreRefusedAtStart) {
+    std::vector<std::string> warnings;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& line) {
+        if (line.type == engine::LogType::Warning) warnings.push_back(line.text);
+    });
     LoadLevel("L102FirstMoney", [] {
         auto* app = engine::FindObjectOfType<FinanceAppController>();
         for (int i = 0; i < 5; ++i) app->initialTransactions.push_back({-1.0f - static_cast<float>(i), nullptr});
     });
+    engine::Log::RemoveSink(sink);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.front(), "FinanceAppController: 5 initial transactions for 3 slots; the last 2 are not shown");
     EXPECT_EQ(RowAmounts(), (std::vector<float>{2157.63f, -1.0f, -2.0f})) << "the pay comes in above the three initial rows";
     EXPECT_TRUE(Logged("L102: the finance app shows"));
 }
