@@ -120,6 +120,9 @@ void FinanceAppController::ArrangeLogs() {
 
 // ---- PhoneController
 
+const int PhoneController::DropTriggerId = engine::Animator::StringToHash(kDropTrigger);
+const int PhoneController::ResetTriggerId = engine::Animator::StringToHash(kResetTrigger);
+
 void PhoneController::Start() {
     if (auto* pivot = phonePivot.get()) tween::LocalRotate(*pivot, {0, 0, 0}, rotateTime).SetEase(engine::Ease::OutBack);
     if (auto* cracks = crackGroup.get()) cracks->gameObject().SetActive(false);
@@ -139,7 +142,7 @@ void PhoneController::MovePhone(const engine::Vector3& localPosition) {
 }
 
 void PhoneController::OnCrackPhone() {
-    if (auto* a = phoneAnimator.get()) a->SetTrigger(kDropTrigger);
+    if (auto* a = phoneAnimator.get()) a->SetTrigger(DropTriggerId);
     prepCrack = true;
 }
 
@@ -152,7 +155,7 @@ void PhoneController::OnReplacePhone(const Event::NotifyReplacePhoneArgs& args) 
 void PhoneController::OnStartMiniGame() {
     if (prepCrack) {
         prepCrack = false;
-        if (auto* a = phoneAnimator.get()) a->SetTrigger(kResetTrigger);
+        if (auto* a = phoneAnimator.get()) a->SetTrigger(ResetTriggerId);
         if (auto* cracks = crackGroup.get()) cracks->gameObject().SetActive(true);
     }
     if (prepReplace) {

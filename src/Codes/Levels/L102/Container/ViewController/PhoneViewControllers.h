@@ -94,6 +94,8 @@ public:
     ENGINE_TYPE_NAME(PhoneController)
     static constexpr const char* kDropTrigger = "Drop";
     static constexpr const char* kResetTrigger = "Reset";
+    static const int DropTriggerId;
+    static const int ResetTriggerId;
 
     engine::Ref<engine::Animator> phoneAnimator;
     engine::Ref<engine::Transform> phoneRoot;
