@@ -392,6 +392,25 @@ TEST_F(L102MoneyTest, AnEndDuringAMoveBuysItsGoalAndDropsTheStoredInput) {
 
 // ---- the cheque
 
+// The initial is on the cheque when the player takes over; the pen held right then moves with the
+// hand while it draws; at the end of the countdown the stroke is let go.
+TEST_F(L102MoneyTest, TheHeldPenDrawsOnTheCheque) {
+    Load();
+    auto& cheque = Playing<CheckMiniGameController>(EMiniGame::Mortgage);
+    ASSERT_TRUE(StepUntilLogged("MiniGameState is now Interaction", 4.0));
+    EXPECT_TRUE(cheque.checkScratchManager->IsScratched()) << "the initial was not drawn";
+    const float from = cheque.drawPoint->position().x;
+    Send(Command::ChangeSelectionCommand({1, 0}));
+    StepSeconds(1.0);
+    Send(Command::ChangeSelectionCommand({0, 0}));
+    EXPECT_GT(cheque.drawPoint->position().x, from + 0.5f) << "the pen did not move";
+    EXPECT_TRUE(cheque.draw);
+    EXPECT_TRUE(cheque.checkScratchManager->IsScratching());
+    ASSERT_TRUE(StepUntilLogged("MiniGameState is now Ending", 5.0));
+    EXPECT_FALSE(cheque.draw);
+    EXPECT_FALSE(cheque.checkScratchManager->IsScratching()) << "the stroke was not let go";
+}
+
 // IncreaseCheckValue(10) rewrites the cheque and raises the payment; the payment and the
 // hand-over come 2 s after the countdown, whatever was drawn.
 TEST_F(L102MoneyTest, TheChequePaysItsValueTwoSecondsAfterTheCountdown) {
