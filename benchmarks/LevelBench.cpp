@@ -239,6 +239,8 @@ void BM_L100IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L100");
 BENCHMARK(BM_L100IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L101IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L101"); }
 BENCHMARK(BM_L101IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L102IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L102"); }
+BENCHMARK(BM_L102IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L104IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L104"); }
 BENCHMARK(BM_L104IdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -177,6 +177,9 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "Codes/Levels/L098/Container/ViewController/WitnessEffects.h"
 #include "Codes/Levels/L098/Container/WaitForSunsetContainer.h"
 #include "Codes/Levels/L099/Container/HospitalizedContainer.h"
+#include "Codes/Levels/L102/Container/PaycheckContainer.h"
+#include "Codes/Levels/L102/MiniGames/SlotsMiniGameController.h"
+#include "Codes/Levels/L102/L102LevelFlow.h"
 #include "Codes/Levels/L104/Container/CeremonyInvitationContainer.h"
 #include "Codes/Levels/L100/Container/LookBackLifeContainer.h"
 #include "engine/physics/Collider2D.h"
@@ -883,6 +886,75 @@ void BM_RenderL099DoctorAtBed1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL099DoctorAtBed1280x720)->Unit(benchmark::kMillisecond);
 
+// L102 loaded with `first` as the chain's first minigame and played `frames` frames; false (the
+// benchmark skipped) when the level has no flow.
+bool L102From(benchmark::State& state, engine::HeadlessEngine& e, Codes::Levels::L102::Container::EMiniGame first, int frames) {
+    LoadLevel(e, "L102");
+    auto* flow = engine::FindObjectOfType<Codes::Levels::L102::L102LevelFlow>();
+    if (!flow) {
+        state.SkipWithError("L102 has no flow");
+        return false;
+    }
+    flow->initialGame = first;
+    e.step(frames);
+    return true;
+}
+
+// L102's day activity: Adam's thinking bubble open, the movie sliding in over the hike (both
+// pictures cut at the bubble's paper), beside the split frame's phone and its finance rows.
+void BM_RenderL102DayActivity1280x720(benchmark::State& state) {
+    using namespace Codes::Levels::L102::Container;
+    SeededLevelEngine level;
+    // "Interaction" at 1.5 s, Vickey's question for 2 s, the bubble open.
+    if (!L102From(state, level.e, EMiniGame::DayActivity, 60 * 5)) return;
+    Command::ChangeSelectionCommand right(engine::Vector2(1, 0));
+    PaycheckContainer::Container()->SendCommand(right);
+    level.e.step(20);  // a third of the slide
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL102DayActivity1280x720)->Unit(benchmark::kMillisecond);
+
+// L102's bag shopping: the inner split opened full (its content drawn over the whole minigame
+// frame), the three bags, both hands and the objection bubble over it, beside the phone.
+void BM_RenderL102Shopping1280x720(benchmark::State& state) {
+    using namespace Codes::Levels::L102::Container;
+    SeededLevelEngine level;
+    // "Interaction" at 1.5 s, the split full 1 s later, her hand on a bag.
+    if (!L102From(state, level.e, EMiniGame::Shopping, 60 * 4)) return;
+    Command::InteractSelectionCommand press(true);
+    PaycheckContainer::Container()->SendCommand(press);
+    level.e.step(15);  // the objection bubble open
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL102Shopping1280x720)->Unit(benchmark::kMillisecond);
+
+// L102's slot machine with its five reels at full speed, their tiles drawn through the window's
+// mask, beside the phone and its rows.
+void BM_RenderL102Slots1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    if (!L102From(state, e, Codes::Levels::L102::Container::EMiniGame::SlotsGame, 240)) return;  // in its Interaction
+    for (auto* slots : engine::FindObjectsOfType<Codes::Levels::L102::MiniGames::SlotsMiniGameController>()) {
+        slots->AddCredits(5);
+        slots->spinTime = 1000.0f;  // the reels keep turning while the frames are timed
+        slots->SpinReels();
+    }
+    e.step(60);  // full speed
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL102Slots1280x720)->Unit(benchmark::kMillisecond);
+
+// L102 at its busiest: on the shelf with the inner split's second view open (its content and the
+// products and hand drawn by their own pixel programs), the phone's finance rows beside it.
+void BM_RenderL102Shelf1280x720(benchmark::State& state) {
+    SeededLevelEngine level;
+    engine::HeadlessEngine& e = level.e;
+    auto* model = LevelModel<Codes::Levels::L102::Container::PaycheckContainer>(state, e, "L102", 780);  // the shelf's hand over its products
+    if (!model) return;
+    TimeRedraws(state);
+}
+BENCHMARK(BM_RenderL102Shelf1280x720)->Unit(benchmark::kMillisecond);
+
 // L104 at its busiest: 1.5 s into the face dance, the backdrop and its light shown, two faces in
 // the air over the two frames.
 void BM_RenderL104Dance1280x720(benchmark::State& state) {
@@ -927,7 +999,7 @@ BENCHMARK(BM_RenderL100CloseUp1280x720)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const char* scene :
-         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "L088", "L089", "L091", "L093", "L094", "L095", "L096", "L097", "L098", "L099", "L100", "L101", "L104", "BenchCrowd1000"}) {
+         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "L088", "L089", "L091", "L093", "L094", "L095", "L096", "L097", "L098", "L099", "L100", "L101", "L102", "L104", "BenchCrowd1000"}) {
         const std::string name = scene;
         benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name).c_str(),
                                      [name](benchmark::State& s) { LevelBusiestFrame(s, name, false); })

@@ -294,14 +294,15 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
         << "the transition asset is " << Scenes::Templates::kDefaultMangaTransition;
     ASSERT_TRUE(flow->pauseMenuConfig);
     EXPECT_FALSE(flow->pauseMenuConfig->menuPrefabAddress.empty());
-    // Every level but L015, L016, L021, L025, L035, L038, L054, L056, L058, L059, L061, L066, L074, L076, L077, L085, L087, L093, L094, L096, L097 and L098, which give no achievements, has its stickers.
+    // Every level but L015, L016, L021, L025, L035, L038, L054, L056, L058, L059, L061, L066, L074, L076, L077, L085, L087, L093, L094, L096, L097, L098 and L102, which give no achievements, has its stickers.
     EXPECT_EQ(flow->pauseMenuConfig->achievementInfoItems.empty(),
               (level == "L015" || level == "L016" || level == "L021" || level == "L025" || level == "L035" || level == "L038" ||
                level == "L054" || level == "L056" || level == "L058" || level == "L059" || level == "L061" || level == "L066" ||
                level == "L074" || level == "L076" || level == "L077" ||
                level == "L085" ||
                level == "L087" ||
-               level == "L093" || level == "L094" || level == "L096" || level == "L097" || level == "L098"))
+               level == "L093" || level == "L094" || level == "L096" || level == "L097" || level == "L098" ||
+               level == "L102"))
         << "the level's stickers";
     for (const auto& item : flow->pauseMenuConfig->achievementInfoItems)
         EXPECT_EQ(item->key.rfind(level + "_", 0), 0u) << item->key << " is one of " << level << "'s stickers";
