@@ -12,6 +12,7 @@
 #include "Codes/Levels/L102/Container/PaycheckContainer.h"
 #include "Codes/Levels/L102/Container/ViewController/PhoneViewControllers.h"
 #include "Codes/Levels/L102/Container/ViewController/SpendingMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/StockMarketMiniGameController.h"
 #include "Codes/Levels/L102/MiniGames/SlotsMiniGameController.h"
 #include "Codes/Levels/L102/MiniGames/TippingMiniGameController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
@@ -81,12 +82,19 @@ protected:
         hand.transform().SetPosition(hand.transform().position() + engine::Vector3(offset.x, offset.y, 0));
         StepSeconds(0.1);
     }
+    // Clicks the trading app's `button` in the running visit (the cursor held on it).
+    void ClickStock(Container::ViewController::StockMarketMiniGameController::EStockButton button) {
+        auto* stock = dynamic_cast<Container::ViewController::StockMarketMiniGameController*>(Running());
+        ASSERT_NE(stock, nullptr);
+        stock->currentSelection = button;
+        PressFor(0.1);
+    }
     void ToExit() {
         ASSERT_TRUE(StepUntil([this] { return Logged("enter End"); }, 150.0));
         ASSERT_TRUE(StepUntil([this] { return Logged("enter Exit"); }, 4.0));
     }
     void ExpectAmounts(const std::vector<float>& golden) {
-        ASSERT_EQ(listener->amounts.size(), golden.size());
+        ASSERT_EQ(listener->amounts.size(), golden.size()) << ::testing::PrintToString(listener->amounts);
         for (size_t i = 0; i < golden.size(); ++i) EXPECT_NEAR(listener->amounts[i], golden[i], 0.005f) << "booking " << i;
     }
 };
@@ -116,10 +124,14 @@ TEST_F(L102ChainRouteTest, WithoutBranchesTheBikeTwentyTheMovieAndTheFirstPreset
 }
 
 TEST_F(L102ChainRouteTest, WithEveryBranch) {
+    using EStockButton = Container::ViewController::StockMarketMiniGameController::EStockButton;
     Load();
+    WaitFor(EMiniGame::Stock1);
+    ClickStock(EStockButton::Buy);
     WaitFor(EMiniGame::Transportation);
     Tap(1, 0);  // the car
     WaitFor(EMiniGame::Gas);
+    StepSeconds(4.0);  // the pump fills by itself
     PressFor(3.0);
     WaitFor(EMiniGame::Donation);
     Tap(0, -1);
@@ -138,6 +150,8 @@ TEST_F(L102ChainRouteTest, WithEveryBranch) {
     WaitFor(EMiniGame::Shopping);
     WaitFor(EMiniGame::Grocery2);
     Tap(-1, 0);  // Cheap
+    WaitFor(EMiniGame::Stock2);
+    ClickStock(EStockButton::Sell);
     WaitFor(EMiniGame::SlotsGame);
     {
         auto& slots = *engine::FindObjectsOfType<SlotsMiniGameController>(true).front();
@@ -170,12 +184,15 @@ TEST_F(L102ChainRouteTest, WithEveryBranch) {
         EXPECT_EQ(tipping.totalText->text(), "$87.54+$12.34");
     }
     ToExit();
-    // The fuel and, the tank below a quarter, the tow; the new phone (the theft books nothing),
-    // the bag, the cheap groceries, five credits bought (-1.00) and the four left after the spin
-    // cashed out (+0.80), the utilities, and the dinner with the custom tip.
-    ExpectAmounts({2157.63f, -963.44f, -12.0f, -7.68f, -250.0f, -799.0f, -49.99f, -5.0f, -1.0f, 0.80f, -120.50f, -99.88f});
+    // A share bought in the first visit, the fuel (past a quarter of the tank: no tow), the new
+    // phone (the theft books nothing), the bag, the cheap groceries, the share sold in the second
+    // visit, five credits bought (-1.00) and the four left after the spin cashed out (+0.80), the
+    // utilities, and the dinner with the custom tip.
+    ExpectAmounts({2157.63f, -963.44f, -12.0f, -54.32f, -17.92f, -799.0f, -49.99f, -5.0f, 47.76f, -1.0f, 0.80f, -120.50f, -99.88f});
     EXPECT_TRUE(Logged("StartMiniGame Gas"));
     EXPECT_TRUE(Logged("StartMiniGame PhoneReplacement"));
-    EXPECT_TRUE(Logged("StartMiniGame Shopping"));}
+    EXPECT_TRUE(Logged("StartMiniGame Shopping"));
+    EXPECT_FALSE(Logged("Trigger tow sequence"));
+}
 
 }  // namespace
