@@ -206,7 +206,10 @@ void TippingMiniGameController::AppendCustomTipValue(int digit) {
 
 void TippingMiniGameController::BackspaceCustomTipValue() {
     if (!inputtingCustomTip) return;
-    tipValue = std::floor(tipValue * 10.0f) / 100.0f;
+    // The tip in whole cents first: 1, 0 keys $0.10, held as 0.0999999, and ten times it floored
+    // would drop two digits.
+    const long cents = std::lround(tipValue * 100.0f);
+    tipValue = static_cast<float>(cents / 10) / 100.0f;
     ShowCustomTip(true);
 }
 
