@@ -1,6 +1,6 @@
 // Level "L102" played through its whole chain headless (seed 7), by its countdowns: with no input
 // (the default choices), without branches (the bike, a donation of 20, the movie, the first
-// preset) and with every branch (the car and the pump, the theft and the new phone, the
+// preset) and with every branch (a share bought and sold, the car and the pump, the theft and the new phone, the
 // shopping, the cheap groceries, the slots, a custom tip); each reaches "Exit", and the amounts
 // booked, in order, are the golden list of the route.
 #include <gtest/gtest.h>
