@@ -139,6 +139,7 @@ TEST_F(L102ChainRouteTest, WithEveryBranch) {
     Tap(0, -1);  // Steal
     auto& phone = Find<Container::ViewController::PhoneController>();
     const auto oldSprite = phone.phoneRenderer->sprite();
+    const auto oldSize = phone.phoneRenderer->bounds().size();
     WaitFor(EMiniGame::PhoneReplacement);
     EXPECT_TRUE(phone.crackGroup->gameObject().activeSelf()) << "the cracks from PhoneReplacement's start";
     StepSeconds(1.0);
@@ -146,6 +147,8 @@ TEST_F(L102ChainRouteTest, WithEveryBranch) {
     WaitFor(EMiniGame::DayActivity);
     EXPECT_FALSE(phone.crackGroup->gameObject().activeSelf()) << "the new phone at DayActivity's start";
     EXPECT_NE(phone.phoneRenderer->sprite(), oldSprite) << "the new phone's look";
+    EXPECT_NEAR(phone.phoneRenderer->bounds().size().x, oldSize.x, 1e-3f) << "the new phone fills the old one's outline";
+    EXPECT_NEAR(phone.phoneRenderer->bounds().size().y, oldSize.y, 1e-3f);
     Tap(-1, 0);  // shopping
     WaitFor(EMiniGame::Shopping);
     WaitFor(EMiniGame::Grocery2);
