@@ -165,7 +165,9 @@ void PlacePhoneReplacement(const Stage& frame) {
               Color(0.1f, 0.1f, 0.12f, 1));
         PhoneReplacementMiniGameController::Phone phone;
         phone.phoneTransform = &spot.transform();
-        phone.phoneSprite = Picture(std::string("l102_phone_body_") + offers[i].name, {2.0f, 4.0f});
+        // Adam's phone body is a unit picture stretched to the phone's outline: the new look is
+        // one unit too, so it fills the same outline (a larger picture would cover the panel).
+        phone.phoneSprite = Picture(std::string("l102_phone_body_") + offers[i].name, {1.0f, 1.0f});
         phone.phoneIcon = Picture(std::string("l102_icon_phone_") + offers[i].name, kIconSize);
         phone.phoneColor = offers[i].color;
         phone.price = offers[i].price;

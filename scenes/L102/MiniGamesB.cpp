@@ -306,7 +306,9 @@ TippingMiniGameController& BuildTipping(const Stage& stage) {
     const auto adam = MakeHand("TippingHand", root.transform(), {-1.5f, -3.0f, 0});
     c.adamHandSmoothMover = adam.mover;
     c.indexPivot = adam.indexPivot;
-    c.pressPoint = adam.pointer;
+    // The fingertip where a press lands: the pointer's place at rest, fixed to the hand, so the
+    // finger's dip (which turns the pointer aside) presses where the player aimed.
+    c.pressPoint = &Place("TippingHandFingertip", &adam.mover->transform(), adam.mover->transform().InverseTransformPoint(adam.pointer->position())).transform();
     return c;
 }
 

@@ -273,4 +273,37 @@ TEST_F(QueryTest, DegenerateShapesStayOutOfTheWorld) {
     EXPECT_NO_THROW(Steps(2));
 }
 
+// A button's trigger deep under scaled parents (a terminal held out by a hand, its screen scrolled
+// to another page) is found by a point query where it stands now: after the parents moved while the
+// whole was hidden, after it was shown again, and after a scroll in the same frame as the query.
+TEST_F(QueryTest, PointQueryFindsATriggerWhereItsMovedParentsPutItAfterHiddenAndShown) {
+    GameObject& root = Make("Root", {0, 0});
+    root.transform().SetLocalScale(Vector3(2, 2, 1));
+    GameObject& hand = Make("Hand", {0, 0}, &root.transform());
+    GameObject& screen = Make("Screen", {0, 0}, &hand.transform());
+    GameObject& key = Make("Key", {0, 0}, &screen.transform());
+    key.transform().SetLocalPosition(Vector3(1, -4, 0));
+    Box(key, {0.5f, 0.5f}, true);
+    Steps(1);
+    ASSERT_NE(Physics2D::OverlapPoint({2, -8}), nullptr);
+
+    root.SetActive(false);
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, -8}), nullptr) << "hidden";
+    hand.transform().SetLocalPosition(Vector3(-3, 1, 0));  // moved while hidden
+    Steps(1);
+    root.SetActive(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, -8}), nullptr) << "left behind at the old place";
+    EXPECT_NE(Physics2D::OverlapPoint({-4, -6}), nullptr) << "shown at the hand's new place";
+
+    screen.transform().SetLocalPosition(Vector3(0, 4, 0));  // the page scrolled up, no step between
+    EXPECT_NE(Physics2D::OverlapPoint({-4, 2}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({-4, -6}), nullptr);
+    for (int i = 1; i <= 10; ++i) {  // and while the hand moves each frame
+        hand.transform().SetLocalPosition(Vector3(-3 + 0.1f * static_cast<float>(i), 1, 0));
+        Steps(1);
+        EXPECT_NE(Physics2D::OverlapPoint({-4 + 0.2f * static_cast<float>(i), 2}), nullptr) << "frame " << i;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // Level "L102" played through its whole chain headless (seed 7), by its countdowns: with no input
 // (the default choices), without branches (the bike, a donation of 20, the movie, the first
-// preset) and with every branch (the car and the pump, the theft and the new phone, the
+// preset) and with every branch (a share bought and sold, the car and the pump, the theft and the new phone, the
 // shopping, the cheap groceries, the slots, a custom tip); each reaches "Exit", and the amounts
 // booked, in order, are the golden list of the route.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "Codes/Levels/L102/Container/PaycheckContainer.h"
 #include "Codes/Levels/L102/Container/ViewController/PhoneViewControllers.h"
 #include "Codes/Levels/L102/Container/ViewController/SpendingMiniGameController.h"
+#include "Codes/Levels/L102/Container/ViewController/StockMarketMiniGameController.h"
 #include "Codes/Levels/L102/MiniGames/SlotsMiniGameController.h"
 #include "Codes/Levels/L102/MiniGames/TippingMiniGameController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
@@ -81,12 +82,19 @@ protected:
         hand.transform().SetPosition(hand.transform().position() + engine::Vector3(offset.x, offset.y, 0));
         StepSeconds(0.1);
     }
+    // Clicks the trading app's `button` in the running visit (the cursor held on it).
+    void ClickStock(Container::ViewController::StockMarketMiniGameController::EStockButton button) {
+        auto* stock = dynamic_cast<Container::ViewController::StockMarketMiniGameController*>(Running());
+        ASSERT_NE(stock, nullptr);
+        stock->currentSelection = button;
+        PressFor(0.1);
+    }
     void ToExit() {
         ASSERT_TRUE(StepUntil([this] { return Logged("enter End"); }, 150.0));
         ASSERT_TRUE(StepUntil([this] { return Logged("enter Exit"); }, 4.0));
     }
     void ExpectAmounts(const std::vector<float>& golden) {
-        ASSERT_EQ(listener->amounts.size(), golden.size());
+        ASSERT_EQ(listener->amounts.size(), golden.size()) << ::testing::PrintToString(listener->amounts);
         for (size_t i = 0; i < golden.size(); ++i) EXPECT_NEAR(listener->amounts[i], golden[i], 0.005f) << "booking " << i;
     }
 };
@@ -116,10 +124,14 @@ TEST_F(L102ChainRouteTest, WithoutBranchesTheBikeTwentyTheMovieAndTheFirstPreset
 }
 
 TEST_F(L102ChainRouteTest, WithEveryBranch) {
+    using EStockButton = Container::ViewController::StockMarketMiniGameController::EStockButton;
     Load();
+    WaitFor(EMiniGame::Stock1);
+    ClickStock(EStockButton::Buy);
     WaitFor(EMiniGame::Transportation);
     Tap(1, 0);  // the car
     WaitFor(EMiniGame::Gas);
+    StepSeconds(4.0);  // the pump fills by itself
     PressFor(3.0);
     WaitFor(EMiniGame::Donation);
     Tap(0, -1);
@@ -127,6 +139,7 @@ TEST_F(L102ChainRouteTest, WithEveryBranch) {
     Tap(0, -1);  // Steal
     auto& phone = Find<Container::ViewController::PhoneController>();
     const auto oldSprite = phone.phoneRenderer->sprite();
+    const auto oldSize = phone.phoneRenderer->bounds().size();
     WaitFor(EMiniGame::PhoneReplacement);
     EXPECT_TRUE(phone.crackGroup->gameObject().activeSelf()) << "the cracks from PhoneReplacement's start";
     StepSeconds(1.0);
@@ -134,10 +147,14 @@ TEST_F(L102ChainRouteTest, WithEveryBranch) {
     WaitFor(EMiniGame::DayActivity);
     EXPECT_FALSE(phone.crackGroup->gameObject().activeSelf()) << "the new phone at DayActivity's start";
     EXPECT_NE(phone.phoneRenderer->sprite(), oldSprite) << "the new phone's look";
+    EXPECT_NEAR(phone.phoneRenderer->bounds().size().x, oldSize.x, 1e-3f) << "the new phone fills the old one's outline";
+    EXPECT_NEAR(phone.phoneRenderer->bounds().size().y, oldSize.y, 1e-3f);
     Tap(-1, 0);  // shopping
     WaitFor(EMiniGame::Shopping);
     WaitFor(EMiniGame::Grocery2);
     Tap(-1, 0);  // Cheap
+    WaitFor(EMiniGame::Stock2);
+    ClickStock(EStockButton::Sell);
     WaitFor(EMiniGame::SlotsGame);
     {
         auto& slots = *engine::FindObjectsOfType<SlotsMiniGameController>(true).front();
@@ -170,12 +187,15 @@ TEST_F(L102ChainRouteTest, WithEveryBranch) {
         EXPECT_EQ(tipping.totalText->text(), "$87.54+$12.34");
     }
     ToExit();
-    // The fuel and, the tank below a quarter, the tow; the new phone (the theft books nothing),
-    // the bag, the cheap groceries, five credits bought (-1.00) and the four left after the spin
-    // cashed out (+0.80), the utilities, and the dinner with the custom tip.
-    ExpectAmounts({2157.63f, -963.44f, -12.0f, -7.68f, -250.0f, -799.0f, -49.99f, -5.0f, -1.0f, 0.80f, -120.50f, -99.88f});
+    // A share bought in the first visit, the fuel (past a quarter of the tank: no tow), the new
+    // phone (the theft books nothing), the bag, the cheap groceries, the share sold in the second
+    // visit, five credits bought (-1.00) and the four left after the spin cashed out (+0.80), the
+    // utilities, and the dinner with the custom tip.
+    ExpectAmounts({2157.63f, -963.44f, -12.0f, -54.32f, -17.92f, -799.0f, -49.99f, -5.0f, 47.76f, -1.0f, 0.80f, -120.50f, -99.88f});
     EXPECT_TRUE(Logged("StartMiniGame Gas"));
     EXPECT_TRUE(Logged("StartMiniGame PhoneReplacement"));
-    EXPECT_TRUE(Logged("StartMiniGame Shopping"));}
+    EXPECT_TRUE(Logged("StartMiniGame Shopping"));
+    EXPECT_FALSE(Logged("Trigger tow sequence"));
+}
 
 }  // namespace

@@ -230,6 +230,27 @@ TEST_F(TippingTest, TheKeypadEntersDigitsFromTheRight) {
     EXPECT_EQ(custom->buttonRenderer->color(), custom->normalColor);
 }
 
+// Backspace drops exactly the last digit keyed, also where the tip's float lies just under the
+// cents it shows (1, 0 is $0.10 held as 0.0999999; a plain floor of ten times it dropped two).
+TEST_F(TippingTest, BackspaceDropsTheLastDigitOnly) {
+    struct Case {
+        std::vector<int> digits;
+        const char* shown;
+        const char* afterBackspace;
+    };
+    const Case cases[] = {{{1, 0}, "$0.10", "$0.01"},          {{2, 0}, "$0.20", "$0.02"},
+                          {{8, 0}, "$0.80", "$0.08"},          {{1, 2, 0}, "$1.20", "$0.12"},
+                          {{1, 2, 3, 4}, "$12.34", "$1.23"},   {{9, 9, 9, 9, 0}, "$999.90", "$99.99"},
+                          {{5}, "$0.05", "$0.00"}};
+    for (const Case& c : cases) {
+        tipping->StartCustomTip();
+        for (int d : c.digits) tipping->AppendCustomTipValue(d);
+        EXPECT_EQ(tipping->customTipText->text(), c.shown);
+        tipping->BackspaceCustomTipValue();
+        EXPECT_EQ(tipping->customTipText->text(), c.afterBackspace) << c.shown;
+    }
+}
+
 TEST_F(TippingTest, ASlideOffReleaseRestoresTheTintAndKeepsTheTip) {
     presets[2]->OnPressButton();
     EXPECT_EQ(presets[2]->buttonRenderer->color(), presets[2]->pressedColor);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "engine/core/Format.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L102::MiniGames {
@@ -11,6 +13,7 @@ namespace Codes::Levels::L102::MiniGames {
 namespace tween = engine::tween;
 using EActionType = Common::Characters::Spine::TableAnimSpineController::EActionType;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
+using MorvLib::Core::Logger::D;
 
 // ---------------------------------------------------------------- the buttons
 
@@ -62,10 +65,7 @@ void TippingButton::ResetButton() { Tint(normalColor); }
 // ---------------------------------------------------------------- the terminal
 
 void TippingMiniGameController::InitMiniGame() {
-    if (auto* screen = screenGroup.get()) {
-        screenHomePosition = screen->localPosition();
-        for (auto* button : screen->gameObject().GetComponentsInChildren<TippingButton>(true)) buttons_.emplace_back(button);
-    }
+    if (auto* screen = screenGroup.get()) screenHomePosition = screen->localPosition();
     SetPresetTexts();
     if (!presetTipButtons.empty()) {
         heldButton = presetTipButtons.front();
@@ -97,6 +97,7 @@ void TippingMiniGameController::OnInteractSelection(bool pressed) {
 void TippingMiniGameController::OnEnding() {
     if (dinnerBooked) return;
     dinnerBooked = true;
+    D::Info(engine::Format("L102: the dinner is paid with a tip of ${0:F2}", tipValue));
     Send<Container::Command::MakeTransactionCommand>(-(dinnerPrice + tipValue), dinnerIcon);
 }
 
@@ -148,14 +149,14 @@ void TippingMiniGameController::PressIndexFinger() {
 void TippingMiniGameController::PressButtonUnderFinger() {
     auto* point = pressPoint.get();
     if (!point) return;
-    // A point query over the terminal's buttons, by the same bounds test as the release.
+    // A 2D point query at the fingertip: the nearest collider there that belongs to a button (the
+    // finger's own collider and the terminal's other areas hold none).
     const auto p = point->position();
-    for (auto& ref : buttons_) {
-        auto* button = ref.get();
-        auto* trigger = button ? button->buttonTrigger.get() : nullptr;
-        if (!trigger || !trigger->isActiveAndEnabled()) continue;
-        const auto bounds = trigger->bounds();
-        if (!bounds.Contains({p.x, p.y, bounds.center.z})) continue;
+    engine::Collider2D* hits[kMostHits] = {};
+    const int count = engine::Physics2D::OverlapPointAll(engine::Vector2(p.x, p.y), engine::Physics2D::DefaultRaycastLayers, hits, kMostHits);
+    for (int i = 0; i < count; ++i) {
+        auto* button = hits[i]->gameObject().GetComponent<TippingButton>();
+        if (!button) continue;
         button->OnPressButton();
         heldButton = button;
         return;
@@ -205,7 +206,10 @@ void TippingMiniGameController::AppendCustomTipValue(int digit) {
 
 void TippingMiniGameController::BackspaceCustomTipValue() {
     if (!inputtingCustomTip) return;
-    tipValue = std::floor(tipValue * 10.0f) / 100.0f;
+    // The tip in whole cents first: 1, 0 keys $0.10, held as 0.0999999, and ten times it floored
+    // would drop two digits.
+    const long cents = std::lround(tipValue * 100.0f);
+    tipValue = static_cast<float>(cents / 10) / 100.0f;
     ShowCustomTip(true);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Tipping (chain slot Tipping, the chain's end): a waiter walks up and holds out a payment
 // terminal; the price-plus-tip total, preset tip buttons and a custom tip with a keypad. The finger
-// dips on a press (the button under the fingertip is found at the end of the dip, by a point
-// query over the screen's buttons) and lifts on a release (the held button acts at the end of the lift, only if the
+// dips on a press (the button under the fingertip is found at the end of the dip, by a 2D physics
+// point query) and lifts on a release (the held button acts at the end of the lift, only if the
 // fingertip is still within its bounds). Digits enter from the right, as on a card terminal.
 //
 // As the chain's last minigame its ending books the dinner and the chosen tip,
@@ -123,8 +123,8 @@ protected:
     void OnEnding() override;
 
 private:
-    // Every button of the terminal's screen (both pages), in scene order.
-    std::vector<engine::Ref<TippingButton>> buttons_;
+    // The colliders a press looks through at the fingertip (the finger's own, a button, the page).
+    static constexpr int kMostHits = 8;
 };
 
 }  // namespace Codes::Levels::L102::MiniGames
