@@ -75,14 +75,15 @@ TEST_F(RealLevelsTest, EveryShippedStickerOfALevelIsInItsPauseMenu) {
         std::set<std::string> catalogue;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), itemPath); it != std::sregex_iterator(); ++it)
             if ((*it)[2] == scene) catalogue.insert((*it)[1]);
-        // L015, L016, L021, L025, L035, L038, L054, L056, L058, L059, L061, L066, L074, L076, L077, L085, L087, L093, L094, L096, L097 and L098 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
+        // L015, L016, L021, L025, L035, L038, L054, L056, L058, L059, L061, L066, L074, L076, L077, L085, L087, L093, L094, L096, L097, L098 and L102 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
         EXPECT_EQ(catalogue.empty(), scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025" || scene == "L035" || scene == "L038" ||
                                          scene == "L054" ||
                                          scene == "L056" || scene == "L058" || scene == "L059" || scene == "L061" || scene == "L066" ||
                                          scene == "L074" || scene == "L076" || scene == "L077" ||
                                          scene == "L085" ||
                                          scene == "L087" ||
-                                         scene == "L093" || scene == "L094" || scene == "L096" || scene == "L097" || scene == "L098");
+                                         scene == "L093" || scene == "L094" || scene == "L096" || scene == "L097" || scene == "L098" ||
+                                         scene == "L102");
         engine::SceneManager::LoadSceneNow(scene);
         auto* provider = dynamic_cast<Codes::Modules::UISystem::IPauseMenuProvider*>(
             engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(true));
