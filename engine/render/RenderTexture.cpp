@@ -124,13 +124,10 @@ void RenderTexture::EnsureCpu() const {
         return;
     }
     if (deviceValid_ && deviceFilled_ && words) {
-        // One colour everywhere (whole bytes already): no need to read it back.
+        // One colour everywhere (whole bytes already): no need to read it back. Filled on this
+        // thread: split over the workers this pass of pure writes cost about a fifth more CPU.
         words_.resize(count);
-        const uint32_t word = pixel_words::Pack(fillColor_);
-        parallel::For(0, height_, kConvertRows, [&](int from, int to) {
-            std::fill(words_.begin() + static_cast<ptrdiff_t>(from) * width_,
-                      words_.begin() + static_cast<ptrdiff_t>(to) * width_, word);
-        });
+        std::fill(words_.begin(), words_.end(), pixel_words::Pack(fillColor_));
         cpuValid_ = true;
         return;
     }
