@@ -106,6 +106,53 @@ TEST(ScratchCanvasRenderer, LineStampsAtEvenSteps) {
     }
 }
 
+// A stroke of many short moves (a pen moved slowly, one move a frame) keeps one stamp every q
+// image pixels along the whole stroke, from the hole where it began, and its mask is filled
+// without gaps; a line that does not go on from the stroke's end stands alone again.
+TEST(ScratchCanvasRenderer, SlowStrokeStampsAlongTheWholeStroke) {
+    struct Case {
+        ScratchQuality quality;
+        float move;  // image pixels per move
+    };
+    const Case cases[] = {{ScratchQuality::High, 0.5f},  {ScratchQuality::Medium, 1.5f}, {ScratchQuality::Low, 1.0f},
+                          {ScratchQuality::Low, 3.0f},   {ScratchQuality::Low, 5.0f},    {ScratchQuality::Medium, 2.0f}};
+    for (const Case& c : cases) {
+        const int q = static_cast<int>(c.quality);
+        RendererBench b({64, 16}, c.quality, 2 * q);
+        b.renderer->DrawHole({4, 8});
+        std::vector<float> xs{4};
+        float x = 4;
+        while (x + c.move <= 44.0f + 1e-4f) {
+            b.renderer->DrawLine({x, 8}, {x + c.move, 8});
+            if (b.renderer->lastLineStamps() > 0) {
+                for (const Vector2& centre : b.LineCentres()) xs.push_back(centre.x);
+            }
+            x += c.move;
+        }
+        std::vector<float> expected;
+        for (float e = 4; e < x - 1e-3f; e += static_cast<float>(q)) expected.push_back(e);
+        ASSERT_EQ(xs.size(), expected.size()) << "q " << q << " move " << c.move;
+        for (size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_NEAR(xs[i], expected[i], 1e-3f) << "q " << q << " move " << c.move << " stamp " << i;
+        }
+        // Every mask pixel the pen passed over is drawn.
+        const int row = 8 / q;
+        for (int px = 4 / q; px < 40 / q; ++px) {
+            EXPECT_EQ(engine::Color32(b.canvas->renderTexture->DevicePixel(px, row)).r, 255)
+                << "q " << q << " move " << c.move << " mask pixel " << px;
+        }
+    }
+    // A line elsewhere after a stroke is a line of its own: stamps at even steps from its start.
+    RendererBench b({40, 40}, ScratchQuality::Low);
+    b.renderer->DrawHole({2, 2});
+    b.renderer->DrawLine({2, 2}, {3, 2});
+    b.renderer->DrawLine({10, 20}, {19, 20});
+    const std::vector<Vector2> centres = b.LineCentres();
+    ASSERT_EQ(centres.size(), 2u);
+    EXPECT_NEAR(centres[0].x, 10, 1e-4f);
+    EXPECT_NEAR(centres[1].x, 14.5f, 1e-4f);
+}
+
 // A stamp is drawn when it meets the mask at all: touching an edge, lying across it with no
 // corner inside, or larger than the whole mask; one wholly outside is skipped.
 TEST(ScratchCanvasRenderer, StampsMeetingTheMaskAreDrawn) {

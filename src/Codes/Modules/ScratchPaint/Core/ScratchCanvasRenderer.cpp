@@ -102,6 +102,10 @@ void ScratchCanvasRenderer::Draw(const engine::Mesh& mesh) {
 }
 
 void ScratchCanvasRenderer::DrawHole(const engine::Vector2& position) {
+    // A hole is a stamp of the stroke where it stands: a line going on from here counts from it.
+    strokeOpen_ = true;
+    strokeEnd_ = position;
+    sinceStamp_ = 0.0f;
     const engine::Rect r = StampRect(position);
     if (!IsInBounds(r) || !stampMesh_) return;
     if (!CanDraw()) {
@@ -117,28 +121,50 @@ void ScratchCanvasRenderer::DrawHole(const engine::Vector2& position) {
     isScratched = true;
 }
 
+void ScratchCanvasRenderer::AddLineStamp(const engine::Vector2& centre) {
+    const engine::Rect r = StampRect(centre);
+    if (!IsInBounds(r)) return;
+    const int k = lastLineStamps_++;
+    vertices_.insert(vertices_.end(), {{r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0},
+                                       {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMin(), 0}});
+    uvs_.insert(uvs_.end(), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+    colors_.insert(colors_.end(), 4, engine::Color::white());
+    indices_.insert(indices_.end(), {k * 4, k * 4 + 1, k * 4 + 2, k * 4 + 2, k * 4 + 3, k * 4});
+}
+
 void ScratchCanvasRenderer::DrawLine(const engine::Vector2& a, const engine::Vector2& b) {
     const float d = engine::Vector2::Distance(a, b);
     const int q = static_cast<int>(canvas_->renderTextureQuality);
-    const int n = static_cast<int>(d) / q;
+    const float spacing = static_cast<float>(q);
     lastLineStamps_ = 0;
     vertices_.clear();
     uvs_.clear();
     colors_.clear();
     indices_.clear();
-    if (n > 0) {
-        const engine::Vector2 step = (b - a) / static_cast<float>(n);
-        for (int i = 0; i < n; ++i) {
-            const engine::Rect r = StampRect(a + step * static_cast<float>(i));
-            if (!IsInBounds(r)) continue;
-            const int k = lastLineStamps_++;
-            vertices_.insert(vertices_.end(), {{r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0},
-                                               {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMin(), 0}});
-            uvs_.insert(uvs_.end(), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
-            colors_.insert(colors_.end(), 4, engine::Color::white());
-            indices_.insert(indices_.end(), {k * 4, k * 4 + 1, k * 4 + 2, k * 4 + 2, k * 4 + 3, k * 4});
+    const bool continues = strokeOpen_ && (a - strokeEnd_).sqrMagnitude() < kSamePointSqr;
+    if (continues) {
+        // The stroke goes on from where the last hole or line left it: the stamps keep their
+        // spacing along the whole stroke, however short each move is.
+        const engine::Vector2 dir = d > 0.0f ? (b - a) / d : engine::Vector2{0, 0};
+        float t = std::fmax(0.0f, spacing - sinceStamp_);
+        float lastT = -1.0f;
+        for (; t < d; t += spacing) {
+            AddLineStamp(a + dir * t);
+            lastT = t;
         }
+        sinceStamp_ = lastT >= 0.0f ? d - lastT : sinceStamp_ + d;
+    } else {
+        // A line of its own: n stamps at even steps from its start, its end left for the next.
+        const int n = static_cast<int>(d) / q;
+        if (n > 0) {
+            const engine::Vector2 step = (b - a) / static_cast<float>(n);
+            for (int i = 0; i < n; ++i) AddLineStamp(a + step * static_cast<float>(i));
+        }
+        // The next stamp of a stroke going on from the end falls on that end.
+        sinceStamp_ = spacing;
     }
+    strokeOpen_ = true;
+    strokeEnd_ = b;
     if (vertices_.empty()) return;
     if (!CanDraw()) {
         if (!warnedNoBrush_) {

@@ -5,6 +5,12 @@
 // done when the call returns. Positions are in surface-image pixels, origin at the image's lower
 // left corner; the renderer maps them onto the unit square of the mask.
 //
+// A line that starts where the last hole or line ended goes on with that stroke: its stamps
+// keep one spacing (q image pixels, the quality divisor) along the whole stroke, counted from
+// the stroke's last stamp, so a pen moved less than q pixels a frame still draws a whole line.
+// A line that starts anywhere else stands alone: n = (whole part of its length) / q stamps at
+// even steps from its start, none at its end.
+//
 // A stamp is drawn when its rectangle meets the mask at all (edges included), so a brush larger
 // than the whole mask, or a thin one lying across it, still draws.
 #include <memory>
@@ -60,6 +66,10 @@ public:
 
 private:
     bool CanDraw() const;
+    // Adds one stamp centred on `centre` (image pixels) to the line's lists when it meets the mask.
+    void AddLineStamp(const engine::Vector2& centre);
+    // Two stroke points closer than 0.00001 image pixels are one.
+    static constexpr float kSamePointSqr = 1e-10f;
     void Draw(const engine::Mesh& mesh);
 
     std::shared_ptr<engine::Mesh> lineMesh_;
@@ -69,6 +79,11 @@ private:
     ScratchCanvas* canvas_;
     int lastLineStamps_ = 0;
     bool warnedNoBrush_ = false;
+    // The stroke so far: where its last hole or line ended and how far along it lies from the
+    // last stamp.
+    bool strokeOpen_ = false;
+    engine::Vector2 strokeEnd_{0, 0};
+    float sinceStamp_ = 0.0f;
     std::vector<engine::Vector3> vertices_;
     std::vector<engine::Vector2> uvs_;
     std::vector<engine::Color> colors_;
