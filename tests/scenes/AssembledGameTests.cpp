@@ -962,8 +962,9 @@ TEST_P(MenuKeyDuringUnlock, IsRefusedWhileTheStickerFliesAndWorksOnceItHasLanded
     const double unlocked = engine::Time::unscaledTime();
     ASSERT_TRUE(achievements->Unlock(key)) << key;
     ASSERT_TRUE(e.stepUntil([&] { return model.isPauseMenuHalfShown.Value(); }, 30)) << "the unlock half-opens the notebook";
-    // Presses from the start of the flight to just before the landing.
-    for (const double at : {0.1, 0.5, 1.5, 2.5, 2.75}) {
+    // Presses from the start of the flight to just before the landing (each press and its look
+    // take 25 frames).
+    for (const double at : {0.1, 0.6, 1.2, 1.8, 2.4}) {
         SCOPED_TRACE("Escape " + std::to_string(at) + " s after the unlock");
         while (engine::Time::unscaledTime() - unlocked < at) e.step(1);
         ASSERT_EQ(stack->FlightsInAir(), 1) << "the sticker still flies";
