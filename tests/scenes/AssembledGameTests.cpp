@@ -26,7 +26,9 @@
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/Interactbles/HintThinkingBubble.h"
 #include "Codes/Levels/Common/Rendering/BrinvelOutLinePostProcess.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
+#include "Codes/Modules/AchievementSystem/UnlockStickerStack.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
 #include "Codes/Modules/Fidget/Core/FidgetSystem.h"
 #include "Codes/Modules/Fidget/Core/FidgetToyState.h"
@@ -932,6 +934,58 @@ TEST_F(AssembledGame, TheHalfOpenNotebookLeavesTheTutorialsLessonLineClear) {
     e.step(90);
     EXPECT_FALSE(model.isPauseMenuOpen.Value());
 }
+
+// ---------------------------------------------------------------- the menu key during an unlock
+
+// An unlock half-opens the notebook and flies the new sticker from the top bar into its slot
+// (0.2 s, then 2.7 s). While it flies the UI keys are switched off on purpose: the menu key is
+// refused, not queued, so Escape in those first seconds opens no pause menu, in every level;
+// once the sticker has landed the key works again, while the notebook still shows half open.
+class MenuKeyDuringUnlock : public AssembledGame, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MenuKeyDuringUnlock, IsRefusedWhileTheStickerFliesAndWorksOnceItHasLanded) {
+    namespace UI = Codes::Modules::UISystem;
+    using Codes::Modules::AchievementSystem::AchievementManager;
+    using Codes::Modules::AchievementSystem::UnlockStickerStack;
+    Start(GetParam());
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 40));
+    e.step(60 * 6);  // the debut's half-open page has closed again
+    auto& model = *UI::UISystemContainer::Instance()->GetModel<UI::UISystemModel>();
+    ASSERT_FALSE(model.isPauseMenuHalfShown.Value());
+    ASSERT_TRUE(flow->pauseMenuConfig && !flow->pauseMenuConfig->achievementInfoItems.empty());
+    const std::string key = flow->pauseMenuConfig->achievementInfoItems.front()->key;
+    auto* achievements = AchievementManager::Instance();
+    auto* stack = engine::FindObjectOfType<UnlockStickerStack>();
+    ASSERT_TRUE(achievements && stack);
+
+    const double unlocked = engine::Time::unscaledTime();
+    ASSERT_TRUE(achievements->Unlock(key)) << key;
+    ASSERT_TRUE(e.stepUntil([&] { return model.isPauseMenuHalfShown.Value(); }, 30)) << "the unlock half-opens the notebook";
+    // Presses from the start of the flight to just before the landing (each press and its look
+    // take 25 frames).
+    for (const double at : {0.1, 0.6, 1.2, 1.8, 2.4}) {
+        SCOPED_TRACE("Escape " + std::to_string(at) + " s after the unlock");
+        while (engine::Time::unscaledTime() - unlocked < at) e.step(1);
+        ASSERT_EQ(stack->FlightsInAir(), 1) << "the sticker still flies";
+        PressKey("escape");
+        e.step(20);
+        EXPECT_FALSE(model.isPauseMenuOpen.Value()) << "the menu key is held while the sticker flies";
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the game plays on";
+    }
+    ASSERT_TRUE(e.stepUntil([&] { return !model.isPauseMenuHalfShown.Value(); }, 60 * 3));
+    const double landed = engine::Time::unscaledTime() - unlocked;
+    EXPECT_NEAR(landed, 2.9, 0.15) << "the hold lasts the flight";
+    EXPECT_EQ(stack->FlightsInAir(), 0);
+    EXPECT_TRUE(stack->IsCloseMenuPending()) << "the half-open notebook closes later";
+
+    PressKey("escape");
+    e.step(20);
+    EXPECT_TRUE(model.isPauseMenuOpen.Value()) << "the first press after the landing opens the pause menu";
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MenuKeyDuringUnlock, ::testing::Values("L002", "L100"));
 
 // ---------------------------------------------------------------- a second instance
 

@@ -15,6 +15,10 @@ using MorvLib::Core::Logger::LogType;
 namespace {
 
 // Every active UI input of the loaded scenes, switched on (false) or off (true).
+// An unlock's half-open notebook switches them off by design: while its sticker flies into the
+// page (about 2.9 s from the unlock) the menu, fidget and query keys are refused, not queued, so
+// Escape in that time opens no pause menu. UnlockStickerStack gives them back when the last
+// sticker has landed.
 void SwitchUIInputsForHalfShown(bool halfShown) {
     std::vector<engine::Ref<InputSystem::UIInput>> inputs;
     for (auto* input : engine::FindObjectsOfType<InputSystem::GameInput>(false)) {

@@ -364,6 +364,8 @@ bool UISystemManager::IsSceneSwitchRunning() const {
     return options && options->isSwitchingScene;
 }
 
+// Never reached while an unlock's sticker flies: the half-open notebook has switched the UI
+// input off (UISystemModel), so a press in that time is dropped, as designed.
 void UISystemManager::OnPerformMenu(bool isPressed) {
     UISystemModel& m = model();
     if (m.isConfigSettingOpen.Value()) return;
