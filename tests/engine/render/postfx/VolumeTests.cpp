@@ -197,3 +197,58 @@ TEST(PostProcessing, EffectsStayInsideTheirCamerasRectangle) {
     EXPECT_FLOAT_EQ(Pixel(32, 0).r, 1.0f);   // the right camera does not take layer 5
     EXPECT_FLOAT_EQ(Pixel(63, 31).r, 1.0f);
 }
+
+// A target kept as words and one kept as colours, given the same bytes and the same blur and
+// vignette, store the same bytes: the words' blur with its vignette is the colours' passes one
+// after the other, pixel for pixel, whatever the radius (up to more than the area) and the area.
+TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
+    HeadlessEngine e;
+    constexpr int kW = 96, kH = 40;
+    struct Case {
+        float blur, vignette, smoothness;
+        Vector2 center;
+        int x0, y0, w, h;
+    };
+    const Case cases[] = {
+        {9.0f, 0.8f, 0.2f, {0.5f, 0.5f}, 0, 0, kW, kH},    // radius 5 over the whole target
+        {2.0f, 1.0f, 0.01f, {0.2f, 0.9f}, 0, 0, kW, kH},   // radius 1, a hard vignette off the centre
+        {36.0f, 0.5f, 0.6f, {0.5f, 0.5f}, 0, 0, kW, kH},   // radius 20: the window wider than half the area
+        {30.0f, 0.7f, 0.3f, {0.5f, 0.5f}, 13, 7, 50, 21},  // a camera's rectangle inside the target
+        {80.0f, 0.9f, 0.2f, {0.5f, 0.5f}, 90, 3, 6, 30},   // a narrow strip, radius past its width
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blur " << c.blur << " area " << c.x0 << "," << c.y0 << " " << c.w << "x" << c.h);
+        RenderTexture words(kW, kH, 0, RenderTextureFormat::ARGB32);
+        RenderTexture colours(kW, kH, 0, RenderTextureFormat::ARGBFloat);
+        ASSERT_TRUE(words.keepsWords());
+        ASSERT_FALSE(colours.keepsWords());
+        auto& in = words.CpuWords();
+        auto& px = colours.CpuPixels();
+        uint32_t seed = 12345u;
+        for (size_t i = 0; i < in.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            in[i] = seed;
+            px[i] = pixel_words::Unpack(seed);
+        }
+        const std::vector<uint32_t> original = in;
+        words.MarkCpuWritten();
+        colours.MarkCpuWritten();
+        EffectValues v;
+        v.blurAmount = c.blur;
+        v.vignetteIntensity = c.vignette;
+        v.vignetteSmoothness = c.smoothness;
+        v.vignetteColor = Color(0.1f, 0.2f, 0.3f, 1.0f);
+        v.vignetteCenter = c.center;
+        Apply(v, words, c.x0, c.y0, c.w, c.h);
+        Apply(v, colours, c.x0, c.y0, c.w, c.h);
+        const auto& out = words.CpuWords();
+        const auto& expected = colours.CpuPixels();
+        int unlike = 0, changed = 0;
+        for (size_t i = 0; i < out.size(); ++i) {
+            if (out[i] != pixel_words::Pack(expected[i])) ++unlike;
+            if (out[i] != original[i]) ++changed;
+        }
+        EXPECT_EQ(unlike, 0);
+        EXPECT_GT(changed, c.w * c.h / 2);  // the effects did act
+    }
+}
