@@ -164,7 +164,13 @@ struct VignetteShape {
     float Weight(int x, float dy) const {
         const float dx = (static_cast<float>(x) + 0.5f) / w - center.x;
         const float d = std::sqrt(2.0f * (dx * dx + dy * dy));  // 0 at the centre, 1 at the corners
-        return k * Mathf::SmoothStep(0.0f, 1.0f, (d - from) / (to - from));
+        return k * SmoothStep01((d - from) / (to - from));
+    }
+    // Mathf::SmoothStep(0, 1, t), the same operations, inline (it is asked once a pixel).
+    static float SmoothStep01(float t) {
+        t = Mathf::Clamp01(t);
+        t = -2.0f * t * t * t + 3.0f * t * t;
+        return 1.0f * t + 0.0f * (1.0f - t);
     }
     void Shade(Color& c, float t) const {
         c = Color(c.r + (tone.r - c.r) * t, c.g + (tone.g - c.g) * t, c.b + (tone.b - c.b) * t, c.a);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/frame/FrameRender.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -251,4 +255,33 @@ TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
         EXPECT_EQ(unlike, 0);
         EXPECT_GT(changed, c.w * c.h / 2);  // the effects did act
     }
+}
+
+// The vignette's weight is Mathf::SmoothStep's curve from a quarter of the way to the corners,
+// exactly: a grey target darkened toward black gives grey * (1 - weight) at every pixel.
+TEST(PostProcessing, AVignetteWeighsEachPixelBySmoothStepOfItsDistance) {
+    HeadlessEngine e;
+    constexpr int kW = 40, kH = 24;
+    RenderTexture target(kW, kH, 0, RenderTextureFormat::ARGBFloat);
+    auto& px = target.CpuPixels();
+    std::fill(px.begin(), px.end(), Color(0.8f, 0.6f, 0.4f, 1.0f));
+    target.MarkCpuWritten();
+    EffectValues v;
+    v.vignetteIntensity = 0.7f;
+    v.vignetteSmoothness = 0.3f;
+    v.vignetteCenter = {0.4f, 0.6f};
+    Apply(v, target, 0, 0, kW, kH);
+    const float from = 0.25f, to = from + 0.5f + 0.3f;
+    int unlike = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kW - 0.4f, dy = (static_cast<float>(y) + 0.5f) / kH - 0.6f;
+            const float t = 0.7f * Mathf::SmoothStep(0.0f, 1.0f, (std::sqrt(2.0f * (dx * dx + dy * dy)) - from) / (to - from));
+            Color c(0.8f, 0.6f, 0.4f, 1.0f);
+            if (t > 0.0f) c = Color(c.r + (0.0f - c.r) * t, c.g + (0.0f - c.g) * t, c.b + (0.0f - c.b) * t, c.a);
+            const Color got = target.CpuPixels()[static_cast<size_t>(x + y * kW)];
+            if (got.r != c.r || got.g != c.g || got.b != c.b || got.a != c.a) ++unlike;
+        }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_LT(target.CpuPixels()[0].r, 0.8f);  // the corner is darkened
 }
