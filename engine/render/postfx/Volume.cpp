@@ -462,6 +462,27 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
         target.MarkCpuWritten();
         return;
     }
+    if (words && !lookup && !(v.radialAmount > 0.0f) && v.vignetteIntensity > 0.0f && blurRadius <= 0) {
+        // The vignette alone over words: each pixel it darkens is turned into a colour and back
+        // where it lies; the others keep their word (what turning it into a colour and back gives).
+        const VignetteShape vignette(v, w, h);
+        uint32_t* region = target.CpuWords().data() + static_cast<size_t>(x0) + static_cast<size_t>(y0) * stride;
+        parallel::For(0, h, kBandRows, [&](int rowFrom, int rowTo) {
+            for (int y = rowFrom; y < rowTo; ++y) {
+                const float dy = vignette.Dy(y);
+                uint32_t* row = region + static_cast<size_t>(y) * stride;
+                for (int x = 0; x < w; ++x) {
+                    const float t = vignette.Weight(x, dy);
+                    if (t <= 0.0f) continue;
+                    Color c = pixel_words::Unpack(row[x]);
+                    vignette.Shade(c, t);
+                    row[x] = pixel_words::Pack(c);
+                }
+            }
+        });
+        target.MarkCpuWritten();
+        return;
+    }
     std::vector<uint32_t>* wordCopy = words ? &target.CpuWords() : nullptr;
     if (wordCopy) {
         colours.resize(wordCopy->size());

@@ -203,8 +203,9 @@ TEST(PostProcessing, EffectsStayInsideTheirCamerasRectangle) {
 }
 
 // A target kept as words and one kept as colours, given the same bytes and the same blur and
-// vignette, store the same bytes: the words' blur with its vignette is the colours' passes one
-// after the other, pixel for pixel, whatever the radius (up to more than the area) and the area.
+// vignette (or the vignette alone), store the same bytes: the words' passes are the colours'
+// passes one after the other, pixel for pixel, whatever the radius (up to more than the area)
+// and the area.
 TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
     HeadlessEngine e;
     constexpr int kW = 96, kH = 40;
@@ -219,6 +220,8 @@ TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
         {36.0f, 0.5f, 0.6f, {0.5f, 0.5f}, 0, 0, kW, kH},   // radius 20: the window wider than half the area
         {30.0f, 0.7f, 0.3f, {0.5f, 0.5f}, 13, 7, 50, 21},  // a camera's rectangle inside the target
         {80.0f, 0.9f, 0.2f, {0.5f, 0.5f}, 90, 3, 6, 30},   // a narrow strip, radius past its width
+        {0.0f, 0.6f, 0.2f, {0.5f, 0.5f}, 0, 0, kW, kH},    // the vignette alone
+        {0.0f, 1.0f, 0.05f, {0.7f, 0.3f}, 20, 10, 60, 25}, // the vignette alone in a rectangle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "blur " << c.blur << " area " << c.x0 << "," << c.y0 << " " << c.w << "x" << c.h);
