@@ -146,32 +146,56 @@ void BlurColumns(Color* area, int stride, int h, int from, int to, int radius, f
     }
 }
 
-// The vignette's weight at a pixel of a w x h area: 0 at the centre's side, rising towards the
-// corners (one arithmetic for the pass of its own and the blur's last pass).
+// Mathf::SmoothStep(0, 1, t), the same operations, inline (it is asked once a pixel).
+inline float SmoothStep01(float t) {
+    t = Mathf::Clamp01(t);
+    t = -2.0f * t * t * t + 3.0f * t * t;
+    return 1.0f * t + 0.0f * (1.0f - t);
+}
+
+// The vignette's curve over a w x h area before its intensity: 0 at the centre's side, rising
+// towards the corners, one value a pixel (rows of w), worked out again only when the area's
+// size, the curve's end or the centre change (main thread only; kept between frames).
+const float* VignetteCurve(int width, int height, float from, float to, Vector2 center) {
+    static struct {
+        int w = 0, h = 0;
+        float from = 0.0f, to = 0.0f;
+        Vector2 center;
+        std::vector<float> values;
+    } kept;
+    if (kept.w == width && kept.h == height && kept.from == from && kept.to == to && kept.center.x == center.x &&
+        kept.center.y == center.y)
+        return kept.values.data();
+    kept.values.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    parallel::For(0, height, kBandRows, [&](int rowFrom, int rowTo) {
+        for (int y = rowFrom; y < rowTo; ++y) {
+            const float dy = (static_cast<float>(y) + 0.5f) / h - center.y;
+            float* row = kept.values.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+            for (int x = 0; x < width; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / w - center.x;
+                const float d = std::sqrt(2.0f * (dx * dx + dy * dy));  // 0 at the centre, 1 at the corners
+                row[x] = SmoothStep01((d - from) / (to - from));
+            }
+        }
+    });
+    kept.w = width, kept.h = height, kept.from = from, kept.to = to, kept.center = center;
+    return kept.values.data();
+}
+
+// The vignette over a w x h area: a pixel's weight is the intensity times the curve there (one
+// arithmetic for the pass of its own and the blur's last pass).
 struct VignetteShape {
-    float k = 0.0f, from = 0.25f, to = 0.75f;
+    float k = 0.0f;
     Color tone;
-    Vector2 center;
-    float w = 1.0f, h = 1.0f;
-    VignetteShape(const EffectValues& v, int width, int height)
+    const float* curve = nullptr;
+    size_t width = 0;
+    VignetteShape(const EffectValues& v, int w, int h)
         : k(Mathf::Clamp01(v.vignetteIntensity)),
-          to(from + 0.5f + std::max(v.vignetteSmoothness, 0.01f)),
           tone(v.vignetteColor),
-          center(v.vignetteCenter),
-          w(static_cast<float>(width)),
-          h(static_cast<float>(height)) {}
-    float Dy(int y) const { return (static_cast<float>(y) + 0.5f) / h - center.y; }
-    float Weight(int x, float dy) const {
-        const float dx = (static_cast<float>(x) + 0.5f) / w - center.x;
-        const float d = std::sqrt(2.0f * (dx * dx + dy * dy));  // 0 at the centre, 1 at the corners
-        return k * SmoothStep01((d - from) / (to - from));
-    }
-    // Mathf::SmoothStep(0, 1, t), the same operations, inline (it is asked once a pixel).
-    static float SmoothStep01(float t) {
-        t = Mathf::Clamp01(t);
-        t = -2.0f * t * t * t + 3.0f * t * t;
-        return 1.0f * t + 0.0f * (1.0f - t);
-    }
+          curve(VignetteCurve(w, h, 0.25f, 0.25f + 0.5f + std::max(v.vignetteSmoothness, 0.01f), v.vignetteCenter)),
+          width(static_cast<size_t>(w)) {}
+    const float* Row(int y) const { return curve + static_cast<size_t>(y) * width; }
     void Shade(Color& c, float t) const {
         c = Color(c.r + (tone.r - c.r) * t, c.g + (tone.g - c.g) * t, c.b + (tone.b - c.b) * t, c.a);
     }
@@ -222,10 +246,10 @@ void BlurColumnsToWords(const Color* area, int stride, int h, int from, int to, 
             sum[i] += entering[i] - leaving[i];
         }
         uint32_t* row = words + static_cast<size_t>(y) * stride + from;
-        const float dy = vignette.Dy(y);
+        const float* curve = vignette.Row(y) + from;
         for (int x = 0; x < w; ++x) {
             Color& c = outs[static_cast<size_t>(x)];
-            const float t = vignette.Weight(from + x, dy);
+            const float t = vignette.k * curve[x];
             if (t > 0.0f) vignette.Shade(c, t);
             row[x] = pixel_words::Pack(c);
         }
@@ -469,10 +493,10 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
         uint32_t* region = target.CpuWords().data() + static_cast<size_t>(x0) + static_cast<size_t>(y0) * stride;
         parallel::For(0, h, kBandRows, [&](int rowFrom, int rowTo) {
             for (int y = rowFrom; y < rowTo; ++y) {
-                const float dy = vignette.Dy(y);
+                const float* curve = vignette.Row(y);
                 uint32_t* row = region + static_cast<size_t>(y) * stride;
                 for (int x = 0; x < w; ++x) {
-                    const float t = vignette.Weight(x, dy);
+                    const float t = vignette.k * curve[x];
                     if (t <= 0.0f) continue;
                     Color c = pixel_words::Unpack(row[x]);
                     vignette.Shade(c, t);
@@ -543,9 +567,9 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
         const VignetteShape vignette(v, w, h);
         parallel::For(0, h, kBandRows, [&](int rowFrom, int rowTo) {
         for (int y = rowFrom; y < rowTo; ++y) {
-            const float dy = vignette.Dy(y);
+            const float* curve = vignette.Row(y);
             for (int x = 0; x < w; ++x) {
-                const float t = vignette.Weight(x, dy);
+                const float t = vignette.k * curve[x];
                 if (t <= 0.0f) continue;
                 vignette.Shade(at(x, y), t);
             }
