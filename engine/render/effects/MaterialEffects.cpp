@@ -316,6 +316,32 @@ Color Mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
 }
 
+inline float Hash(int x, int y) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xFFFFFFu) / 16777216.0f;
+}
+
+// ValueNoise, inline for the effect program (which asks it once a pixel).
+inline float LatticeNoise(float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return 0.0f;
+    // floor without a library call where the cast cannot overflow (the same whole number)
+    auto floorOf = [](float v) {
+        if (!(std::fabs(v) < 1.0e9f)) return std::floor(v);
+        const float t = static_cast<float>(static_cast<int>(v));
+        return t > v ? t - 1.0f : t;
+    };
+    float fx = floorOf(x), fy = floorOf(y);
+    int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    float tx = x - fx, ty = y - fy;
+    tx = tx * tx * (3.0f - 2.0f * tx);
+    ty = ty * ty * (3.0f - 2.0f * ty);
+    float a = Hash(ix, iy), b = Hash(ix + 1, iy), c = Hash(ix, iy + 1), d = Hash(ix + 1, iy + 1);
+    float bottom = a + (b - a) * tx, top = c + (d - c) * tx;
+    return std::min(bottom + (top - bottom) * ty, 0.99999994f);
+}
+
 // False where the shape effects hide the pixel.
 bool Shows(const EffectSet& e, const PixelInput& in) {
     const Vector2& uv = in.uv;
@@ -358,7 +384,7 @@ bool Shows(const EffectSet& e, const PixelInput& in) {
     // The noise lies in [0, 1): a dissolve of 0 or less hides nothing, nor does a show value of 1
     // or more, so it is not worked out.
     if ((e.hasShowVal && e.showVal < 1.0f) || (e.hasDissolve && e.dissolve > 0.0f)) {
-        float n = ValueNoise(uv.x * e.noiseScale.x, uv.y * e.noiseScale.y);
+        float n = LatticeNoise(uv.x * e.noiseScale.x, uv.y * e.noiseScale.y);
         if (e.hasShowVal && !(n < e.showVal)) return false;
         if (e.hasDissolve && n < e.dissolve) return false;
     }
@@ -440,7 +466,7 @@ bool SourceColour(const EffectSet& e, const PixelInput& in, Color& c) {
             c.r = std::min(1.0f, c.r + 0.9f * k), c.g = std::min(1.0f, c.g + 0.25f * k), c.b += 0.05f * k;
         }
         if (e.scorch > 0.0f) {
-            float n = ValueNoise(uv.x * 6.0f + e.seed * 7.31f, uv.y * 6.0f + e.seed * 3.17f);
+            float n = LatticeNoise(uv.x * 6.0f + e.seed * 7.31f, uv.y * 6.0f + e.seed * 3.17f);
             if (n < e.scorch) c = Mix(c, e.burnColor, e.burnColor.a);
             else if (n < e.scorch + 0.06f) c = Mix(c, e.burnColor, 0.5f * e.burnColor.a);
         }
@@ -505,13 +531,6 @@ bool SourceResolved(const void* effects, const PixelInput& in, Color& out) {
 const PixelProgram& Program() {
     static const PixelProgram program = Shade;
     return program;
-}
-
-float Hash(int x, int y) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return static_cast<float>(h & 0xFFFFFFu) / 16777216.0f;
 }
 
 }  // namespace
@@ -614,22 +633,6 @@ float LidsHalfGap(const ResolvedProgram& program) {
     return 0.5f * e.eyeOpen;
 }
 
-float ValueNoise(float x, float y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return 0.0f;
-    // floor without a library call where the cast cannot overflow (the same whole number)
-    auto floorOf = [](float v) {
-        if (!(std::fabs(v) < 1.0e9f)) return std::floor(v);
-        const float t = static_cast<float>(static_cast<int>(v));
-        return t > v ? t - 1.0f : t;
-    };
-    float fx = floorOf(x), fy = floorOf(y);
-    int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-    float tx = x - fx, ty = y - fy;
-    tx = tx * tx * (3.0f - 2.0f * tx);
-    ty = ty * ty * (3.0f - 2.0f * ty);
-    float a = Hash(ix, iy), b = Hash(ix + 1, iy), c = Hash(ix, iy + 1), d = Hash(ix + 1, iy + 1);
-    float bottom = a + (b - a) * tx, top = c + (d - c) * tx;
-    return std::min(bottom + (top - bottom) * ty, 0.99999994f);
-}
+float ValueNoise(float x, float y) { return LatticeNoise(x, y); }
 
 }  // namespace engine::effects

@@ -146,6 +146,116 @@ void BlurColumns(Color* area, int stride, int h, int from, int to, int radius, f
     }
 }
 
+// Mathf::SmoothStep(0, 1, t), the same operations, inline (it is asked once a pixel).
+inline float SmoothStep01(float t) {
+    t = Mathf::Clamp01(t);
+    t = -2.0f * t * t * t + 3.0f * t * t;
+    return 1.0f * t + 0.0f * (1.0f - t);
+}
+
+// The vignette's curve over a w x h area before its intensity: 0 at the centre's side, rising
+// towards the corners, one value a pixel (rows of w), worked out again only when the area's
+// size, the curve's end or the centre change (main thread only; kept between frames).
+const float* VignetteCurve(int width, int height, float from, float to, Vector2 center) {
+    static struct {
+        int w = 0, h = 0;
+        float from = 0.0f, to = 0.0f;
+        Vector2 center;
+        std::vector<float> values;
+    } kept;
+    if (kept.w == width && kept.h == height && kept.from == from && kept.to == to && kept.center.x == center.x &&
+        kept.center.y == center.y)
+        return kept.values.data();
+    kept.values.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    parallel::For(0, height, kBandRows, [&](int rowFrom, int rowTo) {
+        for (int y = rowFrom; y < rowTo; ++y) {
+            const float dy = (static_cast<float>(y) + 0.5f) / h - center.y;
+            float* row = kept.values.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+            for (int x = 0; x < width; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / w - center.x;
+                const float d = std::sqrt(2.0f * (dx * dx + dy * dy));  // 0 at the centre, 1 at the corners
+                row[x] = SmoothStep01((d - from) / (to - from));
+            }
+        }
+    });
+    kept.w = width, kept.h = height, kept.from = from, kept.to = to, kept.center = center;
+    return kept.values.data();
+}
+
+// The vignette over a w x h area: a pixel's weight is the intensity times the curve there (one
+// arithmetic for the pass of its own and the blur's last pass).
+struct VignetteShape {
+    float k = 0.0f;
+    Color tone;
+    const float* curve = nullptr;
+    size_t width = 0;
+    VignetteShape(const EffectValues& v, int w, int h)
+        : k(Mathf::Clamp01(v.vignetteIntensity)),
+          tone(v.vignetteColor),
+          curve(VignetteCurve(w, h, 0.25f, 0.25f + 0.5f + std::max(v.vignetteSmoothness, 0.01f), v.vignetteCenter)),
+          width(static_cast<size_t>(w)) {}
+    const float* Row(int y) const { return curve + static_cast<size_t>(y) * width; }
+    void Shade(Color& c, float t) const {
+        c = Color(c.r + (tone.r - c.r) * t, c.g + (tone.g - c.g) * t, c.b + (tone.b - c.b) * t, c.a);
+    }
+};
+
+// The blur's row pass over rows [from, to) of an area of words, into the same rows of `area`
+// (what turning the words into colours and then blurring the rows in place gives).
+void BlurWordRows(const uint32_t* words, Color* area, int stride, int w, int from, int to, int radius, float inv) {
+    thread_local std::vector<Color> line;  // each thread's own, kept between frames
+    line.resize(static_cast<size_t>(w));
+    for (int y = from; y < to; ++y) {
+        const uint32_t* in = words + static_cast<size_t>(y) * stride;
+        for (int x = 0; x < w; ++x) line[static_cast<size_t>(x)] = pixel_words::Unpack(in[x]);
+        Color* row = area + static_cast<size_t>(y) * stride;
+        Color sum = Color::clear();
+        for (int i = -radius; i <= radius; ++i) sum = sum + line[static_cast<size_t>(std::clamp(i, 0, w - 1))];
+        for (int x = 0; x < w; ++x) {
+            row[x] = sum * inv;
+            const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
+            sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
+        }
+    }
+}
+
+// The blur's column pass over columns [from, to) of the area (left as it is), each blurred pixel
+// vignetted and stored in `words` (the same rows and columns): the column pass, the vignette pass
+// and the words' packing in one walk over the area.
+void BlurColumnsToWords(const Color* area, int stride, int h, int from, int to, int radius, float inv,
+                        const VignetteShape& vignette, uint32_t* words) {
+    const int w = to - from;
+    auto rowAt = [&](int y) { return area + from + static_cast<size_t>(std::clamp(y, 0, h - 1)) * stride; };
+    thread_local std::vector<Color> sums, outs;  // each thread's own, kept between frames
+    sums.assign(static_cast<size_t>(w), Color::clear());
+    outs.resize(static_cast<size_t>(w));
+    for (int i = -radius; i <= radius; ++i) {
+        const Color* r = rowAt(i);
+        for (int x = 0; x < w; ++x) sums[static_cast<size_t>(x)] = sums[static_cast<size_t>(x)] + r[x];
+    }
+    const size_t n = static_cast<size_t>(w) * 4;
+    float* sum = reinterpret_cast<float*>(sums.data());
+    float* out = reinterpret_cast<float*>(outs.data());
+    for (int y = 0; y < h; ++y) {
+        // The area is not written, so the row leaving the window is read where it lies.
+        const float* leaving = reinterpret_cast<const float*>(rowAt(y - radius));
+        const float* entering = reinterpret_cast<const float*>(rowAt(y + radius + 1));
+        for (size_t i = 0; i < n; ++i) {
+            out[i] = sum[i] * inv;
+            sum[i] += entering[i] - leaving[i];
+        }
+        uint32_t* row = words + static_cast<size_t>(y) * stride + from;
+        const float* curve = vignette.Row(y) + from;
+        for (int x = 0; x < w; ++x) {
+            Color& c = outs[static_cast<size_t>(x)];
+            const float t = vignette.k * curve[x];
+            if (t > 0.0f) vignette.Shade(c, t);
+            row[x] = pixel_words::Pack(c);
+        }
+    }
+}
+
 // A box blur of `radius` over the area, edges clamped: rows, then columns. With `quantize` the
 // column pass stores what an 8-bit target keeps (saving a pass when the blur comes last). Bands
 // of rows, then strips of columns, are blurred side by side on the worker threads.
@@ -346,18 +456,57 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
     const bool words = target.keepsWords();
     const bool lookup = v.lookupIntensity > 0.0f && v.lookup;
     const bool blurOnly = !lookup && !(v.radialAmount > 0.0f) && !(v.vignetteIntensity > 0.0f);
+    // Past the picture's own size a wider window changes nothing.
+    const float wanted = std::min(v.blurAmount * 10.0f * static_cast<float>(h) / 720.0f, static_cast<float>(std::max(w, h)));
+    const int blurRadius = v.blurAmount > 0.0f ? static_cast<int>(std::lround(wanted)) : 0;
     if (words && blurOnly) {
-        // Past the picture's own size a wider window changes nothing.
-        const float wanted = std::min(v.blurAmount * 10.0f * static_cast<float>(h) / 720.0f, static_cast<float>(std::max(w, h)));
-        const int radius = static_cast<int>(std::lround(wanted));
-        if (radius <= 0) return;
-        BoxBlurWords(target.CpuWords(), stride, x0, y0, w, h, radius);
+        if (blurRadius <= 0) return;
+        BoxBlurWords(target.CpuWords(), stride, x0, y0, w, h, blurRadius);
         target.MarkCpuWritten();
         return;
     }
     // The other effects work on colours: a target kept as words is turned into colours first
     // and back at the end.
     static std::vector<Color> colours;  // main thread only; kept between frames
+    if (words && !lookup && !(v.radialAmount > 0.0f) && v.vignetteIntensity > 0.0f && blurRadius > 0) {
+        // A blur and then the vignette: the words are turned into colours by the blur's row pass
+        // and back by its column pass, which vignettes each pixel as it stores it (the same
+        // arithmetic as the passes one after the other, in fewer walks over the frame).
+        const float inv = 1.0f / static_cast<float>(2 * blurRadius + 1);
+        colours.resize(target.CpuWords().size());
+        const size_t origin = static_cast<size_t>(x0) + static_cast<size_t>(y0) * stride;
+        uint32_t* region = target.CpuWords().data() + origin;
+        Color* area = colours.data() + origin;
+        parallel::For(0, h, kBandRows,
+                      [&](int from, int to) { BlurWordRows(region, area, stride, w, from, to, blurRadius, inv); });
+        const VignetteShape vignette(v, w, h);
+        parallel::For(0, w, kStripColumns, [&](int from, int to) {
+            BlurColumnsToWords(area, stride, h, from, to, blurRadius, inv, vignette, region);
+        });
+        target.MarkCpuWritten();
+        return;
+    }
+    if (words && !lookup && !(v.radialAmount > 0.0f) && v.vignetteIntensity > 0.0f && blurRadius <= 0) {
+        // The vignette alone over words: each pixel it darkens is turned into a colour and back
+        // where it lies; the others keep their word (what turning it into a colour and back gives).
+        const VignetteShape vignette(v, w, h);
+        uint32_t* region = target.CpuWords().data() + static_cast<size_t>(x0) + static_cast<size_t>(y0) * stride;
+        parallel::For(0, h, kBandRows, [&](int rowFrom, int rowTo) {
+            for (int y = rowFrom; y < rowTo; ++y) {
+                const float* curve = vignette.Row(y);
+                uint32_t* row = region + static_cast<size_t>(y) * stride;
+                for (int x = 0; x < w; ++x) {
+                    const float t = vignette.k * curve[x];
+                    if (t <= 0.0f) continue;
+                    Color c = pixel_words::Unpack(row[x]);
+                    vignette.Shade(c, t);
+                    row[x] = pixel_words::Pack(c);
+                }
+            }
+        });
+        target.MarkCpuWritten();
+        return;
+    }
     std::vector<uint32_t>* wordCopy = words ? &target.CpuWords() : nullptr;
     if (wordCopy) {
         colours.resize(wordCopy->size());
@@ -410,29 +559,19 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
             }
         });
     }
-    if (v.blurAmount > 0.0f) {
-        // Past the picture's own size a wider window changes nothing.
-        const float wanted = std::min(v.blurAmount * 10.0f * static_cast<float>(h) / 720.0f, static_cast<float>(std::max(w, h)));
-        const int radius = static_cast<int>(std::lround(wanted));
-        if (radius > 0) {
-            quantizedByBlur = fourBytes && !(v.vignetteIntensity > 0.0f);
-            BoxBlurArea(pixels, stride, x0, y0, w, h, radius, quantizedByBlur);
-        }
+    if (blurRadius > 0) {
+        quantizedByBlur = fourBytes && !(v.vignetteIntensity > 0.0f);
+        BoxBlurArea(pixels, stride, x0, y0, w, h, blurRadius, quantizedByBlur);
     }
     if (v.vignetteIntensity > 0.0f) {
-        const float k = Mathf::Clamp01(v.vignetteIntensity);
-        const float from = 0.25f, to = from + 0.5f + std::max(v.vignetteSmoothness, 0.01f);
-        const Color& tone = v.vignetteColor;
+        const VignetteShape vignette(v, w, h);
         parallel::For(0, h, kBandRows, [&](int rowFrom, int rowTo) {
         for (int y = rowFrom; y < rowTo; ++y) {
-            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) - v.vignetteCenter.y;
+            const float* curve = vignette.Row(y);
             for (int x = 0; x < w; ++x) {
-                const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - v.vignetteCenter.x;
-                const float d = std::sqrt(2.0f * (dx * dx + dy * dy));  // 0 at the centre, 1 at the corners
-                const float t = k * Mathf::SmoothStep(0.0f, 1.0f, (d - from) / (to - from));
+                const float t = vignette.k * curve[x];
                 if (t <= 0.0f) continue;
-                Color& c = at(x, y);
-                c = Color(c.r + (tone.r - c.r) * t, c.g + (tone.g - c.g) * t, c.b + (tone.b - c.b) * t, c.a);
+                vignette.Shade(at(x, y), t);
             }
         }
         });

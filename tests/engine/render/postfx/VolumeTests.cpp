@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/frame/FrameRender.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -196,4 +200,91 @@ TEST(PostProcessing, EffectsStayInsideTheirCamerasRectangle) {
     EXPECT_FLOAT_EQ(Pixel(16, 16).r, 1.0f);  // its centre
     EXPECT_FLOAT_EQ(Pixel(32, 0).r, 1.0f);   // the right camera does not take layer 5
     EXPECT_FLOAT_EQ(Pixel(63, 31).r, 1.0f);
+}
+
+// A target kept as words and one kept as colours, given the same bytes and the same blur and
+// vignette (or the vignette alone), store the same bytes: the words' passes are the colours'
+// passes one after the other, pixel for pixel, whatever the radius (up to more than the area)
+// and the area.
+TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
+    HeadlessEngine e;
+    constexpr int kW = 96, kH = 40;
+    struct Case {
+        float blur, vignette, smoothness;
+        Vector2 center;
+        int x0, y0, w, h;
+    };
+    const Case cases[] = {
+        {9.0f, 0.8f, 0.2f, {0.5f, 0.5f}, 0, 0, kW, kH},    // radius 5 over the whole target
+        {2.0f, 1.0f, 0.01f, {0.2f, 0.9f}, 0, 0, kW, kH},   // radius 1, a hard vignette off the centre
+        {36.0f, 0.5f, 0.6f, {0.5f, 0.5f}, 0, 0, kW, kH},   // radius 20: the window wider than half the area
+        {30.0f, 0.7f, 0.3f, {0.5f, 0.5f}, 13, 7, 50, 21},  // a camera's rectangle inside the target
+        {80.0f, 0.9f, 0.2f, {0.5f, 0.5f}, 90, 3, 6, 30},   // a narrow strip, radius past its width
+        {0.0f, 0.6f, 0.2f, {0.5f, 0.5f}, 0, 0, kW, kH},    // the vignette alone
+        {0.0f, 1.0f, 0.05f, {0.7f, 0.3f}, 20, 10, 60, 25}, // the vignette alone in a rectangle
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blur " << c.blur << " area " << c.x0 << "," << c.y0 << " " << c.w << "x" << c.h);
+        RenderTexture words(kW, kH, 0, RenderTextureFormat::ARGB32);
+        RenderTexture colours(kW, kH, 0, RenderTextureFormat::ARGBFloat);
+        ASSERT_TRUE(words.keepsWords());
+        ASSERT_FALSE(colours.keepsWords());
+        auto& in = words.CpuWords();
+        auto& px = colours.CpuPixels();
+        uint32_t seed = 12345u;
+        for (size_t i = 0; i < in.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            in[i] = seed;
+            px[i] = pixel_words::Unpack(seed);
+        }
+        const std::vector<uint32_t> original = in;
+        words.MarkCpuWritten();
+        colours.MarkCpuWritten();
+        EffectValues v;
+        v.blurAmount = c.blur;
+        v.vignetteIntensity = c.vignette;
+        v.vignetteSmoothness = c.smoothness;
+        v.vignetteColor = Color(0.1f, 0.2f, 0.3f, 1.0f);
+        v.vignetteCenter = c.center;
+        Apply(v, words, c.x0, c.y0, c.w, c.h);
+        Apply(v, colours, c.x0, c.y0, c.w, c.h);
+        const auto& out = words.CpuWords();
+        const auto& expected = colours.CpuPixels();
+        int unlike = 0, changed = 0;
+        for (size_t i = 0; i < out.size(); ++i) {
+            if (out[i] != pixel_words::Pack(expected[i])) ++unlike;
+            if (out[i] != original[i]) ++changed;
+        }
+        EXPECT_EQ(unlike, 0);
+        EXPECT_GT(changed, c.w * c.h / 2);  // the effects did act
+    }
+}
+
+// The vignette's weight is Mathf::SmoothStep's curve from a quarter of the way to the corners,
+// exactly: a grey target darkened toward black gives grey * (1 - weight) at every pixel.
+TEST(PostProcessing, AVignetteWeighsEachPixelBySmoothStepOfItsDistance) {
+    HeadlessEngine e;
+    constexpr int kW = 40, kH = 24;
+    RenderTexture target(kW, kH, 0, RenderTextureFormat::ARGBFloat);
+    auto& px = target.CpuPixels();
+    std::fill(px.begin(), px.end(), Color(0.8f, 0.6f, 0.4f, 1.0f));
+    target.MarkCpuWritten();
+    EffectValues v;
+    v.vignetteIntensity = 0.7f;
+    v.vignetteSmoothness = 0.3f;
+    v.vignetteCenter = {0.4f, 0.6f};
+    Apply(v, target, 0, 0, kW, kH);
+    const float from = 0.25f, to = from + 0.5f + 0.3f;
+    int unlike = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kW - 0.4f, dy = (static_cast<float>(y) + 0.5f) / kH - 0.6f;
+            const float t = 0.7f * Mathf::SmoothStep(0.0f, 1.0f, (std::sqrt(2.0f * (dx * dx + dy * dy)) - from) / (to - from));
+            Color c(0.8f, 0.6f, 0.4f, 1.0f);
+            if (t > 0.0f) c = Color(c.r + (0.0f - c.r) * t, c.g + (0.0f - c.g) * t, c.b + (0.0f - c.b) * t, c.a);
+            const Color got = target.CpuPixels()[static_cast<size_t>(x + y * kW)];
+            if (got.r != c.r || got.g != c.g || got.b != c.b || got.a != c.a) ++unlike;
+        }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_LT(target.CpuPixels()[0].r, 0.8f);  // the corner is darkened
 }
