@@ -269,7 +269,7 @@ void Window::Present() {
         }
         if (SDL_MUSTLOCK(into)) SDL_UnlockSurface(into);
     };
-    if (wholeWindow && present_ && sameWords) {
+    if (wholeWindow && present_ && sameWords && out->w == sw && out->h == sh) {
         // The usual case through shared memory: a frame drawn on the CPU goes row by row, only
         // what changed since the last one.
         if (const uint32_t* words = screen->CurrentCpuWords()) {
