@@ -160,6 +160,8 @@ bool Window::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) quitAsked_ = true;
                 else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TakeWindowSize();
+                else if (present_ && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+                    present_->ShowWhole();  // what the window showed is gone: the next frame goes whole
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
@@ -267,6 +269,14 @@ void Window::Present() {
         }
         if (SDL_MUSTLOCK(into)) SDL_UnlockSurface(into);
     };
+    if (wholeWindow && present_ && sameWords && out->w == sw && out->h == sh) {
+        // The usual case through shared memory: a frame drawn on the CPU goes row by row, only
+        // what changed since the last one.
+        if (const uint32_t* words = screen->CurrentCpuWords()) {
+            present_->SendFrame(words);
+            return;
+        }
+    }
     if (wholeWindow) {
         // The usual case: one plain copy of every row into the window.
         upright(out);

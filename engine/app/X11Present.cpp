@@ -11,8 +11,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 
 namespace engine {
 
@@ -48,6 +51,10 @@ struct X11Present::State {
     std::array<Buffer, 2> buffers;
     int width = 0, height = 0;  // of the buffers
     int next = 0;               // the buffer Begin gives
+    // Per row: 1 where the two buffers may hold different rows (0: the same words in both).
+    std::vector<unsigned char> rowsDiffer;
+    // The window shows the buffer sent last, whole (not after an exposure or a resize).
+    bool windowKnown = false;
     bool failed = false;        // the buffers could not be made (logged once)
 
     void Release(Buffer& b) {
@@ -145,6 +152,8 @@ struct X11Present::State {
         width = w;
         height = h;
         next = 0;
+        rowsDiffer.assign(static_cast<size_t>(h), 1);
+        windowKnown = false;
         return true;
     }
 };
@@ -240,7 +249,48 @@ void X11Present::Send() {
     XFlush(s.display);
     b.inFlight = true;
     s.next = 1 - s.next;
+    // Written whole by the caller: what it holds beside the other buffer is not known.
+    std::fill(s.rowsDiffer.begin(), s.rowsDiffer.end(), 1);
+    s.windowKnown = true;
 }
+
+void X11Present::SendFrame(const uint32_t* bottomRowFirst) {
+    State& s = *state_;
+    if (s.width == 0) return;
+    Buffer& b = s.buffers[static_cast<size_t>(s.next)];
+    const Buffer& shown = s.buffers[static_cast<size_t>(1 - s.next)];
+    const int w = s.width, h = s.height;
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    const size_t pitch = static_cast<size_t>(b.image->bytes_per_line);
+    char* into = b.segment.shmaddr;
+    const char* last = shown.segment.shmaddr;  // the frame sent before (the server only reads it)
+    unsigned char* differ = s.rowsDiffer.data();
+    // Each row ends up in `into` as the frame has it: copied when it differs from the last
+    // frame's, or when this buffer's row may differ from that one (it holds the frame before).
+    parallel::For(0, h, 32, [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const auto* row = reinterpret_cast<const char*>(bottomRowFirst + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w));
+            const size_t at = static_cast<size_t>(y) * pitch;
+            const bool same = std::memcmp(row, last + at, rowBytes) == 0;
+            if (!same || differ[y]) std::memcpy(into + at, row, rowBytes);
+            differ[y] = same ? 0 : 1;
+        }
+    });
+    int first = 0, end = h;
+    if (s.windowKnown) {
+        while (first < h && !differ[first]) ++first;
+        while (end > first && !differ[end - 1]) --end;
+    }
+    s.next = 1 - s.next;
+    if (first == end) return;  // the window already shows this frame
+    XShmPutImage(s.display, s.window, s.gc, b.image, 0, first, 0, first, static_cast<unsigned>(w),
+                 static_cast<unsigned>(end - first), True);
+    XFlush(s.display);
+    b.inFlight = true;
+    s.windowKnown = true;
+}
+
+void X11Present::ShowWhole() { state_->windowKnown = false; }
 
 void X11Present::Finish() { state_->WaitAll(); }
 

@@ -13,6 +13,7 @@
 // true- or direct-colour window whose pixels are the frame's own ARGB words (red 0xFF0000, green 0xFF00,
 // blue 0xFF, 32 bits a pixel, low byte first); `Open` says why when anything else is found, and
 // the window then presents through SDL's window surface.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,13 @@ public:
     SDL_Surface* Begin(int width, int height);
     // Sends the buffer Begin gave to the window, without waiting for the server.
     void Send();
+    // Writes a frame of the buffers' size (ARGB words, bottom row first, `width` words a row)
+    // upright into the buffer Begin gave and sends it, moving only what changed: a row the
+    // buffer already holds is not copied again, and only the band of rows that differ from what
+    // the window shows goes to the server (nothing at all when no row does).
+    void SendFrame(const uint32_t* bottomRowFirst);
+    // The window lost what it showed (exposed, shown again): the next frame goes whole.
+    void ShowWhole();
     // Waits until the server has copied every frame sent.
     void Finish();
 

@@ -284,6 +284,14 @@ void RenderTexture::CopyUpright(void* rows, int pitch) {
     });
 }
 
+const uint32_t* RenderTexture::CurrentCpuWords() {
+    if (!keepsWords()) return nullptr;
+    EnsureCreated();
+    if (!cpuValid_ && deviceValid_ && !deviceFilled_) return nullptr;
+    EnsureCpu();
+    return words_.data();
+}
+
 std::vector<Color>& RenderTexture::CpuPixels() {
     if (keepsWords()) throw std::logic_error("RenderTexture '" + name + "': its format keeps words (CpuWords), not colours");
     EnsureCpu();

@@ -106,6 +106,10 @@ public:
     // Content only the device holds is read from it straight into `rows` (one copy; the CPU copy
     // stays out of date); otherwise the CPU copy is brought up to date and its rows copied.
     void CopyUpright(void* rows, int pitch);
+    // The CPU copy's words (bottom row first), brought up to date, when the content is there
+    // (or is one stored colour, or is on the device only in a box); null when only the device
+    // holds it, where CopyUpright reads it straight into its rows instead. Formats of words only.
+    const uint32_t* CurrentCpuWords();
     void MarkCpuWritten();
     // The CPU copy was written inside [x0, x1) x [y0, y1) alone: a device texture that was up to
     // date is brought up to date by uploading that box.

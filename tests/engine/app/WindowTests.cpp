@@ -282,6 +282,103 @@ TEST(WindowUnderXvfb, FramesInARowResizingAndHidingShowTheLastFrame) {
     unsetenv("DISPLAY");
 }
 
+// A frame drawn on the CPU goes to the window only where it changed (rows compared with the last
+// frame, the band of those that differ sent): through bands changed at the edges and in the
+// middle, the same frame again, a frame back to the one before, a frame read from the device in
+// between and the window hidden and shown again without a change, the window shows each frame
+// whole.
+TEST(WindowUnderXvfb, FramesThatChangeInBandsShowWhole) {
+    Xvfb server;
+    std::string why;
+    std::string display = server.Start(why);
+    if (display.empty()) GTEST_SKIP() << "The window test cannot run: " << why;
+    setenv("DISPLAY", display.c_str(), 1);
+    {
+        EngineConfig config;
+        config.headless = false;
+        Engine engine(config);
+        Window window;
+        WindowOptions options;
+        options.width = 64;
+        options.height = 48;
+        ASSERT_TRUE(window.Open(engine, options));
+        ASSERT_TRUE(window.presentsThroughSharedMemory());
+        constexpr int kW = 64, kH = 48;
+        std::vector<uint32_t> frame(static_cast<size_t>(kW * kH));
+        // Rows [from, to) of the frame (bottom row first) get `tint`.
+        auto tintRows = [&](int from, int to, uint32_t tint) {
+            for (int y = from; y < to; ++y)
+                for (int x = 0; x < kW; ++x) frame[static_cast<size_t>(x + y * kW)] = Marked(x, y) ^ tint;
+        };
+        auto present = [&](bool onDevice) {
+            auto screen = Graphics::ScreenBuffer();
+            screen->CpuWords() = frame;
+            screen->MarkCpuWritten();
+            if (onDevice) {
+                ASSERT_NE(screen->DeviceTexture(), nullptr);
+                screen->MarkDeviceWritten();
+            }
+            window.Present();
+        };
+        auto wrongPixels = [&](const std::string& what) {
+            int w = 0, h = 0;
+            std::string error;
+            window.WaitForPresent();
+            std::vector<uint32_t> shown = window_test::ShownPixels(window.sdlWindow(), w, h, error);
+            if (shown.empty() || w != kW || h != kH) {
+                ADD_FAILURE() << what << ": " << error << " (" << w << "x" << h << ")";
+                return -1;
+            }
+            int wrong = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const uint32_t want = frame[static_cast<size_t>(x + (kH - 1 - y) * kW)];
+                    const uint32_t got = shown[static_cast<size_t>(y * kW + x)];
+                    if (got != want && ++wrong <= 3)
+                        ADD_FAILURE() << what << ": window pixel (" << x << ", " << y << ") is " << std::hex << got
+                                      << ", not " << want;
+                }
+            return wrong;
+        };
+        struct Step {
+            int from, to;  // rows given `tint`
+            uint32_t tint;
+            bool onDevice;
+            const char* what;
+        };
+        const Step steps[] = {
+            {0, kH, 0x10u, false, "the first frame"},
+            {10, 20, 0x2000u, false, "rows 10 to 19 changed"},
+            {0, 0, 0, false, "the same frame again"},
+            {10, 20, 0x10u, false, "back to the first frame"},
+            {0, 1, 0x33u, false, "the bottom row changed"},
+            {kH - 1, kH, 0x44u, false, "the top row changed"},
+            {0, kH, 0x5050u, true, "a whole new frame read from the device"},
+            {0, 0, 0, false, "the same frame from the CPU copy"},
+            {30, 32, 0x600000u, false, "rows 30 and 31 changed"},
+            {0, 0, 0, false, "the same frame again"},
+        };
+        for (const Step& step : steps) {
+            tintRows(step.from, step.to, step.tint);
+            present(step.onDevice);
+            EXPECT_EQ(wrongPixels(step.what), 0) << step.what;
+        }
+        // Hidden and shown again: what the window showed is gone, and an unchanged frame restores it.
+        SDL_HideWindow(window.sdlWindow());
+        window.PumpEvents();
+        window.WaitForPresent();
+        SDL_ShowWindow(window.sdlWindow());
+        for (int i = 0; i < 5; ++i) {
+            SDL_Delay(20);
+            window.PumpEvents();
+        }
+        present(false);
+        EXPECT_EQ(wrongPixels("the same frame after the window came back"), 0);
+        window.Close();
+    }
+    unsetenv("DISPLAY");
+}
+
 namespace {
 // Records each frame's unscaled step, and raises a signal in the frame asked for.
 class StepRecorder : public Component {
