@@ -163,10 +163,7 @@ MOMENTS_LEVEL_SCENE("L005") {
 
     // ---- cameras: the street, and the view through the window
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.55f, 0.6f, 0.68f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = {0.1f, 0.12f, 0.2f, 1}});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = {0.1f, 0.12f, 0.2f, 1}});
     Scenes::Templates::AddVirtualCamera(rig, "VcamStreet", {0, -1, -10}, 9.0f);
     auto& vcamInside = Scenes::Templates::AddVirtualCamera(rig, "VcamInside", Scenes::L005::kWindowView + engine::Vector3{0, 0, -10}, 9.0f);
     vcamInside.SetPriority(20);

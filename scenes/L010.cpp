@@ -101,10 +101,7 @@ MOMENTS_LEVEL_SCENE("L010") {
 
     // ---- cameras: the eyes, and the wider view of the intro and the end
     auto rig = Scenes::Templates::AddLevelCameraRig(Scenes::L010::kViewSize, engine::Color(0.08f, 0.09f, 0.16f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.85f, 0.85f, 0.95f, 1}, .pageColor = {0.85f, 0.85f, 0.95f, 1}});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.85f, 0.85f, 0.95f, 1}, .pageColor = {0.85f, 0.85f, 0.95f, 1}});
     auto& eyes = Scenes::Templates::AddVirtualCamera(rig, "VcamEyes", {0, 0, -10}, Scenes::L010::kViewSize);
     eyes.SetPriority(10);
     auto& introCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroAndEnd", {0, 1, -10}, Scenes::L010::kViewSize);

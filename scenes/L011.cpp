@@ -186,10 +186,7 @@ MOMENTS_LEVEL_SCENE("L011") {
 
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.62f, 0.78f, 0.92f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = {0.1f, 0.12f, 0.2f, 1}});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = {0.1f, 0.12f, 0.2f, 1}});
     // Peter far back on the track, on the right panel while the picture is split.
     // The panel is the track further back: the stands, the lanes and Peter running in his lane
     // towards the exchange zone.

@@ -405,10 +405,7 @@ MOMENTS_LEVEL_SCENE("L013") {
 
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.2f, 0.1f, 0.12f, 1}, .pageColor = {0.2f, 0.1f, 0.12f, 1}});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.2f, 0.1f, 0.12f, 1}, .pageColor = {0.2f, 0.1f, 0.12f, 1}});
     auto& mainCam = Scenes::Templates::AddVirtualCamera(rig, "VcamHall", {0, 0, -10}, 9.0f);
     auto profile = std::make_shared<engine::NoiseProfile>();
     profile->positionX = {{2.1f, 0.25f}, {5.3f, 0.1f}};

@@ -175,14 +175,11 @@ MOMENTS_LEVEL_SCENE("L014") {
 
     // ---- the camera: the desk from above; the frame starts as one panel (the intro picture)
     auto rig = Scenes::Templates::AddLevelCameraRig(Scenes::L014::kViewSize, engine::Color(0.16f, 0.14f, 0.2f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    rig.frame->SetClipValue(1.0f);
     // Light ink: the texts lie on the night wall and the desk's dark front, lit or not.
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.93f, 0.9f, 0.84f, 1}, .pageColor = {0.93f, 0.9f, 0.84f, 1}});
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.93f, 0.9f, 0.84f, 1}, .pageColor = {0.93f, 0.9f, 0.84f, 1}});
+    rig.frame->SetClipValue(1.0f);
     auto& vcam = Scenes::Templates::AddVirtualCamera(rig, "VcamDesk", Scenes::L014::kViewCentre + Vector3(0, 0, -10), Scenes::L014::kViewSize);
     vcam.SetPriority(10);
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // The intro picture hangs in front of the desk and slides off to the left with the split.
     auto& intro = Place("IntroPanel", &rig.camera->transform(), {0, 0, 10});

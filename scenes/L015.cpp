@@ -123,10 +123,7 @@ MOMENTS_LEVEL_SCENE("L015") {
 
     // ---- the camera and the page
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     Scenes::Templates::AddVirtualCamera(rig, "VcamClassroom", {0, 0, -10}, 9.0f);
 
     // ---- the classroom

@@ -210,14 +210,11 @@ MOMENTS_LEVEL_SCENE("L016") {
 
     // ---- the camera and the page: one panel (the calendars) until the first day has passed
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;  // an upright gutter: the window panel is a plain strip
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.2f, 0.12f, 0.1f, 1}, .pageColor = {0.2f, 0.12f, 0.1f, 1}});
     rig.frame->SetClipValue(1.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.2f, 0.12f, 0.1f, 1}, .pageColor = {0.2f, 0.12f, 0.1f, 1}});
     Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", {0, 0, -10}, 9.0f);
     flow.frameOutlineGroupControl = rig.frame;
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // ---- the wall and the shelves (they stay while the calendars pan)
     auto& room = engine::GameObject::Create("Room");

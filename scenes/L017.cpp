@@ -195,14 +195,11 @@ MOMENTS_LEVEL_SCENE("L017") {
 
     // ---- the camera, the page and the two panels
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.9f, 0.88f, 0.82f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->clipValue = 0.0f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kCarPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kStreetPanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    Scenes::Templates::AddLevelPage(rig, flow);
     flow.frameOutlineControl = rig.frame;
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // ---- the street (street units: the root is scaled)
     auto& street = Place("Street", nullptr, {0, 0, 0});

@@ -219,10 +219,7 @@ MOMENTS_LEVEL_SCENE("L018") {
 
     // ---- the camera and the page
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.96f, 0.92f, 0.84f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     Scenes::Templates::AddVirtualCamera(rig, "VcamPark", {0, 0, -10}, 9.0f);
 
     // ---- the park: sky, ground and edges

@@ -311,12 +311,9 @@ MOMENTS_LEVEL_SCENE("L019") {
 
     // ---- the camera and the page
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.82f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     // The title is long: at 8.5 points it keeps left of the four stickers' bar at "Introduction"
     // and at "End", where it grows by a fifth.
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 8.5f, .pageFontSize = 10.0f});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleFontSize = 8.5f, .pageFontSize = 10.0f});
 
     // ---- the park
     auto& park = engine::GameObject::Create("Park");

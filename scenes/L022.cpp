@@ -231,12 +231,9 @@ MOMENTS_LEVEL_SCENE("L022") {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L022_A0", "L022_A1", "L022_A2"});
 
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.84f, 0.9f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     // An upright gutter, so the tree's close-up fills the right panel edge to edge.
     rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
 
     // The room.
     auto& room = engine::GameObject::Create("Room");

@@ -234,14 +234,11 @@ void BuildL023(const TableOptions& options) {
 
     // ---- the camera and the page: one panel (the table) until "Interaction" splits it
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.92f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    rig.frame->SetClipValue(1.0f);
     // An upright gutter: Adam's panel is an upright strip whose left edge lies on the gutter, so
     // nothing of his room shows on the table's side of the split.
     rig.frame->tilt = 0.0f;
-    auto page = Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    auto page = Scenes::Templates::AddLevelPage(rig, flow);
+    rig.frame->SetClipValue(1.0f);
 
     // ---- the table
     auto& tableObject = Place("UmoCardTable", nullptr, {0, 0, 0});

@@ -251,16 +251,13 @@ MOMENTS_LEVEL_SCENE("L024") {
     // ---- the camera and the page
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.95f, 0.93f, 0.86f, 1));
     rig.camera->SetCullingMask(rig.camera->cullingMask() & ~(1 << kYardLayer));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     // An upright gutter: the two panels are upright strips (see kViewSplitX and kFigureSplitX).
     rig.frame->tilt = 0.0f;
     // The title lies on the garden's evening wall at the start and the end, and over the dark view
     // behind Adam's hands (or the yard's fence as he peeks) while he counts: a light ink reads on
     // all of them. The page number stands on the light grass, in the dark ink.
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.96f, 0.94f, 0.86f, 1}});
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.96f, 0.94f, 0.86f, 1}});
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // ---- the yard, seen only by Adam's eye camera
     auto& yard = Place("Yard", nullptr, kYardCentre);

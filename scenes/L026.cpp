@@ -234,11 +234,8 @@ MOMENTS_LEVEL_SCENE("L026") {
 
     // ---- the camera and the page
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.85f, 0.86f, 0.92f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     // Moonlight ink: the title and the page number lie on the dark night wall and floor.
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.95f, 0.93f, 0.82f, 1), .pageColor = Color(0.95f, 0.93f, 0.82f, 1)});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = Color(0.95f, 0.93f, 0.82f, 1), .pageColor = Color(0.95f, 0.93f, 0.82f, 1)});
     rig.frame->SetClipValue(1.0f);
     auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {-8.0f, 4.5f, -10}, 7.0f);
     introCam.SetPriority(5);

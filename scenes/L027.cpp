@@ -180,14 +180,11 @@ MOMENTS_LEVEL_SCENE("L027") {
 
     // ---- the camera and the page. The night is dark, so the title and page number are in pale ink.
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.05f, 0.06f, 0.16f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    rig.frame->SetClipValue(1.0f);
     // A steep gutter: split at 0.4 it runs right of Adam and Jessi on their hill (at the default
     // slant of 1 it crossed them).
     rig.frame->tilt = 0.3f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.92f, 0.9f, 0.75f, 1), .pageColor = Color(0.92f, 0.9f, 0.75f, 1)});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = Color(0.92f, 0.9f, 0.75f, 1), .pageColor = Color(0.92f, 0.9f, 0.75f, 1)});
+    rig.frame->SetClipValue(1.0f);
     Scenes::Templates::AddVirtualCamera(rig, "VcamSky", {0, 0, -10}, 9.0f);
 
     // ---- the locator: everything that slides between the sky and the building

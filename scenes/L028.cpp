@@ -157,12 +157,9 @@ MOMENTS_LEVEL_SCENE("L028") {
 
     // ---- the camera and the page
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.84f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     // An upright gutter: the phone panel's backdrop starts where the split puts it.
     rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = kInk, .pageColor = kInk});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = kInk, .pageColor = kInk});
     rig.frame->SetClipValue(1.0f);
     Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, 9.0f).SetPriority(10);
 

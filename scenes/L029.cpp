@@ -166,12 +166,9 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
 
     // ---- the camera, the page and the two panels
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.1f, 0.12f, 0.25f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kStreetPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kLookPanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.9f, 0.9f, 0.95f, 1), .pageColor = Color(0.9f, 0.9f, 0.95f, 1)});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = Color(0.9f, 0.9f, 0.95f, 1), .pageColor = Color(0.9f, 0.9f, 0.95f, 1)});
     rig.frame->SetClipValue(0.0001f);
     auto& streetCam = Scenes::Templates::AddVirtualCamera(rig, "VcamStreet", {0, kViewCentreY, -10}, 9.0f);
     streetCam.SetPriority(10);

@@ -686,13 +686,10 @@ void BuildL031(bool manyMails, bool defaultTimes = false) {
 
     // ---- the camera and the page
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.95f, 0.93f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
+    Scenes::Templates::AddLevelPage(rig, flow);
     rig.frame->SetClipValue(0.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // ---- the two panels
     engine::Transform& phone = Phone(manyMails, defaultTimes);

@@ -229,11 +229,8 @@ static void BuildPlane(float cheatChance) {
 
     // ---- the camera, the page and the virtual cameras
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.84f, 0.8f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
-    auto levelPage = Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    auto levelPage = Scenes::Templates::AddLevelPage(rig, flow);
     auto& mainCam = Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
     auto hidden = [](engine::VirtualCamera& cam, int priority) -> engine::VirtualCamera& {
         cam.SetPriority(priority);

@@ -174,14 +174,11 @@ void BuildLevel() {
 
     // ---- the camera, the page and the two panels (the bed's on the left, the room's on the right)
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.06f, 0.07f, 0.16f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kBedPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kRoomPanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.85f, 0.87f, 0.95f, 1), .pageColor = Color(0.85f, 0.87f, 0.95f, 1)});
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = Color(0.85f, 0.87f, 0.95f, 1), .pageColor = Color(0.85f, 0.87f, 0.95f, 1)});
     flow.frameOutlineControl = rig.frame;
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     // The level opens on the room alone; "Interaction" splits the frame.
     rig.frame->SetClipValue(0.0f);
     auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", {0, 0, -10}, 9.0f);

@@ -490,11 +490,8 @@ void BuildLevel() {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L041_A0", "L041_A1", "L041_A2"});
 
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.82f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     auto& hallCam = Scenes::Templates::AddVirtualCamera(rig, "VcamCafeteria", {0, 0, -10}, 9.0f);
     hallCam.SetPriority(10);
     flow.cutsceneControl.activeShootingCamera = &hallCam.transform();

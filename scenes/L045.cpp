@@ -315,14 +315,11 @@ void BuildLevel(int packs) {
 
     // ---- the page and the camera: the lanes in the right panel, a close-up split in at the left
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.95f, 0.94f, 0.9f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kCloseUpPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kLanesPanel);
+    Scenes::Templates::AddLevelPage(rig, flow);
     rig.frame->SetClipValue(0.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     Scenes::Templates::AddVirtualCamera(rig, "VcamCheckout", {0, 0, -10}, 9.0f);
     flow.frameOutlineControl = rig.frame;
     flow.shelfClip = 0.5f;

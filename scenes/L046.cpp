@@ -276,14 +276,11 @@ void BuildLevel() {
 
     // ---- the camera, the page and the two panels (the drinking view's on the left)
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.86f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kDrinkPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kPartyPanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.98f, 0.95f, 0.85f, 1), .pageColor = Color(0.98f, 0.95f, 0.85f, 1)});
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = Color(0.98f, 0.95f, 0.85f, 1), .pageColor = Color(0.98f, 0.95f, 0.85f, 1)});
     flow.frameOutlineControl = rig.frame;
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     rig.frame->SetClipValue(0.0f);
     Scenes::Templates::AddVirtualCamera(rig, "VcamParty", {0, 0, -10}, 9.0f).SetPriority(10);
 

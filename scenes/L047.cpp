@@ -682,12 +682,9 @@ void BuildLevel() {
     // ---- the page and the cameras
     // The one-panel page, its title and page number in light ink over the night garden.
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.95f, 0.94f, 0.9f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.97f, 0.95f, 0.86f, 1}, .pageColor = {0.97f, 0.95f, 0.86f, 1}});
     rig.frame->SetClipValue(1.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.97f, 0.95f, 0.86f, 1}, .pageColor = {0.97f, 0.95f, 0.86f, 1}});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     auto& intro = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", kAdamStart + Vector3{0, 2.0f, -10}, 9.0f);
     intro.SetPriority(10);
     BuildAdam();

@@ -274,11 +274,8 @@ void BuildLevel() {
 
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.9f, 0.92f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
 
     // ---- Adam
     auto& adam = Place("Adam", nullptr, {kAdamStartX, kFloorY, 0});

@@ -334,12 +334,9 @@ void BuildLevel() {
 
     // ---- the camera, the page and the views
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.08f, 0.1f, 0.22f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.95f, 0.9f, 0.7f, 1), .pageColor = Color(0.95f, 0.9f, 0.7f, 1)});
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = Color(0.95f, 0.9f, 0.7f, 1), .pageColor = Color(0.95f, 0.9f, 0.7f, 1)});
     // The split turns the frame between the street's and the tower's full views; the camera
     // group is the shooting camera and stays where it is, so a split lasts its duration.
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     flow.cutsceneControl.activeShootingCamera = &rig.vcamGroup->transform();
     flow.cutsceneControl.activeCameraSplitX = rig.vcamGroup->transform().localPosition().x;
     flow.cutsceneControl.activeCameraEndX = rig.vcamGroup->transform().localPosition().x;

@@ -136,14 +136,11 @@ void BuildLevel() {
 
     // ---- the camera, the page and the two panels (the corridor's on the left, the papers' on the right)
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.83f, 0.74f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kCorridorPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kPapersPanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.15f, 0.15f, 0.2f, 1), .pageColor = Color(0.15f, 0.15f, 0.2f, 1)});
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = Color(0.15f, 0.15f, 0.2f, 1), .pageColor = Color(0.15f, 0.15f, 0.2f, 1)});
     flow.frameOutlineControl = rig.frame;
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     rig.frame->SetClipValue(1.0f);
     auto& vcam = Scenes::Templates::AddVirtualCamera(rig, "VcamCorridor", {0, 0, -10}, 9.0f);
     vcam.SetPriority(10);

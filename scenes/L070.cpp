@@ -461,12 +461,9 @@ void BuildL070() {
 
     // ---- the page, split by a steep gutter between the altar and the guests
     auto rig = Scenes::Templates::AddLevelCameraRig(kCameraSize, Color(0.93f, 0.92f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.3f;
+    Scenes::Templates::AddLevelPage(rig, flow);
     rig.frame->SetClipValue(1.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     Scenes::Templates::AddVirtualCamera(rig, "VcamWedding", {0, 0, -10}, kCameraSize);
 
     // ---- the church

@@ -314,13 +314,10 @@ void BuildLevel() {
 
     // ---- the camera, the page and the two panels (the close-up on the right)
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.92f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kMainPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kCloseUpPanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     rig.frame->SetClipValue(1.0f);
     Scenes::Templates::AddVirtualCamera(rig, "VcamCounter", {0, 0, -10}, 9.0f).SetPriority(10);
 

@@ -655,13 +655,10 @@ void BuildLevel() {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L080_A0", "L080_A1", "L080_A2"});
 
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.92f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kRoomPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kCutscenePanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     rig.frame->SetClipValue(1.0f);
     auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamWaitingRoom", {0, 0, -10}, 9.0f);
     roomCam.SetPriority(10);

@@ -388,10 +388,7 @@ void BuildLevel() {
 
     // ---- the camera and the page
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.92f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     auto& vcam = Scenes::Templates::AddVirtualCamera(rig, "VcamStory", {kViewCentre.x, kViewCentre.y, -10}, 9.0f);
     vcam.SetPriority(10);
 

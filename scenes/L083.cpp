@@ -819,13 +819,10 @@ void BuildLevel() {
 
     // ---- the camera, the page and the two panels (the cutscenes on the right)
     auto rig = Scenes::Templates::AddLevelCameraRig(kRoomCameraSize, Color(0.93f, 0.92f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kRoomPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kCutscenePanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     // The page opens on the intro panel, whole.
     rig.frame->SetClipValue(0.0f);
     auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", kRoomCamera, kRoomCameraSize);

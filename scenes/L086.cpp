@@ -243,13 +243,10 @@ L086LevelFlow& BuildFlow(Scenes::Templates::LevelCameraRig& rig) {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L086_A0", "L086_A1", "L086_A2", "L086_A3"});
 
     rig = Scenes::Templates::AddLevelCameraRig(kCameraSize, Color(0.9f, 0.92f, 0.95f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kMainPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kOpeningPanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     // The opening shows split: the hall on the left, the plane at the window on the right.
     rig.frame->SetClipValue(L086LevelFlow::kSplitValue);
     auto& defaultCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamDefault", {0, 0, -10}, kCameraSize);

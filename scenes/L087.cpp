@@ -334,11 +334,8 @@ MOMENTS_LEVEL_SCENE("L087") {
     Scenes::Templates::ConfigureLevelFlow(flow, {});
 
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.72f, 0.78f, 0.86f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     // The left panel keeps the level camera's picture where it stands (the log and Adam lie in
     // the left half of the left camera's view).
     Scenes::Templates::ShootFromLevelCamera(flow, rig);

@@ -441,13 +441,10 @@ void BuildLevel() {
     flow.freezePhysicsInTransition = false;
 
     auto rig = Scenes::Templates::AddLevelCameraRig(kCameraSize, Color(0.93f, 0.92f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kRoomPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kWindowPanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamCorridor", {0, 0, -10}, kCameraSize);
     roomCam.SetPriority(10);
     // While the frame is split the corridor's camera steps left, so that the door and Adam at its

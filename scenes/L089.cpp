@@ -278,11 +278,8 @@ MOMENTS_LEVEL_SCENE("L089") {
     });
 
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.8f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
 
     auto& kitchen = Place("Kitchen", nullptr, {0, 0, 0});
     auto* k = &kitchen.transform();

@@ -389,11 +389,8 @@ void BuildL091(MinMaxFloat awakeRange) {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L091_A0", "L091_A1", "L091_A2"});
 
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.82f, 0.8f, 0.78f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
 
     auto& studio = Place("Studio", nullptr, {0, 0, 0});
     auto* st = &studio.transform();

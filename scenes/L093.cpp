@@ -520,11 +520,8 @@ MOMENTS_LEVEL_SCENE("L093") {
     flow.dominoClipVal = 0.2f;
 
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.2f, 0.16f, 0.12f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     Scenes::Templates::ShootFromLevelCamera(flow, rig);
 
     auto& room = Place("MahjongRoom", nullptr, {0, 0, 0});

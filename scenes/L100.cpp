@@ -426,11 +426,8 @@ MOMENTS_LEVEL_SCENE("L100") {
     flow.dissolveTimes = {{EGallery::MiddleAge, 0, 20.0f, 40.0f, 30.0f}, {EGallery::Adult, 0, 60.0f, 70.0f, 80.0f}};
 
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.9f, 0.87f, 0.8f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    Scenes::Templates::AddLevelPage(rig, flow);
     Scenes::Templates::ShootFromLevelCamera(flow, rig);
 
     auto& hall = Place("Gallery", nullptr, {0, 0, 0});

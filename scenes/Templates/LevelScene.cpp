@@ -237,14 +237,19 @@ engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sp
     return r;
 }
 
-LevelCameraRig AddOnePanelPage(Codes::FlowMachine::LevelFlowBase& flow, const engine::Color& background) {
-    LevelCameraRig rig = AddLevelCameraRig(9.0f, background);
+LevelPage AddLevelPage(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout) {
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
-    rig.frame->tilt = 0.0f;
-    rig.frame->SetClipValue(1.0f);
-    AddLevelTexts(rig, flow, {});
+    LevelPage page = AddLevelTexts(rig, flow, layout);
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    return page;
+}
+
+LevelCameraRig AddOnePanelPage(Codes::FlowMachine::LevelFlowBase& flow, const engine::Color& background) {
+    LevelCameraRig rig = AddLevelCameraRig(9.0f, background);
+    rig.frame->tilt = 0.0f;
+    AddLevelPage(rig, flow);
+    rig.frame->SetClipValue(1.0f);
     return rig;
 }
 

@@ -213,9 +213,15 @@ struct LevelPage {
 };
 LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout);
 
+// The page of a level on its rig: the frame sized 31 x 17 around the view, the title and page
+// number in `layout` (AddLevelTexts), and the frame held by the flow's cutscene control (its
+// splits turn this frame). A level shapes the frame's slant and panels before (they keep their
+// values) and sets its split after (SetClipValue draws at the frame's size).
+LevelPage AddLevelPage(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout = {});
+
 // The page of a level that shows one panel: the rig (orthographic size 9 on `background`), its
 // frame 31 x 17, upright and whole around the view, held by the flow's cutscene control, and the
-// title and page number in the default layout (AddLevelTexts).
+// title and page number in the default layout (AddLevelPage).
 LevelCameraRig AddOnePanelPage(Codes::FlowMachine::LevelFlowBase& flow, const engine::Color& background);
 
 // The page transition every scene change of the game plays: the resource
