@@ -10,8 +10,6 @@
 // glibc's own allocator, under the entry points replaced below.
 extern "C" {
 void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
 void* __libc_memalign(size_t, size_t);
 void __libc_free(void*);
 }
@@ -50,38 +48,7 @@ std::uint64_t bench::NewCount() { return news.load(std::memory_order_relaxed); }
 void bench::CountBulletAllocations() { btAlignedAllocSetCustom(&BulletAllocate, &BulletFree); }
 std::uint64_t bench::BulletAllocationCount() { return bulletAllocations.load(std::memory_order_relaxed); }
 
-// The C allocator's entry points, counted and passed on to glibc's own.
-extern "C" {
-void* malloc(size_t size) {
-    Count();
-    return __libc_malloc(size);
-}
-void* calloc(size_t n, size_t size) {
-    Count();
-    return __libc_calloc(n, size);
-}
-void* realloc(void* p, size_t size) {
-    Count();
-    return __libc_realloc(p, size);
-}
-void* memalign(size_t align, size_t size) {
-    Count();
-    return __libc_memalign(align, size);
-}
-void* aligned_alloc(size_t align, size_t size) {
-    Count();
-    return __libc_memalign(align, size);
-}
-int posix_memalign(void** out, size_t align, size_t size) {
-    if (align < sizeof(void*) || (align & (align - 1)) != 0) return EINVAL;
-    Count();
-    void* p = __libc_memalign(align, size);
-    if (!p && size) return ENOMEM;
-    *out = p;
-    return 0;
-}
-void free(void* p) { __libc_free(p); }
-}
+#include "../tests/support/CountedCAllocator.inc"
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }

@@ -67,44 +67,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) { Count(); }
 extern "C" void __sanitizer_free_hook(const volatile void*) {}
 #else
-// The C allocator's entry points, counted and passed on to glibc's own.
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void* __libc_memalign(size_t, size_t);
-void __libc_free(void*);
-
-void* malloc(size_t size) {
-    Count();
-    return __libc_malloc(size);
-}
-void* calloc(size_t n, size_t size) {
-    Count();
-    return __libc_calloc(n, size);
-}
-void* realloc(void* p, size_t size) {
-    Count();
-    return __libc_realloc(p, size);
-}
-void* memalign(size_t align, size_t size) {
-    Count();
-    return __libc_memalign(align, size);
-}
-void* aligned_alloc(size_t align, size_t size) {
-    Count();
-    return __libc_memalign(align, size);
-}
-int posix_memalign(void** out, size_t align, size_t size) {
-    if (align < sizeof(void*) || (align & (align - 1)) != 0) return EINVAL;
-    Count();
-    void* p = __libc_memalign(align, size);
-    if (!p && size) return ENOMEM;
-    *out = p;
-    return 0;
-}
-void free(void* p) { __libc_free(p); }
-}
+#include "support/CountedCAllocator.inc"
 #endif
 
 void* operator new(std::size_t size) { return Allocate(size); }
