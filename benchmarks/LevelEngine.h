@@ -5,6 +5,7 @@
 
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/scene/GameObject.h"
@@ -46,5 +47,18 @@ inline void LoadLevel(engine::HeadlessEngine& e, const std::string& scene) {
         Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
     e.step(1);
 }
+
+// The workers a frame may use for the scope's life (a negative count leaves the machine's own).
+struct WorkerLimitScope {
+    explicit WorkerLimitScope(int n) : set(n >= 0) {
+        if (set) engine::parallel::SetWorkerLimit(n);
+    }
+    ~WorkerLimitScope() {
+        if (set) engine::parallel::SetWorkerLimit(1000);  // back to the machine's default
+    }
+    WorkerLimitScope(const WorkerLimitScope&) = delete;
+    WorkerLimitScope& operator=(const WorkerLimitScope&) = delete;
+    bool set;
+};
 
 }  // namespace bench

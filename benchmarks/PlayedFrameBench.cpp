@@ -1,7 +1,7 @@
 // Frames as the game plays them, and what the worker threads cost.
 //
-// BM_PlayedFrames/<level>/<W>x<H>: a level's idle run (no input, from its "Introduction"), each
-// frame stepped and drawn once, as the game does: the draws' mean, p99 and max, the first frame,
+// BM_PlayedFrames/<level>/<W>x<H>[/workers:N]: a level's idle run (no input, from its
+// "Introduction"), each frame stepped and drawn once, as the game does: the draws' mean, p99 and max, the first frame,
 // the worst frame after it, how many frames went over the budget and the steps' own cost.
 // A frame over the budget is drawn a second time at once (not counted in the figures): when that
 // redraw costs under half, in wall time and in the process's CPU time (every thread's) alike,
@@ -36,6 +36,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "LevelEngine.h"
 
 namespace {
 
@@ -56,6 +57,23 @@ int PlayedFrameCount() {
     const char* text = std::getenv("MOMENTS_PLAYED_SECONDS");
     const int seconds = text ? std::max(1, std::atoi(text)) : 30;
     return seconds * 60;
+}
+
+// The worker counts the played frames also run at besides the machine's own
+// (MOMENTS_PLAYED_WORKERS, e.g. "1,2,3"; none by default, since every count is a full run).
+std::vector<int> PlayedWorkerCounts() {
+    std::vector<int> counts;
+    const char* text = std::getenv("MOMENTS_PLAYED_WORKERS");
+    if (!text) return counts;
+    std::string list(text);
+    size_t at = 0;
+    while (at <= list.size()) {
+        const size_t comma = std::min(list.find(',', at), list.size());
+        const std::string item = list.substr(at, comma - at);
+        if (!item.empty()) counts.push_back(std::max(0, std::atoi(item.c_str())));
+        at = comma + 1;
+    }
+    return counts;
 }
 
 struct PlayedEngine {
@@ -94,8 +112,9 @@ double ProcessCpuClockMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-void PlayedFrames(benchmark::State& state, const std::string& scene, int width, int height) {
+void PlayedFrames(benchmark::State& state, const std::string& scene, int width, int height, int workers) {
     const double budget = height <= 720 ? 8.0 : 12.0;
+    const bench::WorkerLimitScope limit(workers);
     for (auto _ : state) {
         PlayedEngine played(scene, width, height);
         const int frames = PlayedFrameCount();
@@ -152,6 +171,7 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
         state.counters["step_mean_ms"] = stepSum / static_cast<double>(n);
         state.counters["step_max_ms"] = stepMax;
         state.counters["frames"] = static_cast<double>(n);
+        state.counters["workers"] = engine::parallel::WorkerCount();
     }
 }
 
@@ -230,13 +250,18 @@ void RegisterPlayedFrameBenchmarks() {
     for (const std::string& scene : Codes::StartupSequence::GameLevels())
         if (std::regex_match(scene, level) && !Codes::StartupSequence::ScenesWithoutFlow().contains(scene))
             levels.push_back(scene);
+    std::vector<int> workerCounts{-1};
+    for (int n : PlayedWorkerCounts()) workerCounts.push_back(n);
     for (const std::string& scene : levels) {
         for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
-            const std::string name = "BM_PlayedFrames/" + scene + "/" + std::to_string(w) + "x" + std::to_string(h);
-            benchmark::RegisterBenchmark(name.c_str(), [scene, w, h](benchmark::State& s) { PlayedFrames(s, scene, w, h); })
-                ->UseManualTime()
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+            for (int n : workerCounts) {
+                std::string name = "BM_PlayedFrames/" + scene + "/" + std::to_string(w) + "x" + std::to_string(h);
+                if (n >= 0) name += "/workers:" + std::to_string(n);
+                benchmark::RegisterBenchmark(name.c_str(), [scene, w, h, n](benchmark::State& s) { PlayedFrames(s, scene, w, h, n); })
+                    ->UseManualTime()
+                    ->Iterations(1)
+                    ->Unit(benchmark::kMillisecond);
+            }
         }
     }
     // The crowd, the start menu, and every level 10 s into its idle run.

@@ -272,15 +272,7 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
         busiest[scene] = at;
     }
     const int at = busiest[scene];
-    struct LimitScope {
-        explicit LimitScope(int n) : set(n >= 0) {
-            if (set) engine::parallel::SetWorkerLimit(n);
-        }
-        ~LimitScope() {
-            if (set) engine::parallel::SetWorkerLimit(1000);  // back to the machine's default
-        }
-        bool set;
-    } limit(workers);
+    const bench::WorkerLimitScope limit(workers);
     LoadLevel(e, scene);
     e.step(at);
     engine::Screen::SetResolution(1280, 720, false);
