@@ -13,6 +13,7 @@
 #include "engine/core/Parallel.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PixelLanes.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -206,6 +207,25 @@ struct VignetteShape {
 void BlurWordRows(const uint32_t* words, Color* area, int stride, int w, int from, int to, int radius, float inv) {
     thread_local std::vector<Color> line;  // each thread's own, kept between frames
     line.resize(static_cast<size_t>(w));
+#if defined(__SSE2__)
+    // The same sums in lanes: a colour's four channels at once.
+    const float* unit = pixel_words::ByteUnits();
+    const __m128 scale = _mm_set1_ps(inv);
+    float* l = &line[0].r;
+    for (int y = from; y < to; ++y) {
+        const uint32_t* in = words + static_cast<size_t>(y) * stride;
+        for (int x = 0; x < w; ++x) _mm_storeu_ps(l + 4 * static_cast<size_t>(x), pixel_lanes::Unpack(in[x], unit));
+        float* row = &area[static_cast<size_t>(y) * stride].r;
+        auto at = [&](int x) { return _mm_loadu_ps(l + 4 * static_cast<size_t>(x)); };
+        __m128 sum = _mm_setzero_ps();
+        for (int i = -radius; i <= radius; ++i) sum = _mm_add_ps(sum, at(std::clamp(i, 0, w - 1)));
+        for (int x = 0; x < w; ++x) {
+            _mm_storeu_ps(row + 4 * static_cast<size_t>(x), _mm_mul_ps(sum, scale));
+            const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
+            sum = _mm_sub_ps(_mm_add_ps(sum, at(add)), at(drop));
+        }
+    }
+#else
     for (int y = from; y < to; ++y) {
         const uint32_t* in = words + static_cast<size_t>(y) * stride;
         for (int x = 0; x < w; ++x) line[static_cast<size_t>(x)] = pixel_words::Unpack(in[x]);
@@ -218,6 +238,7 @@ void BlurWordRows(const uint32_t* words, Color* area, int stride, int w, int fro
             sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
         }
     }
+#endif
 }
 
 // The blur's column pass over columns [from, to) of the area (left as it is), each blurred pixel
@@ -234,6 +255,34 @@ void BlurColumnsToWords(const Color* area, int stride, int h, int from, int to, 
         const Color* r = rowAt(i);
         for (int x = 0; x < w; ++x) sums[static_cast<size_t>(x)] = sums[static_cast<size_t>(x)] + r[x];
     }
+#if defined(__SSE2__)
+    // The same arithmetic in lanes: a colour's four channels at once.
+    {
+        float* sum = &sums[0].r;
+        const __m128 scale = _mm_set1_ps(inv);
+        const __m128 tone = _mm_setr_ps(vignette.tone.r, vignette.tone.g, vignette.tone.b, 0.0f);
+        const __m128 alphaLane = _mm_castsi128_ps(_mm_set_epi32(-1, 0, 0, 0));
+        for (int y = 0; y < h; ++y) {
+            const float* leaving = &rowAt(y - radius)->r;
+            const float* entering = &rowAt(y + radius + 1)->r;
+            uint32_t* row = words + static_cast<size_t>(y) * stride + from;
+            const float* curve = vignette.Row(y) + from;
+            for (int x = 0; x < w; ++x) {
+                const size_t i = 4 * static_cast<size_t>(x);
+                const __m128 s = _mm_loadu_ps(sum + i);
+                __m128 c = _mm_mul_ps(s, scale);
+                _mm_storeu_ps(sum + i, _mm_add_ps(s, _mm_sub_ps(_mm_loadu_ps(entering + i), _mm_loadu_ps(leaving + i))));
+                const float t = vignette.k * curve[x];
+                if (t > 0.0f) {
+                    // c + (tone - c) t in r, g and b; alpha as it is
+                    const __m128 shaded = _mm_add_ps(c, _mm_mul_ps(_mm_sub_ps(tone, c), _mm_set1_ps(t)));
+                    c = _mm_or_ps(_mm_andnot_ps(alphaLane, shaded), _mm_and_ps(alphaLane, c));
+                }
+                row[x] = pixel_lanes::Pack(c);
+            }
+        }
+    }
+#else
     const size_t n = static_cast<size_t>(w) * 4;
     float* sum = reinterpret_cast<float*>(sums.data());
     float* out = reinterpret_cast<float*>(outs.data());
@@ -254,6 +303,7 @@ void BlurColumnsToWords(const Color* area, int stride, int h, int from, int to, 
             row[x] = pixel_words::Pack(c);
         }
     }
+#endif
 }
 
 // A box blur of `radius` over the area, edges clamped: rows, then columns. With `quantize` the
