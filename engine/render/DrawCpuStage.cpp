@@ -62,6 +62,11 @@ struct KeptSource {
     // test left out: a drawing tests the noise against the values of its own lookup.
     float* noiseData = nullptr;
     bool noisy = false;
+    // An effect item's colours as what laying each over a target of words stores where that
+    // does not depend on the target (an opaque colour: its own word), else kTranslucentWord (the
+    // colour is blended) or 0 (no pixel): a drawing over words reads a colour only where it must.
+    uint32_t* wordData = nullptr;
+    static constexpr uint32_t kTranslucentWord = 1;  // an alpha byte of 0: never an opaque word
     // An effect item's key instead of the program and values: its looked-up effects (alive, at
     // the material's version), the item's own picture and every picture the effects sample,
     // each with its content's update count, filter and wrap.
@@ -160,23 +165,27 @@ struct KeptEffectRoom {
     std::array<KeptSource, kKeptEffectSources> slots;
     Color* room = nullptr;
     float* noises = nullptr;
+    uint32_t* words = nullptr;
     KeptEffectRoom() {
         size_t all = 0;
         for (auto [count, pixels] : kKeptEffectRoom) all += count * pixels;
         room = static_cast<Color*>(std::calloc(all, sizeof(Color)));
         noises = static_cast<float*>(std::calloc(all, sizeof(float)));
+        words = static_cast<uint32_t*>(std::calloc(all, sizeof(uint32_t)));
         if (!room) return;  // nothing is kept
         size_t slot = 0, at = 0;
         for (auto [count, pixels] : kKeptEffectRoom)
             for (size_t i = 0; i < count; ++i, ++slot, at += pixels) {
                 slots[slot].colorData = room + at;
                 slots[slot].noiseData = noises ? noises + at : nullptr;  // none: noisy items are not kept
+                slots[slot].wordData = words ? words + at : nullptr;     // none: every colour is blended
                 slots[slot].capacity = pixels;
             }
     }
     ~KeptEffectRoom() {
         std::free(room);
         std::free(noises);
+        std::free(words);
     }
 };
 
@@ -370,6 +379,7 @@ void ClearKeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const size_t w = static_cast<size_t>(k.x1 - k.x0);
     const Color none(0, 0, 0, std::numeric_limits<float>::quiet_NaN());
     std::fill(k.colorData + static_cast<size_t>(y0 - k.y0) * w, k.colorData + static_cast<size_t>(y1 - k.y0) * w, none);
+    if (k.wordData) std::fill(k.wordData + static_cast<size_t>(y0 - k.y0) * w, k.wordData + static_cast<size_t>(y1 - k.y0) * w, 0u);
 }
 
 // Rows [rowBegin, rowEnd) of a kept item: its kept colours laid over the target, each pixel
@@ -389,6 +399,22 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
         const float* noise = k.noisy ? k.noiseData + static_cast<size_t>(y - k.y0) * w : nullptr;
         const size_t rowIndex = static_cast<size_t>(y) * stride + static_cast<size_t>(k.x0);
 #if defined(__SSE2__)
+        if (item.words && k.wordData) {
+            // Opaque colours store their own word whatever lies below: only the others are blended.
+            const float* unit = pixel_words::ByteUnits();
+            const uint32_t* kept = k.wordData + static_cast<size_t>(y - k.y0) * w;
+            uint32_t* row = item.words + rowIndex;
+            for (size_t i = 0; i < w; ++i) {
+                const uint32_t word = kept[i];
+                if (word == 0) continue;
+                if (noise && !thresholds.Shows(noise[i])) continue;
+                if (test && !test->Passes(stencil ? stencil[rowIndex + i] : uint8_t{0})) continue;
+                row[i] = word != KeptSource::kTranslucentWord
+                             ? word
+                             : pixel_lanes::Pack(pixel_lanes::SourceOver(_mm_loadu_ps(&source[i].r), pixel_lanes::Unpack(row[i], unit)));
+            }
+            continue;
+        }
         if (item.words) {
             const float* unit = pixel_words::ByteUnits();
             uint32_t* row = item.words + rowIndex;
@@ -557,6 +583,8 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
                 } else {
                     *kept = source;
                     if (noisy) fill->noiseData[at] = noise;
+                    // Laid by an alpha of 1 over any finite target colour, a colour is itself.
+                    if (fill->wordData) fill->wordData[at] = source.a == 1.0f ? pixel_words::Pack(source) : KeptSource::kTranslucentWord;
                 }
                 if (!passes) continue;
                 if (noisy && !thresholds.Shows(noise)) continue;
