@@ -173,7 +173,27 @@ const float* VignetteCurve(int width, int height, float from, float to, Vector2 
         for (int y = rowFrom; y < rowTo; ++y) {
             const float dy = (static_cast<float>(y) + 0.5f) / h - center.y;
             float* row = kept.values.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-            for (int x = 0; x < width; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            // Four pixels at a time, the same operations lane by lane (Clamp01 keeps a NaN).
+            const __m128 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f), half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps(),
+                         one = _mm_set1_ps(1.0f);
+            const __m128 across = _mm_set1_ps(w), cx = _mm_set1_ps(center.x), dy2 = _mm_set1_ps(dy * dy);
+            const __m128 start = _mm_set1_ps(from), span = _mm_set1_ps(to - from);
+            for (; x + 4 <= width; x += 4) {
+                const __m128 px = _mm_add_ps(_mm_add_ps(_mm_set1_ps(static_cast<float>(x)), lanes), half);
+                const __m128 dx = _mm_sub_ps(_mm_div_ps(px, across), cx);
+                const __m128 d = _mm_sqrt_ps(_mm_mul_ps(_mm_set1_ps(2.0f), _mm_add_ps(_mm_mul_ps(dx, dx), dy2)));
+                __m128 t = _mm_div_ps(_mm_sub_ps(d, start), span);
+                t = _mm_or_ps(_mm_andnot_ps(_mm_cmplt_ps(t, zero), t), _mm_and_ps(_mm_cmplt_ps(t, zero), zero));
+                t = _mm_or_ps(_mm_andnot_ps(_mm_cmpgt_ps(t, one), t), _mm_and_ps(_mm_cmpgt_ps(t, one), one));
+                const __m128 cubic = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(_mm_set1_ps(-2.0f), t), t), t);
+                t = _mm_add_ps(cubic, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(3.0f), t), t));
+                t = _mm_add_ps(_mm_mul_ps(one, t), _mm_mul_ps(zero, _mm_sub_ps(one, t)));
+                _mm_storeu_ps(row + x, t);
+            }
+#endif
+            for (; x < width; ++x) {
                 const float dx = (static_cast<float>(x) + 0.5f) / w - center.x;
                 const float d = std::sqrt(2.0f * (dx * dx + dy * dy));  // 0 at the centre, 1 at the corners
                 row[x] = SmoothStep01((d - from) / (to - from));
@@ -200,6 +220,15 @@ struct VignetteShape {
     void Shade(Color& c, float t) const {
         c = Color(c.r + (tone.r - c.r) * t, c.g + (tone.g - c.g) * t, c.b + (tone.b - c.b) * t, c.a);
     }
+#if defined(__SSE2__)
+    // The same in lanes: c + (tone - c) t in r, g and b, alpha as it is.
+    __m128 Shade(__m128 c, float t) const {
+        const __m128 toward = _mm_setr_ps(tone.r, tone.g, tone.b, 0.0f);
+        const __m128 alphaLane = _mm_castsi128_ps(_mm_set_epi32(-1, 0, 0, 0));
+        const __m128 shaded = _mm_add_ps(c, _mm_mul_ps(_mm_sub_ps(toward, c), _mm_set1_ps(t)));
+        return _mm_or_ps(_mm_andnot_ps(alphaLane, shaded), _mm_and_ps(alphaLane, c));
+    }
+#endif
 };
 
 // The blur's row pass over rows [from, to) of an area of words, into the same rows of `area`
@@ -260,8 +289,6 @@ void BlurColumnsToWords(const Color* area, int stride, int h, int from, int to, 
     {
         float* sum = &sums[0].r;
         const __m128 scale = _mm_set1_ps(inv);
-        const __m128 tone = _mm_setr_ps(vignette.tone.r, vignette.tone.g, vignette.tone.b, 0.0f);
-        const __m128 alphaLane = _mm_castsi128_ps(_mm_set_epi32(-1, 0, 0, 0));
         for (int y = 0; y < h; ++y) {
             const float* leaving = &rowAt(y - radius)->r;
             const float* entering = &rowAt(y + radius + 1)->r;
@@ -273,11 +300,7 @@ void BlurColumnsToWords(const Color* area, int stride, int h, int from, int to, 
                 __m128 c = _mm_mul_ps(s, scale);
                 _mm_storeu_ps(sum + i, _mm_add_ps(s, _mm_sub_ps(_mm_loadu_ps(entering + i), _mm_loadu_ps(leaving + i))));
                 const float t = vignette.k * curve[x];
-                if (t > 0.0f) {
-                    // c + (tone - c) t in r, g and b; alpha as it is
-                    const __m128 shaded = _mm_add_ps(c, _mm_mul_ps(_mm_sub_ps(tone, c), _mm_set1_ps(t)));
-                    c = _mm_or_ps(_mm_andnot_ps(alphaLane, shaded), _mm_and_ps(alphaLane, c));
-                }
+                if (t > 0.0f) c = vignette.Shade(c, t);
                 row[x] = pixel_lanes::Pack(c);
             }
         }
@@ -548,9 +571,13 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
                 for (int x = 0; x < w; ++x) {
                     const float t = vignette.k * curve[x];
                     if (t <= 0.0f) continue;
+#if defined(__SSE2__)
+                    row[x] = pixel_lanes::Pack(vignette.Shade(pixel_lanes::Unpack(row[x], pixel_words::ByteUnits()), t));
+#else
                     Color c = pixel_words::Unpack(row[x]);
                     vignette.Shade(c, t);
                     row[x] = pixel_words::Pack(c);
+#endif
                 }
             }
         });
