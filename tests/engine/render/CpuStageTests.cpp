@@ -562,7 +562,7 @@ TEST(CpuStage, ADissolvingItemIsKeptThroughItsThresholdsAndDrawsAsAFreshOne) {
             return laid;
         };
         for (size_t i = 0; i < c.values.size(); ++i) {
-            // Noted at the first drawing, worked out at the second, laid from then on.
+            // Its key is taken at the first drawing, its colours worked out at the second, laid from then on.
             EXPECT_EQ(drawBoth(c.values[i], static_cast<int>(i)), i >= 2 ? 1 : 0) << "drawing " << i;
         }
         // Another noise scale is another set of colours and noises.
