@@ -1,5 +1,3 @@
-#include <cstdio>
-#include "engine/render/RenderDevice.h"
 // Frames as the game plays them, and what the worker threads cost.
 //
 // BM_PlayedFrames/<level>/<W>x<H>[/workers:N]: a level's idle run (no input, from its
@@ -133,7 +131,6 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
             const double ms = DrawMs();
             const double cpu = ProcessCpuClockMs() - cpuStart;
             draws.push_back(ms);
-            if (std::getenv("TMPDUMP") && ms > budget * 0.6) std::fprintf(stderr, "frame %d %.2f ms kept %d\n", f, ms, engine::RenderDevice::Get().stats().keptEffectItems);
             if (ms > budget) {
                 const double cpuAgainStart = ProcessCpuClockMs();
                 const double again = DrawMs();
