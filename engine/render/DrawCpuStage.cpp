@@ -20,6 +20,7 @@
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContextInternal.h"
 #include "engine/render/Material.h"
+#include "engine/render/PixelLanes.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -56,12 +57,22 @@ struct KeptSource {
     // room (`capacity` colours) of an effect item's slot.
     Color* colorData = nullptr;
     size_t capacity = 0;
+    // An effect item hidden in places by a dissolve's or show value's noise keeps each pixel's
+    // noise beside its colour (`noiseData`, as many as the colours), and its colours with that
+    // test left out: a drawing tests the noise against the values of its own lookup.
+    float* noiseData = nullptr;
+    bool noisy = false;
+    // An effect item's colours as what laying each over a target of words stores where that
+    // does not depend on the target (an opaque colour: its own word), else kTranslucentWord (the
+    // colour is blended) or 0 (no pixel): a drawing over words reads a colour only where it must.
+    uint32_t* wordData = nullptr;
+    static constexpr uint32_t kTranslucentWord = 1;  // an alpha byte of 0: never an opaque word
     // An effect item's key instead of the program and values: its looked-up effects (alive, at
     // the material's version), the item's own picture and every picture the effects sample,
     // each with its content's update count, filter and wrap.
     const void* effects = nullptr;
     std::weak_ptr<const void> effectsOwner;
-    uint64_t effectsVersion = 0;
+    uint64_t effectsVersion = 0;  // a noisy item's steady key
     static constexpr size_t kEffectTextures = 8;
     std::array<const Texture*, kEffectTextures> effectTextures{};
     std::array<uint64_t, kEffectTextures> effectUpdates{};
@@ -144,28 +155,38 @@ bool KeptBox(const CpuItem& item, const ScreenVertex* vertices, size_t count, in
 // Each slot has room of its own for the colours of one item, taken at once from one block
 // (zeroed pages from the C allocator, so only the room used is ever given memory) when the
 // first effect item is drawn, so keeping them allocates nothing afterwards: one slot for an
-// item of up to 1 M pixels (a whole 1280 x 720 frame), 4 of up to 256 K pixels and 16 of up to
-// 64 K pixels (3 M pixels, 48 MB of colours in all).
+// item of up to 2 M pixels (a whole 1920 x 1080 frame), 4 of up to 256 K pixels and 16 of up to
+// 64 K pixels (4 M pixels, 64 MB of colours in all, and 16 MB for their noises).
 constexpr std::array<std::pair<size_t, size_t>, 3> kKeptEffectRoom = {
-    {{1, size_t{1024} * 1024}, {4, size_t{256} * 1024}, {16, size_t{64} * 1024}}};
+    {{1, size_t{2048} * 1024}, {4, size_t{256} * 1024}, {16, size_t{64} * 1024}}};
 constexpr size_t kKeptEffectSources = 21;
 
 struct KeptEffectRoom {
     std::array<KeptSource, kKeptEffectSources> slots;
     Color* room = nullptr;
+    float* noises = nullptr;
+    uint32_t* words = nullptr;
     KeptEffectRoom() {
         size_t all = 0;
         for (auto [count, pixels] : kKeptEffectRoom) all += count * pixels;
         room = static_cast<Color*>(std::calloc(all, sizeof(Color)));
+        noises = static_cast<float*>(std::calloc(all, sizeof(float)));
+        words = static_cast<uint32_t*>(std::calloc(all, sizeof(uint32_t)));
         if (!room) return;  // nothing is kept
         size_t slot = 0, at = 0;
         for (auto [count, pixels] : kKeptEffectRoom)
             for (size_t i = 0; i < count; ++i, ++slot, at += pixels) {
                 slots[slot].colorData = room + at;
+                slots[slot].noiseData = noises ? noises + at : nullptr;  // none: noisy items are not kept
+                slots[slot].wordData = words ? words + at : nullptr;     // none: every colour is blended
                 slots[slot].capacity = pixels;
             }
     }
-    ~KeptEffectRoom() { std::free(room); }
+    ~KeptEffectRoom() {
+        std::free(room);
+        std::free(noises);
+        std::free(words);
+    }
 };
 
 std::array<KeptSource, kKeptEffectSources>& KeptEffectSources() {
@@ -182,9 +203,15 @@ std::array<const Texture*, KeptSource::kEffectTextures> EffectTexturesOf(const C
     return textures;
 }
 
+// The version an effect item's key holds: a noisy item's steady key (its thresholds may change).
+uint64_t EffectKeyVersion(const CpuItem& item) {
+    return item.resolved.noisySource ? item.resolved.steadyKey : item.resolved.version;
+}
+
 bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array<const Texture*, KeptSource::kEffectTextures>& textures,
                       const ScreenVertex* vertices, size_t count) {
-    if (!(k.valid || k.candidate) || k.effects != item.resolved.effects || k.effectsVersion != item.resolved.version ||
+    if (!(k.valid || k.candidate) || k.effects != item.resolved.effects || k.noisy != (item.resolved.noisySource != nullptr) ||
+        k.effectsVersion != EffectKeyVersion(item) ||
         k.effectsOwner.expired() || k.effectsOwner.owner_before(item.resolved.keep) ||
         item.resolved.keep.owner_before(k.effectsOwner) || k.alongLine != item.alongLine ||
         k.targetWidth != item.tex->width() || k.targetHeight != item.tex->height() || !SameRect(k.viewport, item.viewport) ||
@@ -255,7 +282,8 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
         k.lastFrame = frame;
         k.effects = item.resolved.effects;
         k.effectsOwner = item.resolved.keep;
-        k.effectsVersion = item.resolved.version;
+        k.noisy = item.resolved.noisySource != nullptr;
+        k.effectsVersion = EffectKeyVersion(item);
         for (size_t i = 0; i < textures.size(); ++i) {
             k.effectTextures[i] = textures[i];
             k.effectUpdates[i] = textures[i] ? textures[i]->updateCount() : 0;
@@ -270,7 +298,7 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
         return nullptr;
     }
     // Seen unchanged again: its colours are worked out as it is drawn, into the slot's room.
-    if (!k.colorData || k.capacity < pixels) return nullptr;
+    if (!k.colorData || k.capacity < pixels || (k.noisy && !k.noiseData)) return nullptr;
     k.candidate = false;
     k.busy = true;
     k.spoilt.store(false, std::memory_order_relaxed);
@@ -351,6 +379,7 @@ void ClearKeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const size_t w = static_cast<size_t>(k.x1 - k.x0);
     const Color none(0, 0, 0, std::numeric_limits<float>::quiet_NaN());
     std::fill(k.colorData + static_cast<size_t>(y0 - k.y0) * w, k.colorData + static_cast<size_t>(y1 - k.y0) * w, none);
+    if (k.wordData) std::fill(k.wordData + static_cast<size_t>(y0 - k.y0) * w, k.wordData + static_cast<size_t>(y1 - k.y0) * w, 0u);
 }
 
 // Rows [rowBegin, rowEnd) of a kept item: its kept colours laid over the target, each pixel
@@ -363,12 +392,45 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const StencilTest* test = item.tested ? &item.test : nullptr;
     const uint8_t* stencil = item.stencil ? item.stencil->data() : nullptr;
     const RenderTexture& tex = *item.tex;
+    // A noisy item's pixels show where their noise passes this drawing's thresholds.
+    const effects::NoiseThresholds thresholds = k.noisy ? effects::NoiseThresholdsOf(item.resolved) : effects::NoiseThresholds{};
     for (int y = y0; y < y1; ++y) {
         const Color* source = k.colorData + static_cast<size_t>(y - k.y0) * w;
+        const float* noise = k.noisy ? k.noiseData + static_cast<size_t>(y - k.y0) * w : nullptr;
         const size_t rowIndex = static_cast<size_t>(y) * stride + static_cast<size_t>(k.x0);
+#if defined(__SSE2__)
+        if (item.words && k.wordData) {
+            // Opaque colours store their own word whatever lies below: only the others are blended.
+            const float* unit = pixel_words::ByteUnits();
+            const uint32_t* kept = k.wordData + static_cast<size_t>(y - k.y0) * w;
+            uint32_t* row = item.words + rowIndex;
+            for (size_t i = 0; i < w; ++i) {
+                const uint32_t word = kept[i];
+                if (word == 0) continue;
+                if (noise && !thresholds.Shows(noise[i])) continue;
+                if (test && !test->Passes(stencil ? stencil[rowIndex + i] : uint8_t{0})) continue;
+                row[i] = word != KeptSource::kTranslucentWord
+                             ? word
+                             : pixel_lanes::Pack(pixel_lanes::SourceOver(_mm_loadu_ps(&source[i].r), pixel_lanes::Unpack(row[i], unit)));
+            }
+            continue;
+        }
+        if (item.words) {
+            const float* unit = pixel_words::ByteUnits();
+            uint32_t* row = item.words + rowIndex;
+            for (size_t i = 0; i < w; ++i) {
+                if (std::isnan(source[i].a)) continue;
+                if (noise && !thresholds.Shows(noise[i])) continue;
+                if (test && !test->Passes(stencil ? stencil[rowIndex + i] : uint8_t{0})) continue;
+                row[i] = pixel_lanes::Pack(pixel_lanes::SourceOver(_mm_loadu_ps(&source[i].r), pixel_lanes::Unpack(row[i], unit)));
+            }
+            continue;
+        }
+#endif
         for (size_t i = 0; i < w; ++i) {
             const Color& s = source[i];
             if (std::isnan(s.a)) continue;
+            if (noise && !thresholds.Shows(noise[i])) continue;
             const size_t index = rowIndex + i;
             if (test && !test->Passes(stencil ? stencil[index] : uint8_t{0})) continue;
             if (item.words) item.words[index] = pixel_words::Pack(SourceOver(s, pixel_words::Unpack(item.words[index])));
@@ -417,6 +479,9 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     const bool world = !resolved || resolved.usesWorld;
     const PreparedPixelProgram* prepared = item.prepared;
     KeptSource* fill = item.kept && item.keptFill ? item.kept : nullptr;
+    // A noisy item being kept works out its colours without the noise's test, and the noises.
+    const bool noisy = fill && fill->noisy;
+    const effects::NoiseThresholds thresholds = noisy ? effects::NoiseThresholdsOf(resolved) : effects::NoiseThresholds{};
     PixelInput in;
     in.material = item.material;
     in.texture = item.texture;
@@ -503,15 +568,26 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             in.x = x;
             if (fill) {
                 Color source;
+                float noise = 0.0f;
                 if (!resolved) source = prepared->source(item.preparedItem, in);
-                else if (!resolved.source(resolved.effects, in, source)) continue;  // hidden: kept as not covered
+                else if (noisy ? !resolved.noisySource(resolved.effects, in, source, noise)
+                               : !resolved.source(resolved.effects, in, source))
+                    continue;  // hidden: kept as not covered
                 const bool inBox = x >= fill->x0 && x < fill->x1 && y >= fill->y0 && y < fill->y1;
-                Color* kept = inBox ? &fill->colorData[static_cast<size_t>(x - fill->x0) +
-                                                    static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0)]
-                                    : nullptr;
-                if (!kept || !std::isnan(kept->a) || std::isnan(source.a)) fill->spoilt.store(true, std::memory_order_relaxed);
-                else *kept = source;
+                const size_t at = inBox ? static_cast<size_t>(x - fill->x0) +
+                                              static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0)
+                                        : 0;
+                Color* kept = inBox ? &fill->colorData[at] : nullptr;
+                if (!kept || !std::isnan(kept->a) || std::isnan(source.a)) {
+                    fill->spoilt.store(true, std::memory_order_relaxed);
+                } else {
+                    *kept = source;
+                    if (noisy) fill->noiseData[at] = noise;
+                    // Laid by an alpha of 1 over any finite target colour, a colour is itself.
+                    if (fill->wordData) fill->wordData[at] = source.a == 1.0f ? pixel_words::Pack(source) : KeptSource::kTranslucentWord;
+                }
                 if (!passes) continue;
+                if (noisy && !thresholds.Shows(noise)) continue;
                 const Color d = words ? pixel_words::Unpack(words[index]) : pixels[index];
                 const Color out = SourceOver(source, d);
                 if (words) words[index] = pixel_words::Pack(out);

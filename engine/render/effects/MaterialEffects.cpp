@@ -1,8 +1,10 @@
 #include "engine/render/effects/MaterialEffects.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -153,7 +155,32 @@ struct EffectSet {
     BlendMode blendMode = BlendMode::Alpha;
     bool usesWorld = false;  // a shape effect reads the pixel's world position
     bool shapes = false;     // some shape effect may hide pixels
+    // The same for the sets of one material's lookups that differ at most in the noise
+    // thresholds (showVal, dissolve): see ResolvedProgram::steadyKey.
+    uint64_t steadyKey = 0;
 };
+
+// True when two sets are alike bit for bit but for their noise thresholds and steady keys.
+bool AlikeButThresholds(const EffectSet& a, const EffectSet& b) {
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_clear_padding)
+    EffectSet x = a, y = b;
+    x.showVal = y.showVal = 0.0f;
+    x.dissolve = y.dissolve = 0.0f;
+    x.steadyKey = y.steadyKey = 0;
+    __builtin_clear_padding(&x);
+    __builtin_clear_padding(&y);
+    return std::memcmp(&x, &y, sizeof(EffectSet)) == 0;
+#endif
+#endif
+    (void)a, (void)b;
+    return false;  // no way to compare them whole here: every lookup is a new key
+}
+
+uint64_t NewSteadyKey() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 EffectSet Resolve(const Material& m) {
     const Ids& id = Id();
@@ -282,11 +309,14 @@ EffectSet Resolve(const Material& m) {
 const EffectSet& Effects(const Material& m) {
     auto& cache = m.derivedCache();
     if (cache.version != m.version() || !cache.data) {
+        EffectSet fresh = Resolve(m);
+        const auto* before = static_cast<const EffectSet*>(cache.data.get());
+        fresh.steadyKey = before && AlikeButThresholds(*before, fresh) ? before->steadyKey : NewSteadyKey();
         // A material whose values change every frame reuses its one set.
         if (cache.data && cache.data.use_count() == 1)
-            *static_cast<EffectSet*>(const_cast<void*>(cache.data.get())) = Resolve(m);
+            *static_cast<EffectSet*>(const_cast<void*>(cache.data.get())) = fresh;
         else
-            cache.data = std::make_shared<EffectSet>(Resolve(m));
+            cache.data = std::make_shared<EffectSet>(fresh);
         cache.version = m.version();
     }
     return *static_cast<const EffectSet*>(cache.data.get());
@@ -342,7 +372,11 @@ inline float LatticeNoise(float x, float y) {
     return std::min(bottom + (top - bottom) * ty, 0.99999994f);
 }
 
-// False where the shape effects hide the pixel.
+// The dissolve's and show value's noise at a pixel.
+inline float NoiseAt(const EffectSet& e, const Vector2& uv) { return LatticeNoise(uv.x * e.noiseScale.x, uv.y * e.noiseScale.y); }
+
+// False where the shape effects hide the pixel (all but the noise's test when `kNoise` is false).
+template <bool kNoise = true>
 bool Shows(const EffectSet& e, const PixelInput& in) {
     const Vector2& uv = in.uv;
     const Vector3& w = in.world;
@@ -383,8 +417,8 @@ bool Shows(const EffectSet& e, const PixelInput& in) {
     }
     // The noise lies in [0, 1): a dissolve of 0 or less hides nothing, nor does a show value of 1
     // or more, so it is not worked out.
-    if ((e.hasShowVal && e.showVal < 1.0f) || (e.hasDissolve && e.dissolve > 0.0f)) {
-        float n = LatticeNoise(uv.x * e.noiseScale.x, uv.y * e.noiseScale.y);
+    if (kNoise && ((e.hasShowVal && e.showVal < 1.0f) || (e.hasDissolve && e.dissolve > 0.0f))) {
+        float n = NoiseAt(e, uv);
         if (e.hasShowVal && !(n < e.showVal)) return false;
         if (e.hasDissolve && n < e.dissolve) return false;
     }
@@ -408,9 +442,11 @@ Color ScratchedShare(const EffectSet& e, const Texture* mask) {
 }
 
 // The colour one pixel of the item lays over the target, before its blend, into `c`; false
-// where nothing is drawn (the target keeps its pixel). Never reads the destination.
+// where nothing is drawn (the target keeps its pixel). Never reads the destination. With
+// `kNoise` false the noise's test is left out (NoiseThresholds makes it).
+template <bool kNoise = true>
 bool SourceColour(const EffectSet& e, const PixelInput& in, Color& c) {
-    if (e.shapes && !Shows(e, in)) return false;
+    if (e.shapes && !Shows<kNoise>(e, in)) return false;
     Vector2 uv = in.uv;
     if (e.hasLineOffset) {
         Vector2 d(uv.x - 0.5f, uv.y - 0.5f);
@@ -528,6 +564,15 @@ bool SourceResolved(const void* effects, const PixelInput& in, Color& out) {
     return true;
 }
 
+// SourceResolved with the noise's test left out, and the pixel's noise.
+bool NoisySourceResolved(const void* effects, const PixelInput& in, Color& out, float& noise) {
+    const EffectSet& e = *static_cast<const EffectSet*>(effects);
+    if (!SourceColour<false>(e, in, out)) return false;
+    noise = NoiseAt(e, in.uv);
+    out.a = Mathf::Clamp01(out.a);
+    return true;
+}
+
 const PixelProgram& Program() {
     static const PixelProgram program = Shade;
     return program;
@@ -565,9 +610,25 @@ ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& mate
     if (&program != &Program()) return {};
     const EffectSet& set = Effects(material);
     ResolvedProgram resolved{material.derivedCache().data, &set, &ShadeResolved, set.usesWorld};
-    if (!set.sourceTex && set.blendOp == -1 && set.blendMode == BlendMode::Alpha) resolved.source = &SourceResolved;
+    if (!set.sourceTex && set.blendOp == -1 && set.blendMode == BlendMode::Alpha) {
+        resolved.source = &SourceResolved;
+        if (set.hasShowVal || set.hasDissolve) {
+            resolved.noisySource = &NoisySourceResolved;
+            resolved.steadyKey = set.steadyKey;
+        }
+    }
     resolved.version = material.version();
     return resolved;
+}
+
+NoiseThresholds NoiseThresholdsOf(const ResolvedProgram& program) {
+    NoiseThresholds t;
+    if (program.shade != &ShadeResolved) return t;
+    const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
+    t.tested = (e.hasShowVal && e.showVal < 1.0f) || (e.hasDissolve && e.dissolve > 0.0f);
+    t.show = e.hasShowVal, t.showBelow = e.showVal;
+    t.dissolve = e.hasDissolve, t.hideBelow = e.dissolve;
+    return t;
 }
 
 std::array<const Texture*, 7> SampledTextures(const ResolvedProgram& program) {

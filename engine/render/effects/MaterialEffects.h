@@ -110,8 +110,24 @@ struct ResolvedProgram {
     // Null for any other item.
     bool (*source)(const void* effects, const PixelInput& in, Color& out) = nullptr;
     uint64_t version = 0;  // the material's version the effects were looked up at
+    // Where such an item's pixels also hide by the noise of a dissolve or a show value
+    // ("_Dissolve", "_ShowVal"), `noisySource` gives what `source` gives with that test left
+    // out, and the pixel's noise in `noise` (NoiseThresholdsOf tells which noises show), and
+    // `steadyKey` is the same for two lookups of one material whose values differ at most in
+    // those two thresholds. Null and 0 for any other item.
+    bool (*noisySource)(const void* effects, const PixelInput& in, Color& out, float& noise) = nullptr;
+    uint64_t steadyKey = 0;
     explicit operator bool() const { return shade != nullptr; }
 };
+// The noise test of an item's dissolve and show value at the values looked up: `noisySource`'s
+// pixel of noise n is what `source` draws when Shows(n), and nothing otherwise.
+struct NoiseThresholds {
+    bool tested = false;  // false: every noise shows
+    bool show = false, dissolve = false;
+    float showBelow = 1.0f, hideBelow = 0.0f;
+    bool Shows(float n) const { return !tested || ((!show || n < showBelow) && (!dissolve || !(n < hideBelow))); }
+};
+NoiseThresholds NoiseThresholdsOf(const ResolvedProgram& program);
 // Every picture a resolved program samples besides the item's own (none for null slots).
 std::array<const Texture*, 7> SampledTextures(const ResolvedProgram& program);
 // Empty unless `program` is the effect program (ProgramFor).

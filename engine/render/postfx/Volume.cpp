@@ -13,6 +13,7 @@
 #include "engine/core/Parallel.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PixelLanes.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -172,7 +173,27 @@ const float* VignetteCurve(int width, int height, float from, float to, Vector2 
         for (int y = rowFrom; y < rowTo; ++y) {
             const float dy = (static_cast<float>(y) + 0.5f) / h - center.y;
             float* row = kept.values.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-            for (int x = 0; x < width; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            // Four pixels at a time, the same operations lane by lane (Clamp01 keeps a NaN).
+            const __m128 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f), half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps(),
+                         one = _mm_set1_ps(1.0f);
+            const __m128 across = _mm_set1_ps(w), cx = _mm_set1_ps(center.x), dy2 = _mm_set1_ps(dy * dy);
+            const __m128 start = _mm_set1_ps(from), span = _mm_set1_ps(to - from);
+            for (; x + 4 <= width; x += 4) {
+                const __m128 px = _mm_add_ps(_mm_add_ps(_mm_set1_ps(static_cast<float>(x)), lanes), half);
+                const __m128 dx = _mm_sub_ps(_mm_div_ps(px, across), cx);
+                const __m128 d = _mm_sqrt_ps(_mm_mul_ps(_mm_set1_ps(2.0f), _mm_add_ps(_mm_mul_ps(dx, dx), dy2)));
+                __m128 t = _mm_div_ps(_mm_sub_ps(d, start), span);
+                t = _mm_or_ps(_mm_andnot_ps(_mm_cmplt_ps(t, zero), t), _mm_and_ps(_mm_cmplt_ps(t, zero), zero));
+                t = _mm_or_ps(_mm_andnot_ps(_mm_cmpgt_ps(t, one), t), _mm_and_ps(_mm_cmpgt_ps(t, one), one));
+                const __m128 cubic = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(_mm_set1_ps(-2.0f), t), t), t);
+                t = _mm_add_ps(cubic, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(3.0f), t), t));
+                t = _mm_add_ps(_mm_mul_ps(one, t), _mm_mul_ps(zero, _mm_sub_ps(one, t)));
+                _mm_storeu_ps(row + x, t);
+            }
+#endif
+            for (; x < width; ++x) {
                 const float dx = (static_cast<float>(x) + 0.5f) / w - center.x;
                 const float d = std::sqrt(2.0f * (dx * dx + dy * dy));  // 0 at the centre, 1 at the corners
                 row[x] = SmoothStep01((d - from) / (to - from));
@@ -199,60 +220,131 @@ struct VignetteShape {
     void Shade(Color& c, float t) const {
         c = Color(c.r + (tone.r - c.r) * t, c.g + (tone.g - c.g) * t, c.b + (tone.b - c.b) * t, c.a);
     }
+#if defined(__SSE2__)
+    // The same in lanes: c + (tone - c) t in r, g and b, alpha as it is.
+    __m128 Shade(__m128 c, float t) const {
+        const __m128 toward = _mm_setr_ps(tone.r, tone.g, tone.b, 0.0f);
+        const __m128 alphaLane = _mm_castsi128_ps(_mm_set_epi32(-1, 0, 0, 0));
+        const __m128 shaded = _mm_add_ps(c, _mm_mul_ps(_mm_sub_ps(toward, c), _mm_set1_ps(t)));
+        return _mm_or_ps(_mm_andnot_ps(alphaLane, shaded), _mm_and_ps(alphaLane, c));
+    }
+#endif
 };
 
-// The blur's row pass over rows [from, to) of an area of words, into the same rows of `area`
-// (what turning the words into colours and then blurring the rows in place gives).
-void BlurWordRows(const uint32_t* words, Color* area, int stride, int w, int from, int to, int radius, float inv) {
+// The blur's row pass over one row of words, into `row` (what turning the words into colours
+// and then blurring the row in place gives).
+void BlurWordRow(const uint32_t* in, Color* row, int w, int radius, float inv) {
     thread_local std::vector<Color> line;  // each thread's own, kept between frames
     line.resize(static_cast<size_t>(w));
-    for (int y = from; y < to; ++y) {
-        const uint32_t* in = words + static_cast<size_t>(y) * stride;
-        for (int x = 0; x < w; ++x) line[static_cast<size_t>(x)] = pixel_words::Unpack(in[x]);
-        Color* row = area + static_cast<size_t>(y) * stride;
-        Color sum = Color::clear();
-        for (int i = -radius; i <= radius; ++i) sum = sum + line[static_cast<size_t>(std::clamp(i, 0, w - 1))];
-        for (int x = 0; x < w; ++x) {
-            row[x] = sum * inv;
-            const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
-            sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
-        }
+#if defined(__SSE2__)
+    // The same sums in lanes: a colour's four channels at once.
+    const float* unit = pixel_words::ByteUnits();
+    const __m128 scale = _mm_set1_ps(inv);
+    float* l = &line[0].r;
+    for (int x = 0; x < w; ++x) _mm_storeu_ps(l + 4 * static_cast<size_t>(x), pixel_lanes::Unpack(in[x], unit));
+    float* out = &row[0].r;
+    auto at = [&](int x) { return _mm_loadu_ps(l + 4 * static_cast<size_t>(x)); };
+    __m128 sum = _mm_setzero_ps();
+    for (int i = -radius; i <= radius; ++i) sum = _mm_add_ps(sum, at(std::clamp(i, 0, w - 1)));
+    for (int x = 0; x < w; ++x) {
+        _mm_storeu_ps(out + 4 * static_cast<size_t>(x), _mm_mul_ps(sum, scale));
+        const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
+        sum = _mm_sub_ps(_mm_add_ps(sum, at(add)), at(drop));
     }
+#else
+    for (int x = 0; x < w; ++x) line[static_cast<size_t>(x)] = pixel_words::Unpack(in[x]);
+    Color sum = Color::clear();
+    for (int i = -radius; i <= radius; ++i) sum = sum + line[static_cast<size_t>(std::clamp(i, 0, w - 1))];
+    for (int x = 0; x < w; ++x) {
+        row[x] = sum * inv;
+        const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
+        sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
+    }
+#endif
 }
 
-// The blur's column pass over columns [from, to) of the area (left as it is), each blurred pixel
-// vignetted and stored in `words` (the same rows and columns): the column pass, the vignette pass
-// and the words' packing in one walk over the area.
-void BlurColumnsToWords(const Color* area, int stride, int h, int from, int to, int radius, float inv,
-                        const VignetteShape& vignette, uint32_t* words) {
+// The blur's column pass over rows [y0, y1) and columns [from, to) of the area, each blurred
+// pixel vignetted and stored in `words` (the same rows and columns): the column pass, the
+// vignette pass and the words' packing in one walk. `rowAt(y)` is the row pass's row y (clamped
+// to the area), from its column 0; `sums` the columns' running sums (from column 0 as well),
+// carried from one call to the next down the area and started at y0 = 0.
+template <class RowAt>
+void BlurColumnsToWords(const RowAt& rowAt, Color* sums, int y0, int y1, int from, int to, int radius, float inv,
+                        const VignetteShape& vignette, uint32_t* words, int stride) {
     const int w = to - from;
-    auto rowAt = [&](int y) { return area + from + static_cast<size_t>(std::clamp(y, 0, h - 1)) * stride; };
-    thread_local std::vector<Color> sums, outs;  // each thread's own, kept between frames
-    sums.assign(static_cast<size_t>(w), Color::clear());
-    outs.resize(static_cast<size_t>(w));
-    for (int i = -radius; i <= radius; ++i) {
-        const Color* r = rowAt(i);
-        for (int x = 0; x < w; ++x) sums[static_cast<size_t>(x)] = sums[static_cast<size_t>(x)] + r[x];
-    }
-    const size_t n = static_cast<size_t>(w) * 4;
-    float* sum = reinterpret_cast<float*>(sums.data());
-    float* out = reinterpret_cast<float*>(outs.data());
-    for (int y = 0; y < h; ++y) {
-        // The area is not written, so the row leaving the window is read where it lies.
-        const float* leaving = reinterpret_cast<const float*>(rowAt(y - radius));
-        const float* entering = reinterpret_cast<const float*>(rowAt(y + radius + 1));
-        for (size_t i = 0; i < n; ++i) {
-            out[i] = sum[i] * inv;
-            sum[i] += entering[i] - leaving[i];
+    Color* columns = sums + from;
+    if (y0 == 0) {
+        std::fill(columns, columns + w, Color::clear());
+        for (int i = -radius; i <= radius; ++i) {
+            const Color* r = rowAt(i) + from;
+            for (int x = 0; x < w; ++x) columns[x] = columns[x] + r[x];
         }
+    }
+#if defined(__SSE2__)
+    // The same arithmetic in lanes: a colour's four channels at once.
+    float* sum = &columns[0].r;
+    const __m128 scale = _mm_set1_ps(inv);
+    for (int y = y0; y < y1; ++y) {
+        const float* leaving = &(rowAt(y - radius) + from)->r;
+        const float* entering = &(rowAt(y + radius + 1) + from)->r;
         uint32_t* row = words + static_cast<size_t>(y) * stride + from;
         const float* curve = vignette.Row(y) + from;
         for (int x = 0; x < w; ++x) {
-            Color& c = outs[static_cast<size_t>(x)];
+            const size_t i = 4 * static_cast<size_t>(x);
+            const __m128 s = _mm_loadu_ps(sum + i);
+            __m128 c = _mm_mul_ps(s, scale);
+            _mm_storeu_ps(sum + i, _mm_add_ps(s, _mm_sub_ps(_mm_loadu_ps(entering + i), _mm_loadu_ps(leaving + i))));
+            const float t = vignette.k * curve[x];
+            if (t > 0.0f) c = vignette.Shade(c, t);
+            row[x] = pixel_lanes::Pack(c);
+        }
+    }
+#else
+    for (int y = y0; y < y1; ++y) {
+        const Color* leaving = rowAt(y - radius) + from;
+        const Color* entering = rowAt(y + radius + 1) + from;
+        uint32_t* row = words + static_cast<size_t>(y) * stride + from;
+        const float* curve = vignette.Row(y) + from;
+        for (int x = 0; x < w; ++x) {
+            Color c = columns[x] * inv;
+            columns[x] = columns[x] + (entering[x] - leaving[x]);
             const float t = vignette.k * curve[x];
             if (t > 0.0f) vignette.Shade(c, t);
             row[x] = pixel_words::Pack(c);
         }
+    }
+#endif
+}
+
+// A blur of `radius` and then the vignette over an area of words, in bands of rows down the
+// area: the rows a band's columns need are blurred along (bands of rows side by side) into a ring
+// that holds the band's rows and the window's, then the band's columns are summed, vignetted and
+// stored (strips of columns side by side). The same arithmetic in the same order as the row
+// pass over the whole area and then the column pass, with only the rows in flight held.
+void BlurVignetteWords(uint32_t* region, int stride, int w, int h, int radius, float inv, const VignetteShape& vignette) {
+    constexpr int kBand = 256;
+    const int ringRows = kBand + 2 * radius + 2;
+    static std::vector<Color> ring, sums;  // main thread only; kept between frames
+    ring.resize(static_cast<size_t>(ringRows) * static_cast<size_t>(w));
+    sums.resize(static_cast<size_t>(w));
+    auto rowAt = [&](int y) {
+        return ring.data() + static_cast<size_t>(std::clamp(y, 0, h - 1) % ringRows) * static_cast<size_t>(w);
+    };
+    int ready = -1;  // the rows up to this one are in the ring
+    for (int y0 = 0; y0 < h; y0 += kBand) {
+        const int y1 = std::min(y0 + kBand, h);
+        // The last row the band's columns read (the ring then holds every row from y0 - radius on).
+        const int need = std::min(y1 + radius, h - 1);
+        if (need > ready) {
+            parallel::For(ready + 1, need + 1, kBandRows / 2, [&](int from, int to) {
+                for (int y = from; y < to; ++y)
+                    BlurWordRow(region + static_cast<size_t>(y) * stride, rowAt(y), w, radius, inv);
+            });
+            ready = need;
+        }
+        parallel::For(0, w, kStripColumns, [&](int from, int to) {
+            BlurColumnsToWords(rowAt, sums.data(), y0, y1, from, to, radius, inv, vignette, region, stride);
+        });
     }
 }
 
@@ -473,16 +565,9 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
         // and back by its column pass, which vignettes each pixel as it stores it (the same
         // arithmetic as the passes one after the other, in fewer walks over the frame).
         const float inv = 1.0f / static_cast<float>(2 * blurRadius + 1);
-        colours.resize(target.CpuWords().size());
-        const size_t origin = static_cast<size_t>(x0) + static_cast<size_t>(y0) * stride;
-        uint32_t* region = target.CpuWords().data() + origin;
-        Color* area = colours.data() + origin;
-        parallel::For(0, h, kBandRows,
-                      [&](int from, int to) { BlurWordRows(region, area, stride, w, from, to, blurRadius, inv); });
+        uint32_t* region = target.CpuWords().data() + static_cast<size_t>(x0) + static_cast<size_t>(y0) * stride;
         const VignetteShape vignette(v, w, h);
-        parallel::For(0, w, kStripColumns, [&](int from, int to) {
-            BlurColumnsToWords(area, stride, h, from, to, blurRadius, inv, vignette, region);
-        });
+        BlurVignetteWords(region, stride, w, h, blurRadius, inv, vignette);
         target.MarkCpuWritten();
         return;
     }
@@ -498,9 +583,13 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
                 for (int x = 0; x < w; ++x) {
                     const float t = vignette.k * curve[x];
                     if (t <= 0.0f) continue;
+#if defined(__SSE2__)
+                    row[x] = pixel_lanes::Pack(vignette.Shade(pixel_lanes::Unpack(row[x], pixel_words::ByteUnits()), t));
+#else
                     Color c = pixel_words::Unpack(row[x]);
                     vignette.Shade(c, t);
                     row[x] = pixel_words::Pack(c);
+#endif
                 }
             }
         });

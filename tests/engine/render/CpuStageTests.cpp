@@ -510,6 +510,69 @@ TEST(CpuStage, AKeptEffectItemDrawsAsAFreshOneThroughEveryChange) {
     EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";
 }
 
+// An item that dissolves (or shows by its noise) keeps its colours and its noise while only its
+// thresholds change: every drawing tests the kept noise against its own values, through values
+// that hide nothing, everything, or come as NaN, over opaque and translucent texels. Any other
+// change works its colours out anew. Each drawing is compared with the frame drawn through a new
+// material of the same values.
+TEST(CpuStage, ADissolvingItemIsKeptThroughItsThresholdsAndDrawsAsAFreshOne) {
+    HeadlessEngine e;
+    auto picture = std::make_shared<Texture2D>(8, 8);
+    picture->filterMode = FilterMode::Bilinear;
+    std::vector<Color32> texels;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)  // the left half opaque, the right half translucent
+            texels.push_back(Color32(static_cast<uint8_t>(30 * x), static_cast<uint8_t>(200 - 20 * y), 90,
+                                     static_cast<uint8_t>(x < 4 ? 255 : 60 + 20 * y)));
+    picture->SetPixels32(texels);
+    picture->Apply();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* property;
+        std::vector<float> values;  // one drawing each, in turn
+    };
+    const std::vector<Case> cases = {
+        {"_Dissolve", {0.0f, 0.0f, 0.0f, 0.15f, 0.4f, 0.4f, 0.75f, 1.0f, 1.5f, -0.2f, nan, 0.3f}},
+        {"_ShowVal", {1.0f, 1.0f, 1.0f, 0.9f, 0.5f, 0.2f, 0.0f, -1.0f, 2.0f, nan, 0.6f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        Vector4 scale(6.0f, 5.0f, 0, 0);
+        auto setUp = [&](Material& m, float value) {
+            m.SetMainTexture(picture);
+            m.SetFloat(c.property, value);
+            m.SetVector("_NoiseScale", scale);
+        };
+        auto draw = [&](RenderTexture& into, Material& material) {
+            DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 80, 80));
+            context.Clear(Color(0.2f, 0.5f, 0.3f, 1));
+            Quad(context, 0.05f, 0.1f, 0.9f, 0.95f, DrawState{nullptr, &material, BlendMode::Alpha});
+        };
+        Material kept;
+        auto target = std::make_shared<RenderTexture>(80, 80), fresh = std::make_shared<RenderTexture>(80, 80);
+        auto drawBoth = [&](float value, int drawing) {
+            setUp(kept, value);
+            const int keptBefore = RenderDevice::Get().stats().keptEffectItems;
+            draw(*target, kept);
+            const int laid = RenderDevice::Get().stats().keptEffectItems - keptBefore;
+            Material other;
+            setUp(other, value);
+            draw(*fresh, other);
+            EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing << " at " << value;
+            return laid;
+        };
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            // Its key is taken at the first drawing, its colours worked out at the second, laid from then on.
+            EXPECT_EQ(drawBoth(c.values[i], static_cast<int>(i)), i >= 2 ? 1 : 0) << "drawing " << i;
+        }
+        // Another noise scale is another set of colours and noises.
+        scale = Vector4(3.0f, 7.0f, 0, 0);
+        EXPECT_EQ(drawBoth(0.45f, 100), 0);
+        EXPECT_EQ(drawBoth(0.5f, 101), 0);
+        EXPECT_EQ(drawBoth(0.55f, 102), 1);
+    }
+}
+
 // More unchanged effect items than rooms of their size, and a new one arriving while the others'
 // colours are being worked out: the newcomer takes no room that is being filled (it would leave
 // its key on another item's colours). Every frame is the frame drawn through new materials.
