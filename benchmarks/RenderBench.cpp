@@ -186,6 +186,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
+#include "engine/core/Random.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
@@ -209,9 +210,20 @@ double DrawMs(engine::Window* window, double* presentMs = nullptr) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+// A hash of the screen's pixels as last drawn (FNV-1a of its words).
+uint64_t FrameHash() {
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t w : engine::Graphics::ScreenBuffer()->CpuWords()) {
+        h ^= w;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 // The mean wall time of `frames` draws of the scene's frame `at` of its idle run (after two to
-// settle its pictures) in an engine of its own, headless, on seed 1.
-double SeparateEngineMs(const std::string& scene, int at, int frames) {
+// settle its pictures) in an engine of its own, headless, on seed 1; `same` tells whether its
+// pixels' hash is `expected` (the frame compared with).
+double SeparateEngineMs(const std::string& scene, int at, int frames, uint64_t expected, bool& same) {
     bench::LevelEngine level;
     LoadLevel(level.e, scene);
     level.e.step(at);
@@ -220,6 +232,7 @@ double SeparateEngineMs(const std::string& scene, int at, int frames) {
     DrawMs(nullptr);
     double total = 0.0;
     for (int i = 0; i < frames; ++i) total += DrawMs(nullptr);
+    same = FrameHash() == expected;
     return total / frames;
 }
 
@@ -290,6 +303,9 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     }
     const int at = busiest[scene];
     const bench::WorkerLimitScope limit(workers);
+    // From seed 1 again, as the scan began: the frame drawn is the one it found, whichever engine
+    // of the process found it.
+    engine::Random::InitState(1);
     LoadLevel(e, scene);
     e.step(at);
     engine::Screen::SetResolution(1280, 720, false);
@@ -340,6 +356,7 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
     state.counters["news_per_frame"] = benchmark::Counter(news, benchmark::Counter::kAvgIterations);
     if (!window) return;
+    const uint64_t windowedFrame = FrameHash();
     window->Close();
     window.reset();
     owned.reset();
@@ -347,7 +364,9 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     // windowed engine costs beyond the present (its sound output, its window's events) shows here
     // and not in `window_ratio`.
     if (windowedCount > 0) {
-        const double separate = SeparateEngineMs(scene, at, std::max(windowedCount, 3 * kBlock));
+        bool same = false;
+        const double separate = SeparateEngineMs(scene, at, std::max(windowedCount, 3 * kBlock), windowedFrame, same);
+        state.counters["engine_same_frame"] = same;
         state.counters["engine_headless_ms"] = separate;
         state.counters["engine_ratio"] = windowedMs / windowedCount / separate;
     }
