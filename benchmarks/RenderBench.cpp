@@ -186,7 +186,6 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "engine/physics/Collider2D.h"
 #include "engine/app/Window.h"
 #include "engine/core/Parallel.h"
-#include "engine/core/Random.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
@@ -303,9 +302,6 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     }
     const int at = busiest[scene];
     const bench::WorkerLimitScope limit(workers);
-    // From seed 1 again, as the scan began: the frame drawn is the one it found, whichever engine
-    // of the process found it.
-    engine::Random::InitState(1);
     LoadLevel(e, scene);
     e.step(at);
     engine::Screen::SetResolution(1280, 720, false);
