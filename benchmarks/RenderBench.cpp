@@ -142,6 +142,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -208,13 +209,40 @@ double DrawMs(engine::Window* window, double* presentMs = nullptr) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+// A hash of the screen's pixels as last drawn (FNV-1a of its words).
+uint64_t FrameHash() {
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t w : engine::Graphics::ScreenBuffer()->CpuWords()) {
+        h ^= w;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// The mean wall time of `frames` draws of the scene's frame `at` of its idle run (after two to
+// settle its pictures) in an engine of its own, headless, on seed 1; `same` tells whether its
+// pixels' hash is `expected` (the frame compared with).
+double SeparateEngineMs(const std::string& scene, int at, int frames, uint64_t expected, bool& same) {
+    bench::LevelEngine level;
+    LoadLevel(level.e, scene);
+    level.e.step(at);
+    engine::Screen::SetResolution(1280, 720, false);
+    DrawMs(nullptr);
+    DrawMs(nullptr);
+    double total = 0.0;
+    for (int i = 0; i < frames; ++i) total += DrawMs(nullptr);
+    same = FrameHash() == expected;
+    return total / frames;
+}
+
 // The slowest frame to draw of the first 30 s of the scene's idle run (one drawn every half
 // second, its steady cost: the least of three draws), found once, then drawn again and again:
 // `ms_per_frame`, the frame it is (`busiest_frame`), its draw calls and the heap allocations of
 // each drawn frame (`allocs_per_frame`, every thread's, C allocator and C++ new; `news_per_frame`,
 // those through C++ new). Windowed: the same, each frame shown in a window (needs a display, e.g.
-// xvfb-run), `present_ms`, the present's share of the frame, and `window_ratio`, the windowed
-// frame over the same frame drawn without a window between them.
+// xvfb-run), `present_ms`, the present's share of the frame, `window_ratio`, the windowed
+// frame over the same frame drawn without a window between them, and `engine_ratio`, the windowed
+// frame over the same frame in a separate headless engine of the process (`engine_headless_ms`).
 // With `workers` of 0 or more, the frame is drawn with at most that many worker threads (as on a
 // machine of that many cores and one), the busiest frame still found with the machine's own.
 void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool windowed, int workers = -1) {
@@ -223,7 +251,8 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     config.headless = !windowed;
     config.seed = 1;
     config.hasSeed = true;
-    engine::HeadlessEngine e(config);
+    std::optional<engine::HeadlessEngine> owned(std::in_place, config);  // ended before the separate one starts
+    engine::HeadlessEngine& e = *owned;
     engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
     engine::Screen::SetResolution(1280, 720, false);
     std::unique_ptr<engine::Window> window;
@@ -322,7 +351,21 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
     state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
     state.counters["news_per_frame"] = benchmark::Counter(news, benchmark::Counter::kAvgIterations);
-    if (window) window->Close();
+    if (!window) return;
+    const uint64_t windowedFrame = FrameHash();
+    window->Close();
+    window.reset();
+    owned.reset();
+    // The same frame in a separate headless engine of this process, right after: what the
+    // windowed engine costs beyond the present (its sound output, its window's events) shows here
+    // and not in `window_ratio`.
+    if (windowedCount > 0) {
+        bool same = false;
+        const double separate = SeparateEngineMs(scene, at, std::max(windowedCount, 3 * kBlock), windowedFrame, same);
+        state.counters["engine_same_frame"] = same;
+        state.counters["engine_headless_ms"] = separate;
+        state.counters["engine_ratio"] = windowedMs / windowedCount / separate;
+    }
 }
 
 using bench::SeededLevelEngine;
