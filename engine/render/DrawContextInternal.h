@@ -260,6 +260,9 @@ inline constexpr double kCpuPictureArea = 256.0 * 256.0;
 // texels straight (the device blends such a sprite of 64 x 64 pixels in about 11 us).
 inline constexpr double kCpuDirectPictureArea = 64.0 * 64.0;
 
+// The most masks a sprite-masked run's end tests by their rectangles (more: by their shapes).
+inline constexpr int kMaskRectsAtMost = 16;
+
 inline constexpr std::array<int, 4> kNoBox{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
 

@@ -855,6 +855,38 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
     }
 }
 
+// One row of LayerRows over [x0, x1): `valueAt(x)` is the stored value or mask alpha the test
+// reads at x.
+template <class ValueAt>
+void LayerRow(const uint32_t* layer, uint32_t* target, int x0, int x1, const std::array<uint8_t, 256>& passes,
+              const ValueAt& valueAt) {
+    for (int x = x0; x < x1; ++x) {
+#if defined(__SSE2__)
+        // Four clear layer pixels at once leave the target (most of a run's box is clear).
+        if ((x & 3) == 0 && x + 4 <= x1) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + x));
+            const __m128i alphas = _mm_srli_epi32(four, 24);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xFFFF) {
+                x += 3;
+                continue;
+            }
+        }
+#endif
+        uint32_t l = layer[x];
+        const uint32_t a = l >> 24;
+        if (a == 0 || !passes[valueAt(x)]) continue;
+        if (a == 255) {  // replaces the target (SdlBlend of an opaque source)
+            target[x] = l;
+            continue;
+        }
+        auto straight = [&](int shift) {
+            return std::min<uint32_t>(255, (((l >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
+        };
+        l = a << 24 | straight(16) | straight(8) | straight(0);
+        target[x] = SdlBlend(l, target[x], false);
+    }
+}
+
 // Rows [rowBegin, rowEnd) of the end of a run drawn into a layer on the CPU stage: what the
 // device does with its read-back layer, pixel for pixel. A layer pixel that is clear or fails the
 // test (the stencil's stored value, or a sprite-masked run's mask alpha) leaves the target; else
@@ -867,56 +899,35 @@ void LayerRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const size_t stride = static_cast<size_t>(item.tex->width());
     const uint8_t* stencil = item.stencil && !item.masked ? item.stencil->data() : nullptr;
     const std::array<uint8_t, 256>& passes = *item.passes;
-    constexpr int kRowSpans = 16;
     for (int y = y0; y < y1; ++y) {
         const size_t rowIndex = static_cast<size_t>(y) * stride;
         const uint32_t* layer = item.layer + rowIndex;
         uint32_t* target = item.words + rowIndex;
-        const uint8_t* stored = stencil ? stencil + rowIndex : nullptr;
-        const uint32_t* shape =
-            item.maskShape ? item.maskShape + static_cast<size_t>(y - item.maskY0) * static_cast<size_t>(item.maskStride) : nullptr;
-        // The masks' rectangles that reach this row, as spans of x.
-        int spans[kRowSpans][2];
-        int spanCount = 0;
-        if (item.masked && !shape)
-            for (int r = 0; r < item.maskRectCount && spanCount < kRowSpans; ++r) {
-                const std::array<int, 4>& m = item.maskRects[r];
-                if (y >= m[1] && y < m[3] && m[0] < m[2]) spans[spanCount][0] = m[0], spans[spanCount][1] = m[2], ++spanCount;
-            }
-        auto value = [&](int x) -> uint8_t {
-            if (shape) return static_cast<uint8_t>(shape[x - item.maskX0] >> 24);
-            if (item.masked) {
-                for (int k = 0; k < spanCount; ++k)
-                    if (x >= spans[k][0] && x < spans[k][1]) return 255;
-                return 0;
-            }
-            return stored ? stored[x] : uint8_t{0};
-        };
-        for (int x = p.x0; x < p.x1; ++x) {
-#if defined(__SSE2__)
-            // Four clear layer pixels at once leave the target (most of a run's box is clear).
-            if ((x & 3) == 0 && x + 4 <= p.x1) {
-                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + x));
-                const __m128i alphas = _mm_srli_epi32(four, 24);
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xFFFF) {
-                    x += 3;
-                    continue;
-                }
-            }
-#endif
-            uint32_t l = layer[x];
-            const uint32_t a = l >> 24;
-            if (a == 0 || !passes[value(x)]) continue;
-            if (a == 255) {  // replaces the target (SdlBlend of an opaque source)
-                target[x] = l;
-                continue;
-            }
-            auto straight = [&](int shift) {
-                return std::min<uint32_t>(255, (((l >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
-            };
-            l = a << 24 | straight(16) | straight(8) | straight(0);
-            target[x] = SdlBlend(l, target[x], false);
+        if (!item.masked) {
+            const uint8_t* stored = stencil ? stencil + rowIndex : nullptr;
+            if (stored) LayerRow(layer, target, p.x0, p.x1, passes, [stored](int x) { return stored[x]; });
+            else LayerRow(layer, target, p.x0, p.x1, passes, [](int) { return uint8_t{0}; });
+            continue;
         }
+        if (item.maskShape) {
+            // The masks' shapes as read back over the box: their alpha.
+            const uint32_t* shape = item.maskShape + static_cast<size_t>(y - item.maskY0) * static_cast<size_t>(item.maskStride);
+            const int shapeX0 = item.maskX0;
+            LayerRow(layer, target, p.x0, p.x1, passes, [shape, shapeX0](int x) { return static_cast<uint8_t>(shape[x - shapeX0] >> 24); });
+            continue;
+        }
+        // The masks' rectangles that reach this row, as spans of x: alpha 255 inside, 0 outside.
+        int spans[kMaskRectsAtMost][2];
+        int spanCount = 0;
+        for (int r = 0; r < item.maskRectCount && spanCount < kMaskRectsAtMost; ++r) {
+            const std::array<int, 4>& m = item.maskRects[r];
+            if (y >= m[1] && y < m[3] && m[0] < m[2]) spans[spanCount][0] = m[0], spans[spanCount][1] = m[2], ++spanCount;
+        }
+        LayerRow(layer, target, p.x0, p.x1, passes, [&spans, spanCount](int x) {
+            for (int k = 0; k < spanCount; ++k)
+                if (x >= spans[k][0] && x < spans[k][1]) return uint8_t{255};
+            return uint8_t{0};
+        });
     }
 }
 

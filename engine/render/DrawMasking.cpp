@@ -116,7 +116,7 @@ bool DrawContext::MaskRects(std::span<const SpriteMask* const> masks, std::vecto
                                    std::min({target_->height(), clip.y + clip.h, static_cast<int>(y1)})};
         if (r[0] < r[2] && r[1] < r[3]) out.push_back(r);
     }
-    return true;
+    return out.size() <= static_cast<size_t>(kMaskRectsAtMost);
 }
 
 void DrawContext::EndMaskedOnCpu(int x0, int y0, int x1, int y1) {

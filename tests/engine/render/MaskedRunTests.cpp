@@ -124,6 +124,14 @@ TEST(MaskedRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
          false,
          {MaskAt("Outer", white, {0.5f, 0.5f, 0}, {0.5f, 0.35f, 1})},
          true},
+        {"seventeen square-on masks along a row (more than are tested by their rectangles)", true,
+         [&] {
+             std::vector<const SpriteMask*> row;
+             for (int i = 0; i < 17; ++i)
+                 row.push_back(MaskAt("Row", white, {0.03f + 0.055f * static_cast<float>(i), 0.5f, 0}, {0.04f, 0.6f, 1}));
+             return row;
+         }(),
+         false},
         {"a turned mask", true, {MaskAt("Turned", white, {0.5f, 0.5f, 0}, {0.6f, 0.4f, 1}, 30.0f)}, false},
         {"a translucent mask cut at its alpha cutoff", true, {MaskAt("Disc", disc, {0.5f, 0.5f, 0}, {0.8f, 0.8f, 1}, 0, 0.45f)}, false},
         {"a mask without a picture (its stand-in's shape)",
