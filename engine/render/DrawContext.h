@@ -226,10 +226,6 @@ private:
     std::array<int, 4> runBox_{};  // where the open run's test can pass (x0, y0, x1, y1)
     bool cpuRun_ = false;            // the open run's layer (stencilled or sprite-masked) is the CPU stage's
     bool nearClipping_ = false;      // the item being drawn is one already cut at the near plane
-    // A stand-in is being drawn in parts: its small parts the CPU stage draws as the device does
-    // (bands of one colour, corners one texel a pixel) are the CPU stage's at every size, so the
-    // stand-in costs no turn between the device and the CPU stage.
-    bool standInParts_ = false;
     std::array<int, 4> layerBox_{};  // the part of that layer cleared so far
 };
 

@@ -235,15 +235,8 @@ void DrawContext::DrawPlaceholder(std::string_view name, const Rect& local, cons
                  Color::white(), objectToWorld, DrawState{picture, nullptr, BlendMode::Alpha});
         return;
     }
-    // Flat parts are plain colour; only the four corners sample the rounded picture. Over a
-    // target kept as words the parts the CPU stage draws as the device does are its own at every
-    // size (the bands, and the corners wherever they land one texel a pixel).
-    struct PartsOnCpu {
-        bool& flag;
-        bool was;
-        ~PartsOnCpu() { flag = was; }
-    } parts{standInParts_, standInParts_};
-    standInParts_ = true;
+    // Flat parts are plain colour (the device fills them fast); only the four corners sample
+    // the rounded picture.
     float ox = rx * kPlaceholderOutline / kPlaceholderRadius, oy = ry * kPlaceholderOutline / kPlaceholderRadius;
     float x0 = local.xMin(), x1 = local.xMax(), y0 = local.yMin(), y1 = local.yMax();
     Color edge(color.r * kPlaceholderShade, color.g * kPlaceholderShade, color.b * kPlaceholderShade, color.a);

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/core/Parallel.h"
-#include "engine/math/Quaternion.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -834,57 +833,4 @@ TEST(CpuStage, TurnsBetweenTheDeviceAndTheCpuStageLoseNoPixel) {
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(differingAlone, 0) << "with no workers";
     EXPECT_EQ(Color32(pixel_words::Unpack(turns[static_cast<size_t>(200 + 205 * kSize)])), Color32(0, 0, 255, 255));
-}
-
-// A stand-in too large to be one picture is drawn in parts (bands of one colour, four corners of
-// the rounded picture); over a word target the CPU stage takes every part it draws as the device
-// does, small ones too: bands, and corners that land one texel a pixel. The pixels are the
-// device's, and a stand-in square on costs no turn between the device and the CPU stage.
-TEST(CpuStage, AStandInDrawnInPartsGivesTheDevicesPixels) {
-    HeadlessEngine e;
-    struct Case {
-        const char* name;
-        Rect local;
-        Color tint;
-        float turn;        // degrees about the target's centre
-        bool withoutTurns; // every part the CPU stage's
-    };
-    const Case cases[] = {
-        {"square on, opaque", Rect(0.02f, 0.05f, 0.95f, 0.9f), Color::white(), 0, true},
-        {"square on, translucent", Rect(0.1f, 0.02f, 0.85f, 0.97f), Color(1, 0.8f, 0.6f, 0.55f), 0, true},
-        {"corners a fraction of a pixel off the grid", Rect(0.0131f, 0.0217f, 0.9513f, 0.8923f), Color(1, 1, 1, 0.8f), 0, false},
-        {"turned", Rect(0.1f, 0.1f, 0.8f, 0.8f), Color::white(), 20, false},
-    };
-    auto& stats = RenderDevice::Get().stats();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Matrix4x4 place = Matrix4x4::TRS(Vector3(0.5f, 0.5f, 0), Quaternion::Euler(0, 0, c.turn), Vector3(1, 1, 1)) *
-                                Matrix4x4::TRS(Vector3(-0.5f, -0.5f, 0), Quaternion::identity(), Vector3(1, 1, 1));
-        std::vector<uint32_t> drawn[3];
-        const int ways[3] = {kDeviceAlone, 1000, 0};
-        for (int way = 0; way < 3; ++way) {
-            auto target = std::make_shared<RenderTexture>(kSize, kSize);
-            testing_support::FillStripedDestinations(*target);
-            target->CpuWords();
-            int turns = 0;
-            WithWorkers(ways[way], [&] {
-                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
-                const int before = stats.uploads + stats.readbacks;
-                context.DrawPlaceholder("parts", c.local, c.tint, place);
-                context.DrawPlaceholder("again", Rect(c.local.x + 0.01f, c.local.y + 0.02f, c.local.width * 0.9f, c.local.height * 0.9f),
-                                        Color(1, 1, 1, 0.7f), place);
-                context.Flush();
-                turns = stats.uploads + stats.readbacks - before;
-            });
-            drawn[way] = target->CpuWords();
-            if (way == 1 && c.withoutTurns) {
-                EXPECT_EQ(turns, 0) << "nothing uploaded or read back between the parts";
-            }
-        }
-        for (int way : {1, 2}) {
-            int differ = 0;
-            for (size_t i = 0; i < drawn[0].size(); ++i) differ += drawn[0][i] != drawn[way][i] ? 1 : 0;
-            EXPECT_EQ(differ, 0) << (way == 1 ? "with workers" : "with no workers");
-        }
-    }
 }
