@@ -157,7 +157,7 @@ void DrawContext::FlushDevice() {
     // In a run whose layer is the CPU stage's, the device draws over the part of it the batch
     // covers, which is then read back.
     std::array<int, 4> lent{};
-    const bool lend = cpuRun_ && stencilRun_ && !routeToMask_;
+    const bool lend = LayerOnCpu();
     if (lend && !LendRunLayer(lent)) {  // nothing of the batch can land
         b.vertices.clear();
         b.indices.clear();
@@ -299,8 +299,8 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     if (texture && DrawPerspective(vertices, indices, objectToWorld, *texture, tint, blend)) return;
     // A large plain picture over a target whose colour the CPU stage keeps is copied or blended
     // there (on the workers, with the effect items around it), and so is every plain picture of
-    // a run whose layer the CPU stage keeps.
-    const bool onCpu = (!stencil_.enabled && DrawsIntoTarget() && target_->keepsWords()) || (cpuRun_ && stencilRun_);
+    // a run whose layer the CPU stage keeps (a sprite-masked run's stretched ones excepted).
+    const bool onCpu = (!stencil_.enabled && DrawsIntoTarget() && target_->keepsWords()) || LayerOnCpu();
     if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() && onCpu &&
         QueuePicture(vertices, indices, objectToWorld, texture->asTexture2D(), tint, blend == BlendMode::Alpha))
         return;

@@ -178,6 +178,16 @@ private:
     // The pixels the device may draw into the target: the viewport, within the clip rectangle.
     SDL_Rect DrawClip() const;
     bool DrawsIntoTarget() const { return !masked_ && !routeToMask_ && !stencilRun_; }
+    // What is drawn now collects in the open run's layer on the CPU stage (a stencilled run's or
+    // a sprite-masked run's; never the masks' own shapes).
+    bool LayerOnCpu() const { return cpuRun_ && (stencilRun_ || masked_) && !routeToMask_; }
+    // The end of a sprite-masked run whose layer is the CPU stage's, over the box [x0, x1) x
+    // [y0, y1) of what it drew: the layer laid over the target where the masks' test passes.
+    void EndMaskedOnCpu(int x0, int y0, int x1, int y1);
+    // The rectangles of whole pixels the masks' shapes cover with full alpha, when every mask is
+    // an opaque picture seen square on through an orthographic view (the device covers exactly
+    // those pixels, within the clip, at alpha 255); false for any other mask.
+    bool MaskRects(std::span<const SpriteMask* const> masks, std::vector<std::array<int, 4>>& out) const;
     // Clears the masks' layer over the box of a masked run's end (x1, y1 past it), within the
     // view and the clip.
     void ClearMaskLayer(int x0, int y0, int x1, int y1);
@@ -185,11 +195,12 @@ private:
                             const Matrix4x4& objectToWorld);
     void BeginStencilRun();
     void EndStencilRun();
-    // A run over a target kept as words collects its colour in a layer on the CPU stage
-    // (Batch::runLayer): the pictures and rectangles the CPU stage draws as the device does are
-    // drawn there, and each batch of the device's is drawn into the device's layer over the part
-    // of the CPU stage's it covers (lent) and read back into it. A perspective item or a clear
-    // hands the whole run to the device's layer.
+    // A run over a target kept as words (a stencilled run outside a sprite-masked one, or a
+    // sprite-masked run) collects its colour in a layer on the CPU stage (Batch::runLayer): the
+    // pictures and rectangles the CPU stage draws as the device does are drawn there, and each
+    // batch of the device's is drawn into the device's layer over the part of the CPU stage's it
+    // covers (lent) and read back into it. A perspective item or a clear hands the whole run to
+    // the device's layer, and so does a stencilled run opened inside a sprite-masked one.
     void ClearRunLayer(int x0, int y0, int x1, int y1);
     bool LendRunLayer(std::array<int, 4>& box);
     void ReturnRunLayer(const std::array<int, 4>& box);
@@ -213,7 +224,7 @@ private:
     bool stencilUsed_ = false;  // the stencil buffer holds this context's values
     float runMinX_ = 0, runMinY_ = 0, runMaxX_ = 0, runMaxY_ = 0;
     std::array<int, 4> runBox_{};  // where the open run's test can pass (x0, y0, x1, y1)
-    bool cpuRun_ = false;            // the open run's layer is the CPU stage's
+    bool cpuRun_ = false;            // the open run's layer (stencilled or sprite-masked) is the CPU stage's
     bool nearClipping_ = false;      // the item being drawn is one already cut at the near plane
     std::array<int, 4> layerBox_{};  // the part of that layer cleared so far
 };

@@ -163,6 +163,14 @@ struct CpuItem {
     // laid over the target where the test passes, as the device lays its read-back layer.
     const uint32_t* layer = nullptr;
     const std::array<uint8_t, 256>* passes = nullptr;  // the run's test for each stored value
+    // A sprite-masked run's end tests each pixel's mask alpha instead of a stored value: the
+    // masks' shapes read back over the box from (maskX0, maskY0), `maskStride` words a row, or
+    // else the `maskRectCount` rectangles their shapes cover at alpha 255 (0 elsewhere).
+    const uint32_t* maskShape = nullptr;
+    int maskX0 = 0, maskY0 = 0, maskStride = 0;
+    const std::array<int, 4>* maskRects = nullptr;
+    int maskRectCount = 0;
+    bool masked = false;
     // Eyelids of one colour (effects::UniformLidsHalfGap): rows wholly inside a lid are laid
     // through `lidBytes` (the shaded byte of each channel, a, r, g, b, for each target byte),
     // rows wholly inside the gap are left, only rows along the gap's edges shaded pixel by pixel.
@@ -207,6 +215,10 @@ struct DrawContext::Batch {
     // masks' shapes), kept with the batch so a steady frame reuses them.
     std::vector<const SpriteMask*> masks;
     std::vector<uint32_t> maskedLayer, maskShape;
+    // A masked run's end on the CPU stage: which mask alphas show, and the rectangles of the
+    // masks' shapes when those are all it needs.
+    std::array<uint8_t, 256> maskShows{};
+    std::vector<std::array<int, 4>> maskRects;
     // Boxes (x0, y0, x1, y1, in pixels, x1 and y1 past the end) around the pixels written, and
     // around those given each value; the latter are exact only while every write stored a
     // known value (the reference, or zero).
@@ -247,6 +259,9 @@ inline constexpr double kCpuPictureArea = 256.0 * 256.0;
 // Pictures drawn one texel a pixel need no sampling: from this size on the CPU stage reads their
 // texels straight (the device blends such a sprite of 64 x 64 pixels in about 11 us).
 inline constexpr double kCpuDirectPictureArea = 64.0 * 64.0;
+
+// The most masks a sprite-masked run's end tests by their rectangles (more: by their shapes).
+inline constexpr int kMaskRectsAtMost = 16;
 
 inline constexpr std::array<int, 4> kNoBox{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};

@@ -931,47 +931,79 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
     }
 }
 
+// One row of LayerRows over [x0, x1): `valueAt(x)` is the stored value or mask alpha the test
+// reads at x.
+template <class ValueAt>
+void LayerRow(const uint32_t* layer, uint32_t* target, int x0, int x1, const std::array<uint8_t, 256>& passes,
+              const ValueAt& valueAt) {
+    for (int x = x0; x < x1; ++x) {
+#if defined(__SSE2__)
+        // Four clear layer pixels at once leave the target (most of a run's box is clear).
+        if ((x & 3) == 0 && x + 4 <= x1) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + x));
+            const __m128i alphas = _mm_srli_epi32(four, 24);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xFFFF) {
+                x += 3;
+                continue;
+            }
+        }
+#endif
+        uint32_t l = layer[x];
+        const uint32_t a = l >> 24;
+        if (a == 0 || !passes[valueAt(x)]) continue;
+        if (a == 255) {  // replaces the target (SdlBlend of an opaque source)
+            target[x] = l;
+            continue;
+        }
+        auto straight = [&](int shift) {
+            return std::min<uint32_t>(255, (((l >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
+        };
+        l = a << 24 | straight(16) | straight(8) | straight(0);
+        target[x] = SdlBlend(l, target[x], false);
+    }
+}
+
 // Rows [rowBegin, rowEnd) of the end of a run drawn into a layer on the CPU stage: what the
 // device does with its read-back layer, pixel for pixel. A layer pixel that is clear or fails the
-// test leaves the target; else its premultiplied colour is made straight again (each channel
-// (c 255 + a / 2) / a, at most 255), as the read-back layer is uploaded, and laid over the target
-// as the device lays that upload, an untinted picture (SdlBlend).
+// test (the stencil's stored value, or a sprite-masked run's mask alpha) leaves the target; else
+// its premultiplied colour is made straight again (each channel (c 255 + a / 2) / a, at most
+// 255), as the read-back layer is uploaded, and laid over the target as the device lays that
+// upload, an untinted picture (SdlBlend).
 void LayerRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const PictureRect& p = item.pictureRect;
     const int y0 = std::max(rowBegin, p.y0), y1 = std::min(rowEnd, p.y1);
     const size_t stride = static_cast<size_t>(item.tex->width());
-    const uint8_t* stencil = item.stencil ? item.stencil->data() : nullptr;
+    const uint8_t* stencil = item.stencil && !item.masked ? item.stencil->data() : nullptr;
     const std::array<uint8_t, 256>& passes = *item.passes;
     for (int y = y0; y < y1; ++y) {
         const size_t rowIndex = static_cast<size_t>(y) * stride;
         const uint32_t* layer = item.layer + rowIndex;
         uint32_t* target = item.words + rowIndex;
-        const uint8_t* stored = stencil ? stencil + rowIndex : nullptr;
-        for (int x = p.x0; x < p.x1; ++x) {
-#if defined(__SSE2__)
-            // Four clear layer pixels at once leave the target (most of a run's box is clear).
-            if ((x & 3) == 0 && x + 4 <= p.x1) {
-                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + x));
-                const __m128i alphas = _mm_srli_epi32(four, 24);
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xFFFF) {
-                    x += 3;
-                    continue;
-                }
-            }
-#endif
-            uint32_t l = layer[x];
-            const uint32_t a = l >> 24;
-            if (a == 0 || !passes[stored ? stored[x] : 0]) continue;
-            if (a == 255) {  // replaces the target (SdlBlend of an opaque source)
-                target[x] = l;
-                continue;
-            }
-            auto straight = [&](int shift) {
-                return std::min<uint32_t>(255, (((l >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
-            };
-            l = a << 24 | straight(16) | straight(8) | straight(0);
-            target[x] = SdlBlend(l, target[x], false);
+        if (!item.masked) {
+            const uint8_t* stored = stencil ? stencil + rowIndex : nullptr;
+            if (stored) LayerRow(layer, target, p.x0, p.x1, passes, [stored](int x) { return stored[x]; });
+            else LayerRow(layer, target, p.x0, p.x1, passes, [](int) { return uint8_t{0}; });
+            continue;
         }
+        if (item.maskShape) {
+            // The masks' shapes as read back over the box: their alpha.
+            const uint32_t* shape = item.maskShape + static_cast<size_t>(y - item.maskY0) * static_cast<size_t>(item.maskStride);
+            const int shapeX0 = item.maskX0;
+            LayerRow(layer, target, p.x0, p.x1, passes, [shape, shapeX0](int x) { return static_cast<uint8_t>(shape[x - shapeX0] >> 24); });
+            continue;
+        }
+        // The masks' rectangles that reach this row, as spans of x: alpha 255 inside, 0 outside.
+        int spans[kMaskRectsAtMost][2];
+        int spanCount = 0;
+        for (int r = 0; r < item.maskRectCount && spanCount < kMaskRectsAtMost; ++r) {
+            const std::array<int, 4>& m = item.maskRects[r];
+            if (y >= m[1] && y < m[3] && m[0] < m[2]) spans[spanCount][0] = m[0], spans[spanCount][1] = m[2], ++spanCount;
+        }
+        LayerRow(layer, target, p.x0, p.x1, passes, [&spans, spanCount](int x) {
+            for (int k = 0; k < spanCount; ++k)
+                if (x >= spans[k][0] && x < spans[k][1]) return uint8_t{255};
+            return uint8_t{0};
+        });
     }
 }
 
@@ -1157,7 +1189,7 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     const double area = (x1 - x0) * (y1 - y0);
     // In a run whose layer the CPU stage keeps, every such item is drawn there (the device would
     // have to take the whole layer over); elsewhere small ones are left to the device.
-    const bool layer = cpuRun_ && stencilRun_;
+    const bool layer = LayerOnCpu();
     if (!layer && area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
     double twice = 0.0;
     for (int k = 0; k < 6; ++k)
@@ -1234,6 +1266,9 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     if (!r.direct) {
         const bool oneColour = OneColourPicture(*picture);
         if (area < kCpuPictureArea && !(layer && oneColour)) return false;
+        // A sprite-masked run's stretched pictures stay the device's stretch (drawn over the
+        // layer lent to it), unless of one colour, which every stretch gives alike.
+        if (layer && masked_ && !stencilRun_ && !oneColour) return false;
         // The texel coordinates at the rectangle's corner pixels bound all of them (affine).
         double most = 0.0;
         for (const double px : {r.x0 + 0.5, r.x1 - 0.5})
@@ -1257,12 +1292,16 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
     Batch& bt = *batch_;
     CpuItem item;
     item.tex = target_;
-    if (cpuRun_ && stencilRun_) {
+    if (LayerOnCpu()) {
         ClearRunLayer(r.x0, r.y0, r.x1, r.y1);
         item.words = bt.runLayer.data();
         item.intoLayer = true;
-        runMinX_ = std::min(runMinX_, static_cast<float>(r.x0)), runMinY_ = std::min(runMinY_, static_cast<float>(r.y0));
-        runMaxX_ = std::max(runMaxX_, static_cast<float>(r.x1)), runMaxY_ = std::max(runMaxY_, static_cast<float>(r.y1));
+        float& minX = stencilRun_ ? runMinX_ : boxMinX_;
+        float& minY = stencilRun_ ? runMinY_ : boxMinY_;
+        float& maxX = stencilRun_ ? runMaxX_ : boxMaxX_;
+        float& maxY = stencilRun_ ? runMaxY_ : boxMaxY_;
+        minX = std::min(minX, static_cast<float>(r.x0)), minY = std::min(minY, static_cast<float>(r.y0));
+        maxX = std::max(maxX, static_cast<float>(r.x1)), maxY = std::max(maxY, static_cast<float>(r.y1));
     } else {
         item.words = target_->CpuWords().data();
     }

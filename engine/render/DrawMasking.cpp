@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContextInternal.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Texture.h"
 
@@ -65,8 +67,116 @@ void DrawContext::BeginMasked(bool visibleInside, std::span<const SpriteMask* co
     batch_->masks.assign(masks.begin(), masks.end());
     boxMinX_ = boxMinY_ = std::numeric_limits<float>::max();
     boxMaxX_ = boxMaxY_ = std::numeric_limits<float>::lowest();
-    // The run draws into a cleared layer first.
+    // Over a target kept as words the run draws into the CPU stage's layer (cleared as its items
+    // reach new parts of it), else into a cleared layer of the device's.
+    cpuRun_ = cpuPictures() && target_->keepsWords();
+    if (cpuRun_) {
+        const SDL_Rect vp = ViewportRect(viewport_);
+        runBox_ = {vp.x, vp.y, vp.x + vp.w, vp.y + vp.h};
+        auto& layer = batch_->runLayer;
+        const size_t size = static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height());
+        if (layer.size() != size) layer.assign(size, 0);
+        layerBox_ = {runBox_[0], runBox_[1], runBox_[0], runBox_[1]};
+        return;
+    }
     Clear(Color::clear());
+}
+
+bool DrawContext::MaskRects(std::span<const SpriteMask* const> masks, std::vector<std::array<int, 4>>& out) const {
+    out.clear();
+    if (camera_ && !camera_->orthographic()) return false;
+    const SDL_Rect clip = DrawClip();
+    for (const SpriteMask* mask : masks) {
+        const Sprite* sprite = mask->sprite().get();
+        if (!sprite) continue;  // its shape draws nothing
+        const Texture2D* texture = sprite->texture().get();
+        if (!texture) return false;  // a stand-in's shape
+        if (!RenderDevice::Get().Sampled(*texture) || !texture->deviceHandle().opaque) return false;
+        // The quad DrawShape draws (DrawSprite's, unflipped), where its corners land.
+        const float ppu = sprite->pixelsPerUnit();
+        const Vector2 lo = -sprite->pivot() / ppu, hi = (sprite->rect().size() - sprite->pivot()) / ppu;
+        const Vector3 corners[4] = {Vector3(lo.x, lo.y, 0), Vector3(lo.x, hi.y, 0), Vector3(hi.x, hi.y, 0), Vector3(hi.x, lo.y, 0)};
+        const Matrix4x4 toClip = viewProjection_ * mask->transform().localToWorldMatrix();
+        double xs[4], ys[4];
+        for (int k = 0; k < 4; ++k) {
+            SDL_FPoint p{};
+            if (!ClipToPixel(toClip, viewport_, corners[k], p)) return false;
+            xs[k] = p.x, ys[k] = p.y;
+        }
+        const double x0 = *std::min_element(xs, xs + 4), x1 = *std::max_element(xs, xs + 4);
+        const double y0 = *std::min_element(ys, ys + 4), y1 = *std::max_element(ys, ys + 4);
+        for (int k = 0; k < 4; ++k)
+            if ((xs[k] != x0 && xs[k] != x1) || (ys[k] != y0 && ys[k] != y1)) return false;  // turned
+        // Its two triangles (0 1 2, 2 3 0) tile the rectangle.
+        const double twice = std::fabs((xs[1] - xs[0]) * (ys[2] - ys[0]) - (ys[1] - ys[0]) * (xs[2] - xs[0])) +
+                             std::fabs((xs[3] - xs[2]) * (ys[0] - ys[2]) - (ys[3] - ys[2]) * (xs[0] - xs[2]));
+        if (std::fabs(twice - 2.0 * (x1 - x0) * (y1 - y0)) > 0.5) return false;
+        const std::array<int, 4> r{std::max({0, clip.x, static_cast<int>(x0)}), std::max({0, clip.y, static_cast<int>(y0)}),
+                                   std::min({target_->width(), clip.x + clip.w, static_cast<int>(x1)}),
+                                   std::min({target_->height(), clip.y + clip.h, static_cast<int>(y1)})};
+        if (r[0] < r[2] && r[1] < r[3]) out.push_back(r);
+    }
+    return out.size() <= static_cast<size_t>(kMaskRectsAtMost);
+}
+
+void DrawContext::EndMaskedOnCpu(int x0, int y0, int x1, int y1) {
+    cpuRun_ = false;
+    std::vector<const SpriteMask*>& masks = batch_->masks;
+    Batch& b = *batch_;
+    // Only the cleared part of the layer holds what the run drew.
+    x0 = std::max(x0, layerBox_[0]), y0 = std::max(y0, layerBox_[1]);
+    x1 = std::min(x1, layerBox_[2]), y1 = std::min(y1, layerBox_[3]);
+    const bool drew = x1 > x0 && y1 > y0;
+    float cutoff = 1.0f;
+    for (const SpriteMask* mask : masks) cutoff = std::min(cutoff, mask->alphaCutoff());
+    if (masks.empty()) cutoff = 0.0f;
+    // The masks' shapes: their rectangles where that is all they are, else drawn white by the
+    // device into the masks' layer and read back over the box.
+    const bool rects = !drew || MaskRects(masks, b.maskRects);
+    bool shapeRead = false;
+    if (drew && !rects) {
+        auto& device = RenderDevice::Get();
+        routeToMask_ = true;
+        ClearMaskLayer(x0, y0, x1, y1);
+        for (const SpriteMask* mask : masks) mask->DrawShape(*this);
+        Flush();
+        routeToMask_ = false;
+        const Rect box(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0));
+        device.BindRawTarget(device.Scratch(1, target_->width(), target_->height()));
+        shapeRead = device.ReadPixels(box, b.maskShape) && b.maskShape.size() == static_cast<size_t>(x1 - x0) * (y1 - y0);
+        if (!shapeRead) Log::Error(std::string("Masked drawing: the masks' layer could not be read back: ") + SDL_GetError());
+    }
+    masks.clear();
+    masked_ = false;
+    if (!drew || (!rects && !shapeRead)) return;
+    for (int v = 0; v < 256; ++v) {
+        const bool in = static_cast<float>(v) / 255.0f > cutoff;
+        b.maskShows[static_cast<size_t>(v)] = (maskInside_ ? in : !in) ? 1 : 0;
+    }
+    // The run's end is one more item of the CPU stage, after the run's own.
+    CpuItem item;
+    item.tex = target_;
+    item.words = target_->CpuWords().data();
+    item.viewport = viewport_;
+    item.layer = b.runLayer.data();
+    item.passes = &b.maskShows;
+    item.masked = true;
+    if (rects) {
+        item.maskRects = b.maskRects.data();
+        item.maskRectCount = static_cast<int>(b.maskRects.size());
+    } else {
+        item.maskShape = b.maskShape.data();
+        item.maskX0 = x0, item.maskY0 = y0, item.maskStride = x1 - x0;
+    }
+    item.pictureRect.x0 = x0, item.pictureRect.y0 = y0, item.pictureRect.x1 = x1, item.pictureRect.y1 = y1;
+    item.rowBegin = y0;
+    item.rowEnd = y1;
+    if (b.cpuItems.empty()) b.cpuRowBegin = y0, b.cpuRowEnd = y1;
+    b.cpuRowBegin = std::min(b.cpuRowBegin, y0);
+    b.cpuRowEnd = std::max(b.cpuRowEnd, y1);
+    b.cpuItems.push_back(item);
+    ++RenderDevice::Get().stats().drawCalls;
+    FlushCpu();  // the layer is cleared anew by the next run
 }
 
 void DrawContext::EndMasked() {
@@ -80,6 +190,10 @@ void DrawContext::EndMasked() {
     int x1 = std::min(vp.x + vp.w, static_cast<int>(std::ceil(boxMaxX_)));
     int y1 = std::min(vp.y + vp.h, static_cast<int>(std::ceil(boxMaxY_)));
     std::vector<const SpriteMask*>& masks = batch_->masks;
+    if (cpuRun_) {
+        EndMaskedOnCpu(x0, y0, x1, y1);
+        return;
+    }
     if (x1 <= x0 || y1 <= y0) {
         masks.clear();
         masked_ = false;
@@ -263,6 +377,7 @@ void DrawContext::ApplyStencilWrites() {
 
 void DrawContext::BeginStencilRun() {
     Flush();
+    if (cpuRun_) HandRunToDevice();  // an open sprite-masked run's: the stencilled run lands in the device's
     stencilRun_ = true;
     runMinX_ = runMinY_ = std::numeric_limits<float>::max();
     runMaxX_ = runMaxY_ = std::numeric_limits<float>::lowest();
@@ -350,7 +465,7 @@ bool DrawContext::LendRunLayer(std::array<int, 4>& box) {
     SDL_Rect src{0, 0, w, h};
     SDL_UpdateTexture(staging, &src, batch_->runLayer.data() + static_cast<size_t>(box[1]) * stride + static_cast<size_t>(box[0]),
                       static_cast<int>(stride * 4));
-    device.BindRawTarget(device.Scratch(2, target_->width(), target_->height()));
+    device.BindRawTarget(device.Scratch(stencilRun_ ? 2 : 0, target_->width(), target_->height()));
     device.SetClip(box[0], box[1], w, h);
     SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(staging, 255, 255, 255);
@@ -378,8 +493,9 @@ void DrawContext::HandRunToDevice() {
     FlushCpu();
     cpuRun_ = false;
     auto& device = RenderDevice::Get();
-    // The device's layer, cleared where the run can keep colour, takes what the CPU stage drew.
-    device.BindRawTarget(device.Scratch(2, target_->width(), target_->height()));
+    // The device's layer (a sprite-masked run's or a stencilled run's), cleared where the run
+    // can keep colour, takes what the CPU stage drew.
+    device.BindRawTarget(device.Scratch(stencilRun_ ? 2 : 0, target_->width(), target_->height()));
     device.SetClip(runBox_[0], runBox_[1], runBox_[2] - runBox_[0], runBox_[3] - runBox_[1]);
     SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(device.renderer(), 0, 0, 0, 0);

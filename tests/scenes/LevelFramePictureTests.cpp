@@ -63,18 +63,20 @@ TEST(LevelFramePictures, FramesDrawnOnTheCpuStageAreTheDevicesFrames) {
     struct Moment {
         const char* scene;
         int frames;  // engine frames after the level's introduction
+        int width = 1280, height = 720;
     };
     // L017 and L037 draw their panels' contents, stand-ins and pictures of one colour, in
-    // stencilled runs whose layer is the CPU stage's.
+    // stencilled runs whose layer is the CPU stage's; L025 its carousel's cards in a sprite-masked
+    // run (at 1080 lines the cards' stand-ins are drawn in parts, their corners by the device).
     for (const Moment& m : {Moment{"L002", 300}, Moment{"L002", 1200}, Moment{"L004", 300}, Moment{"L004", 1500},
                             Moment{"L017", 30}, Moment{"L017", 480}, Moment{"L037", 210}, Moment{"L037", 840},
-                            Moment{"BenchCrowd1000", 2}}) {
-        SCOPED_TRACE(::testing::Message() << m.scene << " after " << m.frames << " frames");
+                            Moment{"L025", 300}, Moment{"L025", 420, 1920, 1080}, Moment{"BenchCrowd1000", 2}}) {
+        SCOPED_TRACE(::testing::Message() << m.scene << " after " << m.frames << " frames at " << m.width << "x" << m.height);
         LogCapture quiet;
         Tests::Levels::FreshContainers fresh;  // none of the scene's containers outlives its engine
         HeadlessEngine e;
         Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
-        Screen::SetResolution(1280, 720, false);
+        Screen::SetResolution(m.width, m.height, false);
         SceneManager::LoadSceneNow(m.scene);
         e.step(1);
         if (auto* flow = FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>())
