@@ -541,9 +541,10 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             if (lo > 0.5 - lidGap + slack && hi < 0.5 + lidGap - slack) continue;  // all in the gap
             // A gap of 0 hides nothing: every row is a lid's.
             const bool inLid = lids && (lidGap == 0.0 || lo >= 0.5 + lidGap + slack || hi <= 0.5 - lidGap - slack);
-            if (inLid && !lidEverywhere)
+            // Speed lines hide a disc of a lid row: laid by runs, as inside a box.
+            if (inLid && (!lidEverywhere || mayHide > 0.0))
                 LidBoxRun(v0, v1, v2, row0, row1, row2, ey0, ey1, ey2, invArea, item.lidBox, spanMin, spanMax, tableFrom, tableTo);
-            if (inLid && lidEverywhere) {
+            if (inLid && lidEverywhere && !(mayHide > 0.0)) {
                 // All in a lid: the covered pixels are one run (each edge test is monotone along
                 // the row), found from both ends and laid through the byte table.
                 int first = static_cast<int>(spanMin), last = static_cast<int>(spanMax) - 1;

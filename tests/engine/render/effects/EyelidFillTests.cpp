@@ -207,7 +207,8 @@ TEST(EyelidFill, RowsInsideTheGapOfAnyLidsKeepTheTargetAndTheRestAreDrawn) {
 TEST(EyelidFill, APictureOfOneColourInItsMiddleIsLaidAsItsShadingGivesIt) {
     HeadlessEngine e;
     const auto framed = FramedSkin();
-    const Texture2D* pictures[] = {framed.get(), DrawContext::PlaceholderTexture().get()};
+    const auto plain = Skin();
+    const Texture2D* pictures[] = {framed.get(), DrawContext::PlaceholderTexture().get(), plain.get()};
     const Lids shapes[] = {
         {-0.05f, -0.05f, 1.05f, 1.05f, 0, Color::white()},                // over the whole view
         {0.113f, 0.071f, 0.897f, 0.933f, 0, Color(1, 0.85f, 0.35f, 0.09f)},  // edges inside pixels, faint corners
@@ -223,7 +224,7 @@ TEST(EyelidFill, APictureOfOneColourInItsMiddleIsLaidAsItsShadingGivesIt) {
     for (const Texture2D* picture : pictures)
         for (size_t s = 0; s < std::size(shapes); ++s)
             for (const Look& look : looks) {
-                SCOPED_TRACE(::testing::Message() << (picture == framed.get() ? "framed" : "stand-in") << ", shape " << s << ", "
+                SCOPED_TRACE(::testing::Message() << (picture == framed.get() ? "framed" : picture == plain.get() ? "one colour" : "stand-in") << ", shape " << s << ", "
                                                   << look.property << " " << look.value);
                 const std::vector<uint32_t> shaded = DrawWith(shapes[s], look.property, look.value, true, *picture);
                 const std::vector<uint32_t> laid = DrawWith(shapes[s], look.property, look.value, false, *picture);
@@ -246,14 +247,17 @@ TEST(EyelidFill, APictureOfOneColourInItsMiddleIsLaidAsItsShadingGivesIt) {
 TEST(EyelidFill, SpeedLinesKeepTheTargetInsideTheirDiscAndDrawTheRest) {
     HeadlessEngine e;
     const auto framed = FramedSkin();
+    const auto plain = Skin();
     auto background = std::make_shared<RenderTexture>(kWidth, kHeight);
     Pattern(*background);
     const std::vector<uint32_t> before = background->CpuWords();
     const Lids whole{0, 0, 1, 1, 0, Color::white()};
     for (float value : {0.0f, 0.33f, 0.6f, 1.0f})
-        for (bool pixelByPixel : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << "value " << value << (pixelByPixel ? ", pixel by pixel" : ""));
-            const std::vector<uint32_t> drawn = DrawWith(whole, "_SpeedLineRemap", value, pixelByPixel, *framed);
+        for (bool pixelByPixel : {false, true})
+        for (const Texture2D* picture : {framed.get(), plain.get()}) {
+            SCOPED_TRACE(::testing::Message() << "value " << value << (pixelByPixel ? ", pixel by pixel" : "")
+                                              << (picture == plain.get() ? ", one colour" : ""));
+            const std::vector<uint32_t> drawn = DrawWith(whole, "_SpeedLineRemap", value, pixelByPixel, *picture);
             const double radius = 0.5 * (1.0 - value);
             int inside = 0, insideKept = 0, outside = 0, outsideDrawn = 0;
             for (int y = 0; y < kHeight; ++y)
