@@ -75,10 +75,12 @@ BENCHMARK(BM_SettingsSave100Keys);
 
 namespace bench {
 void RegisterPlayedFrameBenchmarks();
+void RegisterRenderBusiestBenchmarks();
 }
 
 // Benchmarks registered from lists the game builds at start-up come after static initialisation.
 int main(int argc, char** argv) {
+    bench::RegisterRenderBusiestBenchmarks();
     bench::RegisterPlayedFrameBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -2,6 +2,7 @@
 // The engine the level benchmarks play in, on seed 1 with the build's resources, and the load
 // every level benchmark starts from.
 #include <string>
+#include <vector>
 
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,9 @@ inline void LoadLevel(engine::HeadlessEngine& e, const std::string& scene) {
         Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
     e.step(1);
 }
+
+// The built levels the level benchmarks run, from the game's own list (`PlayedFrameBench.cpp`).
+std::vector<std::string> PlayedLevels();
 
 // The workers a frame may use for the scope's life (a negative count leaves the machine's own).
 struct WorkerLimitScope {

@@ -240,16 +240,21 @@ void FrameCpu(benchmark::State& state, const std::string& scene, int settleFrame
 
 namespace bench {
 
-// The levels come from the game's own list of its levels (the scenes their builders mark), so
-// every built level is here without a list to keep; the marked variants of a level made for
-// tests (e.g. "L036Long") and the scenes without a flow are left out. Registered from main,
-// after every builder has marked its scene.
-void RegisterPlayedFrameBenchmarks() {
+// The game's own list of its levels (the scenes their builders mark), so every built level is
+// here without a list to keep; the marked variants of a level made for tests (e.g. "L036Long")
+// and the scenes without a flow are left out.
+std::vector<std::string> PlayedLevels() {
     static const std::regex level("L[0-9]{3}(GameStart)?");
     std::vector<std::string> levels;
     for (const std::string& scene : Codes::StartupSequence::GameLevels())
         if (std::regex_match(scene, level) && !Codes::StartupSequence::ScenesWithoutFlow().contains(scene))
             levels.push_back(scene);
+    return levels;
+}
+
+// Registered from main, after every builder has marked its scene.
+void RegisterPlayedFrameBenchmarks() {
+    const std::vector<std::string> levels = PlayedLevels();
     std::vector<int> workerCounts{-1};
     for (int n : PlayedWorkerCounts()) workerCounts.push_back(n);
     for (const std::string& scene : levels) {

@@ -144,6 +144,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "Codes/FlowMachine/LevelFlow.h"
@@ -245,7 +246,10 @@ double SeparateEngineMs(const std::string& scene, int at, int frames, uint64_t e
 // frame over the same frame in a separate headless engine of the process (`engine_headless_ms`).
 // With `workers` of 0 or more, the frame is drawn with at most that many worker threads (as on a
 // machine of that many cores and one), the busiest frame still found with the machine's own.
-void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool windowed, int workers = -1) {
+// At 1920x1080 (`width`, `height`) the busiest frame is sought at that size: what costs most to
+// fill may differ from the 1280x720 one.
+void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool windowed, int workers = -1, int width = 1280,
+                       int height = 720) {
     engine::LogCapture quiet;
     engine::EngineConfig config;
     config.headless = !windowed;
@@ -254,7 +258,7 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     std::optional<engine::HeadlessEngine> owned(std::in_place, config);  // ended before the separate one starts
     engine::HeadlessEngine& e = *owned;
     engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
-    engine::Screen::SetResolution(1280, 720, false);
+    engine::Screen::SetResolution(width, height, false);
     std::unique_ptr<engine::Window> window;
     if (windowed) {
         if (!std::getenv("DISPLAY")) {
@@ -263,15 +267,17 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
         }
         window = std::make_unique<engine::Window>();
         engine::WindowOptions options;
-        options.width = 1280;
-        options.height = 720;
+        options.width = width;
+        options.height = height;
         if (!window->Open(e.engine(), options)) {
             state.SkipWithError("the window did not open");
             return;
         }
     }
-    static std::map<std::string, int> busiest;  // found once per scene, windowed or not
-    if (!busiest.count(scene)) {
+    // Found once per scene and size, windowed or not.
+    static std::map<std::string, int> busiest;
+    const std::string key = scene + "/" + std::to_string(width) + "x" + std::to_string(height);
+    if (!busiest.count(key)) {
         LoadLevel(e, scene);
         double worst = -1.0;
         int at = 0;
@@ -298,13 +304,13 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
             }
             e.step(1);
         }
-        busiest[scene] = at;
+        busiest[key] = at;
     }
-    const int at = busiest[scene];
+    const int at = busiest[key];
     const bench::WorkerLimitScope limit(workers);
     LoadLevel(e, scene);
     e.step(at);
-    engine::Screen::SetResolution(1280, 720, false);
+    engine::Screen::SetResolution(width, height, false);
     DrawMs(window.get());
     DrawMs(window.get());
     double total = 0.0, present = 0.0;
@@ -1032,10 +1038,17 @@ void BM_RenderL100CloseUp1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderL100CloseUp1280x720)->Unit(benchmark::kMillisecond);
 
-const bool registered = [] {
-    for (const char* scene :
-         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039", "L040", "L041", "L042", "L043", "L044", "L045", "L046", "L047", "L048", "L049", "L050", "L051", "L052", "L053", "L054", "L055", "L056", "L057", "L058", "L059", "L060", "L061", "L062", "L064", "L065", "L066", "L067", "L068", "L069", "L070", "L071", "L072", "L073", "L074", "L075", "L076", "L077", "L078", "L080", "L081", "L082", "L083", "L084", "L085", "L086", "L087", "L088", "L089", "L091", "L093", "L094", "L095", "L096", "L097", "L098", "L099", "L100", "L101", "L102", "L104", "BenchCrowd1000"}) {
-        const std::string name = scene;
+}  // namespace
+
+namespace bench {
+
+// Every level's busiest frame at 1280x720 and 1920x1080, and the crowd's at 1280x720: the levels
+// come from the game's own list (as the played frames do). Registered from main, after every
+// builder has marked its scene.
+void RegisterRenderBusiestBenchmarks() {
+    std::vector<std::string> scenes = PlayedLevels();
+    scenes.push_back("BenchCrowd1000");
+    for (const std::string& name : scenes) {
         benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name).c_str(),
                                      [name](benchmark::State& s) { LevelBusiestFrame(s, name, false); })
             ->Unit(benchmark::kMillisecond);
@@ -1047,8 +1060,17 @@ const bool registered = [] {
             benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name + "/workers:" + std::to_string(workers)).c_str(),
                                          [name, workers](benchmark::State& s) { LevelBusiestFrame(s, name, false, workers); })
                 ->Unit(benchmark::kMillisecond);
+        if (name == "BenchCrowd1000") continue;
+        benchmark::RegisterBenchmark(("BM_RenderBusiest1920x1080/" + name).c_str(),
+                                     [name](benchmark::State& s) { LevelBusiestFrame(s, name, false, -1, 1920, 1080); })
+            ->Unit(benchmark::kMillisecond);
+        for (int workers : {1, 2, 3})
+            benchmark::RegisterBenchmark(("BM_RenderBusiest1920x1080/" + name + "/workers:" + std::to_string(workers)).c_str(),
+                                         [name, workers](benchmark::State& s) {
+                                             LevelBusiestFrame(s, name, false, workers, 1920, 1080);
+                                         })
+                ->Unit(benchmark::kMillisecond);
     }
-    return true;
-}();
+}
 
-}  // namespace
+}  // namespace bench

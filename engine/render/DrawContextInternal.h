@@ -177,7 +177,11 @@ struct CpuItem {
     int lidIndex = -1;  // its table among the batch's, pointed to once the batch is drawn
     const std::array<uint8_t, 1024>* lidBytes = nullptr;
     float lidHalfGap = 0;
+    // Where in texture coordinates its picture is one colour (everywhere() for a picture of one
+    // colour): lid pixels outside it are shaded pixel by pixel.
+    effects::UvBox lidBox;
     float gapHalf = -1;  // any eyelid item's half gap (effects::LidsHalfGap): rows wholly inside are left
+    float speedLineHidden = -1;  // the disc its speed lines hide (effects::SpeedLineHiddenRadius): left out of each row
     size_t firstVertex = 0, triangleCount = 0;  // its triangles among the waiting vertices
     int rowBegin = 0, rowEnd = 0;               // the rows its triangles can touch
 };

@@ -444,6 +444,72 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
 // Rows a thread draws of the waiting items at a time.
 constexpr int kCpuBandRows = 4;
 
+// The pixels [from, to) of a row of an affine triangle whose texture coordinate lies within
+// `radius` of (0.5, 0.5) at their centres, one pixel in from each end of that run (left as it is
+// when there is none); the row's part of each edge function as CpuTriangle works it out.
+// With `widen`, the run one pixel out from each end instead (the pixels the disc may reach).
+void SpeedLineHiddenRun(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, double row0, double row1,
+                        double row2, double ey0, double ey1, double ey2, double invArea, double radius, double spanMin,
+                        double spanMax, int& from, int& to, bool widen = false) {
+    auto uvAt = [&](double px) {
+        const double w0 = row0 - ey0 * (px - v1.x), w1 = row1 - ey1 * (px - v2.x), w2 = row2 - ey2 * (px - v0.x);
+        return std::pair{(w0 * v0.uv.x + w1 * v1.uv.x + w2 * v2.uv.x) * invArea - 0.5,
+                         (w0 * v0.uv.y + w1 * v1.uv.y + w2 * v2.uv.y) * invArea - 0.5};
+    };
+    // Along the row the coordinate is a + b t at the pixel centre x + 0.5 = spanMin + 0.5 + t.
+    const auto [au, av] = uvAt(spanMin + 0.5);
+    const auto [bu1, bv1] = uvAt(spanMin + 1.5);
+    const double bu = bu1 - au, bv = bv1 - av;
+    const double qa = bu * bu + bv * bv, qb = 2.0 * (au * bu + av * bv), qc = au * au + av * av - radius * radius;
+    if (!(qa > 0.0)) return;
+    const double disc = qb * qb - 4.0 * qa * qc;
+    if (!(disc > 0.0) || !std::isfinite(disc)) return;
+    const double root = std::sqrt(disc);
+    const double t0 = (-qb - root) / (2.0 * qa), t1 = (-qb + root) / (2.0 * qa);
+    const double first = widen ? std::max(std::floor(spanMin + t0) - 1.0, spanMin) : std::max(std::ceil(spanMin + t0) + 1.0, spanMin);
+    const double last = widen ? std::min(std::ceil(spanMin + t1) + 1.0, spanMax - 1.0) : std::min(std::floor(spanMin + t1) - 1.0, spanMax - 1.0);
+    if (!(first <= last)) return;
+    from = static_cast<int>(first);
+    to = static_cast<int>(last) + 1;
+}
+
+// A target word laid through an eyelid item's byte table.
+inline uint32_t LidWord(const std::array<uint8_t, 1024>& table, uint32_t d) {
+    return uint32_t{table[d >> 24]} << 24 | uint32_t{table[256 + ((d >> 16) & 0xFF)]} << 16 |
+           uint32_t{table[512 + ((d >> 8) & 0xFF)]} << 8 | uint32_t{table[768 + (d & 0xFF)]};
+}
+
+// The pixels [from, to) of a row of an affine triangle whose texture coordinate lies inside
+// `box` at their centres, one pixel in from each end of that run (left as it is when there is
+// none); the row's part of each edge function as CpuTriangle works it out.
+void LidBoxRun(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, double row0, double row1, double row2,
+               double ey0, double ey1, double ey2, double invArea, const effects::UvBox& box, double spanMin, double spanMax,
+               int& from, int& to) {
+    auto uvAt = [&](double px) {
+        const double w0 = row0 - ey0 * (px - v1.x), w1 = row1 - ey1 * (px - v2.x), w2 = row2 - ey2 * (px - v0.x);
+        return std::pair{(w0 * v0.uv.x + w1 * v1.uv.x + w2 * v2.uv.x) * invArea, (w0 * v0.uv.y + w1 * v1.uv.y + w2 * v2.uv.y) * invArea};
+    };
+    // Each coordinate is a + b t at the pixel centre x + 0.5 = spanMin + 0.5 + t.
+    const auto [au, av] = uvAt(spanMin + 0.5);
+    const auto [bu1, bv1] = uvAt(spanMin + 1.5);
+    double t0 = 0.0, t1 = spanMax - spanMin;
+    // Narrows [t0, t1] to where a + b t lies in [lo, hi]; false when nowhere.
+    auto within = [&](double a, double b, double lo, double hi) {
+        const double slack = 1e-5 * (1.0 + std::fabs(a));
+        lo += slack, hi -= slack;
+        if (b == 0.0) return a >= lo && a <= hi;
+        const double ta = (lo - a) / b, tb = (hi - a) / b;
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+        return t0 <= t1;
+    };
+    if (!within(au, bu1 - au, box.uMin, box.uMax) || !within(av, bv1 - av, box.vMin, box.vMax)) return;
+    const double first = std::max(std::ceil(spanMin + t0) + 1.0, spanMin), last = std::min(std::floor(spanMin + t1) - 1.0, spanMax - 1.0);
+    if (!(first <= last)) return;
+    from = static_cast<int>(first);
+    to = static_cast<int>(last) + 1;
+}
+
 // Draws the pixels of one triangle that lie in rows [rowBegin, rowEnd).
 void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, int rowBegin, int rowEnd) {
     // Rows first: most triangles of the waiting items lie outside a band altogether.
@@ -493,6 +559,18 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     // texture coordinate), whatever the lids show.
     const double gapOnly = affine ? item.gapHalf : -1.0;
     const double lidGap = lids ? item.lidHalfGap : gapOnly;
+    const bool lidEverywhere = lids && item.lidBox.everywhere();
+    // The speed lines' hidden disc, narrowed by a margin far above the rounding of the per-pixel
+    // texture coordinate and of the test itself (affine only: the coordinate is linear along a row).
+    const double uvSize = std::max({std::fabs(v0.uv.x), std::fabs(v0.uv.y), std::fabs(v1.uv.x), std::fabs(v1.uv.y),
+                                    std::fabs(v2.uv.x), std::fabs(v2.uv.y)});
+    const double hidden =
+        affine && item.speedLineHidden > 0.0f ? static_cast<double>(item.speedLineHidden) - 1e-4 * (1.0 + uvSize) : -1.0;
+    // Where lid pixels are laid through a table, the disc widened by the same margin bounds the
+    // pixels it may hide.
+    const double mayHide = affine && lids && item.speedLineHidden > 0.0f
+                               ? static_cast<double>(item.speedLineHidden) + 1e-4 * (1.0 + uvSize)
+                               : -1.0;
     const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
     // Each edge function is (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x): its row part
     // is worked out once a row, the rest per pixel (the same operations in the same order).
@@ -507,6 +585,14 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
         const double row0 = ex0 * (py - v1.y), row1 = ex1 * (py - v2.y), row2 = ex2 * (py - v0.y);
         const size_t rowIndex = static_cast<size_t>(y) * stride;
         in.y = y;
+        auto covered = [&](int x) {
+            const double px = x + 0.5;
+            const double w0 = row0 - ey0 * (px - v1.x), w1 = row1 - ey1 * (px - v2.x), w2 = row2 - ey2 * (px - v0.x);
+            if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) return false;
+            return !((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2));
+        };
+        // Pixels [tableFrom, tableTo) of a lid row inside the picture's one-colour box.
+        int tableFrom = 0, tableTo = 0;
         if (lids || gapOnly >= 0.0) {
             // The texture coordinate's y over the row's span (affine: its ends bound it), with
             // room for the rounding of the per-pixel interpolation.
@@ -518,29 +604,38 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             const double lo = std::min(ya, yb), hi = std::max(ya, yb);
             const double slack = 1e-5 * (1.0 + std::max(std::fabs(lo), std::fabs(hi)));
             if (lo > 0.5 - lidGap + slack && hi < 0.5 + lidGap - slack) continue;  // all in the gap
-            if (lids && (lo >= 0.5 + lidGap + slack || hi <= 0.5 - lidGap - slack)) {
+            // A gap of 0 hides nothing: every row is a lid's.
+            const bool inLid = lids && (lidGap == 0.0 || lo >= 0.5 + lidGap + slack || hi <= 0.5 - lidGap - slack);
+            // Speed lines hide a disc of a lid row: laid by runs, as inside a box.
+            if (inLid && (!lidEverywhere || mayHide > 0.0))
+                LidBoxRun(v0, v1, v2, row0, row1, row2, ey0, ey1, ey2, invArea, item.lidBox, spanMin, spanMax, tableFrom, tableTo);
+            if (inLid && lidEverywhere && !(mayHide > 0.0)) {
                 // All in a lid: the covered pixels are one run (each edge test is monotone along
                 // the row), found from both ends and laid through the byte table.
-                auto covered = [&](int x) {
-                    const double px = x + 0.5;
-                    const double w0 = row0 - ey0 * (px - v1.x), w1 = row1 - ey1 * (px - v2.x), w2 = row2 - ey2 * (px - v0.x);
-                    if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) return false;
-                    return !((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2));
-                };
                 int first = static_cast<int>(spanMin), last = static_cast<int>(spanMax) - 1;
                 while (first <= last && !covered(first)) ++first;
                 while (last >= first && !covered(last)) --last;
-                const uint8_t* table = lids->data();
                 uint32_t* row = words + rowIndex;
-                for (int x = first; x <= last; ++x) {
-                    const uint32_t d = row[x];
-                    row[x] = uint32_t{table[d >> 24]} << 24 | uint32_t{table[256 + ((d >> 16) & 0xFF)]} << 16 |
-                             uint32_t{table[512 + ((d >> 8) & 0xFF)]} << 8 | uint32_t{table[768 + (d & 0xFF)]};
-                }
+                for (int x = first; x <= last; ++x) row[x] = LidWord(*lids, row[x]);
                 continue;
             }
         }
+        // Pixels [hideFrom, hideTo) of the row lie inside the disc the speed lines hide, and
+        // [nearFrom, nearTo) are those it may reach.
+        int hideFrom = 0, hideTo = 0, nearFrom = 0, nearTo = 0;
+        if (hidden > 0.0) SpeedLineHiddenRun(v0, v1, v2, row0, row1, row2, ey0, ey1, ey2, invArea, hidden, spanMin, spanMax, hideFrom, hideTo);
+        if (mayHide > 0.0 && tableFrom < tableTo)
+            SpeedLineHiddenRun(v0, v1, v2, row0, row1, row2, ey0, ey1, ey2, invArea, mayHide, spanMin, spanMax, nearFrom, nearTo, true);
         for (int x = static_cast<int>(spanMin); x < static_cast<int>(spanMax); ++x) {
+            if (x >= hideFrom && x < hideTo) {
+                x = hideTo - 1;
+                continue;
+            }
+            if (x >= tableFrom && x < tableTo && !(x >= nearFrom && x < nearTo)) {
+                // A lid pixel inside the one-colour box: laid through the byte table, as a lid row is.
+                if (covered(x)) words[rowIndex + static_cast<size_t>(x)] = LidWord(*lids, words[rowIndex + static_cast<size_t>(x)]);
+                continue;
+            }
             const double px = x + 0.5;
             const double w0 = row0 - ey0 * (px - v1.x);
             const double w1 = row1 - ey1 * (px - v2.x);
@@ -1010,15 +1105,28 @@ void LayerRows(const CpuItem& item, int rowBegin, int rowEnd) {
 // Eyelids of one colour (effects::UniformLidsHalfGap) whose corners share one colour: the byte
 // each channel of a target word becomes where a lid shows, worked out by the effect program
 // itself for every byte (alpha blending treats the channels apart), kept with the batch.
+// A picture of one colour only inside a box (a stand-in's flat middle) gives the table of that
+// colour, worked out at a texture coordinate inside the box and a lid.
 void PrepareLids(CpuItem& item, DrawContext::Batch& b, const ScreenVertex* vertices, size_t count) {
-    const float halfGap = effects::UniformLidsHalfGap(item.resolved, item.texture);
+    effects::UvBox box;
+    const float halfGap = effects::UniformLidsHalfGap(item.resolved, item.texture, &box);
     if (!(halfGap >= 0.0f) || count == 0) return;
     for (size_t i = 1; i < count; ++i)
         if (!SameBits(vertices[i].color, vertices[0].color)) return;
     PixelInput in;
     in.texture = item.texture;
     in.alongLine = item.alongLine;
-    in.uv = Vector2(0.5f, 1.5f + halfGap);  // inside a lid (the picture is one colour anywhere)
+    if (box.everywhere()) {
+        in.uv = Vector2(0.5f, 1.5f + halfGap);  // inside a lid (the picture is one colour anywhere)
+    } else if (halfGap == 0.0f) {
+        in.uv = Vector2(box.uMin, box.vMin);  // a corner: outside any speed lines' disc
+    } else if (box.vMax >= 0.5f + halfGap) {
+        in.uv = Vector2(0.5f * (box.uMin + box.uMax), box.vMax);
+    } else if (box.vMin <= 0.5f - halfGap) {
+        in.uv = Vector2(0.5f * (box.uMin + box.uMax), box.vMin);
+    } else {
+        return;  // the box lies in the gap
+    }
     in.vertexColor = vertices[0].color;
     std::array<uint8_t, 1024> bytes{};
     const float* unit = pixel_words::ByteUnits();
@@ -1034,6 +1142,7 @@ void PrepareLids(CpuItem& item, DrawContext::Batch& b, const ScreenVertex* verti
     }
     item.lidIndex = static_cast<int>(b.lidBytes.size());
     item.lidHalfGap = halfGap;
+    item.lidBox = box;
     b.lidBytes.push_back(bytes);
 }
 
@@ -1128,8 +1237,16 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         item.kept = FindKept(item, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (item.resolved && item.words && !item.tested) PrepareLids(item, b, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (item.resolved) item.gapHalf = effects::LidsHalfGap(item.resolved);
+    if (item.resolved) item.speedLineHidden = effects::SpeedLineHiddenRadius(item.resolved);
     // After the lids: rows laid through their byte table would leave no kept colour.
-    if (item.resolved && waits) item.kept = FindKeptEffect(item, b.cpuVertices.data() + firstVertex, triangles * 3);
+    if (item.resolved && waits) {
+        // A picture of one colour only inside a box shades the rest pixel by pixel: unchanged, it
+        // is kept (and drawn without its table) as any other item.
+        const int table = item.lidIndex;
+        if (table >= 0 && !item.lidBox.everywhere()) item.lidIndex = -1;
+        item.kept = FindKeptEffect(item, b.cpuVertices.data() + firstVertex, triangles * 3);
+        if (!item.kept) item.lidIndex = table;
+    }
     if (b.cpuItems.empty()) b.cpuRowBegin = rowBegin, b.cpuRowEnd = rowEnd;
     b.cpuRowBegin = std::min(b.cpuRowBegin, rowBegin);
     b.cpuRowEnd = std::max(b.cpuRowEnd, rowEnd);

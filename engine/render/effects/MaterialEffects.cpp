@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -662,6 +663,47 @@ bool OneColour(const Texture* picture) {
     return true;
 }
 
+// The texture coordinates inside which every sample of `picture` (bilinear or point, any wrap)
+// is the one colour of its middle texel: the largest box of texels of that colour grown from the
+// middle one side at a time, each end a hundredth of a texel in from the last texel centre both
+// filters read within it. False for a picture without two such texels each way, one of more than
+// 128 x 128 texels (a stand-in's is 64 x 64), or no Texture2D.
+bool OneColourBox(const Texture* picture, UvBox& box) {
+    const Texture2D* t = picture ? picture->asTexture2D() : nullptr;
+    if (!t) return false;
+    const int w = t->width(), h = t->height();
+    const std::vector<Color32>& texels = t->devicePixels();
+    if (w < 2 || h < 2 || w > 128 || h > 128 || texels.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return false;
+    auto same = [&](int x, int y, const Color32& c) {
+        const Color32& o = texels[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w)];
+        return o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a;
+    };
+    const Color32 middle = texels[static_cast<size_t>(w / 2) + static_cast<size_t>(h / 2) * static_cast<size_t>(w)];
+    int x0 = w / 2, x1 = x0, y0 = h / 2, y1 = y0;
+    auto column = [&](int x) {
+        for (int y = y0; y <= y1; ++y)
+            if (!same(x, y, middle)) return false;
+        return true;
+    };
+    auto row = [&](int y) {
+        for (int x = x0; x <= x1; ++x)
+            if (!same(x, y, middle)) return false;
+        return true;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (x0 > 0 && column(x0 - 1)) --x0, grew = true;
+        if (x1 < w - 1 && column(x1 + 1)) ++x1, grew = true;
+        if (y0 > 0 && row(y0 - 1)) --y0, grew = true;
+        if (y1 < h - 1 && row(y1 + 1)) ++y1, grew = true;
+    }
+    // Bilinear reads texels floor(u w - 0.5) and the next: both inside while x0 <= u w - 0.5 < x1.
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    box = {(static_cast<float>(x0) + 0.51f) / fw, (static_cast<float>(x1) + 0.49f) / fw, (static_cast<float>(y0) + 0.51f) / fh,
+           (static_cast<float>(y1) + 0.49f) / fh};
+    return x1 > x0 && y1 > y0;
+}
+
 }  // namespace
 
 bool ClearCornersDrawNothing(const ResolvedProgram& program) {
@@ -673,18 +715,32 @@ bool ClearCornersDrawNothing(const ResolvedProgram& program) {
     return e.blendMode == BlendMode::Alpha || e.blendMode == BlendMode::Additive;
 }
 
-float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture) {
+float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture, UvBox* inside) {
     if (program.shade != &ShadeResolved) return -1.0f;
     const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
-    if (!e.hasEyeOpen || !std::isfinite(e.eyeOpen) || e.eyeOpen < 0.0f) return -1.0f;
-    // The gap is the only shape, and nothing else reads the pixel's place.
+    // With `inside`, an item without eyelids is one whose gap hides nothing.
+    const bool lids = e.hasEyeOpen && std::isfinite(e.eyeOpen) && e.eyeOpen >= 0.0f;
+    if (!lids && (e.hasEyeOpen || !inside)) return -1.0f;
+    // The gap is the only shape, and nothing else reads the pixel's place (a blend of 0 or less
+    // mixes nothing in).
     const bool others = e.usesWorld || e.hasFill || e.hasClipValue || e.hasCone || e.hasSinkClip || e.hasSegment ||
-                        e.hasSpeedLine || e.hasShowVal || e.hasDissolve || e.sourceTex || e.hasLineOffset || e.wipe ||
+                        (e.hasSpeedLine && (!inside || lids)) || e.hasShowVal || e.hasDissolve || e.sourceTex || e.hasLineOffset || e.wipe ||
                         e.replacement || e.hasSampleValue || e.hasOpacity || e.hasTint || e.hasIntensity ||
-                        e.hasBlend || e.hasSubTex || e.hasPaused || e.hasMaskSlider || e.hasAngles || e.cloth ||
-                        e.hasProjector || e.maskTex || e.blendOp != -1 || e.blendMode != BlendMode::Alpha;
-    if (others || !OneColour(itemTexture ? itemTexture : e.mainTex)) return -1.0f;
-    return 0.5f * e.eyeOpen;
+                        (e.hasBlend && (!inside || e.blend > 0.0f)) || e.hasSubTex || e.hasPaused || e.hasMaskSlider ||
+                        e.hasAngles || e.cloth || e.hasProjector || e.maskTex || e.blendOp != -1 ||
+                        e.blendMode != BlendMode::Alpha;
+    if (others) return -1.0f;
+    const float halfGap = lids ? 0.5f * e.eyeOpen : 0.0f;
+    const Texture* picture = itemTexture ? itemTexture : e.mainTex;
+    if (OneColour(picture)) {
+        if (inside) {
+            const float inf = std::numeric_limits<float>::infinity();
+            *inside = {-inf, inf, -inf, inf};
+        }
+        return halfGap;
+    }
+    if (!inside || e.uvTransform || !OneColourBox(picture, *inside)) return -1.0f;
+    return halfGap;
 }
 
 float LidsHalfGap(const ResolvedProgram& program) {
@@ -692,6 +748,13 @@ float LidsHalfGap(const ResolvedProgram& program) {
     const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
     if (e.sourceTex || !e.hasEyeOpen || !std::isfinite(e.eyeOpen) || e.eyeOpen < 0.0f) return -1.0f;
     return 0.5f * e.eyeOpen;
+}
+
+float SpeedLineHiddenRadius(const ResolvedProgram& program) {
+    if (program.shade != &ShadeResolved) return -1.0f;
+    const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
+    if (e.sourceTex || !e.shapes || !e.hasSpeedLine || !std::isfinite(e.speedLine)) return -1.0f;
+    return 0.5f * (1.0f - e.speedLine);
 }
 
 float ValueNoise(float x, float y) { return LatticeNoise(x, y); }

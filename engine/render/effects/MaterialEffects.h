@@ -68,6 +68,7 @@
 //
 // _StencilRef is the stencil's (Stencil.h) and _MainTex the picture, not effects.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -141,17 +142,34 @@ bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTextur
 // colour's alpha is 0: every step it takes multiplies the alpha through (none raises it again)
 // and its blend (alpha, added, or the add and subtract operations) keeps the target at alpha 0.
 bool ClearCornersDrawNothing(const ResolvedProgram& program);
+// Texture coordinates from (uMin, vMin) to (uMax, vMax), ends included.
+struct UvBox {
+    float uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+    bool everywhere() const { return std::isinf(uMin) && std::isinf(uMax) && std::isinf(vMin) && std::isinf(vMax); }
+};
 // An item of the effect program whose only shape is the eyelids' gap ("_EyeOpen") and whose
 // colour is the same at every pixel it shows: a picture of one colour (`itemTexture`, else the
 // material's, else none), the material's colour and nothing else that varies over the item,
 // blended by alpha. Such an item shows a pixel when |uv.y - 0.5| >= the returned half gap (as
 // ShadeResolved tests it) and shades every shown pixel alike; the value is negative for any
-// other item.
-float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture);
+// other item. With `inside`, a picture that is one colour only inside a box of texture
+// coordinates (a stand-in's flat middle within its outline; its texture coordinate not tiled or
+// offset) counts too: every shown pixel whose texture coordinate lies in `*inside` is shaded
+// alike (`*inside` is everywhere() for a picture of one colour); so does an item without eyelids
+// (a half gap of 0, which hides nothing) and one whose "_Blend" is 0 or less (it mixes nothing in);
+// an item without eyelids may have speed lines (SpeedLineHiddenRadius), which then hide shown
+// pixels as well.
+float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture, UvBox* inside = nullptr);
 // Half the eyelids' gap of an item of the effect program whatever else it does: no pixel with
 // |uv.y - 0.5| < the value is drawn (the gap hides it before anything else is worked out); the
 // value is negative for an item without such a gap.
 float LidsHalfGap(const ResolvedProgram& program);
+
+// The radius about the middle of the texture coordinates (0.5, 0.5) within which an item of the
+// effect program draws nothing whatever else it does: its speed lines show from the rim inward
+// (2 x the distance >= 1 - "_SpeedLineRemap"), which hides the disc before anything else is worked
+// out. Negative for an item without speed lines.
+float SpeedLineHiddenRadius(const ResolvedProgram& program);
 
 // Smooth value noise in [0, 1): repeatable for the same point, varying over about one unit.
 float ValueNoise(float x, float y);

@@ -2,7 +2,9 @@
 // a row lies wholly inside a lid and skipped where it lies wholly inside the gap; only the rows
 // along the gap's edges are shaded pixel by pixel. The same lids with a white "_Tint" (which
 // changes no colour) are shaded pixel by pixel everywhere: both must give every pixel alike, on
-// the workers and on the drawing thread alone.
+// the workers and on the drawing thread alone. A picture of one colour only in its middle (a
+// stand-in within its outline), with lids, with speed lines, or with a "_Blend" of 0, is laid so
+// inside that middle, and speed lines leave their disc as it was.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,11 +53,11 @@ struct Lids {
     Color color;           // the corners'
 };
 
-std::vector<uint32_t> Draw(const Lids& lids, float eyeOpen, bool pixelByPixel, const Texture2D& skin) {
+std::vector<uint32_t> DrawWith(const Lids& lids, const char* property, float value, bool pixelByPixel, const Texture2D& skin) {
     auto target = std::make_shared<RenderTexture>(kWidth, kHeight);
     Pattern(*target);
     Material material;
-    material.SetFloat("_EyeOpen", eyeOpen);
+    material.SetFloat(property, value);
     if (pixelByPixel) material.SetColor("_Tint", Color::white());
     const Matrix4x4 turn = Matrix4x4::TRS(Vector3(0.5f, 0.5f, 0), Quaternion::Euler(0, 0, lids.turnDegrees), Vector3::one()) *
                            Matrix4x4::Translate(Vector3(-0.5f, -0.5f, 0));
@@ -66,6 +68,25 @@ std::vector<uint32_t> Draw(const Lids& lids, float eyeOpen, bool pixelByPixel, c
                          {0, 0}, {1, 1}, lids.color, turn, DrawState{&skin, &material, BlendMode::Alpha});
     }
     return target->CpuWords();
+}
+
+std::vector<uint32_t> Draw(const Lids& lids, float eyeOpen, bool pixelByPixel, const Texture2D& skin) {
+    return DrawWith(lids, "_EyeOpen", eyeOpen, pixelByPixel, skin);
+}
+
+// 16 x 16 texels: one colour inside a border three texels wide whose texels all differ.
+std::shared_ptr<Texture2D> FramedSkin() {
+    auto tex = std::make_shared<Texture2D>(16, 16);
+    std::vector<Color32> texels;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool border = x < 3 || x > 12 || y < 3 || y > 12;
+            texels.push_back(border ? Color32(static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 200, static_cast<uint8_t>(120 + x * 8))
+                                    : Color32(180, 90, 60, 230));
+        }
+    tex->SetPixels32(texels);
+    tex->Apply();
+    return tex;
 }
 
 }  // namespace
@@ -181,4 +202,81 @@ TEST(EyelidFill, RowsInsideTheGapOfAnyLidsKeepTheTargetAndTheRestAreDrawn) {
             EXPECT_EQ(keptRows + drawnRows >= kHeight - 2, true);
         }
     }
+}
+
+TEST(EyelidFill, APictureOfOneColourInItsMiddleIsLaidAsItsShadingGivesIt) {
+    HeadlessEngine e;
+    const auto framed = FramedSkin();
+    const auto plain = Skin();
+    const Texture2D* pictures[] = {framed.get(), DrawContext::PlaceholderTexture().get(), plain.get()};
+    const Lids shapes[] = {
+        {-0.05f, -0.05f, 1.05f, 1.05f, 0, Color::white()},                // over the whole view
+        {0.113f, 0.071f, 0.897f, 0.933f, 0, Color(1, 0.85f, 0.35f, 0.09f)},  // edges inside pixels, faint corners
+        {0.1f, 0.1f, 0.9f, 0.9f, 20.0f, Color::white()},                   // turned: the middle's edges cross rows
+    };
+    struct Look {
+        const char* property;
+        float value;
+    };
+    const Look looks[] = {{"_EyeOpen", 0.0f},         {"_EyeOpen", 0.37f},       {"_EyeOpen", 1.0f},
+                          {"_Blend", 0.0f},           {"_SpeedLineRemap", 0.33f}, {"_SpeedLineRemap", 0.39f},
+                          {"_SpeedLineRemap", 1.0f},  {"_SpeedLineRemap", 0.0f},  {"_SpeedLineRemap", -0.4f}};
+    for (const Texture2D* picture : pictures)
+        for (size_t s = 0; s < std::size(shapes); ++s)
+            for (const Look& look : looks) {
+                SCOPED_TRACE(::testing::Message() << (picture == framed.get() ? "framed" : picture == plain.get() ? "one colour" : "stand-in") << ", shape " << s << ", "
+                                                  << look.property << " " << look.value);
+                const std::vector<uint32_t> shaded = DrawWith(shapes[s], look.property, look.value, true, *picture);
+                const std::vector<uint32_t> laid = DrawWith(shapes[s], look.property, look.value, false, *picture);
+                parallel::SetWorkerLimit(0);
+                const std::vector<uint32_t> alone = DrawWith(shapes[s], look.property, look.value, false, *picture);
+                parallel::SetWorkerLimit(1000);  // back to the machine's default
+                int differ = 0, aloneDiffer = 0;
+                for (size_t i = 0; i < shaded.size(); ++i) {
+                    differ += laid[i] != shaded[i] ? 1 : 0;
+                    aloneDiffer += alone[i] != shaded[i] ? 1 : 0;
+                }
+                EXPECT_EQ(differ, 0);
+                EXPECT_EQ(aloneDiffer, 0);
+            }
+}
+
+// Speed lines show from the rim inward: a pixel whose texture coordinate lies within
+// (1 - "_SpeedLineRemap") / 2 of the middle keeps the target, one outside it is drawn, whether
+// the item is laid through its table or shaded pixel by pixel.
+TEST(EyelidFill, SpeedLinesKeepTheTargetInsideTheirDiscAndDrawTheRest) {
+    HeadlessEngine e;
+    const auto framed = FramedSkin();
+    const auto plain = Skin();
+    auto background = std::make_shared<RenderTexture>(kWidth, kHeight);
+    Pattern(*background);
+    const std::vector<uint32_t> before = background->CpuWords();
+    const Lids whole{0, 0, 1, 1, 0, Color::white()};
+    for (float value : {0.0f, 0.33f, 0.6f, 1.0f})
+        for (bool pixelByPixel : {false, true})
+        for (const Texture2D* picture : {framed.get(), plain.get()}) {
+            SCOPED_TRACE(::testing::Message() << "value " << value << (pixelByPixel ? ", pixel by pixel" : "")
+                                              << (picture == plain.get() ? ", one colour" : ""));
+            const std::vector<uint32_t> drawn = DrawWith(whole, "_SpeedLineRemap", value, pixelByPixel, *picture);
+            const double radius = 0.5 * (1.0 - value);
+            int inside = 0, insideKept = 0, outside = 0, outsideDrawn = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const double u = (x + 0.5) / kWidth, v = (y + 0.5) / kHeight;
+                    const double r = std::hypot(u - 0.5, v - 0.5);
+                    const size_t i = static_cast<size_t>(x + y * kWidth);
+                    if (r < radius - 1e-3) {
+                        ++inside;
+                        insideKept += drawn[i] == before[i] ? 1 : 0;
+                    } else if (r > radius + 1e-3) {
+                        ++outside;
+                        outsideDrawn += drawn[i] != before[i] ? 1 : 0;
+                    }
+                }
+            EXPECT_EQ(insideKept, inside);
+            EXPECT_GT(outsideDrawn, outside * 97 / 100);  // a few bytes blend to themselves
+            if (value < 1.0f) {
+                EXPECT_GT(inside, 0);
+            }
+        }
 }
