@@ -194,6 +194,13 @@ struct DrawContext::Batch {
     std::vector<draw_detail::CpuItem> cpuItems;
     std::vector<draw_detail::ScreenVertex> cpuVertices;  // three per triangle
     int cpuRowBegin = 0, cpuRowEnd = 0;
+    // Queues an item, the waiting rows widened to its own.
+    void QueueCpuItem(draw_detail::CpuItem&& item) {
+        if (cpuItems.empty()) cpuRowBegin = item.rowBegin, cpuRowEnd = item.rowEnd;
+        cpuRowBegin = std::min(cpuRowBegin, item.rowBegin);
+        cpuRowEnd = std::max(cpuRowEnd, item.rowEnd);
+        cpuItems.push_back(std::move(item));
+    }
     std::vector<std::array<uint8_t, 1024>> lidBytes;  // the waiting eyelid items' (CpuItem::lidBytes)
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

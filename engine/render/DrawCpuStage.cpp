@@ -1247,10 +1247,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         item.kept = FindKeptEffect(item, b.cpuVertices.data() + firstVertex, triangles * 3);
         if (!item.kept) item.lidIndex = table;
     }
-    if (b.cpuItems.empty()) b.cpuRowBegin = rowBegin, b.cpuRowEnd = rowEnd;
-    b.cpuRowBegin = std::min(b.cpuRowBegin, rowBegin);
-    b.cpuRowEnd = std::max(b.cpuRowEnd, rowEnd);
-    b.cpuItems.push_back(std::move(item));
+    b.QueueCpuItem(std::move(item));
     if (!waits) FlushCpu();
 }
 
@@ -1429,10 +1426,7 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
     item.rowEnd = r.y1;
     // A direct or one-colour picture is drawn as cheaply as a kept one.
     if (picture && !r.direct && !r.oneColour) item.keptPicture = FindKeptPicture(item);
-    if (bt.cpuItems.empty()) bt.cpuRowBegin = item.rowBegin, bt.cpuRowEnd = item.rowEnd;
-    bt.cpuRowBegin = std::min(bt.cpuRowBegin, item.rowBegin);
-    bt.cpuRowEnd = std::max(bt.cpuRowEnd, item.rowEnd);
-    bt.cpuItems.push_back(item);
+    bt.QueueCpuItem(std::move(item));
     ++RenderDevice::Get().stats().drawCalls;
     RenderDevice::Get().stats().triangles += 2;
 }

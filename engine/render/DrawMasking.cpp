@@ -171,10 +171,7 @@ void DrawContext::EndMaskedOnCpu(int x0, int y0, int x1, int y1) {
     item.pictureRect.x0 = x0, item.pictureRect.y0 = y0, item.pictureRect.x1 = x1, item.pictureRect.y1 = y1;
     item.rowBegin = y0;
     item.rowEnd = y1;
-    if (b.cpuItems.empty()) b.cpuRowBegin = y0, b.cpuRowEnd = y1;
-    b.cpuRowBegin = std::min(b.cpuRowBegin, y0);
-    b.cpuRowEnd = std::max(b.cpuRowEnd, y1);
-    b.cpuItems.push_back(item);
+    b.QueueCpuItem(std::move(item));
     ++RenderDevice::Get().stats().drawCalls;
     FlushCpu();  // the layer is cleared anew by the next run
 }
@@ -554,10 +551,7 @@ void DrawContext::EndStencilRun() {
             item.pictureRect.x0 = x0, item.pictureRect.y0 = y0, item.pictureRect.x1 = x1, item.pictureRect.y1 = y1;
             item.rowBegin = y0;
             item.rowEnd = y1;
-            if (b.cpuItems.empty()) b.cpuRowBegin = y0, b.cpuRowEnd = y1;
-            b.cpuRowBegin = std::min(b.cpuRowBegin, y0);
-            b.cpuRowEnd = std::max(b.cpuRowEnd, y1);
-            b.cpuItems.push_back(item);
+            b.QueueCpuItem(std::move(item));
             ++device.stats().drawCalls;
         }
         FlushCpu();  // the layer is cleared anew by the next run

@@ -25,6 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/RunPictures.h"
 #include "support/StripedTarget.h"
 
 using namespace engine;
@@ -32,29 +33,6 @@ using namespace engine;
 namespace {
 
 constexpr int kMaskedSize = 320;  // target pixels; the unit square covers the whole target
-
-// Every texel its own colour and alpha (red x, green y, blue 255 - x, alpha 255 - 2 y).
-std::shared_ptr<Texture2D> MaskedGradient(int size, FilterMode filter) {
-    auto tex = std::make_shared<Texture2D>(size, size);
-    tex->filterMode = filter;
-    tex->wrapMode = TextureWrapMode::Clamp;
-    std::vector<Color32> pixels;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            pixels.push_back(Color32(static_cast<uint8_t>(x * 255 / size), static_cast<uint8_t>(y * 255 / size),
-                                     static_cast<uint8_t>(255 - x * 255 / size), static_cast<uint8_t>(255 - 2 * y * 127 / size)));
-    tex->SetPixels32(pixels);
-    tex->Apply();
-    return tex;
-}
-
-std::shared_ptr<Texture2D> MaskedOneColour(int size, const Color32& colour, FilterMode filter) {
-    auto tex = std::make_shared<Texture2D>(size, size);
-    tex->filterMode = filter;
-    tex->SetPixels32(std::vector<Color32>(static_cast<size_t>(size * size), colour));
-    tex->Apply();
-    return tex;
-}
 
 // A white disc whose alpha falls from the centre to the rim.
 std::shared_ptr<Texture2D> MaskDisc(int size) {
@@ -73,12 +51,9 @@ std::shared_ptr<Texture2D> MaskDisc(int size) {
 }
 
 using testing_support::FillStripedDestinations;
-
-void MaskedQuad(DrawContext& context, float x0, float y0, float x1, float y1, const DrawState& state,
-             const Color& color = Color::white()) {
-    context.DrawQuad({Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)}, {0, 0}, {1, 1},
-                     color, Matrix4x4::identity(), state);
-}
+using testing_support::GradientPicture;
+using testing_support::OneColourPicture;
+using testing_support::UnitSquareQuad;
 
 // A mask of a sprite one unit across, placed and scaled in the unit square.
 const SpriteMask* MaskAt(const char* name, std::shared_ptr<Sprite> sprite, const Vector3& at, const Vector3& scale,
@@ -102,11 +77,11 @@ std::shared_ptr<Sprite> MaskSprite(const std::shared_ptr<Texture2D>& texture) {
 
 TEST(MaskedRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
     HeadlessEngine e;
-    auto gradient = MaskedGradient(64, FilterMode::Bilinear);
-    auto plainBlue = MaskedOneColour(8, Color32(30, 60, 200, 255), FilterMode::Bilinear);
-    auto plainVeil = MaskedOneColour(8, Color32(200, 40, 90, 120), FilterMode::Point);
-    auto small = MaskedGradient(4, FilterMode::Point);  // stretched: the device's
-    auto white = MaskSprite(MaskedOneColour(16, Color32(255, 255, 255, 255), FilterMode::Point));
+    auto gradient = GradientPicture(64, FilterMode::Bilinear);
+    auto plainBlue = OneColourPicture(8, Color32(30, 60, 200, 255), FilterMode::Bilinear);
+    auto plainVeil = OneColourPicture(8, Color32(200, 40, 90, 120), FilterMode::Point);
+    auto small = GradientPicture(4, FilterMode::Point);  // stretched: the device's
+    auto white = MaskSprite(OneColourPicture(16, Color32(255, 255, 255, 255), FilterMode::Point));
     auto disc = MaskSprite(MaskDisc(32));
 
     struct Masks {
@@ -147,43 +122,36 @@ TEST(MaskedRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
         Items items;
         bool cpuAlone;  // nothing of it is the device's with square-on masks
     };
-    StencilTest writes;
-    writes.enabled = true;
-    writes.reference = 1;
-    writes.pass = StencilOp::Replace;
-    writes.colorWrite = false;
-    StencilTest tests;
-    tests.enabled = true;
-    tests.reference = 1;
-    tests.compare = CompareFunction::Equal;
+    const StencilTest writes = testing_support::StencilWrites(1);
+    const StencilTest tests = testing_support::StencilTests(CompareFunction::Equal, 1);
     const Case cases[] = {
         {"rectangles of one colour, opaque and translucent, large and small",
          [](DrawContext& c) {
-             MaskedQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 1));
-             MaskedQuad(c, 0.1f, 0.2f, 0.3f, 0.25f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
-             MaskedQuad(c, -0.2f, 0.5f, 1.3f, 0.6f, DrawState{}, Color(0.9f, 0.9f, 0.2f, 1 / 255.0f));
-             MaskedQuad(c, 0.05f, 0.05f, 0.15f, 0.95f, DrawState{}, Color(0.1f, 0.9f, 0.4f, 254 / 255.0f));
+             UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 1));
+             UnitSquareQuad(c, 0.1f, 0.2f, 0.3f, 0.25f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
+             UnitSquareQuad(c, -0.2f, 0.5f, 1.3f, 0.6f, DrawState{}, Color(0.9f, 0.9f, 0.2f, 1 / 255.0f));
+             UnitSquareQuad(c, 0.05f, 0.05f, 0.15f, 0.95f, DrawState{}, Color(0.1f, 0.9f, 0.4f, 254 / 255.0f));
          },
          true},
         {"pictures one texel a pixel, untinted and tinted, over each other",
          [&](DrawContext& c) {
              const float s = 64.0f / kMaskedSize;
-             MaskedQuad(c, 0.25f, 0.25f, 0.25f + s, 0.25f + s, DrawState{gradient.get()});
-             MaskedQuad(c, 0.3f, 0.3f, 0.3f + s, 0.3f + s, DrawState{gradient.get()}, Color(0.8f, 0.5f, 1, 0.7f));
-             MaskedQuad(c, 0.9f, 0.9f, 0.9f + s, 0.9f + s, DrawState{gradient.get()});  // past the edge
+             UnitSquareQuad(c, 0.25f, 0.25f, 0.25f + s, 0.25f + s, DrawState{gradient.get()});
+             UnitSquareQuad(c, 0.3f, 0.3f, 0.3f + s, 0.3f + s, DrawState{gradient.get()}, Color(0.8f, 0.5f, 1, 0.7f));
+             UnitSquareQuad(c, 0.9f, 0.9f, 0.9f + s, 0.9f + s, DrawState{gradient.get()});  // past the edge
          },
          true},
         {"stretched pictures of one colour",
          [&](DrawContext& c) {
-             MaskedQuad(c, 0.1f, 0.1f, 0.23f, 0.17f, DrawState{plainBlue.get()});
-             MaskedQuad(c, 0.15f, 0.12f, 0.6f, 0.5f, DrawState{plainVeil.get()}, Color(1, 1, 1, 0.8f));
+             UnitSquareQuad(c, 0.1f, 0.1f, 0.23f, 0.17f, DrawState{plainBlue.get()});
+             UnitSquareQuad(c, 0.15f, 0.12f, 0.6f, 0.5f, DrawState{plainVeil.get()}, Color(1, 1, 1, 0.8f));
          },
          true},
         {"a large stretched picture of many colours stays the device's stretch",
          [&](DrawContext& c) {
-             MaskedQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
-             MaskedQuad(c, 0.05f, 0.08f, 0.95f, 0.9f, DrawState{gradient.get()});
-             MaskedQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
+             UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
+             UnitSquareQuad(c, 0.05f, 0.08f, 0.95f, 0.9f, DrawState{gradient.get()});
+             UnitSquareQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
          },
          false},
         {"stand-ins, whole (its corners the device's) and as one picture",
@@ -194,31 +162,31 @@ TEST(MaskedRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
          false},
         {"a small stretched picture drawn by the device over the layer midway",
          [&](DrawContext& c) {
-             MaskedQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
-             MaskedQuad(c, 0.2f, 0.2f, 0.3f, 0.3f, DrawState{small.get()});
-             MaskedQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
+             UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
+             UnitSquareQuad(c, 0.2f, 0.2f, 0.3f, 0.3f, DrawState{small.get()});
+             UnitSquareQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
          },
          false},
         {"a clear inside the run hands its layer to the device",
          [](DrawContext& c) {
-             MaskedQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
+             UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
              c.Clear(Color(0.4f, 0.1f, 0.9f, 0.6f));
-             MaskedQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
+             UnitSquareQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
          },
          false},
         {"a stencilled run inside the masked run hands its layer to the device",
          [&](DrawContext& c) {
-             MaskedQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
+             UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
              c.SetStencil(writes);
-             MaskedQuad(c, 0.3f, 0.2f, 0.8f, 0.7f, DrawState{});
+             UnitSquareQuad(c, 0.3f, 0.2f, 0.8f, 0.7f, DrawState{});
              c.SetStencil(tests);
-             MaskedQuad(c, 0.1f, 0.1f, 0.9f, 0.9f, DrawState{}, Color(0.9f, 0.1f, 0.4f, 0.7f));
+             UnitSquareQuad(c, 0.1f, 0.1f, 0.9f, 0.9f, DrawState{}, Color(0.9f, 0.1f, 0.4f, 0.7f));
              c.SetStencil(StencilTest{});
-             MaskedQuad(c, 0.05f, 0.6f, 0.5f, 0.95f, DrawState{}, Color(1, 0.8f, 0.1f, 0.6f));
+             UnitSquareQuad(c, 0.05f, 0.6f, 0.5f, 0.95f, DrawState{}, Color(1, 0.8f, 0.1f, 0.6f));
          },
          false},
         {"items outside every mask and the view",
-         [](DrawContext& c) { MaskedQuad(c, 1.1f, 1.1f, 1.5f, 1.5f, DrawState{}, Color(0.9f, 0.1f, 0.4f, 1)); },
+         [](DrawContext& c) { UnitSquareQuad(c, 1.1f, 1.1f, 1.5f, 1.5f, DrawState{}, Color(0.9f, 0.1f, 0.4f, 1)); },
          true},
     };
     auto& stats = RenderDevice::Get().stats();
@@ -241,7 +209,7 @@ TEST(MaskedRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
                     context.EndMasked();
                     readbacksOfTheRun = stats.readbacks - readbacksBefore;
                     // A device item after the run lands over it.
-                    MaskedQuad(context, 0.48f, 0.48f, 0.52f, 0.52f, DrawState{}, Color::green());
+                    UnitSquareQuad(context, 0.48f, 0.48f, 0.52f, 0.52f, DrawState{}, Color::green());
                 }
                 drawn[way] = target->CpuWords();
                 if (way == 1 && m.rectangles && c.cpuAlone) {

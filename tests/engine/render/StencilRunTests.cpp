@@ -18,6 +18,7 @@
 #include "engine/render/Stencil.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/RunPictures.h"
 #include "support/StripedTarget.h"
 
 using namespace engine;
@@ -26,62 +27,21 @@ namespace {
 
 constexpr int kRunSize = 320;  // target pixels; the unit square covers the whole target
 
-// Every texel its own colour and alpha (red x, green y, blue 255 - x, alpha 255 - 2 y).
-std::shared_ptr<Texture2D> Gradient(int size, FilterMode filter) {
-    auto tex = std::make_shared<Texture2D>(size, size);
-    tex->filterMode = filter;
-    tex->wrapMode = TextureWrapMode::Clamp;
-    std::vector<Color32> pixels;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            pixels.push_back(Color32(static_cast<uint8_t>(x * 255 / size), static_cast<uint8_t>(y * 255 / size),
-                                     static_cast<uint8_t>(255 - x * 255 / size), static_cast<uint8_t>(255 - 2 * y * 127 / size)));
-    tex->SetPixels32(pixels);
-    tex->Apply();
-    return tex;
-}
-
-std::shared_ptr<Texture2D> OneColour(int size, const Color32& colour, FilterMode filter) {
-    auto tex = std::make_shared<Texture2D>(size, size);
-    tex->filterMode = filter;
-    tex->SetPixels32(std::vector<Color32>(static_cast<size_t>(size * size), colour));
-    tex->Apply();
-    return tex;
-}
-
 using testing_support::FillStripedDestinations;
-
-void RunQuad(DrawContext& context, float x0, float y0, float x1, float y1, const DrawState& state,
-             const Color& color = Color::white()) {
-    context.DrawQuad({Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)}, {0, 0}, {1, 1},
-                     color, Matrix4x4::identity(), state);
-}
-
-StencilTest Writes(uint8_t value) {
-    StencilTest t;
-    t.enabled = true;
-    t.reference = value;
-    t.pass = StencilOp::Replace;
-    t.colorWrite = false;
-    return t;
-}
-
-StencilTest Tests(CompareFunction compare, uint8_t value) {
-    StencilTest t;
-    t.enabled = true;
-    t.reference = value;
-    t.compare = compare;
-    return t;
-}
+using testing_support::GradientPicture;
+using testing_support::OneColourPicture;
+using testing_support::StencilTests;
+using testing_support::StencilWrites;
+using testing_support::UnitSquareQuad;
 
 }  // namespace
 
 TEST(StencilRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
     HeadlessEngine e;
-    auto gradient = Gradient(64, FilterMode::Bilinear);
-    auto plainBlue = OneColour(8, Color32(30, 60, 200, 255), FilterMode::Bilinear);
-    auto plainVeil = OneColour(8, Color32(200, 40, 90, 120), FilterMode::Point);
-    auto small = Gradient(4, FilterMode::Point);  // stretched: the device's
+    auto gradient = GradientPicture(64, FilterMode::Bilinear);
+    auto plainBlue = OneColourPicture(8, Color32(30, 60, 200, 255), FilterMode::Bilinear);
+    auto plainVeil = OneColourPicture(8, Color32(200, 40, 90, 120), FilterMode::Point);
+    auto small = GradientPicture(4, FilterMode::Point);  // stretched: the device's
     using Items = std::function<void(DrawContext&)>;
     struct Case {
         const char* name;
@@ -89,50 +49,50 @@ TEST(StencilRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
         Items items;
     };
     const Case cases[] = {
-        {"rectangles of one colour, opaque and translucent, large and small", Tests(CompareFunction::Equal, 1),
+        {"rectangles of one colour, opaque and translucent, large and small", StencilTests(CompareFunction::Equal, 1),
          [](DrawContext& c) {
-             RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 1));
-             RunQuad(c, 0.1f, 0.2f, 0.3f, 0.25f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
-             RunQuad(c, -0.2f, 0.5f, 1.3f, 0.6f, DrawState{}, Color(0.9f, 0.9f, 0.2f, 1 / 255.0f));
-             RunQuad(c, 0.05f, 0.05f, 0.15f, 0.95f, DrawState{}, Color(0.1f, 0.9f, 0.4f, 254 / 255.0f));
+             UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 1));
+             UnitSquareQuad(c, 0.1f, 0.2f, 0.3f, 0.25f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
+             UnitSquareQuad(c, -0.2f, 0.5f, 1.3f, 0.6f, DrawState{}, Color(0.9f, 0.9f, 0.2f, 1 / 255.0f));
+             UnitSquareQuad(c, 0.05f, 0.05f, 0.15f, 0.95f, DrawState{}, Color(0.1f, 0.9f, 0.4f, 254 / 255.0f));
          }},
-        {"pictures one texel a pixel, untinted and tinted, over each other", Tests(CompareFunction::Equal, 1),
+        {"pictures one texel a pixel, untinted and tinted, over each other", StencilTests(CompareFunction::Equal, 1),
          [&](DrawContext& c) {
              const float s = 64.0f / kRunSize;
-             RunQuad(c, 0.25f, 0.25f, 0.25f + s, 0.25f + s, DrawState{gradient.get()});
-             RunQuad(c, 0.3f, 0.3f, 0.3f + s, 0.3f + s, DrawState{gradient.get()}, Color(0.8f, 0.5f, 1, 0.7f));
-             RunQuad(c, 0.9f, 0.9f, 0.9f + s, 0.9f + s, DrawState{gradient.get()});  // past the edge
+             UnitSquareQuad(c, 0.25f, 0.25f, 0.25f + s, 0.25f + s, DrawState{gradient.get()});
+             UnitSquareQuad(c, 0.3f, 0.3f, 0.3f + s, 0.3f + s, DrawState{gradient.get()}, Color(0.8f, 0.5f, 1, 0.7f));
+             UnitSquareQuad(c, 0.9f, 0.9f, 0.9f + s, 0.9f + s, DrawState{gradient.get()});  // past the edge
          }},
-        {"stand-ins, whole and as one picture", Tests(CompareFunction::Equal, 1),
+        {"stand-ins, whole and as one picture", StencilTests(CompareFunction::Equal, 1),
          [](DrawContext& c) {
              c.DrawPlaceholder("large", Rect(0.05f, 0.1f, 0.9f, 0.85f), Color::white(), Matrix4x4::identity());
              c.DrawPlaceholder("small", Rect(0.4f, 0.4f, 0.1f, 0.07f), Color(1, 1, 1, 0.6f), Matrix4x4::identity());
          }},
-        {"stretched pictures of one colour", Tests(CompareFunction::Equal, 1),
+        {"stretched pictures of one colour", StencilTests(CompareFunction::Equal, 1),
          [&](DrawContext& c) {
-             RunQuad(c, 0.1f, 0.1f, 0.23f, 0.17f, DrawState{plainBlue.get()});
-             RunQuad(c, 0.15f, 0.12f, 0.6f, 0.5f, DrawState{plainVeil.get()}, Color(1, 1, 1, 0.8f));
+             UnitSquareQuad(c, 0.1f, 0.1f, 0.23f, 0.17f, DrawState{plainBlue.get()});
+             UnitSquareQuad(c, 0.15f, 0.12f, 0.6f, 0.5f, DrawState{plainVeil.get()}, Color(1, 1, 1, 0.8f));
          }},
-        {"a stretched picture is drawn by the device over the CPU stage's layer midway", Tests(CompareFunction::Equal, 1),
+        {"a stretched picture is drawn by the device over the CPU stage's layer midway", StencilTests(CompareFunction::Equal, 1),
          [&](DrawContext& c) {
-             RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
+             UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
              c.DrawPlaceholder("before", Rect(0.05f, 0.1f, 0.9f, 0.85f), Color::white(), Matrix4x4::identity());
-             RunQuad(c, 0.2f, 0.2f, 0.3f, 0.3f, DrawState{small.get()});
-             RunQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
+             UnitSquareQuad(c, 0.2f, 0.2f, 0.3f, 0.3f, DrawState{small.get()});
+             UnitSquareQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
          }},
-        {"a clear inside the run hands its layer to the device", Tests(CompareFunction::Equal, 1),
+        {"a clear inside the run hands its layer to the device", StencilTests(CompareFunction::Equal, 1),
          [](DrawContext& c) {
-             RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
+             UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
              c.Clear(Color(0.4f, 0.1f, 0.9f, 0.6f));
-             RunQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
+             UnitSquareQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
          }},
-        {"the inverse test", Tests(CompareFunction::NotEqual, 1),
+        {"the inverse test", StencilTests(CompareFunction::NotEqual, 1),
          [](DrawContext& c) {
-             RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.9f, 0.1f, 0.4f, 0.7f));
+             UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.9f, 0.1f, 0.4f, 0.7f));
              c.DrawPlaceholder("outside", Rect(0.0f, 0.0f, 1.0f, 0.9f), Color::white(), Matrix4x4::identity());
          }},
-        {"a test that passes nowhere", Tests(CompareFunction::Equal, 7),
-         [](DrawContext& c) { RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.9f, 0.1f, 0.4f, 1)); }},
+        {"a test that passes nowhere", StencilTests(CompareFunction::Equal, 7),
+         [](DrawContext& c) { UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.9f, 0.1f, 0.4f, 1)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,19 +105,19 @@ TEST(StencilRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
             {
                 DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kRunSize, kRunSize));
                 // The test passes inside a turned square and a strip apart from it.
-                context.SetStencil(Writes(1));
+                context.SetStencil(StencilWrites(1));
                 const std::vector<RasterVertex> diamond = {{{0.5f, 0.05f, 0}, {0, 0}, Color::white()},
                                                            {{0.05f, 0.5f, 0}, {0, 1}, Color::white()},
                                                            {{0.5f, 0.95f, 0}, {1, 1}, Color::white()},
                                                            {{0.95f, 0.5f, 0}, {1, 0}, Color::white()}};
                 const std::vector<int> indices = {0, 1, 2, 2, 3, 0};
                 context.DrawTriangles(diamond, indices, Matrix4x4::identity(), DrawState{});
-                RunQuad(context, 0.8f, 0.0f, 0.9f, 0.3f, DrawState{});
+                UnitSquareQuad(context, 0.8f, 0.0f, 0.9f, 0.3f, DrawState{});
                 context.SetStencil(c.test);
                 c.items(context);
                 context.SetStencil(StencilTest{});
                 // A device item after the run lands over it.
-                RunQuad(context, 0.48f, 0.48f, 0.52f, 0.52f, DrawState{}, Color::green());
+                UnitSquareQuad(context, 0.48f, 0.48f, 0.52f, 0.52f, DrawState{}, Color::green());
             }
             drawn[way] = target->CpuWords();
             DrawContext::SetCpuPictures(true);
