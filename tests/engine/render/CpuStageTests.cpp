@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -201,6 +202,74 @@ TEST(CpuStage, APreparedSamplerSamplesAsTheTextureDoes) {
         }
     EXPECT_TRUE(TexelSampler().empty());
     EXPECT_EQ(TexelSampler().Sample({0.5f, 0.5f}), Color::clear());
+}
+
+// Bilinear sampling as written out: the four texels around the coordinate, wrapped, blended by
+// rows then columns. Patches of texels alike (flat parts, an untouched mask) and single texels
+// unlike their neighbours, in a picture and in a render texture kept as words: a sample of four
+// texels alike is read once, and every sample equals the full blend bit for bit.
+TEST(CpuStage, ABilinearSampleAmongTexelsAlikeEqualsTheirFullBlend) {
+    HeadlessEngine e;
+    constexpr int w = 7, h = 5;
+    const Color32 flat(200, 40, 90, 255), spot(10, 250, 30, 128);
+    auto texel = [&](int x, int y) {  // a flat picture, one spot, and its last column other
+        if (x == 3 && y == 2) return spot;
+        if (x == w - 1) return Color32(200, 40, 90, 254);
+        return flat;
+    };
+    auto lerp = [](const Color& a, const Color& b, float t) {
+        return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+    };
+    for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror}) {
+        auto picture = std::make_shared<Texture2D>(w, h);
+        picture->filterMode = FilterMode::Bilinear;
+        picture->wrapMode = wrap;
+        std::vector<Color32> pixels;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) pixels.push_back(texel(x, y));
+        picture->SetPixels32(pixels);
+        picture->Apply();
+        auto target = std::make_shared<RenderTexture>(w, h, 0, RenderTextureFormat::ARGB32);
+        target->filterMode = FilterMode::Bilinear;
+        target->wrapMode = wrap;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) target->SetDevicePixel(x, y, Color(texel(x, y)));
+        ASSERT_TRUE(target->keepsWords());
+        const auto& words = target->CpuWords();
+        struct Case {
+            const Texture* texture;
+            std::function<Color(int, int)> at;
+        };
+        const Case cases[] = {
+            {picture.get(),
+             [&](int x, int y) {
+                 const Color32 c = picture->devicePixels()[static_cast<size_t>(x + y * w)];
+                 constexpr float k = 1.0f / 255.0f;
+                 return Color(c.r * k, c.g * k, c.b * k, c.a * k);
+             }},
+            {target.get(), [&](int x, int y) { return pixel_words::Unpack(words[static_cast<size_t>(x + y * w)]); }}};
+        for (const Case& c : cases) {
+            const TexelSampler sampler = TexelSampler::Of(*c.texture);
+            int alike = 0;
+            for (int j = -8; j <= 48; ++j)
+                for (int i = -8; i <= 64; ++i) {
+                    const Vector2 uv(static_cast<float>(i) / 56.0f + 0.003f, static_cast<float>(j) / 40.0f - 0.002f);
+                    const float px = uv.x * w - 0.5f, py = uv.y * h - 0.5f;
+                    const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
+                    const float tx = px - static_cast<float>(x0), ty = py - static_cast<float>(y0);
+                    const int xa = WrapTexelCoord(x0, w, wrap), xb = WrapTexelCoord(x0 + 1, w, wrap);
+                    const int ya = WrapTexelCoord(y0, h, wrap), yb = WrapTexelCoord(y0 + 1, h, wrap);
+                    const Color want = lerp(lerp(c.at(xa, ya), c.at(xb, ya), tx), lerp(c.at(xa, yb), c.at(xb, yb), tx), ty);
+                    const Color got = sampler.Sample(uv);
+                    if (want == c.at(xa, ya)) ++alike;
+                    EXPECT_TRUE(std::memcmp(&got, &want, sizeof got) == 0)
+                        << "wrap " << static_cast<int>(wrap) << (c.texture == target.get() ? " words" : " picture") << " at ("
+                        << uv.x << ", " << uv.y << "): " << got.r << " " << got.g << " " << got.b << " " << got.a << " against "
+                        << want.r << " " << want.g << " " << want.b << " " << want.a;
+                }
+            EXPECT_GT(alike, 1000);  // most samples fall among texels alike
+        }
+    }
 }
 
 // A picture of one colour samples as that colour under either filter (and clear where the
