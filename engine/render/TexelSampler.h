@@ -77,8 +77,9 @@ public:
                height_ == o.height_ && point_ == o.point_ && wrap_ == o.wrap_;
     }
 
-    // By the filter and wrap modes the texture had when the sampler was made.
-    Color Sample(const Vector2& uv) const {
+    // By the filter and wrap modes the texture had when the sampler was made. Inlined where it
+    // is called: the colour then stays in registers instead of going out and back through memory.
+    [[gnu::always_inline]] Color Sample(const Vector2& uv) const {
         if (other_) return other_->Sample(uv);
         if (width_ <= 0 || height_ <= 0) return Color::clear();
         const float fx = uv.x * static_cast<float>(width_);
@@ -104,15 +105,15 @@ public:
 
 private:
     // floor without a library call where the cast cannot overflow (the same whole number).
-    static int FloorToInt(float v) {
+    [[gnu::always_inline]] static int FloorToInt(float v) {
         if (!(std::fabs(v) < 1.0e9f)) return static_cast<int>(std::floor(v));
         const int i = static_cast<int>(v);
         return static_cast<float>(i) > v ? i - 1 : i;
     }
-    int WrapX(int x) const { return x >= 0 && x < width_ ? x : WrapTexelCoord(x, width_, wrap_); }
-    int WrapY(int y) const { return y >= 0 && y < height_ ? y : WrapTexelCoord(y, height_, wrap_); }
+    [[gnu::always_inline]] int WrapX(int x) const { return x >= 0 && x < width_ ? x : WrapTexelCoord(x, width_, wrap_); }
+    [[gnu::always_inline]] int WrapY(int y) const { return y >= 0 && y < height_ ? y : WrapTexelCoord(y, height_, wrap_); }
     // Whether the texels at (xa, ya), (xb, ya), (xa, yb) and (xb, yb) hold the same bytes.
-    bool SameTexels(int xa, int xb, int ya, int yb) const {
+    [[gnu::always_inline]] bool SameTexels(int xa, int xb, int ya, int yb) const {
         static_assert(sizeof(Color32) == sizeof(uint32_t));
         const size_t w = static_cast<size_t>(width_);
         const size_t a = static_cast<size_t>(xa), b = static_cast<size_t>(xb);
@@ -135,7 +136,7 @@ private:
         constexpr float k = 1.0f / 255.0f;
         return {c.r * k, c.g * k, c.b * k, c.a * k};
     }
-    static Color Lerp(const Color& a, const Color& b, float t) {
+    [[gnu::always_inline]] static Color Lerp(const Color& a, const Color& b, float t) {
         return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
     }
 

@@ -204,6 +204,19 @@ TEST(CpuStage, APreparedSamplerSamplesAsTheTextureDoes) {
     EXPECT_EQ(TexelSampler().Sample({0.5f, 0.5f}), Color::clear());
 }
 
+// A word unpacks to b / 255 for each of its bytes, the quotient worked out as the program runs.
+TEST(CpuStage, AWordUnpacksToItsBytesOver255) {
+    volatile float divisor = 255.0f;
+    for (uint32_t b = 0; b < 256; ++b) {
+        const float want = static_cast<float>(b) / divisor;
+        const Color c = pixel_words::Unpack(b << 24 | (255 - b) << 16 | b << 8 | (b ^ 0x5A));
+        EXPECT_EQ(std::memcmp(&c.a, &want, sizeof want), 0) << b;
+        EXPECT_EQ(c.g, want) << b;
+        EXPECT_EQ(c.r, static_cast<float>(255 - b) / divisor) << b;
+        EXPECT_EQ(c.b, static_cast<float>(b ^ 0x5A) / divisor) << b;
+    }
+}
+
 // Bilinear sampling as written out: the four texels around the coordinate, wrapped, blended by
 // rows then columns. Patches of texels alike (flat parts, an untouched mask) and single texels
 // unlike their neighbours, in a picture and in a render texture kept as words: a sample of four
