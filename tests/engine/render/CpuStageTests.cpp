@@ -18,6 +18,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/PreparedPixelProgram.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TexelSampler.h"
 #include "engine/render/Texture.h"
@@ -474,6 +476,7 @@ TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
     };
     for (const Step& step : steps) {
         step.change();
+        ++render_detail::State().framesDrawn;  // each step a frame of its own, as the game draws them
         g_sourceCalls = 0;
         draw(*target, keptMaterial);
         const int calls = g_sourceCalls.exchange(0);
@@ -520,6 +523,62 @@ TEST(CpuStage, AnItemWhoseTrianglesOverlapIsNotKept) {
         EXPECT_GT(g_sourceCalls.load(), 0) << "frame " << frame;
         draw(*plainTarget, plainMaterial);
         EXPECT_EQ(Differing(*target, *plainTarget), 0) << "frame " << frame;
+    }
+}
+
+// More unchanged items than kept sources, frame after frame: the items that found a source
+// keep it and are laid from it, the others are drawn as they come, and no colours are worked
+// out again for the room of another item (which every item did in turn when each took the room
+// least recently drawn). Every frame is the plain program's, pixel for pixel.
+TEST(CpuStage, MoreStillItemsThanKeptSourcesKeepTheirsFrameAfterFrame) {
+    HeadlessEngine e;
+    auto keptShader = std::make_shared<Shader>("Test/KeptSourceMany");
+    keptShader->SetPixelProgram(TestSourceProgram());
+    auto plainShader = std::make_shared<Shader>("Test/KeptSourceManyPlain");
+    plainShader->SetPixelProgram([program = TestSourceProgram()](const PixelInput& in) { return program(in); });
+    constexpr int kItems = 7;
+    std::vector<std::shared_ptr<Texture2D>> pictures;
+    std::vector<Material> keptMaterials, plainMaterials;
+    for (int i = 0; i < kItems; ++i) {
+        pictures.push_back(Varied(5 + i, 4 + i, FilterMode::Bilinear, TextureWrapMode::Clamp));
+        keptMaterials.emplace_back(keptShader);
+        plainMaterials.emplace_back(plainShader);
+    }
+    for (int i = 0; i < kItems; ++i)
+        for (Material* m : {&keptMaterials[static_cast<size_t>(i)], &plainMaterials[static_cast<size_t>(i)]}) {
+            m->SetMainTexture(pictures[static_cast<size_t>(i)]);
+            m->SetColor(Color(1, 0.7f + 0.04f * i, 0.9f, 0.8f));
+        }
+    auto draw = [&](RenderTexture& into, std::vector<Material>& materials) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 96, 96));
+        context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        for (int i = 0; i < kItems; ++i) {
+            const float x = 0.02f + 0.135f * static_cast<float>(i);
+            Quad(context, x, 0.1f, x + 0.12f, 0.9f, DrawState{nullptr, &materials[static_cast<size_t>(i)], BlendMode::Alpha},
+                 Color(1, 1, 0.8f, 0.9f));
+            Quad(context, x, 0.0f, x + 0.05f, 0.05f, DrawState{}, Color::green());  // the device's: the item is drawn
+        }
+    };
+    auto target = std::make_shared<RenderTexture>(96, 96), plainTarget = std::make_shared<RenderTexture>(96, 96);
+    int firstCalls = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        SCOPED_TRACE(frame);
+        ++render_detail::State().framesDrawn;
+        g_sourceCalls = 0;
+        const int fillsBefore = RenderDevice::Get().stats().keptItemFills;
+        draw(*target, keptMaterials);
+        const int fills = RenderDevice::Get().stats().keptItemFills - fillsBefore;
+        const int calls = g_sourceCalls.exchange(0);
+        draw(*plainTarget, plainMaterials);
+        EXPECT_EQ(Differing(*target, *plainTarget), 0);
+        if (frame == 0) {
+            firstCalls = calls;
+            EXPECT_GT(fills, 0);
+        } else {
+            EXPECT_EQ(fills, 0);
+            EXPECT_GT(calls, 0);               // the items without a source
+            EXPECT_LT(calls, firstCalls / 2);  // most are laid
+        }
     }
 }
 
