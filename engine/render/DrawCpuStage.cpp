@@ -77,7 +77,7 @@ struct KeptSource {
     std::array<const Texture*, kEffectTextures> effectTextures{};
     std::array<uint64_t, kEffectTextures> effectUpdates{};
     std::array<uint8_t, kEffectTextures> effectFilters{}, effectWraps{};
-    unsigned lastFrame = 0;  // the frame an effect item last matched or took the slot
+    unsigned lastFrame = 0;  // the frame its item last matched or took the slot
     bool valid = false;      // the colours are those of the key above
     bool candidate = false;  // an effect item's key seen once, its colours not worked out
     bool busy = false;       // an item waiting to be drawn uses it
@@ -315,12 +315,14 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
         if (!v.textures[i].empty() && !v.keep[i]) return nullptr;
     static uint64_t uses = 0;
     ++uses;
+    const unsigned frame = render_detail::State().framesDrawn;
     auto& kept = KeptSources();
     for (KeptSource& k : kept) {
         if (KeptMatches(k, item, vertices, count)) {
             if (k.busy) return nullptr;  // the same item twice in one pass: drawn as it comes
             k.busy = true;
             k.lastUse = uses;
+            k.lastFrame = frame;
             item.keptFill = false;
             return &k;
         }
@@ -339,15 +341,27 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
     const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
     const size_t pixels = static_cast<size_t>(x1 - x0) * static_cast<size_t>(item.rowEnd - item.rowBegin);
     if (pixels > kKeptPixels) return nullptr;
+    // An empty one (or one whose item is gone), else the one least recently drawn; but a source
+    // drawn from in this frame or the one before stays its item's: with more items than sources
+    // the first keep theirs and the others are drawn as they come, instead of each working out
+    // colours that the next takes the room of before they are laid.
+    auto empty = [](const KeptSource& k) {
+        if (!k.valid) return true;
+        for (size_t i = 0; i < PixelItem::kTextures; ++i)
+            if (k.held[i] && k.textures[i].expired()) return true;
+        return false;
+    };
     KeptSource* slot = nullptr;
-    for (KeptSource& k : kept)
-        if (!k.busy && (!slot || (!k.valid && slot->valid) || (k.valid == slot->valid && k.lastUse < slot->lastUse)))
-            slot = &k;  // an empty one, else the one least recently drawn
+    for (KeptSource& k : kept) {
+        if (k.busy || (!empty(k) && frame - k.lastFrame <= 1)) continue;
+        if (!slot || (empty(k) && !empty(*slot)) || (empty(k) == empty(*slot) && k.lastUse < slot->lastUse)) slot = &k;
+    }
     if (!slot) return nullptr;
     KeptSource& k = *slot;
     k.valid = false;
     k.busy = true;
     k.lastUse = uses;
+    k.lastFrame = frame;
     k.spoilt.store(false, std::memory_order_relaxed);
     k.program = item.prepared;
     k.values.textures = v.textures;
@@ -368,6 +382,7 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
     k.colors.resize(pixels);  // each band clears its own rows before drawing into them
     k.colorData = k.colors.data();
     item.keptFill = true;
+    ++RenderDevice::Get().stats().keptItemFills;
     return &k;
 }
 

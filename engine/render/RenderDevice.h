@@ -78,6 +78,7 @@ public:
         int uploads = 0;
         int readbacks = 0;
         int keptEffectItems = 0;  // effect items laid from the colours kept of their last drawing
+        int keptItemFills = 0;    // prepared items whose colours were worked out to be kept
     };
     Stats& stats() { return stats_; }
     void BeginFrameStats() { stats_ = {}; }

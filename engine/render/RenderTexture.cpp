@@ -40,17 +40,6 @@ float Byte(float v) { return RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) 
 uint8_t DrawByte(float v) { return static_cast<uint8_t>(RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); }
 }  // namespace
 
-namespace pixel_words {
-const float* ByteUnits() {
-    static const auto table = [] {
-        std::array<float, 256> t{};
-        for (int b = 0; b < 256; ++b) t[static_cast<size_t>(b)] = static_cast<float>(b) / 255.0f;
-        return t;
-    }();
-    return table.data();
-}
-}  // namespace pixel_words
-
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format) : format_(format) {
     CheckSize(width, height);
     width_ = width;

@@ -12,6 +12,7 @@
 // bringing either home up to date is a plain copy. Float
 // formats keep full precision for pixels written on the CPU (SetDevicePixel, Clear); what the
 // device draws into them has 8 bits a channel.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,8 +25,14 @@ namespace engine {
 
 // The ARGB words of a render texture's CPU copy (RenderTexture::CpuWords).
 namespace pixel_words {
-// b / 255 for every byte b (as Color(Color32) makes a channel).
-const float* ByteUnits();
+// b / 255 for every byte b (as Color(Color32) makes a channel), worked out when compiled (the
+// same correctly rounded quotients) so that unpacking a word is four loads.
+inline constexpr std::array<float, 256> kByteUnits = [] {
+    std::array<float, 256> t{};
+    for (int b = 0; b < 256; ++b) t[static_cast<size_t>(b)] = static_cast<float>(b) / 255.0f;
+    return t;
+}();
+inline const float* ByteUnits() { return kByteUnits.data(); }
 // What an 8-bit channel stores of v: clamped, the nearest byte, halves to even (NaN reads 0).
 inline uint8_t ToByte(float v) {
     v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
@@ -35,9 +42,8 @@ inline uint32_t Pack(const Color& c) {
     return (uint32_t{ToByte(c.a)} << 24) | (uint32_t{ToByte(c.r)} << 16) | (uint32_t{ToByte(c.g)} << 8) |
            uint32_t{ToByte(c.b)};
 }
-inline Color Unpack(uint32_t w) {
-    const float* unit = ByteUnits();
-    return {unit[(w >> 16) & 0xFF], unit[(w >> 8) & 0xFF], unit[w & 0xFF], unit[w >> 24]};
+[[gnu::always_inline]] inline Color Unpack(uint32_t w) {
+    return {kByteUnits[(w >> 16) & 0xFF], kByteUnits[(w >> 8) & 0xFF], kByteUnits[w & 0xFF], kByteUnits[w >> 24]};
 }
 }  // namespace pixel_words
 

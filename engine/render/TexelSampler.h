@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -76,8 +77,9 @@ public:
                height_ == o.height_ && point_ == o.point_ && wrap_ == o.wrap_;
     }
 
-    // By the filter and wrap modes the texture had when the sampler was made.
-    Color Sample(const Vector2& uv) const {
+    // By the filter and wrap modes the texture had when the sampler was made. Inlined where it
+    // is called: the colour then stays in registers instead of going out and back through memory.
+    [[gnu::always_inline]] Color Sample(const Vector2& uv) const {
         if (other_) return other_->Sample(uv);
         if (width_ <= 0 || height_ <= 0) return Color::clear();
         const float fx = uv.x * static_cast<float>(width_);
@@ -93,6 +95,9 @@ public:
         const float tx = px - static_cast<float>(x0);
         const float ty = py - static_cast<float>(y0);
         const int xa = WrapX(x0), xb = WrapX(x0 + 1), ya = WrapY(y0), yb = WrapY(y0 + 1);
+        // Four texels alike (a picture's flat parts, a mask where nothing was drawn): the blend
+        // of them is that texel (a + (a - a) * t is a for every finite t), so it is read once.
+        if (SameTexels(xa, xb, ya, yb)) return Texel(xa, ya);
         const Color bottom = Lerp(Texel(xa, ya), Texel(xb, ya), tx);
         const Color top = Lerp(Texel(xa, yb), Texel(xb, yb), tx);
         return Lerp(bottom, top, ty);
@@ -100,20 +105,38 @@ public:
 
 private:
     // floor without a library call where the cast cannot overflow (the same whole number).
-    static int FloorToInt(float v) {
+    [[gnu::always_inline]] static int FloorToInt(float v) {
         if (!(std::fabs(v) < 1.0e9f)) return static_cast<int>(std::floor(v));
         const int i = static_cast<int>(v);
         return static_cast<float>(i) > v ? i - 1 : i;
     }
-    int WrapX(int x) const { return x >= 0 && x < width_ ? x : WrapTexelCoord(x, width_, wrap_); }
-    int WrapY(int y) const { return y >= 0 && y < height_ ? y : WrapTexelCoord(y, height_, wrap_); }
-    Color Texel(int x, int y) const {  // x and y wrapped already
+    [[gnu::always_inline]] int WrapX(int x) const { return x >= 0 && x < width_ ? x : WrapTexelCoord(x, width_, wrap_); }
+    [[gnu::always_inline]] int WrapY(int y) const { return y >= 0 && y < height_ ? y : WrapTexelCoord(y, height_, wrap_); }
+    // Whether the texels at (xa, ya), (xb, ya), (xa, yb) and (xb, yb) hold the same bytes.
+    [[gnu::always_inline]] bool SameTexels(int xa, int xb, int ya, int yb) const {
+        static_assert(sizeof(Color32) == sizeof(uint32_t));
+        const size_t w = static_cast<size_t>(width_);
+        const size_t a = static_cast<size_t>(xa), b = static_cast<size_t>(xb);
+        const size_t rowA = static_cast<size_t>(ya) * w, rowB = static_cast<size_t>(yb) * w;
+        if (words_) {
+            const uint32_t t = words_[a + rowA];
+            return words_[b + rowA] == t && words_[a + rowB] == t && words_[b + rowB] == t;
+        }
+        auto bytes = [&](size_t i) {
+            uint32_t v;
+            std::memcpy(&v, &texels_[i], sizeof v);
+            return v;
+        };
+        const uint32_t t = bytes(a + rowA);
+        return bytes(b + rowA) == t && bytes(a + rowB) == t && bytes(b + rowB) == t;
+    }
+    [[gnu::always_inline]] Color Texel(int x, int y) const {  // x and y wrapped already
         if (words_) return pixel_words::Unpack(words_[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_)]);
         const Color32& c = texels_[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_)];
         constexpr float k = 1.0f / 255.0f;
         return {c.r * k, c.g * k, c.b * k, c.a * k};
     }
-    static Color Lerp(const Color& a, const Color& b, float t) {
+    [[gnu::always_inline]] static Color Lerp(const Color& a, const Color& b, float t) {
         return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
     }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/PreparedPixelProgram.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TexelSampler.h"
 #include "engine/render/Texture.h"
@@ -201,6 +204,87 @@ TEST(CpuStage, APreparedSamplerSamplesAsTheTextureDoes) {
         }
     EXPECT_TRUE(TexelSampler().empty());
     EXPECT_EQ(TexelSampler().Sample({0.5f, 0.5f}), Color::clear());
+}
+
+// A word unpacks to b / 255 for each of its bytes, the quotient worked out as the program runs.
+TEST(CpuStage, AWordUnpacksToItsBytesOver255) {
+    volatile float divisor = 255.0f;
+    for (uint32_t b = 0; b < 256; ++b) {
+        const float want = static_cast<float>(b) / divisor;
+        const Color c = pixel_words::Unpack(b << 24 | (255 - b) << 16 | b << 8 | (b ^ 0x5A));
+        EXPECT_EQ(std::memcmp(&c.a, &want, sizeof want), 0) << b;
+        EXPECT_EQ(c.g, want) << b;
+        EXPECT_EQ(c.r, static_cast<float>(255 - b) / divisor) << b;
+        EXPECT_EQ(c.b, static_cast<float>(b ^ 0x5A) / divisor) << b;
+    }
+}
+
+// Bilinear sampling as written out: the four texels around the coordinate, wrapped, blended by
+// rows then columns. Patches of texels alike (flat parts, an untouched mask) and single texels
+// unlike their neighbours, in a picture and in a render texture kept as words: a sample of four
+// texels alike is read once, and every sample equals the full blend bit for bit.
+TEST(CpuStage, ABilinearSampleAmongTexelsAlikeEqualsTheirFullBlend) {
+    HeadlessEngine e;
+    constexpr int w = 7, h = 5;
+    const Color32 flat(200, 40, 90, 255), spot(10, 250, 30, 128);
+    auto texel = [&](int x, int y) {  // a flat picture, one spot, and its last column other
+        if (x == 3 && y == 2) return spot;
+        if (x == w - 1) return Color32(200, 40, 90, 254);
+        return flat;
+    };
+    auto lerp = [](const Color& a, const Color& b, float t) {
+        return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+    };
+    for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror}) {
+        auto picture = std::make_shared<Texture2D>(w, h);
+        picture->filterMode = FilterMode::Bilinear;
+        picture->wrapMode = wrap;
+        std::vector<Color32> pixels;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) pixels.push_back(texel(x, y));
+        picture->SetPixels32(pixels);
+        picture->Apply();
+        auto target = std::make_shared<RenderTexture>(w, h, 0, RenderTextureFormat::ARGB32);
+        target->filterMode = FilterMode::Bilinear;
+        target->wrapMode = wrap;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) target->SetDevicePixel(x, y, Color(texel(x, y)));
+        ASSERT_TRUE(target->keepsWords());
+        const auto& words = target->CpuWords();
+        struct Case {
+            const Texture* texture;
+            std::function<Color(int, int)> at;
+        };
+        const Case cases[] = {
+            {picture.get(),
+             [&](int x, int y) {
+                 const Color32 c = picture->devicePixels()[static_cast<size_t>(x + y * w)];
+                 constexpr float k = 1.0f / 255.0f;
+                 return Color(c.r * k, c.g * k, c.b * k, c.a * k);
+             }},
+            {target.get(), [&](int x, int y) { return pixel_words::Unpack(words[static_cast<size_t>(x + y * w)]); }}};
+        for (const Case& c : cases) {
+            const TexelSampler sampler = TexelSampler::Of(*c.texture);
+            int alike = 0;
+            for (int j = -8; j <= 48; ++j)
+                for (int i = -8; i <= 64; ++i) {
+                    const Vector2 uv(static_cast<float>(i) / 56.0f + 0.003f, static_cast<float>(j) / 40.0f - 0.002f);
+                    const float px = uv.x * w - 0.5f, py = uv.y * h - 0.5f;
+                    const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
+                    const float tx = px - static_cast<float>(x0), ty = py - static_cast<float>(y0);
+                    const int xa = WrapTexelCoord(x0, w, wrap), xb = WrapTexelCoord(x0 + 1, w, wrap);
+                    const int ya = WrapTexelCoord(y0, h, wrap), yb = WrapTexelCoord(y0 + 1, h, wrap);
+                    const Color want = lerp(lerp(c.at(xa, ya), c.at(xb, ya), tx), lerp(c.at(xa, yb), c.at(xb, yb), tx), ty);
+                    const Color got = sampler.Sample(uv);
+                    if (want == c.at(xa, ya)) ++alike;
+                    EXPECT_TRUE(std::memcmp(&got, &want, sizeof got) == 0)
+                        << "wrap " << static_cast<int>(wrap) << (c.texture == target.get() ? " words" : " picture") << " at ("
+                        << uv.x << ", " << uv.y << "): " << got.r << " " << got.g << " " << got.b << " " << got.a << " against "
+                        << want.r << " " << want.g << " " << want.b << " " << want.a;
+                }
+            EXPECT_GT(alike, 1000);  // most samples fall among texels alike
+        }
+    }
 }
 
 // A picture of one colour samples as that colour under either filter (and clear where the
@@ -392,6 +476,7 @@ TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
     };
     for (const Step& step : steps) {
         step.change();
+        ++render_detail::State().framesDrawn;  // each step a frame of its own, as the game draws them
         g_sourceCalls = 0;
         draw(*target, keptMaterial);
         const int calls = g_sourceCalls.exchange(0);
@@ -438,6 +523,62 @@ TEST(CpuStage, AnItemWhoseTrianglesOverlapIsNotKept) {
         EXPECT_GT(g_sourceCalls.load(), 0) << "frame " << frame;
         draw(*plainTarget, plainMaterial);
         EXPECT_EQ(Differing(*target, *plainTarget), 0) << "frame " << frame;
+    }
+}
+
+// More unchanged items than kept sources, frame after frame: the items that found a source
+// keep it and are laid from it, the others are drawn as they come, and no colours are worked
+// out again for the room of another item (which every item did in turn when each took the room
+// least recently drawn). Every frame is the plain program's, pixel for pixel.
+TEST(CpuStage, MoreStillItemsThanKeptSourcesKeepTheirsFrameAfterFrame) {
+    HeadlessEngine e;
+    auto keptShader = std::make_shared<Shader>("Test/KeptSourceMany");
+    keptShader->SetPixelProgram(TestSourceProgram());
+    auto plainShader = std::make_shared<Shader>("Test/KeptSourceManyPlain");
+    plainShader->SetPixelProgram([program = TestSourceProgram()](const PixelInput& in) { return program(in); });
+    constexpr int kItems = 7;
+    std::vector<std::shared_ptr<Texture2D>> pictures;
+    std::vector<Material> keptMaterials, plainMaterials;
+    for (int i = 0; i < kItems; ++i) {
+        pictures.push_back(Varied(5 + i, 4 + i, FilterMode::Bilinear, TextureWrapMode::Clamp));
+        keptMaterials.emplace_back(keptShader);
+        plainMaterials.emplace_back(plainShader);
+    }
+    for (int i = 0; i < kItems; ++i)
+        for (Material* m : {&keptMaterials[static_cast<size_t>(i)], &plainMaterials[static_cast<size_t>(i)]}) {
+            m->SetMainTexture(pictures[static_cast<size_t>(i)]);
+            m->SetColor(Color(1, 0.7f + 0.04f * i, 0.9f, 0.8f));
+        }
+    auto draw = [&](RenderTexture& into, std::vector<Material>& materials) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 96, 96));
+        context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        for (int i = 0; i < kItems; ++i) {
+            const float x = 0.02f + 0.135f * static_cast<float>(i);
+            Quad(context, x, 0.1f, x + 0.12f, 0.9f, DrawState{nullptr, &materials[static_cast<size_t>(i)], BlendMode::Alpha},
+                 Color(1, 1, 0.8f, 0.9f));
+            Quad(context, x, 0.0f, x + 0.05f, 0.05f, DrawState{}, Color::green());  // the device's: the item is drawn
+        }
+    };
+    auto target = std::make_shared<RenderTexture>(96, 96), plainTarget = std::make_shared<RenderTexture>(96, 96);
+    int firstCalls = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        SCOPED_TRACE(frame);
+        ++render_detail::State().framesDrawn;
+        g_sourceCalls = 0;
+        const int fillsBefore = RenderDevice::Get().stats().keptItemFills;
+        draw(*target, keptMaterials);
+        const int fills = RenderDevice::Get().stats().keptItemFills - fillsBefore;
+        const int calls = g_sourceCalls.exchange(0);
+        draw(*plainTarget, plainMaterials);
+        EXPECT_EQ(Differing(*target, *plainTarget), 0);
+        if (frame == 0) {
+            firstCalls = calls;
+            EXPECT_GT(fills, 0);
+        } else {
+            EXPECT_EQ(fills, 0);
+            EXPECT_GT(calls, 0);               // the items without a source
+            EXPECT_LT(calls, firstCalls / 2);  // most are laid
+        }
     }
 }
 
