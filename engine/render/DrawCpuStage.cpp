@@ -1041,36 +1041,73 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
     }
 }
 
+// A premultiplied channel c of alpha a made straight: (c 255 + a / 2) / a, at most 255, as
+// kStraight[a][c] (row 0 unused).
+constexpr auto kStraight = [] {
+    std::array<std::array<uint8_t, 256>, 256> table{};
+    for (uint32_t a = 1; a < 256; ++a)
+        for (uint32_t c = 0; c < 256; ++c) table[a][c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+    return table;
+}();
+
+// One layer pixel `l` that passes the test laid over `target`: clear leaves it, opaque replaces
+// it (SdlBlend of an opaque source), else its colour is made straight and blended.
+__attribute__((flatten)) inline void LayLayerPixel(uint32_t l, uint32_t& target) {
+    const uint32_t a = l >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        target = l;
+        return;
+    }
+    const std::array<uint8_t, 256>& row = kStraight[a];
+    auto straight = [&](int shift) { return static_cast<uint32_t>(row[(l >> shift) & 0xFF]) << shift; };
+    target = SdlBlend(a << 24 | straight(16) | straight(8) | straight(0), target, false);
+}
+
 // One row of LayerRows over [x0, x1): `valueAt(x)` is the stored value or mask alpha the test
-// reads at x.
+// reads at x; `stored`, when given, is the row of stored values itself (so sixteen pixels of one
+// failing value are passed over at once).
 template <class ValueAt>
 void LayerRow(const uint32_t* layer, uint32_t* target, int x0, int x1, const std::array<uint8_t, 256>& passes,
-              const ValueAt& valueAt) {
-    for (int x = x0; x < x1; ++x) {
+              const ValueAt& valueAt, const uint8_t* stored = nullptr) {
+    int x = x0;
 #if defined(__SSE2__)
-        // Four clear layer pixels at once leave the target (most of a run's box is clear).
-        if ((x & 3) == 0 && x + 4 <= x1) {
-            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + x));
-            const __m128i alphas = _mm_srli_epi32(four, 24);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xFFFF) {
-                x += 3;
-                continue;
-            }
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255);
+    // Four pixels: the clear ones and those whose test fails leave the target; four opaque ones
+    // that pass replace it at once; the rest are laid one by one.
+    auto four = [&](int at) __attribute__((always_inline)) {
+        const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + at));
+        const __m128i alphas = _mm_srli_epi32(words, 24);
+        const int clear = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alphas, zero)));
+        if (clear == 0xF) return;
+        const int pass = (passes[valueAt(at)] != 0) | (passes[valueAt(at + 1)] != 0) << 1 |
+                         (passes[valueAt(at + 2)] != 0) << 2 | (passes[valueAt(at + 3)] != 0) << 3;
+        const int lay = pass & ~clear & 0xF;
+        if (lay == 0) return;
+        if (lay == 0xF && _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alphas, full))) == 0xF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(target + at), words);
+            return;
         }
-#endif
-        uint32_t l = layer[x];
-        const uint32_t a = l >> 24;
-        if (a == 0 || !passes[valueAt(x)]) continue;
-        if (a == 255) {  // replaces the target (SdlBlend of an opaque source)
-            target[x] = l;
-            continue;
+        for (int i = 0; i < 4; ++i)
+            if (lay >> i & 1) LayLayerPixel(layer[at + i], target[at + i]);
+    };
+    for (; x + 16 <= x1; x += 16) {
+        // Sixteen clear layer pixels (most of a run's box is clear), or sixteen of one stored
+        // value that fails the test, leave the target.
+        const __m128i* at = reinterpret_cast<const __m128i*>(layer + x);
+        const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(at), _mm_loadu_si128(at + 1)),
+                                         _mm_or_si128(_mm_loadu_si128(at + 2), _mm_loadu_si128(at + 3)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(any, 24), zero)) == 0xFFFF) continue;
+        if (stored && !passes[stored[x]]) {
+            const __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(stored + x));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_set1_epi8(static_cast<char>(stored[x])))) == 0xFFFF) continue;
         }
-        auto straight = [&](int shift) {
-            return std::min<uint32_t>(255, (((l >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
-        };
-        l = a << 24 | straight(16) | straight(8) | straight(0);
-        target[x] = SdlBlend(l, target[x], false);
+        four(x), four(x + 4), four(x + 8), four(x + 12);
     }
+    for (; x + 4 <= x1; x += 4) four(x);
+#endif
+    for (; x < x1; ++x)
+        if (passes[valueAt(x)]) LayLayerPixel(layer[x], target[x]);
 }
 
 // Rows [rowBegin, rowEnd) of the end of a run drawn into a layer on the CPU stage: what the
@@ -1091,7 +1128,7 @@ void LayerRows(const CpuItem& item, int rowBegin, int rowEnd) {
         uint32_t* target = item.words + rowIndex;
         if (!item.masked) {
             const uint8_t* stored = stencil ? stencil + rowIndex : nullptr;
-            if (stored) LayerRow(layer, target, p.x0, p.x1, passes, [stored](int x) { return stored[x]; });
+            if (stored) LayerRow(layer, target, p.x0, p.x1, passes, [stored](int x) { return stored[x]; }, stored);
             else LayerRow(layer, target, p.x0, p.x1, passes, [](int) { return uint8_t{0}; });
             continue;
         }

@@ -91,6 +91,15 @@ TEST(StencilRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
              UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.9f, 0.1f, 0.4f, 0.7f));
              c.DrawPlaceholder("outside", Rect(0.0f, 0.0f, 1.0f, 0.9f), Color::white(), Matrix4x4::identity());
          }},
+        {"boxes of odd widths at odd places, opaque and translucent, over each other", StencilTests(CompareFunction::Equal, 1),
+         [](DrawContext& c) {
+             const float px = 1.0f / kRunSize;
+             UnitSquareQuad(c, 3 * px, 5 * px, 40 * px, 300 * px, DrawState{}, Color(0.3f, 0.8f, 0.2f, 1));
+             UnitSquareQuad(c, 17 * px, 30 * px, 18 * px, 290 * px, DrawState{}, Color(1, 0.6f, 0.1f, 0.3f));
+             UnitSquareQuad(c, 141 * px, 9 * px, 146 * px, 311 * px, DrawState{}, Color(0.2f, 0.1f, 1, 1));
+             UnitSquareQuad(c, 150 * px, 150 * px, 317 * px, 170 * px, DrawState{}, Color(0.7f, 0.2f, 0.5f, 0.6f));
+             UnitSquareQuad(c, 251 * px, 2 * px, 270 * px, 317 * px, DrawState{}, Color(0.1f, 0.4f, 0.9f, 1));
+         }},
         {"a test that passes nowhere", StencilTests(CompareFunction::Equal, 7),
          [](DrawContext& c) { UnitSquareQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.9f, 0.1f, 0.4f, 1)); }},
     };
