@@ -1,6 +1,8 @@
 #pragma once
 // What the stencilled and sprite-masked run tests draw: pictures of many colours and of one, a quad
 // over a rectangle of the unit square, and the stencil states that write and test a value.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -62,6 +64,17 @@ inline engine::StencilTest StencilTests(engine::CompareFunction compare, uint8_t
     t.reference = value;
     t.compare = compare;
     return t;
+}
+
+// The frames drawn three ways (0: the device alone, 1: with workers, 2: no workers) agree pixel for
+// pixel, and the green item drawn after the rest covers the middle of the `size`-pixel square target.
+inline void ExpectTheThreeWaysAgree(const std::vector<uint32_t> (&drawn)[3], int size, const char* over) {
+    for (int way : {1, 2}) {
+        int differ = 0;
+        for (size_t i = 0; i < drawn[0].size(); ++i) differ += drawn[0][i] != drawn[way][i] ? 1 : 0;
+        EXPECT_EQ(differ, 0) << (way == 1 ? "with workers" : "with no workers");
+    }
+    EXPECT_EQ(drawn[1][static_cast<size_t>(size / 2 + size / 2 * size)], 0xFF00FF00u) << "the later item is over " << over;
 }
 
 }  // namespace testing_support

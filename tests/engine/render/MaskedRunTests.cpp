@@ -218,12 +218,7 @@ TEST(MaskedRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
                 DrawContext::SetCpuPictures(true);
                 parallel::SetWorkerLimit(1000);  // back to the machine's default
             }
-            for (int way : {1, 2}) {
-                int differ = 0;
-                for (size_t i = 0; i < drawn[0].size(); ++i) differ += drawn[0][i] != drawn[way][i] ? 1 : 0;
-                EXPECT_EQ(differ, 0) << (way == 1 ? "with workers" : "with no workers");
-            }
-            EXPECT_EQ(drawn[1][static_cast<size_t>(160 + 160 * kMaskedSize)], 0xFF00FF00u) << "the later item is over the run";
+            testing_support::ExpectTheThreeWaysAgree(drawn, kMaskedSize, "the run");
         }
     }
 }
