@@ -557,8 +557,8 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     const effects::ResolvedProgram& resolved = item.resolved;
     const StencilTest* test = item.tested ? &item.test : nullptr;
     const uint8_t* stencil = item.stencil ? item.stencil->data() : nullptr;
-    const bool world = !resolved || resolved.usesWorld;
     const PreparedPixelProgram* prepared = item.prepared;
+    const bool world = resolved ? resolved.usesWorld : !prepared || prepared->usesWorld;
     KeptSource* fill = item.kept && item.keptFill ? item.kept : nullptr;
     // A noisy item being kept works out its colours without the noise's test, and the noises.
     const bool noisy = fill && fill->noisy;

@@ -57,6 +57,7 @@ struct PreparedPixelProgram {
     void (*prepare)(const Material& material, const Texture* itemTexture, PixelItem& item) = nullptr;
     Color (*shade)(const PixelItem& item, const PixelInput& in) = nullptr;
     Color (*source)(const PixelItem& item, const PixelInput& in) = nullptr;  // instead of shade
+    bool usesWorld = true;  // false: the program never reads PixelInput::world (it is not worked out)
 
     // The stored colour of one pixel of a prepared item.
     Color Shade(const PixelItem& item, const PixelInput& in) const {

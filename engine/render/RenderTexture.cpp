@@ -393,6 +393,7 @@ void RenderTexture::Clear(const Color& color) {
     SDL_SetRenderDrawColor(device.renderer(), DrawByte(stored.r), DrawByte(stored.g), DrawByte(stored.b), DrawByte(stored.a));
     SDL_RenderClear(device.renderer());
     MarkDeviceWritten();
+    MarkDeviceFilled(stored);  // one colour everywhere: no readback, and sampled as one texel
 }
 
 }  // namespace engine

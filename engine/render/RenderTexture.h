@@ -120,6 +120,8 @@ public:
     // The CPU copy was written inside [x0, x1) x [y0, y1) alone: a device texture that was up to
     // date is brought up to date by uploading that box.
     void MarkCpuWritten(int x0, int y0, int x1, int y1);
+    // Cleared whole to one colour and not drawn into since: every texel holds the same bytes.
+    bool oneColour() const { return deviceValid_ && deviceFilled_; }
     // The renderer goes away: keep the content on the CPU side.
     void OnDeviceLost();
     // The whole content is about to be replaced: neither copy needs bringing up to date.

@@ -64,7 +64,11 @@ public:
         const auto* rt = dynamic_cast<const RenderTexture*>(&texture);
         if (rt && rt->keepsWords()) {
             const auto& copy = const_cast<RenderTexture*>(rt)->CpuWords();
-            if (copy.size() >= static_cast<size_t>(s.width_) * static_cast<size_t>(s.height_)) s.words_ = copy.data();
+            if (copy.size() >= static_cast<size_t>(s.width_) * static_cast<size_t>(s.height_)) {
+                s.words_ = copy.data();
+                // A mask cleared and not painted yet reads as one texel.
+                s.uniform_ = rt->oneColour();
+            }
         }
         if (!s.words_) s.other_ = &texture;
         return s;
@@ -145,7 +149,7 @@ private:
     const Texture* other_ = nullptr;    // a texture sampled through Texture::Sample
     int width_ = 0, height_ = 0;
     bool point_ = false;
-    bool uniform_ = false;  // a Texture2D whose texels are all alike
+    bool uniform_ = false;  // texels all alike (a Texture2D's, or a render texture cleared to one colour)
     TextureWrapMode wrap_ = TextureWrapMode::Repeat;
 };
 

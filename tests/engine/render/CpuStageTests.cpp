@@ -288,6 +288,65 @@ TEST(CpuStage, ABilinearSampleAmongTexelsAlikeEqualsTheirFullBlend) {
     }
 }
 
+// A render texture cleared whole samples as its one texel; painted (a texel set, or a box the
+// device drew into) it samples as the full blend of its words, and cleared again as one texel.
+TEST(CpuStage, AClearedRenderTextureSamplesAsItsColourUntilPainted) {
+    HeadlessEngine e;
+    constexpr int w = 6, h = 5;
+    const Color cleared(0.0f, 0.0f, 0.0f, 0.0f), paint(1.0f, 0.5f, 0.25f, 1.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto lerp = [](const Color& a, const Color& b, float t) {
+        return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+    };
+    struct Step {
+        const char* name;
+        std::function<void(RenderTexture&)> apply;
+        bool oneColour;
+    };
+    const Step steps[] = {
+        {"cleared", [&](RenderTexture& t) { Graphics::ClearRenderTarget(t, cleared); }, true},
+        {"a texel painted", [&](RenderTexture& t) { t.SetDevicePixel(2, 3, paint); }, false},
+        {"cleared again", [&](RenderTexture& t) { Graphics::ClearRenderTarget(t, cleared); }, true},
+        {"drawn by the device", [&](RenderTexture& t) { t.MarkDeviceWritten(0, 0, 2, 2); }, false},
+    };
+    for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
+        auto mask = std::make_shared<RenderTexture>(w, h, 0, RenderTextureFormat::ARGB32);
+        mask->filterMode = filter;
+        mask->wrapMode = TextureWrapMode::Clamp;
+        ASSERT_TRUE(mask->keepsWords());
+        for (const Step& step : steps) {
+            step.apply(*mask);
+            EXPECT_EQ(mask->oneColour(), step.oneColour) << step.name;
+            const std::vector<uint32_t>& words = mask->CpuWords();
+            auto at = [&](int x, int y) { return pixel_words::Unpack(words[static_cast<size_t>(x + y * w)]); };
+            const TexelSampler sampler = TexelSampler::Of(*mask);
+            for (int j = -4; j <= 24; ++j)
+                for (int i = -4; i <= 28; ++i) {
+                    const Vector2 uv(static_cast<float>(i) / 24.0f + 0.003f, static_cast<float>(j) / 20.0f - 0.002f);
+                    const float fx = uv.x * w, fy = uv.y * h;
+                    Color want;
+                    if (filter == FilterMode::Point) {
+                        want = at(std::clamp(static_cast<int>(std::floor(fx)), 0, w - 1), std::clamp(static_cast<int>(std::floor(fy)), 0, h - 1));
+                    } else {
+                        const float px = fx - 0.5f, py = fy - 0.5f;
+                        const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
+                        const float tx = px - static_cast<float>(x0), ty = py - static_cast<float>(y0);
+                        const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
+                        const int ya = std::clamp(y0, 0, h - 1), yb = std::clamp(y0 + 1, 0, h - 1);
+                        want = lerp(lerp(at(xa, ya), at(xb, ya), tx), lerp(at(xa, yb), at(xb, yb), tx), ty);
+                    }
+                    const Color got = sampler.Sample(uv);
+                    EXPECT_TRUE(std::memcmp(&got, &want, sizeof got) == 0)
+                        << step.name << ", filter " << static_cast<int>(filter) << " at (" << uv.x << ", " << uv.y << "): " << got.r
+                        << " " << got.g << " " << got.b << " " << got.a << " against " << want.r << " " << want.g << " " << want.b
+                        << " " << want.a;
+                }
+            const Color off = sampler.Sample(Vector2(nan, 0.5f));
+            EXPECT_EQ(off, Color::clear()) << step.name;
+        }
+    }
+}
+
 // A picture of one colour samples as that colour under either filter (and clear where the
 // coordinate is not finite); once a texel differs and is applied, it filters as any picture does,
 // and filled alike again it is one colour once more.

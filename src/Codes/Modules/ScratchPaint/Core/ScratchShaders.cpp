@@ -88,6 +88,7 @@ std::shared_ptr<engine::Shader> ScratchShaders::Mask() {
         const float hidden = mask.empty() ? 0.0f : Clamp01(mask.Sample(in.uv).r);
         return engine::Color(s.r, s.g, s.b, s.a * (1.0f - hidden));
     };
+    program.usesWorld = false;
     return Make("Scratch/Mask",
                 {Prop("_MainTex", engine::ShaderPropertyType::Texture), Prop("_MaskTex", engine::ShaderPropertyType::Texture),
                  color, Prop("_StencilRef", engine::ShaderPropertyType::Int)},
