@@ -10,14 +10,17 @@
 // budget whose redraw is under half in wall time only took no more work: the machine's load held
 // it up (`held_up_by_load`).
 //
+// BM_PlayedFramesWindowed/<level>/<W>x<H>[/workers:N] (with MOMENTS_PLAYED_WINDOWED=1; needs a
+// display, e.g. xvfb-run): the same run in a window of that size, each frame presented as the
+// game's windowed loop does, back to back (no sleep to the frame rate), the draws timed through
+// the present; besides, the draws without it (`render_*_ms`) and the presents alone (`present_*_ms`).
+//
 // BM_FrameCpu/<scene>: one frame (the crowd's, the start menu's, each level's 10 s into its idle
 // run) drawn again and again with the default workers, with none and with three: the process's CPU
 // time a frame against the same frame's CPU time with no workers (`cpu_ratio`) and with three, and
 // the worker wake-ups a frame and a worker's a second at 60 frames a second.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +40,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "LevelEngine.h"
+#include "PlayedFrameRun.h"
 
 namespace {
 
@@ -99,79 +103,65 @@ struct PlayedEngine {
     }
 };
 
-double DrawMs() {
-    const double start = NowMs();
-    engine::FrameRender::Render();
-    return NowMs() - start;
+// The mean, p99 and max of a run's values.
+struct Spread {
+    double mean, p99, max;
+};
+Spread SpreadOf(const std::vector<double>& values) {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t n = sorted.size();
+    double sum = 0.0;
+    for (double v : values) sum += v;
+    return {sum / static_cast<double>(n), sorted[std::min(n - 1, n * 99 / 100)], sorted.back()};
 }
 
-// The process's CPU time (every thread's), in ms, to the nanosecond.
-double ProcessCpuClockMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
-void PlayedFrames(benchmark::State& state, const std::string& scene, int width, int height, int workers) {
-    const double budget = height <= 720 ? 8.0 : 12.0;
-    const bench::WorkerLimitScope limit(workers);
+void PlayedFrames(benchmark::State& state, const std::string& scene, int width, int height, int workers, bool windowed) {
+    const double budget = bench::PlayedBudgetMs(height);
     for (auto _ : state) {
-        PlayedEngine played(scene, width, height);
-        const int frames = PlayedFrameCount();
-        std::vector<double> draws, steps;
-        draws.reserve(static_cast<size_t>(frames));
-        steps.reserve(static_cast<size_t>(frames));
-        double firstDraw = 0.0;
-        int firstDrawAt = -1, spikes = 0, heldUp = 0;
-        for (int f = 0; f < frames; ++f) {
-            const double stepStart = NowMs();
-            played.e.step(1);
-            steps.push_back(NowMs() - stepStart);
-            const double cpuStart = ProcessCpuClockMs();
-            const double ms = DrawMs();
-            const double cpu = ProcessCpuClockMs() - cpuStart;
-            draws.push_back(ms);
-            if (ms > budget) {
-                const double cpuAgainStart = ProcessCpuClockMs();
-                const double again = DrawMs();
-                const double cpuAgain = ProcessCpuClockMs() - cpuAgainStart;
-                if (again < ms * 0.5 && !(cpuAgain < cpu * 0.5)) {
-                    ++heldUp;
-                } else if (again < ms * 0.5) {
-                    ++spikes;
-                    if (f > 0 && ms > firstDraw) {
-                        firstDraw = ms;
-                        firstDrawAt = f;
-                    }
-                }
-            }
+        bench::PlayedRunOptions options;
+        options.scene = scene;
+        options.width = width;
+        options.height = height;
+        options.workers = workers;
+        options.frames = PlayedFrameCount();
+        options.windowed = windowed;
+        const bench::PlayedRun run = bench::PlayLevelFrames(options);
+        if (!run.error.empty()) {
+            state.SkipWithError(run.error.c_str());
+            return;
         }
-        std::vector<double> sorted = draws;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t n = sorted.size();
-        double sum = 0.0;
-        for (double d : draws) sum += d;
-        double stepSum = 0.0, stepMax = 0.0;
-        for (double s : steps) {
-            stepSum += s;
-            stepMax = std::max(stepMax, s);
-        }
+        const std::vector<double>& draws = run.draws;
+        const size_t n = draws.size();
+        const Spread drawn = SpreadOf(draws), stepped = SpreadOf(run.steps);
         const int over = static_cast<int>(std::count_if(draws.begin(), draws.end(), [&](double d) { return d > budget; }));
-        state.SetIterationTime(sum / static_cast<double>(n) * 1e-3);
-        state.counters["mean_ms"] = sum / static_cast<double>(n);
-        state.counters["p99_ms"] = sorted[std::min(n - 1, n * 99 / 100)];
-        state.counters["max_ms"] = sorted.back();
+        state.SetIterationTime(drawn.mean * 1e-3);
+        state.counters["mean_ms"] = drawn.mean;
+        state.counters["p99_ms"] = drawn.p99;
+        state.counters["max_ms"] = drawn.max;
         state.counters["first_ms"] = draws.front();
-        state.counters["max_after_first_ms"] = *std::max_element(draws.begin() + 1, draws.end());
+        state.counters["max_after_first_ms"] = n > 1 ? *std::max_element(draws.begin() + 1, draws.end()) : 0.0;
         state.counters["over_budget_pct"] = 100.0 * over / static_cast<double>(n);
-        state.counters["first_draws_over"] = spikes;
-        state.counters["held_up_by_load"] = heldUp;
-        state.counters["first_draw_ms"] = firstDraw;
-        state.counters["first_draw_frame"] = firstDrawAt;
-        state.counters["step_mean_ms"] = stepSum / static_cast<double>(n);
-        state.counters["step_max_ms"] = stepMax;
+        state.counters["first_draws_over"] = run.firstDrawsOver;
+        state.counters["held_up_by_load"] = run.heldUp;
+        state.counters["first_draw_ms"] = run.firstDraw;
+        state.counters["first_draw_frame"] = run.firstDrawAt;
+        state.counters["step_mean_ms"] = stepped.mean;
+        state.counters["step_max_ms"] = stepped.max;
         state.counters["frames"] = static_cast<double>(n);
-        state.counters["workers"] = engine::parallel::WorkerCount();
+        state.counters["workers"] = run.workers;
+        // The last frame's pixels (the low 32 bits of their hash): the same in a window as headless.
+        state.counters["last_frame_hash"] = static_cast<double>(run.lastFrameHash & 0xffffffffu);
+        if (!windowed) continue;
+        // The window's share: the draws without their presents, and the presents alone.
+        const Spread rendered = SpreadOf(run.renders), presented = SpreadOf(run.presents);
+        state.counters["render_mean_ms"] = rendered.mean;
+        state.counters["render_p99_ms"] = rendered.p99;
+        state.counters["render_max_ms"] = rendered.max;
+        state.counters["present_mean_ms"] = presented.mean;
+        state.counters["present_p99_ms"] = presented.p99;
+        state.counters["present_max_ms"] = presented.max;
+        state.counters["shared_memory"] = run.sharedMemory;
     }
 }
 
@@ -257,15 +247,23 @@ void RegisterPlayedFrameBenchmarks() {
     const std::vector<std::string> levels = PlayedLevels();
     std::vector<int> workerCounts{-1};
     for (int n : PlayedWorkerCounts()) workerCounts.push_back(n);
-    for (const std::string& scene : levels) {
-        for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
-            for (int n : workerCounts) {
-                std::string name = "BM_PlayedFrames/" + scene + "/" + std::to_string(w) + "x" + std::to_string(h);
-                if (n >= 0) name += "/workers:" + std::to_string(n);
-                benchmark::RegisterBenchmark(name.c_str(), [scene, w, h, n](benchmark::State& s) { PlayedFrames(s, scene, w, h, n); })
-                    ->UseManualTime()
-                    ->Iterations(1)
-                    ->Unit(benchmark::kMillisecond);
+    // The windowed rows only when asked for (MOMENTS_PLAYED_WINDOWED=1): each is a full run.
+    const char* windowedText = std::getenv("MOMENTS_PLAYED_WINDOWED");
+    const bool windowedRows = windowedText && std::atoi(windowedText) > 0;
+    for (const bool windowed : {false, true}) {
+        if (windowed && !windowedRows) continue;
+        for (const std::string& scene : levels) {
+            for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+                for (int n : workerCounts) {
+                    std::string name = std::string(windowed ? "BM_PlayedFramesWindowed/" : "BM_PlayedFrames/") + scene + "/" +
+                                       std::to_string(w) + "x" + std::to_string(h);
+                    if (n >= 0) name += "/workers:" + std::to_string(n);
+                    benchmark::RegisterBenchmark(name.c_str(),
+                                                 [scene, w, h, n, windowed](benchmark::State& s) { PlayedFrames(s, scene, w, h, n, windowed); })
+                        ->UseManualTime()
+                        ->Iterations(1)
+                        ->Unit(benchmark::kMillisecond);
+                }
             }
         }
     }

@@ -1,0 +1,77 @@
+// The played frames in a window (benchmarks/PlayedFrameRun): a short idle run of a level
+// presented in a window under a virtual X server, beside the same run headless.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "PlayedFrameRun.h"
+#include "support/XvfbServer.h"
+
+namespace {
+
+bench::PlayedRunOptions ShortRun(bool windowed, std::vector<std::uint64_t>* hashes) {
+    bench::PlayedRunOptions options;
+    options.scene = "L102";  // the cheque's scratch surface slides in: new pixels in most frames
+    options.width = 640;
+    options.height = 360;
+    options.frames = 120;
+    options.windowed = windowed;
+    options.frameHashes = hashes;
+    return options;
+}
+
+}  // namespace
+
+// Every frame of the windowed run is the headless run's, pixel for pixel, and its figures are
+// whole: each draw counted through its present, the window's share apart.
+TEST(WindowUnderXvfb, PlayedFramesInAWindowDrawTheHeadlessFramesAndCountThePresent) {
+    testing_support::Xvfb server;
+    std::string why;
+    const std::string display = server.Start(why);
+    if (display.empty()) GTEST_SKIP() << "The window test cannot run: " << why;
+    std::vector<std::uint64_t> headlessHashes, windowedHashes;
+    const bench::PlayedRun headless = bench::PlayLevelFrames(ShortRun(false, &headlessHashes));
+    setenv("DISPLAY", display.c_str(), 1);
+    const bench::PlayedRun windowed = bench::PlayLevelFrames(ShortRun(true, &windowedHashes));
+    unsetenv("DISPLAY");
+    ASSERT_EQ(headless.error, "");
+    ASSERT_EQ(windowed.error, "");
+    ASSERT_EQ(windowed.draws.size(), 120u);
+    ASSERT_EQ(windowed.renders.size(), 120u);
+    ASSERT_EQ(windowed.presents.size(), 120u);
+    EXPECT_TRUE(headless.renders.empty());
+    EXPECT_TRUE(headless.presents.empty());
+    EXPECT_TRUE(windowed.sharedMemory);  // Xvfb's 24-bit screen takes the shared-memory present
+    ASSERT_EQ(windowedHashes.size(), headlessHashes.size());
+    int differing = 0, firstDiffering = -1;
+    for (size_t f = 0; f < headlessHashes.size(); ++f) {
+        if (windowedHashes[f] != headlessHashes[f]) {
+            if (firstDiffering < 0) firstDiffering = static_cast<int>(f);
+            ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "first at frame " << firstDiffering;
+    EXPECT_EQ(windowed.lastFrameHash, headless.lastFrameHash);
+    // The run changes its pixels: the hashes compare something.
+    EXPECT_NE(headlessHashes.front(), headlessHashes.back());
+    double presented = 0.0;
+    for (size_t f = 0; f < windowed.draws.size(); ++f) {
+        EXPECT_GE(windowed.presents[f], 0.0);
+        EXPECT_NEAR(windowed.draws[f], windowed.renders[f] + windowed.presents[f], 1e-6) << "frame " << f;
+        presented += windowed.presents[f];
+    }
+    EXPECT_GT(presented, 0.0);
+}
+
+// Without a display the windowed run says so and plays nothing.
+TEST(WindowUnderXvfb, PlayedFramesInAWindowWithoutADisplayAreAnError) {
+    const char* had = std::getenv("DISPLAY");
+    const std::string saved = had ? had : "";
+    unsetenv("DISPLAY");
+    const bench::PlayedRun run = bench::PlayLevelFrames(ShortRun(true, nullptr));
+    if (had) setenv("DISPLAY", saved.c_str(), 1);
+    EXPECT_EQ(run.error, "no display (run it under xvfb-run)");
+    EXPECT_TRUE(run.draws.empty());
+}
