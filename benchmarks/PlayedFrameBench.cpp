@@ -250,11 +250,13 @@ void RegisterPlayedFrameBenchmarks() {
     // The windowed rows only when asked for (MOMENTS_PLAYED_WINDOWED=1): each is a full run.
     const char* windowedText = std::getenv("MOMENTS_PLAYED_WINDOWED");
     const bool windowedRows = windowedText && std::atoi(windowedText) > 0;
-    for (const bool windowed : {false, true}) {
-        if (windowed && !windowedRows) continue;
-        for (const std::string& scene : levels) {
-            for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
-                for (int n : workerCounts) {
+    // A windowed row right after the headless one of the same level, size and count: the two at
+    // the same load.
+    for (const std::string& scene : levels) {
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+            for (int n : workerCounts) {
+                for (const bool windowed : {false, true}) {
+                    if (windowed && !windowedRows) continue;
                     std::string name = std::string(windowed ? "BM_PlayedFramesWindowed/" : "BM_PlayedFrames/") + scene + "/" +
                                        std::to_string(w) + "x" + std::to_string(h);
                     if (n >= 0) name += "/workers:" + std::to_string(n);
