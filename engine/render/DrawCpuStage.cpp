@@ -684,10 +684,15 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             if (fill) {
                 Color source;
                 float noise = 0.0f;
-                if (!resolved) source = prepared->source(item.preparedItem, in);
-                else if (noisy ? !resolved.noisySource(resolved.effects, in, source, noise)
-                               : !resolved.source(resolved.effects, in, source))
-                    continue;  // hidden: kept as not covered
+                if (!resolved) {
+                    source = prepared->source(item.preparedItem, in);
+                } else {
+                    // Given through memory: kept apart so that a program's colour stays in registers.
+                    Color given;
+                    if (noisy ? !resolved.noisySource(resolved.effects, in, given, noise) : !resolved.source(resolved.effects, in, given))
+                        continue;  // hidden: kept as not covered
+                    source = given;
+                }
                 const bool inBox = x >= fill->x0 && x < fill->x1 && y >= fill->y0 && y < fill->y1;
                 const size_t at = inBox ? static_cast<size_t>(x - fill->x0) +
                                               static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0)
