@@ -586,6 +586,11 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     const double mayHide = affine && lids && item.speedLineHidden > 0.0f
                                ? static_cast<double>(item.speedLineHidden) + 1e-4 * (1.0 + uvSize)
                                : -1.0;
+#if defined(__SSE2__)
+    const float* unit = pixel_words::ByteUnits();
+    // A prepared program that gives only its colour (it reads no destination): blended here.
+    const bool sourceOnly = !resolved && prepared && prepared->source;
+#endif
     const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
     // Each edge function is (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x): its row part
     // is worked out once a row, the rest per pixel (the same operations in the same order).
@@ -679,10 +684,15 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             if (fill) {
                 Color source;
                 float noise = 0.0f;
-                if (!resolved) source = prepared->source(item.preparedItem, in);
-                else if (noisy ? !resolved.noisySource(resolved.effects, in, source, noise)
-                               : !resolved.source(resolved.effects, in, source))
-                    continue;  // hidden: kept as not covered
+                if (!resolved) {
+                    source = prepared->source(item.preparedItem, in);
+                } else {
+                    // Given through memory: kept apart so that a program's colour stays in registers.
+                    Color given;
+                    if (noisy ? !resolved.noisySource(resolved.effects, in, given, noise) : !resolved.source(resolved.effects, in, given))
+                        continue;  // hidden: kept as not covered
+                    source = given;
+                }
                 const bool inBox = x >= fill->x0 && x < fill->x1 && y >= fill->y0 && y < fill->y1;
                 const size_t at = inBox ? static_cast<size_t>(x - fill->x0) +
                                               static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0)
@@ -698,12 +708,25 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
                 }
                 if (!passes) continue;
                 if (noisy && !thresholds.Shows(noise)) continue;
+#if defined(__SSE2__)
+                if (words) {  // the same blend and bytes in lanes
+                    words[index] = pixel_lanes::Pack(pixel_lanes::SourceOver(pixel_lanes::Of(source), pixel_lanes::Unpack(words[index], unit)));
+                    continue;
+                }
+#endif
                 const Color d = words ? pixel_words::Unpack(words[index]) : pixels[index];
                 const Color out = SourceOver(source, d);
                 if (words) words[index] = pixel_words::Pack(out);
                 else pixels[index] = tex.Stored(out);
                 continue;
             }
+#if defined(__SSE2__)
+            if (words && sourceOnly) {  // the program's colour laid over the word, in lanes
+                const Color source = prepared->source(item.preparedItem, in);
+                words[index] = pixel_lanes::Pack(pixel_lanes::SourceOver(pixel_lanes::Of(source), pixel_lanes::Unpack(words[index], unit)));
+                continue;
+            }
+#endif
             in.destination = words ? pixel_words::Unpack(words[index]) : pixels[index];
             Color out;
             if (resolved) {

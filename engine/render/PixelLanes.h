@@ -12,6 +12,9 @@ namespace engine::pixel_lanes {
 
 static_assert(sizeof(Color) == 4 * sizeof(float), "a colour is loaded as four floats in a row");
 
+// A colour held in registers (a program's result) as lanes, without a trip through memory.
+[[gnu::always_inline]] inline __m128 Of(const Color& c) { return _mm_setr_ps(c.r, c.g, c.b, c.a); }
+
 // pixel_words::Unpack(w) in lanes; `unit` is pixel_words::ByteUnits().
 inline __m128 Unpack(uint32_t w, const float* unit) {
     return _mm_setr_ps(unit[(w >> 16) & 0xFF], unit[(w >> 8) & 0xFF], unit[w & 0xFF], unit[w >> 24]);

@@ -7,6 +7,9 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
@@ -38,6 +41,15 @@ void CheckSize(int width, int height) {
 inline float RoundByte(float v) { return (v + 8388608.0f) - 8388608.0f; }
 float Byte(float v) { return RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f) / 255.0f; }
 uint8_t DrawByte(float v) { return static_cast<uint8_t>(RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); }
+// `count` words set to `word`, sixteen bytes a store (the plain loop is left a word at a time).
+void FillWords(uint32_t* out, size_t count, uint32_t word) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(word));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), four);
+#endif
+    for (; i < count; ++i) out[i] = word;
+}
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format) : format_(format) {
@@ -116,7 +128,7 @@ void RenderTexture::EnsureCpu() const {
         // One colour everywhere (whole bytes already): no need to read it back. Filled on this
         // thread: split over the workers this pass of pure writes cost about a fifth more CPU.
         words_.resize(count);
-        std::fill(words_.begin(), words_.end(), pixel_words::Pack(fillColor_));
+        FillWords(words_.data(), count, pixel_words::Pack(fillColor_));
         cpuValid_ = true;
         return;
     }

@@ -122,6 +122,28 @@ TEST(CpuStage, ACpuCopyMadeAfterAClearHoldsTheClearColour) {
     EXPECT_EQ(At(*target, 6, 1), Color32(0, 0, 0, 255));
 }
 
+// The same at sizes whose pixel count is not a multiple of four, over a CPU copy that held
+// other words: every word is the clear colour's, the last ones too.
+TEST(CpuStage, ACpuCopyMadeAfterAClearHoldsTheClearColourAtAnySize) {
+    HeadlessEngine e;
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 1}, std::pair{5, 3}, std::pair{7, 7}, std::pair{64, 9}}) {
+        auto target = std::make_shared<RenderTexture>(w, h);
+        for (const Color& colour : {Color(0.2f, 0.4f, 0.6f, 1.0f), Color(1, 0, 0.5f, 0.25f)}) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) target->SetDevicePixel(x, y, Color(0.9f, 0.9f, 0.1f, 0.7f));
+            ASSERT_EQ(target->CpuWords().size(), static_cast<size_t>(w * h));
+            {
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(),
+                                    Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+                context.Clear(colour);
+            }
+            const uint32_t word = pixel_words::Pack(target->Stored(colour));
+            const auto& words = target->CpuWords();
+            EXPECT_EQ(std::count(words.begin(), words.end(), word), w * h) << w << "x" << h;
+        }
+    }
+}
+
 namespace {
 
 // A picture whose every texel differs, in the given filter and wrap modes.
@@ -583,6 +605,59 @@ TEST(CpuStage, AnItemWhoseTrianglesOverlapIsNotKept) {
         EXPECT_GT(g_sourceCalls.load(), 0) << "frame " << frame;
         draw(*plainTarget, plainMaterial);
         EXPECT_EQ(Differing(*target, *plainTarget), 0) << "frame " << frame;
+    }
+}
+
+// Source colours beyond what a byte holds, or not numbers, blended by the drawing code over a
+// target of every kind of word: stored as the plain program (blended and packed a channel at a
+// time) stores them, whether the item's colours are being kept (moved each frame) or not (its
+// triangles overlap), over a target and after a clear to an odd size.
+TEST(CpuStage, SourceColoursOfAnyValueBlendAsThePlainProgram) {
+    HeadlessEngine e;
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    static const std::vector<Color> table = {
+        Color(0.3f, 0.6f, 0.9f, 1.0f),   Color(1.7f, -0.4f, 0.5f, 1.0f), Color(0.2f, 0.4f, 0.6f, 0.0f),
+        Color(0.9f, 0.1f, 0.4f, 0.37f),  Color(nan, 0.5f, 0.5f, 0.5f),   Color(0.5f, 0.5f, 0.5f, nan),
+        Color(2.0f, 3.0f, -1.0f, 1.4f),  Color(0.5f, 0.25f, 0.75f, -0.3f), Color(inf, 0.0f, 1.0f, 0.5f),
+        Color(0.5f / 255, 1.5f / 255, 254.5f / 255, 0.5f),  // halves of a byte (to even)
+        Color(-0.0f, 1.0f, 0.999f, 0.999f)};
+    PreparedPixelProgram program;
+    program.prepare = [](const Material&, const Texture*, PixelItem&) {};
+    program.source = [](const PixelItem&, const PixelInput& in) {
+        return table[static_cast<size_t>(in.x * 7 + in.y * 3) % table.size()];
+    };
+    program.usesWorld = false;
+    auto keptShader = std::make_shared<Shader>("Test/SourceOfAnyValue");
+    keptShader->SetPixelProgram(program);
+    auto plainShader = std::make_shared<Shader>("Test/SourceOfAnyValuePlain");
+    plainShader->SetPixelProgram([program](const PixelInput& in) { return program(in); });
+    Material keptMaterial(keptShader), plainMaterial(plainShader);
+    constexpr int kSide = 61;
+    auto target = std::make_shared<RenderTexture>(kSide, kSide), plainTarget = std::make_shared<RenderTexture>(kSide, kSide);
+    for (int frame = 0; frame < 4; ++frame) {
+        ++render_detail::State().framesDrawn;
+        const float shift = 0.013f * static_cast<float>(frame);  // moved: worked out anew every frame
+        for (const bool overlapping : {false, true}) {
+            auto draw = [&](RenderTexture& into, Material& material) {
+                if (frame % 2 == 0) {  // words of every kind below: opaque, translucent, clear
+                    for (int y = 0; y < kSide; ++y)
+                        for (int x = 0; x < kSide; ++x)
+                            into.SetDevicePixel(x, y, Color32(static_cast<uint8_t>(x * 37), static_cast<uint8_t>(y * 53),
+                                                              static_cast<uint8_t>(x * y), static_cast<uint8_t>((x + 2 * y) % 3 * 127)));
+                }
+                DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, kSide, kSide));
+                if (frame % 2) context.Clear(Color(0.1f, 0.7f, 0.2f, 0.6f));
+                const float x0 = 0.05f + shift, x1 = 0.93f - shift;
+                std::vector<RasterVertex> vertices = {{Vector3(x0, 0.04f, 0), Vector2(0, 0)}, {Vector3(x0, 0.97f, 0), Vector2(0, 1)},
+                                                      {Vector3(x1, 0.97f, 0), Vector2(1, 1)}, {Vector3(x1, 0.04f, 0), Vector2(1, 0)}};
+                std::vector<int> indices = {0, 1, 2, 2, 3, 0};
+                if (overlapping) indices.insert(indices.end(), {0, 1, 2});
+                context.DrawTriangles(vertices, indices, Matrix4x4::identity(), DrawState{nullptr, &material, BlendMode::Alpha});
+            };
+            draw(*target, keptMaterial);
+            draw(*plainTarget, plainMaterial);
+            EXPECT_EQ(Differing(*target, *plainTarget), 0) << "frame " << frame << (overlapping ? ", overlapping" : "");
+        }
     }
 }
 
