@@ -53,6 +53,7 @@ struct KeptSource {
     // covers no pixel.
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::vector<Color> colors;
+    std::vector<uint32_t> words;  // `wordData` of a prepared item
     // Where the colours are: `colors` of a prepared item, a fixed range of the effect items'
     // room (`capacity` colours) of an effect item's slot.
     Color* colorData = nullptr;
@@ -114,8 +115,9 @@ bool SameRect(const Rect& a, const Rect& b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height);
 }
 
+// Whether a source's colours (or its noted key) are those of the item.
 bool KeptMatches(const KeptSource& k, const CpuItem& item, const ScreenVertex* vertices, size_t count) {
-    if (!k.valid || k.program != item.prepared || k.alongLine != item.alongLine || k.targetWidth != item.tex->width() ||
+    if (!(k.valid || k.candidate) || k.program != item.prepared || k.alongLine != item.alongLine || k.targetWidth != item.tex->width() ||
         k.targetHeight != item.tex->height() || !SameRect(k.viewport, item.viewport) || k.vertices.size() != count)
         return false;
     const PixelItem& v = item.preparedItem;
@@ -307,8 +309,11 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
     return &k;
 }
 
-// Finds the kept source of an item, or makes one to be filled as it is drawn; null when the
-// item is not kept (its textures are not all known, all sources are in use, or it is too large).
+// Finds the kept source of an item, or one to fill as it is drawn; null when the item is drawn
+// as it comes (its textures are not all known, all sources are in use, it is too large, or it
+// is seen for the first time). As with effect items, an item is kept from its second drawing
+// unchanged in a row: the first only notes its key, so an item that moves or changes every frame
+// works out no colours that the next frame cannot use.
 KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) {
     const PixelItem& v = item.preparedItem;
     for (size_t i = 0; i < PixelItem::kTextures; ++i)
@@ -317,70 +322,76 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
     ++uses;
     const unsigned frame = render_detail::State().framesDrawn;
     auto& kept = KeptSources();
+    KeptSource* seen = nullptr;
     for (KeptSource& k : kept) {
-        if (KeptMatches(k, item, vertices, count)) {
-            if (k.busy) return nullptr;  // the same item twice in one pass: drawn as it comes
+        if (!KeptMatches(k, item, vertices, count)) continue;
+        if (k.busy) return nullptr;  // the same item twice in one pass: drawn as it comes
+        k.lastUse = uses;
+        k.lastFrame = frame;
+        if (k.valid) {
             k.busy = true;
-            k.lastUse = uses;
-            k.lastFrame = frame;
             item.keptFill = false;
             return &k;
         }
+        seen = &k;
+        break;
     }
-    // The box of pixels the triangles can write (CpuTriangle's bounds, a pixel of slack).
-    double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
-    for (size_t i = 0; i < count; ++i) {
-        if (!std::isfinite(vertices[i].x) || !std::isfinite(vertices[i].y)) return nullptr;
-        minX = std::min(minX, vertices[i].x);
-        maxX = std::max(maxX, vertices[i].x);
-    }
-    const double left = std::max({0.0, std::floor(static_cast<double>(item.viewport.xMin())), std::floor(minX) - 1.0});
-    const double right = std::min({static_cast<double>(item.tex->width()), std::ceil(static_cast<double>(item.viewport.xMax())),
-                                   std::ceil(maxX) + 1.0});
-    if (!(left < right) || item.rowBegin >= item.rowEnd) return nullptr;
-    const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
+    int x0 = 0, x1 = 0;
+    if (!KeptBox(item, vertices, count, x0, x1)) return nullptr;
     const size_t pixels = static_cast<size_t>(x1 - x0) * static_cast<size_t>(item.rowEnd - item.rowBegin);
     if (pixels > kKeptPixels) return nullptr;
-    // An empty one (or one whose item is gone), else the one least recently drawn; but a source
-    // drawn from in this frame or the one before stays its item's: with more items than sources
-    // the first keep theirs and the others are drawn as they come, instead of each working out
-    // colours that the next takes the room of before they are laid.
-    auto empty = [](const KeptSource& k) {
-        if (!k.valid) return true;
-        for (size_t i = 0; i < PixelItem::kTextures; ++i)
-            if (k.held[i] && k.textures[i].expired()) return true;
-        return false;
-    };
-    KeptSource* slot = nullptr;
-    for (KeptSource& k : kept) {
-        if (k.busy || (!empty(k) && frame - k.lastFrame <= 1)) continue;
-        if (!slot || (empty(k) && !empty(*slot)) || (empty(k) == empty(*slot) && k.lastUse < slot->lastUse)) slot = &k;
+    KeptSource* slot = seen;
+    if (!slot) {
+        // An empty one (or one whose item is gone), else the one least recently drawn; but a
+        // source drawn from or noted in this frame or the one before stays its item's: with more
+        // items than sources the first keep theirs and the others are drawn as they come,
+        // instead of each taking the room of the one before it.
+        auto empty = [](const KeptSource& k) {
+            if (!k.valid && !k.candidate) return true;
+            for (size_t i = 0; i < PixelItem::kTextures; ++i)
+                if (k.held[i] && k.textures[i].expired()) return true;
+            return false;
+        };
+        for (KeptSource& k : kept) {
+            if (k.busy || (!empty(k) && frame - k.lastFrame <= 1)) continue;
+            if (!slot || (empty(k) && !empty(*slot)) || (empty(k) == empty(*slot) && k.lastUse < slot->lastUse)) slot = &k;
+        }
+        if (!slot) return nullptr;
     }
-    if (!slot) return nullptr;
     KeptSource& k = *slot;
-    k.valid = false;
-    k.busy = true;
-    k.lastUse = uses;
-    k.lastFrame = frame;
-    k.spoilt.store(false, std::memory_order_relaxed);
-    k.program = item.prepared;
-    k.values.textures = v.textures;
-    k.values.colors = v.colors;
-    k.values.floats = v.floats;
-    k.values.ints = v.ints;
-    for (size_t i = 0; i < PixelItem::kTextures; ++i) {
-        k.textures[i] = v.keep[i];
-        k.held[i] = static_cast<bool>(v.keep[i]);
-        k.updates[i] = v.keep[i] ? v.keep[i]->updateCount() : 0;
+    if (!seen) {
+        // Noted only: drawn as it comes this time.
+        k.valid = false;
+        k.candidate = true;
+        k.lastUse = uses;
+        k.lastFrame = frame;
+        k.program = item.prepared;
+        k.values.textures = v.textures;
+        k.values.colors = v.colors;
+        k.values.floats = v.floats;
+        k.values.ints = v.ints;
+        for (size_t i = 0; i < PixelItem::kTextures; ++i) {
+            k.textures[i] = v.keep[i];
+            k.held[i] = static_cast<bool>(v.keep[i]);
+            k.updates[i] = v.keep[i] ? v.keep[i]->updateCount() : 0;
+        }
+        k.alongLine = item.alongLine;
+        k.targetWidth = item.tex->width();
+        k.targetHeight = item.tex->height();
+        k.viewport = item.viewport;
+        k.vertices.assign(vertices, vertices + count);
+        return nullptr;
     }
-    k.alongLine = item.alongLine;
-    k.targetWidth = item.tex->width();
-    k.targetHeight = item.tex->height();
-    k.viewport = item.viewport;
-    k.vertices.assign(vertices, vertices + count);
+    // Seen unchanged again: its colours are worked out as it is drawn. Over a target of words a
+    // drawing reads the colour only where it is not opaque (`wordData`).
+    k.candidate = false;
+    k.busy = true;
+    k.spoilt.store(false, std::memory_order_relaxed);
     k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
     k.colors.resize(pixels);  // each band clears its own rows before drawing into them
     k.colorData = k.colors.data();
+    k.words.resize(pixels);
+    k.wordData = k.words.data();
     item.keptFill = true;
     ++RenderDevice::Get().stats().keptItemFills;
     return &k;
