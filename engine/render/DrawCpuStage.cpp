@@ -430,15 +430,31 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
             const float* unit = pixel_words::ByteUnits();
             const uint32_t* kept = k.wordData + static_cast<size_t>(y - k.y0) * w;
             uint32_t* row = item.words + rowIndex;
-            for (size_t i = 0; i < w; ++i) {
+            auto lay = [&](size_t i) {
                 const uint32_t word = kept[i];
-                if (word == 0) continue;
-                if (noise && !thresholds.Shows(noise[i])) continue;
-                if (test && !test->Passes(stencil ? stencil[rowIndex + i] : uint8_t{0})) continue;
+                if (word == 0) return;
+                if (noise && !thresholds.Shows(noise[i])) return;
+                if (test && !test->Passes(stencil ? stencil[rowIndex + i] : uint8_t{0})) return;
                 row[i] = word != KeptSource::kTranslucentWord
                              ? word
                              : pixel_lanes::Pack(pixel_lanes::SourceOver(_mm_loadu_ps(&source[i].r), pixel_lanes::Unpack(row[i], unit)));
+            };
+            size_t i = 0;
+            if (!noise && !test) {
+                // Four at a time: four opaque words (an alpha byte of 255; no pixel and a blended
+                // colour have 0) are stored as they are, four of no pixel leave the target.
+                const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+                for (; i + 4 <= w; i += 4) {
+                    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kept + i));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, alpha), alpha)) == 0xFFFF) {
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
+                        continue;
+                    }
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, _mm_setzero_si128())) == 0xFFFF) continue;
+                    for (size_t j = i; j < i + 4; ++j) lay(j);
+                }
             }
+            for (; i < w; ++i) lay(i);
             continue;
         }
         if (item.words) {
