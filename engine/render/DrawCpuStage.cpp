@@ -49,23 +49,26 @@ struct KeptSource {
     int targetWidth = 0, targetHeight = 0;
     Rect viewport;
     std::vector<ScreenVertex> vertices;
-    // The colours over the box [x0, x1) x [y0, y1) of target pixels; alpha NaN where the item
-    // covers no pixel.
+    // The colours over the box [x0, x1) x [y0, y1) of target pixels; where the item covers no
+    // pixel, a word of 0 (below), or alpha NaN when there are no words.
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    std::vector<Color> colors;
-    std::vector<uint32_t> words;  // `wordData` of a prepared item
-    // Where the colours are: `colors` of a prepared item, a fixed range of the effect items'
-    // room (`capacity` colours) of an effect item's slot.
+    // Where the colours are (room for `capacity` of them): a fixed range of the effect items'
+    // room, or a prepared item's own (`ownRoom`, taken at its first fill).
     Color* colorData = nullptr;
     size_t capacity = 0;
+    struct FreeRoom {
+        void operator()(void* p) const { std::free(p); }
+    };
+    std::unique_ptr<void, FreeRoom> ownRoom;
     // An effect item hidden in places by a dissolve's or show value's noise keeps each pixel's
     // noise beside its colour (`noiseData`, as many as the colours), and its colours with that
     // test left out: a drawing tests the noise against the values of its own lookup.
     float* noiseData = nullptr;
     bool noisy = false;
-    // An effect item's colours as what laying each over a target of words stores where that
-    // does not depend on the target (an opaque colour: its own word), else kTranslucentWord (the
-    // colour is blended) or 0 (no pixel): a drawing over words reads a colour only where it must.
+    // The colours as what laying each over a target of words stores where that does not depend
+    // on the target (an opaque colour: its own word), else kTranslucentWord (the colour is
+    // blended) or 0 (no pixel): a drawing reads a colour only where it must, and only the words
+    // are cleared before a fill.
     uint32_t* wordData = nullptr;
     static constexpr uint32_t kTranslucentWord = 1;  // an alpha byte of 0: never an opaque word
     // An effect item's key instead of the program and values: its looked-up effects (alive, at
@@ -388,10 +391,20 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
     k.busy = true;
     k.spoilt.store(false, std::memory_order_relaxed);
     k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
-    k.colors.resize(pixels);  // each band clears its own rows before drawing into them
-    k.colorData = k.colors.data();
-    k.words.resize(pixels);
-    k.wordData = k.words.data();
+    if (!k.ownRoom) {
+        // Zeroed pages from the C allocator, enough for any kept item: given memory only where
+        // used, and never taken again.
+        k.ownRoom.reset(std::calloc(kKeptPixels, sizeof(Color) + sizeof(uint32_t)));
+        if (!k.ownRoom) {
+            k.candidate = false;
+            k.busy = false;
+            return nullptr;
+        }
+        k.colorData = static_cast<Color*>(k.ownRoom.get());
+        k.wordData = reinterpret_cast<uint32_t*>(k.colorData + kKeptPixels);
+        k.capacity = kKeptPixels;
+    }
+    // Each band clears its own rows before drawing into them.
     item.keptFill = true;
     ++RenderDevice::Get().stats().keptItemFills;
     return &k;
@@ -403,9 +416,12 @@ void ClearKeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const int y0 = std::max(rowBegin, k.y0), y1 = std::min(rowEnd, k.y1);
     if (y0 >= y1) return;
     const size_t w = static_cast<size_t>(k.x1 - k.x0);
+    if (k.wordData) {
+        std::fill(k.wordData + static_cast<size_t>(y0 - k.y0) * w, k.wordData + static_cast<size_t>(y1 - k.y0) * w, 0u);
+        return;
+    }
     const Color none(0, 0, 0, std::numeric_limits<float>::quiet_NaN());
     std::fill(k.colorData + static_cast<size_t>(y0 - k.y0) * w, k.colorData + static_cast<size_t>(y1 - k.y0) * w, none);
-    if (k.wordData) std::fill(k.wordData + static_cast<size_t>(y0 - k.y0) * w, k.wordData + static_cast<size_t>(y1 - k.y0) * w, 0u);
 }
 
 // Rows [rowBegin, rowEnd) of a kept item: its kept colours laid over the target, each pixel
@@ -430,7 +446,7 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
             const float* unit = pixel_words::ByteUnits();
             const uint32_t* kept = k.wordData + static_cast<size_t>(y - k.y0) * w;
             uint32_t* row = item.words + rowIndex;
-            auto lay = [&](size_t i) {
+            auto lay = [&](size_t i) __attribute__((always_inline)) {
                 const uint32_t word = kept[i];
                 if (word == 0) return;
                 if (noise && !thresholds.Shows(noise[i])) return;
@@ -469,9 +485,10 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
             continue;
         }
 #endif
+        const uint32_t* words = k.wordData ? k.wordData + static_cast<size_t>(y - k.y0) * w : nullptr;
         for (size_t i = 0; i < w; ++i) {
             const Color& s = source[i];
-            if (std::isnan(s.a)) continue;
+            if (words ? words[i] == 0 : std::isnan(s.a)) continue;
             if (noise && !thresholds.Shows(noise[i])) continue;
             const size_t index = rowIndex + i;
             if (test && !test->Passes(stencil ? stencil[index] : uint8_t{0})) continue;
@@ -715,7 +732,8 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
                                               static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0)
                                         : 0;
                 Color* kept = inBox ? &fill->colorData[at] : nullptr;
-                if (!kept || !std::isnan(kept->a) || std::isnan(source.a)) {
+                const bool covered = kept && (fill->wordData ? fill->wordData[at] != 0 : !std::isnan(kept->a));
+                if (!kept || covered || std::isnan(source.a)) {
                     fill->spoilt.store(true, std::memory_order_relaxed);
                 } else {
                     *kept = source;
