@@ -49,22 +49,26 @@ struct KeptSource {
     int targetWidth = 0, targetHeight = 0;
     Rect viewport;
     std::vector<ScreenVertex> vertices;
-    // The colours over the box [x0, x1) x [y0, y1) of target pixels; alpha NaN where the item
-    // covers no pixel.
+    // The colours over the box [x0, x1) x [y0, y1) of target pixels; where the item covers no
+    // pixel, a word of 0 (below), or alpha NaN when there are no words.
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    std::vector<Color> colors;
-    // Where the colours are: `colors` of a prepared item, a fixed range of the effect items'
-    // room (`capacity` colours) of an effect item's slot.
+    // Where the colours are (room for `capacity` of them): a fixed range of the effect items'
+    // room, or a prepared item's own (`ownRoom`, taken at its first fill).
     Color* colorData = nullptr;
     size_t capacity = 0;
+    struct FreeRoom {
+        void operator()(void* p) const { std::free(p); }
+    };
+    std::unique_ptr<void, FreeRoom> ownRoom;
     // An effect item hidden in places by a dissolve's or show value's noise keeps each pixel's
     // noise beside its colour (`noiseData`, as many as the colours), and its colours with that
     // test left out: a drawing tests the noise against the values of its own lookup.
     float* noiseData = nullptr;
     bool noisy = false;
-    // An effect item's colours as what laying each over a target of words stores where that
-    // does not depend on the target (an opaque colour: its own word), else kTranslucentWord (the
-    // colour is blended) or 0 (no pixel): a drawing over words reads a colour only where it must.
+    // The colours as what laying each over a target of words stores where that does not depend
+    // on the target (an opaque colour: its own word), else kTranslucentWord (the colour is
+    // blended) or 0 (no pixel): a drawing reads a colour only where it must, and only the words
+    // are cleared before a fill.
     uint32_t* wordData = nullptr;
     static constexpr uint32_t kTranslucentWord = 1;  // an alpha byte of 0: never an opaque word
     // An effect item's key instead of the program and values: its looked-up effects (alive, at
@@ -114,8 +118,9 @@ bool SameRect(const Rect& a, const Rect& b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height);
 }
 
+// Whether a source's colours (or its noted key) are those of the item.
 bool KeptMatches(const KeptSource& k, const CpuItem& item, const ScreenVertex* vertices, size_t count) {
-    if (!k.valid || k.program != item.prepared || k.alongLine != item.alongLine || k.targetWidth != item.tex->width() ||
+    if (!(k.valid || k.candidate) || k.program != item.prepared || k.alongLine != item.alongLine || k.targetWidth != item.tex->width() ||
         k.targetHeight != item.tex->height() || !SameRect(k.viewport, item.viewport) || k.vertices.size() != count)
         return false;
     const PixelItem& v = item.preparedItem;
@@ -307,8 +312,11 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
     return &k;
 }
 
-// Finds the kept source of an item, or makes one to be filled as it is drawn; null when the
-// item is not kept (its textures are not all known, all sources are in use, or it is too large).
+// Finds the kept source of an item, or one to fill as it is drawn; null when the item is drawn
+// as it comes (its textures are not all known, all sources are in use, it is too large, or it
+// is seen for the first time). As with effect items, an item is kept from its second drawing
+// unchanged in a row: the first only notes its key, so an item that moves or changes every frame
+// works out no colours that the next frame cannot use.
 KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) {
     const PixelItem& v = item.preparedItem;
     for (size_t i = 0; i < PixelItem::kTextures; ++i)
@@ -317,70 +325,86 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
     ++uses;
     const unsigned frame = render_detail::State().framesDrawn;
     auto& kept = KeptSources();
+    KeptSource* seen = nullptr;
     for (KeptSource& k : kept) {
-        if (KeptMatches(k, item, vertices, count)) {
-            if (k.busy) return nullptr;  // the same item twice in one pass: drawn as it comes
+        if (!KeptMatches(k, item, vertices, count)) continue;
+        if (k.busy) return nullptr;  // the same item twice in one pass: drawn as it comes
+        k.lastUse = uses;
+        k.lastFrame = frame;
+        if (k.valid) {
             k.busy = true;
-            k.lastUse = uses;
-            k.lastFrame = frame;
             item.keptFill = false;
             return &k;
         }
+        seen = &k;
+        break;
     }
-    // The box of pixels the triangles can write (CpuTriangle's bounds, a pixel of slack).
-    double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
-    for (size_t i = 0; i < count; ++i) {
-        if (!std::isfinite(vertices[i].x) || !std::isfinite(vertices[i].y)) return nullptr;
-        minX = std::min(minX, vertices[i].x);
-        maxX = std::max(maxX, vertices[i].x);
-    }
-    const double left = std::max({0.0, std::floor(static_cast<double>(item.viewport.xMin())), std::floor(minX) - 1.0});
-    const double right = std::min({static_cast<double>(item.tex->width()), std::ceil(static_cast<double>(item.viewport.xMax())),
-                                   std::ceil(maxX) + 1.0});
-    if (!(left < right) || item.rowBegin >= item.rowEnd) return nullptr;
-    const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
+    int x0 = 0, x1 = 0;
+    if (!KeptBox(item, vertices, count, x0, x1)) return nullptr;
     const size_t pixels = static_cast<size_t>(x1 - x0) * static_cast<size_t>(item.rowEnd - item.rowBegin);
     if (pixels > kKeptPixels) return nullptr;
-    // An empty one (or one whose item is gone), else the one least recently drawn; but a source
-    // drawn from in this frame or the one before stays its item's: with more items than sources
-    // the first keep theirs and the others are drawn as they come, instead of each working out
-    // colours that the next takes the room of before they are laid.
-    auto empty = [](const KeptSource& k) {
-        if (!k.valid) return true;
-        for (size_t i = 0; i < PixelItem::kTextures; ++i)
-            if (k.held[i] && k.textures[i].expired()) return true;
-        return false;
-    };
-    KeptSource* slot = nullptr;
-    for (KeptSource& k : kept) {
-        if (k.busy || (!empty(k) && frame - k.lastFrame <= 1)) continue;
-        if (!slot || (empty(k) && !empty(*slot)) || (empty(k) == empty(*slot) && k.lastUse < slot->lastUse)) slot = &k;
+    KeptSource* slot = seen;
+    if (!slot) {
+        // An empty one (or one whose item is gone), else the one least recently drawn; but a
+        // source drawn from or noted in this frame or the one before stays its item's: with more
+        // items than sources the first keep theirs and the others are drawn as they come,
+        // instead of each taking the room of the one before it.
+        auto empty = [](const KeptSource& k) {
+            if (!k.valid && !k.candidate) return true;
+            for (size_t i = 0; i < PixelItem::kTextures; ++i)
+                if (k.held[i] && k.textures[i].expired()) return true;
+            return false;
+        };
+        for (KeptSource& k : kept) {
+            if (k.busy || (!empty(k) && frame - k.lastFrame <= 1)) continue;
+            if (!slot || (empty(k) && !empty(*slot)) || (empty(k) == empty(*slot) && k.lastUse < slot->lastUse)) slot = &k;
+        }
+        if (!slot) return nullptr;
     }
-    if (!slot) return nullptr;
     KeptSource& k = *slot;
-    k.valid = false;
-    k.busy = true;
-    k.lastUse = uses;
-    k.lastFrame = frame;
-    k.spoilt.store(false, std::memory_order_relaxed);
-    k.program = item.prepared;
-    k.values.textures = v.textures;
-    k.values.colors = v.colors;
-    k.values.floats = v.floats;
-    k.values.ints = v.ints;
-    for (size_t i = 0; i < PixelItem::kTextures; ++i) {
-        k.textures[i] = v.keep[i];
-        k.held[i] = static_cast<bool>(v.keep[i]);
-        k.updates[i] = v.keep[i] ? v.keep[i]->updateCount() : 0;
+    if (!seen) {
+        // Noted only: drawn as it comes this time.
+        k.valid = false;
+        k.candidate = true;
+        k.lastUse = uses;
+        k.lastFrame = frame;
+        k.program = item.prepared;
+        k.values.textures = v.textures;
+        k.values.colors = v.colors;
+        k.values.floats = v.floats;
+        k.values.ints = v.ints;
+        for (size_t i = 0; i < PixelItem::kTextures; ++i) {
+            k.textures[i] = v.keep[i];
+            k.held[i] = static_cast<bool>(v.keep[i]);
+            k.updates[i] = v.keep[i] ? v.keep[i]->updateCount() : 0;
+        }
+        k.alongLine = item.alongLine;
+        k.targetWidth = item.tex->width();
+        k.targetHeight = item.tex->height();
+        k.viewport = item.viewport;
+        k.vertices.assign(vertices, vertices + count);
+        return nullptr;
     }
-    k.alongLine = item.alongLine;
-    k.targetWidth = item.tex->width();
-    k.targetHeight = item.tex->height();
-    k.viewport = item.viewport;
-    k.vertices.assign(vertices, vertices + count);
+    // Seen unchanged again: its colours are worked out as it is drawn. Over a target of words a
+    // drawing reads the colour only where it is not opaque (`wordData`).
+    k.candidate = false;
+    k.busy = true;
+    k.spoilt.store(false, std::memory_order_relaxed);
     k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
-    k.colors.resize(pixels);  // each band clears its own rows before drawing into them
-    k.colorData = k.colors.data();
+    if (!k.ownRoom) {
+        // Zeroed pages from the C allocator, enough for any kept item: given memory only where
+        // used, and never taken again.
+        k.ownRoom.reset(std::calloc(kKeptPixels, sizeof(Color) + sizeof(uint32_t)));
+        if (!k.ownRoom) {
+            k.candidate = false;
+            k.busy = false;
+            return nullptr;
+        }
+        k.colorData = static_cast<Color*>(k.ownRoom.get());
+        k.wordData = reinterpret_cast<uint32_t*>(k.colorData + kKeptPixels);
+        k.capacity = kKeptPixels;
+    }
+    // Each band clears its own rows before drawing into them.
     item.keptFill = true;
     ++RenderDevice::Get().stats().keptItemFills;
     return &k;
@@ -392,9 +416,12 @@ void ClearKeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const int y0 = std::max(rowBegin, k.y0), y1 = std::min(rowEnd, k.y1);
     if (y0 >= y1) return;
     const size_t w = static_cast<size_t>(k.x1 - k.x0);
+    if (k.wordData) {
+        std::fill(k.wordData + static_cast<size_t>(y0 - k.y0) * w, k.wordData + static_cast<size_t>(y1 - k.y0) * w, 0u);
+        return;
+    }
     const Color none(0, 0, 0, std::numeric_limits<float>::quiet_NaN());
     std::fill(k.colorData + static_cast<size_t>(y0 - k.y0) * w, k.colorData + static_cast<size_t>(y1 - k.y0) * w, none);
-    if (k.wordData) std::fill(k.wordData + static_cast<size_t>(y0 - k.y0) * w, k.wordData + static_cast<size_t>(y1 - k.y0) * w, 0u);
 }
 
 // Rows [rowBegin, rowEnd) of a kept item: its kept colours laid over the target, each pixel
@@ -419,15 +446,31 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
             const float* unit = pixel_words::ByteUnits();
             const uint32_t* kept = k.wordData + static_cast<size_t>(y - k.y0) * w;
             uint32_t* row = item.words + rowIndex;
-            for (size_t i = 0; i < w; ++i) {
+            auto lay = [&](size_t i) __attribute__((always_inline)) {
                 const uint32_t word = kept[i];
-                if (word == 0) continue;
-                if (noise && !thresholds.Shows(noise[i])) continue;
-                if (test && !test->Passes(stencil ? stencil[rowIndex + i] : uint8_t{0})) continue;
+                if (word == 0) return;
+                if (noise && !thresholds.Shows(noise[i])) return;
+                if (test && !test->Passes(stencil ? stencil[rowIndex + i] : uint8_t{0})) return;
                 row[i] = word != KeptSource::kTranslucentWord
                              ? word
                              : pixel_lanes::Pack(pixel_lanes::SourceOver(_mm_loadu_ps(&source[i].r), pixel_lanes::Unpack(row[i], unit)));
+            };
+            size_t i = 0;
+            if (!noise && !test) {
+                // Four at a time: four opaque words (an alpha byte of 255; no pixel and a blended
+                // colour have 0) are stored as they are, four of no pixel leave the target.
+                const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+                for (; i + 4 <= w; i += 4) {
+                    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kept + i));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, alpha), alpha)) == 0xFFFF) {
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
+                        continue;
+                    }
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, _mm_setzero_si128())) == 0xFFFF) continue;
+                    for (size_t j = i; j < i + 4; ++j) lay(j);
+                }
             }
+            for (; i < w; ++i) lay(i);
             continue;
         }
         if (item.words) {
@@ -442,9 +485,10 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
             continue;
         }
 #endif
+        const uint32_t* words = k.wordData ? k.wordData + static_cast<size_t>(y - k.y0) * w : nullptr;
         for (size_t i = 0; i < w; ++i) {
             const Color& s = source[i];
-            if (std::isnan(s.a)) continue;
+            if (words ? words[i] == 0 : std::isnan(s.a)) continue;
             if (noise && !thresholds.Shows(noise[i])) continue;
             const size_t index = rowIndex + i;
             if (test && !test->Passes(stencil ? stencil[index] : uint8_t{0})) continue;
@@ -698,7 +742,8 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
                                               static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0)
                                         : 0;
                 Color* kept = inBox ? &fill->colorData[at] : nullptr;
-                if (!kept || !std::isnan(kept->a) || std::isnan(source.a)) {
+                const bool covered = kept && (fill->wordData ? fill->wordData[at] != 0 : !std::isnan(kept->a));
+                if (!kept || covered || std::isnan(source.a)) {
                     fill->spoilt.store(true, std::memory_order_relaxed);
                 } else {
                     *kept = source;

@@ -501,8 +501,9 @@ int Differing(RenderTexture& a, RenderTexture& b) {
 }  // namespace
 
 // An item whose program gives its source colours is blended from the colours kept from its
-// last drawing while nothing they come from changed, and worked out again when something did:
-// every frame is the plain program's (run pixel by pixel, nothing kept) pixel for pixel.
+// last drawing while nothing they come from changed; after a change its first drawing only notes
+// what it is now and its second works the colours out again: every frame is the plain program's
+// (run pixel by pixel, nothing kept) pixel for pixel.
 TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
     HeadlessEngine e;
     auto keptShader = std::make_shared<Shader>("Test/KeptSource");
@@ -534,40 +535,50 @@ TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
         Quad(context, 0.2f, 0.0f, 0.7f, 0.6f, DrawState{}, Color::green());  // the device, below the item
         Quad(context, 0.1f, 0.05f, right, 0.8f, DrawState{nullptr, &material, BlendMode::Alpha}, vertexColor);
     };
+    // What a drawing does with the item: drawn as it comes with its key noted (the first drawing
+    // of what it is now), its colours worked out to be kept (the second in a row), or laid from them.
+    enum class Then { Noted, Filled, Laid };
     struct Step {
         const char* what;
         std::function<void()> change;
-        bool worksOut;  // the kept colours are worked out again
+        Then then;
     };
     const std::vector<Step> steps = {
-        {"the first drawing", [] {}, true},
-        {"nothing changed", [] {}, false},
-        {"what lies below changed", [&] { below = Color(0.7f, 0.1f, 0.4f, 0.5f); }, false},
-        {"a mask pixel written", [&] { mask->SetDevicePixel(4, 2, Color(1, 0, 0, 1)); }, true},
-        {"nothing changed after the stroke", [] {}, false},
-        {"the tint", [&] { both([](Material& m) { m.SetColor(Color(0.5f, 1, 1, 0.6f)); }); }, true},
+        {"the first drawing", [] {}, Then::Noted},
+        {"nothing changed", [] {}, Then::Filled},
+        {"nothing changed again", [] {}, Then::Laid},
+        {"what lies below changed", [&] { below = Color(0.7f, 0.1f, 0.4f, 0.5f); }, Then::Laid},
+        {"a mask pixel written", [&] { mask->SetDevicePixel(4, 2, Color(1, 0, 0, 1)); }, Then::Noted},
+        {"nothing changed after the stroke", [] {}, Then::Filled},
+        {"the tint", [&] { both([](Material& m) { m.SetColor(Color(0.5f, 1, 1, 0.6f)); }); }, Then::Noted},
         {"the picture's content", [&] {
              picture->SetPixel(3, 3, Color(0, 0, 1, 1));
              picture->Apply();
-         }, true},
-        {"the picture's filter", [&] { picture->filterMode = FilterMode::Point; }, true},
-        {"another mask", [&] { both([&](Material& m) { m.SetTexture(OtherTexId(), otherMask); }); }, true},
-        {"the vertex colour", [&] { vertexColor = Color(0.3f, 1, 1, 1); }, true},
-        {"the quad's edge", [&] { right = 0.9f; }, true},
-        {"nothing changed at the end", [] {}, false},
+         }, Then::Noted},
+        {"the picture's filter", [&] { picture->filterMode = FilterMode::Point; }, Then::Noted},
+        {"another mask", [&] { both([&](Material& m) { m.SetTexture(OtherTexId(), otherMask); }); }, Then::Noted},
+        {"the vertex colour", [&] { vertexColor = Color(0.3f, 1, 1, 1); }, Then::Noted},
+        {"the quad's edge", [&] { right = 0.9f; }, Then::Noted},
+        {"nothing changed at the end", [] {}, Then::Filled},
+        {"nothing changed after that", [] {}, Then::Laid},
+        {"what lies below changed at the end", [&] { below = Color(0.2f, 0.9f, 0.1f, 1); }, Then::Laid},
     };
     for (const Step& step : steps) {
         step.change();
         ++render_detail::State().framesDrawn;  // each step a frame of its own, as the game draws them
         g_sourceCalls = 0;
+        const int fillsBefore = RenderDevice::Get().stats().keptItemFills;
         draw(*target, keptMaterial);
+        const int fills = RenderDevice::Get().stats().keptItemFills - fillsBefore;
         const int calls = g_sourceCalls.exchange(0);
         draw(*plainTarget, plainMaterial);
         EXPECT_EQ(Differing(*target, *plainTarget), 0) << step.what;
-        if (step.worksOut) {
+        if (step.then == Then::Laid) {
+            EXPECT_EQ(calls, 0) << step.what;
+        } else {
             EXPECT_GT(calls, 1000) << step.what;
         }
-        else EXPECT_EQ(calls, 0) << step.what;
+        EXPECT_EQ(fills, step.then == Then::Filled ? 1 : 0) << step.what;
     }
     EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";
 }
@@ -708,6 +719,8 @@ TEST(CpuStage, MoreStillItemsThanKeptSourcesKeepTheirsFrameAfterFrame) {
         EXPECT_EQ(Differing(*target, *plainTarget), 0);
         if (frame == 0) {
             firstCalls = calls;
+            EXPECT_EQ(fills, 0);  // their keys noted
+        } else if (frame == 1) {
             EXPECT_GT(fills, 0);
         } else {
             EXPECT_EQ(fills, 0);
@@ -715,6 +728,62 @@ TEST(CpuStage, MoreStillItemsThanKeptSourcesKeepTheirsFrameAfterFrame) {
             EXPECT_LT(calls, firstCalls / 2);  // most are laid
         }
     }
+}
+
+// An item that moves every frame is drawn as it comes, its colours never worked out to be kept
+// (the next frame could not use them); once it holds still it is kept from its second drawing in
+// place, and its kept colours are laid over what lies below as it changes: opaque ones stored as
+// they are, translucent ones blended. Every frame is the plain program's, pixel for pixel.
+TEST(CpuStage, AMovingItemIsKeptOnlyOnceItHoldsStill) {
+    HeadlessEngine e;
+    auto keptShader = std::make_shared<Shader>("Test/KeptSourceMoving");
+    keptShader->SetPixelProgram(TestSourceProgram());
+    auto plainShader = std::make_shared<Shader>("Test/KeptSourceMovingPlain");
+    plainShader->SetPixelProgram([program = TestSourceProgram()](const PixelInput& in) { return program(in); });
+    // Opaque texels and translucent ones, side by side.
+    auto picture = std::make_shared<Texture2D>(4, 2);
+    picture->filterMode = FilterMode::Point;
+    picture->SetPixels32(std::vector<Color32>{Color32(200, 30, 40, 255), Color32(20, 180, 90, 120),
+                                              Color32(90, 90, 250, 255),
+                                              Color32(250, 250, 10, 30), Color32(10, 60, 200, 60),
+                                              Color32(130, 20, 220, 255), Color32(40, 240, 140, 200),
+                                              Color32(240, 120, 0, 255)});
+    picture->Apply();
+    Material keptMaterial(keptShader), plainMaterial(plainShader);
+    for (Material* m : {&keptMaterial, &plainMaterial}) {
+        m->SetMainTexture(picture);
+        m->SetColor(Color(1, 0.9f, 0.8f, 1));
+    }
+    float left = 0.05f;
+    Color below(0.1f, 0.2f, 0.3f, 1);
+    auto draw = [&](RenderTexture& into, Material& material) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 64, 64));
+        context.Clear(below);
+        Quad(context, 0.3f, 0.2f, 0.8f, 0.9f, DrawState{}, Color(0, 0.5f, 1, 1));  // the device, below the item
+        Quad(context, left, 0.1f, left + 0.5f, 0.7f, DrawState{nullptr, &material, BlendMode::Alpha});
+    };
+    auto target = std::make_shared<RenderTexture>(64, 64), plainTarget = std::make_shared<RenderTexture>(64, 64);
+    for (int frame = 0; frame < 11; ++frame) {
+        SCOPED_TRACE(frame);
+        const bool moving = frame < 6;  // still from frame 6 on, at its last place
+        if (moving) left = 0.05f + 0.03f * static_cast<float>(frame);
+        else below = Color(0.1f * static_cast<float>(frame - 5), 0.8f, 0.2f, 1);
+        ++render_detail::State().framesDrawn;
+        g_sourceCalls = 0;
+        const int fillsBefore = RenderDevice::Get().stats().keptItemFills;
+        draw(*target, keptMaterial);
+        const int fills = RenderDevice::Get().stats().keptItemFills - fillsBefore;
+        const int calls = g_sourceCalls.exchange(0);
+        draw(*plainTarget, plainMaterial);
+        EXPECT_EQ(Differing(*target, *plainTarget), 0);
+        EXPECT_EQ(fills, frame == 6 ? 1 : 0);  // noted where it came to rest (frame 5), filled at frame 6
+        if (frame >= 7) {
+            EXPECT_EQ(calls, 0);  // laid from the kept colours
+        } else {
+            EXPECT_GT(calls, 300);
+        }
+    }
+    EXPECT_NE(At(*target, 40, 20), At(*target, 60, 60)) << "the item was drawn";
 }
 
 // An effect item laid by its colour's alpha is kept from its second drawing unchanged: later
