@@ -262,7 +262,7 @@ inline void PackFourWordOrder(__m128 c0, __m128 c1, __m128 c2, __m128 c3, uint32
 
 // The blur's row pass over N rows of words at once, into `rows` (lanes in the words' order):
 // each row's running sum is its own, with the same operations in the same order as a row alone;
-// the rows side by side only keep the adder busy while one sum waits on the last.
+// the rows side by side only keep the adder busy while one sum waits on its last step.
 template <int N>
 void BlurWordRowsTogether(const uint32_t* const* in, float* const* rows, int w, int radius, float inv) {
     thread_local std::vector<float> lines;  // each thread's own, kept between frames
@@ -296,7 +296,7 @@ void BlurWordRowsTogether(const uint32_t* const* in, float* const* rows, int w, 
 template <class RowAt>
 void BlurWordRows(const uint32_t* region, int stride, int from, int to, const RowAt& rowAt, int w, int radius, float inv) {
 #if defined(__SSE2__)
-    constexpr int kTogether = 4;
+    constexpr int kTogether = 2;
     const uint32_t* in[kTogether];
     float* rows[kTogether];
     int y = from;
@@ -306,11 +306,11 @@ void BlurWordRows(const uint32_t* region, int stride, int from, int to, const Ro
             in[j] = region + static_cast<size_t>(y + j) * stride;
             rows[j] = &rowAt(y + j)->r;
         }
-        switch (n) {
-            case 4: BlurWordRowsTogether<4>(in, rows, w, radius, inv); break;
-            case 3: BlurWordRowsTogether<3>(in, rows, w, radius, inv); break;
-            case 2: BlurWordRowsTogether<2>(in, rows, w, radius, inv); break;
-            default: BlurWordRowsTogether<1>(in, rows, w, radius, inv); break;
+        // Two rows at once (four, each with its line, were slower: the lines crowd the caches).
+        if (n == 2) {
+            BlurWordRowsTogether<2>(in, rows, w, radius, inv);
+        } else {
+            BlurWordRowsTogether<1>(in, rows, w, radius, inv);
         }
     }
 #else
@@ -412,7 +412,7 @@ void BlurColumnsToWords(const RowAt& rowAt, Color* sums, int y0, int y1, int fro
 // stored (strips of columns side by side). The same arithmetic in the same order as the row
 // pass over the whole area and then the column pass, with only the rows in flight held.
 void BlurVignetteWords(uint32_t* region, int stride, int w, int h, int radius, float inv, const VignetteShape& vignette) {
-    constexpr int kBand = 256;
+    constexpr int kBand = 128;
     const int ringRows = kBand + 2 * radius + 2;
     static std::vector<Color> ring, sums;  // main thread only; kept between frames
     ring.resize(static_cast<size_t>(ringRows) * static_cast<size_t>(w));
