@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/postfx/Volume.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -129,5 +130,25 @@ void BM_RenderTestEffects1280x720(benchmark::State& state) {
     DrawFrames(state);
 }
 BENCHMARK(BM_RenderTestEffects1280x720)->Unit(benchmark::kMillisecond);
+
+// The volume's blur with its vignette over a 1920x1080 target kept as words, as L100's pain pulse
+// has it at its height (blur 3: a radius of 45 rows; vignette 0.5), with `range(0)` workers.
+void BM_BlurVignetteWords1920x1080(benchmark::State& state) {
+    engine::HeadlessEngine e;
+    engine::parallel::SetWorkerLimit(static_cast<int>(state.range(0)));
+    engine::RenderTexture target(1920, 1080, 0, engine::RenderTextureFormat::ARGB32);
+    auto& words = target.CpuWords();
+    uint32_t seed = 12345u;
+    for (auto& w : words) w = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
+    target.MarkCpuWritten();
+    engine::postfx::EffectValues v;
+    v.blurAmount = 3.0f;
+    v.vignetteIntensity = 0.5f;
+    v.vignetteSmoothness = 0.2f;
+    engine::postfx::Apply(v, target, 0, 0, 1920, 1080);
+    for (auto _ : state) engine::postfx::Apply(v, target, 0, 0, 1920, 1080);
+    engine::parallel::SetWorkerLimit(1000);  // back to the machine's default
+}
+BENCHMARK(BM_BlurVignetteWords1920x1080)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

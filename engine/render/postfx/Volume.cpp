@@ -231,34 +231,102 @@ struct VignetteShape {
 #endif
 };
 
-// The blur's row pass over one row of words, into `row` (what turning the words into colours
-// and then blurring the row in place gives).
-void BlurWordRow(const uint32_t* in, Color* row, int w, int radius, float inv) {
-    thread_local std::vector<Color> line;  // each thread's own, kept between frames
-    line.resize(static_cast<size_t>(w));
 #if defined(__SSE2__)
-    // The same sums in lanes: a colour's four channels at once.
+// The blur with the vignette over words keeps its rows and sums in the words' own channel order
+// (b, g, r, a: lanes are summed and scaled one by one, so the order changes no value), so that
+// the stored colours are packed four at a time without a shuffle.
+inline __m128 UnpackWordOrder(uint32_t w, const float* unit) {
+    return _mm_setr_ps(unit[w & 0xFF], unit[(w >> 8) & 0xFF], unit[(w >> 16) & 0xFF], unit[w >> 24]);
+}
+
+// pixel_lanes::Pack's bytes of lanes in the words' order, as four 32-bit lanes: each clamped
+// (NaN reads 0), the nearest byte, halves to even.
+inline __m128i WordBytes(__m128 c) {
+    const __m128 v = _mm_min_ps(_mm_max_ps(c, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128 shift = _mm_set1_ps(8388608.0f);  // 2^23 leaves no fraction bits
+    return _mm_cvttps_epi32(_mm_sub_ps(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), shift), shift));
+}
+
+inline uint32_t PackWordOrder(__m128 c) {
+    const __m128i lanes = WordBytes(c);
+    const __m128i shorts = _mm_packs_epi32(lanes, lanes);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(shorts, shorts)));
+}
+
+// Four colours in the words' order to four words, stored at `out`.
+inline void PackFourWordOrder(__m128 c0, __m128 c1, __m128 c2, __m128 c3, uint32_t* out) {
+    const __m128i low = _mm_packs_epi32(WordBytes(c0), WordBytes(c1));
+    const __m128i high = _mm_packs_epi32(WordBytes(c2), WordBytes(c3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+}
+
+// The blur's row pass over N rows of words at once, into `rows` (lanes in the words' order):
+// each row's running sum is its own, with the same operations in the same order as a row alone;
+// the rows side by side only keep the adder busy while one sum waits on its last step.
+template <int N>
+void BlurWordRowsTogether(const uint32_t* const* in, float* const* rows, int w, int radius, float inv) {
+    thread_local std::vector<float> lines;  // each thread's own, kept between frames
+    const size_t span = 4 * static_cast<size_t>(w);
+    lines.resize(N * span);
     const float* unit = pixel_words::ByteUnits();
     const __m128 scale = _mm_set1_ps(inv);
-    float* l = &line[0].r;
-    for (int x = 0; x < w; ++x) _mm_storeu_ps(l + 4 * static_cast<size_t>(x), pixel_lanes::Unpack(in[x], unit));
-    float* out = &row[0].r;
-    auto at = [&](int x) { return _mm_loadu_ps(l + 4 * static_cast<size_t>(x)); };
-    __m128 sum = _mm_setzero_ps();
-    for (int i = -radius; i <= radius; ++i) sum = _mm_add_ps(sum, at(std::clamp(i, 0, w - 1)));
+    float* line[N];
+    __m128 sum[N];
+    for (int j = 0; j < N; ++j) {
+        line[j] = lines.data() + static_cast<size_t>(j) * span;
+        for (int x = 0; x < w; ++x) _mm_storeu_ps(line[j] + 4 * static_cast<size_t>(x), UnpackWordOrder(in[j][x], unit));
+        sum[j] = _mm_setzero_ps();
+        for (int i = -radius; i <= radius; ++i)
+            sum[j] = _mm_add_ps(sum[j], _mm_loadu_ps(line[j] + 4 * static_cast<size_t>(std::clamp(i, 0, w - 1))));
+    }
     for (int x = 0; x < w; ++x) {
-        _mm_storeu_ps(out + 4 * static_cast<size_t>(x), _mm_mul_ps(sum, scale));
-        const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
-        sum = _mm_sub_ps(_mm_add_ps(sum, at(add)), at(drop));
+        const size_t at = 4 * static_cast<size_t>(x);
+        const size_t add = 4 * static_cast<size_t>(std::min(x + radius + 1, w - 1));
+        const size_t drop = 4 * static_cast<size_t>(std::max(x - radius, 0));
+        for (int j = 0; j < N; ++j) {
+            _mm_storeu_ps(rows[j] + at, _mm_mul_ps(sum[j], scale));
+            sum[j] = _mm_sub_ps(_mm_add_ps(sum[j], _mm_loadu_ps(line[j] + add)), _mm_loadu_ps(line[j] + drop));
+        }
+    }
+}
+#endif
+
+// The blur's row pass over rows [from, to) of the area of words, row y into `rowAt(y)` (what
+// turning the words into colours and then blurring each row in place gives).
+template <class RowAt>
+void BlurWordRows(const uint32_t* region, int stride, int from, int to, const RowAt& rowAt, int w, int radius, float inv) {
+#if defined(__SSE2__)
+    constexpr int kTogether = 2;
+    const uint32_t* in[kTogether];
+    float* rows[kTogether];
+    int y = from;
+    for (; y < to; y += kTogether) {
+        const int n = std::min(kTogether, to - y);
+        for (int j = 0; j < n; ++j) {
+            in[j] = region + static_cast<size_t>(y + j) * stride;
+            rows[j] = &rowAt(y + j)->r;
+        }
+        // Two rows at once (four, each with its line, were slower: the lines crowd the caches).
+        if (n == 2) {
+            BlurWordRowsTogether<2>(in, rows, w, radius, inv);
+        } else {
+            BlurWordRowsTogether<1>(in, rows, w, radius, inv);
+        }
     }
 #else
-    for (int x = 0; x < w; ++x) line[static_cast<size_t>(x)] = pixel_words::Unpack(in[x]);
-    Color sum = Color::clear();
-    for (int i = -radius; i <= radius; ++i) sum = sum + line[static_cast<size_t>(std::clamp(i, 0, w - 1))];
-    for (int x = 0; x < w; ++x) {
-        row[x] = sum * inv;
-        const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
-        sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
+    thread_local std::vector<Color> line;  // each thread's own, kept between frames
+    line.resize(static_cast<size_t>(w));
+    for (int y = from; y < to; ++y) {
+        const uint32_t* in = region + static_cast<size_t>(y) * stride;
+        Color* row = rowAt(y);
+        for (int x = 0; x < w; ++x) line[static_cast<size_t>(x)] = pixel_words::Unpack(in[x]);
+        Color sum = Color::clear();
+        for (int i = -radius; i <= radius; ++i) sum = sum + line[static_cast<size_t>(std::clamp(i, 0, w - 1))];
+        for (int x = 0; x < w; ++x) {
+            row[x] = sum * inv;
+            const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
+            sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
+        }
     }
 #endif
 }
@@ -281,22 +349,44 @@ void BlurColumnsToWords(const RowAt& rowAt, Color* sums, int y0, int y1, int fro
         }
     }
 #if defined(__SSE2__)
-    // The same arithmetic in lanes: a colour's four channels at once.
+    // The same arithmetic in lanes (the words' order): a colour's four channels at once, four
+    // pixels' vignette weights at once, four words packed and stored at once.
     float* sum = &columns[0].r;
-    const __m128 scale = _mm_set1_ps(inv);
+    const __m128 scale = _mm_set1_ps(inv), zero = _mm_setzero_ps(), weight = _mm_set1_ps(vignette.k);
+    const __m128 toward = _mm_setr_ps(vignette.tone.b, vignette.tone.g, vignette.tone.r, 0.0f);
+    const __m128 colourLanes = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    // c + (tone - c) t in b, g and r; alpha as it is (c's alpha is finite, and c.a + (0 - c.a) 0
+    // is c.a, its zero's sign aside, which no byte keeps).
+    auto shade = [&](__m128 c, __m128 t) { return _mm_add_ps(c, _mm_mul_ps(_mm_sub_ps(toward, c), _mm_and_ps(t, colourLanes))); };
     for (int y = y0; y < y1; ++y) {
         const float* leaving = &(rowAt(y - radius) + from)->r;
         const float* entering = &(rowAt(y + radius + 1) + from)->r;
         uint32_t* row = words + static_cast<size_t>(y) * stride + from;
         const float* curve = vignette.Row(y) + from;
-        for (int x = 0; x < w; ++x) {
+        auto step = [&](int x) {
             const size_t i = 4 * static_cast<size_t>(x);
             const __m128 s = _mm_loadu_ps(sum + i);
-            __m128 c = _mm_mul_ps(s, scale);
             _mm_storeu_ps(sum + i, _mm_add_ps(s, _mm_sub_ps(_mm_loadu_ps(entering + i), _mm_loadu_ps(leaving + i))));
+            return _mm_mul_ps(s, scale);
+        };
+        int x = 0;
+        for (; x + 4 <= w; x += 4) {
+            __m128 c0 = step(x), c1 = step(x + 1), c2 = step(x + 2), c3 = step(x + 3);
+            const __m128 t = _mm_mul_ps(weight, _mm_loadu_ps(curve + x));
+            const int shaded = _mm_movemask_ps(_mm_cmpgt_ps(t, zero));  // NaN and 0 leave a pixel as it is
+            if (shaded) {
+                if (shaded & 1) c0 = shade(c0, _mm_shuffle_ps(t, t, _MM_SHUFFLE(0, 0, 0, 0)));
+                if (shaded & 2) c1 = shade(c1, _mm_shuffle_ps(t, t, _MM_SHUFFLE(1, 1, 1, 1)));
+                if (shaded & 4) c2 = shade(c2, _mm_shuffle_ps(t, t, _MM_SHUFFLE(2, 2, 2, 2)));
+                if (shaded & 8) c3 = shade(c3, _mm_shuffle_ps(t, t, _MM_SHUFFLE(3, 3, 3, 3)));
+            }
+            PackFourWordOrder(c0, c1, c2, c3, row + x);
+        }
+        for (; x < w; ++x) {
+            __m128 c = step(x);
             const float t = vignette.k * curve[x];
-            if (t > 0.0f) c = vignette.Shade(c, t);
-            row[x] = pixel_lanes::Pack(c);
+            if (t > 0.0f) c = shade(c, _mm_set1_ps(t));
+            row[x] = PackWordOrder(c);
         }
     }
 #else
@@ -322,7 +412,7 @@ void BlurColumnsToWords(const RowAt& rowAt, Color* sums, int y0, int y1, int fro
 // stored (strips of columns side by side). The same arithmetic in the same order as the row
 // pass over the whole area and then the column pass, with only the rows in flight held.
 void BlurVignetteWords(uint32_t* region, int stride, int w, int h, int radius, float inv, const VignetteShape& vignette) {
-    constexpr int kBand = 256;
+    constexpr int kBand = 128;
     const int ringRows = kBand + 2 * radius + 2;
     static std::vector<Color> ring, sums;  // main thread only; kept between frames
     ring.resize(static_cast<size_t>(ringRows) * static_cast<size_t>(w));
@@ -336,10 +426,8 @@ void BlurVignetteWords(uint32_t* region, int stride, int w, int h, int radius, f
         // The last row the band's columns read (the ring then holds every row from y0 - radius on).
         const int need = std::min(y1 + radius, h - 1);
         if (need > ready) {
-            parallel::For(ready + 1, need + 1, kBandRows / 2, [&](int from, int to) {
-                for (int y = from; y < to; ++y)
-                    BlurWordRow(region + static_cast<size_t>(y) * stride, rowAt(y), w, radius, inv);
-            });
+            parallel::For(ready + 1, need + 1, kBandRows / 2,
+                          [&](int from, int to) { BlurWordRows(region, stride, from, to, rowAt, w, radius, inv); });
             ready = need;
         }
         parallel::For(0, w, kStripColumns, [&](int from, int to) {

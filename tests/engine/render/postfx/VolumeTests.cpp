@@ -205,7 +205,9 @@ TEST(PostProcessing, EffectsStayInsideTheirCamerasRectangle) {
 // A target kept as words and one kept as colours, given the same bytes and the same blur and
 // vignette (or the vignette alone), store the same bytes: the words' passes are the colours'
 // passes one after the other, pixel for pixel, whatever the radius (up to more than the area)
-// and the area.
+// and the area (targets taller than the words' bands of rows, heights that leave one row over from
+// the rows blurred in pairs, widths that are no multiple of the four pixels packed at once nor of
+// the strips of columns).
 TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
     HeadlessEngine e;
     constexpr int kW = 96, kH = 40;
@@ -213,6 +215,7 @@ TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
         float blur, vignette, smoothness;
         Vector2 center;
         int x0, y0, w, h;
+        int targetW = kW, targetH = kH;
     };
     const Case cases[] = {
         {9.0f, 0.8f, 0.2f, {0.5f, 0.5f}, 0, 0, kW, kH},    // radius 5 over the whole target
@@ -222,11 +225,17 @@ TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
         {80.0f, 0.9f, 0.2f, {0.5f, 0.5f}, 90, 3, 6, 30},   // a narrow strip, radius past its width
         {0.0f, 0.6f, 0.2f, {0.5f, 0.5f}, 0, 0, kW, kH},    // the vignette alone
         {0.0f, 1.0f, 0.05f, {0.7f, 0.3f}, 20, 10, 60, 25}, // the vignette alone in a rectangle
+        {2.0f, 0.8f, 0.2f, {0.5f, 0.5f}, 0, 0, 67, 601, 67, 601},      // radius 17 over three bands, 67 columns
+        {0.5f, 1.0f, 0.1f, {0.4f, 0.6f}, 0, 0, 5, 530, 5, 530},        // radius 4, five columns
+        {10.0f, 0.6f, 0.4f, {0.5f, 0.5f}, 3, 1, 127, 297, 130, 300},   // radius 41, a rectangle over a band's end
+        {1.0f, 0.9f, 0.2f, {0.5f, 0.5f}, 0, 0, 3, 257, 3, 257},        // one row past two bands, three columns
+        {3.0f, 0.7f, 0.3f, {0.5f, 0.2f}, 0, 0, 1, 300, 1, 300},        // one column
+        {0.3f, 0.5f, 0.2f, {0.5f, 0.5f}, 0, 0, 70, 262, 70, 262},      // radius 1, rows past two bands
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "blur " << c.blur << " area " << c.x0 << "," << c.y0 << " " << c.w << "x" << c.h);
-        RenderTexture words(kW, kH, 0, RenderTextureFormat::ARGB32);
-        RenderTexture colours(kW, kH, 0, RenderTextureFormat::ARGBFloat);
+        RenderTexture words(c.targetW, c.targetH, 0, RenderTextureFormat::ARGB32);
+        RenderTexture colours(c.targetW, c.targetH, 0, RenderTextureFormat::ARGBFloat);
         ASSERT_TRUE(words.keepsWords());
         ASSERT_FALSE(colours.keepsWords());
         auto& in = words.CpuWords();
