@@ -632,8 +632,6 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
                                : -1.0;
 #if defined(__SSE2__)
     const float* unit = pixel_words::ByteUnits();
-    // A prepared program that gives only its colour (it reads no destination): blended here.
-    const bool sourceOnly = !resolved && prepared && prepared->source;
 #endif
     const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
     // Each edge function is (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x): its row part
@@ -765,13 +763,6 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
                 else pixels[index] = tex.Stored(out);
                 continue;
             }
-#if defined(__SSE2__)
-            if (words && sourceOnly) {  // the program's colour laid over the word, in lanes
-                const Color source = prepared->source(item.preparedItem, in);
-                words[index] = pixel_lanes::Pack(pixel_lanes::SourceOver(pixel_lanes::Of(source), pixel_lanes::Unpack(words[index], unit)));
-                continue;
-            }
-#endif
             in.destination = words ? pixel_words::Unpack(words[index]) : pixels[index];
             Color out;
             if (resolved) {
