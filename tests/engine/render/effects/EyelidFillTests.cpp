@@ -292,9 +292,10 @@ TEST(EyelidFill, SpeedLinesKeepTheTargetInsideTheirDiscAndDrawTheRest) {
         }
 }
 
-// The same item drawn again and again unchanged: the first drawing notes it, the second works out
-// the colours it keeps as it lays them (the pixels inside the picture's one-colour middle through
-// the table), the later ones lay the kept colours, over a target that changed after the second.
+// The same item drawn again and again unchanged: the first drawing takes its key, the second
+// works out the colours it keeps as it lays them (the pixels inside the picture's one-colour
+// middle through the table), the later ones lay the kept colours, over a target that changed
+// after the second.
 // Every drawing gives what shading it pixel by pixel through a material nothing kept gives.
 TEST(EyelidFill, AKeptItemLaysItsTablesPixelsAsItsShadingGivesThem) {
     HeadlessEngine e;
