@@ -140,7 +140,10 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
         state.counters["p99_ms"] = drawn.p99;
         state.counters["max_ms"] = drawn.max;
         state.counters["first_ms"] = draws.front();
-        state.counters["max_after_first_ms"] = n > 1 ? *std::max_element(draws.begin() + 1, draws.end()) : 0.0;
+        const auto worstAfterFirst = n > 1 ? std::max_element(draws.begin() + 1, draws.end()) : draws.begin();
+        state.counters["max_after_first_ms"] = n > 1 ? *worstAfterFirst : 0.0;
+        // Which frame of the run it was (its index from the first, 0): the frame to look into.
+        state.counters["max_after_first_frame"] = n > 1 ? static_cast<double>(worstAfterFirst - draws.begin()) : -1.0;
         state.counters["over_budget_pct"] = 100.0 * over / static_cast<double>(n);
         state.counters["first_draws_over"] = run.firstDrawsOver;
         state.counters["held_up_by_load"] = run.heldUp;

@@ -180,6 +180,9 @@ struct CpuItem {
     // Where in texture coordinates its picture is one colour (everywhere() for a picture of one
     // colour): lid pixels outside it are shaded pixel by pixel.
     effects::UvBox lidBox;
+    // The one source colour its lid pixels lay (alpha-blended items only), kept for them when the
+    // item's colours are kept as it is drawn; alpha NaN when there is none.
+    Color lidSource{0.0f, 0.0f, 0.0f, std::numeric_limits<float>::quiet_NaN()};
     float gapHalf = -1;  // any eyelid item's half gap (effects::LidsHalfGap): rows wholly inside are left
     float speedLineHidden = -1;  // the disc its speed lines hide (effects::SpeedLineHiddenRadius): left out of each row
     size_t firstVertex = 0, triangleCount = 0;  // its triangles among the waiting vertices

@@ -633,6 +633,23 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
 #if defined(__SSE2__)
     const float* unit = pixel_words::ByteUnits();
 #endif
+    // A pixel's source colour (and noise) kept as the item is drawn: a pixel outside the box or
+    // covered twice, or a colour without alpha, spoils the kept colours.
+    auto keep = [fill, noisy](int x, int y, Color source, float noise) {
+        const bool inBox = x >= fill->x0 && x < fill->x1 && y >= fill->y0 && y < fill->y1;
+        const size_t at =
+            inBox ? static_cast<size_t>(x - fill->x0) + static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0) : 0;
+        Color* kept = inBox ? &fill->colorData[at] : nullptr;
+        const bool covered = kept && (fill->wordData ? fill->wordData[at] != 0 : !std::isnan(kept->a));
+        if (!kept || covered || std::isnan(source.a)) {
+            fill->spoilt.store(true, std::memory_order_relaxed);
+            return;
+        }
+        *kept = source;
+        if (noisy) fill->noiseData[at] = noise;
+        // Laid by an alpha of 1 over any finite target colour, a colour is itself.
+        if (fill->wordData) fill->wordData[at] = source.a == 1.0f ? pixel_words::Pack(source) : KeptSource::kTranslucentWord;
+    };
     const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
     // Each edge function is (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x): its row part
     // is worked out once a row, the rest per pixel (the same operations in the same order).
@@ -695,7 +712,10 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             }
             if (x >= tableFrom && x < tableTo && !(x >= nearFrom && x < nearTo)) {
                 // A lid pixel inside the one-colour box: laid through the byte table, as a lid row is.
-                if (covered(x)) words[rowIndex + static_cast<size_t>(x)] = LidWord(*lids, words[rowIndex + static_cast<size_t>(x)]);
+                if (covered(x)) {
+                    words[rowIndex + static_cast<size_t>(x)] = LidWord(*lids, words[rowIndex + static_cast<size_t>(x)]);
+                    if (fill) keep(x, y, item.lidSource, 0.0f);
+                }
                 continue;
             }
             const double px = x + 0.5;
@@ -735,20 +755,7 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
                         continue;  // hidden: kept as not covered
                     source = given;
                 }
-                const bool inBox = x >= fill->x0 && x < fill->x1 && y >= fill->y0 && y < fill->y1;
-                const size_t at = inBox ? static_cast<size_t>(x - fill->x0) +
-                                              static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0)
-                                        : 0;
-                Color* kept = inBox ? &fill->colorData[at] : nullptr;
-                const bool covered = kept && (fill->wordData ? fill->wordData[at] != 0 : !std::isnan(kept->a));
-                if (!kept || covered || std::isnan(source.a)) {
-                    fill->spoilt.store(true, std::memory_order_relaxed);
-                } else {
-                    *kept = source;
-                    if (noisy) fill->noiseData[at] = noise;
-                    // Laid by an alpha of 1 over any finite target colour, a colour is itself.
-                    if (fill->wordData) fill->wordData[at] = source.a == 1.0f ? pixel_words::Pack(source) : KeptSource::kTranslucentWord;
-                }
+                keep(x, y, source, noise);
                 if (!passes) continue;
                 if (noisy && !thresholds.Shows(noise)) continue;
 #if defined(__SSE2__)
@@ -1255,6 +1262,8 @@ void PrepareLids(CpuItem& item, DrawContext::Batch& b, const ScreenVertex* verti
     item.lidHalfGap = halfGap;
     item.lidBox = box;
     b.lidBytes.push_back(bytes);
+    Color source;
+    if (item.resolved.source && item.resolved.source(item.resolved.effects, in, source)) item.lidSource = source;
 }
 
 }  // namespace
@@ -1356,7 +1365,9 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         const int table = item.lidIndex;
         if (table >= 0 && !item.lidBox.everywhere()) item.lidIndex = -1;
         item.kept = FindKeptEffect(item, b.cpuVertices.data() + firstVertex, triangles * 3);
-        if (!item.kept) item.lidIndex = table;
+        // Colours worked out as it is drawn lay the lid pixels through the table too, each kept
+        // as the lids' one source colour.
+        if (!item.kept || (item.keptFill && !std::isnan(item.lidSource.a))) item.lidIndex = table;
     }
     b.QueueCpuItem(std::move(item));
     if (!waits) FlushCpu();

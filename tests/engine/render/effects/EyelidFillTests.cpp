@@ -4,7 +4,8 @@
 // changes no colour) are shaded pixel by pixel everywhere: both must give every pixel alike, on
 // the workers and on the drawing thread alone. A picture of one colour only in its middle (a
 // stand-in within its outline), with lids, with speed lines, or with a "_Blend" of 0, is laid so
-// inside that middle, and speed lines leave their disc as it was.
+// inside that middle, and speed lines leave their disc as it was. Drawn unchanged frame after
+// frame, such an item keeps the colours it lays, its table's pixels among them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -68,6 +70,15 @@ std::vector<uint32_t> DrawWith(const Lids& lids, const char* property, float val
                          {0, 0}, {1, 1}, lids.color, turn, DrawState{&skin, &material, BlendMode::Alpha});
     }
     return target->CpuWords();
+}
+
+// Draws `lids` through `material` over `target` as it is.
+void DrawInto(RenderTexture& target, const Lids& lids, Material& material, const Texture2D& skin) {
+    const Matrix4x4 turn = Matrix4x4::TRS(Vector3(0.5f, 0.5f, 0), Quaternion::Euler(0, 0, lids.turnDegrees), Vector3::one()) *
+                           Matrix4x4::Translate(Vector3(-0.5f, -0.5f, 0));
+    DrawContext context(&target, Graphics::UnitSquareProjection(), Rect(0, 0, kWidth, kHeight));
+    context.DrawQuad({Vector3(lids.x0, lids.y0, 0), Vector3(lids.x0, lids.y1, 0), Vector3(lids.x1, lids.y1, 0), Vector3(lids.x1, lids.y0, 0)},
+                     {0, 0}, {1, 1}, lids.color, turn, DrawState{&skin, &material, BlendMode::Alpha});
 }
 
 std::vector<uint32_t> Draw(const Lids& lids, float eyeOpen, bool pixelByPixel, const Texture2D& skin) {
@@ -279,4 +290,60 @@ TEST(EyelidFill, SpeedLinesKeepTheTargetInsideTheirDiscAndDrawTheRest) {
                 EXPECT_GT(inside, 0);
             }
         }
+}
+
+// The same item drawn again and again unchanged: the first drawing takes its key, the second
+// works out the colours it keeps as it lays them (the pixels inside the picture's one-colour
+// middle through the table), the later ones lay the kept colours, over a target that changed
+// after the second.
+// Every drawing gives what shading it pixel by pixel through a material nothing kept gives.
+TEST(EyelidFill, AKeptItemLaysItsTablesPixelsAsItsShadingGivesThem) {
+    HeadlessEngine e;
+    const auto framed = FramedSkin();
+    const Texture2D* pictures[] = {framed.get(), DrawContext::PlaceholderTexture().get()};
+    const Lids shapes[] = {
+        {0.113f, 0.071f, 0.897f, 0.933f, 0, Color(1, 0.85f, 0.35f, 0.6f)},  // edges inside pixels, translucent corners
+        {0.1f, 0.1f, 0.9f, 0.9f, 20.0f, Color::white()},                   // turned: the middle's edges cross rows
+    };
+    struct Look {
+        const char* property;
+        float value;
+    };
+    const Look looks[] = {{"_EyeOpen", 0.0f}, {"_EyeOpen", 0.37f}, {"_Blend", 0.0f}, {"_SpeedLineRemap", 0.33f}};
+    for (int workers : {1000, 0}) {
+        parallel::SetWorkerLimit(workers);
+        for (const Texture2D* picture : pictures)
+            for (size_t s = 0; s < std::size(shapes); ++s)
+                for (const Look& look : looks) {
+                    SCOPED_TRACE(::testing::Message() << (picture == framed.get() ? "framed" : "stand-in") << ", shape " << s << ", "
+                                                      << look.property << " " << look.value << (workers ? "" : ", no workers"));
+                    Material kept;
+                    kept.SetFloat(look.property, look.value);
+                    auto target = std::make_shared<RenderTexture>(kWidth, kHeight), shaded = std::make_shared<RenderTexture>(kWidth, kHeight);
+                    for (int drawing = 0; drawing < 4; ++drawing) {
+                        Pattern(*target);
+                        Pattern(*shaded);
+                        if (drawing >= 2) {  // a target of other words below the kept colours
+                            for (RenderTexture* t : {target.get(), shaded.get()}) {
+                                for (uint32_t& w : t->CpuWords()) w = w * 2654435761u + 0x9E3779B9u;
+                                t->MarkCpuWritten();
+                            }
+                        }
+                        const int laidBefore = RenderDevice::Get().stats().keptEffectItems;
+                        DrawInto(*target, shapes[s], kept, *picture);
+                        const int laid = RenderDevice::Get().stats().keptEffectItems - laidBefore;
+                        Material fresh;
+                        fresh.SetFloat(look.property, look.value);
+                        fresh.SetColor("_Tint", Color::white());  // shaded pixel by pixel
+                        DrawInto(*shaded, shapes[s], fresh, *picture);
+                        const std::vector<uint32_t>& a = target->CpuWords();
+                        const std::vector<uint32_t>& b = shaded->CpuWords();
+                        int differ = 0;
+                        for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i] ? 1 : 0;
+                        EXPECT_EQ(differ, 0) << "drawing " << drawing;
+                        EXPECT_EQ(laid, drawing >= 2 ? 1 : 0) << "drawing " << drawing;
+                    }
+                }
+    }
+    parallel::SetWorkerLimit(1000);  // back to the machine's default
 }
