@@ -779,6 +779,12 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             } else {
                 out = (*item.program)(in);
             }
+#if defined(__SSE2__)
+            if (words) {  // the same bytes as pixel_words::Pack, packed in lanes
+                words[index] = pixel_lanes::Pack(pixel_lanes::Of(out));
+                continue;
+            }
+#endif
             if (words) words[index] = pixel_words::Pack(out);
             else pixels[index] = tex.Stored(out);
         }

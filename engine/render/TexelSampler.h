@@ -107,7 +107,68 @@ public:
         return Lerp(bottom, top, ty);
     }
 
+    // Where a texture coordinate falls among the texels (what Sample works out before it reads
+    // any): the texels to read, wrapped, and the blend's weights.
+    struct Spot {
+        int xa = 0, xb = 0, ya = 0, yb = 0;
+        float tx = 0.0f, ty = 0.0f;
+        bool finite = false;
+        bool wrapped = false;  // a texel outside the texture brought inside by the wrap mode
+    };
+    // Samplers of the same size and filter over texels of their own: the same coordinate falls on
+    // the same spot of both, wherever their wrap modes are alike or leave the texels as they are.
+    bool SameGrid(const TexelSampler& o) const {
+        return !other_ && !o.other_ && !empty() && width_ == o.width_ && height_ == o.height_ && point_ == o.point_;
+    }
+    // Two samples at one coordinate, `a`'s and `b`'s: Sample's colours, the spot worked out once
+    // when the two share their grid.
+    [[gnu::always_inline]] static void SamplePair(const TexelSampler& a, const TexelSampler& b, const Vector2& uv, Color& ca,
+                                                  Color& cb) {
+        if (!a.SameGrid(b)) {
+            ca = a.Sample(uv);
+            cb = b.Sample(uv);
+            return;
+        }
+        const Spot spot = a.Locate(uv);
+        ca = a.SampleAt(spot);
+        cb = spot.wrapped && a.wrap_ != b.wrap_ ? b.Sample(uv) : b.SampleAt(spot);
+    }
+
 private:
+    // Sample's arithmetic for a sampler of texels of its own, not empty, in two steps.
+    [[gnu::always_inline]] Spot Locate(const Vector2& uv) const {
+        Spot s;
+        const float fx = uv.x * static_cast<float>(width_);
+        const float fy = uv.y * static_cast<float>(height_);
+        if (!std::isfinite(fx) || !std::isfinite(fy)) return s;
+        s.finite = true;
+        if (point_) {
+            const int x = FloorToInt(fx), y = FloorToInt(fy);
+            s.wrapped = !Inside(x, width_) || !Inside(y, height_);
+            s.xa = WrapX(x);
+            s.ya = WrapY(y);
+            return s;
+        }
+        const float px = fx - 0.5f;
+        const float py = fy - 0.5f;
+        const int x0 = FloorToInt(px);
+        const int y0 = FloorToInt(py);
+        s.tx = px - static_cast<float>(x0);
+        s.ty = py - static_cast<float>(y0);
+        s.wrapped = !Inside(x0, width_ - 1) || !Inside(y0, height_ - 1);
+        s.xa = WrapX(x0), s.xb = WrapX(x0 + 1), s.ya = WrapY(y0), s.yb = WrapY(y0 + 1);
+        return s;
+    }
+    [[gnu::always_inline]] Color SampleAt(const Spot& s) const {
+        if (!s.finite) return Color::clear();
+        if (uniform_) return Texel(0, 0);
+        if (point_ || SameTexels(s.xa, s.xb, s.ya, s.yb)) return Texel(s.xa, s.ya);
+        const Color bottom = Lerp(Texel(s.xa, s.ya), Texel(s.xb, s.ya), s.tx);
+        const Color top = Lerp(Texel(s.xa, s.yb), Texel(s.xb, s.yb), s.tx);
+        return Lerp(bottom, top, s.ty);
+    }
+
+    [[gnu::always_inline]] static bool Inside(int v, int size) { return v >= 0 && v < size; }
     // floor without a library call where the cast cannot overflow (the same whole number).
     [[gnu::always_inline]] static int FloorToInt(float v) {
         if (!(std::fabs(v) < 1.0e9f)) return static_cast<int>(std::floor(v));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Parallel.h"
@@ -308,6 +309,102 @@ TEST(CpuStage, ABilinearSampleAmongTexelsAlikeEqualsTheirFullBlend) {
             EXPECT_GT(alike, 1000);  // most samples fall among texels alike
         }
     }
+}
+
+// Two samplers sampled as a pair (the spot worked out once where they share their grid) give
+// each one's own Sample bit for bit: pictures and masks of the same and of other sizes, filters
+// and wrap modes, masks cleared whole and painted, coordinates inside, outside and not finite.
+TEST(CpuStage, APairOfSamplesIsEachSamplersOwn) {
+    HeadlessEngine e;
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    auto picture = [](int w, int h, FilterMode filter, TextureWrapMode wrap) {
+        auto t = std::make_shared<Texture2D>(w, h);
+        t->filterMode = filter;
+        t->wrapMode = wrap;
+        std::vector<Color32> pixels;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                pixels.push_back(x == 2 ? Color32(200, 40, 90, 255)
+                                        : Color32(static_cast<uint8_t>(17 + 37 * x), static_cast<uint8_t>(5 + 61 * y), 130,
+                                                  static_cast<uint8_t>(255 - 20 * x)));
+        t->SetPixels32(pixels);
+        t->Apply();
+        return t;
+    };
+    enum class Paint { Cleared, Painted };
+    auto mask = [](int w, int h, FilterMode filter, TextureWrapMode wrap, Paint paint) {
+        auto t = std::make_shared<RenderTexture>(w, h, 0, RenderTextureFormat::ARGB32);
+        t->filterMode = filter;
+        t->wrapMode = wrap;
+        Graphics::ClearRenderTarget(*t, Color(0.0f, 0.0f, 0.0f, 0.0f));
+        if (paint == Paint::Painted) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if ((x + 2 * y) % 3 != 0) t->SetDevicePixel(x, y, Color(static_cast<float>(x) / 7.0f, 0.5f, 0.25f, 1.0f));
+        }
+        return t;
+    };
+    struct Case {
+        int pw, ph, mw, mh;
+        FilterMode pf, mf;
+        TextureWrapMode pwrap, mwrap;
+        Paint paint;
+    };
+    const auto B = FilterMode::Bilinear, P = FilterMode::Point;
+    const auto Re = TextureWrapMode::Repeat, Cl = TextureWrapMode::Clamp, Mi = TextureWrapMode::Mirror,
+               Mo = TextureWrapMode::MirrorOnce;
+    const Case cases[] = {
+        {7, 5, 7, 5, B, B, Re, Cl, Paint::Painted},  // the scratch surface's: a picture repeated, a mask clamped
+        {7, 5, 7, 5, B, B, Re, Cl, Paint::Cleared},
+        {7, 5, 7, 5, B, B, Cl, Cl, Paint::Painted},
+        {7, 5, 7, 5, B, B, Mi, Mo, Paint::Painted},
+        {7, 5, 7, 5, P, P, Re, Cl, Paint::Painted},
+        {7, 5, 7, 5, P, P, Mi, Mi, Paint::Cleared},
+        {7, 5, 7, 5, B, P, Re, Cl, Paint::Painted},  // filters unlike
+        {7, 5, 6, 5, B, B, Cl, Cl, Paint::Painted},  // sizes unlike
+        {7, 5, 7, 4, B, B, Re, Re, Paint::Painted},
+        {1, 1, 1, 1, B, B, Re, Cl, Paint::Painted},
+        {2, 3, 2, 3, B, B, Re, Cl, Paint::Painted},
+        {2, 3, 2, 3, P, P, Re, Mi, Paint::Painted},
+    };
+    for (const Case& c : cases) {
+        const auto pic = picture(c.pw, c.ph, c.pf, c.pwrap);
+        const auto msk = mask(c.mw, c.mh, c.mf, c.mwrap, c.paint);
+        ASSERT_TRUE(msk->keepsWords());
+        const TexelSampler ps = TexelSampler::Of(*pic), ms = TexelSampler::Of(*msk);
+        std::vector<Vector2> uvs = {{nan, 0.5f}, {0.5f, nan}, {inf, 0.5f}, {0.5f, -inf}, {3.0e9f, 0.5f}, {0.5f, -3.0e9f}};
+        for (int j = -12; j <= 52; ++j)
+            for (int i = -12; i <= 68; ++i)
+                uvs.emplace_back(static_cast<float>(i) / 56.0f + 0.0031f, static_cast<float>(j) / 40.0f - 0.0017f);
+        for (int k = 0; k <= 28; ++k) uvs.emplace_back(static_cast<float>(k) / 14.0f, static_cast<float>(k) / 10.0f);  // texel edges
+        const std::string name = std::to_string(c.pw) + "x" + std::to_string(c.ph) + " / " + std::to_string(c.mw) + "x" +
+                                 std::to_string(c.mh) + ", filters " + std::to_string(static_cast<int>(c.pf)) + "/" +
+                                 std::to_string(static_cast<int>(c.mf)) + ", wraps " + std::to_string(static_cast<int>(c.pwrap)) +
+                                 "/" + std::to_string(static_cast<int>(c.mwrap)) + (c.paint == Paint::Painted ? ", painted" : ", cleared");
+        const bool shared = c.pw == c.mw && c.ph == c.mh && c.pf == c.mf;
+        EXPECT_EQ(ps.SameGrid(ms), shared) << name;
+        for (const Vector2& uv : uvs) {
+            // Both orders: the first sampler's spot serves the second.
+            for (bool pictureFirst : {true, false}) {
+                const TexelSampler& a = pictureFirst ? ps : ms;
+                const TexelSampler& b = pictureFirst ? ms : ps;
+                Color ga, gb;
+                TexelSampler::SamplePair(a, b, uv, ga, gb);
+                const Color wa = a.Sample(uv), wb = b.Sample(uv);
+                EXPECT_TRUE(std::memcmp(&ga, &wa, sizeof ga) == 0 && std::memcmp(&gb, &wb, sizeof gb) == 0)
+                    << name << (pictureFirst ? ", picture first" : ", mask first") << " at (" << uv.x << ", " << uv.y
+                    << "): " << ga.r << " " << ga.g << " " << ga.b << " " << ga.a << " / " << gb.r << " " << gb.g << " " << gb.b
+                    << " " << gb.a << " against " << wa.r << " " << wa.g << " " << wa.b << " " << wa.a << " / " << wb.r << " "
+                    << wb.g << " " << wb.b << " " << wb.a;
+            }
+        }
+    }
+    // An empty sampler beside one: clear, and the other's own sample.
+    const auto pic = picture(7, 5, B, Re);
+    Color ga, gb;
+    TexelSampler::SamplePair(TexelSampler::Of(*pic), TexelSampler(), {0.3f, 0.6f}, ga, gb);
+    EXPECT_EQ(ga, TexelSampler::Of(*pic).Sample({0.3f, 0.6f}));
+    EXPECT_EQ(gb, Color::clear());
 }
 
 // A render texture cleared whole samples as its one texel; painted (a texel set, or a box the

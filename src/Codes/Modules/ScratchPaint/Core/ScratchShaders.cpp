@@ -81,11 +81,14 @@ std::shared_ptr<engine::Shader> ScratchShaders::Mask() {
     program.source = [](const engine::PixelItem& item, const engine::PixelInput& in) {
         const engine::TexelSampler& surface = item.textures[kSurface];
         const engine::TexelSampler& mask = item.textures[kMask];
-        engine::Color s = surface.empty() ? engine::Color::white() : surface.Sample(in.uv);
+        // The mask is as large as the image at the finest quality: one look-up of the spot for both.
+        engine::Color s, m;
+        engine::TexelSampler::SamplePair(surface, mask, in.uv, s, m);
+        if (surface.empty()) s = engine::Color::white();
         const engine::Color& tint = item.colors[kTint];
         s = engine::Color(s.r * tint.r * in.vertexColor.r, s.g * tint.g * in.vertexColor.g,
                           s.b * tint.b * in.vertexColor.b, s.a * tint.a * in.vertexColor.a);
-        const float hidden = mask.empty() ? 0.0f : Clamp01(mask.Sample(in.uv).r);
+        const float hidden = mask.empty() ? 0.0f : Clamp01(m.r);
         return engine::Color(s.r, s.g, s.b, s.a * (1.0f - hidden));
     };
     program.usesWorld = false;
