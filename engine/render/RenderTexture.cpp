@@ -102,8 +102,8 @@ void RenderTexture::Release() {
     deviceValid_ = false;
     cpuStale_ = {};
     ClearDeviceStale();
-    deviceStaleRows_.clear();
-    deviceStaleRows_.shrink_to_fit();
+    deviceStaleTiles_.clear();
+    deviceStaleTiles_.shrink_to_fit();
 }
 
 void RenderTexture::EnsureCreated() const {
@@ -355,49 +355,74 @@ void RenderTexture::OnDeviceLost() {
 }
 
 void RenderTexture::AddDeviceStale(int x0, int y0, int x1, int y1) {
-    if (deviceStaleRows_.size() != static_cast<size_t>(height_)) deviceStaleRows_.assign(static_cast<size_t>(height_), {});
-    for (int y = y0; y < y1; ++y) {
-        Span& s = deviceStaleRows_[static_cast<size_t>(y)];
-        s = s.x0 < s.x1 ? Span{std::min(s.x0, x0), std::max(s.x1, x1)} : Span{x0, x1};
-    }
-    if (deviceStale_.empty()) deviceStale_ = {x0, y0, x1, y1};
-    else deviceStale_ = {std::min(deviceStale_.x0, x0), std::min(deviceStale_.y0, y0), std::max(deviceStale_.x1, x1),
-                         std::max(deviceStale_.y1, y1)};
+    const int tilesX = staleTilesX(), tilesY = (height_ + kStaleTileH - 1) / kStaleTileH;
+    if (deviceStaleTiles_.size() != static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY))
+        deviceStaleTiles_.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
+    const int tx0 = x0 / kStaleTileW, tx1 = (x1 - 1) / kStaleTileW, ty0 = y0 / kStaleTileH, ty1 = (y1 - 1) / kStaleTileH;
+    for (int ty = ty0; ty <= ty1; ++ty)
+        std::memset(deviceStaleTiles_.data() + static_cast<size_t>(ty) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx0), 1,
+                    static_cast<size_t>(tx1 - tx0 + 1));
+    // Bounds in whole tiles: every flagged pixel lies inside.
+    const Box tiles{tx0 * kStaleTileW, ty0 * kStaleTileH, std::min((tx1 + 1) * kStaleTileW, width_),
+                    std::min((ty1 + 1) * kStaleTileH, height_)};
+    if (deviceStale_.empty()) deviceStale_ = tiles;
+    else deviceStale_ = {std::min(deviceStale_.x0, tiles.x0), std::min(deviceStale_.y0, tiles.y0),
+                         std::max(deviceStale_.x1, tiles.x1), std::max(deviceStale_.y1, tiles.y1)};
 }
 
 void RenderTexture::UploadDeviceStale(int x0, int y0, int x1, int y1) const {
-    Box d = deviceStale_;
-    const int from = std::max(y0, d.y0), to = std::min(y1, d.y1);
-    if (from >= to || std::max(x0, d.x0) >= std::min(x1, d.x1)) return;
+    const Box d = deviceStale_;
+    x0 = std::max(x0, d.x0), y0 = std::max(y0, d.y0), x1 = std::min(x1, d.x1), y1 = std::min(y1, d.y1);
+    if (x0 >= x1 || y0 >= y1) return;
     auto* tex = static_cast<SDL_Texture*>(deviceHandle().texture);
     if (!tex) return;
-    Span* rows = deviceStaleRows_.data();
+    const int tilesX = staleTilesX();
+    uint8_t* flags = deviceStaleTiles_.data();
+    const int tx0 = x0 / kStaleTileW, tx1 = (x1 - 1) / kStaleTileW, ty0 = y0 / kStaleTileH, ty1 = (y1 - 1) / kStaleTileH;
     bool uploaded = false;
-    for (int y = from; y < to;) {
-        const Span s = rows[y];
-        if (s.x0 >= s.x1 || s.x1 <= x0 || s.x0 >= x1) {
-            ++y;
-            continue;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        uint8_t* row = flags + static_cast<size_t>(ty) * static_cast<size_t>(tilesX);
+        for (int tx = tx0; tx <= tx1;) {
+            if (!row[tx]) {
+                ++tx;
+                continue;
+            }
+            // The flagged tiles beside it in the box go up with it, as one box.
+            int end = tx + 1;
+            while (end <= tx1 && row[end]) ++end;
+            const int px0 = tx * kStaleTileW, py0 = ty * kStaleTileH;
+            const SDL_Rect box{px0, py0, std::min(end * kStaleTileW, width_) - px0, std::min(py0 + kStaleTileH, height_) - py0};
+            SDL_UpdateTexture(tex, &box, words_.data() + static_cast<size_t>(py0) * static_cast<size_t>(width_) + static_cast<size_t>(px0),
+                              width_ * 4);
+            std::memset(row + tx, 0, static_cast<size_t>(end - tx));
+            uploaded = true;
+            tx = end;
         }
-        // The rows below with the same span go up with it, as one box.
-        int end = y + 1;
-        while (end < to && rows[end].x0 == s.x0 && rows[end].x1 == s.x1) ++end;
-        const SDL_Rect box{s.x0, y, s.x1 - s.x0, end - y};
-        SDL_UpdateTexture(tex, &box, words_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(s.x0),
-                          width_ * 4);
-        for (int k = y; k < end; ++k) rows[k] = {};
-        uploaded = true;
-        y = end;
     }
-    if (uploaded) ++RenderDevice::Get().stats().uploads;
-    while (d.y0 < d.y1 && rows[d.y0].x0 >= rows[d.y0].x1) ++d.y0;
-    while (d.y1 > d.y0 && rows[d.y1 - 1].x0 >= rows[d.y1 - 1].x1) --d.y1;
-    deviceStale_ = d.y0 < d.y1 ? d : Box{};
+    if (!uploaded) return;
+    ++RenderDevice::Get().stats().uploads;
+    // The bounds of the tiles still flagged.
+    int bx0 = tilesX, by0 = -1, bx1 = -1, by1 = -1;
+    for (int ty = d.y0 / kStaleTileH; ty <= (d.y1 - 1) / kStaleTileH; ++ty) {
+        const uint8_t* row = flags + static_cast<size_t>(ty) * static_cast<size_t>(tilesX);
+        for (int tx = d.x0 / kStaleTileW; tx <= (d.x1 - 1) / kStaleTileW; ++tx) {
+            if (!row[tx]) continue;
+            if (by0 < 0) by0 = ty;
+            by1 = ty;
+            bx0 = std::min(bx0, tx), bx1 = std::max(bx1, tx);
+        }
+    }
+    deviceStale_ = by0 < 0 ? Box{}
+                           : Box{bx0 * kStaleTileW, by0 * kStaleTileH, std::min((bx1 + 1) * kStaleTileW, width_),
+                                 std::min((by1 + 1) * kStaleTileH, height_)};
 }
 
 void RenderTexture::ClearDeviceStale() const {
-    const int to = std::min(deviceStale_.y1, static_cast<int>(deviceStaleRows_.size()));
-    for (int y = std::max(deviceStale_.y0, 0); y < to; ++y) deviceStaleRows_[static_cast<size_t>(y)] = {};
+    if (!deviceStale_.empty() && !deviceStaleTiles_.empty()) {
+        const int tilesX = staleTilesX();
+        for (int ty = deviceStale_.y0 / kStaleTileH; ty <= (deviceStale_.y1 - 1) / kStaleTileH; ++ty)
+            std::memset(deviceStaleTiles_.data() + static_cast<size_t>(ty) * static_cast<size_t>(tilesX), 0, static_cast<size_t>(tilesX));
+    }
     deviceStale_ = {};
 }
 

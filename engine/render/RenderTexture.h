@@ -146,17 +146,16 @@ private:
     mutable bool cpuValid_ = false;     // pixels_ holds the content (outside cpuStale_)
     mutable bool deviceValid_ = false;  // the device texture holds the content (outside deviceStale_)
     // Where each home is out of date: the device drew in cpuStale_ since the CPU copy was last up
-    // to date; the CPU stage wrote in deviceStaleRows_ (a span of pixels [x0, x1) a row, empty
-    // outside deviceStale_'s rows), which deviceStale_ bounds. A pixel is out of date in one home
-    // at most: the two never overlap, and the device is out of date only where the CPU copy holds
-    // the content.
-    struct Span {
-        int x0 = 0, x1 = 0;
-    };
+    // to date; the CPU stage wrote in the tiles flagged in deviceStaleTiles_ (kStaleTileW x
+    // kStaleTileH pixels each, none flagged outside deviceStale_), which deviceStale_ bounds. A
+    // pixel is out of date in one home at most: the two never overlap, and the device is out of
+    // date only where the CPU copy holds the content.
+    static constexpr int kStaleTileW = 64, kStaleTileH = 16;
     mutable Box cpuStale_, deviceStale_;
-    mutable std::vector<Span> deviceStaleRows_;
+    mutable std::vector<uint8_t> deviceStaleTiles_;
+    int staleTilesX() const { return (width_ + kStaleTileW - 1) / kStaleTileW; }
     void AddDeviceStale(int x0, int y0, int x1, int y1);
-    // Uploads the spans out of date on the device that meet [x0, x1) x [y0, y1) (whole spans).
+    // Uploads the tiles out of date on the device that meet [x0, x1) x [y0, y1) (whole tiles).
     void UploadDeviceStale(int x0, int y0, int x1, int y1) const;
     void ClearDeviceStale() const;
     bool deviceFilled_ = false;         // ... and it is fillColor_ everywhere

@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 41, kHeight = 270;
+constexpr int kWidth = 203, kHeight = 270;  // over several tiles of the device's bookkeeping each way
 
 uint32_t Word(int x, int y, int seed) {
     return 0xFF000000u | static_cast<uint32_t>((y + seed * 7) & 0xFF) << 16 |
@@ -143,16 +143,18 @@ TEST(RenderTextureHandOver, RowsTheCpuStageWroteElsewhereReachTheDeviceOnlyWhenI
     EXPECT_EQ(RenderDevice::Get().stats().uploads, uploads) << "nothing the box needs was out of date";
     Apply(rt, m, {false, 5, 150, 15, 160, 4});  // over them: those rows alone go up
     EXPECT_EQ(RenderDevice::Get().stats().uploads, uploads + 1);
+    // What went up may reach past the box drawn (by the device's bookkeeping), but not this far.
+    constexpr int kReachX = 64, kReachY = 16;
     const std::vector<uint32_t> device = DeviceWordsAsTheyAre(rt);
     for (int y = 0; y < kHeight; ++y) {
-        const bool drawn = (y >= 10 && y < 20) || (y >= 150 && y < 160);
-        const bool stillOld = y >= 100 && y < 200 && !drawn;
         for (int x = 0; x < kWidth; ++x) {
             const size_t i = static_cast<size_t>(y * kWidth + x);
-            if (stillOld) {
-                ASSERT_EQ(device[i], before[i]) << "row " << y << " was not needed yet";
-            } else {
+            const bool drawn = x >= 5 && x < 15 && ((y >= 10 && y < 20) || (y >= 150 && y < 160));
+            const bool far = x >= 15 + kReachX || y < 150 - kReachY || y >= 160 + kReachY;
+            if (drawn || y < 100 || y >= 200) {
                 ASSERT_EQ(device[i], m.words[i]) << "(" << x << ", " << y << ")";
+            } else if (far) {
+                ASSERT_EQ(device[i], before[i]) << "(" << x << ", " << y << ") was not needed yet";
             }
         }
     }
