@@ -59,7 +59,7 @@ DrawContext::~DrawContext() {
     FreeBatches().push_back(std::move(batch_));
 }
 
-void DrawContext::BindDrawTarget() {
+void DrawContext::BindDrawTarget(const SDL_Rect* touched) {
     auto& device = RenderDevice::Get();
     if (routeToMask_) {
         device.BindRawTarget(device.Scratch(1, target_->width(), target_->height()));
@@ -67,6 +67,10 @@ void DrawContext::BindDrawTarget() {
         device.BindRawTarget(device.Scratch(2, target_->width(), target_->height()));
     } else if (masked_) {
         device.BindRawTarget(device.Scratch(0, target_->width(), target_->height()));
+    } else if (touched) {
+        // Only the box the draw touches needs to be up to date on the device.
+        if (SDL_Texture* t = target_->DeviceTexture(touched->x, touched->y, touched->x + touched->w, touched->y + touched->h))
+            device.BindRawTarget(t);
     } else {
         device.BindTarget(target_);
     }
@@ -163,19 +167,10 @@ void DrawContext::FlushDevice() {
         b.indices.clear();
         return;
     }
-    BindDrawTarget();
-    BlendMode blend = b.blend;
-    if (!b.texture && blend == BlendMode::Alpha &&
-        std::all_of(b.vertices.begin(), b.vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; }))
-        blend = BlendMode::Opaque;  // the same picture, filled without reading the target
-    device.SetBlend(b.texture, blend);
-    SDL_RenderGeometry(device.renderer(), b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                       b.indices.data(), static_cast<int>(b.indices.size()));
-    ++device.stats().drawCalls;
-    device.stats().triangles += static_cast<int>(b.indices.size() / 3);
-    if (lend) ReturnRunLayer(lent);
+    // Only the box of the batch's triangles changes (a pixel of slack, inside the clip), and the
+    // device reads the target nowhere else.
+    SDL_Rect touched{};
     if (DrawsIntoTarget()) {
-        // Only the box of the batch's triangles changed (a pixel of slack, inside the clip).
         float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
         for (int i : b.indices) {
             const SDL_FPoint& p = b.vertices[static_cast<size_t>(i)].position;
@@ -186,8 +181,20 @@ void DrawContext::FlushDevice() {
         const int y0 = std::max(clip.y, static_cast<int>(std::floor(minY)) - 1);
         const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)) + 1);
         const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)) + 1);
-        target_->MarkDeviceWritten(x0, y0, x1, y1);
+        touched = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     }
+    BindDrawTarget(DrawsIntoTarget() ? &touched : nullptr);
+    BlendMode blend = b.blend;
+    if (!b.texture && blend == BlendMode::Alpha &&
+        std::all_of(b.vertices.begin(), b.vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; }))
+        blend = BlendMode::Opaque;  // the same picture, filled without reading the target
+    device.SetBlend(b.texture, blend);
+    SDL_RenderGeometry(device.renderer(), b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                       b.indices.data(), static_cast<int>(b.indices.size()));
+    ++device.stats().drawCalls;
+    device.stats().triangles += static_cast<int>(b.indices.size() / 3);
+    if (lend) ReturnRunLayer(lent);
+    if (DrawsIntoTarget()) target_->MarkDeviceWritten(touched.x, touched.y, touched.x + touched.w, touched.y + touched.h);
     b.vertices.clear();
     b.indices.clear();
 }

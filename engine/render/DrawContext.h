@@ -174,7 +174,8 @@ private:
     void FlushCpu();
     // Sends the device's batch (only one of the three ever holds items).
     void FlushDevice();
-    void BindDrawTarget();
+    // `touched`: the draw changes and reads the target inside that box alone.
+    void BindDrawTarget(const SDL_Rect* touched = nullptr);
     // The pixels the device may draw into the target: the viewport, within the clip rectangle.
     SDL_Rect DrawClip() const;
     bool DrawsIntoTarget() const { return !masked_ && !routeToMask_ && !stencilRun_; }

@@ -82,7 +82,8 @@ bool RenderTexture::Create() {
         created_ = true;
         cpuValid_ = false;
         deviceValid_ = false;  // neither home holds anything: the content is transparent black
-        cpuStale_ = deviceStale_ = {};
+        cpuStale_ = {};
+        ClearDeviceStale();
         ++updateCount_;
     }
     return true;
@@ -99,7 +100,10 @@ void RenderTexture::Release() {
     created_ = false;
     cpuValid_ = false;
     deviceValid_ = false;
-    cpuStale_ = deviceStale_ = {};
+    cpuStale_ = {};
+    ClearDeviceStale();
+    deviceStaleTiles_.clear();
+    deviceStaleTiles_.shrink_to_fit();
 }
 
 void RenderTexture::EnsureCreated() const {
@@ -114,9 +118,10 @@ void RenderTexture::EnsureCpu() const {
     if (cpuValid_) {
         // Out of date only where the device drew since: that box is read back into its place.
         auto& device = RenderDevice::Get();
-        device.BindTarget(const_cast<RenderTexture*>(this));
-        ++device.stats().readbacks;
         const Box b = cpuStale_;
+        // The box is up to date on the device (what the CPU stage wrote lies elsewhere).
+        if (SDL_Texture* t = const_cast<RenderTexture*>(this)->DeviceTexture(b.x0, b.y0, b.x1, b.y1)) device.BindRawTarget(t);
+        ++device.stats().readbacks;
         const SDL_Rect box{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
         uint32_t* into = words_.data() + static_cast<size_t>(b.y0) * static_cast<size_t>(width_) + static_cast<size_t>(b.x0);
         cpuStale_ = {};
@@ -166,7 +171,9 @@ void RenderTexture::EnsureCpu() const {
     cpuValid_ = true;
 }
 
-SDL_Texture* RenderTexture::DeviceTexture() {
+SDL_Texture* RenderTexture::DeviceTexture() { return DeviceTexture(0, 0, width_, height_); }
+
+SDL_Texture* RenderTexture::DeviceTexture(int x0, int y0, int x1, int y1) {
     EnsureCreated();
     auto& device = RenderDevice::Get();
     auto& handle = deviceHandle();
@@ -186,17 +193,11 @@ SDL_Texture* RenderTexture::DeviceTexture() {
         deviceValid_ = false;
     }
     auto* tex = static_cast<SDL_Texture*>(handle.texture);
-    if (deviceValid_ && !deviceStale_.empty()) {
-        // Out of date only where the CPU stage wrote since: that box is uploaded into its place.
-        const Box b = deviceStale_;
-        const SDL_Rect box{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-        SDL_UpdateTexture(tex, &box, words_.data() + static_cast<size_t>(b.y0) * static_cast<size_t>(width_) + static_cast<size_t>(b.x0),
-                          width_ * 4);
-        ++device.stats().uploads;
-        deviceStale_ = {};
-    }
+    // Out of date only where the CPU stage wrote since: what of that meets the box is uploaded
+    // into its place.
+    if (deviceValid_ && !deviceStale_.empty()) UploadDeviceStale(x0, y0, x1, y1);
     if (!deviceValid_) {
-        deviceStale_ = {};
+        ClearDeviceStale();
         if (cpuValid_) {
             size_t count = static_cast<size_t>(width_) * height_;
             static std::vector<uint32_t> bytes;  // main thread only; kept between frames
@@ -224,23 +225,40 @@ SDL_Texture* RenderTexture::DeviceTexture() {
 void RenderTexture::MarkDeviceWritten() {
     deviceValid_ = true;
     cpuValid_ = false;
-    cpuStale_ = deviceStale_ = {};
+    cpuStale_ = {};
+    ClearDeviceStale();
     deviceFilled_ = false;
     ++updateCount_;
 }
 
 void RenderTexture::MarkDeviceWritten(int x0, int y0, int x1, int y1) {
-    // Only over a device texture that held everything and a CPU copy that was up to date
-    // outside what the device drew before; anything else leaves the CPU copy out of date whole.
-    if (!keepsWords() || !deviceValid_ || !deviceStale_.empty() || !cpuValid_) {
+    // Only over a device texture that held the content (up to date at least in the box drawn) and
+    // a CPU copy that was up to date outside what the device drew before; anything else leaves
+    // the CPU copy out of date whole.
+    if (!keepsWords() || !deviceValid_ || !cpuValid_) {
         MarkDeviceWritten();
         return;
     }
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
     if (x0 < x1 && y0 < y1) {
-        if (cpuStale_.empty()) cpuStale_ = {x0, y0, x1, y1};
-        else cpuStale_ = {std::min(cpuStale_.x0, x0), std::min(cpuStale_.y0, y0), std::max(cpuStale_.x1, x1),
-                          std::max(cpuStale_.y1, y1)};
+        Box grown{x0, y0, x1, y1};
+        if (!cpuStale_.empty())
+            grown = {std::min(cpuStale_.x0, x0), std::min(cpuStale_.y0, y0), std::max(cpuStale_.x1, x1),
+                     std::max(cpuStale_.y1, y1)};
+        // The grown box must not meet what the CPU stage wrote since the last upload: either that
+        // goes up to the device first, or (when it is more) the box drawn before is read back and
+        // the CPU copy is out of date in the new box alone.
+        const Box d = deviceStale_;
+        const int rows = std::min(grown.y1, d.y1) - std::max(grown.y0, d.y0);
+        const int cols = std::min(grown.x1, d.x1) - std::max(grown.x0, d.x0);
+        if (!cpuStale_.empty() && rows > 0 && cols > 0 &&
+            static_cast<int64_t>(rows) * (d.x1 - d.x0) >
+                static_cast<int64_t>(cpuStale_.y1 - cpuStale_.y0) * (cpuStale_.x1 - cpuStale_.x0)) {
+            EnsureCpu();
+            grown = {x0, y0, x1, y1};
+        }
+        UploadDeviceStale(grown.x0, grown.y0, grown.x1, grown.y1);
+        cpuStale_ = grown;
     }
     deviceFilled_ = false;
     ++updateCount_;
@@ -302,7 +320,8 @@ std::vector<Color>& RenderTexture::CpuPixels() {
 void RenderTexture::MarkCpuWritten() {
     cpuValid_ = true;
     deviceValid_ = false;
-    cpuStale_ = deviceStale_ = {};
+    cpuStale_ = {};
+    ClearDeviceStale();
     deviceFilled_ = false;
     ++updateCount_;
 }
@@ -313,11 +332,7 @@ void RenderTexture::MarkCpuWritten(int x0, int y0, int x1, int y1) {
         return;
     }
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
-    if (x0 < x1 && y0 < y1) {
-        if (deviceStale_.empty()) deviceStale_ = {x0, y0, x1, y1};
-        else deviceStale_ = {std::min(deviceStale_.x0, x0), std::min(deviceStale_.y0, y0), std::max(deviceStale_.x1, x1),
-                             std::max(deviceStale_.y1, y1)};
-    }
+    if (x0 < x1 && y0 < y1) AddDeviceStale(x0, y0, x1, y1);
     deviceFilled_ = false;
     ++updateCount_;
 }
@@ -326,16 +341,89 @@ void RenderTexture::DiscardContent() {
     EnsureCreated();
     cpuValid_ = false;
     deviceValid_ = false;
-    cpuStale_ = deviceStale_ = {};
+    cpuStale_ = {};
+    ClearDeviceStale();
     deviceFilled_ = false;
 }
 
 void RenderTexture::OnDeviceLost() {
     if (deviceValid_ && (!cpuValid_ || !cpuStale_.empty())) EnsureCpu();
     deviceValid_ = false;
-    deviceStale_ = {};
+    ClearDeviceStale();
     deviceFilled_ = false;
     deviceHandle() = {};
+}
+
+void RenderTexture::AddDeviceStale(int x0, int y0, int x1, int y1) {
+    const int tilesX = staleTilesX(), tilesY = (height_ + kStaleTileH - 1) / kStaleTileH;
+    if (deviceStaleTiles_.size() != static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY))
+        deviceStaleTiles_.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
+    const int tx0 = x0 / kStaleTileW, tx1 = (x1 - 1) / kStaleTileW, ty0 = y0 / kStaleTileH, ty1 = (y1 - 1) / kStaleTileH;
+    for (int ty = ty0; ty <= ty1; ++ty)
+        std::memset(deviceStaleTiles_.data() + static_cast<size_t>(ty) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx0), 1,
+                    static_cast<size_t>(tx1 - tx0 + 1));
+    // Bounds in whole tiles: every flagged pixel lies inside.
+    const Box tiles{tx0 * kStaleTileW, ty0 * kStaleTileH, std::min((tx1 + 1) * kStaleTileW, width_),
+                    std::min((ty1 + 1) * kStaleTileH, height_)};
+    if (deviceStale_.empty()) deviceStale_ = tiles;
+    else deviceStale_ = {std::min(deviceStale_.x0, tiles.x0), std::min(deviceStale_.y0, tiles.y0),
+                         std::max(deviceStale_.x1, tiles.x1), std::max(deviceStale_.y1, tiles.y1)};
+}
+
+void RenderTexture::UploadDeviceStale(int x0, int y0, int x1, int y1) const {
+    const Box d = deviceStale_;
+    x0 = std::max(x0, d.x0), y0 = std::max(y0, d.y0), x1 = std::min(x1, d.x1), y1 = std::min(y1, d.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    auto* tex = static_cast<SDL_Texture*>(deviceHandle().texture);
+    if (!tex) return;
+    const int tilesX = staleTilesX();
+    uint8_t* flags = deviceStaleTiles_.data();
+    const int tx0 = x0 / kStaleTileW, tx1 = (x1 - 1) / kStaleTileW, ty0 = y0 / kStaleTileH, ty1 = (y1 - 1) / kStaleTileH;
+    bool uploaded = false;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        uint8_t* row = flags + static_cast<size_t>(ty) * static_cast<size_t>(tilesX);
+        for (int tx = tx0; tx <= tx1;) {
+            if (!row[tx]) {
+                ++tx;
+                continue;
+            }
+            // The flagged tiles beside it in the box go up with it, as one box.
+            int end = tx + 1;
+            while (end <= tx1 && row[end]) ++end;
+            const int px0 = tx * kStaleTileW, py0 = ty * kStaleTileH;
+            const SDL_Rect box{px0, py0, std::min(end * kStaleTileW, width_) - px0, std::min(py0 + kStaleTileH, height_) - py0};
+            SDL_UpdateTexture(tex, &box, words_.data() + static_cast<size_t>(py0) * static_cast<size_t>(width_) + static_cast<size_t>(px0),
+                              width_ * 4);
+            std::memset(row + tx, 0, static_cast<size_t>(end - tx));
+            uploaded = true;
+            tx = end;
+        }
+    }
+    if (!uploaded) return;
+    ++RenderDevice::Get().stats().uploads;
+    // The bounds of the tiles still flagged.
+    int bx0 = tilesX, by0 = -1, bx1 = -1, by1 = -1;
+    for (int ty = d.y0 / kStaleTileH; ty <= (d.y1 - 1) / kStaleTileH; ++ty) {
+        const uint8_t* row = flags + static_cast<size_t>(ty) * static_cast<size_t>(tilesX);
+        for (int tx = d.x0 / kStaleTileW; tx <= (d.x1 - 1) / kStaleTileW; ++tx) {
+            if (!row[tx]) continue;
+            if (by0 < 0) by0 = ty;
+            by1 = ty;
+            bx0 = std::min(bx0, tx), bx1 = std::max(bx1, tx);
+        }
+    }
+    deviceStale_ = by0 < 0 ? Box{}
+                           : Box{bx0 * kStaleTileW, by0 * kStaleTileH, std::min((bx1 + 1) * kStaleTileW, width_),
+                                 std::min((by1 + 1) * kStaleTileH, height_)};
+}
+
+void RenderTexture::ClearDeviceStale() const {
+    if (!deviceStale_.empty() && !deviceStaleTiles_.empty()) {
+        const int tilesX = staleTilesX();
+        for (int ty = deviceStale_.y0 / kStaleTileH; ty <= (deviceStale_.y1 - 1) / kStaleTileH; ++ty)
+            std::memset(deviceStaleTiles_.data() + static_cast<size_t>(ty) * static_cast<size_t>(tilesX), 0, static_cast<size_t>(tilesX));
+    }
+    deviceStale_ = {};
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::active() { return render_detail::State().active.lock(); }

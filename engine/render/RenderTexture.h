@@ -89,6 +89,10 @@ public:
     // The device texture holding the current content (made or uploaded when needed); null when
     // the device cannot make it.
     SDL_Texture* DeviceTexture();
+    // The same device texture, brought up to date inside [x0, x1) x [y0, y1) alone (pixels, bottom
+    // row first), for a draw or a read that touches nothing outside that box: rows the CPU stage
+    // wrote elsewhere stay on the CPU side until something needs them.
+    SDL_Texture* DeviceTexture(int x0, int y0, int x1, int y1);
     // The device texture was drawn into: the CPU copy is out of date.
     void MarkDeviceWritten();
     // The device texture was drawn into inside [x0, x1) x [y0, y1) alone (pixels, bottom row
@@ -141,9 +145,19 @@ private:
     };
     mutable bool cpuValid_ = false;     // pixels_ holds the content (outside cpuStale_)
     mutable bool deviceValid_ = false;  // the device texture holds the content (outside deviceStale_)
-    // Where one home is out of date while the other holds everything (at most one is not empty):
-    // the device drew there since the CPU copy was last up to date, or the CPU stage wrote there.
+    // Where each home is out of date: the device drew in cpuStale_ since the CPU copy was last up
+    // to date; the CPU stage wrote in the tiles flagged in deviceStaleTiles_ (kStaleTileW x
+    // kStaleTileH pixels each, none flagged outside deviceStale_), which deviceStale_ bounds. A
+    // pixel is out of date in one home at most: the two never overlap, and the device is out of
+    // date only where the CPU copy holds the content.
+    static constexpr int kStaleTileW = 64, kStaleTileH = 16;
     mutable Box cpuStale_, deviceStale_;
+    mutable std::vector<uint8_t> deviceStaleTiles_;
+    int staleTilesX() const { return (width_ + kStaleTileW - 1) / kStaleTileW; }
+    void AddDeviceStale(int x0, int y0, int x1, int y1);
+    // Uploads the tiles out of date on the device that meet [x0, x1) x [y0, y1) (whole tiles).
+    void UploadDeviceStale(int x0, int y0, int x1, int y1) const;
+    void ClearDeviceStale() const;
     bool deviceFilled_ = false;         // ... and it is fillColor_ everywhere
     Color fillColor_;
     mutable std::vector<Color> pixels_;   // the CPU copy of the formats kept as colours

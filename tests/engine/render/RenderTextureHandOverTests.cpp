@@ -1,0 +1,163 @@
+// A render texture handed between the CPU stage and the device in turn, the device brought up to
+// date only inside the boxes it draws in: whatever the order, both homes end with the content a
+// plain model of the writes gives, and rows the CPU stage wrote elsewhere reach the device only
+// when it needs them.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/testing/HeadlessEngine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 203, kHeight = 270;  // over several tiles of the device's bookkeeping each way
+
+uint32_t Word(int x, int y, int seed) {
+    return 0xFF000000u | static_cast<uint32_t>((y + seed * 7) & 0xFF) << 16 |
+           static_cast<uint32_t>((x * 5 + seed) & 0xFF) << 8 | static_cast<uint32_t>(seed * 40 & 0xFF);
+}
+
+struct Step {
+    bool cpu;  // the CPU stage writes the box (a pattern), else the device fills it
+    int x0, y0, x1, y1;
+    int seed;
+};
+
+struct Model {
+    std::vector<uint32_t> words = std::vector<uint32_t>(static_cast<size_t>(kWidth) * kHeight, 0u);
+};
+
+void Apply(RenderTexture& rt, Model& m, const Step& s) {
+    if (s.cpu) {
+        auto& words = rt.CpuWords();
+        for (int y = s.y0; y < s.y1; ++y)
+            for (int x = s.x0; x < s.x1; ++x) {
+                const size_t i = static_cast<size_t>(y * kWidth + x);
+                words[i] = m.words[i] = Word(x, y, s.seed);
+            }
+        rt.MarkCpuWritten(s.x0, s.y0, s.x1, s.y1);
+        return;
+    }
+    auto& device = RenderDevice::Get();
+    SDL_Texture* tex = rt.DeviceTexture(s.x0, s.y0, s.x1, s.y1);
+    ASSERT_NE(tex, nullptr);
+    device.BindRawTarget(tex);
+    device.ClearClip();
+    SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
+    const auto g = static_cast<Uint8>(s.seed * 30), b = static_cast<Uint8>(s.seed * 11);
+    SDL_SetRenderDrawColor(device.renderer(), 0x20, g, b, 255);
+    const SDL_Rect box{s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0};
+    SDL_RenderFillRect(device.renderer(), &box);
+    rt.MarkDeviceWritten(s.x0, s.y0, s.x1, s.y1);
+    for (int y = s.y0; y < s.y1; ++y)
+        for (int x = s.x0; x < s.x1; ++x)
+            m.words[static_cast<size_t>(y * kWidth + x)] = 0xFF200000u | uint32_t{g} << 8 | b;
+}
+
+// The device texture's words as they are, without bringing anything up to date first.
+std::vector<uint32_t> DeviceWordsAsTheyAre(RenderTexture& rt) {
+    auto& device = RenderDevice::Get();
+    device.BindRawTarget(static_cast<SDL_Texture*>(rt.deviceHandle().texture));
+    std::vector<uint32_t> out(static_cast<size_t>(kWidth) * kHeight);
+    const SDL_Rect whole{0, 0, kWidth, kHeight};
+    EXPECT_EQ(SDL_RenderReadPixels(device.renderer(), &whole, SDL_PIXELFORMAT_ARGB8888, out.data(), kWidth * 4), 0);
+    return out;
+}
+
+std::string FirstDifference(const std::vector<uint32_t>& got, const std::vector<uint32_t>& want) {
+    for (size_t i = 0; i < want.size(); ++i)
+        if (got[i] != want[i])
+            return "at (" + std::to_string(i % kWidth) + ", " + std::to_string(i / kWidth) + "): " +
+                   std::to_string(got[i]) + " for " + std::to_string(want[i]);
+    return "";
+}
+
+}  // namespace
+
+TEST(RenderTextureHandOver, BothHomesHoldTheContentAfterTurnsOfCpuAndDeviceWrites) {
+    HeadlessEngine e;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"device boxes apart from the CPU rows, then the CPU stage again",
+         {{true, 0, 0, kWidth, kHeight, 1}, {false, 5, 10, 15, 20, 2}, {true, 0, 50, kWidth, 60, 3},
+          {false, 3, 100, 30, 110, 4}, {true, 0, 0, kWidth, 30, 5}}},
+        {"device boxes on both sides of the CPU rows (what the CPU copy reads back spans them)",
+         {{true, 0, 0, kWidth, kHeight, 1}, {true, 0, 100, kWidth, 200, 2}, {false, 2, 10, 12, 20, 3},
+          {false, 20, 250, 30, 260, 4}}},
+        {"a device box over the edge of the CPU rows",
+         {{true, 0, 0, kWidth, kHeight, 1}, {true, 0, 100, kWidth, 200, 2}, {false, 4, 95, 20, 105, 3},
+          {true, 0, 150, kWidth, 160, 4}, {false, 10, 155, 11, 156, 5}, {false, 0, 199, kWidth, 201, 6}}},
+        {"CPU boxes of different spans under one device box",
+         {{true, 0, 0, kWidth, kHeight, 1}, {true, 0, 40, 10, 60, 2}, {true, 20, 50, 41, 80, 3},
+          {true, 5, 80, 6, 81, 4}, {false, 8, 45, 25, 85, 5}, {true, 30, 0, 41, 270, 6}}},
+        {"the device first, then CPU rows drawn over again and again",
+         {{false, 0, 0, kWidth, kHeight, 1}, {true, 0, 0, kWidth, kHeight, 2}, {false, 0, 0, 1, 1, 3},
+          {true, 0, 0, kWidth, 135, 4}, {false, 0, 260, kWidth, 270, 5}, {true, 0, 130, kWidth, 270, 6},
+          {false, 0, 120, kWidth, 140, 7}}},
+    };
+    for (const bool deviceFirst : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (deviceFirst ? ", the device read first" : ", the CPU copy read first"));
+            RenderTexture rt(kWidth, kHeight);
+            Model m;
+            for (const Step& s : c.steps) Apply(rt, m, s);
+            auto readCpu = [&] {
+                std::vector<uint32_t> got(static_cast<size_t>(kWidth) * kHeight);
+                rt.CopyUpright(got.data(), kWidth * 4);
+                std::vector<uint32_t> want(got.size());
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x)
+                        want[static_cast<size_t>(y * kWidth + x)] = m.words[static_cast<size_t>((kHeight - 1 - y) * kWidth + x)];
+                EXPECT_EQ(FirstDifference(got, want), "") << "the CPU copy (upright)";
+            };
+            auto readDevice = [&] {
+                ASSERT_NE(rt.DeviceTexture(), nullptr);
+                EXPECT_EQ(FirstDifference(DeviceWordsAsTheyAre(rt), m.words), "") << "the device";
+            };
+            if (deviceFirst) readDevice(), readCpu();
+            else readCpu(), readDevice();
+        }
+    }
+}
+
+TEST(RenderTextureHandOver, RowsTheCpuStageWroteElsewhereReachTheDeviceOnlyWhenItNeedsThemAll) {
+    HeadlessEngine e;
+    RenderTexture rt(kWidth, kHeight);
+    Model m;
+    Apply(rt, m, {true, 0, 0, kWidth, kHeight, 1});
+    ASSERT_NE(rt.DeviceTexture(), nullptr);  // the device holds it all
+    const std::vector<uint32_t> before = m.words;
+    Apply(rt, m, {true, 0, 100, kWidth, 200, 2});
+    const int uploads = RenderDevice::Get().stats().uploads;
+    Apply(rt, m, {false, 5, 10, 15, 20, 3});  // drawn apart from the rows just written
+    EXPECT_EQ(RenderDevice::Get().stats().uploads, uploads) << "nothing the box needs was out of date";
+    Apply(rt, m, {false, 5, 150, 15, 160, 4});  // over them: those rows alone go up
+    EXPECT_EQ(RenderDevice::Get().stats().uploads, uploads + 1);
+    // What went up may reach past the box drawn (by the device's bookkeeping), but not this far.
+    constexpr int kReachX = 64, kReachY = 16;
+    const std::vector<uint32_t> device = DeviceWordsAsTheyAre(rt);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const size_t i = static_cast<size_t>(y * kWidth + x);
+            const bool drawn = x >= 5 && x < 15 && ((y >= 10 && y < 20) || (y >= 150 && y < 160));
+            const bool far = x >= 15 + kReachX || y < 150 - kReachY || y >= 160 + kReachY;
+            if (drawn || y < 100 || y >= 200) {
+                ASSERT_EQ(device[i], m.words[i]) << "(" << x << ", " << y << ")";
+            } else if (far) {
+                ASSERT_EQ(device[i], before[i]) << "(" << x << ", " << y << ") was not needed yet";
+            }
+        }
+    }
+    ASSERT_NE(rt.DeviceTexture(), nullptr);  // the whole texture needed: the rest goes up
+    EXPECT_EQ(FirstDifference(DeviceWordsAsTheyAre(rt), m.words), "");
+}
