@@ -157,13 +157,12 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
         state.counters["last_frame_hash"] = static_cast<double>(run.lastFrameHash & 0xffffffffu);
         if (!windowed) continue;
         // The window's share: the draws without their presents, and the presents alone.
-        const Spread rendered = SpreadOf(run.renders), presented = SpreadOf(run.presents);
-        state.counters["render_mean_ms"] = rendered.mean;
-        state.counters["render_p99_ms"] = rendered.p99;
-        state.counters["render_max_ms"] = rendered.max;
-        state.counters["present_mean_ms"] = presented.mean;
-        state.counters["present_p99_ms"] = presented.p99;
-        state.counters["present_max_ms"] = presented.max;
+        for (const auto& [name, values] : {std::pair{"render", &run.renders}, std::pair{"present", &run.presents}}) {
+            const Spread spread = SpreadOf(*values);
+            state.counters[std::string(name) + "_mean_ms"] = spread.mean;
+            state.counters[std::string(name) + "_p99_ms"] = spread.p99;
+            state.counters[std::string(name) + "_max_ms"] = spread.max;
+        }
         state.counters["shared_memory"] = run.sharedMemory;
     }
 }

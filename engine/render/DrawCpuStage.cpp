@@ -155,6 +155,16 @@ bool KeptBox(const CpuItem& item, const ScreenVertex* vertices, size_t count, in
     return true;
 }
 
+// What a noted key holds of where an item is drawn: the same on screen again means the same
+// pixels, with its other inputs alike.
+void NoteScreenKey(KeptSource& k, const CpuItem& item, const ScreenVertex* vertices, size_t count) {
+    k.alongLine = item.alongLine;
+    k.targetWidth = item.tex->width();
+    k.targetHeight = item.tex->height();
+    k.viewport = item.viewport;
+    k.vertices.assign(vertices, vertices + count);
+}
+
 // Effect items kept, main thread only: a frame of a level draws up to a few dozen, most of them
 // unchanged from the frame before (a still picture clipped, filled or tinted by its material).
 // Each slot has room of its own for the colours of one item, taken at once from one block
@@ -295,11 +305,7 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
             k.effectFilters[i] = textures[i] ? static_cast<uint8_t>(textures[i]->filterMode) : 0;
             k.effectWraps[i] = textures[i] ? static_cast<uint8_t>(textures[i]->wrapMode) : 0;
         }
-        k.alongLine = item.alongLine;
-        k.targetWidth = item.tex->width();
-        k.targetHeight = item.tex->height();
-        k.viewport = item.viewport;
-        k.vertices.assign(vertices, vertices + count);
+        NoteScreenKey(k, item, vertices, count);
         return nullptr;
     }
     // Seen unchanged again: its colours are worked out as it is drawn, into the slot's room.
@@ -378,11 +384,7 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
             k.held[i] = static_cast<bool>(v.keep[i]);
             k.updates[i] = v.keep[i] ? v.keep[i]->updateCount() : 0;
         }
-        k.alongLine = item.alongLine;
-        k.targetWidth = item.tex->width();
-        k.targetHeight = item.tex->height();
-        k.viewport = item.viewport;
-        k.vertices.assign(vertices, vertices + count);
+        NoteScreenKey(k, item, vertices, count);
         return nullptr;
     }
     // Seen unchanged again: its colours are worked out as it is drawn. Over a target of words a

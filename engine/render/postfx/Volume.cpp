@@ -90,6 +90,18 @@ inline float Quantize(float v) {
 constexpr int kStripColumns = 64;
 constexpr int kBandRows = 16;
 
+// One row's box blur: each of its w pixels the mean of the 2 * radius + 1 pixels of `line`
+// around it (the ends repeated past the edges), as a running sum.
+inline void BoxLine(const Color* line, Color* row, int w, int radius, float inv) {
+    Color sum = Color::clear();
+    for (int i = -radius; i <= radius; ++i) sum = sum + line[static_cast<size_t>(std::clamp(i, 0, w - 1))];
+    for (int x = 0; x < w; ++x) {
+        row[x] = sum * inv;
+        const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
+        sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
+    }
+}
+
 // The blur's row pass over rows [from, to) of the area.
 void BlurRows(Color* area, int stride, int w, int from, int to, int radius, float inv) {
     thread_local std::vector<Color> line;  // each thread's own, kept between frames
@@ -97,13 +109,7 @@ void BlurRows(Color* area, int stride, int w, int from, int to, int radius, floa
     for (int y = from; y < to; ++y) {
         Color* row = area + static_cast<size_t>(y) * stride;
         std::copy(row, row + w, line.begin());
-        Color sum = Color::clear();
-        for (int i = -radius; i <= radius; ++i) sum = sum + line[static_cast<size_t>(std::clamp(i, 0, w - 1))];
-        for (int x = 0; x < w; ++x) {
-            row[x] = sum * inv;
-            const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
-            sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
-        }
+        BoxLine(line.data(), row, w, radius, inv);
     }
 }
 
@@ -320,13 +326,7 @@ void BlurWordRows(const uint32_t* region, int stride, int from, int to, const Ro
         const uint32_t* in = region + static_cast<size_t>(y) * stride;
         Color* row = rowAt(y);
         for (int x = 0; x < w; ++x) line[static_cast<size_t>(x)] = pixel_words::Unpack(in[x]);
-        Color sum = Color::clear();
-        for (int i = -radius; i <= radius; ++i) sum = sum + line[static_cast<size_t>(std::clamp(i, 0, w - 1))];
-        for (int x = 0; x < w; ++x) {
-            row[x] = sum * inv;
-            const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
-            sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
-        }
+        BoxLine(line.data(), row, w, radius, inv);
     }
 #endif
 }
