@@ -150,27 +150,33 @@ const Texture2D* StandInPicture(const Vector2& p0, const Vector2& px, const Vect
     const float outline = radius * kPlaceholderOutline / kPlaceholderRadius;
     const float halfW = static_cast<float>(w) * 0.5f, halfH = static_cast<float>(h) * 0.5f;
     static std::vector<Color32> pixels;  // main thread only; its room kept
-    pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Color32());
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));  // every pixel is written below
     // Well inside the outline (a pixel of margin past where the smoothing and the outline end)
     // every pixel is the colour itself: shade 1 and alpha 1 exactly, as the formula gives there.
     const float inner = std::min(0.0f, radius - outline - 1.5f);
     const Color32 inside(Color(color.r, color.g, color.b, color.a));
-    for (int y = 0; y < h; ++y) {
+    // The shape is mirrored across both middles (a pixel's distances from them are exact halves,
+    // alike on both sides): the top left quarter is worked out and copied to the other three.
+    const int halfCols = (w + 1) / 2, halfRows = (h + 1) / 2;
+    for (int y = 0; y < halfRows; ++y) {
         const float qy = std::fabs(static_cast<float>(y) + 0.5f - halfH) - (halfH - radius);
-        for (int x = 0; x < w; ++x) {
+        Color32* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+        for (int x = 0; x < halfCols; ++x) {
             float qx = std::fabs(static_cast<float>(x) + 0.5f - halfW) - (halfW - radius);
-            if (qx <= inner && qy <= inner) {
-                pixels[static_cast<size_t>(x + y * w)] = inside;
-                continue;
+            Color32 shaded = inside;
+            if (!(qx <= inner && qy <= inner)) {
+                float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+                float d = outside + std::min(std::max(qx, qy), 0.0f) - radius;
+                float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
+                float edge = std::clamp(d + outline + 0.5f, 0.0f, 1.0f);
+                float shade = 1.0f + (kPlaceholderShade - 1.0f) * edge;
+                shaded = Color32(Color(color.r * shade, color.g * shade, color.b * shade, color.a * alpha));
             }
-            float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-            float d = outside + std::min(std::max(qx, qy), 0.0f) - radius;
-            float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
-            float edge = std::clamp(d + outline + 0.5f, 0.0f, 1.0f);
-            float shade = 1.0f + (kPlaceholderShade - 1.0f) * edge;
-            pixels[static_cast<size_t>(x + y * w)] =
-                Color32(Color(color.r * shade, color.g * shade, color.b * shade, color.a * alpha));
+            row[x] = shaded;
+            row[w - 1 - x] = shaded;
         }
+        if (h - 1 - y != y)
+            std::copy(row, row + w, pixels.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w));
     }
     if (reused != pictures.end()) {
         auto node = pictures.extract(reused);

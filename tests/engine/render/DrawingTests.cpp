@@ -501,3 +501,49 @@ TEST(Drawing, EachMaskedRunShowsOnlyInsideItsOwnMasks) {
     };
     for (const Point& p : points) ExpectNear(ScreenAt(p.x, p.y), p.want, p.tolerance, p.what);
 }
+
+// A square-on stand-in's picture is the rounded shape pixel for pixel, at odd and even sizes, one
+// pixel wide or high, and drawn just after a larger one of another colour (its pixels made in the
+// same room): every pixel as the shape's formula gives it, blended over black.
+TEST(Drawing, StandInPicturesAreTheRoundedShapeAtEverySize) {
+    HeadlessEngine e;
+    TinyScreen(Color::black());
+    const Color fill = DrawContext::PlaceholderColor("size_shape");
+    Place("Big", Sprite::CreatePlaceholder("big_shape", {60, 44}, {0.5f, 0.5f}, 10.0f), {0, 0, 0});
+    FrameRender::Render();
+    GameObject::Find("Big")->SetActive(false);
+    const std::pair<int, int> sizes[] = {{1, 1}, {1, 6}, {5, 1}, {2, 3}, {7, 4}, {13, 9}, {20, 20}, {41, 30}, {60, 44}};
+    for (const auto& [w, h] : sizes) {
+        auto& shape = Place("Shape", Sprite::CreatePlaceholder("size_shape", {static_cast<float>(w), static_cast<float>(h)},
+                                                               {0.5f, 0.5f}, 10.0f),
+                            {w % 2 ? 0.04f : 0.0f, h % 2 ? -0.04f : 0.0f, 0});
+        FrameRender::Render();
+        const float radius = std::clamp(static_cast<float>(std::min(w, h)) * 0.25f, 1.0f, 16.0f);
+        const float outline = radius * 2.5f / 16.0f, halfW = w * 0.5f, halfH = h * 0.5f;
+        const int x0 = 32 - w / 2, y0 = 24 - (h + 1) / 2;
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float qx = std::fabs(x + 0.5f - halfW) - (halfW - radius);
+                const float qy = std::fabs(y + 0.5f - halfH) - (halfH - radius);
+                const float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+                const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
+                const float shade = 1.0f + (0.42f - 1.0f) * std::clamp(d + outline + 0.5f, 0.0f, 1.0f);
+                const Color32 c(Color(fill.r * shade, fill.g * shade, fill.b * shade, fill.a * alpha));
+                const Color32 want(static_cast<uint8_t>(c.r * c.a / 255), static_cast<uint8_t>(c.g * c.a / 255),
+                                   static_cast<uint8_t>(c.b * c.a / 255), 255);
+                const Color32 got = ScreenAt(x0 + x, y0 + y);
+                if (std::abs(got.r - want.r) > 1 || std::abs(got.g - want.g) > 1 || std::abs(got.b - want.b) > 1) {
+                    if (++wrong <= 3) {
+                        ADD_FAILURE() << w << "x" << h << " at " << x << "," << y << ": " << int(got.r) << "," << int(got.g)
+                                      << "," << int(got.b) << " against " << int(want.r) << "," << int(want.g) << ","
+                                      << int(want.b);
+                    }
+                }
+            }
+        EXPECT_EQ(ScreenAt(x0 - 1, y0 + h / 2), Color32(0, 0, 0, 255)) << w << "x" << h << ": left of it";
+        EXPECT_EQ(ScreenAt(x0 + w, y0 + h / 2), Color32(0, 0, 0, 255)) << w << "x" << h << ": right of it";
+        EXPECT_EQ(wrong, 0) << w << "x" << h;
+        shape.gameObject().SetActive(false);
+    }
+}
