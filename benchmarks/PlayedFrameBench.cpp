@@ -23,7 +23,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -44,9 +43,7 @@
 
 namespace {
 
-double NowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using bench::NowMs;
 
 // The process's user and system time (every thread's), in ms.
 double ProcessCpuMs() {

@@ -15,11 +15,12 @@
 #include "engine/render/RenderTexture.h"
 
 namespace bench {
-namespace {
 
 double NowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+namespace {
 
 // The process's CPU time (every thread's), in ms, to the nanosecond.
 double ProcessCpuClockMs() {

@@ -41,4 +41,7 @@ inline double PlayedBudgetMs(int height) { return height <= 720 ? 8.0 : 12.0; }
 // FNV-1a of the screen buffer's words as last drawn.
 std::uint64_t ScreenHash();
 
+// The steady clock, in ms.
+double NowMs();
+
 }  // namespace bench
