@@ -595,6 +595,37 @@ int Differing(RenderTexture& a, RenderTexture& b) {
     return differing;
 }
 
+// The test source program as a shader whose items may be kept, and as a plain one (the same
+// colours, run pixel by pixel, nothing kept).
+struct SourceShaders {
+    std::shared_ptr<Shader> kept, plain;
+    explicit SourceShaders(const std::string& name)
+        : kept(std::make_shared<Shader>(name)), plain(std::make_shared<Shader>(name + "Plain")) {
+        kept->SetPixelProgram(TestSourceProgram());
+        plain->SetPixelProgram([program = TestSourceProgram()](const PixelInput& in) { return program(in); });
+    }
+};
+
+// One frame of its own, as the game draws them: `draw` with the kept materials into `target`,
+// then with the plain ones into `plainTarget`. What the kept drawing did (colours worked out to
+// be kept, the program's calls) and the pixels the two frames differ in.
+struct KeptFrame {
+    int fills = 0, calls = 0, differing = 0;
+};
+template <class Draw, class Materials>
+KeptFrame DrawKeptAndPlain(Draw& draw, RenderTexture& target, Materials& kept, RenderTexture& plainTarget, Materials& plain) {
+    ++render_detail::State().framesDrawn;
+    g_sourceCalls = 0;
+    const int fillsBefore = RenderDevice::Get().stats().keptItemFills;
+    draw(target, kept);
+    KeptFrame frame;
+    frame.fills = RenderDevice::Get().stats().keptItemFills - fillsBefore;
+    frame.calls = g_sourceCalls.exchange(0);
+    draw(plainTarget, plain);
+    frame.differing = Differing(target, plainTarget);
+    return frame;
+}
+
 }  // namespace
 
 // An item whose program gives its source colours is blended from the colours kept from its
@@ -603,16 +634,13 @@ int Differing(RenderTexture& a, RenderTexture& b) {
 // (run pixel by pixel, nothing kept) pixel for pixel.
 TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
     HeadlessEngine e;
-    auto keptShader = std::make_shared<Shader>("Test/KeptSource");
-    keptShader->SetPixelProgram(TestSourceProgram());
-    auto plainShader = std::make_shared<Shader>("Test/KeptSourcePlain");
-    plainShader->SetPixelProgram([program = TestSourceProgram()](const PixelInput& in) { return program(in); });
-    ASSERT_EQ(PreparedProgramOf(plainShader->pixelProgram()), nullptr);
+    const SourceShaders shaders("Test/KeptSource");
+    ASSERT_EQ(PreparedProgramOf(shaders.plain->pixelProgram()), nullptr);
 
     auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Repeat);
     auto mask = VariedTarget(9, 5, RenderTextureFormat::ARGB32, FilterMode::Bilinear, TextureWrapMode::Mirror);
     auto otherMask = VariedTarget(5, 9, RenderTextureFormat::ARGB32, FilterMode::Point, TextureWrapMode::Clamp);
-    Material keptMaterial(keptShader), plainMaterial(plainShader);
+    Material keptMaterial(shaders.kept), plainMaterial(shaders.plain);
     auto both = [&](auto&& change) {
         change(keptMaterial);
         change(plainMaterial);
@@ -662,14 +690,8 @@ TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
     };
     for (const Step& step : steps) {
         step.change();
-        ++render_detail::State().framesDrawn;  // each step a frame of its own, as the game draws them
-        g_sourceCalls = 0;
-        const int fillsBefore = RenderDevice::Get().stats().keptItemFills;
-        draw(*target, keptMaterial);
-        const int fills = RenderDevice::Get().stats().keptItemFills - fillsBefore;
-        const int calls = g_sourceCalls.exchange(0);
-        draw(*plainTarget, plainMaterial);
-        EXPECT_EQ(Differing(*target, *plainTarget), 0) << step.what;
+        const auto [fills, calls, differing] = DrawKeptAndPlain(draw, *target, keptMaterial, *plainTarget, plainMaterial);
+        EXPECT_EQ(differing, 0) << step.what;
         if (step.then == Then::Laid) {
             EXPECT_EQ(calls, 0) << step.what;
         } else {
@@ -684,12 +706,9 @@ TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
 // item is not kept, and every drawing of it is the plain program's.
 TEST(CpuStage, AnItemWhoseTrianglesOverlapIsNotKept) {
     HeadlessEngine e;
-    auto keptShader = std::make_shared<Shader>("Test/KeptSourceOverlap");
-    keptShader->SetPixelProgram(TestSourceProgram());
-    auto plainShader = std::make_shared<Shader>("Test/KeptSourceOverlapPlain");
-    plainShader->SetPixelProgram([program = TestSourceProgram()](const PixelInput& in) { return program(in); });
+    const SourceShaders shaders("Test/KeptSourceOverlap");
     auto picture = Varied(5, 4, FilterMode::Bilinear, TextureWrapMode::Clamp);
-    Material keptMaterial(keptShader), plainMaterial(plainShader);
+    Material keptMaterial(shaders.kept), plainMaterial(shaders.plain);
     for (Material* m : {&keptMaterial, &plainMaterial}) {
         m->SetMainTexture(picture);
         m->SetColor(Color(1, 1, 1, 0.5f));
@@ -775,17 +794,14 @@ TEST(CpuStage, SourceColoursOfAnyValueBlendAsThePlainProgram) {
 // least recently drawn). Every frame is the plain program's, pixel for pixel.
 TEST(CpuStage, MoreStillItemsThanKeptSourcesKeepTheirsFrameAfterFrame) {
     HeadlessEngine e;
-    auto keptShader = std::make_shared<Shader>("Test/KeptSourceMany");
-    keptShader->SetPixelProgram(TestSourceProgram());
-    auto plainShader = std::make_shared<Shader>("Test/KeptSourceManyPlain");
-    plainShader->SetPixelProgram([program = TestSourceProgram()](const PixelInput& in) { return program(in); });
+    const SourceShaders shaders("Test/KeptSourceMany");
     constexpr int kItems = 7;
     std::vector<std::shared_ptr<Texture2D>> pictures;
     std::vector<Material> keptMaterials, plainMaterials;
     for (int i = 0; i < kItems; ++i) {
         pictures.push_back(Varied(5 + i, 4 + i, FilterMode::Bilinear, TextureWrapMode::Clamp));
-        keptMaterials.emplace_back(keptShader);
-        plainMaterials.emplace_back(plainShader);
+        keptMaterials.emplace_back(shaders.kept);
+        plainMaterials.emplace_back(shaders.plain);
     }
     for (int i = 0; i < kItems; ++i)
         for (Material* m : {&keptMaterials[static_cast<size_t>(i)], &plainMaterials[static_cast<size_t>(i)]}) {
@@ -806,14 +822,8 @@ TEST(CpuStage, MoreStillItemsThanKeptSourcesKeepTheirsFrameAfterFrame) {
     int firstCalls = 0;
     for (int frame = 0; frame < 5; ++frame) {
         SCOPED_TRACE(frame);
-        ++render_detail::State().framesDrawn;
-        g_sourceCalls = 0;
-        const int fillsBefore = RenderDevice::Get().stats().keptItemFills;
-        draw(*target, keptMaterials);
-        const int fills = RenderDevice::Get().stats().keptItemFills - fillsBefore;
-        const int calls = g_sourceCalls.exchange(0);
-        draw(*plainTarget, plainMaterials);
-        EXPECT_EQ(Differing(*target, *plainTarget), 0);
+        const auto [fills, calls, differing] = DrawKeptAndPlain(draw, *target, keptMaterials, *plainTarget, plainMaterials);
+        EXPECT_EQ(differing, 0);
         if (frame == 0) {
             firstCalls = calls;
             EXPECT_EQ(fills, 0);  // their keys noted
@@ -833,10 +843,7 @@ TEST(CpuStage, MoreStillItemsThanKeptSourcesKeepTheirsFrameAfterFrame) {
 // they are, translucent ones blended. Every frame is the plain program's, pixel for pixel.
 TEST(CpuStage, AMovingItemIsKeptOnlyOnceItHoldsStill) {
     HeadlessEngine e;
-    auto keptShader = std::make_shared<Shader>("Test/KeptSourceMoving");
-    keptShader->SetPixelProgram(TestSourceProgram());
-    auto plainShader = std::make_shared<Shader>("Test/KeptSourceMovingPlain");
-    plainShader->SetPixelProgram([program = TestSourceProgram()](const PixelInput& in) { return program(in); });
+    const SourceShaders shaders("Test/KeptSourceMoving");
     // Opaque texels and translucent ones, side by side.
     auto picture = std::make_shared<Texture2D>(4, 2);
     picture->filterMode = FilterMode::Point;
@@ -846,7 +853,7 @@ TEST(CpuStage, AMovingItemIsKeptOnlyOnceItHoldsStill) {
                                               Color32(130, 20, 220, 255), Color32(40, 240, 140, 200),
                                               Color32(240, 120, 0, 255)});
     picture->Apply();
-    Material keptMaterial(keptShader), plainMaterial(plainShader);
+    Material keptMaterial(shaders.kept), plainMaterial(shaders.plain);
     for (Material* m : {&keptMaterial, &plainMaterial}) {
         m->SetMainTexture(picture);
         m->SetColor(Color(1, 0.9f, 0.8f, 1));
@@ -865,14 +872,8 @@ TEST(CpuStage, AMovingItemIsKeptOnlyOnceItHoldsStill) {
         const bool moving = frame < 6;  // still from frame 6 on, at its last place
         if (moving) left = 0.05f + 0.03f * static_cast<float>(frame);
         else below = Color(0.1f * static_cast<float>(frame - 5), 0.8f, 0.2f, 1);
-        ++render_detail::State().framesDrawn;
-        g_sourceCalls = 0;
-        const int fillsBefore = RenderDevice::Get().stats().keptItemFills;
-        draw(*target, keptMaterial);
-        const int fills = RenderDevice::Get().stats().keptItemFills - fillsBefore;
-        const int calls = g_sourceCalls.exchange(0);
-        draw(*plainTarget, plainMaterial);
-        EXPECT_EQ(Differing(*target, *plainTarget), 0);
+        const auto [fills, calls, differing] = DrawKeptAndPlain(draw, *target, keptMaterial, *plainTarget, plainMaterial);
+        EXPECT_EQ(differing, 0);
         EXPECT_EQ(fills, frame == 6 ? 1 : 0);  // noted where it came to rest (frame 5), filled at frame 6
         if (frame >= 7) {
             EXPECT_EQ(calls, 0);  // laid from the kept colours
