@@ -17,6 +17,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/PagesAhead.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContextInternal.h"
 #include "engine/render/Material.h"
@@ -65,6 +66,9 @@ struct KeptSource {
     // test left out: a drawing tests the noise against the values of its own lookup.
     float* noiseData = nullptr;
     bool noisy = false;
+    // The first pixels of the room (colours and words; noises apart) whose pages were asked for
+    // ahead of a fill.
+    size_t pagesAhead = 0, noisePagesAhead = 0;
     // The colours as what laying each over a target of words stores where that does not depend
     // on the target (an opaque colour: its own word), else kTranslucentWord (the colour is
     // blended) or 0 (no pixel): a drawing reads a colour only where it must, and only the words
@@ -116,6 +120,24 @@ bool SameVertex(const ScreenVertex& a, const ScreenVertex& b) {
 
 bool SameRect(const Rect& a, const Rect& b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height);
+}
+
+// A noted item is filled a frame later at the soonest: the pages of the room its `pixels` will
+// take are asked for now, on a thread of their own, instead of by the fill's first writes (a
+// whole picture's room is thousands of fresh pages, milliseconds of faults).
+void TakeRoomAhead(KeptSource& k, size_t pixels) {
+    if (!k.colorData) return;
+    // Only the pixels beyond those asked for before (an item sliding in grows frame by frame).
+    if (pixels > k.pagesAhead) {
+        const size_t from = k.pagesAhead, more = pixels - from;
+        pages::TakeAhead(k.colorData + from, more * sizeof(Color));
+        if (k.wordData) pages::TakeAhead(k.wordData + from, more * sizeof(uint32_t));
+        k.pagesAhead = pixels;
+    }
+    if (k.noisy && k.noiseData && pixels > k.noisePagesAhead) {
+        pages::TakeAhead(k.noiseData + k.noisePagesAhead, (pixels - k.noisePagesAhead) * sizeof(float));
+        k.noisePagesAhead = pixels;
+    }
 }
 
 // Whether a source's colours (or its noted key) are those of the item.
@@ -306,6 +328,7 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
             k.effectWraps[i] = textures[i] ? static_cast<uint8_t>(textures[i]->wrapMode) : 0;
         }
         NoteScreenKey(k, item, vertices, count);
+        TakeRoomAhead(k, pixels);
         return nullptr;
     }
     // Seen unchanged again: its colours are worked out as it is drawn, into the slot's room.
@@ -323,6 +346,18 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
 // is seen for the first time). As with effect items, an item is kept from its second drawing
 // unchanged in a row: the first only notes its key, so an item that moves or changes every frame
 // works out no colours that the next frame cannot use.
+// A prepared item's source takes its room when its first item is noted: zeroed pages from the C
+// allocator, enough for any kept item, given memory only where used and never taken again.
+bool TakeOwnRoom(KeptSource& k) {
+    if (k.ownRoom) return true;
+    k.ownRoom.reset(std::calloc(kKeptPixels, sizeof(Color) + sizeof(uint32_t)));
+    if (!k.ownRoom) return false;
+    k.colorData = static_cast<Color*>(k.ownRoom.get());
+    k.wordData = reinterpret_cast<uint32_t*>(k.colorData + kKeptPixels);
+    k.capacity = kKeptPixels;
+    return true;
+}
+
 KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) {
     const PixelItem& v = item.preparedItem;
     for (size_t i = 0; i < PixelItem::kTextures; ++i)
@@ -385,27 +420,19 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
             k.updates[i] = v.keep[i] ? v.keep[i]->updateCount() : 0;
         }
         NoteScreenKey(k, item, vertices, count);
+        if (TakeOwnRoom(k)) TakeRoomAhead(k, pixels);
         return nullptr;
     }
     // Seen unchanged again: its colours are worked out as it is drawn. Over a target of words a
     // drawing reads the colour only where it is not opaque (`wordData`).
+    if (!TakeOwnRoom(k)) {
+        k.candidate = false;
+        return nullptr;
+    }
     k.candidate = false;
     k.busy = true;
     k.spoilt.store(false, std::memory_order_relaxed);
     k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
-    if (!k.ownRoom) {
-        // Zeroed pages from the C allocator, enough for any kept item: given memory only where
-        // used, and never taken again.
-        k.ownRoom.reset(std::calloc(kKeptPixels, sizeof(Color) + sizeof(uint32_t)));
-        if (!k.ownRoom) {
-            k.candidate = false;
-            k.busy = false;
-            return nullptr;
-        }
-        k.colorData = static_cast<Color*>(k.ownRoom.get());
-        k.wordData = reinterpret_cast<uint32_t*>(k.colorData + kKeptPixels);
-        k.capacity = kKeptPixels;
-    }
     // Each band clears its own rows before drawing into them.
     item.keptFill = true;
     ++RenderDevice::Get().stats().keptItemFills;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/PagesAhead.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
@@ -700,6 +701,35 @@ TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
         EXPECT_EQ(fills, step.then == Then::Filled ? 1 : 0) << step.what;
     }
     EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";
+}
+
+// The room a noted item's colours will be kept in has its pages asked for when it is noted, a
+// frame before its fill writes them; the fill and the drawings laid from it ask for none.
+TEST(CpuStage, ANotedItemsRoomIsAskedForAheadOfItsFill) {
+    HeadlessEngine e;
+    const SourceShaders shaders("Test/KeptSourceAhead");
+    auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Repeat);
+    Material keptMaterial(shaders.kept), plainMaterial(shaders.plain);
+    for (Material* m : {&keptMaterial, &plainMaterial}) m->SetMainTexture(picture);
+    auto target = std::make_shared<RenderTexture>(256, 256), plainTarget = std::make_shared<RenderTexture>(256, 256);
+    auto draw = [&](RenderTexture& into, Material& material) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 256, 256));
+        context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        Quad(context, 0.0f, 0.0f, 1.0f, 1.0f, DrawState{nullptr, &material, BlendMode::Alpha}, Color(1, 1, 0.7f, 0.9f));
+    };
+    struct Step {
+        const char* what;
+        int fills;
+        size_t ranges;  // asked for: the colours' and the words'
+    };
+    for (const Step& step : {Step{"noted", 0, 2}, Step{"filled", 1, 0}, Step{"laid", 0, 0}}) {
+        const size_t before = pages::RangesTaken();
+        const KeptFrame frame = DrawKeptAndPlain(draw, *target, keptMaterial, *plainTarget, plainMaterial);
+        pages::WaitTaken();
+        EXPECT_EQ(frame.fills, step.fills) << step.what;
+        EXPECT_EQ(frame.differing, 0) << step.what;
+        EXPECT_EQ(pages::RangesTaken() - before, step.ranges) << step.what;
+    }
 }
 
 // An item whose triangles overlap lays its source twice on the pixels they share: such an
