@@ -1,5 +1,6 @@
 #include "engine/core/PagesAhead.h"
 
+#include <pthread.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -42,14 +43,24 @@ public:
             queue_[(first_ + count_) % queue_.size()] = Range{static_cast<char*>(begin), bytes};
             ++count_;
             ++asked_;
-            if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+            if (!thread_.joinable()) {
+                thread_ = std::thread([this] { Loop(); });
+                // The pages are worth taking only on a core the frame leaves idle: never before
+                // its threads.
+                Prioritise(false);
+            }
         }
         wake_.notify_all();
     }
 
+    // A waiter wants the pages now: the thread runs at the normal priority meanwhile (on a busy
+    // machine an idle thread may wait seconds for a core).
     void Wait() {
         std::unique_lock lock(mutex_);
+        if (taken_ == asked_ || stop_) return;
+        Prioritise(true);
         done_.wait(lock, [&] { return taken_ == asked_ || stop_; });
+        Prioritise(false);
     }
 
     std::size_t Taken() {
@@ -58,16 +69,18 @@ public:
     }
 
 private:
+    // Under the lock, with the thread made.
+    void Prioritise(bool now) {
+        sched_param none{};
+        pthread_setschedparam(thread_.native_handle(), now ? SCHED_OTHER : SCHED_IDLE, &none);
+    }
+
     struct Range {
         char* begin = nullptr;
         std::size_t bytes = 0;
     };
 
     void Loop() {
-        // The pages are worth taking only on a core the frame leaves idle: never before its
-        // threads.
-        sched_param none{};
-        sched_setscheduler(0, SCHED_IDLE, &none);
         const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
         std::unique_lock lock(mutex_);
         for (;;) {
