@@ -191,10 +191,11 @@ void DrawContext::FlushDevice() {
         blend = BlendMode::Opaque;  // the same picture, filled without reading the target
     device.SetBlend(b.texture, blend);
     // A few long thin or turned triangles the device would test box by box (a diagonal stroke
-    // across the frame) are drawn through tiles of the clip each holding only what they cover.
+    // across the frame) are drawn through tiles of the clip each holding only what they cover;
+    // a picture of one colour is that colour wherever the device's stretch samples it.
     const int rowsFrom = DrawsIntoTarget() ? std::max(clip.y, touched.y) : clip.y;
     const int rowsTo = DrawsIntoTarget() ? std::min(clip.y + clip.h, touched.y + touched.h) : clip.y + clip.h;
-    if (b.texture || blend != BlendMode::Opaque || !DrawInTiles(clip, rowsFrom, rowsTo))
+    if ((b.texture && !b.textureOneColour) || blend != BlendMode::Opaque || !DrawInTiles(clip, rowsFrom, rowsTo))
         SDL_RenderGeometry(device.renderer(), b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size()));
     ++device.stats().drawCalls;
@@ -274,7 +275,7 @@ bool DrawContext::DrawInTiles(const SDL_Rect& clip, int rowsFrom, int rowsTo) {
             int x0 = spans[i][0], x1 = spans[i][1];
             for (++i; i < spans.size() && spans[i][0] <= x1; ++i) x1 = std::max(x1, spans[i][1]);
             device.SetClip(x0, y, x1 - x0, rows);
-            SDL_RenderGeometry(device.renderer(), nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
+            SDL_RenderGeometry(device.renderer(), b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                                b.indices.data(), static_cast<int>(b.indices.size()));
         }
     }
@@ -403,6 +404,7 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     FlushCpu();  // the CPU stage's items before this one land first
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();
+    if (b.indices.empty()) b.textureOneColour = texture && texture->asTexture2D() && OneColourPicture(*texture->asTexture2D());
     b.texture = sdlTexture;
     b.blend = blend;
 

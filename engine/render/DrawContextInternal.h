@@ -215,6 +215,7 @@ struct DrawContext::Batch {
     // Perspective items that wait (DrawContext::FlushPerspective); made at the first one.
     std::unique_ptr<draw_detail::PerspectiveRun, draw_detail::PerspectiveRunDelete> perspective;
     SDL_Texture* texture = nullptr;
+    bool textureOneColour = false;  // the batch's picture is of one colour (DrawContext::DrawInTiles)
     BlendMode blend = BlendMode::Alpha;
     // The stencil of the context (target width x height, bottom row first) and the triangles
     // (in target pixels, three points each) whose writes wait for the end of their run.
@@ -277,7 +278,11 @@ inline constexpr double kCpuDirectPictureArea = 64.0 * 64.0;
 
 // The most masks a sprite-masked run's end tests by their rectangles (more: by their shapes).
 inline constexpr int kMaskRectsAtMost = 16;
-// The device's batches of at most this many opaque untextured triangles, whose boxes cover at
+// Whether every texel of a small picture (at most 64 x 64 texels) is the same.
+bool OneColourPicture(const Texture2D& picture);
+
+// The device's batches of at most this many opaque triangles, untextured or of a picture of one
+// colour,, whose boxes cover at
 // least this area and this many times what they fill, are drawn tile by tile: rows in bands of
 // this height, each band cut into the spans its triangles reach (DrawContext::DrawInTiles).
 inline constexpr int kTiledTrianglesAtMost = 64;
