@@ -244,6 +244,11 @@ bool DrawContext::DrawInTiles(const SDL_Rect& clip, int rowsFrom, int rowsTo) {
     double boxes = 0.0, covered = 0.0;
     for (size_t t = 0; t < triangles; ++t) {
         const SDL_FPoint &p0 = corner(t, 0), &p1 = corner(t, 1), &p2 = corner(t, 2);
+        // Two textured triangles making a rectangle square on are copied by the device as a
+        // picture, whose clipped copy may take another path and round its tint otherwise: a
+        // textured batch is tiled only when no triangle has an edge along x or y.
+        if (b.texture && (p0.x == p1.x || p1.x == p2.x || p2.x == p0.x || p0.y == p1.y || p1.y == p2.y || p2.y == p0.y))
+            return false;
         const double x0 = std::max<double>(clip.x, std::min({p0.x, p1.x, p2.x}));
         const double x1 = std::min<double>(clip.x + clip.w, std::max({p0.x, p1.x, p2.x}));
         const double y0 = std::max<double>(rowsFrom, std::min({p0.y, p1.y, p2.y}));
