@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <cstdlib>
 #include <map>
@@ -12,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/math/Quaternion.h"
@@ -106,6 +109,39 @@ void BM_RenderTiltedQuad1280x720(benchmark::State& state) {
     DrawFrames(state);
 }
 BENCHMARK(BM_RenderTiltedQuad1280x720)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// L014's wipe border at 1920x1080 as one device batch: a frame of four sides and two strokes
+// 8 pixels wide across it from corner to corner, drawn in one piece (/0) or tile by tile (/1).
+void BM_DeviceStrokes1920x1080(benchmark::State& state) {
+    engine::HeadlessEngine e;
+    engine::DrawContext::SetDeviceTiles(state.range(0) != 0);
+    constexpr float kW = 1920.0f, kH = 1080.0f;
+    auto target = std::make_shared<engine::RenderTexture>(1920, 1080);
+    auto stroke = [&](engine::DrawContext& context, float ax, float ay, float bx, float by, float width) {
+        const float dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
+        const float nx = -dy / length * width * 0.5f, ny = dx / length * width * 0.5f;
+        auto at = [&](float x, float y) { return engine::Vector3(x / kW, y / kH, 0); };
+        context.DrawQuad({at(ax + nx, ay + ny), at(bx + nx, by + ny), at(bx - nx, by - ny), at(ax - nx, ay - ny)}, {0, 0},
+                         {1, 1}, engine::Color(0.08f, 0.08f, 0.1f, 1), engine::Matrix4x4::identity(), engine::DrawState{});
+    };
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            engine::DrawContext context(target.get(), engine::Graphics::UnitSquareProjection(), engine::Rect(0, 0, kW, kH));
+            stroke(context, 30, 29.5f, 1890, 29.5f, 9);
+            stroke(context, 30, 1050.5f, 1890, 1050.5f, 9);
+            stroke(context, 30, 30, 30, 1050, 8);
+            stroke(context, 1890.5f, 30, 1890.5f, 1050, 9);
+            stroke(context, 883, 30, 1890, 1037, 8.5f);
+            stroke(context, 925, 30, 1890, 995, 8.5f);
+        }
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    engine::DrawContext::SetDeviceTiles(true);
+    state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DeviceStrokes1920x1080)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The crowd of BM_RenderCrowd1280x720 seen by a perspective camera from below, pitched 20
 // degrees up at it: every sprite is tilted away from the camera.

@@ -59,7 +59,7 @@ DrawContext::~DrawContext() {
     FreeBatches().push_back(std::move(batch_));
 }
 
-void DrawContext::BindDrawTarget(const SDL_Rect* touched) {
+SDL_Rect DrawContext::BindDrawTarget(const SDL_Rect* touched) {
     auto& device = RenderDevice::Get();
     if (routeToMask_) {
         device.BindRawTarget(device.Scratch(1, target_->width(), target_->height()));
@@ -83,6 +83,7 @@ void DrawContext::BindDrawTarget(const SDL_Rect* touched) {
         r = both;
     }
     device.SetClip(r.x, r.y, r.w, r.h);
+    return r;
 }
 
 SDL_Rect DrawContext::DrawClip() const {
@@ -183,20 +184,109 @@ void DrawContext::FlushDevice() {
         const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)) + 1);
         touched = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     }
-    BindDrawTarget(DrawsIntoTarget() ? &touched : nullptr);
+    const SDL_Rect clip = BindDrawTarget(DrawsIntoTarget() ? &touched : nullptr);
     BlendMode blend = b.blend;
     if (!b.texture && blend == BlendMode::Alpha &&
         std::all_of(b.vertices.begin(), b.vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; }))
         blend = BlendMode::Opaque;  // the same picture, filled without reading the target
     device.SetBlend(b.texture, blend);
-    SDL_RenderGeometry(device.renderer(), b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                       b.indices.data(), static_cast<int>(b.indices.size()));
+    // A few long thin or turned triangles the device would test box by box (a diagonal stroke
+    // across the frame) are drawn through tiles of the clip each holding only what they cover;
+    // a picture of one colour is that colour wherever the device's stretch samples it.
+    const int rowsFrom = DrawsIntoTarget() ? std::max(clip.y, touched.y) : clip.y;
+    const int rowsTo = DrawsIntoTarget() ? std::min(clip.y + clip.h, touched.y + touched.h) : clip.y + clip.h;
+    if ((b.texture && !b.textureOneColour) || blend != BlendMode::Opaque || !DrawInTiles(clip, rowsFrom, rowsTo))
+        SDL_RenderGeometry(device.renderer(), b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size()));
     ++device.stats().drawCalls;
     device.stats().triangles += static_cast<int>(b.indices.size() / 3);
     if (lend) ReturnRunLayer(lent);
     if (DrawsIntoTarget()) target_->MarkDeviceWritten(touched.x, touched.y, touched.x + touched.w, touched.y + touched.h);
     b.vertices.clear();
     b.indices.clear();
+}
+
+namespace {
+
+// The x range a triangle may reach in the rows between y0 and y1: its corners there and where its
+// edges cross those two lines. False when it reaches none of them.
+bool SpanInRows(const SDL_FPoint& p0, const SDL_FPoint& p1, const SDL_FPoint& p2, double y0, double y1, double& lo,
+                double& hi) {
+    lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    const SDL_FPoint* p[3] = {&p0, &p1, &p2};
+    for (int k = 0; k < 3; ++k) {
+        const double ax = p[k]->x, ay = p[k]->y, bx = p[(k + 1) % 3]->x, by = p[(k + 1) % 3]->y;
+        if (ay >= y0 && ay <= y1) lo = std::min(lo, ax), hi = std::max(hi, ax);
+        for (const double y : {y0, y1})
+            if ((ay - y) * (by - y) < 0.0) {
+                const double x = ax + (y - ay) * (bx - ax) / (by - ay);
+                lo = std::min(lo, x), hi = std::max(hi, x);
+            }
+    }
+    return lo <= hi;
+}
+
+bool g_deviceTiles = true;
+
+}  // namespace
+
+void DrawContext::SetDeviceTiles(bool enabled) { g_deviceTiles = enabled; }
+
+bool DrawContext::DrawInTiles(const SDL_Rect& clip, int rowsFrom, int rowsTo) {
+    Batch& b = *batch_;
+    const size_t triangles = b.indices.size() / 3;
+    if (!g_deviceTiles || triangles == 0 || triangles > static_cast<size_t>(kTiledTrianglesAtMost) || rowsTo <= rowsFrom) return false;
+    auto corner = [&](size_t t, int k) -> const SDL_FPoint& {
+        return b.vertices[static_cast<size_t>(b.indices[t * 3 + static_cast<size_t>(k)])].position;
+    };
+    // The device tests every pixel of a triangle's box inside the clip: worth tiles only where
+    // those boxes are large and mostly empty.
+    double boxes = 0.0, covered = 0.0;
+    for (size_t t = 0; t < triangles; ++t) {
+        const SDL_FPoint &p0 = corner(t, 0), &p1 = corner(t, 1), &p2 = corner(t, 2);
+        // Two textured triangles making a rectangle square on are copied by the device as a
+        // picture, whose clipped copy may take another path and round its tint otherwise: a
+        // textured batch is tiled only when no triangle has an edge along x or y.
+        if (b.texture && (p0.x == p1.x || p1.x == p2.x || p2.x == p0.x || p0.y == p1.y || p1.y == p2.y || p2.y == p0.y))
+            return false;
+        const double x0 = std::max<double>(clip.x, std::min({p0.x, p1.x, p2.x}));
+        const double x1 = std::min<double>(clip.x + clip.w, std::max({p0.x, p1.x, p2.x}));
+        const double y0 = std::max<double>(rowsFrom, std::min({p0.y, p1.y, p2.y}));
+        const double y1 = std::min<double>(rowsTo, std::max({p0.y, p1.y, p2.y}));
+        if (x1 <= x0 || y1 <= y0) continue;
+        boxes += (x1 - x0) * (y1 - y0);
+        covered += 0.5 * std::fabs((static_cast<double>(p1.x) - p0.x) * (static_cast<double>(p2.y) - p0.y) -
+                                   (static_cast<double>(p1.y) - p0.y) * (static_cast<double>(p2.x) - p0.x));
+    }
+    if (boxes < kTiledBoxArea || boxes < kTiledWaste * covered) return false;
+    // Each band of rows is cut into the x ranges its triangles reach (two pixels of slack on
+    // every side, beyond any rounding of the device's), merged so no pixel is in two tiles, and
+    // the whole batch is drawn once for each tile, clipped to it: every pixel is tested against
+    // the same edges as before, in one tile only.
+    auto& device = RenderDevice::Get();
+    auto& spans = b.tileSpans;
+    for (int y = rowsFrom; y < rowsTo; y += kTiledBandRows) {
+        const int rows = std::min(kTiledBandRows, rowsTo - y);
+        spans.clear();
+        for (size_t t = 0; t < triangles; ++t) {
+            double lo = 0.0, hi = 0.0;
+            if (!SpanInRows(corner(t, 0), corner(t, 1), corner(t, 2), y - 2.0, y + rows + 2.0, lo, hi)) continue;
+            const int x0 = std::max(clip.x, static_cast<int>(std::floor(lo)) - 2);
+            const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(hi)) + 2);
+            if (x1 > x0) spans.push_back({x0, x1});
+        }
+        std::sort(spans.begin(), spans.end());
+        for (size_t i = 0; i < spans.size();) {
+            int x0 = spans[i][0], x1 = spans[i][1];
+            for (++i; i < spans.size() && spans[i][0] <= x1; ++i) x1 = std::max(x1, spans[i][1]);
+            device.SetClip(x0, y, x1 - x0, rows);
+            SDL_RenderGeometry(device.renderer(), b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                               b.indices.data(), static_cast<int>(b.indices.size()));
+        }
+    }
+    device.SetClip(clip.x, clip.y, clip.w, clip.h);
+    ++device.stats().tiledBatches;
+    return true;
 }
 
 bool DrawContext::DrawNearClipped(std::span<const RasterVertex> vertices, std::span<const int> indices,
@@ -319,6 +409,7 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     FlushCpu();  // the CPU stage's items before this one land first
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();
+    if (b.indices.empty()) b.textureOneColour = texture && texture->asTexture2D() && OneColourPicture(*texture->asTexture2D());
     b.texture = sdlTexture;
     b.blend = blend;
 

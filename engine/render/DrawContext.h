@@ -143,6 +143,9 @@ public:
     // at every worker count) or stay the device's, to compare the two ways.
     static void SetCpuPictures(bool enabled);
     static bool cpuPictures();
+    // Whether the device's batches of a few long thin or turned triangles are drawn tile by tile
+    // (the default), or each in one piece, to compare the two ways.
+    static void SetDeviceTiles(bool enabled);
 
     struct Batch;  // internal
 
@@ -174,8 +177,11 @@ private:
     void FlushCpu();
     // Sends the device's batch (only one of the three ever holds items).
     void FlushDevice();
-    // `touched`: the draw changes and reads the target inside that box alone.
-    void BindDrawTarget(const SDL_Rect* touched = nullptr);
+    // `touched`: the draw changes and reads the target inside that box alone. The clip it set.
+    SDL_Rect BindDrawTarget(const SDL_Rect* touched = nullptr);
+    // Draws the device's batch tile by tile where its triangles' boxes are large and mostly
+    // empty (rows rowsFrom to rowsTo of the clip); false, drawing nothing, where it is not worth it.
+    bool DrawInTiles(const SDL_Rect& clip, int rowsFrom, int rowsTo);
     // The pixels the device may draw into the target: the viewport, within the clip rectangle.
     SDL_Rect DrawClip() const;
     bool DrawsIntoTarget() const { return !masked_ && !routeToMask_ && !stencilRun_; }

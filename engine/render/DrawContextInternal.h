@@ -208,12 +208,14 @@ struct DrawContext::Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<uint8_t> usable;
+    std::vector<std::array<int, 2>> tileSpans;  // a band's x ranges (DrawContext::DrawInTiles)
     // An item cut at a perspective camera's near plane (DrawContext::DrawNearClipped).
     std::vector<RasterVertex> nearVertices;
     std::vector<int> nearIndices;
     // Perspective items that wait (DrawContext::FlushPerspective); made at the first one.
     std::unique_ptr<draw_detail::PerspectiveRun, draw_detail::PerspectiveRunDelete> perspective;
     SDL_Texture* texture = nullptr;
+    bool textureOneColour = false;  // the batch's picture is of one colour (DrawContext::DrawInTiles)
     BlendMode blend = BlendMode::Alpha;
     // The stencil of the context (target width x height, bottom row first) and the triangles
     // (in target pixels, three points each) whose writes wait for the end of their run.
@@ -276,6 +278,17 @@ inline constexpr double kCpuDirectPictureArea = 64.0 * 64.0;
 
 // The most masks a sprite-masked run's end tests by their rectangles (more: by their shapes).
 inline constexpr int kMaskRectsAtMost = 16;
+// Whether every texel of a small picture (at most 64 x 64 texels) is the same.
+bool OneColourPicture(const Texture2D& picture);
+
+// The device's batches of at most this many opaque triangles, untextured or of a picture of one
+// colour,, whose boxes cover at
+// least this area and this many times what they fill, are drawn tile by tile: rows in bands of
+// this height, each band cut into the spans its triangles reach (DrawContext::DrawInTiles).
+inline constexpr int kTiledTrianglesAtMost = 64;
+inline constexpr double kTiledBoxArea = 256.0 * 1024.0;
+inline constexpr double kTiledWaste = 4.0;
+inline constexpr int kTiledBandRows = 32;
 
 inline constexpr std::array<int, 4> kNoBox{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};

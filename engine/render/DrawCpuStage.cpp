@@ -1410,9 +1410,9 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
 
 namespace {
 bool g_cpuPictures = true;  // the drawing thread's
+}  // namespace
 
-// Whether every texel of a small picture (at most 64 x 64 texels) is the same.
-bool OneColourPicture(const Texture2D& picture) {
+bool draw_detail::OneColourPicture(const Texture2D& picture) {
     const std::vector<Color32>& texels = picture.devicePixels();
     if (texels.empty() || texels.size() > 64 * 64 ||
         texels.size() != static_cast<size_t>(picture.width()) * static_cast<size_t>(picture.height()))
@@ -1426,7 +1426,6 @@ bool OneColourPicture(const Texture2D& picture) {
     }
     return true;
 }
-}  // namespace
 
 void DrawContext::SetCpuPictures(bool enabled) { g_cpuPictures = enabled; }
 bool DrawContext::cpuPictures() { return g_cpuPictures; }
