@@ -89,16 +89,22 @@ public:
         woken_.store(uint64_t{number} << 32, std::memory_order_release);
         const auto start = std::chrono::steady_clock::now();
         int ran = 0;
+        std::chrono::steady_clock::duration waking{};  // spent waking helpers
         for (int index; (index = Take(withHelpers, number, 0)) >= 0;) {
             RunChunk(job, index);
             ++ran;
             if (Woken(number) >= withHelpers.helpers) continue;
             // The helpers the chunks still left are worth, each beyond the caller's own next one.
-            const double spentUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            // The time its own chunks took, without its wakes of helpers (a few microseconds
+            // each, far more than a short chunk: counted in, each wake made the chunks left look
+            // dearer and woke the next, until every worker the job may have was up).
+            const auto now = std::chrono::steady_clock::now();
+            const double spentUs = std::chrono::duration<double, std::micro>(now - start - waking).count();
             const int left = Left(withHelpers, number);
             const int wanted = std::min(WantedHelpers(spentUs / ran * left), left - 1);
-            while (Woken(number) < wanted && WakeAnother(withHelpers, number)) {
-            }
+            bool woke = false;
+            while (Woken(number) < wanted && WakeAnother(withHelpers, number)) woke = true;
+            if (woke) waking += std::chrono::steady_clock::now() - now;
         }
         for (int done = done_.load(std::memory_order_acquire); done < job.chunks;
              done = done_.load(std::memory_order_acquire))
