@@ -56,12 +56,12 @@ constexpr int kMostParticipants = 8;
 // that woke for an earlier job can never take a chunk of a later one.
 //
 // A job of N chunks wakes at most N - 1 workers (the caller takes chunks too), each through a
-// slot of its own, so the others sleep on. None is woken at once: after its 1st, 2nd, 4th, 8th...
-// chunk the caller works out from the time they took how much work the chunks still left are, and
-// wakes a helper for every kWorkPerHelperUs of it (at most one for each chunk beyond its own
-// next), so a short job is the caller's alone. Each thread adds the chunks it ran to the count of
-// finished ones once, when it finds none left; the caller then sleeps on that count until the
-// last one is done.
+// slot of its own, so the others sleep on. None is woken at once: after each of its own chunks
+// (once a helper is up, its 2nd, 4th, 8th...) the caller works out from the time they took how
+// much work the chunks still left are, and wakes a helper for every kWorkPerHelperUs of it (at
+// most one for each chunk beyond its own next), so a short job is the caller's alone. Each
+// thread adds the chunks it ran to the count of finished ones once, when it finds none left; the
+// caller then sleeps on that count until the last one is done.
 class Pool {
 public:
     ~Pool() {
@@ -94,9 +94,11 @@ public:
         for (int index; (index = Take(withHelpers, number, 0)) >= 0;) {
             RunChunk(job, index);
             ++ran;
-            // Judged after its 1st, 2nd, 4th, 8th... chunk only: the counts of chunks left are
-            // read from the lines the helpers' taking writes, each read a miss while they run.
-            if ((ran & (ran - 1)) != 0 || Woken(number) >= withHelpers.helpers) continue;
+            // Judged after each chunk until a helper is up, then after its 2nd, 4th, 8th... only:
+            // the counts of chunks left are read from the lines the helpers' taking writes, each
+            // read a miss while they run.
+            const int woken = Woken(number);
+            if (woken >= withHelpers.helpers || (woken > 0 && (ran & (ran - 1)) != 0)) continue;
             // The helpers the chunks still left are worth, each beyond the caller's own next one,
             // by the time its own chunks took, without its wakes of helpers (a few microseconds
             // each, far more than a short chunk: counted in, each wake made the chunks left look
