@@ -57,10 +57,11 @@ constexpr int kMostParticipants = 8;
 //
 // A job of N chunks wakes at most N - 1 workers (the caller takes chunks too), each through a
 // slot of its own, so the others sleep on. None is woken at once: after each of its own chunks
-// the caller works out from the time they took how much work the chunks still left are, and
-// wakes a helper for every kWorkPerHelperUs of it (at most one for each chunk beyond its own
-// next), so a short job is the caller's alone. The caller, once no chunk is left to take, sleeps
-// on the count of finished chunks until the last one is done.
+// (once a helper is up, its 2nd, 4th, 8th...) the caller works out from the time they took how
+// much work the chunks still left are, and wakes a helper for every kWorkPerHelperUs of it (at
+// most one for each chunk beyond its own next), so a short job is the caller's alone. Each
+// thread adds the chunks it ran to the count of finished ones once, when it finds none left; the
+// caller then sleeps on that count until the last one is done.
 class Pool {
 public:
     ~Pool() {
@@ -89,17 +90,28 @@ public:
         woken_.store(uint64_t{number} << 32, std::memory_order_release);
         const auto start = std::chrono::steady_clock::now();
         int ran = 0;
+        std::chrono::steady_clock::duration waking{};  // spent waking helpers
         for (int index; (index = Take(withHelpers, number, 0)) >= 0;) {
             RunChunk(job, index);
             ++ran;
-            if (Woken(number) >= withHelpers.helpers) continue;
-            // The helpers the chunks still left are worth, each beyond the caller's own next one.
-            const double spentUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            // Judged after each chunk until a helper is up, then after its 2nd, 4th, 8th... only:
+            // the counts of chunks left are read from the lines the helpers' taking writes, each
+            // read a miss while they run.
+            const int woken = Woken(number);
+            if (woken >= withHelpers.helpers || (woken > 0 && (ran & (ran - 1)) != 0)) continue;
+            // The helpers the chunks still left are worth, each beyond the caller's own next one,
+            // by the time its own chunks took, without its wakes of helpers (a few microseconds
+            // each, far more than a short chunk: counted in, each wake made the chunks left look
+            // dearer and woke the next, until every worker the job may have was up).
+            const auto now = std::chrono::steady_clock::now();
+            const double spentUs = std::chrono::duration<double, std::micro>(now - start - waking).count();
             const int left = Left(withHelpers, number);
             const int wanted = std::min(WantedHelpers(spentUs / ran * left), left - 1);
-            while (Woken(number) < wanted && WakeAnother(withHelpers, number)) {
-            }
+            bool woke = false;
+            while (Woken(number) < wanted && WakeAnother(withHelpers, number)) woke = true;
+            if (woke) waking += std::chrono::steady_clock::now() - now;
         }
+        Finished(job, ran);
         for (int done = done_.load(std::memory_order_acquire); done < job.chunks;
              done = done_.load(std::memory_order_acquire))
             done_.wait(done, std::memory_order_acquire);
@@ -206,7 +218,12 @@ private:
             if (!errorValue_) errorValue_ = std::current_exception();
             error_.store(true, std::memory_order_release);
         }
-        if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == job.chunks) done_.notify_one();
+    }
+
+    // Counts `ran` more chunks of the job done, once for all a thread ran: a count bumped by
+    // every thread for each chunk moved its cache line from core to core with each one.
+    void Finished(const Job& job, int ran) {
+        if (ran > 0 && done_.fetch_add(ran, std::memory_order_acq_rel) + ran == job.chunks) done_.notify_one();
     }
 
     // Takes and runs chunks of job `number` for participant `self` while there are any; returns
@@ -214,6 +231,7 @@ private:
     int Work(const Job& job, uint32_t number, int self) {
         int ran = 0;
         for (int index; (index = Take(job, number, self)) >= 0; ++ran) RunChunk(job, index);
+        Finished(job, ran);
         return ran;
     }
 

@@ -260,3 +260,35 @@ TEST(Parallel, EachThreadDrawsTheSameRowsFromOneJobToTheNext) {
     EXPECT_GE(same, kChunks * 3 / 4) << "chunks run on the same thread in two jobs alike";
     EXPECT_EQ(first[0], std::this_thread::get_id()) << "the caller begins with the first run";
 }
+
+TEST(Parallel, AJobOfShortChunksWakesOnlyTheHelpersItsWorkIsWorth) {
+    // A frame's pass of 180 bands of about 1.5 µs each (270 µs in all): worth about one helper,
+    // two at most (a caller put off its core in a chunk may take it for a dear one now and then,
+    // hence the bound of four). The caller's wakes of helpers cost it several microseconds each,
+    // more than a chunk: counted as chunk time, they made the chunks left look dearer after each
+    // wake, and every job woke all seven workers.
+    if (parallel::WorkerCount() < 5) GTEST_SKIP() << "fewer than five worker threads on this machine";
+    LimitGuard restore;
+    parallel::SetWorkerLimit(7);
+    auto spin = [](double us) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::micro>(us);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    };
+    parallel::For(0, 64, 1, [](int, int) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });  // starts them
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    constexpr int kJobs = 40;
+    const uint64_t before = parallel::WorkerWakeCount();
+    for (int job = 0; job < kJobs; ++job) {
+        std::atomic<int> ran{0};
+        parallel::For(0, 180, 1, [&](int from, int to) {
+            spin(1.5 * (to - from));
+            ran += to - from;
+        });
+        EXPECT_EQ(ran.load(), 180);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the workers back asleep, as between a frame's passes
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a woken worker has counted itself
+    const double perJob = static_cast<double>(parallel::WorkerWakeCount() - before) / kJobs;
+    EXPECT_LE(perJob, 4.0) << "workers woken a job of 180 chunks of 1.5 µs with seven workers";
+}
