@@ -704,16 +704,18 @@ TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
 }
 
 // The room a noted item's colours will be kept in has its pages asked for when it is noted, a
-// frame before its fill writes them; the fill and the drawings laid from it ask for none.
+// frame before its fill writes them; the fill and the drawings laid from it ask for none. (The
+// item is larger than any other test's, so a room an earlier test in the process asked for never
+// covers it already.)
 TEST(CpuStage, ANotedItemsRoomIsAskedForAheadOfItsFill) {
     HeadlessEngine e;
     const SourceShaders shaders("Test/KeptSourceAhead");
     auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Repeat);
     Material keptMaterial(shaders.kept), plainMaterial(shaders.plain);
     for (Material* m : {&keptMaterial, &plainMaterial}) m->SetMainTexture(picture);
-    auto target = std::make_shared<RenderTexture>(256, 256), plainTarget = std::make_shared<RenderTexture>(256, 256);
+    auto target = std::make_shared<RenderTexture>(640, 480), plainTarget = std::make_shared<RenderTexture>(640, 480);
     auto draw = [&](RenderTexture& into, Material& material) {
-        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 256, 256));
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 640, 480));
         context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
         Quad(context, 0.0f, 0.0f, 1.0f, 1.0f, DrawState{nullptr, &material, BlendMode::Alpha}, Color(1, 1, 0.7f, 0.9f));
     };
