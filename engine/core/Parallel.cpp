@@ -28,12 +28,16 @@ int DefaultWorkers() {
 
 // A woken worker costs its wake-up, its sleep afterwards and its first touch of data another core
 // holds (some tens of microseconds of CPU time) for what it takes over: a helper is worth waking
-// for every this much work still to do.
+// for every this much work still to do. A helper draws the same rows dearer than the caller, whose
+// cache holds them (by about three quarters, and a woken thread starts tens of microseconds late):
+// a job with less than kWorkForFirstHelperUs of work left gains little wall time from one, for
+// half as much CPU time again, and stays the caller's.
 constexpr double kWorkPerHelperUs = 150.0;
+constexpr double kWorkForFirstHelperUs = 400.0;
 
 // How many helpers `leftUs` microseconds of chunks still to take are worth.
 int WantedHelpers(double leftUs) {
-    if (!(leftUs > 0.0)) return 0;
+    if (!(leftUs >= kWorkForFirstHelperUs)) return 0;
     return static_cast<int>(std::min(leftUs / kWorkPerHelperUs, 64.0));
 }
 
@@ -58,8 +62,9 @@ constexpr int kMostParticipants = 8;
 // A job of N chunks wakes at most N - 1 workers (the caller takes chunks too), each through a
 // slot of its own, so the others sleep on. None is woken at once: after each of its own chunks
 // (once a helper is up, its 2nd, 4th, 8th...) the caller works out from the time they took how
-// much work the chunks still left are, and wakes a helper for every kWorkPerHelperUs of it (at
-// most one for each chunk beyond its own next), so a short job is the caller's alone. Each
+// much work the chunks still left are, and once that is kWorkForFirstHelperUs or more wakes a helper
+// for every kWorkPerHelperUs of it (at most one for each chunk beyond its own next), so a short job
+// is the caller's alone. Each
 // thread adds the chunks it ran to the count of finished ones once, when it finds none left; the
 // caller then sleeps on that count until the last one is done.
 class Pool {

@@ -262,11 +262,12 @@ TEST(Parallel, EachThreadDrawsTheSameRowsFromOneJobToTheNext) {
 }
 
 TEST(Parallel, AJobOfShortChunksWakesOnlyTheHelpersItsWorkIsWorth) {
-    // A frame's pass of 180 bands of about 1.5 µs each (270 µs in all): worth about one helper,
-    // two at most (a caller put off its core in a chunk may take it for a dear one now and then,
-    // hence the bound of four). The caller's wakes of helpers cost it several microseconds each,
-    // more than a chunk: counted as chunk time, they made the chunks left look dearer after each
-    // wake, and every job woke all seven workers.
+    // A frame's pass of 180 bands of about 1.5 µs each (270 µs in all) is the caller's alone: a
+    // helper would draw its rows dearer than the caller, for little wall time (a caller put off its
+    // core in a chunk may take it for a dear one now and then, hence a bound of one a job). The
+    // caller's wakes of helpers cost it several microseconds each, more than a chunk: counted as
+    // chunk time, they made the chunks left look dearer after each wake, and every job woke all
+    // seven workers. A pass of 180 bands of 15 µs (2.7 ms) still wakes helpers.
     if (parallel::WorkerCount() < 5) GTEST_SKIP() << "fewer than five worker threads on this machine";
     LimitGuard restore;
     parallel::SetWorkerLimit(7);
@@ -277,18 +278,20 @@ TEST(Parallel, AJobOfShortChunksWakesOnlyTheHelpersItsWorkIsWorth) {
     };
     parallel::For(0, 64, 1, [](int, int) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });  // starts them
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    constexpr int kJobs = 40;
-    const uint64_t before = parallel::WorkerWakeCount();
-    for (int job = 0; job < kJobs; ++job) {
-        std::atomic<int> ran{0};
-        parallel::For(0, 180, 1, [&](int from, int to) {
-            spin(1.5 * (to - from));
-            ran += to - from;
-        });
-        EXPECT_EQ(ran.load(), 180);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the workers back asleep, as between a frame's passes
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a woken worker has counted itself
-    const double perJob = static_cast<double>(parallel::WorkerWakeCount() - before) / kJobs;
-    EXPECT_LE(perJob, 4.0) << "workers woken a job of 180 chunks of 1.5 µs with seven workers";
+    auto wakesPerJob = [&](double chunkUs, int jobs) {
+        const uint64_t before = parallel::WorkerWakeCount();
+        for (int job = 0; job < jobs; ++job) {
+            std::atomic<int> ran{0};
+            parallel::For(0, 180, 1, [&](int from, int to) {
+                spin(chunkUs * (to - from));
+                ran += to - from;
+            });
+            EXPECT_EQ(ran.load(), 180);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the workers back asleep, as between a frame's passes
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a woken worker has counted itself
+        return static_cast<double>(parallel::WorkerWakeCount() - before) / jobs;
+    };
+    EXPECT_LE(wakesPerJob(1.5, 40), 1.0) << "workers woken a job of 180 chunks of 1.5 µs with seven workers";
+    EXPECT_GE(wakesPerJob(15.0, 10), 3.0) << "workers woken a job of 180 chunks of 15 µs with seven workers";
 }
