@@ -101,7 +101,7 @@ private:
                 unable_ = true;
                 lock.unlock();
                 Log::Warning(std::string("Pages cannot be taken ahead of their first writes here (madvise: ") + std::strerror(error) +
-                             "): first fills of kept pictures take them as they write");
+                             "): the writes take them as they come");
                 lock.lock();
             }
             ++taken_;

@@ -64,9 +64,8 @@ constexpr int kMostParticipants = 8;
 // (once a helper is up, its 2nd, 4th, 8th...) the caller works out from the time they took how
 // much work the chunks still left are, and once that is kWorkForFirstHelperUs or more wakes a helper
 // for every kWorkPerHelperUs of it (at most one for each chunk beyond its own next), so a short job
-// is the caller's alone. Each
-// thread adds the chunks it ran to the count of finished ones once, when it finds none left; the
-// caller then sleeps on that count until the last one is done.
+// is the caller's alone. Each thread adds the chunks it ran to the count of finished ones once,
+// when it finds none left; the caller then sleeps on that count until the last one is done.
 class Pool {
 public:
     ~Pool() {

@@ -409,7 +409,11 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     FlushCpu();  // the CPU stage's items before this one land first
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();
-    if (b.indices.empty()) b.textureOneColour = texture && texture->asTexture2D() && OneColourPicture(*texture->asTexture2D());
+    // Only an opaque textured batch may be tiled (DrawInTiles), and only when its picture is of
+    // one colour.
+    if (b.indices.empty())
+        b.textureOneColour =
+            blend == BlendMode::Opaque && texture && texture->asTexture2D() && OneColourPicture(*texture->asTexture2D());
     b.texture = sdlTexture;
     b.blend = blend;
 

@@ -282,9 +282,9 @@ inline constexpr int kMaskRectsAtMost = 16;
 bool OneColourPicture(const Texture2D& picture);
 
 // The device's batches of at most this many opaque triangles, untextured or of a picture of one
-// colour,, whose boxes cover at
-// least this area and this many times what they fill, are drawn tile by tile: rows in bands of
-// this height, each band cut into the spans its triangles reach (DrawContext::DrawInTiles).
+// colour, whose boxes cover at least this area and this many times what they fill, are drawn tile
+// by tile: rows in bands of this height, each band cut into the spans its triangles reach
+// (DrawContext::DrawInTiles).
 inline constexpr int kTiledTrianglesAtMost = 64;
 inline constexpr double kTiledBoxArea = 256.0 * 1024.0;
 inline constexpr double kTiledWaste = 4.0;

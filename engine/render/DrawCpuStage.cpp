@@ -341,11 +341,6 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
     return &k;
 }
 
-// Finds the kept source of an item, or one to fill as it is drawn; null when the item is drawn
-// as it comes (its textures are not all known, all sources are in use, it is too large, or it
-// is seen for the first time). As with effect items, an item is kept from its second drawing
-// unchanged in a row: the first only notes its key, so an item that moves or changes every frame
-// works out no colours that the next frame cannot use.
 // A prepared item's source takes its room when its first item is noted: zeroed pages from the C
 // allocator, enough for any kept item, given memory only where used and never taken again.
 bool TakeOwnRoom(KeptSource& k) {
@@ -358,6 +353,11 @@ bool TakeOwnRoom(KeptSource& k) {
     return true;
 }
 
+// Finds the kept source of an item, or one to fill as it is drawn; null when the item is drawn
+// as it comes (its textures are not all known, all sources are in use, it is too large, or it
+// is seen for the first time). As with effect items, an item is kept from its second drawing
+// unchanged in a row: the first only notes its key, so an item that moves or changes every frame
+// works out no colours that the next frame cannot use.
 KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) {
     const PixelItem& v = item.preparedItem;
     for (size_t i = 0; i < PixelItem::kTextures; ++i)
@@ -425,11 +425,8 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
     }
     // Seen unchanged again: its colours are worked out as it is drawn. Over a target of words a
     // drawing reads the colour only where it is not opaque (`wordData`).
-    if (!TakeOwnRoom(k)) {
-        k.candidate = false;
-        return nullptr;
-    }
     k.candidate = false;
+    if (!TakeOwnRoom(k)) return nullptr;
     k.busy = true;
     k.spoilt.store(false, std::memory_order_relaxed);
     k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
