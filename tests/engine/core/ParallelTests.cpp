@@ -264,7 +264,9 @@ TEST(Parallel, EachThreadDrawsTheSameRowsFromOneJobToTheNext) {
 TEST(Parallel, AJobOfShortChunksWakesOnlyTheHelpersItsWorkIsWorth) {
     // A frame's pass of 180 bands of about 1.5 µs each (270 µs in all) is the caller's alone: a
     // helper would draw its rows dearer than the caller, for little wall time (a caller put off its
-    // core in a chunk may take it for a dear one now and then, hence a bound of one a job). The
+    // core in a chunk may take it for a dear one now and then, and under the sanitizer a chunk
+    // costs more than its spin and a job may pass the first helper's 400 µs: hence a bound of two
+    // a job). The
     // caller's wakes of helpers cost it several microseconds each, more than a chunk: counted as
     // chunk time, they made the chunks left look dearer after each wake, and every job woke all
     // seven workers. A pass of 180 bands of 15 µs (2.7 ms) still wakes helpers.
@@ -292,6 +294,6 @@ TEST(Parallel, AJobOfShortChunksWakesOnlyTheHelpersItsWorkIsWorth) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a woken worker has counted itself
         return static_cast<double>(parallel::WorkerWakeCount() - before) / jobs;
     };
-    EXPECT_LE(wakesPerJob(1.5, 40), 1.0) << "workers woken a job of 180 chunks of 1.5 µs with seven workers";
+    EXPECT_LE(wakesPerJob(1.5, 40), 2.0) << "workers woken a job of 180 chunks of 1.5 µs with seven workers";
     EXPECT_GE(wakesPerJob(15.0, 10), 3.0) << "workers woken a job of 180 chunks of 15 µs with seven workers";
 }
