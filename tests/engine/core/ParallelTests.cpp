@@ -266,10 +266,9 @@ TEST(Parallel, AJobOfShortChunksWakesOnlyTheHelpersItsWorkIsWorth) {
     // helper would draw its rows dearer than the caller, for little wall time (a caller put off its
     // core in a chunk may take it for a dear one now and then, and under the sanitizer a chunk
     // costs more than its spin and a job may pass the first helper's 400 µs: hence a bound of two
-    // a job). The
-    // caller's wakes of helpers cost it several microseconds each, more than a chunk: counted as
-    // chunk time, they made the chunks left look dearer after each wake, and every job woke all
-    // seven workers. A pass of 180 bands of 15 µs (2.7 ms) still wakes helpers.
+    // a job). The caller's wakes of helpers cost it several microseconds each, more than a chunk:
+    // counted as chunk time, they made the chunks left look dearer after each wake, and every job
+    // woke all seven workers. A pass of 180 bands of 15 µs (2.7 ms) still wakes helpers.
     if (parallel::WorkerCount() < 5) GTEST_SKIP() << "fewer than five worker threads on this machine";
     LimitGuard restore;
     parallel::SetWorkerLimit(7);
