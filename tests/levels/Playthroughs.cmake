@@ -380,6 +380,7 @@ endif()
 #                            L104; checked: every level's "End" (its script's steps) and its own
 #                            log lines in the table's order, and every level started and cleared
 #                            in LevelStatusMap
+# A pair listed in tests/known-failures.txt as "<B> | pair | * | <reason>" is left out.
 # Both on each of the route seeds (the others as _seed<N>); in the sanitizer build the pairs on
 # the first only and no whole story (its pairs are all its level changes; sanitized it would
 # take several minutes).
@@ -526,6 +527,10 @@ foreach(i RANGE 1 ${last_index})
   list(GET story_levels ${before} a)
   list(GET story_levels ${i} b)
   if(NOT ${a}_story_route OR NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/levels/${b}/idle.expect)
+    continue()
+  endif()
+  known_failure(${b} pair pair_known)
+  if(NOT pair_known STREQUAL "NOTFOUND")
     continue()
   endif()
   # B's idle route as it is (a level its idle player never ends: on as long as it says).
