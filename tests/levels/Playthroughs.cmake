@@ -611,7 +611,7 @@ if(story_levels AND EXISTS ${game_start}.txt AND NOT MOMENTS_SANITIZE)
         COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${CMAKE_CURRENT_BINARY_DIR}/levels/L000GameStart/generated/story
                 -DSEED=${seed} -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/levels/L000GameStart/${test_name}_data -DLOG_NAME=${test_name}
                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
-      set_tests_properties(${test_name} PROPERTIES TIMEOUT 900 COST 1000)
+      set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 1000)
     endforeach()
   endif()
 endif()
