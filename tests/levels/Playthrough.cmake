@@ -23,6 +23,8 @@
 #                        ctest plays it on that seed only, not on the other seeds every route
 #                        plays on
 #   seconds: 90          game seconds to run
+#   ends-level: REASON   (read by Playthroughs.cmake) the route by which the story plays a level
+#                        its idle player never ends, in the pair tests and the whole story
 #   log: TEXT            a line holding TEXT is printed, after the one the previous "log:" matched
 #   no-log: TEXT         no line holds TEXT
 #   count: N TEXT        exactly N lines hold TEXT

@@ -4,21 +4,63 @@
 # "screenshot" also keeps the picture of its last frame as <build>/tests/levels/<level>.png and
 # checks its "pixels:" lines on it with the moments-pixels tool; one named "<what>_screenshot"
 # likewise, as <level>_<what>_screenshot.png.
-# Every route also plays on other seeds: its own "seed:" and the first two of
-# MOMENTS_ROUTE_SEEDS that differ from it, as "<level>_playthrough_<route>_seed<N>", so that a
-# route passes for what the game logs, not for one seed's draws. A route whose point needs its
-# seed (the draw it plays against is the point) says so in its .expect with
-# "seed-bound: <reason>" and plays on its own seed only.
-set(MOMENTS_ROUTE_SEEDS 1 3 7 CACHE STRING "The seeds every level route plays on (besides its own)")
+# Every route also plays on other seeds: its own "seed:" and the first two of the run's route
+# seeds that differ from it, as "<level>_playthrough_<route>_seed<N>", so that a route passes for
+# what the game logs, not for one seed's draws. A route whose point needs its seed (the draw it
+# plays against is the point) says so in its .expect with "seed-bound: <reason>" and plays on its
+# own seed only.
+# The route seeds move from run to run: where the environment of the configure gives
+# MOMENTS_SHUFFLE_SEED (./test sets it before it configures, picks a new one each run and prints
+# it with the route seeds it gives), three distinct seeds from 1 to 999 are drawn from it, the
+# same for the same shuffle seed on every machine, so over many runs every route meets many seeds
+# and MOMENTS_SHUFFLE_SEED=N ./test plays the same ones again. Without it (a plain cmake) they are
+# MOMENTS_ROUTE_SEEDS. The test names carry the drawn seeds; the seeds are written to
+# <build>/tests/route-seeds.txt, and the data and logs of the seeds of the configure before are
+# removed when the seeds change.
+set(MOMENTS_ROUTE_SEEDS 1 3 7 CACHE STRING "The seeds every level route plays on (besides its own) when no MOMENTS_SHUFFLE_SEED is given")
+set(route_seeds ${MOMENTS_ROUTE_SEEDS})
+set(shuffle_seed "$ENV{MOMENTS_SHUFFLE_SEED}")
+if(NOT shuffle_seed STREQUAL "")
+  if(NOT shuffle_seed MATCHES "^[0-9]+$" OR shuffle_seed LESS 1 OR shuffle_seed GREATER 99999)
+    message(FATAL_ERROR "MOMENTS_SHUFFLE_SEED must be a whole number from 1 to 99999, not '${shuffle_seed}'")
+  endif()
+  # A linear congruential generator (the one of the C standard's example), three distinct draws.
+  set(route_seeds "")
+  set(x ${shuffle_seed})
+  list(LENGTH route_seeds n)
+  while(n LESS 3)
+    math(EXPR x "(${x} * 1103515245 + 12345) % 2147483648")
+    math(EXPR seed "(${x} / 65536) % 999 + 1")
+    if(NOT seed IN_LIST route_seeds)
+      list(APPEND route_seeds ${seed})
+    endif()
+    list(LENGTH route_seeds n)
+  endwhile()
+endif()
+set(seeds_file ${CMAKE_BINARY_DIR}/tests/route-seeds.txt)
+if(EXISTS ${seeds_file})
+  file(STRINGS ${seeds_file} last_seeds REGEX "^[0-9]+$")
+  foreach(seed IN LISTS last_seeds)
+    if(NOT seed IN_LIST route_seeds)
+      file(GLOB stale ${CMAKE_CURRENT_BINARY_DIR}/levels/*/*_seed${seed}_data ${CMAKE_CURRENT_BINARY_DIR}/levels/*/*_seed${seed}.log
+                      ${CMAKE_CURRENT_BINARY_DIR}/levels/*/*_seed${seed}_data_late.txt)
+      if(stale)
+        file(REMOVE_RECURSE ${stale})
+      endif()
+    endif()
+  endforeach()
+endif()
+string(REPLACE ";" "\n" seeds_text "${route_seeds}")
+file(WRITE ${seeds_file} "${seeds_text}\n")
 # The sanitizer build plays each route once, on its own seed (the generated ones on the first of
-# MOMENTS_ROUTE_SEEDS), with no human-pace replays: what the other seeds and the late presses
+# the route seeds), with no human-pace replays: what the other seeds and the late presses
 # prove is the routes' and the game's logic, which the optimised build of the same run proves on
 # every seed, while a sanitized run of the same frames finds nothing more.
 set(route_variants ON)
-set(generated_seeds ${MOMENTS_ROUTE_SEEDS})
+set(generated_seeds ${route_seeds})
 if(MOMENTS_SANITIZE)
   set(route_variants OFF)
-  list(GET MOMENTS_ROUTE_SEEDS 0 generated_seeds)
+  list(GET route_seeds 0 generated_seeds)
 endif()
 file(GLOB level_routes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/levels/*/*.expect)
 foreach(expect IN LISTS level_routes)
@@ -47,7 +89,7 @@ foreach(expect IN LISTS level_routes)
   endforeach()
   set(other_seeds "")
   if(NOT bound AND route_variants)
-    foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
+    foreach(seed IN LISTS route_seeds)
       list(LENGTH other_seeds n)
       if(NOT seed EQUAL own_seed AND n LESS 2)
         list(APPEND other_seeds ${seed})
@@ -81,7 +123,7 @@ endforeach()
 #   <level>_pause_restart    the pause menu mid-play, "Restart", then idle to the end
 #   <level>_main_menu        the pause menu mid-play, "Exit" to the start menu: nothing of the
 #                            level shows there (the view check's "menu" moment)
-# (edges, pause_restart and main_menu on each of MOMENTS_ROUTE_SEEDS, the others as _seed<N>)
+# (edges, pause_restart and main_menu on each of the route seeds, the others as _seed<N>)
 # and every route that checks an achievement plays once more at a person's pace
 # (<level>_playthrough_<route>_late: each press 15 frames after the line it answers).
 # A scene and check listed in tests/known-failures.txt ("view", "edges", "pause_restart",
@@ -318,4 +360,258 @@ if(MOMENTS_HUMAN_PACE_FRAMES GREATER 0 AND route_variants)
               -DLATE=${MOMENTS_HUMAN_PACE_FRAMES} -DDATA_DIR=${work}/${route}_late_data -DLOG_NAME=${route}_late -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
     set_tests_properties(${level}_playthrough_${route}_late PROPERTIES TIMEOUT 300 COST 30)
   endforeach()
+endif()
+
+# ---------------------------------------------------------------- the story
+# The levels in story order: from the start menu along the level table's ExitToId, past the rows
+# the game does not hold (as the game's transition goes), back to the start menu. Each level
+# plays in the story by its story route: its idle route, or, where the idle player never ends it
+# (its idle route says "no-log: ... enter End"), the route whose .expect is marked
+# "ends-level: <why this one>" (one a level).
+#   <B>_after_<A>            every pair of consecutive levels: A's story route to its "Exit", then
+#                            B's idle route in the same run, B's steps as they are (its timed
+#                            steps count from B's own steps; its first, never a timed one, gets
+#                            the page transition's time more of window); checked: A's own log
+#                            lines (up to its "Exit"), then B's idle log lines in order (B started
+#                            by A's exit and played as alone), B's stickers and level status as
+#                            its idle route saves them
+#   story                    the whole story in one run and one data dir: New Game on the start
+#                            menu, every level by its story route, back to the start menu after
+#                            L104; checked: every level's "End" (its script's steps) and its own
+#                            log lines in the table's order, and every level started and cleared
+#                            in LevelStatusMap
+# A pair listed in tests/known-failures.txt as "<B> | pair | * | <reason>" is left out.
+# Both on each of the route seeds (the others as _seed<N>); in the sanitizer build the pairs on
+# the first only and no whole story (its pairs are all its level changes; sanitized it would
+# take several minutes).
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/tables/level_tblevelconfig.json)
+file(READ ${CMAKE_SOURCE_DIR}/assets/tables/level_tblevelconfig.json level_table)
+string(JSON rows LENGTH "${level_table}")
+math(EXPR last_row "${rows} - 1")
+foreach(i RANGE ${last_row})
+  string(JSON scene GET "${level_table}" ${i} SceneId)
+  string(JSON exit GET "${level_table}" ${i} ExitToId)
+  string(JSON id GET "${level_table}" ${i} id)
+  set(story_exit_${scene} ${exit})
+  set(story_id_${scene} ${id})
+endforeach()
+set(story_levels "")
+set(scene L000GameStart)
+while(TRUE)
+  set(next ${story_exit_${scene}})
+  while(NOT next STREQUAL "" AND NOT next IN_LIST MOMENTS_BUILT_LEVELS AND NOT next IN_LIST MOMENTS_BUILT_MENUS
+        AND DEFINED story_exit_${next} AND NOT next IN_LIST story_levels)
+    set(next ${story_exit_${next}})
+  endwhile()
+  if(next STREQUAL "" OR NOT next IN_LIST MOMENTS_BUILT_LEVELS OR next IN_LIST story_levels)
+    break()
+  endif()
+  list(APPEND story_levels ${next})
+  set(scene ${next})
+endwhile()
+
+# A level's story route read into <level>_story_*: route (its path without the extension),
+# script (its lines), seconds, logs ("log:" lines), own (those of them that are its own), status ("achieved:", "not-achieved:",
+# "cleared:", "started:" lines) and allows ("allow-error:" lines); empty route where it has none.
+function(story_route level)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/levels/${level})
+  set(route "")
+  if(EXISTS ${dir}/idle.expect)
+    file(STRINGS ${dir}/idle.expect never REGEX "^no-log:  \\[State Machine Log\\] - enter End $")
+    if(NOT never)
+      set(route ${dir}/idle)
+    else()
+      file(GLOB expects ${dir}/*.expect)
+      foreach(expect IN LISTS expects)
+        file(STRINGS ${expect} mark REGEX "^ends-level: ")
+        if(mark)
+          get_filename_component(name ${expect} NAME_WE)
+          set(route ${dir}/${name})
+        endif()
+      endforeach()
+      if(NOT route)
+        message(WARNING "${level}'s idle route does not end it and no route of it is marked \"ends-level:\": the story stops before it")
+      endif()
+    endif()
+  endif()
+  set(${level}_story_route "${route}" PARENT_SCOPE)
+  if(NOT route)
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${route}.expect ${route}.txt)
+  file(STRINGS ${route}.txt script ENCODING UTF-8)
+  file(STRINGS ${route}.expect lines ENCODING UTF-8)
+  set(seconds 60)
+  set(logs "")
+  set(status "")
+  set(allows "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^seconds: *([0-9.]+)")
+      set(seconds ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^log: ")
+      string(APPEND logs "${line}\n")
+    elseif(line MATCHES "^(not-)?achieved: |^cleared: |^started: ")
+      string(APPEND status "${line}\n")
+    elseif(line MATCHES "^allow-error: ")
+      string(APPEND allows "${line}\n")
+    endif()
+  endforeach()
+  # (A part of a second: whole seconds, rounded up.)
+  if(seconds MATCHES "^([0-9]+)\\.")
+    math(EXPR seconds "${CMAKE_MATCH_1} + 1")
+  endif()
+  # Its own lines: those up to its last "Exit" line (the lines after it are the next level's);
+  # all of them where its flow logs no state entries, as L024's and L031's.
+  set(own "${logs}")
+  string(FIND "${own}" "log:  [State Machine Log] - enter Exit \n" at REVERSE)
+  if(NOT at EQUAL -1)
+    string(LENGTH "log:  [State Machine Log] - enter Exit \n" len)
+    math(EXPR at "${at} + ${len}")
+    string(SUBSTRING "${own}" 0 ${at} own)
+  endif()
+  set(${level}_story_own "${own}" PARENT_SCOPE)
+  set(${level}_story_script "${script}" PARENT_SCOPE)
+  set(${level}_story_seconds ${seconds} PARENT_SCOPE)
+  set(${level}_story_logs "${logs}" PARENT_SCOPE)
+  set(${level}_story_status "${status}" PARENT_SCOPE)
+  set(${level}_story_allows "${allows}" PARENT_SCOPE)
+endfunction()
+
+# A route's script lines (the list SCRIPT_VAR names) as one text: with first OFF its first step
+# gets WIDEN frames more of window (it counts from the level before's "Exit" instead of the run's
+# start, and the page transition takes longer than the start-up); with exit ON it ends with its
+# last "wait-state Exit" step, or waits for that where it has none.
+function(story_script script_var first exit out_var)
+  set(text "")
+  set(found_step ${first})
+  set(last_step "")
+  set(exit_end "")
+  foreach(line IN LISTS ${script_var})
+    if(line MATCHES "^[ \t]*(wait-log|wait-state|walk-to|walk-onto|aim-at) ")
+      if(NOT found_step)
+        set(found_step ON)
+        if(line MATCHES " at [0-9]")
+          message(FATAL_ERROR "${script_var}: the first step is timed (in the story it would count from the level before's \"Exit\"): ${line}")
+        elseif(line MATCHES "^(.*) within ([0-9]+)(.*)$")
+          math(EXPR within "${CMAKE_MATCH_2} + ${WIDEN}")
+          set(line "${CMAKE_MATCH_1} within ${within}${CMAKE_MATCH_3}")
+        else()
+          math(EXPR within "1800 + ${WIDEN}")
+          string(REGEX REPLACE "([ \t]*#.*)?$" " within ${within}\\1" line "${line}")
+        endif()
+      endif()
+      set(last_step "${line}")
+    endif()
+    string(APPEND text "${line}\n")
+    if(last_step STREQUAL line AND line MATCHES "^[ \t]*wait-state Exit( |$)")
+      string(LENGTH "${text}" exit_end)
+    endif()
+  endforeach()
+  if(exit AND exit_end)
+    # (Its steps after its "Exit" are the next level's, as L006's, which waits for L010's start.)
+    string(SUBSTRING "${text}" 0 ${exit_end} text)
+  elseif(exit)
+    string(APPEND text "wait-state Exit within 1800\n")
+  endif()
+  set(${out_var} "${text}" PARENT_SCOPE)
+endfunction()
+set(WIDEN 600)
+
+foreach(level IN LISTS story_levels)
+  story_route(${level})
+endforeach()
+list(LENGTH story_levels story_count)
+math(EXPR last_index "${story_count} - 1")
+foreach(i RANGE 1 ${last_index})
+  math(EXPR before "${i} - 1")
+  list(GET story_levels ${before} a)
+  list(GET story_levels ${i} b)
+  if(NOT ${a}_story_route OR NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/levels/${b}/idle.expect)
+    continue()
+  endif()
+  known_failure(${b} pair pair_known)
+  if(NOT pair_known STREQUAL "NOTFOUND")
+    continue()
+  endif()
+  # B's idle route as it is (a level its idle player never ends: on as long as it says).
+  set(b_idle ${CMAKE_CURRENT_SOURCE_DIR}/levels/${b}/idle)
+  file(STRINGS ${b_idle}.txt b_script ENCODING UTF-8)
+  file(STRINGS ${b_idle}.expect b_lines ENCODING UTF-8)
+  set(b_seconds 60)
+  set(b_checks "")
+  foreach(line IN LISTS b_lines)
+    if(line MATCHES "^seconds: *([0-9]+)")
+      set(b_seconds ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^log: |^(not-)?achieved: |^cleared: |^started: |^allow-error: ")
+      string(APPEND b_checks "${line}\n")
+    endif()
+  endforeach()
+  story_script(${a}_story_script ON ON a_text)
+  story_script(b_script OFF OFF b_text)
+  get_filename_component(a_route ${${a}_story_route} NAME)
+  math(EXPR seconds "${${a}_story_seconds} + ${b_seconds} + 10")
+  set(name ${b}_after_${a})
+  generated_route(${b} after_${a}
+    "# Generated (tests/levels/Playthroughs.cmake): ${a}'s ${a_route} route to its exit, then ${b}'s idle route.\n${a_text}# ${b}'s idle route\n${b_text}"
+    "scene: ${a}\nseed: 1\nseconds: ${seconds}\n${${a}_story_allows}# ${a}\n${${a}_story_own}# ${b}\n${b_checks}")
+  set(first_seed ON)
+  foreach(seed IN LISTS generated_seeds)
+    set(test_name ${name})
+    if(NOT first_seed)
+      set(test_name ${name}_seed${seed})
+    endif()
+    set(first_seed OFF)
+    add_test(NAME ${test_name}
+      COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${CMAKE_CURRENT_BINARY_DIR}/levels/${b}/generated/after_${a}
+              -DSEED=${seed} -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/levels/${b}/${test_name}_data -DLOG_NAME=${test_name}
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+    set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 30)
+  endforeach()
+endforeach()
+
+# The whole story: New Game on the start menu, then each level's story route, its first step
+# widened as in the pairs; each level's log lines up to its own "Exit" (the lines after it are the
+# next level's, checked in their own turn), its stickers and level status; back on the start menu.
+set(game_start ${CMAKE_CURRENT_SOURCE_DIR}/levels/L000GameStart/new_game)
+if(story_levels AND EXISTS ${game_start}.txt AND NOT MOMENTS_SANITIZE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${game_start}.txt)
+  file(STRINGS ${game_start}.txt start_script ENCODING UTF-8)
+  story_script(start_script ON ON script)
+  set(script "# Generated (tests/levels/Playthroughs.cmake): New Game, every level by its story route, back to the start menu.\n${script}")
+  set(checks "log: Game Start\nlog:  [State Machine Log] - enter Exit \n")
+  set(status "")
+  set(allows "")
+  set(seconds 30)
+  set(complete ON)
+  foreach(level IN LISTS story_levels)
+    if(NOT ${level}_story_route)
+      set(complete OFF)
+      break()
+    endif()
+    story_script(${level}_story_script OFF ON text)
+    get_filename_component(route ${${level}_story_route} NAME)
+    string(APPEND script "# ${level}: ${route}\n${text}")
+    string(APPEND checks "# ${level}\n${${level}_story_own}")
+    string(APPEND status "${${level}_story_status}started: ${story_id_${level}}\ncleared: ${story_id_${level}}\n")
+    string(APPEND allows "${${level}_story_allows}")
+    math(EXPR seconds "${seconds} + ${${level}_story_seconds}")
+  endforeach()
+  if(complete)
+    string(APPEND script "# back on the start menu\nwait-state Introduction within 1800\n")
+    string(APPEND checks "log: [GameStartMenuManager]\nlog:  [State Machine Log] - enter Introduction \n")
+    generated_route(L000GameStart story "${script}" "seed: 1\nseconds: ${seconds}\n${allows}${checks}${status}")
+    set(first_seed ON)
+    foreach(seed IN LISTS generated_seeds)
+      set(test_name story)
+      if(NOT first_seed)
+        set(test_name story_seed${seed})
+      endif()
+      set(first_seed OFF)
+      add_test(NAME ${test_name}
+        COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${CMAKE_CURRENT_BINARY_DIR}/levels/L000GameStart/generated/story
+                -DSEED=${seed} -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/levels/L000GameStart/${test_name}_data -DLOG_NAME=${test_name}
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+      set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 1000)
+    endforeach()
+  endif()
 endif()
