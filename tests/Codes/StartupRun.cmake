@@ -60,11 +60,13 @@ foreach(line IN LISTS expected)
   string(SUBSTRING "${rest}" ${at} -1 rest)
 endforeach()
 if(JUNK_TABLES)
-  # Each table's trailing bytes are said once, as a warning; the table is used.
+  # Each table's trailing bytes are said once, as a warning; the table is used. (The line's ";"
+  # would split the list of matches.)
+  string(REPLACE ";" "," flat "${out}")
   foreach(table level_tblevelconfig level_tbstickerconfig interaction_tbbubbleconfig spine_tbspinecharacter
                 figid_tbfigidtoy audio_tbsoundeventhub)
-    string(REGEX MATCHALL "\\[Warning\\] AssetsLoader: the table \"${table}\" has 23 bytes after its last row \\(not read\\); its rows are used\n"
-           said "${out}")
+    string(REGEX MATCHALL "\\[Warning\\] [^\n]*AssetsLoader: the table \"${table}\" has 23 bytes after its last row \\(not read\\), its rows are used[^\n]*\n"
+           said "${flat}")
     list(LENGTH said times)
     if(NOT times EQUAL 1)
       message(FATAL_ERROR "the trailing bytes of ${table} are said ${times} times, not once\n${out}")
