@@ -1,15 +1,24 @@
 #include "CommandLine.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string_view>
 #include <system_error>
 
+#include "Codes/Modules/Loader/DataTableLoader.h"
+#include "cfg/Tables.h"
 #include "engine/platform/FileRead.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace app {
 
@@ -46,8 +55,16 @@ bool ParseInt(const std::string& text, long long& out) {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     auto& o = r.options;
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // A flag given twice would leave the run to one of the values unsaid: it is refused.
+        if (a.rfind("--", 0) == 0 || a == "-h") {
+            if (!given.insert(a == "-h" ? "--help" : a).second) {
+                r.error = a + " is given twice";
+                return r;
+            }
+        }
         auto value = [&](std::string& out) -> bool {
             if (i + 1 >= args.size()) {
                 r.error = "missing value after " + a;
@@ -150,13 +167,57 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return r;
 }
 
+namespace {
+
+// --data-dir names a folder the settings store can live in: there or made now, and taking
+// files (its lock file is made here when it is missing; a lock file already there, of whatever
+// kind, is the store's to take or to report).
+std::string CheckDataDir(const std::string& dir) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(dir, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        return "--data-dir needs a folder, but '" + dir + "' is not a folder";
+    if (!std::filesystem::exists(status)) {
+        std::filesystem::create_directories(dir, ec);
+        if (ec) return "--data-dir needs a folder, but '" + dir + "' cannot be made: " + ec.message();
+    }
+    const std::filesystem::path lock = std::filesystem::path(dir) / std::string(engine::SettingsStore::kLockFileName);
+    struct stat st {};
+    if (::lstat(lock.c_str(), &st) == 0) return {};
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        return "--data-dir needs a folder the game can write in, but no file can be made in '" + dir +
+               "': " + std::generic_category().message(error);
+    }
+    ::close(fd);
+    return {};
+}
+
+}  // namespace
+
 std::string CheckPaths(const Options& options) {
+    if (!options.dataDir.empty()) {
+        if (std::string error = CheckDataDir(options.dataDir); !error.empty()) return error;
+    }
     if (!options.assetsDir.empty()) {
         std::error_code ec;
         auto status = std::filesystem::status(options.assetsDir, ec);
         if (!std::filesystem::is_directory(status)) {
             return "--assets needs a folder, but '" + options.assetsDir + "' is " +
                    (std::filesystem::exists(status) ? "not a folder" : "missing");
+        }
+        // A folder without a single table is no streaming-assets folder (one with some tables
+        // missing is a damaged one: the start-up names them).
+        using Tables = Codes::Modules::Loader::DataTableLoader;
+        const std::filesystem::path tables = std::filesystem::path(options.assetsDir) / Tables::kTableDirectory;
+        const bool any = std::any_of(cfg::Tables::kTableNames.begin(), cfg::Tables::kTableNames.end(), [&](std::string_view name) {
+            return std::filesystem::exists(tables / (std::string(name) + std::string(Tables::kFileSuffix)), ec);
+        });
+        if (!any) {
+            return "--assets needs the game's streaming-assets folder, but '" + options.assetsDir +
+                   "' holds none of its tables (" + std::string(Tables::kTableDirectory) + "*" +
+                   std::string(Tables::kFileSuffix) + ")";
         }
     }
     return {};

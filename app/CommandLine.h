@@ -34,8 +34,11 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
-// Checks the paths of parsed flags against the file system: --assets must name a folder. The
-// error text, or empty when they are good. (--input is checked when the script is read.)
+// Checks the paths of parsed flags against the file system: --data-dir must name a folder that
+// is there or can be made, in which a file can be made (the store's lock file is made when it
+// is missing); --assets must name a folder that holds at least one of the game's table files.
+// The error text, or empty when they are good.
+// (--input is checked when the script is read.)
 std::string CheckPaths(const Options& options);
 const char* UsageText();
 

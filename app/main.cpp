@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -138,6 +139,9 @@ int Play(const app::Options& o) {
     int status = engine::RunMainLoop(engine, run);
     // A script whose step still waits when the run's time is up did not play through.
     if (player && player->FailUnfinishedStep() && status == 0) status = 1;
+    // Nor did a run whose changes could not all be saved (the close says how many, and which).
+    // (The store is closed here rather than at the engine's end, which then closes nothing.)
+    if (engine::SettingsStore::CloseCurrent() > 0 && status == 0) status = 1;
     return status;
 }
 

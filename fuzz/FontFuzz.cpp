@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/text/Font.h"
+#include "engine/text/FontFile.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::filesystem::path Folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Faces stay open for the run, one per path: each input gets a path of its own.
+    // Faces are kept by path: each input gets a path of its own, and its faces are closed after it.
     static int count = 0;
     const std::filesystem::path file =
         Folder() / ("moments-font-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(count++) + ".ttf");
@@ -47,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         // refused: the file is not a font FreeType can read
     }
+    engine::CloseFontFile(file.string());
     std::error_code ec;
     std::filesystem::remove(file, ec);
     return 0;

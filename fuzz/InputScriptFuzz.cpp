@@ -1,13 +1,16 @@
 // Fuzz target: the input-script parser. A script either parses into events that keep the rules
 // of the format (steps in order; within the events between two steps, whose frames count from the
 // step before them, frames in order and in range; stick values from -1 to 1) or is refused with
-// InputScriptError naming a line of the text.
+// InputScriptError naming a line of the text. The texts of its wait-logs and untils, with their
+// "*" and "{name}", are matched against the input's lines as the player matches log lines
+// (LogTextPatternCheck.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "LogTextPatternCheck.h"
 #include "engine/app/InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,6 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (!(std::fabs(e.value.x) <= 1 && std::fabs(e.value.y) <= 1)) std::abort();
             }
             if (e.kind == K::Pointer && !(std::isfinite(e.position.x) && std::isfinite(e.position.y))) std::abort();
+        }
+        for (const auto& step : script.steps()) {
+            using S = engine::InputScriptStep::Kind;
+            if (step.kind != S::WaitLog && step.kind != S::Until) continue;
+            size_t at = 0;
+            for (int n = 0; n < 16 && at <= text.size(); ++n) {
+                size_t eol = text.find('\n', at);
+                if (eol == std::string_view::npos) eol = text.size();
+                fuzz_check::CheckLogTextPattern(step.argument, text.substr(at, eol - at));
+                at = eol + 1;
+            }
         }
     } catch (const engine::InputScriptError& e) {
         const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <regex>
 #include <set>
 
 #include "engine/scene/Application.h"
@@ -124,15 +123,6 @@ size_t PlaceholderLength(std::string_view text, size_t at) {
     size_t i = at + 2;
     while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
     return i < text.size() && text[i] == '}' ? i + 1 - at : 0;
-}
-
-std::string RegexEscaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) out += '\\';
-        out += c;
-    }
-    return out;
 }
 
 // A step line: its word, a text or name (quoted when it has blanks), then "within <frames>" or
@@ -474,8 +464,8 @@ InputScriptPlayer::InputScriptPlayer(InputSystem& system, InputScript script)
         // The sink lives exactly as long as the player (removed in the destructor).
         sink_ = Log::AddSink([this](const LogLine& line) {
             if (!untilSeen_ && !untilText_.empty()) {
-                untilSeen_ = untilPattern_ ? std::regex_search(line.text, *untilPattern_)
-                                           : line.text.find(untilText_) != std::string::npos;
+                untilSeen_ = untilPatterned_ ? untilPattern_.Search(line.text)
+                                             : line.text.find(untilText_) != std::string::npos;
             }
             if (logSeen_) {
                 // After the line: the next wait-log's, even when it comes in the same frame.
@@ -490,10 +480,9 @@ InputScriptPlayer::InputScriptPlayer(InputSystem& system, InputScript script)
 
 void InputScriptPlayer::Watch(const std::string& text, int frame) {
     if (logSeen_ || watchText_.empty()) return;
-    if (watchPattern_) {
-        std::smatch m;
-        if (!std::regex_search(text, m, *watchPattern_)) return;
-        for (size_t k = 0; k < watchNames_.size() && k + 1 < m.size(); ++k) captured_[watchNames_[k]] = m[k + 1].str();
+    if (watchPatterned_) {
+        if (!watchPattern_.Search(text, &watchWords_)) return;
+        for (size_t k = 0; k < watchNames_.size() && k < watchWords_.size(); ++k) captured_[watchNames_[k]] = watchWords_[k];
     } else if (text.find(watchText_) == std::string::npos) {
         return;
     }
@@ -508,7 +497,8 @@ InputScriptPlayer::~InputScriptPlayer() {
 void InputScriptPlayer::WatchNextLog() {
     logSeen_ = false;
     watchText_.clear();
-    watchPattern_.reset();
+    watchPattern_.Clear();
+    watchPatterned_ = false;
     watchNames_.clear();
     argument_.clear();
     const auto& steps = script_.steps();
@@ -516,7 +506,7 @@ void InputScriptPlayer::WatchNextLog() {
     const InputScriptStep& step = steps[step_];
     // The names captured by earlier steps, put in; for a wait-log, the names it captures and its
     // wildcards make it a pattern.
-    std::string pattern;
+    LogTextPattern& pattern = watchPattern_;
     bool patterned = false;
     const std::string& text = step.argument;
     for (size_t i = 0; i < text.size();) {
@@ -528,10 +518,10 @@ void InputScriptPlayer::WatchNextLog() {
             const bool recaptured = !untilText_.empty() && first != bodyNames_.end() && first->second == step_;
             if (auto it = bound_.find(name); it != bound_.end() && !recaptured) {
                 argument_ += it->second;
-                pattern += RegexEscaped(it->second);
+                pattern.AddText(it->second);
             } else {  // captured here (the parser allows no other case)
                 argument_ += text.substr(i, len);
-                pattern += "([A-Za-z0-9]+)";
+                pattern.AddWord();
                 watchNames_.push_back(name);
                 patterned = true;
             }
@@ -539,10 +529,10 @@ void InputScriptPlayer::WatchNextLog() {
             continue;
         }
         if (step.kind == InputScriptStep::Kind::WaitLog && text[i] == '*') {
-            pattern += ".*";
+            pattern.AddAny();
             patterned = true;
         } else {
-            pattern += RegexEscaped(std::string(1, text[i]));
+            pattern.AddText(std::string_view(text).substr(i, 1));
         }
         argument_ += text[i++];
     }
@@ -551,7 +541,7 @@ void InputScriptPlayer::WatchNextLog() {
     after.swap(pending_);
     if (step.kind != InputScriptStep::Kind::WaitLog) return;
     watchText_ = argument_;
-    if (patterned) watchPattern_.emplace(pattern);
+    watchPatterned_ = patterned;
     for (size_t k = 0; k < after.size(); ++k) {
         Watch(after[k].first, after[k].second);
         // The lines after this one's are the next wait-log's.
@@ -563,9 +553,10 @@ void InputScriptPlayer::WatchNextLog() {
 void InputScriptPlayer::WatchUntil(const InputScriptStep& until) {
     // The until's text with the names captured so far put in; "*" matches any text.
     untilText_.clear();
-    untilPattern_.reset();
+    untilPattern_.Clear();
+    untilPatterned_ = false;
     untilSeen_ = false;
-    std::string pattern;
+    LogTextPattern& pattern = untilPattern_;
     bool patterned = false;
     const std::string& text = until.argument;
     for (size_t i = 0; i < text.size();) {
@@ -573,19 +564,19 @@ void InputScriptPlayer::WatchUntil(const InputScriptStep& until) {
             auto it = bound_.find(text.substr(i + 1, len - 2));
             const std::string value = it != bound_.end() ? it->second : text.substr(i, len);
             untilText_ += value;
-            pattern += RegexEscaped(value);
+            pattern.AddText(value);
             i += len;
             continue;
         }
         if (text[i] == '*') {
-            pattern += ".*";
+            pattern.AddAny();
             patterned = true;
         } else {
-            pattern += RegexEscaped(std::string(1, text[i]));
+            pattern.AddText(std::string_view(text).substr(i, 1));
         }
         untilText_ += text[i++];
     }
-    if (patterned) untilPattern_.emplace(pattern);
+    untilPatterned_ = patterned;
 }
 
 size_t InputScriptPlayer::FirstEventOfBlock(size_t block) const {
@@ -872,7 +863,8 @@ void InputScriptPlayer::Poll(InputSystem& system) {
                 next_ = FirstEventOfBlock(step_);
             } else {
                 untilText_.clear();
-                untilPattern_.reset();
+                untilPattern_.Clear();
+                untilPatterned_ = false;
                 ++step_;
             }
             base_ = frame;

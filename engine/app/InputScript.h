@@ -21,8 +21,10 @@
 //                                    has entered it since the step started; a machine whose
 //                                    level is being left (a restart, the next level) does not
 //                                    count (InputScriptWorld decides which machine is live)
-//   In a wait-log's text "*" matches any text, and "{name}" a word (letters and digits) of the
-//   line, which the later steps' texts and names then hold in its place: a route follows what
+//   In a wait-log's text "*" matches any text (within one line of a log line that holds line
+//   breaks), and "{name}" a word (letters and digits) of the line, as LogTextPattern matches
+//   them (in time linear in the line, however many "*" there are); the later steps' texts and
+//   names then hold the word in the name's place: a route follows what
 //   the game logs (wait-log "L034: L034Bag_suitcase_{tag}(Clone) * on Slot", walk-to
 //   "L034Bag_backpack_{tag}(Clone)"). A name no earlier wait-log captures is refused.
 //   wait-log "<text>" at F±n         timed: as above, and the step fails unless it ends between
@@ -91,13 +93,13 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <regex>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/app/LogTextPattern.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine {
@@ -243,12 +245,15 @@ private:
     std::string argument_;   // the present step's text or name, captured names put in
     std::map<std::string, std::string> bound_;     // "{name}"s captured by steps that ended
     std::map<std::string, std::string> captured_;  // by the present wait-log's line
-    std::optional<std::regex> watchPattern_;       // a wait-log with captures or wildcards
+    LogTextPattern watchPattern_;                  // a wait-log with captures or wildcards
+    bool watchPatterned_ = false;
     std::vector<std::string> watchNames_;          // its captures, in order
+    std::vector<std::string> watchWords_;          // what they took of the line
     std::string watchText_;  // the text of the next wait-log step
     bool logSeen_ = false;
     std::string untilText_;  // the running repeat's until text ("" outside one)
-    std::optional<std::regex> untilPattern_;
+    LogTextPattern untilPattern_;
+    bool untilPatterned_ = false;
     bool untilSeen_ = false;
     int passes_ = 0;         // passes of the running repeat begun so far
     std::map<std::string, size_t> bodyNames_;  // the names the running repeat captures: at which step

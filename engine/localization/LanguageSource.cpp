@@ -1,5 +1,7 @@
 #include "engine/localization/LanguageSource.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <set>
@@ -16,6 +18,38 @@ namespace {
 }
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// " at line L, column C" of the first number of the JSON text (outside strings) too large for a
+// double, the one the reader stopped at; empty when there is none.
+std::string OverflowPlace(std::string_view text) {
+    int line = 1;
+    size_t lineStart = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            else if (c == '\n') line++, lineStart = i + 1;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '\n') {
+            ++line;
+            lineStart = i + 1;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t end = i;
+            while (end < text.size() && std::string_view("+-.eE0123456789").find(text[end]) != std::string_view::npos) ++end;
+            const std::string number(text.substr(i, end - i));
+            const double value = std::strtod(number.c_str(), nullptr);
+            if (std::isinf(value))
+                return " at line " + std::to_string(line) + ", column " + std::to_string(i - lineStart + 1);
+            i = end - 1;
+        }
+    }
+    return {};
+}
 
 void OnlyMembers(const nlohmann::json& object, std::initializer_list<const char*> known, const std::string& file,
                  const std::string& where) {
@@ -164,7 +198,10 @@ std::shared_ptr<LanguageSource> LanguageSource::Parse(std::string_view text, std
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {  // parse errors, numbers out of range
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number out of range: the reader's message has no place in it (a parse error's has).
+        Fail(file, "", std::string("not JSON: ") + e.what() + OverflowPlace(text));
+    } catch (const nlohmann::json::exception& e) {  // parse errors (their message names line and column)
         Fail(file, "", std::string("not JSON: ") + e.what());
     }
     std::shared_ptr<LanguageSource> source = FromJson(json, std::move(file));

@@ -121,10 +121,12 @@ SettingsStore& SettingsStore::OpenCurrent(const std::filesystem::path& dataDir, 
     return *slot;
 }
 
-void SettingsStore::CloseCurrent() {
+std::size_t SettingsStore::CloseCurrent() {
     auto& slot = CurrentSlot();
+    const std::size_t lost = slot ? slot->Close() : 0;
     slot.reset();
     slot = std::make_unique<SettingsStore>();
+    return lost;
 }
 
 void SettingsStore::Open(const std::filesystem::path& dataDir, std::chrono::milliseconds openWait) {
@@ -217,9 +219,14 @@ bool SettingsStore::LockDataDir(const std::filesystem::path& dataDir, Clock::tim
         if (!S_ISREG(st.st_mode)) {
             // A lock on no file is no lock: two instances would both write.
             if (fd >= 0) ::close(fd);
-            const char* what = S_ISDIR(st.st_mode) ? "a directory" : S_ISLNK(st.st_mode) ? "a symbolic link" : "not a regular file";
+            // Every later run finds it again: the line says how to mend it.
+            const char* what = S_ISDIR(st.st_mode)    ? "a directory"
+                               : S_ISLNK(st.st_mode)  ? "a symbolic link"
+                               : S_ISFIFO(st.st_mode) ? "a FIFO"
+                                                      : "not a regular file";
             why = "the lock file " + file.string() + " is " + what + ", so the data directory " + dataDir.string() +
-                  " cannot be locked against another instance of the game";
+                  " cannot be locked against another instance of the game (remove " + file.string() +
+                  " and the next run saves again)";
             return false;
         }
     }
@@ -325,10 +332,20 @@ void SettingsStore::CloseDb() {
     }
 }
 
-void SettingsStore::Close() {
+std::size_t SettingsStore::Close() {
+    if (closed_) return 0;
+    closed_ = true;
     if (!writer_) {
         ReleaseLock();
-        return;
+        // A store that could not be opened on its data directory kept the run's changes in
+        // memory only (a run beside another instance saves nothing by design, and says so).
+        const std::size_t lost = touched_.size() + (clearedThisRun_ ? 1 : 0);
+        if (notSavedReason_.empty() || !dataDirHeldElsewhere_.empty() || lost == 0) return 0;
+        std::vector<std::string> keys(touched_.begin(), touched_.end());
+        Log::Error("SettingsStore: could not save " + std::to_string(lost) + " changes (" +
+                   (keys.empty() ? std::string("the deletion of every key") : KeyList(keys)) + ") of this run: " +
+                   notSavedReason_);
+        return lost;
     }
     Save();
     auto report = writer_->Close(Clock::now() + closeWait_);
@@ -342,6 +359,7 @@ void SettingsStore::Close() {
         Log::Error("SettingsStore: could not save " + what + " to " + path_.string() + " before closing" +
                    (report.failure.empty() ? std::string() : ": " + report.failure));
     }
+    return report.unsavedKeys.size() + (report.unsavedDeleteAll ? 1 : 0);
 }
 
 void SettingsStore::ReleaseLock() {

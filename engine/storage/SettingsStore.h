@@ -87,7 +87,12 @@ public:
     static SettingsStore& OpenCurrent(const std::filesystem::path& dataDir,
                                       std::chrono::milliseconds openWait = kDefaultOpenWait);
     // Saves and closes the current store; the current store is in memory only afterwards.
-    static void CloseCurrent();
+    // Returns how many of the run's changes could not be saved (the close names them in an
+    // error): those the writer could not commit in its wait, or, for a store that could not be
+    // opened on its data directory (kept in memory only), every key the run set or deleted.
+    // Zero when all were saved, for a store in memory only by choice, and for a run beside
+    // another instance (which saves nothing by design).
+    static std::size_t CloseCurrent();
 
     bool HasKey(std::string_view key) const;
     // A key that is absent or holds another kind gives the default.
@@ -184,7 +189,7 @@ private:
     // Reads the store without writing anything (the second instance on a data directory).
     void ReadOnlyCopy();
     void CloseDb();
-    void Close();
+    std::size_t Close();  // what CloseCurrent returns; nothing the second time
     void Put(std::string_view key, Value value);
     // Before a store locked at open is read: remembers the key's first value of the run.
     void NoteChangeWhileUnread(std::string_view key);
@@ -211,6 +216,7 @@ private:
     // Keys deleted while it is unread: a reset by the player, never joined with the file.
     std::set<std::string, std::less<>> deletedWhileUnread_;
     std::string notSavedReason_;
+    bool closed_ = false;
     // A headless frame's wait for a save ran out while saves fail: frames wait no more until one
     // succeeds.
     bool stopWaitingForSaves_ = false;

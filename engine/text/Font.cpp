@@ -1,4 +1,5 @@
 #include "engine/text/Font.h"
+#include "engine/text/FontFile.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -132,6 +133,21 @@ public:
     }
 
     std::map<std::string, std::shared_ptr<FontAsset>, std::less<>> registry;
+
+    // Closes the faces opened from the file and frees its bytes, with the registered assets made from it.
+    void CloseFile(const std::string& path) {
+        std::erase_if(registry, [&](const auto& entry) { return entry.second && entry.second->face().path() == path; });
+        for (auto it = faces_.begin(); it != faces_.end();) {
+            if (it->second->path_ != path) {
+                ++it;
+                continue;
+            }
+            if (it->second->hbFont_) hb_font_destroy(it->second->hbFont_);
+            if (it->second->ftFace_) FT_Done_Face(it->second->ftFace_);
+            it = faces_.erase(it);
+        }
+        files_.erase(path);
+    }
 
 private:
     FontLibrary() {
@@ -309,6 +325,8 @@ std::shared_ptr<FontAsset> FontAsset::FromFile(std::string name, const std::stri
     asset->materials_.push_back(material);
     return asset;
 }
+
+void CloseFontFile(const std::string& path) { FontLibrary::Get().CloseFile(path); }
 
 std::shared_ptr<FontAsset> FontAsset::Find(std::string_view name) {
     auto& registry = FontLibrary::Get().registry;

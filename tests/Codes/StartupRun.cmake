@@ -5,7 +5,8 @@
 #         -P StartupRun.cmake
 # BREAK_TABLE cuts that table file to nothing; with HUGE_TABLE it becomes a (sparse) file of
 # 100 MiB, more than a table can be (and once read whole). JUNK_TABLES appends bytes after the last row of every table
-# file, as other writers may leave them: the start-up reads the rows and goes on as usual.
+# file, as other writers may leave them: the start-up reads the rows and goes on as usual, with
+# one warning a table.
 file(REMOVE_RECURSE ${DATA_DIR})
 set(args --headless --seconds 10 --data-dir ${DATA_DIR})
 if(BREAK_TABLE)
@@ -58,6 +59,20 @@ foreach(line IN LISTS expected)
   math(EXPR at "${at} + ${len}")
   string(SUBSTRING "${rest}" ${at} -1 rest)
 endforeach()
+if(JUNK_TABLES)
+  # Each table's trailing bytes are said once, as a warning; the table is used. (The line's ";"
+  # would split the list of matches.)
+  string(REPLACE ";" "," flat "${out}")
+  foreach(table level_tblevelconfig level_tbstickerconfig interaction_tbbubbleconfig spine_tbspinecharacter
+                figid_tbfigidtoy audio_tbsoundeventhub)
+    string(REGEX MATCHALL "\\[Warning\\] [^\n]*AssetsLoader: the table \"${table}\" has 23 bytes after its last row \\(not read\\), its rows are used[^\n]*\n"
+           said "${flat}")
+    list(LENGTH said times)
+    if(NOT times EQUAL 1)
+      message(FATAL_ERROR "the trailing bytes of ${table} are said ${times} times, not once\n${out}")
+    endif()
+  endforeach()
+endif()
 if(HUGE_TABLE OR JUNK_TABLES)
   file(REMOVE_RECURSE ${ASSETS_DIR})
 endif()

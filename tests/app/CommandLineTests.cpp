@@ -45,6 +45,12 @@ TEST(CommandLineTest, FlagsAndBadValues) {
         {{"--debug-mode", "full"}, ""},
         {{"--debug-mode", "on"}, "--debug-mode needs off, simplified or full, not 'on'"},
         {{"--debug-mode"}, "missing value after --debug-mode"},
+        // A flag given twice once left the run to the last value, unsaid.
+        {{"--seed", "1", "--frames", "5", "--seed", "1"}, "--seed is given twice"},
+        {{"--data-dir", "/tmp/a", "--data-dir", "/tmp/b"}, "--data-dir is given twice"},
+        {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"--help", "-h"}, "-h is given twice"},
+        {{"--debug", "--debug-mode", "full"}, ""},
     };
     for (const auto& c : cases) {
         app::ParseResult r = app::ParseCommandLine(c.args);
@@ -73,33 +79,57 @@ TEST(CommandLineTest, FlagsAndBadValues) {
     EXPECT_EQ(app::ParseCommandLine({"--debug-mode", "full"}).options.debugMode, "full");
 }
 
-// --assets names a folder; a file or a missing path is refused before the engine starts
-// (a file once ran the start-up and failed on six missing tables).
-TEST(CommandLineTest, AssetsMustBeAFolder) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path();
-    const std::filesystem::path file = dir / ("moments-cli-" + std::to_string(::getpid()));
+// --assets names a streaming-assets folder; a file, a missing path or a folder without a single
+// table is refused before the engine starts (a file once ran the start-up and failed on six
+// missing tables, and a folder without tables printed seven error lines). --data-dir names a
+// folder that is there or can be made and takes files (a file, /dev/null or /proc once played
+// on in memory after one error line, saving nothing).
+TEST(CommandLineTest, PathsThatCannotServeTheirFlagAreRefused) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("moments-cli-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::create_directories(assets / "Datatable/GenerateDatas/bytes");
+    std::ofstream(assets / "Datatable/GenerateDatas/bytes/level_tblevelconfig.bytes") << "x";
+    const std::filesystem::path file = dir / "file";
     std::ofstream(file) << "x";
     struct Case {
-        std::string assets;
+        std::string assets, dataDir;
         std::string error;
     };
     const Case cases[] = {
-        {"", ""},
-        {dir.string(), ""},
-        {file.string(), "--assets needs a folder, but '" + file.string() + "' is not a folder"},
-        {(dir / "no-such-folder-here").string(), "is missing"},
+        {"", "", ""},
+        {assets.string(), "", ""},
+        {file.string(), "", "--assets needs a folder, but '" + file.string() + "' is not a folder"},
+        {(dir / "no-such-folder-here").string(), "", "--assets needs a folder, but '" + (dir / "no-such-folder-here").string() + "' is missing"},
+        {dir.string(), "", "--assets needs the game's streaming-assets folder, but '" + dir.string() +
+                               "' holds none of its tables (Datatable/GenerateDatas/bytes/*.bytes)"},
+        {"", (dir / "data" / "made").string(), ""},
+        {"", file.string(), "--data-dir needs a folder, but '" + file.string() + "' is not a folder"},
+        {"", "/dev/null", "--data-dir needs a folder, but '/dev/null' is not a folder"},
+        {"", (file / "below").string(), "--data-dir needs a folder, but '" + (file / "below").string() + "' cannot be made: "},
+        {"", "/proc", "--data-dir needs a folder the game can write in, but no file can be made in '/proc': "},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.assets + " " + c.dataDir);
         app::Options options;
         options.assetsDir = c.assets;
+        options.dataDir = c.dataDir;
         const std::string error = app::CheckPaths(options);
         if (c.error.empty()) {
-            EXPECT_EQ(error, "") << c.assets;
+            EXPECT_EQ(error, "");
         } else {
-            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
         }
     }
-    std::filesystem::remove(file);
+    // The folder made, with the lock file the store takes; a lock file already there is left
+    // as it is, whatever it is (the store says what is wrong with it).
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "data" / "made" / "settings.lock"));
+    std::filesystem::create_directories(dir / "held" / "settings.lock");
+    app::Options held;
+    held.dataDir = (dir / "held").string();
+    EXPECT_EQ(app::CheckPaths(held), "");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "held" / "settings.lock"));
+    std::filesystem::remove_all(dir);
 }
 
 // A --window size is refused before anything is allocated when its frame (with the window's

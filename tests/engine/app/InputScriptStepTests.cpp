@@ -2,6 +2,7 @@
 // helpers that steer through the script's gamepad until their condition holds.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -351,6 +352,39 @@ TEST_F(StepRun, AWaitLogCapturesANameTheLaterStepsHold) {
     ASSERT_TRUE(player->failed());
     EXPECT_EQ(capture.Lines().back().text,
               "walk.txt:5: walk-to \"Bag_star\" failed: no active object has that name within 2 frames");
+}
+
+// A text of many stars once hung the run in its first log line (a regular expression that
+// backtracked for minutes): with 2000 it fails within its frames, and one that the line holds
+// passes with its capture; an until of as many ends its block.
+TEST_F(StepRun, AWaitLogOfManyStarsEndsWithinItsFrames) {
+    const std::string stars(2000, '*');
+    const auto start = std::chrono::steady_clock::now();
+    {
+        LogCapture capture;
+        auto player = Play("wait-log \"" + stars + "never said\" within 5\n");
+        for (int frame = 0; frame < 6; ++frame) {
+            Log::Info(std::string(500, 'a') + " " + std::string(500, 'b'));
+            e.step(1);
+        }
+        ASSERT_TRUE(player->failed());
+        EXPECT_EQ(capture.Lines().back().text.rfind("walk.txt:1: wait-log \"" + stars + "never said\" failed: ", 0), 0u);
+    }
+    {
+        auto player = Play("wait-log \"" + stars + "said {n}" + stars + "!\" within 5\n"
+                           "repeat 3\n0 key w down\n1 key w up\nuntil \"" + stars + "said {n}" + stars + "\"\n"
+                           "0 key e down\n");
+        Log::Info(std::string(1000, '-') + " said 42 at last!");
+        e.step(1);
+        EXPECT_GE(player->stepsDone(), 1u);  // the wait-log passed: the block begins
+        e.step(1);
+        Log::Info("then said 42 again");
+        e.step(3);
+        EXPECT_TRUE(player->finished());
+        EXPECT_FALSE(player->failed());
+        EXPECT_TRUE(Keyboard::current()[Key::E].isPressed());
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
 }
 
 TEST_F(StepRun, WaitStateEndsInTheFrameTheStateIsThere) {

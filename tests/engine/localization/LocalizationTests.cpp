@@ -253,7 +253,11 @@ TEST(LanguageSourceTest, ErrorsNameTheFileAndTheTerm) {
     const std::string ok = R"({"term": "Label/A", "texts": {"en": "A"}})";
     const std::pair<std::string, std::string> cases[] = {
         {"{", "src.json: not JSON"},
-        {source(en, ok).replace(source(en, ok).find("\"version\": 1"), 12, "\"version\": 1e400"), "src.json: not JSON"},
+        // A number out of range once named no place, as a parse error does.
+        {"\n\n" + source(en, ok).replace(source(en, ok).find("\"version\": 1"), 12, "\"version\": 1e400"),
+         "src.json: not JSON: [json.exception.out_of_range.406] number overflow parsing '1e400' at line 3, column 47"},
+        {"{\n \"a\": \"1e999\\\" 2e999\",\n \"b\": [1, -3e999]}", "src.json: not JSON: [json.exception.out_of_range.406] "
+                                                                 "number overflow parsing '-3e999' at line 3, column 11"},
         {R"({"format": "other", "version": 1, "languages": [], "terms": []})", "src.json: \"format\" must be \"moments-localization\""},
         {source(en, ok).replace(source(en, ok).find("\"version\": 1"), 12, "\"version\": 2"), "src.json: \"version\" must be 1"},
         {source("", ok), "src.json: \"languages\" must be a list of at least one language"},

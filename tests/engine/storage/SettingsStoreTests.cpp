@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -1308,7 +1309,7 @@ TEST_F(SettingsStoreTest, AnIntegrityCheckStoppedByDamageRebuildsTheStoreFromThe
 // run's saves; it is waited for now. A run that saves nothing once logged "… is unlocked!" as if
 // saved; its line now says it is not. A lock file that is a directory or a symbolic link once
 // turned the lock off silently, and two instances lost an unlock: such a run saves nothing and
-// says why.
+// says why, and how to mend it.
 TEST_F(SettingsStoreTest, TheDataDirectoryLockIsWaitedForAndARunThatCannotHoldItSavesNothingAndSaysSo) {
     const std::string unlocked = "Achievement: L001_A0 is unlocked!";
     {
@@ -1335,17 +1336,25 @@ TEST_F(SettingsStoreTest, TheDataDirectoryLockIsWaitedForAndARunThatCannotHoldIt
     };
     std::unique_ptr<LockHolder> holder;
     const fs::path elsewhere = dir_ / "elsewhere.lock";
+    // A lock file of the wrong kind stays for every later run: the line says how to mend it.
+    const std::string lock = (dir_ / "settings.lock").string();
+    const std::string mend = " (remove " + lock + " and the next run saves again)";
     const Case cases[] = {
         {"held for the whole run", [&](const fs::path& dir) {
              holder = std::make_unique<LockHolder>(LockHolder::Kind::DataDir, dir, std::chrono::seconds(30));
              ASSERT_TRUE(holder->held());
          }, "another instance of the game is using the data directory " + dir_.string()},
         {"a directory", [](const fs::path& dir) { fs::create_directory(dir / "settings.lock"); },
-         "the lock file " + (dir_ / "settings.lock").string() + " is a directory"},
+         "the lock file " + lock + " is a directory, so the data directory " + dir_.string() +
+             " cannot be locked against another instance of the game" + mend},
         {"a symbolic link", [&](const fs::path& dir) {
              { std::ofstream(elsewhere) << ""; }
              fs::create_symlink(elsewhere, dir / "settings.lock");
-         }, "the lock file " + (dir_ / "settings.lock").string() + " is a symbolic link"},
+         }, "the lock file " + lock + " is a symbolic link, so the data directory " + dir_.string() +
+             " cannot be locked against another instance of the game" + mend},
+        {"a FIFO", [](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / "settings.lock").c_str(), 0600), 0); },
+         "the lock file " + lock + " is a FIFO, so the data directory " + dir_.string() +
+             " cannot be locked against another instance of the game" + mend},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -1370,6 +1379,49 @@ TEST_F(SettingsStoreTest, TheDataDirectoryLockIsWaitedForAndARunThatCannotHoldIt
         SettingsStore store(dir_);
         EXPECT_FALSE(store.HasKey("L002_A0")) << "nothing was saved";
     }
+}
+
+// A run whose changes could not be saved once ended as if all were: the close tells how many
+// it lost, so that the run can end as failed. Changes the writer could not commit, and those of
+// a store that could not be opened on its data directory, count; a run beside another instance
+// (which saves nothing by design) and a run whose changes are all saved count none.
+TEST_F(SettingsStoreTest, TheCloseCountsTheChangesItCouldNotSave) {
+    {
+        SettingsStore::OpenCurrent(dir_);
+        SettingsStore::Current().SetInt("kept", 1);
+        EXPECT_EQ(SettingsStore::CloseCurrent(), 0u);
+    }
+    {
+        OtherWriter other(dbPath());
+        SettingsStore::OpenCurrent(dir_).SetCloseWait(std::chrono::milliseconds(200));
+        SettingsStore::Current().SetInt("a", 1);
+        SettingsStore::Current().DeleteKey("kept");
+        LogCapture log;
+        EXPECT_EQ(SettingsStore::CloseCurrent(), 2u);
+        EXPECT_TRUE(log.Contains(LogType::Error, "could not save 2 changes (\"a\", \"kept\")"));
+    }
+    {
+        { std::ofstream(dir_ / "a file") << "x"; }
+        LogCapture log;
+        SettingsStore::OpenCurrent(dir_ / "a file" / "data");
+        SettingsStore::Current().SetInt("b", 1);
+        SettingsStore::Current().SetString("c", "x");
+        SettingsStore::Current().DeleteKey("d");
+        EXPECT_EQ(SettingsStore::CloseCurrent(), 3u);
+        EXPECT_TRUE(log.Contains(LogType::Error, "SettingsStore: could not save 3 changes (\"b\", \"c\", \"d\") of this "
+                                                 "run: the data directory cannot be created"));
+        EXPECT_EQ(SettingsStore::CloseCurrent(), 0u) << "the store in memory afterwards has nothing to save";
+    }
+    {
+        LockHolder other(LockHolder::Kind::DataDir, dir_, std::chrono::seconds(30));
+        ASSERT_TRUE(other.held());
+        SettingsStore::OpenCurrent(dir_, std::chrono::milliseconds(100));
+        SettingsStore::Current().SetInt("e", 1);
+        EXPECT_EQ(SettingsStore::CloseCurrent(), 0u);
+    }
+    SettingsStore store(dir_);
+    EXPECT_EQ(store.GetInt("kept"), 1);
+    EXPECT_FALSE(store.HasKey("a"));
 }
 
 // A full disk or a file-size limit on a fresh data directory was once reported as an unreadable

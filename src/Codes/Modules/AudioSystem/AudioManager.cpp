@@ -6,6 +6,7 @@
 
 #include "Codes/GameInit.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/Loader/LoadResult.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "cfg/SoundEventHub.h"
 #include "engine/async/Async.h"
@@ -78,6 +79,11 @@ engine::Task<> AudioManager::InitializeAsync() {
         map = co_await AudioSystemUtility::GetSoundEventBankMap();
     } catch (const SoundBankInfoError& e) {
         if (!*alive) co_return;
+        // A damaged file is damaged data, as a broken table is: the start-up stops, naming it.
+        if (e.damaged()) {
+            isInitializing = false;
+            throw Loader::LoaderException(std::string("[Audio Manager] ") + e.what());
+        }
         // Without the map no event can find its bank: the game goes on without sound.
         D::Err(std::string("[Audio Manager] ") + e.what() + "; the game goes on without sound");
     }

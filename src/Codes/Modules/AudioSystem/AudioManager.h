@@ -9,8 +9,12 @@
 //  2. the emitters "[BGM Listener]" (music, listener id 1) and "[SFX Listener]" (sound effects and
 //     voices, listener id 2), each with its own non-default listener;
 //  3. the event-to-bank map from "SoundbanksInfo.xml" (AudioSystemUtility). When the file is
-//     missing or broken, an error names it and the game goes on silent (an empty map: every play
-//     reports its event as unknown and returns 0); then the saved music and sound volumes;
+//     missing or cannot be read, an error names it and the game goes on silent (an empty map:
+//     every play reports its event as unknown and returns 0); a file that is there but damaged
+//     (not XML, or a bad event id) fails the start-up as a broken table does: the task fails
+//     with a LoaderException naming the file (and the line and column of XML that does not
+//     parse), which the start-up logs as an error before it quits with 1; then the saved music
+//     and sound volumes;
 //  4. one frame, then isInitialized.
 //
 // Playing: PlaySound looks the sound-table row up (none: warning " tbAmbientSound is null. id: N",

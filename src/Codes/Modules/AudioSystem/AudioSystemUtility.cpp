@@ -42,12 +42,7 @@ engine::Task<std::optional<engine::xml::XmlDocument>> AudioSystemUtility::GetXDo
         D::Err("AudioSystemUtility GetXDocumentByFile: " + fetched.error);
         co_return std::nullopt;
     }
-    try {
-        co_return engine::xml::XmlDocument::Parse(fetched.text(), fetched.path.string());
-    } catch (const engine::xml::XmlParseError& e) {
-        D::Ex(e);
-        throw;
-    }
+    co_return engine::xml::XmlDocument::Parse(fetched.text(), fetched.path.string());
 }
 
 engine::Task<SoundEventBankMap> AudioSystemUtility::GetSoundEventBankMap() {
@@ -56,9 +51,9 @@ engine::Task<SoundEventBankMap> AudioSystemUtility::GetSoundEventBankMap() {
     try {
         document = co_await GetXDocumentByFile(kSoundBanksInfoFile);
     } catch (const engine::xml::XmlParseError& e) {
-        throw SoundBankInfoError(std::string("the sound-bank information is not XML: ") + e.what());
+        throw SoundBankInfoError(std::string("the sound-bank information is not XML: ") + e.what(), true);
     }
-    if (!document) throw SoundBankInfoError("the sound-bank information \"" + path + "\" could not be read");
+    if (!document) throw SoundBankInfoError("the sound-bank information \"" + path + "\" could not be read", false);
     co_return ReadSoundEventBankMap(*document, path);
 }
 
@@ -76,7 +71,8 @@ SoundEventBankMap AudioSystemUtility::ReadSoundEventBankMap(const engine::xml::X
             std::uint32_t eventId = 0;
             if (!ParseEventId(*id, eventId)) {
                 throw SoundBankInfoError(source + ": the event Id \"" + *id + "\" of the bank \"" + bankName +
-                                         "\" is not a decimal unsigned 32-bit number");
+                                         "\" is not a decimal unsigned 32-bit number",
+                                         true);
             }
             map[eventId] = bankName;
         }

@@ -9,7 +9,9 @@
 // earlier one. An <Event> without `Id` is skipped; a bank without <Events> adds nothing.
 //
 // Reading fails as a whole with SoundBankInfoError, whose message names the file, when the file
-// cannot be read, is not XML, or holds an `Id` that is not a decimal unsigned 32-bit number.
+// cannot be read, is not XML (naming the line and column too), or holds an `Id` that is not a
+// decimal unsigned 32-bit number; `damaged()` tells the last two (a file that is there but
+// broken) from the first.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,7 +32,11 @@ using SoundEventBankMap = std::unordered_map<std::uint32_t, std::string>;
 
 class SoundBankInfoError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    SoundBankInfoError(const std::string& what, bool damaged) : std::runtime_error(what), damaged_(damaged) {}
+    bool damaged() const { return damaged_; }
+
+private:
+    bool damaged_;
 };
 
 class AudioSystemUtility {
@@ -43,8 +49,9 @@ public:
     static std::string SoundBankFilePath(const std::string& fileName);
 
     // Reads and parses the file of the sound-bank folder. A failed read logs
-    // "AudioSystemUtility GetXDocumentByFile: " + the reason and gives nothing; text that is not
-    // XML is logged at exception level and the XmlParseError (naming the file) reaches the caller.
+    // "AudioSystemUtility GetXDocumentByFile: " + the reason and gives nothing; for text that is
+    // not XML the XmlParseError (naming the file, line and column) reaches the caller, who
+    // reports it.
     static engine::Task<std::optional<engine::xml::XmlDocument>> GetXDocumentByFile(std::string fileName);
 
     // The map of "SoundbanksInfo.xml" (see above); throws SoundBankInfoError.

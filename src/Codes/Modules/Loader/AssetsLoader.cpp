@@ -50,6 +50,15 @@ void AssetsLoader::BuildTables() {
     } catch (const cfg::TableLoadException& e) {
         throw LoaderException(std::string("AssetsLoader: cannot build the configuration tables: ") + e.what());
     }
+    // Bytes after a table's last row (other writers leave some) are not read: the table is kept,
+    // and the start-up says so once, as the table tool notes it.
+    for (std::string_view name : cfg::Tables::kTableNames) {
+        const int unread = DataTableLoader::GetTableReader(std::string(name))->Remaining();
+        if (unread > 0) {
+            D::Warning("AssetsLoader: the table \"" + std::string(name) + "\" has " + std::to_string(unread) +
+                       (unread == 1 ? " byte" : " bytes") + " after its last row (not read); its rows are used");
+        }
+    }
     engine::SceneRegistry::SetBuildOrder(SceneBuildList());
 }
 

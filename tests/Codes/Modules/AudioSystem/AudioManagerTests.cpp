@@ -12,6 +12,7 @@
 #include "Codes/Modules/AudioSystem/AuEventKit.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/AudioSystem/AudioManager.h"
+#include "Codes/Modules/Loader/LoadResult.h"
 #include "Codes/Modules/AudioSystem/ShortIDGenerator.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
@@ -335,18 +336,23 @@ TEST_F(AudioManagerTest, AFailedBankLoadIsLoggedNotRecordedAndTriedAgain) {
     }
 }
 
-TEST_F(AudioManagerTest, AMissingOrBrokenInformationFileIsNamedAndTheGameGoesOnSilent) {
+// A missing information file leaves the game silent. A damaged one (once logged as an exception,
+// with the game going on silent) is damaged data as a broken table is: the start-up fails with
+// an error naming the file (and where the XML breaks), and the run quits.
+TEST_F(AudioManagerTest, AMissingInformationFileLeavesTheGameSilentAndADamagedOneFailsTheStartUp) {
     const fs::path folder = fs::path(::testing::TempDir()) / "s8a_audio_info";
     const fs::path info = folder / "Audio/GeneratedSoundBanks/Android/SoundbanksInfo.xml";
     struct Case {
         const char* what;
         const char* content;  // null: no file
-        const char* named;    // what the error line names
+        bool damaged;
+        const char* named;    // what the error names
     };
-    for (const Case& c : {Case{"missing", nullptr, "Audio/GeneratedSoundBanks/Android/SoundbanksInfo.xml\" could not be read"},
-                          Case{"not XML", "<SoundBanksInfo><SoundBanks>", "SoundbanksInfo.xml"},
+    for (const Case& c : {Case{"missing", nullptr, false, "Audio/GeneratedSoundBanks/Android/SoundbanksInfo.xml\" could not be read"},
+                          Case{"not XML", "<SoundBanksInfo>\n<SoundBanks>", true,
+                               "[Audio Manager] the sound-bank information is not XML: "},
                           Case{"a bad id", "<r><SoundBank><ShortName>UI_SBK</ShortName><Events><Event Id=\"x1\"/></Events></SoundBank></r>",
-                               "SoundbanksInfo.xml: the event Id \"x1\" of the bank \"UI_SBK\""}}) {
+                               true, "SoundbanksInfo.xml: the event Id \"x1\" of the bank \"UI_SBK\""}}) {
         SCOPED_TRACE(c.what);
         ResetProcessState();
         SetUp();
@@ -358,12 +364,27 @@ TEST_F(AudioManagerTest, AMissingOrBrokenInformationFileIsNamedAndTheGameGoesOnS
         AudioManager& manager = Register();
         engine::Task<> task = manager.InitializeAsync();
         ASSERT_TRUE(e.stepUntil([&] { return task.IsCompleted(); }, 60));
-        EXPECT_TRUE(task.IsCompletedSuccessfully()) << "the start-up goes on";
-        EXPECT_TRUE(manager.isInitialized);
-        EXPECT_TRUE(log.Contains(LogType::Error, c.named)) << ::testing::PrintToString(log.Texts());
-        EXPECT_TRUE(log.Contains(LogType::Error, "the game goes on without sound"));
-        EXPECT_TRUE(manager.eventBankMap.empty());
-        EXPECT_EQ(AudioKit::PlaySound(kNotebookOpen, EAudioPlayerType::Sound), 0u);
+        EXPECT_EQ(log.Count(LogType::Exception), 0u) << ::testing::PrintToString(log.Texts());
+        if (c.damaged) {
+            ASSERT_FALSE(task.IsCompletedSuccessfully()) << "the start-up fails";
+            try {
+                task.Result();
+                ADD_FAILURE() << "no error";
+            } catch (const Codes::Modules::Loader::LoaderException& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find(c.named), std::string::npos) << message;
+                EXPECT_NE(message.find("SoundbanksInfo.xml"), std::string::npos) << message;
+                if (std::string(c.what) == "not XML") EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+            }
+            EXPECT_FALSE(manager.isInitialized);
+        } else {
+            EXPECT_TRUE(task.IsCompletedSuccessfully()) << "the start-up goes on";
+            EXPECT_TRUE(manager.isInitialized);
+            EXPECT_TRUE(log.Contains(LogType::Error, c.named)) << ::testing::PrintToString(log.Texts());
+            EXPECT_TRUE(log.Contains(LogType::Error, "the game goes on without sound"));
+            EXPECT_TRUE(manager.eventBankMap.empty());
+            EXPECT_EQ(AudioKit::PlaySound(kNotebookOpen, EAudioPlayerType::Sound), 0u);
+        }
         Game::Close();
     }
     fs::remove_all(folder);
