@@ -322,9 +322,11 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     {
         using AS::UnlockCurrentDoNothingCommand;
         const auto& items = flow->pauseMenuConfig->achievementInfoItems;
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] && items[i]->isDoNothingAchievement)
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i] && items[i]->isDoNothingAchievement) {
                 EXPECT_EQ(i + 1, items.size()) << items[i]->key << ", a do-nothing sticker, is not the last of the list";
+            }
+        }
         const auto idle = UnlockCurrentDoNothingCommand::DoNothingEntry(flow->pauseMenuConfig.get());
         if (idle) {
             EXPECT_TRUE(idle->isDoNothingAchievement) << "an idle play gives " << idle->key << ", a deed";
