@@ -34,6 +34,7 @@ ENGINE_SCENE("LTestLevel") {
     flow.pauseMenuConfig->menuPrefabAddress = "DefaultStickersPauseMenu.prefab";
     auto achievement = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>();
     achievement->key = LTestLevelFlow::kDoNothingAchievement;
+    achievement->isDoNothingAchievement = true;
     flow.pauseMenuConfig->achievementInfoItems.push_back(achievement);
     auto& titleObject = engine::GameObject::Create("LevelTitleText", &flowObject.transform());
     titleObject.AddComponent<engine::WorldText>();

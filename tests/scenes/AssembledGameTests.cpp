@@ -27,6 +27,7 @@
 #include "Codes/Levels/Common/Interactbles/HintThinkingBubble.h"
 #include "Codes/Levels/Common/Rendering/BrinvelOutLinePostProcess.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/AchievementSystem/DoNothingDetectors.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/AchievementSystem/UnlockStickerStack.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
@@ -314,6 +315,25 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     const size_t stickers = flow->pauseMenuConfig->achievementInfoItems.size();
     engine::Ref<LevelFlowBase> played(flow);
     ASSERT_TRUE(e.stepUntil([&] { return played && !played->IsInState("Introduction"); }, 60 * 20));
+    // The do-nothing sticker: an idle play of the level unlocks the entry the do-nothing command
+    // picks, which is a sticker marked for doing nothing, or nothing at all (a level whose stickers
+    // are all deeds tells no idle player he did one). A marked sticker is the list's last one, and
+    // its level watches for input from the end of "Introduction", so an idle play does give it.
+    {
+        using AS::UnlockCurrentDoNothingCommand;
+        const auto& items = flow->pauseMenuConfig->achievementInfoItems;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i] && items[i]->isDoNothingAchievement) {
+                EXPECT_EQ(i + 1, items.size()) << items[i]->key << ", a do-nothing sticker, is not the last of the list";
+            }
+        }
+        const auto idle = UnlockCurrentDoNothingCommand::DoNothingEntry(flow->pauseMenuConfig.get());
+        if (idle) {
+            EXPECT_TRUE(idle->isDoNothingAchievement) << "an idle play gives " << idle->key << ", a deed";
+            EXPECT_TRUE(played && played->IsDetectingDoNothing())
+                << level << " has the do-nothing sticker " << idle->key << " but does not watch for input";
+        }
+    }
     // The goal title has slid in by now (it shows at "Introduction"): it is in the view.
     e.step(60);
     if (played) {
@@ -376,6 +396,22 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
 // Every built game scene: the menus, the story's levels and their variants.
 INSTANTIATE_TEST_SUITE_P(BuiltScenes, SceneCensus, ::testing::ValuesIn(testsupport::AllBuiltScenes()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The stickers' data marks the ones for doing nothing, and the loader reads the mark: L047's wait
+// for Vickey is one; the deeds that the four levels' last stickers are (the broken door, the
+// territory win, the couch and the window, every letter of the credits) are not, nor is a sticker
+// whose data says nothing of it.
+TEST_F(AssembledGame, TheStickersDataMarksTheStickersForDoingNothing) {
+    namespace Data = Codes::Modules::AchievementSystem::DataModel;
+    Data::RegisterResourceLoaders();
+    for (auto [key, marked] : std::vector<std::pair<std::string, bool>>{
+             {"L047_A3", true}, {"L003_A3", true}, {"L047_A0", false}, {"L060_A3", false},
+             {"L069_A3", false}, {"L088_A3", false}, {"L101_A3", false}}) {
+        auto item = engine::Resources::Load<Data::AchievementInfoItem>("Modules/AchievementInfo/Items/" + key);
+        ASSERT_TRUE(item) << key;
+        EXPECT_EQ(item->isDoNothingAchievement, marked) << key;
+    }
+}
 
 // The list the census reads is the builders' marks, kind and all, and the build reads the same
 // marks for its generated routes (tests/BuiltScenes.cmake).

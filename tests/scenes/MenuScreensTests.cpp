@@ -32,6 +32,7 @@
 #include "Codes/Levels/L000GameStart/GameStartMenuClickableItem.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
+#include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/QuerySystem/Gameplay/Data/QueryDataNodes.h"
@@ -1545,6 +1546,34 @@ INSTANTIATE_TEST_SUITE_P(Keys, EveryMenuOf,
                                            MenuKeys{"arrows", false, "upArrow", "downArrow", "enter", "escape", "Esc"},
                                            MenuKeys{"gamepad", true, "dpad/up", "dpad/down", "buttonSouth", "buttonEast", "B"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A returning player (the story played, its stickers and cleared levels saved) who chooses "New
+// Game" again plays the story from the tutorial on with all of it kept: the start menu wipes no
+// saved progress; only the level selection's reset does.
+TEST_F(MenuScreens, ASecondNewGameKeepsTheSavedStickersAndClearedLevels) {
+    using Codes::Modules::AchievementSystem::DataModel::AchievementStatus;
+    using Codes::Modules::LinkingSystem::LevelStatus;
+    StoreProgress();  // the tutorial and L001 to L006 cleared, L007 started, L001_A0 achieved
+    engine::SettingsStore::Current().SetInt(Codes::SDK::UserAgreementStatus::kKey, 1);
+    Start("L000GameStart", {"", 1280, 720});
+    Press("space");  // the disclaimer
+    Seconds(3.6f);
+    Press("space");  // "New Game", the button selected at first
+    EXPECT_EQ(LinesHolding("Game Start"), 1);
+    ASSERT_TRUE(e.stepUntil([] { return engine::SceneManager::GetSceneByName("L000").IsValid(); }, 60 * 20))
+        << "the tutorial follows the start menu";
+    Seconds(2.0f);
+    // What is stored, read back afresh.
+    LevelStatus::ResetForTests();
+    AchievementStatus::ResetForTests();
+    AchievementStatus::LoadAll();
+    for (int id : {11000, 10001, 10002, 10003, 10004, 10005, 10006}) EXPECT_TRUE(LevelStatus::IsLevelCleared(id)) << id;
+    EXPECT_TRUE(LevelStatus::IsLevelStarted(10007));
+    EXPECT_FALSE(LevelStatus::IsLevelCleared(10007));
+    std::shared_ptr<AchievementStatus> sticker;
+    ASSERT_TRUE(AchievementStatus::TryGetStatus("L001_A0", sticker));
+    EXPECT_TRUE(sticker->achieved) << engine::SettingsStore::Current().GetString("AchievementStatusMap");
+}
 
 // A click on the agreement tick box leaves one focus mark: the tick box's frame, no circle on a
 // start-menu button; choosing a button with the pointer afterwards gives the mark back to it.

@@ -304,6 +304,8 @@ void LevelFlowBase::FinishDoNothingDetection() {
         if (name == "GameInputDetectionDetector" && !gameInputDetector_) continue;
         if (detector->IsInputDetected()) return;
     }
+    // A level whose stickers are all deeds has nothing to give an idle player, and says nothing.
+    if (!UnlockCurrentDoNothingCommand::DoNothingEntry(pauseMenuConfig.get())) return;
     Send(UnlockCurrentDoNothingCommand());
     D::Info("Unlock level do nothing achievement ", kGreen);
 }

@@ -369,6 +369,35 @@ INSTANTIATE_TEST_SUITE_P(Inputs, LevelFlowDoNothingTest,
                                            DoNothingCase{"PressUp", "w", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A level whose last sticker is a deed, not one for doing nothing, or that has no sticker at all,
+// gives an idle player nothing and says nothing of it.
+class LevelFlowWithoutDoNothingSticker : public LevelFlowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LevelFlowWithoutDoNothingSticker, AnIdlePlayUnlocksNothing) {
+    const bool noStickers = GetParam();
+    UseLevelTable({{LTestLevelFlow::kLevelId, "LTestLevel", "L000GameStart"}});
+    LoadLevel();
+    auto& items = flow->pauseMenuConfig->achievementInfoItems;
+    ASSERT_EQ(items.size(), 1u);
+    if (noStickers) {
+        items.clear();
+    } else {
+        auto deed = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>(*items.back());
+        deed->isDoNothingAchievement = false;
+        items.back() = deed;
+    }
+    goal->goalX = 100.0f;
+    goal->reachAfterSeconds = 0.5f;
+    PlayToInteraction();
+    e.step(40);
+    ASSERT_TRUE(reachedExit);
+    EXPECT_FALSE(Unlocked());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), Green("Unlock level do nothing achievement ")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stickers, LevelFlowWithoutDoNothingSticker, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "NoStickers" : "LastIsADeed"); });
+
 // A button held since before the introduction ended and released during play is no input.
 TEST_F(LevelFlowTest, ReleasingAButtonHeldSinceTheIntroductionIsNoInput) {
     UseLevelTable({{LTestLevelFlow::kLevelId, "LTestLevel", "L000GameStart"}});

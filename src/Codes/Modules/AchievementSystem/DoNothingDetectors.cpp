@@ -4,6 +4,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "engine/scene/GameObject.h"
 
@@ -16,13 +17,19 @@ void GameInputDetectionDetector::RegisterToGameInputs() {
     }
 }
 
+std::shared_ptr<DataModel::AchievementInfoItem> UnlockCurrentDoNothingCommand::DoNothingEntry(
+    const UISystem::PauseMenuConfig* config) {
+    if (!config || config->achievementInfoItems.empty()) return nullptr;
+    const auto& item = config->achievementInfoItems.back();
+    return item && item->isDoNothingAchievement ? item : nullptr;
+}
+
 void UnlockCurrentDoNothingCommand::OnExecute() {
     auto* manager = GameManager::InstanceOrNull();
     auto* provider = manager ? dynamic_cast<UISystem::IPauseMenuProvider*>(manager->GetCurrentFlow()) : nullptr;
     if (!provider) return;
     auto config = provider->GetPauseConfigData();
-    if (!config || config->achievementInfoItems.empty()) return;
-    const auto& item = config->achievementInfoItems.back();
+    auto item = DoNothingEntry(config.get());
     if (!item) return;
     AchievementManager::Instance()->Unlock(item->key);
 }

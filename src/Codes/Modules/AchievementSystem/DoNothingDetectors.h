@@ -2,6 +2,7 @@
 // The "do nothing" detection of a level: detectors that tell whether the player gave any input
 // while the level was being played, and the command that unlocks the level's do-nothing
 // achievement.
+#include <memory>
 #include <vector>
 
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
@@ -9,7 +10,15 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
+namespace Codes::Modules::UISystem {
+class PauseMenuConfig;
+}
+
 namespace Codes::Modules::AchievementSystem {
+
+namespace DataModel {
+class AchievementInfoItem;
+}
 
 // The base: whether input was seen (false when made, set once by MarkInputDetected and never
 // cleared) and a per-frame update (empty here), called while the level flow detects.
@@ -67,9 +76,15 @@ private:
     }
 };
 
-// Unlocks the last achievement of the current level flow's pause-menu list; nothing when there
-// is no flow, no pause-menu data or no entry.
+// Unlocks the current level flow's do-nothing achievement: the last entry of its pause-menu list
+// (the list puts the level's sticker for a play without input last), when that entry is marked as
+// one. Nothing when there is no flow, no pause-menu data, no entry, or a last entry that is a
+// deed: a level whose stickers are all deeds gives an idle player none of them.
 class UnlockCurrentDoNothingCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    // The entry of `config` an idle play unlocks; null when there is none.
+    static std::shared_ptr<DataModel::AchievementInfoItem> DoNothingEntry(const UISystem::PauseMenuConfig* config);
+
 protected:
     void OnExecute() override;
 };

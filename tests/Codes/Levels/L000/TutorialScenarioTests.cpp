@@ -308,8 +308,9 @@ TEST_F(TutorialTest, TheTimelineTeachesTheLessonsInOrderAndEndsTheLevel) {
     EXPECT_EQ(unlockNotices.count(), 1);
     const std::string saved = engine::SettingsStore::Current().GetString("AchievementStatusMap", "");
     EXPECT_NE(saved.find("L000_A0"), std::string::npos) << saved;
-    // No key was touched: the do-nothing detection gives the same achievement first.
-    EXPECT_TRUE(Logged("Unlock level do nothing achievement"));
+    // No key was touched, but finishing the tutorial is its one sticker, no sticker for doing
+    // nothing: the do-nothing detection gives nothing.
+    EXPECT_FALSE(Logged("Unlock level do nothing achievement"));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -53,6 +53,10 @@ std::shared_ptr<AchievementInfoItem> ItemFromJson(const nlohmann::json& j) {
                 {m["miles"].get<float>(), String(m, "description", false), String(m, "displayName", false)});
         }
     }
+    if (auto flag = j.find("isDoNothingAchievement"); flag != j.end() && !flag->is_null()) {
+        if (!flag->is_boolean()) throw std::runtime_error("\"isDoNothingAchievement\" must be true or false");
+        item->isDoNothingAchievement = flag->get<bool>();
+    }
     return item;
 }
 

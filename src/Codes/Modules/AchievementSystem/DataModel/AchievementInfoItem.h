@@ -2,7 +2,9 @@
 // AchievementInfoItem: the authored description of one achievement (a data asset, one per
 // achievement): its key ("L060_A3": the level before "_", then "A" and a digit), the
 // localisation terms of its title and description, its sticker pictures, how it unlocks and the
-// progress that every unlock writes (`progressGoal`). Progress is on one scale, 0 to 100, which
+// progress that every unlock writes (`progressGoal`), and whether it is a level's do-nothing
+// achievement (`isDoNothingAchievement`: the sticker a level gives a player who played it without
+// any game input; UnlockCurrentDoNothingCommand unlocks only such an entry). Progress is on one scale, 0 to 100, which
 // the link graphs' "Check Achievement" condition also compares with (its target is 100): every
 // shipped item has the goal 100.
 //
@@ -40,6 +42,7 @@ public:
     EUnlockType unlockType = EUnlockType::Bool;
     float progressGoal = 100.0f;
     std::vector<MilestoneStateInfo> milestoneStateInfos;
+    bool isDoNothingAchievement = false;
 };
 
 class AchievementAssetConfig : public engine::Asset {

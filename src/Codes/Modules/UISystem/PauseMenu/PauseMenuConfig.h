@@ -1,7 +1,8 @@
 #pragma once
 // PauseMenuConfig: a level's pause-menu asset (its flow hands it out through IPauseMenuProvider):
 // which menu template to instantiate and the level's achievements in sticker order (the last one
-// is the level's "do nothing" achievement). The asset's own name identifies the loaded menu:
+// is the level's "do nothing" achievement when the level has one: an item marked
+// isDoNothingAchievement; a level whose stickers are all deeds has none). The asset's own name identifies the loaded menu:
 // the instance is named after it, and the UI system manager keeps a loaded menu of that name.
 #include <memory>
 #include <string>
