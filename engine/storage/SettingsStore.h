@@ -214,8 +214,6 @@ private:
     // Keys deleted while it is unread: a reset by the player, never joined with the file.
     std::set<std::string, std::less<>> deletedWhileUnread_;
     std::string notSavedReason_;
-    // What the read of a damaged store at open could not keep, for the line that reports it.
-    std::string lostText_;
     // A headless frame's wait for a save ran out while saves fail: frames wait no more until one
     // succeeds.
     bool stopWaitingForSaves_ = false;
@@ -233,6 +231,8 @@ private:
     std::uint64_t committedSeen_ = 0;
     int lockFd_ = -1;  // the data directory's lock, held while the store is open
     std::chrono::milliseconds closeWait_ = kDefaultCloseWait;
+    // What the read of a damaged store at open could not keep, for the line that reports it.
+    std::string lostText_;
 };
 
 }  // namespace engine
