@@ -282,9 +282,11 @@ void SettingsStore::ReadOnlyCopy() {
 }
 
 bool SettingsStore::ReadAll(std::string& problem, int& sqliteCode, bool& rebuild) {
-    return ReadStore(db_, path_, values_, problem, sqliteCode, rebuild, [](LogType type, std::string text) {
-        Log::Write(type, text);
-    });
+    storage_detail::Lost lost;
+    const bool read = ReadStore(db_, path_, values_, problem, sqliteCode, rebuild,
+                                [](LogType type, std::string text) { Log::Write(type, text); }, &lost);
+    lostText_ = lost.Text();
+    return read;
 }
 
 void SettingsStore::MoveAsideAndRecreate(const std::string& problem, bool rebuild) {
@@ -297,13 +299,14 @@ void SettingsStore::MoveAsideAndRecreate(const std::string& problem, bool rebuil
         if (db_ == nullptr) {
             // The old file stays where it is; the values read from it live on in memory.
             Log::Error("SettingsStore: the settings store " + path_.string() + " " + what + problem +
-                       ") and could not be rebuilt: " + why + "; settings are kept in memory only for this run");
+                       ") and could not be rebuilt: " + why + "; settings are kept in memory only for this run" +
+                       lostText_);
             path_.clear();
             return;
         }
         Log::Error("SettingsStore: the settings store " + path_.string() + " " + what + problem + "); moved it aside to " +
                    target.string() + " and started a fresh store with the " + std::to_string(values_.size()) +
-                   " values it could read");
+                   " values it could read" + lostText_);
         return;
     }
     values_.clear();
@@ -423,6 +426,13 @@ void SettingsStore::Poll() {
             Log::Write(linesWhenSaved_[n].type, linesWhenSaved_[n].text);
             ++n;
         }
+        // A store that cannot be written now (read-only, full disk) would keep the rest waiting for
+        // a save that may never come: they are written now, saying why they are not saved, as a
+        // store that cannot be opened has them. (Another program's lock is waited for.)
+        if (n < linesWhenSaved_.size() && writer_->FailingHard()) {
+            const std::string why = " (not saved: the settings store cannot be written: " + writer_->LastFailure() + ")";
+            for (; n < linesWhenSaved_.size(); ++n) Log::Write(linesWhenSaved_[n].type, linesWhenSaved_[n].text + why);
+        }
         linesWhenSaved_.erase(linesWhenSaved_.begin(), linesWhenSaved_.begin() + static_cast<std::ptrdiff_t>(n));
     }
 }
@@ -483,8 +493,9 @@ void SettingsStore::StopWaitingIfFailing() {
     if (!saidStopWaiting_) {
         saidStopWaiting_ = true;
         Log::Warning("SettingsStore: the settings store " + path_.string() + " cannot be saved now (" +
-                     writer_->LastFailure() + "); frames no longer wait for its saves, and the lines waiting "
-                     "for them come once they are saved");
+                     writer_->LastFailure() + "); frames no longer wait for its saves" +
+                     (writer_->FailingHard() ? std::string()
+                                             : std::string(", and the lines waiting for them come once they are saved")));
     }
 }
 

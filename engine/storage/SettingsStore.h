@@ -121,8 +121,11 @@ public:
     // Save(), then writes the line to the log once every change made so far is on disk, at the
     // poll that sees it there (at once when a poll saw everything on disk and there is nothing
     // new to write, or for a store in memory only): a line that tells the player something is
-    // saved is true when it appears. A line whose changes never reach the disk is not written
-    // (the close names the keys it could not save).
+    // saved is true when it appears. A line of a store that saves nothing this run (it cannot be
+    // opened, another instance holds its folder) comes at once with " (not saved: <why>)", and so
+    // does one whose changes fail to commit for a reason waiting does not mend (a read-only file
+    // or folder, a full disk), at the poll that sees the failure; one waiting for another
+    // program's lock waits for it (the close names the keys it could not save).
     void LogWhenSaved(LogType type, std::string text);
     // Lines of LogWhenSaved still waiting for their changes to reach the disk.
     bool hasLinesWaitingForSave() const { return !linesWhenSaved_.empty(); }
@@ -234,6 +237,8 @@ private:
     std::uint64_t committedSeen_ = 0;
     int lockFd_ = -1;  // the data directory's lock, held while the store is open
     std::chrono::milliseconds closeWait_ = kDefaultCloseWait;
+    // What the read of a damaged store at open could not keep, for the line that reports it.
+    std::string lostText_;
 };
 
 }  // namespace engine

@@ -6,7 +6,10 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <map>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -223,6 +226,23 @@ std::optional<Value> ReadValue(const Statement& rows, const std::string& kind, b
     return std::nullopt;
 }
 
+// The row (key, kind, value) the statement stands on, into `values` when it reads as a value.
+void TakeRow(const Statement& rows, const std::filesystem::path& path, bool lenient, Map& values, const Reporter& say) {
+    int keyType = sqlite3_column_type(rows.get(), 0);
+    if (keyType != SQLITE_TEXT && !(lenient && keyType != SQLITE_NULL)) {
+        say(LogType::Error, "SettingsStore: " + path.string() + ": skipped an entry whose key is not text");
+        return;
+    }
+    std::string key = rows.ColumnText(0);
+    std::string bad;
+    if (auto value = ReadValue(rows, rows.ColumnText(1), lenient, bad)) {
+        values.insert_or_assign(key, std::move(*value));
+    } else {
+        // The row stays in the file untouched; only this run goes without it.
+        say(LogType::Error, "SettingsStore: " + path.string() + ": skipped the entry \"" + key + "\": " + bad);
+    }
+}
+
 // Reads every row of prefs into `values`; false on an SQL failure (code and problem set).
 bool ReadRows(sqlite3* db, const std::filesystem::path& path, bool lenient, Map& values, std::string& problem,
               int& code, const Reporter& say) {
@@ -233,26 +253,174 @@ bool ReadRows(sqlite3* db, const std::filesystem::path& path, bool lenient, Map&
         return false;
     }
     int rc;
-    while ((rc = rows.Step()) == SQLITE_ROW) {
-        int keyType = sqlite3_column_type(rows.get(), 0);
-        if (keyType != SQLITE_TEXT && !(lenient && keyType != SQLITE_NULL)) {
-            say(LogType::Error, "SettingsStore: " + path.string() + ": skipped an entry whose key is not text");
-            continue;
-        }
-        std::string key = rows.ColumnText(0);
-        std::string bad;
-        if (auto value = ReadValue(rows, rows.ColumnText(1), lenient, bad)) {
-            values.insert_or_assign(key, std::move(*value));
-        } else {
-            // The row stays in the file untouched; only this run goes without it.
-            say(LogType::Error, "SettingsStore: " + path.string() + ": skipped the entry \"" + key + "\": " + bad);
-        }
-    }
+    while ((rc = rows.Step()) == SQLITE_ROW) TakeRow(rows, path, lenient, values, say);
     if (rc != SQLITE_DONE) {
         code = rc;
         problem = ErrorText(db, code);
         return false;
     }
+    return true;
+}
+
+// The keys of prefs by rowid, as far as its key index reads (from both ends, so that one damaged
+// page of it hides only its own keys); false when the index did not read whole.
+bool IndexedKeys(sqlite3* db, std::map<sqlite3_int64, std::string>& keys) {
+    std::string index;
+    {
+        Statement pk(db, "SELECT name FROM pragma_index_list('prefs') WHERE origin = 'pk'");
+        if (!pk.ok() || pk.Step() != SQLITE_ROW) return false;
+        index = pk.ColumnText(0);
+    }
+    std::string quoted = "\"";
+    for (char c : index) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    quoted += "\"";
+    {
+        const std::string sql = "SELECT rowid, key FROM prefs INDEXED BY " + quoted + " ORDER BY key";
+        Statement scan(db, sql.c_str());
+        if (!scan.ok()) return false;
+        int rc;
+        while ((rc = scan.Step()) == SQLITE_ROW) keys.emplace(sqlite3_column_int64(scan.get(), 0), scan.ColumnText(1));
+        if (rc == SQLITE_DONE) return true;
+    }
+    // Stopped by damage: the rest from the other end, up to what the first scan read.
+    const std::string sql = "SELECT rowid, key FROM prefs INDEXED BY " + quoted + " ORDER BY key DESC";
+    Statement scan(db, sql.c_str());
+    if (!scan.ok()) return false;
+    while (scan.Step() == SQLITE_ROW) {
+        if (!keys.emplace(sqlite3_column_int64(scan.get(), 0), scan.ColumnText(1)).second) break;
+    }
+    return false;
+}
+
+// A rowid `step` past `from`, no further than the largest.
+sqlite3_int64 RowidPast(sqlite3_int64 from, std::uint64_t step) {
+    const std::uint64_t room = static_cast<std::uint64_t>(std::numeric_limits<sqlite3_int64>::max()) -
+                               static_cast<std::uint64_t>(from);
+    if (step >= room) return std::numeric_limits<sqlite3_int64>::max();
+    return static_cast<sqlite3_int64>(static_cast<std::uint64_t>(from) + step);
+}
+
+// Reads prefs row by row in rowid order, keeping every row that reads whole: a row whose value
+// does not read (a damaged overflow page) is named and passed, and a stretch of rowids that does
+// not read at all (a damaged table page) is stepped over to the first rowid past it that reads
+// again. The keys of what is passed go to `lost`, from the row itself or from the key index.
+// False on a failure that is no damage (a lock), with `code` and `problem`.
+bool SalvageRows(sqlite3* db, const std::filesystem::path& path, bool lenient, Map& values, Lost& lost,
+                 std::string& problem, int& code, const Reporter& say) {
+    constexpr sqlite3_int64 kLast = std::numeric_limits<sqlite3_int64>::max();
+    Statement rows(db, "SELECT key, kind, value, rowid FROM prefs WHERE rowid >= ?1 ORDER BY rowid");
+    // A table of another schema without rowids is read by one scan, as far as it goes.
+    if (!rows.ok()) return ReadRows(db, path, lenient, values, problem, code, say);
+    Statement first(db, "SELECT rowid FROM prefs WHERE rowid >= ?1 ORDER BY rowid LIMIT 1");
+    Statement keyOf(db, "SELECT key FROM prefs WHERE rowid = ?1");
+    for (Statement* statement : {&rows, &first, &keyOf}) {
+        if (!statement->ok()) {
+            code = statement->prepareResult();
+            problem = ErrorText(db, code);
+            return false;
+        }
+    }
+    auto failed = [&](int rc) {
+        code = rc;
+        problem = ErrorText(db, rc);
+        return false;
+    };
+    // Whether a seek to `at` reads (SQLITE_ROW or SQLITE_DONE); the first rowid there, if any.
+    auto seek = [&](sqlite3_int64 at, sqlite3_int64& found) {
+        first.Reset();
+        sqlite3_bind_int64(first.get(), 1, at);
+        const int rc = first.Step();
+        if (rc == SQLITE_ROW) found = sqlite3_column_int64(first.get(), 0);
+        return rc;
+    };
+    std::vector<sqlite3_int64> passedRows;
+    std::vector<std::pair<sqlite3_int64, sqlite3_int64>> passedStretches;  // [from, to]
+    sqlite3_int64 next = std::numeric_limits<sqlite3_int64>::min();
+    for (;;) {
+        rows.Reset();
+        sqlite3_bind_int64(rows.get(), 1, next);
+        int rc;
+        bool atEnd = false;
+        while ((rc = rows.Step()) == SQLITE_ROW) {
+            const sqlite3_int64 rowid = sqlite3_column_int64(rows.get(), 3);
+            TakeRow(rows, path, lenient, values, say);
+            if (rowid == kLast) {
+                atEnd = true;
+                break;
+            }
+            next = rowid + 1;
+        }
+        if (atEnd || rc == SQLITE_DONE) break;
+        if (!IsDamage(rc)) return failed(rc);
+        // The first row from `next` on does not read. Its cell may (a damaged overflow page holds
+        // the rest of it): then it alone is passed.
+        sqlite3_int64 found = 0;
+        rc = seek(next, found);
+        if (rc == SQLITE_ROW) {
+            keyOf.Reset();
+            sqlite3_bind_int64(keyOf.get(), 1, found);
+            if (keyOf.Step() == SQLITE_ROW && sqlite3_column_type(keyOf.get(), 0) != SQLITE_NULL) {
+                lost.keys.push_back(keyOf.ColumnText(0));
+            } else {
+                passedRows.push_back(found);  // named by the key index, if it can
+            }
+            if (found == kLast) break;
+            next = found + 1;
+            continue;
+        }
+        if (rc == SQLITE_DONE) break;
+        if (!IsDamage(rc)) return failed(rc);
+        // The page of `next` does not read: find the first rowid past it whose seek reads, by
+        // strides that double, then by halves between the last that failed and the first that read.
+        sqlite3_int64 bad = next, good = 0;
+        bool readsAgain = false;
+        for (std::uint64_t stride = 1; bad != kLast; stride = stride > (1ull << 62) ? stride : stride * 2) {
+            const sqlite3_int64 at = RowidPast(bad, stride);
+            rc = seek(at, found);
+            if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+                good = at;
+                readsAgain = true;
+                break;
+            }
+            if (!IsDamage(rc)) return failed(rc);
+            bad = at;
+        }
+        if (!readsAgain) {
+            passedStretches.emplace_back(next, kLast);
+            break;
+        }
+        while (static_cast<std::uint64_t>(good) - static_cast<std::uint64_t>(bad) > 1) {
+            const sqlite3_int64 middle = RowidPast(bad, (static_cast<std::uint64_t>(good) - static_cast<std::uint64_t>(bad)) / 2);
+            rc = seek(middle, found);
+            if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+                good = middle;
+            } else if (IsDamage(rc)) {
+                bad = middle;
+            } else {
+                return failed(rc);
+            }
+        }
+        passedStretches.emplace_back(next, good - 1);
+        next = good;
+    }
+    if (passedRows.empty() && passedStretches.empty()) return true;
+    // What was passed, named by the key index as far as it reads.
+    std::map<sqlite3_int64, std::string> indexed;
+    const bool indexWhole = IndexedKeys(db, indexed);
+    for (sqlite3_int64 rowid : passedRows) {
+        auto it = indexed.find(rowid);
+        if (it != indexed.end()) lost.keys.push_back(it->second);
+        else lost.unnamed = true;
+    }
+    for (const auto& [from, to] : passedStretches) {
+        for (auto it = indexed.lower_bound(from); it != indexed.end() && it->first <= to; ++it) lost.keys.push_back(it->second);
+        if (!indexWhole) lost.unnamed = true;
+    }
+    // A key that a later (or earlier) row of it still gives is not lost.
+    std::sort(lost.keys.begin(), lost.keys.end());
+    lost.keys.erase(std::unique(lost.keys.begin(), lost.keys.end()), lost.keys.end());
+    lost.keys.erase(std::remove_if(lost.keys.begin(), lost.keys.end(), [&](const std::string& key) { return values.count(key) != 0; }),
+                    lost.keys.end());
     return true;
 }
 
@@ -360,26 +528,34 @@ std::string SchemaDifference(sqlite3* db, int& code) {
 // failing SQLite result, if any; `rebuild` tells that the file must be rebuilt and `values` holds
 // what could be read from it (another schema, or a damaged index over a readable table).
 bool ReadStore(sqlite3* db_, const std::filesystem::path& path_, Map& values_, std::string& problem,
-               int& sqliteCode, bool& rebuild, const Reporter& say) {
+               int& sqliteCode, bool& rebuild, const Reporter& say, Lost* lost) {
     sqliteCode = SQLITE_OK;
     rebuild = false;
     values_.clear();
+    Lost dropped;
+    Lost& lostRows = lost ? *lost : dropped;
+    lostRows = Lost{};
+    // What still reads of a damaged table, row by row; false when even that fails for another
+    // reason than damage (a lock), when nothing is kept.
+    auto salvage = [&]() {
+        std::string ignored;
+        int ignoredCode = SQLITE_OK;
+        if (SalvageRows(db_, path_, true, values_, lostRows, ignored, ignoredCode, say)) return true;
+        values_.clear();
+        lostRows = Lost{};
+        return false;
+    };
     {
         // The full check: the quick one does not compare the key index with the table, and a
         // damaged index makes deletes by key miss rows and lets duplicate keys breed.
-        // The table itself may still read when the check fails (a scan does not use the index):
-        // keep what it holds, the later row of a duplicated key winning, and rebuild the store
-        // from it. True when it could.
+        // The table itself may still read when the check fails (a scan does not use the index),
+        // all of it or all but its damaged pages: keep every row that reads whole, the later row
+        // of a duplicated key winning, and rebuild the store from them. True when it could.
         auto rebuildFromScan = [&](Statement& check) {
-            std::string ignored;
-            int ignoredCode = SQLITE_OK;
             check.Reset();
-            if (ReadRows(db_, path_, true, values_, ignored, ignoredCode, say)) {
-                rebuild = true;
-                return true;
-            }
-            values_.clear();
-            return false;
+            if (!salvage()) return false;
+            rebuild = true;
+            return true;
         };
         Statement check(db_, "PRAGMA integrity_check(20)");
         if (!check.ok()) {
@@ -449,18 +625,32 @@ bool ReadStore(sqlite3* db_, const std::filesystem::path& path_, Map& values_, s
     }
     if (!difference.empty()) {
         // Keep what can be read; a table whose columns cannot be selected gives nothing.
-        std::string ignored;
-        int ignoredCode = SQLITE_OK;
-        if (!ReadRows(db_, path_, true, values_, ignored, ignoredCode, say)) values_.clear();
+        salvage();
         problem = "wrong schema: " + difference;
         rebuild = true;
         return false;
     }
     if (!ReadRows(db_, path_, false, values_, problem, sqliteCode, say)) {
         values_.clear();
+        // Damage the check did not see: keep what reads, as for damage it sees.
+        if (IsDamage(sqliteCode) && salvage()) rebuild = true;
         return false;
     }
     return true;
+}
+
+std::string Lost::Text() const {
+    if (empty()) return {};
+    constexpr size_t kShown = 20;
+    std::string out = "; lost ";
+    if (!keys.empty()) {
+        out += std::to_string(keys.size()) + (keys.size() == 1 ? " entry" : " entries") + " that cannot be read: ";
+        for (size_t i = 0; i < keys.size() && i < kShown; ++i) out += (i ? ", \"" : "\"") + keys[i] + "\"";
+        if (keys.size() > kShown) out += " and " + std::to_string(keys.size() - kShown) + " more";
+        if (unnamed) out += ", and";
+    }
+    if (unnamed) out += " entries whose keys cannot be read";
+    return out;
 }
 
 // ---------------------------------------------------------------- committing

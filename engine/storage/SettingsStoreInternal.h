@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
@@ -39,8 +40,20 @@ bool CreateSchema(sqlite3* db, std::string& problem, int* code = nullptr);
 // Empty for any other failure.
 std::string NoRoomText(sqlite3* db, int rc);
 bool MoveStoreAside(const std::filesystem::path& path, std::filesystem::path& target, std::string& why);
+// What a read of a damaged store could not keep.
+struct Lost {
+    // The keys of the rows that do not read whole (their key read, or the key index names them).
+    std::vector<std::string> keys;
+    // Rows were stepped over that the key index could not name (it is damaged too).
+    bool unnamed = false;
+    bool empty() const { return keys.empty() && !unnamed; }
+    // "; lost ..." naming them, for the line that reports the store; empty when nothing is lost.
+    std::string Text() const;
+};
+
+// `lost`, when given, gets what a damaged store's read could not keep (a store to rebuild).
 bool ReadStore(sqlite3* db_, const std::filesystem::path& path_, Map& values_, std::string& problem,
-               int& sqliteCode, bool& rebuild, const Reporter& say);
+               int& sqliteCode, bool& rebuild, const Reporter& say, Lost* lost = nullptr);
 
 // The value to keep for `key` (a rule of SettingsStore::SetLateReadMerge) when a store locked at
 // open held `stored` and the run gave the key `run` before the store could be read; nothing

@@ -63,11 +63,15 @@ public:
         wake_.notify_all();
     }
 
-    // Waits until everything submitted so far is committed, or the deadline.
+    // Waits until everything submitted so far is committed, or the deadline; a commit of it that
+    // fails for a reason other than another program's lock ends the wait too (a read-only or full
+    // disk does not clear while a frame waits).
     bool WaitCommitted(Clock::time_point deadline) {
         std::unique_lock lock(mutex_);
         const std::uint64_t target = submitted_;
-        return done_.wait_until(lock, deadline, [&] { return committed_ >= target || stopped_; }) &&
+        return done_.wait_until(lock, deadline, [&] {
+                   return committed_ >= target || stopped_ || (failingHard_.load() && failedSeq_ >= target);
+               }) &&
                committed_ >= target;
     }
 
@@ -85,6 +89,9 @@ public:
         return committed_;
     }
     bool Failing() const { return failing_.load(); }
+    // Failing for a reason that waiting does not mend soon: the file or its folder cannot be
+    // written (read-only, full disk), or it cannot be opened; not another program's lock.
+    bool FailingHard() const { return failingHard_.load(); }
     std::string LastFailure() const {
         std::lock_guard lock(mutex_);
         return lastFailure_.empty() ? std::string("not read yet: locked by another program") : lastFailure_;
@@ -152,6 +159,7 @@ private:
         for (;;) {
             attemptStart_ = Clock::now();
             std::vector<Line> said;
+            std::string lastFailure;
             Reporter say = [&](LogType type, std::string text) { said.push_back({type, std::move(text)}); };
             Map values;
             std::string problem;
@@ -159,9 +167,10 @@ private:
             bool rebuild = false;
             bool read = false;
             bool gaveUp = false;
+            Lost lost;
             if (OpenConnection(path_, db_, problem)) {
                 sqlite3_busy_handler(db_, &Writer::Busy, this);
-                read = ReadStore(db_, path_, values, problem, code, rebuild, say);
+                read = ReadStore(db_, path_, values, problem, code, rebuild, say, &lost);
                 if (!read) {
                     sqlite3_close_v2(db_);
                     db_ = nullptr;
@@ -183,18 +192,24 @@ private:
                         say(LogType::Error, "SettingsStore: the settings store " + path_.string() + " " +
                                                 (rebuild ? "cannot be used as it is (" : "is unreadable (") + problem +
                                                 "); moved it aside to " + keptAs.string() + " and started a fresh store" +
-                                                (rebuild ? " with the " + std::to_string(values.size()) + " values it could read" : ""));
+                                                (rebuild ? " with the " + std::to_string(values.size()) + " values it could read" : "") +
+                                                lost.Text());
                         read = true;
                     } else {
                         say(LogType::Error, "SettingsStore: the settings store " + path_.string() + " cannot be used (" +
                                                 problem + ") and could not be replaced: " + why +
                                                 "; this run's changes are not saved");
                         gaveUp = true;
+                        lastFailure = "it cannot be used (" + problem + ") and could not be replaced: " + why;
                     }
                 }
             }
             std::unique_lock lock(mutex_);
             for (auto& line : said) lines_.push_back(std::move(line));
+            if (gaveUp) {
+                lastFailure_ = lastFailure;
+                failingHard_.store(true);
+            }
             if (read) {
                 image_ = values;
                 readLate_ = true;
@@ -283,6 +298,7 @@ private:
                 committed_ = unsavedSeq_;
                 if (failing_.load()) Say(LogType::Info, "SettingsStore: saved the waiting changes to " + path_.string());
                 failing_.store(false);
+                failingHard_.store(false);
                 lastFailure_.clear();
                 retryAfter = kFirstRetry;
             } else {
@@ -300,6 +316,8 @@ private:
                     }
                 }
                 failing_.store(true);
+                failingHard_.store(!IsBusy(code));
+                if (!IsBusy(code)) failedSeq_ = unsavedSeq_;
                 lastFailure_ = failure;
                 retryAt = Clock::now() + (closing_.load() ? std::chrono::milliseconds(20) : retryAfter);
                 retryAfter = std::min(retryAfter * 2, kLongestRetry);
@@ -387,6 +405,8 @@ private:
     std::atomic<bool> closing_{false};
     std::atomic<Clock::rep> deadlineNs_{0};
     std::atomic<bool> failing_{false};
+    std::atomic<bool> failingHard_{false};
+    std::uint64_t failedSeq_ = 0;  // the hand-overs the last failed commit held
     const bool readFirst_;
     Map loaded_;
     bool hasLoaded_ = false;

@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/ioctl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,8 +23,10 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -1255,8 +1259,12 @@ TEST_F(SettingsStoreTest, AHeadlessRunOnAStoreThatCannotBeWrittenWaitsOnceAndEnd
                 LogCapture log;
                 SettingsStore::Current().SetCloseWait(std::chrono::milliseconds(100));
                 const double seconds = unlockEveryFrame(engine, std::string(256 * 1024, 'x'), 100);
+                size_t notSaved = 0;
+                for (const auto& text : log.Texts(LogType::Info)) {
+                    notSaved += text.find(" is unlocked! (not saved: the settings store cannot be written: ") != std::string::npos;
+                }
                 if (seconds >= 4.0) code = 5;
-                else if (unlockLines(log) != 0) code = 6;
+                else if (notSaved != 10 || unlockLines(log) != 10) code = 6;
                 else if (log.Count(LogType::Warning) != 1 || !log.Contains(LogType::Warning, stopped)) code = 7;
             }
             _exit(code);
@@ -1264,7 +1272,99 @@ TEST_F(SettingsStoreTest, AHeadlessRunOnAStoreThatCannotBeWrittenWaitsOnceAndEnd
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "5: too slow, 6: a line though not saved, 7: not said once";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "5: too slow, 6: a line without its \"not saved\", 7: not said once";
+    }
+}
+
+// Makes a file or folder read-only for this process, and undoes it when it goes: by its mode, or,
+// for root (whom modes do not stop), by the file system's immutable flag.
+class ReadOnly {
+public:
+    explicit ReadOnly(const fs::path& path) : path_(path) {
+        if (geteuid() != 0) {
+            mode_ = fs::status(path).permissions();
+            fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+            done_ = true;
+            return;
+        }
+        done_ = SetImmutable(true);
+    }
+    ~ReadOnly() {
+        if (!done_) return;
+        if (geteuid() != 0) {
+            fs::permissions(path_, mode_);
+        } else {
+            SetImmutable(false);
+        }
+    }
+    bool done() const { return done_; }
+
+private:
+    bool SetImmutable(bool on) {
+        int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return ok;
+    }
+    fs::path path_;
+    fs::perms mode_{};
+    bool done_ = false;
+};
+
+// A store that opened but could not be written (a read-only file, a read-only folder) never gave
+// an unlock's line at all: it waited for a save that never came, while a store that cannot be
+// opened says "… is unlocked! (not saved: …)". Both say the same now, each line in its frame.
+// (A full disk is the file-size limit of the test above.)
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenGivesEachLineSayingWhyItIsNotSaved) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a read-only folder" : "a read-only file");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        {
+            SettingsStore store(dir_);
+            store.SetInt("volume", 3);
+        }
+        std::vector<std::string> lines;
+        const auto sink = engine::Log::AddSink([&](const engine::LogLine& line) {
+            if (line.text.rfind("Achievement: ", 0) == 0) lines.push_back(line.text);
+        });
+        {
+            // A read-only folder still lets SQLite open the file for writing: it fails at its
+            // first journal.
+            ReadOnly readOnly(folder ? dir_ : dbPath());
+            if (!readOnly.done()) {
+                engine::Log::RemoveSink(sink);
+                GTEST_SKIP() << "cannot make " << (folder ? dir_ : dbPath()) << " read-only here";
+            }
+            engine::EngineConfig config;
+            config.headless = true;
+            config.dataDir = dir_.string();
+            engine::Engine engine(config);
+            engine.Frame();
+            SettingsStore::Current().SetCloseWait(std::chrono::milliseconds(100));
+            const auto start = std::chrono::steady_clock::now();
+            for (int frame = 0; frame < 5; ++frame) {
+                const std::string key = "A" + std::to_string(frame);
+                SettingsStore::Current().SetString("Achievement/" + key, "1");
+                SettingsStore::Current().LogWhenSaved(LogType::Info, "Achievement: " + key + " is unlocked!");
+                engine.Frame();
+                EXPECT_EQ(lines.size(), static_cast<size_t>(frame + 1)) << "frame " << frame;
+                if (lines.size() != static_cast<size_t>(frame + 1)) break;
+                EXPECT_EQ(lines.back().rfind("Achievement: " + key + " is unlocked! (not saved: the settings store cannot be written: ", 0), 0u)
+                    << lines.back();
+            }
+            EXPECT_LT(SecondsSince(start), 2.0) << "a frame waited for a save that fails at once";
+            SettingsStore::CloseCurrent();
+        }
+        engine::Log::RemoveSink(sink);
+        SettingsStore store(dir_);
+        EXPECT_EQ(store.GetInt("volume"), 3);
+        EXPECT_FALSE(store.HasKey("Achievement/A0"));
     }
 }
 
@@ -1303,6 +1403,123 @@ TEST_F(SettingsStoreTest, AnIntegrityCheckStoppedByDamageRebuildsTheStoreFromThe
     EXPECT_EQ(log.Count(LogType::Error), 0u);
     EXPECT_EQ(store.GetString("a"), R"({"L001_A0":{"isUnlocked":true}})");
     EXPECT_EQ(store.GetInt("b"), 2);
+}
+
+// One zeroed page of a store (a table leaf, an overflow page of a long value, a page of the key
+// index) once made the scan that rebuilds it stop partway, and the store started from its
+// defaults, losing every row that still read. Each row that reads whole is kept now, the store is
+// rebuilt from them, the old file is kept as it was, and the one line that reports it names the
+// keys that were lost. What "still reads" is told apart from the store: a lookup of each row by
+// its rowid on the damaged file.
+TEST_F(SettingsStoreTest, AStoreWithAZeroedPageKeepsEveryRowThatStillReadsAndNamesTheLostKeys) {
+    struct Case {
+        const char* label;
+        const char* pages;  // which pages of dbstat may be zeroed
+        bool losesRows;
+    };
+    const Case cases[] = {
+        {"a table leaf", "name = 'prefs' AND pagetype = 'leaf'", true},
+        {"an overflow page", "name = 'prefs' AND pagetype = 'overflow'", true},
+        {"a page of the key index", "name LIKE 'sqlite_autoindex_prefs%'", false},
+    };
+    // Every seventh value takes a chain of overflow pages.
+    auto valueOf = [](int k) { return std::string(k % 7 == 0 ? 12000 : 90, static_cast<char>('a' + k % 26)); };
+    // Keys long enough that the key index takes several pages.
+    auto keyOf = [](int k) { return "progress/of/the/player/entry/" + std::to_string(k); };
+    constexpr int kRows = 160;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        {
+            SettingsStore store(dir_);
+            for (int k = 0; k < kRows; ++k) store.SetString(keyOf(k), valueOf(k));
+        }
+        // The page: one in the middle of those of its kind.
+        std::vector<int> candidates;
+        std::map<std::string, sqlite3_int64> rowids;
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(dbPath().c_str(), &db), SQLITE_OK);
+            sqlite3_stmt* stmt = nullptr;
+            const std::string sql = std::string("SELECT pageno FROM dbstat WHERE ") + c.pages + " ORDER BY pageno";
+            ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+            while (sqlite3_step(stmt) == SQLITE_ROW) candidates.push_back(sqlite3_column_int(stmt, 0));
+            sqlite3_finalize(stmt);
+            ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, rowid FROM prefs", -1, &stmt, nullptr), SQLITE_OK);
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                rowids[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] = sqlite3_column_int64(stmt, 1);
+            }
+            sqlite3_finalize(stmt);
+            sqlite3_close(db);
+        }
+        ASSERT_GE(candidates.size(), 2u) << "the fixture needs several pages of the kind";
+        // From the middle on, the first page whose zeroing the check sees (the last page of an
+        // overflow chain, zeroed, still reads as one: only its bytes are gone).
+        const std::string intact = ReadBytes(dbPath());
+        bool seen = false;
+        int page = 0;
+        for (size_t i = candidates.size() / 2; i < candidates.size() && !seen; ++i) {
+            std::string bytes = intact;
+            page = candidates[i];
+            bytes.replace(static_cast<size_t>(page - 1) * 4096, 4096, std::string(4096, '\0'));
+            WriteBytes(dbPath(), bytes);
+            seen = Pragma(dbPath(), "PRAGMA integrity_check") != "ok";
+        }
+        ASSERT_TRUE(seen) << "no page of the kind whose zeroing the check sees";
+        const std::string damaged = ReadBytes(dbPath());
+        // The rows that still read, each looked up by its rowid.
+        std::set<std::string> reads, lost;
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(dbPath().c_str(), &db), SQLITE_OK);
+            sqlite3_stmt* stmt = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE rowid = ?1", -1, &stmt, nullptr), SQLITE_OK);
+            for (const auto& [key, rowid] : rowids) {
+                sqlite3_reset(stmt);
+                sqlite3_bind_int64(stmt, 1, rowid);
+                (sqlite3_step(stmt) == SQLITE_ROW ? reads : lost).insert(key);
+            }
+            sqlite3_finalize(stmt);
+            sqlite3_close(db);
+        }
+        if (c.losesRows) {
+            ASSERT_FALSE(lost.empty()) << "page " << page << " held no row";
+        } else {
+            ASSERT_TRUE(lost.empty());
+        }
+        ASSERT_GT(reads.size(), lost.size());
+        {
+            LogCapture log;
+            SettingsStore store(dir_);
+            auto errors = log.Texts(LogType::Error);
+            ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors[0]);
+            const std::string& line = errors[0];
+            EXPECT_NE(line.find(dbPath().string()), std::string::npos) << line;
+            EXPECT_NE(line.find("with the " + std::to_string(reads.size()) + " values it could read"), std::string::npos) << line;
+            for (int k = 0; k < kRows; ++k) {
+                const std::string key = keyOf(k);
+                if (reads.count(key)) {
+                    EXPECT_EQ(store.GetString(key), valueOf(k)) << key;
+                } else {
+                    EXPECT_FALSE(store.HasKey(key)) << key;
+                }
+            }
+            if (lost.empty()) {
+                EXPECT_EQ(line.find("; lost"), std::string::npos) << line;
+            } else {
+                EXPECT_NE(line.find("; lost " + std::to_string(lost.size()) + (lost.size() == 1 ? " entry" : " entries") +
+                                    " that cannot be read: "), std::string::npos) << line;
+                for (const std::string& key : lost) EXPECT_NE(line.find("\"" + key + "\""), std::string::npos) << key << ": " << line;
+                EXPECT_EQ(line.find("whose keys cannot be read"), std::string::npos) << line;
+            }
+            auto moved = MovedAside();
+            ASSERT_EQ(moved.size(), 1u);
+            EXPECT_EQ(ReadBytes(moved[0]), damaged) << "the damaged file is kept as it was";
+        }
+        EXPECT_EQ(Pragma(dbPath(), "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(Pragma(dbPath(), "SELECT count(*) FROM prefs"), std::to_string(reads.size()));
+    }
 }
 
 // The data directory's lock: an instance still closing (the lock held 0.5 s) once cost the whole

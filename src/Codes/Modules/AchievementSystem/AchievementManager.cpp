@@ -104,10 +104,19 @@ bool AchievementManager::Find(const std::string& key, std::shared_ptr<const Achi
 
 bool AchievementManager::Unlock(const std::string& key) {
     if (IsLoadingCatalogue()) {
-        pending_.push_back({PendingKind::Unlock, key, 0.0f});
+        pending_.push_back({PendingKind::Unlock, key, 0.0f, {}});
         return false;
     }
     return UnlockNow(key);
+}
+
+void AchievementManager::UnlockThen(const std::string& key, std::function<void(bool unlocked)> then) {
+    if (IsLoadingCatalogue()) {
+        pending_.push_back({PendingKind::Unlock, key, 0.0f, std::move(then)});
+        return;
+    }
+    const bool unlocked = UnlockNow(key);
+    if (then) then(unlocked);
 }
 
 bool AchievementManager::UnlockNow(const std::string& key) {
@@ -124,7 +133,7 @@ bool AchievementManager::UnlockNow(const std::string& key) {
 
 void AchievementManager::SetAchievementProgress(const std::string& key, float progress) {
     if (IsLoadingCatalogue()) {
-        pending_.push_back({PendingKind::SetProgress, key, progress});
+        pending_.push_back({PendingKind::SetProgress, key, progress, {}});
         return;
     }
     SetProgressNow(key, progress);
@@ -145,7 +154,7 @@ void AchievementManager::SetProgressNow(const std::string& key, float progress) 
 
 void AchievementManager::AddAchievementProgress(const std::string& key, float delta) {
     if (IsLoadingCatalogue()) {
-        pending_.push_back({PendingKind::AddProgress, key, delta});
+        pending_.push_back({PendingKind::AddProgress, key, delta, {}});
         return;
     }
     AddProgressNow(key, delta);
@@ -169,7 +178,11 @@ void AchievementManager::RunPendingCalls() {
     calls.swap(pending_);
     for (const auto& call : calls) {
         switch (call.kind) {
-            case PendingKind::Unlock: UnlockNow(call.key); break;
+            case PendingKind::Unlock: {
+                const bool unlocked = UnlockNow(call.key);
+                if (call.then) call.then(unlocked);
+                break;
+            }
             case PendingKind::SetProgress: SetProgressNow(call.key, call.value); break;
             case PendingKind::AddProgress: AddProgressNow(call.key, call.value); break;
         }

@@ -18,6 +18,7 @@
 // While a catalogue load runs (after creation, after a data reset) these three calls are kept
 // in call order and run when the load ends, so an unlock made meanwhile is not lost; such a call
 // returns false, since it did not unlock anything yet.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,6 +71,10 @@ public:
 
     // Unlocks the achievement; true only when this call unlocked it.
     bool Unlock(const std::string& key);
+    // Unlock, then `then` with whether it unlocked: at once, or, while a catalogue load runs, when
+    // the kept unlock is applied (after its status is stored), so that what follows an unlock
+    // (its line) never comes before it.
+    void UnlockThen(const std::string& key, std::function<void(bool unlocked)> then);
     // For a Progress achievement: sets / adds to the progress, unlocking at the goal.
     void SetAchievementProgress(const std::string& key, float progress);
     void AddAchievementProgress(const std::string& key, float delta);
@@ -93,6 +98,7 @@ private:
         PendingKind kind;
         std::string key;
         float value;
+        std::function<void(bool)> then;  // an unlock's, when asked for
     };
     // Both the item and the status of the key, for a call that needs them; false otherwise.
     bool Find(const std::string& key, std::shared_ptr<const DataModel::AchievementInfoItem>& item,

@@ -492,6 +492,9 @@ TEST_F(L003ScenarioTest, PinnedFlyersLayerInPinOrderAndEveryCoverPastTheFifthAsk
     // Covers counted by the board, past the goal too: each one asks for the sticker again.
     for (int i = 0; i < 3; ++i) Send(Command::CoverFlyerCommand());
     EXPECT_EQ(board->numFlyersCovered, 6);
+    // The manager made by the first unlock keeps it for the end of its catalogue load (a frame),
+    // and the line follows the kept unlock.
+    StepUntil([&] { return LinesWith("Achievement: L003_A0 is unlocked!").size() >= 2; }, 1.0);
     EXPECT_EQ(LinesWith("Achievement: L003_A0 is unlocked!").size(), 2u) << "the fifth and the sixth";
     // A printed flyer counts once, however often it is covered.
     auto* printed = engine::FindObjectOfType<InitialFlyerController>();

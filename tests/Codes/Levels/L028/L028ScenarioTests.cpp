@@ -313,6 +313,9 @@ TEST_F(L028ScenarioTest, TheVolume) {
     EXPECT_EQ(player->volume.Value(), 0);
     for (int i = 0; i < 22; ++i) player->SetVolume(1);
     EXPECT_EQ(player->volume.Value(), 20);
+    // The unlock is kept for the end of the catalogue load of the manager it made, and its line
+    // follows it.
+    StepUntil([&] { return LinesWith("Achievement: L028_A1 is unlocked!").size() >= 3; }, 1.0);
     EXPECT_EQ(LinesWith("Achievement: L028_A1 is unlocked!").size(), 3u) << "asked by each of the three calls that end at 20";
     StepSeconds(1.0);
     EXPECT_NEAR(player->volumeDot->localPosition().x, player->volumeDotRangeX.Max, 1e-3f);

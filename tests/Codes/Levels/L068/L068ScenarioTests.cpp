@@ -306,6 +306,9 @@ TEST_F(L068ScenarioTest, TheReportUnlocksEachTimeItOpensAndIsRecordedOnce) {
     auto& actor = Find<SoftwareRespondingMainActor>();
     auto unlockLines = [this] { return LinesWith("Achievement: L068_A1 is unlocked!").size(); };
     actor.Send<ChangePageVisibilityCommand>(EPage::Report, true);
+    // The manager made by the first unlock keeps it for the end of its catalogue load (a frame),
+    // and the line follows the kept unlock.
+    StepUntil([&] { return unlockLines() >= 1; }, 0.3);
     EXPECT_EQ(unlockLines(), 1u);
     EXPECT_TRUE(Model().isReportVisible);
     StepSeconds(0.3);

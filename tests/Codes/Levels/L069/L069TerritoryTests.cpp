@@ -209,6 +209,9 @@ TEST_F(L069TextureTerritoryTest, AShareOfOneHalfIsAdamsWinAndNoOwnedCellTheBosss
         for (auto& cell : column) cell.territoryBelong = cell.point.x < game.textureWidth / game.gridDataUnitLength / 2 ? GridBelong::Adam : GridBelong::Boss;
     game.GameOver();
     EXPECT_TRUE(Logged("Adam wins"));
+    // The unlock is kept for the end of the catalogue load of the manager it made, and its line
+    // follows it.
+    StepUntil([&] { return Logged("Achievement: L069_A3 is unlocked!"); }, 1.0);
     EXPECT_TRUE(Logged("Achievement: L069_A3 is unlocked!"));
     EXPECT_FALSE(DailyMeetingContainer::LiveModel()->IsPaperGameActive.Value());
 }

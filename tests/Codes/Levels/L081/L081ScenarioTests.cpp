@@ -216,6 +216,9 @@ TEST_F(L081ScenarioTest, AVomitLaunchesThePacifierUpAndLeavesNoNegativeSleepines
     EXPECT_EQ(baby.juliaSpriteRenderer->sprite(), baby.vomitSprite);
     baby.Step(kFrame);
     EXPECT_FLOAT_EQ(baby.sleepyValue, 0.0f);
+    // The unlock is kept for the end of the catalogue load of the manager it made, and its line
+    // follows it.
+    StepUntil([&] { return !LinesWith("Achievement: L081_A0 is unlocked!").empty(); }, 1.0);
     EXPECT_EQ(LinesWith("Achievement: L081_A0 is unlocked!").size(), 1u);
     // The cry face after the second; then the pacifier may come back.
     StepSeconds(1.05);

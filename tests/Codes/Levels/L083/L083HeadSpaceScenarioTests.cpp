@@ -180,6 +180,9 @@ TEST_F(L083HeadSpaceTest, LevelDataBeyondThePoolsLeavesANodeEmptyAndNoLevelsFini
 
     Levels().levels.clear();
     Send<Command::FinishHeadSpaceIntroCommand>();
+    // The unlock is kept for the end of the catalogue load of the manager it made, and its line
+    // follows it.
+    StepUntil([&] { return Logged("Achievement: L083_A3 is unlocked!"); }, 1.0);
     EXPECT_TRUE(Logged("Achievement: L083_A3 is unlocked!"));
     EXPECT_EQ(WaitForScoldingContainer::LiveModel()->adamState.Value(), EAdamState::Crawling);
 }

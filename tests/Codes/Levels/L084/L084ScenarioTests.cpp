@@ -272,10 +272,14 @@ TEST_F(L084ScenarioTest, StartMessagesSwitchOnTightropeSnailBabyInTurnAndTheTigh
     EXPECT_EQ(Model().tightropeGameState.Value(), EMiniGameState::On);
     EXPECT_EQ(Model().snailGameState.Value(), EMiniGameState::On);
     EXPECT_EQ(Model().babyGameState.Value(), EMiniGameState::Off);
+    // The manager made by the first unlock keeps it for the end of its catalogue load (a frame),
+    // and the line follows the kept unlock.
+    StepUntil([&] { return Count("Achievement: L084_A0 is unlocked!") >= 2; }, 1.0);
     EXPECT_EQ(Count("Achievement: L084_A0 is unlocked!"), 2u);
     manager.OnStartMiniGame();
     EXPECT_EQ(Model().babyGameState.Value(), EMiniGameState::On);
     manager.OnStartMiniGame();  // all three run: nothing
+    StepSeconds(0.1);
     EXPECT_EQ(Count("Achievement: L084_A0 is unlocked!"), 2u);
 }
 

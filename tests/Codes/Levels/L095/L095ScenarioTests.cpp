@@ -159,6 +159,9 @@ TEST_F(L095ScenarioTest, TheSecondOfTwoTowersConnectingTogetherUnlocksTheSticker
         b.Check(0.1f);
     }
     EXPECT_EQ(Signal(), 4);
+    // The manager made by the first unlock keeps it for the end of its catalogue load (a frame),
+    // and the line follows the kept unlock.
+    StepUntil([&] { return !LinesWith("Achievement: L095_A1 is unlocked!").empty(); }, 1.0);
     EXPECT_EQ(LinesWith("Achievement: L095_A1 is unlocked!").size(), 1u);
     ViewAt(30);
     a.Check(0.1f);

@@ -339,6 +339,9 @@ TEST_F(L099ScenarioTest, RefillsResetTheirBag) {
     IvGroupController::SetFillHeight(*iv->mediumFill, 0.2f);
     replace(EDoctorState::RefillBagMedium);
     EXPECT_NEAR(FillHeight(iv->mediumFill), iv->mediumFullHeight, 1e-5);
+    // The unlock is kept for the end of the catalogue load of the manager it made, and its line
+    // follows it.
+    StepUntil([&] { return LinesWith("Achievement: L099_A1 is unlocked!").size() >= 2; }, 1.0);
     EXPECT_EQ(LinesWith("Achievement: L099_A1 is unlocked!").size(), 2u);
     replace(EDoctorState::RefillBagBig);
     EXPECT_FALSE(iv->mediumBagGroup->gameObject().activeSelf());
@@ -444,6 +447,9 @@ TEST_F(L099ScenarioTest, TheBedFollowsTheMattressWithItsTimers) {
     EXPECT_EQ(skin(), "AdamOld_MattressUp1");
     Send(Command::TryBeyondMattressLevelCommand());
     SetMattress(EMattressLevel::Level4);
+    // The unlock is kept for the end of the catalogue load of the manager it made, and its line
+    // follows it.
+    StepUntil([&] { return Logged("Achievement: L099_A0 is unlocked!"); }, 1.0);
     EXPECT_TRUE(Logged("Achievement: L099_A0 is unlocked!"));
     EXPECT_NEAR(bed->level1Mattress->localPosition().x, bed->level1MattressX, 1e-5);
     StepSeconds(0.35);

@@ -327,6 +327,9 @@ TEST_F(L100GalleryTest, PressesDuringThePunchAndTheShakeAreIgnoredAndALiftAndReP
     StepSeconds(0.2);
     hand.OnStartPerformInteraction(true);
     ASSERT_EQ(Model().NumCorrectlyPlacedStickers.Value(), 1);
+    // The unlock is kept for the end of the catalogue load of the manager it made, and its line
+    // follows it.
+    StepUntil([&] { return Logged("Achievement: L100_A1 is unlocked!"); }, 1.0);
     EXPECT_TRUE(Logged("Achievement: L100_A1 is unlocked!"));
     StepSeconds(0.3);
     hand.PickupSticker(&sticker);

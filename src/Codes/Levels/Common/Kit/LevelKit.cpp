@@ -9,11 +9,6 @@ namespace Codes::Levels::Common::Kit {
 
 namespace {
 
-bool IsAchieved(const std::string& key) {
-    auto status = Modules::AchievementSystem::DataModel::AchievementStatus::GetStatus(key);
-    return status && status->achieved;
-}
-
 void LogUnlocked(const UnlockRule& rule, const std::string& key) {
     if (!rule.prefix) return;
     engine::SettingsStore::Current().LogWhenSaved(engine::LogType::Info, std::string(rule.prefix) + key + " is unlocked!");
@@ -25,17 +20,22 @@ bool UnlockAchievement(const std::string& key, const UnlockRule& rule) {
     // The game's one achievement manager (a singleton, made on first use like every other: it
     // loads its catalogue then, and applies an unlock asked for meanwhile once it has loaded).
     auto* manager = Modules::AchievementSystem::AchievementManager::Instance();
-    if (rule.logFirst) {
-        // A key the loaded catalogue lacks unlocks nothing: a line that tells only new unlocks
-        // must not claim it (while the catalogue loads the key cannot be told yet, and the unlock
-        // waits for it).
-        if (rule.onlyIfNew && !manager->IsLoadingCatalogue() && !manager->GetAchievementInformation(key)) {
-            engine::Log::Warning("Achievement: " + key + " is not in the catalogue; nothing is unlocked");
-            return false;
-        }
-        const bool isNew = !IsAchieved(key);
-        if (isNew || !rule.onlyIfNew) LogUnlocked(rule, key);
-        return manager->Unlock(key);
+    // A key the loaded catalogue lacks unlocks nothing: a line that tells only new unlocks must
+    // not claim it (while the catalogue loads the key cannot be told yet, and the unlock waits).
+    if (rule.logFirst && rule.onlyIfNew && !manager->IsLoadingCatalogue() && !manager->GetAchievementInformation(key)) {
+        engine::Log::Warning("Achievement: " + key + " is not in the catalogue; nothing is unlocked");
+        return false;
+    }
+    // The line is asked for only once the unlock is made, whatever the rule's order: it waits for
+    // the store to have every change made so far on disk, the unlock's among them, so that a line
+    // that says it is unlocked is true when it appears (one asked for before the unlock came at
+    // once, and a crash right after it lost the sticker). An unlock the manager keeps for the end
+    // of its catalogue load gives its line once it is made.
+    if (manager->IsLoadingCatalogue()) {
+        manager->UnlockThen(key, [key, rule](bool unlocked) {
+            if (unlocked || !rule.onlyIfNew) LogUnlocked(rule, key);
+        });
+        return false;
     }
     const bool unlocked = manager->Unlock(key);
     if (unlocked || !rule.onlyIfNew) LogUnlocked(rule, key);

@@ -270,7 +270,9 @@ private:
 // A rule without a prefix writes no line (an achievement the level's design gives no line).
 struct UnlockRule {
     const char* prefix = "Achievement: ";
-    // The line is asked for before the unlock (some components log first).
+    // The component's design logs before it unlocks. The line still waits for the unlock to be on
+    // disk, so it comes where a plain rule's does (at the poll that sees the unlock saved); what
+    // stays of the rule is the warning below.
     bool logFirst = false;
     // The line only when this call unlocks it; otherwise every call logs it, as most levels have it
     // (a second unlock of a held achievement changes nothing else). With `logFirst`, a key the

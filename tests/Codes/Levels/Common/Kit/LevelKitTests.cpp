@@ -226,6 +226,12 @@ protected:
     // A manager with the catalogue of the one achievement, its load ended; its unlock notices
     // join the recorded lines as "notice <key>".
     AchievementManager& Manager() {
+        AchievementManager& manager = LoadingManager();
+        EXPECT_TRUE(e.stepUntil([&] { return !manager.IsLoadingCatalogue(); }, 10));
+        return manager;
+    }
+    // The same manager as its catalogue load begins.
+    AchievementManager& LoadingManager() {
         auto item = std::make_shared<AchievementInfoItem>();
         item->key = kKey;
         const std::string path = std::string("Tests/LevelKit/") + kKey;
@@ -235,7 +241,6 @@ protected:
         engine::Resources::Register(AchievementAssetConfig::kResourcePath, config);
         registered = {path, AchievementAssetConfig::kResourcePath};
         auto& manager = engine::GameObject::Create("AchievementSystem").AddComponent<AchievementManager>();
-        EXPECT_TRUE(e.stepUntil([&] { return !manager.IsLoadingCatalogue(); }, 10));
         UISystemContainer::Container()->RegisterEvent(SimpleEvent<NotifyUnlockAchievementArg>::Create(
             [this](Sender, const NotifyUnlockAchievementArg& a) { events.push_back("notice " + a.achievementKey); }));
         return manager;
@@ -266,7 +271,9 @@ struct UnlockCase {
 const std::vector<UnlockCase> kUnlockCases = {
     {"plain", Kit::kPlainUnlock, false, true, {"notice", "<line>"}},
     {"plain, held", Kit::kPlainUnlock, true, false, {"<line>"}},
-    {"logFirst", {.logFirst = true}, false, true, {"<line>", "notice"}},
+    // The line waits for the unlock's save whatever the rule's order (it came before the unlock).
+    {"logFirst", {.logFirst = true}, false, true, {"notice", "<line>"}},
+    {"logFirst and onlyIfNew", {.logFirst = true, .onlyIfNew = true}, false, true, {"notice", "<line>"}},
     {"logFirst, held", {.logFirst = true}, true, false, {"<line>"}},
     {"onlyIfNew", {.onlyIfNew = true}, false, true, {"notice", "<line>"}},
     {"onlyIfNew, held", {.onlyIfNew = true}, true, false, {}},
@@ -293,6 +300,24 @@ TEST_P(LevelKitUnlockRuleTest, TheLineAndItsOrderAgainstTheUnlock) {
         else expected.push_back(std::string("Achievements: ") + kKey + " is unlocked!");
     }
     EXPECT_EQ(Recorded(), expected);
+}
+
+// An unlock asked for while the catalogue loads is kept for its end, and so is its line, which then
+// follows it (a log-first line came at once, before the unlock it told of, which a crash could
+// still lose; a plain `onlyIfNew` one never came).
+TEST_F(LevelKitUnlockTest, AnUnlockKeptWhileTheCatalogueLoadsGivesItsLineOnceItIsMade) {
+    AchievementManager& manager = LoadingManager();
+    ASSERT_TRUE(manager.IsLoadingCatalogue());
+    EXPECT_FALSE(Kit::UnlockAchievement(kKey, {.logFirst = true, .onlyIfNew = true}));
+    EXPECT_FALSE(Kit::UnlockAchievement(kKey, {.onlyIfNew = true}));
+    EXPECT_TRUE(events.empty()) << events.front();
+    ASSERT_TRUE(e.stepUntil([&] { return !manager.IsLoadingCatalogue(); }, 10));
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{std::string("notice ") + kKey,
+                                                    std::string("Achievement: ") + kKey + " is unlocked!"}))
+        << "the second unlock finds it held: no line";
+    auto status = AchievementStatus::GetStatus(kKey);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->achieved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, LevelKitUnlockRuleTest, ::testing::ValuesIn(kUnlockCases),
