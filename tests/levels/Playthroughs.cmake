@@ -240,9 +240,13 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
 
   # Edges: each direction of "Move" held 10 s, then idle. The arrows are the menus' keys, not the
   # levels': holding them would move nothing.
+  # The held keys may cost the hero his place (L001's Adam falls off the bridge, waits in the
+  # water for the fisherman and rejoins the queue at its back: "End" a minute later than idle), so
+  # "End" is waited for a minute longer than the idle route's length.
   known_failure(${level} edges edges_known)
   if(edges_known STREQUAL "NOTFOUND")
-    math(EXPR seconds "${idle_seconds} + 45")
+    math(EXPR seconds "${idle_seconds} + 105")
+    math(EXPR edges_end_frames "${idle_frames} + 3600")
     set(script "# Generated (tests/levels/Playthroughs.cmake): each direction key held 10 s from the state of play, then idle.\n")
     string(APPEND script "wait-state ${play} within 3600\n")
     set(holds "")
@@ -263,7 +267,7 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
       set(end_line "[State Machine Log] - exit ${play} ")
     endif()
     if(end_line)
-      string(APPEND script "repeat 1\n${holds}wait-state End within ${idle_frames}\nuntil \"${end_line}\"\n")
+      string(APPEND script "repeat 1\n${holds}wait-state End within ${edges_end_frames}\nuntil \"${end_line}\"\n")
       foreach(key a d w s)
         string(APPEND script "0 key ${key} up\n")
       endforeach()
