@@ -13,6 +13,7 @@
 #include "engine/async/Async.h"
 #include "engine/async/EngineTasks.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/scene/StartAgain.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -213,6 +214,9 @@ engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string n
     // 2, 3: the next scene beside this one, and active.
     co_await engine::LoadSceneTask(nextSceneId, engine::LoadSceneMode::Additive);
     engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName(nextSceneId));
+    // The arriving level starts where it was built, as it does when loaded alone: what its Start
+    // takes in world space (a walk's points, a rest place) must not be taken while it is parked.
+    engine::StartPending();
 
     // 4, 5: both sides.
     auto side = [](const std::string& id, engine::Transform*& root, engine::Transform*& group, engine::Camera*& camera,

@@ -9,6 +9,7 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/async/Async.h"
 #include "engine/async/EngineTasks.h"
+#include "engine/scene/StartAgain.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -64,6 +65,8 @@ engine::Task<> MangaTransitionControl::Run(std::string thisSceneId, std::string 
     std::shared_ptr<const Codes::Scriptables::MangaTransitionData> data = transitionData;
     if (!data) throw std::runtime_error("MangaTransitionControl: no transition data");
     co_await engine::LoadSceneTask(nextSceneId, engine::LoadSceneMode::Additive);
+    // The arriving level starts where it was built, before it is parked (see MangaTransitionLoader).
+    engine::StartPending();
     D::Info(engine::Format("Scene Load Time Duration : {0}", Since()), kYellow);
 
     auto side = [](const std::string& id, engine::Transform*& root, engine::Transform*& group, engine::Camera*& camera,
