@@ -214,9 +214,6 @@ engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string n
     // 2, 3: the next scene beside this one, and active.
     co_await engine::LoadSceneTask(nextSceneId, engine::LoadSceneMode::Additive);
     engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName(nextSceneId));
-    // The arriving level starts where it was built, as it does when loaded alone: what its Start
-    // takes in world space (a walk's points, a rest place) must not be taken while it is parked.
-    engine::StartPending();
 
     // 4, 5: both sides.
     auto side = [](const std::string& id, engine::Transform*& root, engine::Transform*& group, engine::Camera*& camera,
@@ -256,6 +253,9 @@ engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string n
     // 10: the two levels never see each other.
     // A level's pictures need not all hang under its root: the scene's other root objects move
     // with it, or the arriving camera would look at an empty place while the page slides in.
+    // The arriving level starts first, where it was built, as it does when loaded alone: what its
+    // Start takes in world space (a walk's points, a rest place) must not be taken while parked.
+    engine::StartPending();
     const engine::Vector3 parkedBy = thisRoot->position() + nextSceneParkingOffset - nextRoot->position();
     nextRoot->SetPosition(thisRoot->position() + nextSceneParkingOffset);
     changes->parkedRoot = nextRoot;

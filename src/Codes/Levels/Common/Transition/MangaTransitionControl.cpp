@@ -65,8 +65,6 @@ engine::Task<> MangaTransitionControl::Run(std::string thisSceneId, std::string 
     std::shared_ptr<const Codes::Scriptables::MangaTransitionData> data = transitionData;
     if (!data) throw std::runtime_error("MangaTransitionControl: no transition data");
     co_await engine::LoadSceneTask(nextSceneId, engine::LoadSceneMode::Additive);
-    // The arriving level starts where it was built, before it is parked (see MangaTransitionLoader).
-    engine::StartPending();
     D::Info(engine::Format("Scene Load Time Duration : {0}", Since()), kYellow);
 
     auto side = [](const std::string& id, engine::Transform*& root, engine::Transform*& group, engine::Camera*& camera,
@@ -106,6 +104,8 @@ engine::Task<> MangaTransitionControl::Run(std::string thisSceneId, std::string 
     thisCamera->SetCullingMask(thisCamera->cullingMask() & ~LayerMaskOf(layerB));
     nextCamera->SetCullingMask(nextCamera->cullingMask() & ~LayerMaskOf(layerA));
 
+    // The arriving level starts where it was built, before it is parked (see MangaTransitionLoader).
+    engine::StartPending();
     nextRoot->SetPosition(thisRoot->position() + nextSceneParkingOffset);
     engine::Ref<engine::Transform> parked(nextRoot);
     undo->push_back([parked, offset = nextSceneParkingOffset] {
