@@ -232,6 +232,9 @@ void NavMap2D::Refresh() {
 }
 
 void NavMap2D::EnsureBuilt() {
+    // A map whose object was moved (its scene parked and brought back, a room shifted) holds the
+    // area where it stood when built: it builds again where it stands now.
+    if (!dirty_ && buildCount_ > 0 && !(transform().localToWorldMatrix() == builtPlacement_)) dirty_ = true;
     if (!dirty_) return;
     dirty_ = false;
     Build();
@@ -244,6 +247,7 @@ int NavMap2D::polygonCount() {
 
 void NavMap2D::Build() {
     ++buildCount_;
+    builtPlacement_ = transform().localToWorldMatrix();
 
     // What the agents carry over: where they stand and how fast they go.
     struct Carried {
@@ -255,7 +259,10 @@ void NavMap2D::Build() {
     for (size_t i = 0; i < agents_.size(); ++i) {
         NavAgent2D& a = *agents_[i];
         carried[i].centre = a.position();
-        if (mesh_ && mesh_->crowd && a.crowdIndex_ >= 0) {
+        // An agent moved by someone else since the crowd last saw it (moved with the map) stands
+        // where its transform is; else it goes on from the crowd's place and speed.
+        const bool movedAway = Vector2::Distance(a.position(), a.lastCentre_) > kMoveEpsilon;
+        if (!movedAway && mesh_ && mesh_->crowd && a.crowdIndex_ >= 0) {
             const dtCrowdAgent* ag = mesh_->crowd->getAgent(a.crowdIndex_);
             if (ag && ag->active) {
                 carried[i].centre = To2(ag->npos);

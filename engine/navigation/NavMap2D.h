@@ -15,8 +15,10 @@
 // The area is sampled on a grid of `cellSize`; borders are exact to about one cell.
 //
 // Building. The map builds on first use, and again after Refresh() (at once) or when it was
-// marked dirty (before its next use): an obstacle enabled or disabled marks every map dirty;
-// moved obstacles or a moved outline take effect at the next Refresh. A rebuild keeps every
+// marked dirty (before its next use): an obstacle enabled or disabled marks every map dirty, and
+// the map object moved (its world placement changed, as when its whole scene is moved) rebuilds
+// the map before its next use; obstacles moved alone, or an outline collider moved on its own
+// child, take effect at the next Refresh. A rebuild keeps every
 // agent walking: each one plans again from where it stands to what it was asked for, and one
 // whose destination is no longer reachable fails (see NavAgent2D).
 //
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/LiveHandler.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
@@ -129,6 +132,7 @@ private:
 
     bool dirty_ = true;
     bool warnedOutline_ = false;
+    Matrix4x4 builtPlacement_;  // the map object's world placement at the last build
     int buildCount_ = 0;
     int stepFrame_ = -1;
     std::unique_ptr<Mesh> mesh_;

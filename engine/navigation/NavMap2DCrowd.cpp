@@ -17,7 +17,6 @@ namespace {
 constexpr float kMinCrowdRadius = 0.05f;     // Detour's steering divides by the radius
 constexpr float kAgentHeight = 2.0f;         // any height: the map is flat
 constexpr float kTeleportDistance = 1.0f;    // a longer outside move places the agent anew
-constexpr float kMoveEpsilon = 1e-4f;
 constexpr float kRetargetDistance = 3.0f;    // a goal moved less keeps the crowd's path, its end slid
 
 dtCrowdAgentParams ParamsOf(const NavAgent2D& a, float maxSpeed, float maxForce, float avoidRadius) {

@@ -19,6 +19,9 @@ static_assert(std::is_same_v<dtPolyRef, unsigned int>, "NavMap2D keeps polygon r
 constexpr float kGroundY = 0.0f;             // the 2D plane's height in Detour's space
 constexpr int kMaxPathPolys = 1024;
 
+// An agent's centre moved less than this by someone else counts as where the crowd has it.
+inline constexpr float kMoveEpsilon = 1e-4f;
+
 inline void To3(const Vector2& p, float* out) {
     out[0] = p.x;
     out[1] = kGroundY;

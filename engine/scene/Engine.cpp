@@ -132,25 +132,7 @@ void Engine::RunHooks(FramePhase phase) {
     }
 }
 
-void Engine::RunStarts() {
-    auto& in = *internals_;
-    while (!in.startQueue.empty()) {
-        // The queue and its spare trade places, so neither loses its room: components that are
-        // enabled for the first time in a later frame are queued without allocating.
-        auto queue = std::move(in.spareStartQueue);
-        queue.swap(in.startQueue);
-        for (auto& ref : queue) {
-            Component* c = ref.get();
-            if (!c) continue;
-            c->startQueued_ = false;
-            if (c->started_ || !c->live_) continue;
-            c->started_ = true;
-            CallSafely(*c, "Start", [&] { c->Start(); });
-        }
-        queue.clear();
-        in.spareStartQueue = std::move(queue);
-    }
-}
+void Engine::RunStarts() { SceneRuntime::RunStarts(*internals_); }
 
 namespace {
 template <class Call>

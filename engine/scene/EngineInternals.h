@@ -46,6 +46,7 @@ struct Engine::Internals {
     int iterating[3] = {0, 0, 0};
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<Component>> spareStartQueue;  // the last round's storage, for the next one
+    bool startsRunning = false;                   // a start pass is under way
 
     // Scenes being torn down (an unload, or every scene at quit), innermost last. Objects made
     // meanwhile join the innermost one and never wake; they are destroyed with it.
@@ -96,6 +97,8 @@ public:
 
     static void RefreshComponent(Component& c);
     static void StartAgain(Component& c);
+    // The start pass: every queued component's first Start, and those its Starts queue.
+    static void RunStarts(Engine::Internals& in);
     static void UpdateActive(GameObject& go);
     static void AddToLists(Component& c);
     static void RemoveFromLists(Component& c);

@@ -183,6 +183,40 @@ void SceneRuntime::StartAgain(Component& c) {
 
 void StartAgain(Component& c) { SceneRuntime::StartAgain(c); }
 
+void SceneRuntime::RunStarts(Engine::Internals& in) {
+    const bool outer = !in.startsRunning;
+    in.startsRunning = true;
+    struct Reset {
+        bool& flag;
+        bool outer;
+        ~Reset() {
+            if (outer) flag = false;
+        }
+    } reset{in.startsRunning, outer};
+    while (!in.startQueue.empty()) {
+        // The queue and its spare trade places, so neither loses its room: components that are
+        // enabled for the first time in a later frame are queued without allocating.
+        auto queue = std::move(in.spareStartQueue);
+        queue.swap(in.startQueue);
+        for (auto& ref : queue) {
+            Component* c = ref.get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || !c->live_) continue;
+            c->started_ = true;
+            CallSafely(*c, "Start", [&] { c->Start(); });
+        }
+        queue.clear();
+        in.spareStartQueue = std::move(queue);
+    }
+}
+
+void StartPending() {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine || engine->internals().startsRunning) return;
+    SceneRuntime::RunStarts(engine->internals());
+}
+
 void SceneRuntime::RefreshComponent(Component& c) {
     auto& in = In();
     if (in.buildDepth > 0) return;  // the build's end brings every new component up

@@ -269,7 +269,9 @@ TEST_F(LevelFlowTest, PlayedFromEntryToExitWithEveryStateListInOrder) {
                                "title ShrinkLevelGoalFrame [started, cleared]", "component OnEndEnter", Hook("enter End"),
                                "component OnEndExit", Hook("exit End"), Green("Exit level - pause menu command"),
                                Hook("enter Exit"),
-                               // the page transition starts at once; the level's data has no offset
+                               // the page transition starts at once: the arriving start menu starts
+                               // before it is parked, then the slide (the level's data has no offset)
+                               White("[GameStartMenuManager] Hide Wish List"), White("[GameStartMenuManager] Hide Wish List"),
                                White("OffsetInRoot is too small, may cause some visual problems. Using default "
                                      "LeftToRight clip method.")}))
         << "the \"Exit\" interfaces are not wired";

@@ -550,3 +550,50 @@ TEST_F(NavTest, MapWithoutOutlineOrWalkableAreaFailsRequestsWithAWarning) {
 }
 
 }  // namespace
+
+// A level parked far off while the level before it leaves (its map built there by its agents'
+// first steps) and brought back: its map follows its object and the agents walk where they stand.
+TEST_F(NavTest, MapMovedWithItsSceneBuildsAgainWhereItStandsAndItsAgentsArrive) {
+    constexpr float kParked = 9999.0f;
+    GameObject& root = GameObject::Create("Level");
+    NavMap2D& map = Map({Rect(-10, -5, 10, 5)});
+    map.transform().SetParent(&root.transform(), false);
+    GameObject& box = Obstacle("Box", {0, 0}, {2, 6});
+    box.transform().SetParent(&root.transform(), false);
+    NavAgent2D& agent = Agent("Walker", {-6, 0}, map);
+    agent.transform().SetParent(&root.transform(), false);
+
+    root.transform().SetPosition({kParked, 0, 0});
+    engine.step(5);
+    EXPECT_TRUE(map.PointIsValid({kParked - 6, 0})) << "built where the level stands parked";
+    const int builds = map.buildCount();
+
+    root.transform().SetPosition({0, 0, 0});
+    Calls calls;
+    ASSERT_TRUE(agent.SetDestination({6, 0}, calls.Handler())) << "the map follows its object at its next use";
+    EXPECT_GT(map.buildCount(), builds);
+    EXPECT_TRUE(map.PointIsValid({-6, 0}));
+    EXPECT_FALSE(map.PointIsValid({kParked - 6, 0}));
+    EXPECT_FALSE(map.PointIsValid({0, 0})) << "the box came back with it";
+
+    std::vector<Vector2> trace;
+    ASSERT_TRUE(WalkOut(agent, &trace));
+    EXPECT_EQ(calls.count, 1);
+    EXPECT_TRUE(calls.last);
+    EXPECT_LT(Vector2::Distance(At(agent), {6, 0}), 0.2f);
+    for (const Vector2& p : trace) {
+        EXPECT_LT(std::fabs(p.x), 11.0f) << "no step towards the parked place";
+        EXPECT_FALSE(InsideBox(p, {0, 0}, {2, 6})) << p.x << ", " << p.y;
+    }
+
+    // Moved again while the agent walks: it goes on from where its transform was taken.
+    ASSERT_TRUE(agent.SetDestination({-6, 0}, calls.Handler()));
+    engine.step(5);
+    root.transform().SetPosition({0, 20, 0});
+    ASSERT_TRUE(WalkOut(agent));
+    EXPECT_EQ(calls.count, 2);
+    EXPECT_TRUE(calls.last) << "the goal asked for, (-6, 0), is off the moved map: its closest point";
+    const int stable = map.buildCount();
+    engine.step(5);
+    EXPECT_EQ(map.buildCount(), stable) << "a map that stays put is not built again";
+}

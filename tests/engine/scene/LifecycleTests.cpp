@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Prefab.h"
+#include "engine/scene/StartAgain.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "engine/core/Format.h"
@@ -496,4 +497,36 @@ TEST_F(LifecycleTest, ObjectsMadeDuringTheQuitAreDestroyedUnwoken) {
         EXPECT_FALSE(Spawner::spawned[1]);
     }
     Spawner::spawned.clear();
+}
+
+// A scene loaded beside another and moved away at once (a level parked for the page turn): its
+// components can be started where it was built, before the caller moves it. A Start that asks
+// for it runs nothing more; each component still starts once.
+class StartPendingProbe : public Component {
+public:
+    ENGINE_TYPE_NAME(StartPendingProbe)
+    std::string id = "?";
+    void Start() override {
+        Trace(id + ".Start at x " + std::to_string(static_cast<int>(transform().position().x)));
+        StartPending();
+    }
+    void Update() override { Trace(id + ".Update"); }
+};
+
+TEST_F(LifecycleTest, StartPendingStartsALoadedSceneBeforeItIsMovedAndOnlyOnce) {
+    SceneRegistry::Register("StartPendingScene", [](Scene) {
+        auto& root = GameObject::Create("Root");
+        root.AddComponent<StartPendingProbe>().id = "R";
+        GameObject::Create("Child", &root.transform()).AddComponent<StartPendingProbe>().id = "C";
+    });
+    HeadlessEngine e;
+    SceneManager::LoadSceneNow("StartPendingScene", LoadSceneMode::Additive);
+    trace.clear();
+    StartPending();
+    GameObject::Find("Root")->transform().SetPosition({9999, 0, 0});
+    EXPECT_EQ(trace, (std::vector<std::string>{"R.Start at x 0", "C.Start at x 0"}));
+    trace.clear();
+    StartPending();
+    e.step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"R.Update", "C.Update"})) << "no second Start";
 }

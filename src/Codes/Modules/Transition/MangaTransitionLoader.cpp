@@ -13,6 +13,7 @@
 #include "engine/async/Async.h"
 #include "engine/async/EngineTasks.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/scene/StartAgain.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -252,6 +253,9 @@ engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string n
     // 10: the two levels never see each other.
     // A level's pictures need not all hang under its root: the scene's other root objects move
     // with it, or the arriving camera would look at an empty place while the page slides in.
+    // The arriving level starts first, where it was built, as it does when loaded alone: what its
+    // Start takes in world space (a walk's points, a rest place) must not be taken while parked.
+    engine::StartPending();
     const engine::Vector3 parkedBy = thisRoot->position() + nextSceneParkingOffset - nextRoot->position();
     nextRoot->SetPosition(thisRoot->position() + nextSceneParkingOffset);
     changes->parkedRoot = nextRoot;

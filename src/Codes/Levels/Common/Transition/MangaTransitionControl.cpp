@@ -9,6 +9,7 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/async/Async.h"
 #include "engine/async/EngineTasks.h"
+#include "engine/scene/StartAgain.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -103,6 +104,8 @@ engine::Task<> MangaTransitionControl::Run(std::string thisSceneId, std::string 
     thisCamera->SetCullingMask(thisCamera->cullingMask() & ~LayerMaskOf(layerB));
     nextCamera->SetCullingMask(nextCamera->cullingMask() & ~LayerMaskOf(layerA));
 
+    // The arriving level starts where it was built, before it is parked (see MangaTransitionLoader).
+    engine::StartPending();
     nextRoot->SetPosition(thisRoot->position() + nextSceneParkingOffset);
     engine::Ref<engine::Transform> parked(nextRoot);
     undo->push_back([parked, offset = nextSceneParkingOffset] {
