@@ -78,6 +78,8 @@ public:
 
     // Settings.
     bool LayersCollide(int a, int b) const;
+    // A change made while a scene is being built belongs to that scene: each pair it turns keeps
+    // its earlier state, put back when the scene unloads (see Physics2D).
     void SetLayerMask(int layer, uint32_t mask);
     uint32_t LayerMask(int layer) const { return layerMasks_[layer & 31]; }
     bool hitTriggers = true;
@@ -204,6 +206,17 @@ private:
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     uint32_t layerMasks_[32];
+    // The pairs of the collision matrix that scenes turned while they were built, per loaded
+    // scene in load order: each pair (lower layer * 32 + higher) with the state it had before.
+    struct ScenePairs {
+        int scene = 0;
+        std::vector<std::pair<int, bool>> before;
+    };
+    std::vector<ScenePairs> scenePairs_;
+    int unloadListener_ = 0;
+    void KeepPairsBefore(int scene, int layer, uint32_t mask);
+    void PutBackScenePairs(int scene);
+    void SetPair(int a, int b, bool collide);
 
     // In creation order (by instance id). A removal waits in the leaving list until the next use
     // of the registry (`SettleRegistry`), so many removals in a row cost one pass, not one each.
