@@ -146,10 +146,6 @@ bool PhysicsWorld2D::LayersCollide(int a, int b) const {
 void PhysicsWorld2D::SetLayerMask(int layer, uint32_t mask) {
     layer &= 31;
     if (layerMasks_[layer] == mask) return;
-    if (engine_ && Engine::CurrentOrNull() == engine_) {
-        const Scene building = SceneManager::BuildingScene();
-        if (building.IsValid() && building != SceneManager::KeptScene()) KeepPairsBefore(building.handle(), layer, mask);
-    }
     layerMasks_[layer] = mask;
     // Keep the matrix symmetric.
     for (int other = 0; other < 32; ++other) {
@@ -172,7 +168,13 @@ void PhysicsWorld2D::SetPair(int a, int b, bool collide) {
     }
 }
 
-void PhysicsWorld2D::KeepPairsBefore(int scene, int layer, uint32_t mask) {
+void PhysicsWorld2D::ClaimPairs(int layer, uint32_t others) {
+    if (!engine_ || Engine::CurrentOrNull() != engine_) return;
+    const Scene building = SceneManager::BuildingScene();
+    if (building.IsValid() && building != SceneManager::KeptScene()) KeepPairsBefore(building.handle(), layer & 31, others);
+}
+
+void PhysicsWorld2D::KeepPairsBefore(int scene, int layer, uint32_t others) {
     auto it = std::find_if(scenePairs_.begin(), scenePairs_.end(), [scene](const ScenePairs& p) { return p.scene == scene; });
     if (it == scenePairs_.end()) {
         if (!unloadListener_) {
@@ -183,8 +185,8 @@ void PhysicsWorld2D::KeepPairsBefore(int scene, int layer, uint32_t mask) {
         it = scenePairs_.end() - 1;
     }
     for (int other = 0; other < 32; ++other) {
+        if (((others >> other) & 1u) == 0) continue;
         const bool was = ((layerMasks_[layer] >> other) & 1u) != 0;
-        if (was == (((mask >> other) & 1u) != 0)) continue;
         const int key = std::min(layer, other) * 32 + std::max(layer, other);
         if (std::none_of(it->before.begin(), it->before.end(), [key](const auto& p) { return p.first == key; }))
             it->before.emplace_back(key, was);
@@ -199,7 +201,7 @@ void PhysicsWorld2D::PutBackScenePairs(int scene) {
     scenePairs_.erase(it);
     bool changed = false;
     for (const auto& [key, was] : gone.before) {
-        // A scene loaded later that turned the pair too holds it now: it puts back the state
+        // A scene loaded later that set the pair too holds it now: it puts back the state
         // from before both when it goes.
         bool heldLater = false;
         for (size_t i = index; i < scenePairs_.size() && !heldLater; ++i) {
