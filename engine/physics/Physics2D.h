@@ -71,6 +71,11 @@ public:
     static void SetQueriesStartInColliders(bool hit);
 
     // The collision matrix: which layers touch (all by default). Changes apply at the next step.
+    // A pair set while a scene is being built (by its builder, or a prefab instantiated into it;
+    // a pair already in the state asked for too) is that scene's: when it unloads, each pair it
+    // set goes back to the state it had before, unless a scene loaded after it set the pair too
+    // (that one then puts the earlier state back when it goes). So a level loaded beside the one before it, or after it, meets
+    // the matrix as it was before that level was built. Changes made at other times stay.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     static int GetLayerCollisionMask(int layer);

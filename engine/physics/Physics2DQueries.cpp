@@ -256,6 +256,7 @@ void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         return;
     }
     auto& w = PhysicsWorld2D::Current();
+    w.ClaimPairs(layer1, 1u << layer2);
     uint32_t mask = w.LayerMask(layer1);
     if (ignore)
         mask &= ~(1u << layer2);
@@ -279,7 +280,9 @@ void Physics2D::SetLayerCollisionMask(int layer, int mask) {
         Log::Error("SetLayerCollisionMask: the layer needs to be in the range [0...31]");
         return;
     }
-    PhysicsWorld2D::Current().SetLayerMask(layer, static_cast<uint32_t>(mask));
+    auto& w = PhysicsWorld2D::Current();
+    w.ClaimPairs(layer, 0xFFFFFFFFu);
+    w.SetLayerMask(layer, static_cast<uint32_t>(mask));
 }
 
 void Physics2D::SyncTransforms() { PhysicsWorld2D::Current().Sync(); }

@@ -2,8 +2,11 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PhysicsWorld2DInternal.h"
 
+#include <algorithm>
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -153,6 +156,69 @@ void PhysicsWorld2D::SetLayerMask(int layer, uint32_t mask) {
             layerMasks_[other] &= ~(1u << layer);
     }
     RefilterAll();
+}
+
+void PhysicsWorld2D::SetPair(int a, int b, bool collide) {
+    if (collide) {
+        layerMasks_[a] |= (1u << b);
+        layerMasks_[b] |= (1u << a);
+    } else {
+        layerMasks_[a] &= ~(1u << b);
+        layerMasks_[b] &= ~(1u << a);
+    }
+}
+
+void PhysicsWorld2D::ClaimPairs(int layer, uint32_t others) {
+    if (!engine_ || Engine::CurrentOrNull() != engine_) return;
+    const Scene building = SceneManager::BuildingScene();
+    if (building.IsValid() && building != SceneManager::KeptScene()) KeepPairsBefore(building.handle(), layer & 31, others);
+}
+
+void PhysicsWorld2D::KeepPairsBefore(int scene, int layer, uint32_t others) {
+    auto it = std::find_if(scenePairs_.begin(), scenePairs_.end(), [scene](const ScenePairs& p) { return p.scene == scene; });
+    if (it == scenePairs_.end()) {
+        if (!unloadListener_) {
+            // The world lives as long as its engine's scenes: the last unload comes before it goes.
+            unloadListener_ = SceneManager::AddUnloadedListener([this](Scene unloaded) { PutBackScenePairs(unloaded.handle()); });
+        }
+        scenePairs_.push_back({scene, {}});
+        it = scenePairs_.end() - 1;
+    }
+    for (int other = 0; other < 32; ++other) {
+        if (((others >> other) & 1u) == 0) continue;
+        const bool was = ((layerMasks_[layer] >> other) & 1u) != 0;
+        const int key = std::min(layer, other) * 32 + std::max(layer, other);
+        if (std::none_of(it->before.begin(), it->before.end(), [key](const auto& p) { return p.first == key; }))
+            it->before.emplace_back(key, was);
+    }
+}
+
+void PhysicsWorld2D::PutBackScenePairs(int scene) {
+    auto it = std::find_if(scenePairs_.begin(), scenePairs_.end(), [scene](const ScenePairs& p) { return p.scene == scene; });
+    if (it == scenePairs_.end()) return;
+    ScenePairs gone = std::move(*it);
+    const size_t index = static_cast<size_t>(it - scenePairs_.begin());
+    scenePairs_.erase(it);
+    bool changed = false;
+    for (const auto& [key, was] : gone.before) {
+        // A scene loaded later that set the pair too holds it now: it puts back the state
+        // from before both when it goes.
+        bool heldLater = false;
+        for (size_t i = index; i < scenePairs_.size() && !heldLater; ++i) {
+            for (auto& later : scenePairs_[i].before) {
+                if (later.first != key) continue;
+                later.second = was;
+                heldLater = true;
+                break;
+            }
+        }
+        if (heldLater) continue;
+        const int a = key / 32, b = key % 32;
+        if (LayersCollide(a, b) == was) continue;
+        SetPair(a, b, was);
+        changed = true;
+    }
+    if (changed) RefilterAll();
 }
 
 void PhysicsWorld2D::RefilterAll() {

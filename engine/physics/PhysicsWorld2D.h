@@ -79,6 +79,10 @@ public:
     // Settings.
     bool LayersCollide(int a, int b) const;
     void SetLayerMask(int layer, uint32_t mask);
+    // The pairs of `layer` with each layer in `others` are set now: while a scene is being built
+    // they become that scene's (even those already in the state asked for), each keeping the
+    // state it had before, put back when the scene unloads (see Physics2D).
+    void ClaimPairs(int layer, uint32_t others);
     uint32_t LayerMask(int layer) const { return layerMasks_[layer & 31]; }
     bool hitTriggers = true;
     bool startInColliders = true;
@@ -204,6 +208,17 @@ private:
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     uint32_t layerMasks_[32];
+    // The pairs of the collision matrix that scenes set while they were built, per loaded
+    // scene in load order: each pair (lower layer * 32 + higher) with the state it had before.
+    struct ScenePairs {
+        int scene = 0;
+        std::vector<std::pair<int, bool>> before;
+    };
+    std::vector<ScenePairs> scenePairs_;
+    int unloadListener_ = 0;
+    void KeepPairsBefore(int scene, int layer, uint32_t others);
+    void PutBackScenePairs(int scene);
+    void SetPair(int a, int b, bool collide);
 
     // In creation order (by instance id). A removal waits in the leaving list until the next use
     // of the registry (`SettleRegistry`), so many removals in a row cost one pass, not one each.

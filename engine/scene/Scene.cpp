@@ -243,6 +243,11 @@ Scene SceneManager::KeptScene() {
     return in.kept ? Scene(in.kept->handle) : Scene();
 }
 
+Scene SceneManager::BuildingScene() {
+    auto& in = SceneRuntime::In();
+    return in.buildDepth > 0 && in.buildingScene ? Scene(in.buildingScene) : Scene();
+}
+
 int SceneManager::AddLoadedListener(SceneListener listener) {
     auto& in = SceneRuntime::In();
     int id = in.nextSceneListener++;

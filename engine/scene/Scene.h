@@ -83,6 +83,8 @@ public:
     static std::vector<Scene> LoadedScenes();
     // The scene holding the objects kept across loads.
     static Scene KeptScene();
+    // The scene whose builder (or a prefab instantiated into it) is running now; invalid when none.
+    static Scene BuildingScene();
 
     using SceneListener = std::function<void(Scene, LoadSceneMode)>;
     static int AddLoadedListener(SceneListener listener);
