@@ -150,4 +150,41 @@ INSTANTIATE_TEST_SUITE_P(RealLevels, HandAfterPageTurnTest,
                                            HandCase{"L071", "L072", "AdamWritingHand"}),
                          [](const auto& info) { return std::string(info.param.from) + "To" + info.param.to; });
 
+// A body tied by a joint to a point of the world (a point set by hand, as the relay anchors'
+// springs, or one the joint takes itself, as the cradle's hinge) is parked with its point: arriving
+// by a page turn it stands and hangs as in the level loaded directly, not pulled the 9999 units
+// back while parked (the anchors ran off at once) or swung away once the scene is back (the
+// cradle rocked Julia awake).
+class TiedBodyAfterPageTurnTest : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<HandCase> {};
+
+TEST_P(TiedBodyAfterPageTurnTest, TheBodyStandsAsInTheLevelLoadedDirectly) {
+    const HandCase c = GetParam();
+    LoadLevel(c.to);
+    StepSeconds(1.0);
+    engine::GameObject* direct = engine::GameObject::Find(c.hand);
+    ASSERT_TRUE(direct) << c.to << " has no " << c.hand;
+    const engine::Vector3 start = direct->transform().localPosition();
+    const float angle = direct->transform().localEulerAngles().z;
+
+    LoadLevel(c.from);
+    auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+    ASSERT_TRUE(flow && flow->mangaTransitionData);
+    StepSeconds(1.0);
+    LevelTransitionManager::Instance()->TransitLevel(c.from, c.to, flow->mangaTransitionData).Forget();
+    ASSERT_TRUE(StepUntil([] { return !LevelTransitionManager::Instance()->IsTransiting(); }, 20.0));
+    StepSeconds(0.5);
+    engine::GameObject* arrived = engine::GameObject::Find(c.hand);
+    ASSERT_TRUE(arrived);
+    const engine::Vector3 at = arrived->transform().localPosition();
+    EXPECT_NEAR(at.x, start.x, 0.05f) << c.hand << " of " << c.to;
+    EXPECT_NEAR(at.y, start.y, 0.05f) << c.hand << " of " << c.to;
+    const float turned = std::fabs(std::remainder(arrived->transform().localEulerAngles().z - angle, 360.0f));
+    EXPECT_LT(turned, 10.0f) << c.hand << " of " << c.to << " turned by " << turned << " degrees";
+}
+
+INSTANTIATE_TEST_SUITE_P(RealLevels, TiedBodyAfterPageTurnTest,
+                         ::testing::Values(HandCase{"L010", "L011", "TopAnchor"}, HandCase{"L010", "L011", "BottomAnchor"},
+                                           HandCase{"L080", "L081", "Cradle"}),
+                         [](const auto& info) { return std::string(info.param.from) + "To" + info.param.to + "_" + info.param.hand; });
+
 }  // namespace

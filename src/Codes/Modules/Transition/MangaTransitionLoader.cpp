@@ -13,6 +13,7 @@
 #include "engine/async/Async.h"
 #include "engine/async/EngineTasks.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Joint2D.h"
 #include "engine/scene/StartAgain.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -56,14 +57,22 @@ struct MangaTransitionLoader::Changes {
     engine::Ref<engine::Transform> parkedRoot;
     // The arriving scene's other root objects, parked with its root.
     std::vector<engine::Ref<engine::Transform>> parkedBeside;
+    // Its joints tied to a point of the world, that point parked with them (or a joint would pull
+    // its body the whole way back while the scene is parked, or away again once it is back).
+    std::vector<engine::Ref<engine::Joint2D>> parkedJoints;
     engine::Vector3 parkingOffset;
 
     void Unpark() {
         if (engine::Transform* root = parkedRoot.get()) root->SetPosition(root->position() - parkingOffset);
         for (auto& beside : parkedBeside)
             if (engine::Transform* t = beside.get()) t->SetPosition(t->position() - parkingOffset);
+        // (One the level has tied to a body meanwhile holds what the level set.)
+        for (auto& ref : parkedJoints)
+            if (engine::Joint2D* joint = ref.get(); joint && !joint->connectedBody())
+                joint->SetConnectedAnchor(joint->connectedAnchor() - engine::Vector2(parkingOffset.x, parkingOffset.y));
         parkedRoot = nullptr;
         parkedBeside.clear();
+        parkedJoints.clear();
     }
     std::vector<Parent> detached;
     std::vector<Place> groups;
@@ -257,11 +266,30 @@ engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string n
     // Start takes in world space (a walk's points, a rest place) must not be taken while parked.
     engine::StartPending();
     const engine::Vector3 parkedBy = thisRoot->position() + nextSceneParkingOffset - nextRoot->position();
+    const std::vector<engine::GameObject*> nextRoots = engine::SceneManager::GetSceneByName(nextSceneId).GetRootGameObjects();
+    // Its live joints tied to the world hold their point with the parking: a point set by hand
+    // moves by it; one the joint configures itself (where its anchor stands when the joint is
+    // made, which may be while parked) is fixed where the anchor stands now, moved by it. (A
+    // joint with a connected body moves with that body; one switched off waits for what the
+    // level ties it to.)
+    const engine::Vector2 parkedBy2(parkedBy.x, parkedBy.y);
+    for (engine::GameObject* root : nextRoots) {
+        for (engine::Joint2D* joint : root->GetComponentsInChildren<engine::Joint2D>(false)) {
+            if (joint->connectedBody() || !joint->isActiveAndEnabled()) continue;
+            engine::Vector2 point = joint->connectedAnchor();
+            if (joint->autoConfigureConnectedAnchor()) {
+                const engine::Vector3 at = joint->transform().TransformPoint(engine::Vector3(joint->anchor().x, joint->anchor().y, 0.0f));
+                point = engine::Vector2(at.x, at.y);
+            }
+            joint->SetConnectedAnchor(point + parkedBy2);
+            changes->parkedJoints.emplace_back(joint);
+        }
+    }
     nextRoot->SetPosition(thisRoot->position() + nextSceneParkingOffset);
     changes->parkedRoot = nextRoot;
     changes->parkingOffset = nextSceneParkingOffset;
     parked_ = changes;
-    for (engine::GameObject* other : engine::SceneManager::GetSceneByName(nextSceneId).GetRootGameObjects()) {
+    for (engine::GameObject* other : nextRoots) {
         if (&other->transform() == nextRoot) continue;
         other->transform().SetPosition(other->transform().position() + parkedBy);
         changes->parkedBeside.emplace_back(&other->transform());

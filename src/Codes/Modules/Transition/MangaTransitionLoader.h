@@ -5,11 +5,12 @@
 // screen (TransitionCameraControl), and each level's "VcamGroup" slides along the transition's
 // offset: the old page slides out, the new one slides in. While both are loaded the new scene is
 // parked 9999 units away (its root and, with the same move, its other root objects, so pictures
-// made beside the root are seen sliding in too). Then the leaving side is restored (each frame
-// group hangs under its camera again where it hung before, even when the arriving camera was
-// only placed by its virtual cameras after the frame was detached), 10 frames later the old
-// scene is unloaded, the new root takes the old root's place and the new camera renders to the
-// screen again.
+// made beside the root are seen sliding in too, and the world points its live joints without a
+// connected body hold to, so no body is pulled back across the distance). Then the leaving side
+// is restored (each frame group hangs under its camera again where it hung before, even when the
+// arriving camera was only placed by its virtual cameras after the frame was detached), 10
+// frames later the old scene is unloaded, the new root takes the old root's place and the new
+// camera renders to the screen again.
 //
 // Every level scene (the start menu too) provides a root object named like the scene with a
 // direct child "VcamGroup" holding its virtual cameras, and a camera tagged "MainCamera" with an
