@@ -374,7 +374,9 @@ TEST_F(AudioManagerTest, AMissingInformationFileLeavesTheGameSilentAndADamagedOn
                 const std::string message = error.what();
                 EXPECT_NE(message.find(c.named), std::string::npos) << message;
                 EXPECT_NE(message.find("SoundbanksInfo.xml"), std::string::npos) << message;
-                if (std::string(c.what) == "not XML") EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+                if (std::string(c.what) == "not XML") {
+                    EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+                }
             }
             EXPECT_FALSE(manager.isInitialized);
         } else {
