@@ -814,6 +814,8 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             const size_t after = FirstEventOfBlock(k + 1);
             if (k != step_ || next_ < after) {
                 if (stepStart_ >= 0 && steps[step_].steers()) Steer(system, Vector2());
+                // What this pass pressed and would have let go later is let go now.
+                if (k < steps.size()) ReleaseLeft(system, FirstEventOfBlock(static_cast<size_t>(steps[k].partner) + 1), next_, after);
                 captured_.clear();
                 step_ = k;
                 next_ = std::max(next_, after);
@@ -969,6 +971,60 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             Steer(system, direction);
         }
         return;
+    }
+}
+
+namespace {
+
+// Whether two events act on the same key, button, stick or pointer.
+bool SameControl(const InputScriptEvent& a, const InputScriptEvent& b) {
+    using K = InputScriptEvent::Kind;
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case K::Key: return a.key == b.key;
+        case K::Button: return a.button == b.button;
+        case K::Stick: return a.leftStick == b.leftStick;
+        case K::Pointer: return a.mouse == b.mouse && (a.mouse || a.pointerId == b.pointerId);
+        case K::VirtualStick: return true;
+    }
+    return false;
+}
+
+// Whether an event lets its control go (a key or button up, a pointer lifted, a stick centred);
+// a pointer's move neither holds nor lets go.
+std::optional<bool> Releases(const InputScriptEvent& e) {
+    using K = InputScriptEvent::Kind;
+    switch (e.kind) {
+        case K::Key:
+        case K::Button: return !e.down;
+        case K::Stick:
+        case K::VirtualStick: return e.value == Vector2();
+        case K::Pointer:
+            if (e.action == InputEvent::PointerAction::Move) return std::nullopt;
+            return e.action == InputEvent::PointerAction::Up;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void InputScriptPlayer::ReleaseLeft(InputSystem& system, size_t passStart, size_t played, size_t end) {
+    // Of the events left, [played, end), those that let go a control the pass's played events,
+    // [passStart, played), left held: the first left event of each control, only.
+    const auto& events = script_.events();
+    for (size_t j = played; j < end; ++j) {
+        const InputScriptEvent& e = events[j];
+        if (Releases(e) != std::optional<bool>(true)) continue;
+        bool earlier = false;
+        for (size_t i = played; i < j && !earlier; ++i) earlier = SameControl(events[i], e) && Releases(events[i]).has_value();
+        if (earlier) continue;
+        for (size_t i = played; i-- > passStart;) {
+            if (!SameControl(events[i], e)) continue;
+            const std::optional<bool> lets = Releases(events[i]);
+            if (!lets) continue;
+            if (!*lets) Apply(system, e);
+            break;
+        }
     }
 }
 

@@ -233,6 +233,7 @@ private:
     void Watch(const std::string& text, int frame);
     void WatchUntil(const InputScriptStep& until);
     size_t FirstEventOfBlock(size_t block) const;
+    void ReleaseLeft(InputSystem& system, size_t passStart, size_t played, size_t end);
 
     std::weak_ptr<InputSystem> system_;
     InputScript script_;

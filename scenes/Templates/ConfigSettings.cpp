@@ -4,7 +4,7 @@
 // screen and resolution cyclers (each with a left and a right arrow button), and Return (a button
 // the size of its row). Every row has a trigger collider and a selection circle (an image whose
 // material fills radially by "_Fill"). Laid out to be read on the 1280 x 720 canvas: an opaque
-// dimmer over what lies behind, a cream card, dark labels on the left, each value centred between
+// dimmer over what lies behind, a cream card with the page's title at its top, dark labels on the left, each value centred between
 // its two arrow buttons ("<" and ">"), the sliders on a track, and the selection circle a marked
 // dot before the selected row's label; selected, Return is lit across its row and shows the back
 // key's cap.
@@ -31,7 +31,9 @@ namespace {
 namespace UI = Codes::Modules::UISystem;
 
 constexpr float kRowWidth = 900.0f;
-constexpr float kRowHeight = 96.0f;
+constexpr float kRowHeight = 86.0f;
+// The first row's centre, below the page's title.
+constexpr float kFirstRowY = 200.0f;
 // The arrows of an option row and the slider's span, from the row's centre.
 constexpr float kArrowLeftX = 40.0f;
 constexpr float kArrowRightX = 400.0f;
@@ -64,7 +66,7 @@ engine::UIText& Label(const char* name, engine::Transform& parent, const engine:
 // component.
 template <class Row>
 Row& MakeRow(const char* name, engine::Transform& rows, int index, const char* title) {
-    auto& go = Child(name, rows, {0, 240.0f - kRowHeight * static_cast<float>(index)}, {kRowWidth, kRowHeight});
+    auto& go = Child(name, rows, {0, kFirstRowY - kRowHeight * static_cast<float>(index)}, {kRowWidth, kRowHeight});
     go.AddComponent<engine::BoxCollider2D>().SetSize({kRowWidth, kRowHeight});
     auto& circle = Child("SelectedCircle", go.transform(), {-kRowWidth / 2 + 40, 0}, {28, 28});
     auto& image = circle.AddComponent<engine::Image>();
@@ -132,8 +134,12 @@ void BuildConfigSettings(engine::GameObject& root) {
     // An opaque dimmer wide enough for any window shape, then the card.
     auto& dimmer = Child("Dimmer", root.transform(), {0, 0}, {4000, 2000});
     dimmer.AddComponent<engine::Image>().SetColor(engine::Color(0.16f, 0.14f, 0.13f, 1));
-    auto& backdrop = Child("Backdrop", root.transform(), {0, 0}, {1040, 660});
+    auto& backdrop = Child("Backdrop", root.transform(), {0, 0}, {1040, 690});
     backdrop.AddComponent<engine::Image>().SetColor(engine::Color(0.97f, 0.94f, 0.87f, 1));
+    // The page's title, centred at the card's top, as the other pages show theirs.
+    auto& title = Label("Title", root.transform(), {0, 285}, "", engine::HorizontalAlignment::Center, kRowWidth);
+    title.SetFontSize(46);
+    title.gameObject().AddComponent<engine::Localize>().SetTerm("Label/ConfigMenu_Title");
     auto& rows = Child("Rows", root.transform(), {0, 0}, {kRowWidth, 620});
 
     auto& music = MakeRow<UI::ConfigSettingsSliderItem>("Music", rows.transform(), 0, "Label/ConfigMenu_Music");

@@ -311,7 +311,7 @@ protected:
             }
             EXPECT_GT(PixelsNear(glyphs, kInk, 0.3f), 10) << "the value's ink is drawn, not covered";
         }
-        EXPECT_EQ(titles, 6) << "music, sound, language, full screen, resolution, return";
+        EXPECT_EQ(titles, 7) << "the page's, and music, sound, language, full screen, resolution, return";
         EXPECT_EQ(values, 3) << "language, full screen, resolution";
         ASSERT_FALSE(behind.empty());
         for (const engine::Vector2& p : behind) {

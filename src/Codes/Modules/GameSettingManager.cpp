@@ -309,7 +309,11 @@ void GameSettingManager::Init() {
     values.emplace(Catalog::Volume, GetVolume());
     values.emplace(Catalog::SoundEffect, GetSoundEffect());
     // A launch that asked for a screen mode plays in it; the stored choice waits for the next run.
-    values.emplace(Catalog::Fullscreen, launchScreenMode_ >= 0 ? launchScreenMode_ : GetFullscreen());
+    // Without either the screen stays as it opened: only a choice of the player switches it.
+    const bool chosen = engine::SettingsStore::Current().HasKey(GameConst::SettingFullscreenKey);
+    values.emplace(Catalog::Fullscreen, launchScreenMode_ >= 0 ? launchScreenMode_
+                                        : chosen             ? GetFullscreen()
+                                                             : (engine::Screen::fullScreen() ? 1 : 0));
     // A launch that asked for a size plays at it; the stored choice waits for the next run.
     const auto [launchWidth, launchHeight] = launchResolution_;
     values.emplace(Catalog::Resolution, launchWidth > 0 && launchHeight > 0

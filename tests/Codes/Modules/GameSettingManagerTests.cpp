@@ -111,8 +111,8 @@ TEST_F(GameSettingManagerTest, UnparsableResolutionNamesTheKeyAndTheText) {
     EXPECT_EQ(errors[0], "setting_resolution \"widex720\": \"wide\" is not an integer");
 }
 
-// The saved full-screen choice is applied at start-up, whatever mode the window is in, and a
-// later choice is applied at once.
+// The saved full-screen choice is applied at start-up, whatever mode the window is in (with none
+// saved the screen stays as it opened), and a later choice is applied at once.
 TEST_F(GameSettingManagerTest, InitAppliesTheSavedFullScreenModeAndSetValueSwitchesIt) {
     struct Case {
         const char* what;
@@ -123,7 +123,8 @@ TEST_F(GameSettingManagerTest, InitAppliesTheSavedFullScreenModeAndSetValueSwitc
     const Case cases[] = {
         {"saved windowed over a full-screen window", 0, true, false},
         {"saved full screen over a window", 1, false, true},
-        {"nothing saved: the default is full screen", -1, false, true},
+        {"nothing saved: a window stays a window", -1, false, false},
+        {"nothing saved: a full screen stays full", -1, true, true},
         {"an unknown number is windowed", 7, true, false},
     };
     for (const Case& c : cases) {
@@ -237,7 +238,7 @@ TEST_F(GameSettingManagerTest, InitAppliesDebugModePhysicsStepAndSubscribesInOrd
 
     // the values held, and the defaults stored for keys that were missing
     EXPECT_EQ(std::any_cast<float>(*GameSettingManager::GetValue(Catalog::Volume)), 1.0f);
-    EXPECT_EQ(std::any_cast<int>(*GameSettingManager::GetValue(Catalog::Fullscreen)), 1);
+    EXPECT_EQ(std::any_cast<int>(*GameSettingManager::GetValue(Catalog::Fullscreen)), 0) << "no choice saved: the window's mode";
     EXPECT_EQ(std::any_cast<std::string>(*GameSettingManager::GetValue(Catalog::Resolution)), "800x600");
     EXPECT_EQ(GameSettingManager::GetValue(Catalog::Language), nullptr);
     EXPECT_EQ(GameSettingManager::GetValue(Catalog::MobileMoveMode), nullptr);

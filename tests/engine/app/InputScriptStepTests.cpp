@@ -811,9 +811,9 @@ TEST_F(StepRun, ARepeatPlaysItsBlockAgainUntilTheLineAndCapturesAnewEachPass) {
     Log::Info("shot at B2");  // the second pass: a new cell, not A1 again
     e.step(1);
     EXPECT_TRUE(a());
-    Log::Info("lost");  // the block ends at once: the pass's "1 key a up" is left
-    e.step(2);
-    EXPECT_TRUE(a());
+    Log::Info("lost");  // the block ends at once: the rest of the pass is left, but A is let go
+    e.step(1);
+    EXPECT_FALSE(a());
     EXPECT_EQ(player->stepsDone(), 3u);  // past the until: waiting for "after {cell}"
     Log::Info("after A1");  // the last pass's cell holds after the block
     e.step(1);
@@ -823,6 +823,57 @@ TEST_F(StepRun, ARepeatPlaysItsBlockAgainUntilTheLineAndCapturesAnewEachPass) {
     EXPECT_TRUE(W());
     EXPECT_FALSE(player->failed());
     EXPECT_TRUE(player->finished());
+}
+
+// A block that ends in the middle of a pass lets go what that pass pressed and had not let go
+// yet (keys, pad buttons, sticks, pointers), once each; what was let go already, or pressed
+// before the block, stays as it is.
+TEST_F(StepRun, ARepeatEndingInThePassLetsGoWhatThePassHolds) {
+    LogCapture capture;
+    auto player = Play(
+        "0 key s down\n"
+        "repeat 3\n"
+        "0 key a down\n"
+        "0 key d down\n"
+        "0 button buttonSouth down\n"
+        "0 stick left 1 0\n"
+        "1 key d up\n"
+        "wait-log \"turn\"\n"
+        "0 key a up\n"
+        "0 key a down\n"
+        "1 key a up\n"
+        "1 button buttonSouth up\n"
+        "1 stick left 0 0\n"
+        "1 key s up\n"
+        "until \"lost\"\n"
+        "wait-log \"after\"\n"
+        "0 key w down\n");
+    Gamepad* pad = player->gamepad();
+    ASSERT_NE(pad, nullptr);
+    auto held = [](Key k) { return Keyboard::current()[k].isPressed(); };
+    e.step(3);
+    EXPECT_TRUE(held(Key::A));
+    EXPECT_FALSE(held(Key::D));
+    EXPECT_TRUE((*pad)[GamepadButton::South].isPressed());
+    EXPECT_GT(pad->leftStick().ReadVector2().x, 0.5f);
+    int aPresses = 0;
+    bool was = true;
+    Log::Info("lost");
+    for (int f = 0; f < 4; ++f) {
+        e.step(1);
+        if (held(Key::A) && !was) ++aPresses;
+        was = held(Key::A);
+    }
+    EXPECT_FALSE(held(Key::A));
+    EXPECT_EQ(aPresses, 0);  // let go once: the pass's later press of A is not played
+    EXPECT_FALSE((*pad)[GamepadButton::South].isPressed());
+    EXPECT_EQ(pad->leftStick().ReadVector2(), Vector2());
+    EXPECT_TRUE(held(Key::S));  // pressed before the block: not the block's to let go
+    EXPECT_EQ(player->stepsDone(), 3u);
+    Log::Info("after");
+    e.step(1);
+    EXPECT_TRUE(W());
+    EXPECT_FALSE(player->failed());
 }
 
 TEST_F(StepRun, ARepeatFailsNamingItsLineWhenItsPassesRunOut) {

@@ -326,14 +326,31 @@ TEST_F(ConfigSettingsTest, TheFullScreenChoiceIsStoredAndApplied) {
 
     panel->Close();
     e.step(30);
-    // The window went back to full screen by other means (or could not leave it): the next
-    // opening keeps the saved choice, shows it and applies it again.
+    // The window went back to full screen by other means (Alt+Enter): the next opening shows
+    // the window's mode, leaves the window as it is and keeps the saved choice.
     engine::Screen::SetFullScreen(true);
     OpenPanel();
-    EXPECT_EQ(fullscreen->currentOptionIndex, 1) << "the saved choice, not the window's mode";
-    EXPECT_EQ(label->GetMainTerm(), "Label/ConfigMenu_FullScreenOptionNo");
+    EXPECT_EQ(fullscreen->currentOptionIndex, 0) << "the window's mode, not the saved choice";
+    EXPECT_EQ(label->GetMainTerm(), "Label/ConfigMenu_FullScreenOptionYes");
     EXPECT_EQ(Store().GetInt(Codes::Modules::GameConst::SettingFullscreenKey), 0) << "not overwritten";
+    EXPECT_TRUE(engine::Screen::fullScreen()) << "opening the page does not switch the window";
+}
+
+// A fresh data dir opens in a window although nothing stored says "no": the page says so and
+// opening it neither switches the window nor saves anything.
+TEST_F(ConfigSettingsTest, TheFullScreenRowShowsAWindowedStartAsItIs) {
+    engine::Screen::SetFullScreen(false);
+    OpenPanel();
+    auto* fullscreen = Option(EConfigSettingsItem::Fullscreen);
+    auto* label = fullscreen->gameObject().GetComponentInChildren<Codes::Modules::Localization::LocTextMeshElement>(true);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(fullscreen->currentOptionIndex, 1);
+    EXPECT_EQ(label->GetMainTerm(), "Label/ConfigMenu_FullScreenOptionNo");
     EXPECT_FALSE(engine::Screen::fullScreen());
+    EXPECT_FALSE(Store().HasKey(Codes::Modules::GameConst::SettingFullscreenKey));
+    fullscreen->OnRightButtonClick();  // the player's choice switches it
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    EXPECT_EQ(Store().GetInt(Codes::Modules::GameConst::SettingFullscreenKey), 1);
 }
 
 TEST_F(ConfigSettingsTest, TheResolutionListPutsTheLargestAndTheDefaultFirstOnceAndAppliesTheStoredOne) {

@@ -140,16 +140,11 @@ void ConfigSettingsController::RefreshItems() {
 void ConfigSettingsController::RefreshFullscreenOption() {
     auto* row = dynamic_cast<ConfigSettingsOptionClickItem*>(Item(static_cast<int>(EConfigSettingsItem::Fullscreen)));
     if (!row) return;
-    // The run's mode as the settings manager holds it (the saved choice, or the mode the launch
-    // asked for), not the window's mode of the moment: a window that could not switch keeps the
-    // choice, which is applied again. Showing it saves nothing; only the player's choice is saved.
-    int saved = GameSettingManager::GetFullscreen();
-    if (const std::any* value = GameSettingManager::GetValue(GameSettingManager::Catalog::Fullscreen))
-        if (const int* number = std::any_cast<int>(value)) saved = *number;
-    const int index = saved == 1 ? 0 : 1;
+    // The row shows what the window is. Showing it neither switches the window nor saves a
+    // choice: only the player's choice (the row, Alt+Enter, the launch's flag) does.
+    const int index = engine::Screen::fullScreen() ? 0 : 1;
     row->SetCurrentOptionIndexAndCount(index, 2);
     ShowFullscreenOption(*row, static_cast<float>(index));
-    if (engine::Screen::fullScreen() != (saved == 1)) engine::Screen::SetFullScreen(saved == 1);
 }
 
 void ConfigSettingsController::RefreshLanguageOption() {
