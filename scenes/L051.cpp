@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L051/Container/ViewController/ClapperAndStaff.h"
 #include "Codes/Levels/L051/Container/ViewController/FilmSetControllers.h"
@@ -25,6 +26,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/deform/ModifyObject.h"
 #include "engine/render/deform/Modifiers.h"
@@ -48,6 +50,7 @@ using Scenes::Templates::PlainArea;
 constexpr float kCameraSize = 9.0f;
 constexpr float kCameraY = 4.5f;
 constexpr float kSetHalfWidth = 12.0f;
+constexpr int kEdgeLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;
 const Vector3 kAdamStart{-3.0f, 0.0f, 0};
 const Vector3 kJessiAt{0.0f, 0.0f, 0};
 const Vector3 kBoxAt{9.0f, 0.0f, 0};
@@ -142,9 +145,14 @@ void BuildL051() {
     L051Flat("l051_castle_tower_dark_purple", &filmEffect.transform(), {-0.3f, -0.05f, 0}, {0.15f, 0.6f}, {0.4f, 0.25f, 0.55f, 1}, -53);
     L051Flat("l051_floor_stage_light_wood", set, {0, -4.0f, 1}, {48.0f, 8.0f}, {0.82f, 0.68f, 0.5f, 1}, -40);
     L051Ground("Floor", set, {0, 0, 0}, 2 * kSetHalfWidth, 1.0f);
+    // The set's two ends. Walls and Adam's edge box share a layer that meets only itself (and
+    // water): the walls hold him in the air too, where his ground box is off while he rises.
+    for (int layer = 0; layer < 32; ++layer)
+        engine::Physics2D::IgnoreLayerCollision(kEdgeLayer, layer, layer != kEdgeLayer && layer != Brinvale::Constants::LayerId::Water);
     for (float side : {-1.0f, 1.0f}) {
         // Tall enough that the box's throw (far above the view) comes down inside the set.
         auto& wall = Place(side < 0 ? "WallLeft" : "WallRight", set, {side * (kSetHalfWidth + 0.5f), 45.0f, 0});
+        wall.SetLayer(kEdgeLayer);
         wall.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 100.0f});
     }
     // The lights on their stands at both ends.
@@ -344,6 +352,14 @@ void BuildL051() {
     auto slippery = std::make_shared<engine::PhysicsMaterial2D>();
     slippery->friction = 0;
     groundBox.SetSharedMaterial(slippery);
+    // Always on and as wide as the ground box, on the walls' layer only: the set's ends stop him
+    // rising or falling as they do on the ground, while platforms are still passed from below.
+    auto& edge = Place("AdamEdge", &adam.transform(), {0, 0, 0});
+    edge.SetLayer(kEdgeLayer);
+    auto& edgeBox = edge.AddComponent<engine::BoxCollider2D>();
+    edgeBox.SetSize({0.9f, 1.8f});
+    edgeBox.SetOffset({0, 0.9f});
+    edgeBox.SetSharedMaterial(slippery);
     auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& mover = adam.AddComponent<WaitFilmingSpinePlatformMoverController>();
     mover.rb2d = &body;

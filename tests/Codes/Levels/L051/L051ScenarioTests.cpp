@@ -3,6 +3,7 @@
 // director's side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -260,6 +261,50 @@ TEST_F(L051ScenarioTest, TheGroundColliderIsOffOnlyWhileRisingAndTheCatchCollide
         EXPECT_EQ(adam->groundCollider->enabled(), c.groundOn);
         EXPECT_EQ(adam->catchHeartCollider->enabled(), c.catchOn);
     }
+}
+
+// A rising Adam (ground box off) pushed against a set's end stays inside the set, and the edge
+// box that the walls stop does not stop him under a platform: he passes up and lands on it.
+TEST_F(L051ScenarioTest, TheSetsEndsHoldARisingAdamWhilePlatformsAreStillPassedFromBelow) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 6));
+    auto& mover = *adam->waitFilmingMoverController;
+    auto& body = *mover.GetRigidBody2D();
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side < 0 ? "left" : "right");
+        body.SetPosition({side * 10.8f, 1.0f});
+        body.SetVelocity({side * 10.0f, 12.0f});
+        bool roseWithTheGroundBoxOff = false;
+        float outmost = 0.0f;
+        StepUntil(
+            [&] {
+                body.SetVelocity({side * 10.0f, body.velocity().y});
+                if (body.velocity().y > 0 && !adam->groundCollider->enabled()) roseWithTheGroundBoxOff = true;
+                outmost = std::max(outmost, side * body.position().x);
+                return false;
+            },
+            1.5);
+        EXPECT_TRUE(roseWithTheGroundBoxOff);
+        // The inner face of the wall is at 12; half of Adam is 0.45 wide.
+        EXPECT_LE(outmost, 11.6f);
+        EXPECT_GT(body.position().y, -1.0f);
+    }
+    // Under the platform (top at 3.5, x 3 to 5): up through it, then standing on it.
+    body.SetPosition({4.0f, 0.05f});
+    body.SetVelocity({0, 0});
+    StepSeconds(0.3);
+    body.SetVelocity({0, 12.0f});
+    float highest = 0.0f;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            highest = std::max(highest, body.position().y);
+            return body.velocity().y <= 0 && mover.IsGrounded() && body.position().y > 1.0f;
+        },
+        4.0));
+    EXPECT_GT(highest, 4.0f);
+    StepSeconds(0.5);
+    EXPECT_NEAR(body.position().y, 3.5f, 0.1f);
+    EXPECT_TRUE(mover.IsGrounded());
 }
 
 TEST_F(L051ScenarioTest, AJumpAskedForInTheAirIsDroppedAndTheAirTargetIsThreeQuartersOfTheRun) {
