@@ -120,7 +120,25 @@ struct HandCase {
     const char* to;
     const char* hand;
 };
-class HandAfterPageTurnTest : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<HandCase> {};
+// A level played a second, then left for the next one by the page turn: the named object of the
+// level arrived, half a second after the turn.
+class PageTurnFixture : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<HandCase> {
+protected:
+    engine::GameObject* ArriveByPageTurn(const HandCase& c) {
+        LoadLevel(c.from);
+        auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+        EXPECT_TRUE(flow && flow->mangaTransitionData);
+        if (!flow || !flow->mangaTransitionData) return nullptr;
+        StepSeconds(1.0);
+        LevelTransitionManager::Instance()->TransitLevel(c.from, c.to, flow->mangaTransitionData).Forget();
+        EXPECT_TRUE(StepUntil([] { return !LevelTransitionManager::Instance()->IsTransiting(); }, 20.0));
+        StepSeconds(0.5);
+        engine::GameObject* arrived = engine::GameObject::Find(c.hand);
+        EXPECT_TRUE(arrived) << c.to << " has no " << c.hand << " after the page turn";
+        return arrived;
+    }
+};
+class HandAfterPageTurnTest : public PageTurnFixture {};
 
 TEST_P(HandAfterPageTurnTest, TheHandStartsWhereItStartsInTheLevelLoadedDirectly) {
     const HandCase c = GetParam();
@@ -130,14 +148,7 @@ TEST_P(HandAfterPageTurnTest, TheHandStartsWhereItStartsInTheLevelLoadedDirectly
     ASSERT_TRUE(direct) << c.to << " has no " << c.hand;
     const engine::Vector3 start = direct->transform().localPosition();
 
-    LoadLevel(c.from);
-    auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
-    ASSERT_TRUE(flow && flow->mangaTransitionData);
-    StepSeconds(1.0);
-    LevelTransitionManager::Instance()->TransitLevel(c.from, c.to, flow->mangaTransitionData).Forget();
-    ASSERT_TRUE(StepUntil([] { return !LevelTransitionManager::Instance()->IsTransiting(); }, 20.0));
-    StepSeconds(0.5);
-    engine::GameObject* arrived = engine::GameObject::Find(c.hand);
+    engine::GameObject* arrived = ArriveByPageTurn(c);
     ASSERT_TRUE(arrived);
     const engine::Vector3 at = arrived->transform().localPosition();
     EXPECT_NEAR(at.x, start.x, 1e-3f) << c.hand << " of " << c.to;
@@ -155,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(RealLevels, HandAfterPageTurnTest,
 // by a page turn it stands and hangs as in the level loaded directly, not pulled the 9999 units
 // back while parked (the anchors ran off at once) or swung away once the scene is back (the
 // cradle rocked Julia awake).
-class TiedBodyAfterPageTurnTest : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<HandCase> {};
+class TiedBodyAfterPageTurnTest : public PageTurnFixture {};
 
 TEST_P(TiedBodyAfterPageTurnTest, TheBodyStandsAsInTheLevelLoadedDirectly) {
     const HandCase c = GetParam();
@@ -166,14 +177,7 @@ TEST_P(TiedBodyAfterPageTurnTest, TheBodyStandsAsInTheLevelLoadedDirectly) {
     const engine::Vector3 start = direct->transform().localPosition();
     const float angle = direct->transform().localEulerAngles().z;
 
-    LoadLevel(c.from);
-    auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
-    ASSERT_TRUE(flow && flow->mangaTransitionData);
-    StepSeconds(1.0);
-    LevelTransitionManager::Instance()->TransitLevel(c.from, c.to, flow->mangaTransitionData).Forget();
-    ASSERT_TRUE(StepUntil([] { return !LevelTransitionManager::Instance()->IsTransiting(); }, 20.0));
-    StepSeconds(0.5);
-    engine::GameObject* arrived = engine::GameObject::Find(c.hand);
+    engine::GameObject* arrived = ArriveByPageTurn(c);
     ASSERT_TRUE(arrived);
     const engine::Vector3 at = arrived->transform().localPosition();
     EXPECT_NEAR(at.x, start.x, 0.05f) << c.hand << " of " << c.to;
