@@ -124,6 +124,14 @@ struct HandCase {
 // level arrived, half a second after the turn.
 class PageTurnFixture : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<HandCase> {
 protected:
+    // The named object of the level loaded directly, a second after its load.
+    engine::GameObject* LoadedDirectly(const HandCase& c) {
+        LoadLevel(c.to);
+        StepSeconds(1.0);
+        engine::GameObject* direct = engine::GameObject::Find(c.hand);
+        EXPECT_TRUE(direct) << c.to << " has no " << c.hand;
+        return direct;
+    }
     engine::GameObject* ArriveByPageTurn(const HandCase& c) {
         LoadLevel(c.from);
         auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
@@ -142,10 +150,8 @@ class HandAfterPageTurnTest : public PageTurnFixture {};
 
 TEST_P(HandAfterPageTurnTest, TheHandStartsWhereItStartsInTheLevelLoadedDirectly) {
     const HandCase c = GetParam();
-    LoadLevel(c.to);
-    StepSeconds(1.0);
-    engine::GameObject* direct = engine::GameObject::Find(c.hand);
-    ASSERT_TRUE(direct) << c.to << " has no " << c.hand;
+    engine::GameObject* direct = LoadedDirectly(c);
+    ASSERT_TRUE(direct);
     const engine::Vector3 start = direct->transform().localPosition();
 
     engine::GameObject* arrived = ArriveByPageTurn(c);
@@ -170,10 +176,8 @@ class TiedBodyAfterPageTurnTest : public PageTurnFixture {};
 
 TEST_P(TiedBodyAfterPageTurnTest, TheBodyStandsAsInTheLevelLoadedDirectly) {
     const HandCase c = GetParam();
-    LoadLevel(c.to);
-    StepSeconds(1.0);
-    engine::GameObject* direct = engine::GameObject::Find(c.hand);
-    ASSERT_TRUE(direct) << c.to << " has no " << c.hand;
+    engine::GameObject* direct = LoadedDirectly(c);
+    ASSERT_TRUE(direct);
     const engine::Vector3 start = direct->transform().localPosition();
     const float angle = direct->transform().localEulerAngles().z;
 
