@@ -101,6 +101,12 @@ Vector2 NavAgent2D::ClosestReachablePoint(const Vector2& target) const {
     return m ? m->ClosestReachablePoint(position(), target) : position();
 }
 
+void NavAgent2D::MoveDestination(const Vector2& by) {
+    if (!request_.active) return;
+    LiveHandler<void(bool)> callback = std::move(request_.callback);
+    SetDestination(request_.asked + by, std::move(callback));
+}
+
 bool NavAgent2D::SetDestination(const Vector2& point, LiveHandler<void(bool)> callback) {
     // The earlier request ends here, without its callback.
     const bool wasWalking = request_.active;

@@ -65,6 +65,10 @@ public:
 
     // Asks for a walk to `point`; returns whether a path exists (false: the callback was told).
     bool SetDestination(const Vector2& point, LiveHandler<void(bool)> callback = {});
+    // Moves the point asked for by `by`, as when the agent's whole scene is moved (parked for a
+    // page turn and brought back): asked again from where it stands, the request's callback kept
+    // (so told at once when it already stands there or there is no path). Nothing without a request.
+    void MoveDestination(const Vector2& by);
     // Drops the request without calling its callback and stands still.
     void Stop();
 

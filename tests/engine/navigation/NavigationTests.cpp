@@ -597,3 +597,29 @@ TEST_F(NavTest, MapMovedWithItsSceneBuildsAgainWhereItStandsAndItsAgentsArrive) 
     engine.step(5);
     EXPECT_EQ(map.buildCount(), stable) << "a map that stays put is not built again";
 }
+
+// A walk asked for before the agent's scene is moved goes where the scene goes, its callback kept.
+TEST_F(NavTest, MovedDestinationGoesWithTheSceneAndKeepsItsCallback) {
+    GameObject& root = GameObject::Create("Level");
+    NavMap2D& map = Map({Rect(-10, -5, 10, 5)});
+    map.transform().SetParent(&root.transform(), false);
+    NavAgent2D& agent = Agent("Walker", {-6, 0}, map);
+    agent.transform().SetParent(&root.transform(), false);
+
+    Calls calls;
+    ASSERT_TRUE(agent.SetDestination({6, 0}, calls.Handler()));
+    engine.step(5);
+    root.transform().SetPosition({30, 0, 0});
+    agent.MoveDestination({30, 0});
+    EXPECT_EQ(calls.count, 0);
+    EXPECT_LT(Vector2::Distance(agent.primeGoal(), {36, 0}), 1e-4f);
+    ASSERT_TRUE(WalkOut(agent));
+    EXPECT_EQ(calls.count, 1);
+    EXPECT_TRUE(calls.last);
+    EXPECT_LT(Vector2::Distance(At(agent), {36, 0}), 0.2f) << "where it was asked for, moved: not the map's edge nearest (6, 0)";
+
+    // Without a request nothing is asked for.
+    agent.MoveDestination({5, 0});
+    EXPECT_FALSE(agent.hasPath());
+    EXPECT_EQ(calls.count, 1);
+}

@@ -13,6 +13,7 @@
 #include "engine/async/Async.h"
 #include "engine/async/EngineTasks.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/navigation/NavAgent2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/scene/StartAgain.h"
 #include "engine/scene/GameObject.h"
@@ -62,10 +63,20 @@ struct MangaTransitionLoader::Changes {
     std::vector<engine::Ref<engine::Joint2D>> parkedJoints;
     engine::Vector3 parkingOffset;
 
+    // The walks its agents were asked for go where the scene goes: a point asked for where the
+    // scene stood (built, or parked) is a point of the scene, not of the world (or a walk asked
+    // for while parked would lead 9999 units off once the scene is back, to its map's far edge).
+    static void MoveWalks(engine::Transform& root, const engine::Vector3& by) {
+        for (engine::NavAgent2D* agent : root.gameObject().GetComponentsInChildren<engine::NavAgent2D>(true))
+            agent->MoveDestination(engine::Vector2(by.x, by.y));
+    }
     void Unpark() {
         if (engine::Transform* root = parkedRoot.get()) root->SetPosition(root->position() - parkingOffset);
         for (auto& beside : parkedBeside)
             if (engine::Transform* t = beside.get()) t->SetPosition(t->position() - parkingOffset);
+        if (engine::Transform* root = parkedRoot.get()) MoveWalks(*root, -parkingOffset);
+        for (auto& beside : parkedBeside)
+            if (engine::Transform* t = beside.get()) MoveWalks(*t, -parkingOffset);
         // (One the level has tied to a body meanwhile holds what the level set.)
         for (auto& ref : parkedJoints)
             if (engine::Joint2D* joint = ref.get(); joint && !joint->connectedBody())
@@ -294,6 +305,8 @@ engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string n
         other->transform().SetPosition(other->transform().position() + parkedBy);
         changes->parkedBeside.emplace_back(&other->transform());
     }
+    // The walks its Starts asked for go with it.
+    for (engine::GameObject* root : nextRoots) Changes::MoveWalks(root->transform(), parkedBy);
 
     // 11: the frames stay where they are while the cameras move. The arriving camera is first put
     // where its live virtual camera holds it (a freshly loaded level's brain has not placed it
