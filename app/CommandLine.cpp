@@ -187,6 +187,8 @@ std::string CheckDataDir(const std::string& dir) {
     const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         const int error = errno;
+        // (Another run on the same folder made it between the look and the making.)
+        if (error == EEXIST) return {};
         return "--data-dir needs a folder the game can write in, but no file can be made in '" + dir +
                "': " + std::generic_category().message(error);
     }
