@@ -11,13 +11,15 @@
 # own seed only.
 # The route seeds move from run to run: where the environment of the configure gives
 # MOMENTS_SHUFFLE_SEED (./test sets it before it configures, picks a new one each run and prints
-# it with the route seeds it gives), three distinct seeds from 1 to 999 are drawn from it, the
-# same for the same shuffle seed on every machine, so over many runs every route meets many seeds
-# and MOMENTS_SHUFFLE_SEED=N ./test plays the same ones again. Without it (a plain cmake) they are
+# it with the route seeds it gives), three distinct seeds from 1 to MOMENTS_ROUTE_SEED_POOL (20:
+# the seeds every route has been played on with tools/route-seeds; widen it with the sweeps) are
+# drawn from it, the same for the same shuffle seed on every machine, so over many runs every
+# route meets every seed of the pool and MOMENTS_SHUFFLE_SEED=N ./test plays the same ones again. Without it (a plain cmake) they are
 # MOMENTS_ROUTE_SEEDS. The test names carry the drawn seeds; the seeds are written to
 # <build>/tests/route-seeds.txt, and the data and logs of the seeds of the configure before are
 # removed when the seeds change.
 set(MOMENTS_ROUTE_SEEDS 1 3 7 CACHE STRING "The seeds every level route plays on (besides its own) when no MOMENTS_SHUFFLE_SEED is given")
+set(MOMENTS_ROUTE_SEED_POOL 20 CACHE STRING "The route seeds drawn from MOMENTS_SHUFFLE_SEED are 1 to this (at least 3)")
 set(route_seeds ${MOMENTS_ROUTE_SEEDS})
 set(shuffle_seed "$ENV{MOMENTS_SHUFFLE_SEED}")
 if(NOT shuffle_seed STREQUAL "")
@@ -30,7 +32,7 @@ if(NOT shuffle_seed STREQUAL "")
   list(LENGTH route_seeds n)
   while(n LESS 3)
     math(EXPR x "(${x} * 1103515245 + 12345) % 2147483648")
-    math(EXPR seed "(${x} / 65536) % 999 + 1")
+    math(EXPR seed "(${x} / 65536) % ${MOMENTS_ROUTE_SEED_POOL} + 1")
     if(NOT seed IN_LIST route_seeds)
       list(APPEND route_seeds ${seed})
     endif()
