@@ -4,7 +4,8 @@
 # leak check at its end), more than most cases take; so one ctest test runs up to SIZE cases of one
 # suite, or up to PARAM_SIZE instances of one parameterised case, in one process, in their listed
 # order. A test is named after its suite and first case ("Suite.First (+2)"), a parameterised one
-# after the case and each instance it runs ("Prefix/Suite.Case/[L031_1280x720,L032_1280x720]"), so
+# after the case and each instance it runs ("Prefix/Suite.Case/[L031_1280x720,L032_1280x720]"; where
+# that passes 199 characters, its first instance and a count, "Prefix/Suite.Case/First (+3)"), so
 # `ctest -R` finds a suite, a level or an instance by name. A failed case prints its own gtest name.
 execute_process(COMMAND ${EXE} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE status
                 TIMEOUT 60)
@@ -30,8 +31,15 @@ function(flush_group)
       string(REGEX REPLACE "^.*/" "" instance "${full}")
       list(APPEND instances "${instance}")
     endforeach()
+    list(GET instances 0 first_instance)
     list(JOIN instances "," instances)
     set(name "${group_key}[${instances}]")
+    string(LENGTH "${name}" length)
+    if(length GREATER 199)
+      # Long instance names would make a name nobody reads: the first instance and a count.
+      math(EXPR more "${group_size} - 1")
+      set(name "${group_key}${first_instance} (+${more})")
+    endif()
   elseif(group_size EQUAL 1)
     set(name "${first}")
   else()

@@ -30,6 +30,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "scenes/Test/TestPages.h"
+#include "support/Artefacts.h"
 #include "tests/Codes/GameProcessForTests.h"
 
 using Codes::Debugger::DebugType;
@@ -243,7 +244,7 @@ TEST_F(DebugWindow, TheWindowIsClickedAndDraggedOnTheScreen) {
     engine::Log::Error("an error line");
     debugger->ClickRow(1);
     engine::FrameRender::Render();
-    EXPECT_TRUE(engine::Graphics::SaveScreenshot("debug_window.png"));
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot((testsupport::ArtefactsDir() / "debug_window.png").string()));
     auto screen = engine::Graphics::ScreenBuffer();
     engine::Color32 frame(screen->DevicePixel(300, 450 - 300));
     EXPECT_LT(frame.r, 80) << "the window's dark frame is drawn";
@@ -491,7 +492,7 @@ TEST_F(DebugWindow, TheDetailBoxShowsEveryLineAndScrolls) {
 
     // Drawn on the screen as well: every shown line is an item of its own, uncut.
     engine::FrameRender::Render();
-    EXPECT_TRUE(engine::Graphics::SaveScreenshot("debug_window_detail.png"));
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot((testsupport::ArtefactsDir() / "debug_window_detail.png").string()));
 }
 
 // The System tab scrolls once its labels no longer fit the window.

@@ -29,6 +29,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "scenes/Test/TestPages.h"
+#include "support/Artefacts.h"
 
 using Codes::GameInit;
 using Codes::Debugger::SimplifiedGameplayDebugger;
@@ -292,5 +293,5 @@ TEST_F(DebugBar, TheOpenBarIsDrawnAndClickedThroughTheScreen) {
     engine::Color32 button(screen->DevicePixel(static_cast<int>(x) - 40, static_cast<int>(y)));
     EXPECT_LT(button.r, 120);
     EXPECT_GT(button.b, 150);
-    EXPECT_TRUE(engine::Graphics::SaveScreenshot("debug_button_bar.png"));
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot((testsupport::ArtefactsDir() / "debug_button_bar.png").string()));
 }

@@ -1,11 +1,18 @@
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
 
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/render/PreparedPixelProgram.h"
+#include "engine/render/TexelSampler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RawImage.h"
 
 using MorvLib::Core::Logger::D;
+
+namespace {
+constexpr int kThisPage = 0;
+constexpr int kNextPage = 1;
+}  // namespace
 
 void TransitionCameraControl::Awake() {
     if (auto* image = gameObject().GetComponentInChildren<engine::RawImage>(true)) clipMaterial = image->material();
@@ -64,16 +71,26 @@ std::shared_ptr<engine::Shader> TransitionCameraControl::ClipShader() {
                                                    property(kNextLevelProperty, engine::ShaderPropertyType::Texture),
                                                    property(kClipProperty, engine::ShaderPropertyType::Float),
                                                    property(kClipDirectionProperty, engine::ShaderPropertyType::Float)});
-    const int thisId = engine::Shader::PropertyToID(kThisLevelProperty);
-    const int nextId = engine::Shader::PropertyToID(kNextLevelProperty);
-    const int clipId = engine::Shader::PropertyToID(kClipProperty);
-    const int directionId = engine::Shader::PropertyToID(kClipDirectionProperty);
-    shader->SetPixelProgram([=](const engine::PixelInput& in) {
-        const engine::Material& m = *in.material;
-        const bool next = ShowsNextLevel(in.uv.x, in.uv.y, m.GetFloat(clipId), static_cast<int>(m.GetFloat(directionId)));
-        std::shared_ptr<engine::Texture> texture = m.GetTexture(next ? nextId : thisId);
-        return texture ? texture->Sample(in.uv) : engine::Color::black();
-    });
+    // Prepared once per drawn item: the two pages' samplers and the clip looked up from the
+    // material, so each pixel only picks its page and samples it (on the CPU stage's workers).
+    engine::PreparedPixelProgram program;
+    program.prepare = [](const engine::Material& m, const engine::Texture*, engine::PixelItem& item) {
+        static const int thisId = engine::Shader::PropertyToID(kThisLevelProperty);
+        static const int nextId = engine::Shader::PropertyToID(kNextLevelProperty);
+        static const int clipId = engine::Shader::PropertyToID(kClipProperty);
+        static const int directionId = engine::Shader::PropertyToID(kClipDirectionProperty);
+        item.SetTexture(kThisPage, m.GetTexture(thisId));
+        item.SetTexture(kNextPage, m.GetTexture(nextId));
+        item.floats[0] = m.GetFloat(clipId);
+        item.ints[0] = static_cast<int>(m.GetFloat(directionId));
+    };
+    program.shade = [](const engine::PixelItem& item, const engine::PixelInput& in) {
+        const bool next = ShowsNextLevel(in.uv.x, in.uv.y, item.floats[0], item.ints[0]);
+        const engine::TexelSampler& page = item.textures[next ? kNextPage : kThisPage];
+        return page.empty() ? engine::Color::black() : page.Sample(in.uv);
+    };
+    program.usesWorld = false;
+    shader->SetPixelProgram(program);
     engine::Shader::Register(shader);
     return shader;
 }

@@ -2,7 +2,10 @@
 
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/PreparedPixelProgram.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -80,6 +83,43 @@ TEST(TransitionCameraControl, TheEdgeFollowsTheSlide) {
         EXPECT_FALSE(TransitionCameraControl::ShowsNextLevel(0.5f, 0.5f, 0.0f, d)) << "clip 0: all leaving";
         EXPECT_TRUE(TransitionCameraControl::ShowsNextLevel(0.5f, 0.5f, 1.0f, d)) << "clip 1: all arriving";
     }
+}
+
+// The clip picture: each pixel shows the arriving page on its side of the edge and the leaving
+// page on the other, a missing page black. The program is a prepared one (looked up once per
+// drawn item), so the CPU stage draws the page turn on its workers.
+TEST(TransitionCameraControl, ThePictureShowsEachPageOnItsSideOfTheEdge) {
+    engine::HeadlessEngine e;
+    auto& control = MakeTransitionCamera();
+    ASSERT_NE(control.clipMaterial, nullptr);
+    auto page = [](const engine::Color& c) {
+        auto t = std::make_shared<engine::Texture2D>(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) t->SetPixel(x, y, c);
+        t->Apply();
+        return t;
+    };
+    const engine::Color leaving(1, 0, 0, 1), arriving(0, 0, 1, 1);
+    engine::Material& m = *control.clipMaterial;
+    m.SetTexture(TransitionCameraControl::kThisLevelProperty, page(leaving));
+    m.SetTexture(TransitionCameraControl::kNextLevelProperty, page(arriving));
+    const engine::PixelProgram& program = m.shader()->pixelProgram();
+    EXPECT_NE(engine::PreparedProgramOf(program), nullptr);
+    auto at = [&](float u, float v) {
+        engine::PixelInput in;
+        in.material = &m;
+        in.uv = {u, v};
+        return program(in);
+    };
+    m.SetFloat(TransitionCameraControl::kClipProperty, 0.3f);
+    m.SetFloat(TransitionCameraControl::kClipDirectionProperty, 0.0f);
+    EXPECT_EQ(at(0.2f, 0.5f), arriving);
+    EXPECT_EQ(at(0.8f, 0.5f), leaving);
+    m.SetFloat(TransitionCameraControl::kClipDirectionProperty, 3.0f);
+    EXPECT_EQ(at(0.5f, 0.8f), arriving);
+    EXPECT_EQ(at(0.5f, 0.2f), leaving);
+    m.SetTexture(TransitionCameraControl::kNextLevelProperty, nullptr);
+    EXPECT_EQ(at(0.5f, 0.8f), engine::Color::black()) << "no arriving page yet";
 }
 
 // FadeIn from nothing; FadeOut hides the renderer when done; a FadeIn right after a FadeOut
