@@ -50,21 +50,23 @@ void CameraDepthNormals::Begin(const Camera& camera, int width, int height, cons
     worldToCamera_ = camera.worldToCameraMatrix();
     projection_ = camera.projectionMatrix();
     near_ = camera.nearClipPlane();
-    if (w != width_ || h != height_) {
-        width_ = w;
-        height_ = h;
-        const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    // Only what the last fill wrote is not empty: emptied at the size it was written at, every
+    // pixel of the storage is empty again, whatever size this camera's target has. (Cameras of
+    // different sizes take turns on one renderer's target: a new size must not clear it whole.)
+    for (int y = dirtyY0_; y < dirtyY1_ && dirtyX0_ < dirtyX1_; ++y) {
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(width_);
+        std::fill(depth_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX0_),
+                  depth_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX1_), kEmptyDepth);
+        std::fill(normal_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX0_),
+                  normal_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX1_), Vector3::zero());
+    }
+    width_ = w;
+    height_ = h;
+    // The storage only grows (the largest target yet), so a steady frame allocates nothing.
+    const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    if (n > depth_.size()) {
         depth_.assign(n, kEmptyDepth);
         normal_.assign(n, Vector3::zero());
-    } else {
-        // Only what the last fill wrote is not empty.
-        for (int y = dirtyY0_; y < dirtyY1_ && dirtyX0_ < dirtyX1_; ++y) {
-            const size_t row = static_cast<size_t>(y) * static_cast<size_t>(width_);
-            std::fill(depth_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX0_),
-                      depth_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX1_), kEmptyDepth);
-            std::fill(normal_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX0_),
-                      normal_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX1_), Vector3::zero());
-        }
     }
     dirtyX0_ = dirtyY0_ = dirtyX1_ = dirtyY1_ = 0;
 }

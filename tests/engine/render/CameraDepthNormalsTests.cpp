@@ -224,3 +224,35 @@ TEST(CameraDepthNormals, VertexNormalsAreInterpolated) {
     EXPECT_GT(atRight.x, 0.6f);
     EXPECT_NEAR(atLeft.magnitude(), 1.0f, 1e-4f);
 }
+
+// Cameras of different sizes take turns on one renderer's target: each begins on an empty
+// target, whatever the size the one before filled it at, and back at the first size nothing
+// of that fill is left.
+TEST(CameraDepthNormals, EachSizeBeginsEmptyAfterAFillAtAnother) {
+    HeadlessEngine e;
+    Screen::SetResolution(64, 48, false);
+    Rig rig = MakeRig(true);
+    auto square = Square();
+    auto countCovered = [](const CameraDepthNormals& dn) {
+        int n = 0;
+        for (int y = 0; y < dn.height(); ++y)
+            for (int x = 0; x < dn.width(); ++x) n += dn.covered(x, y) ? 1 : 0;
+        return n;
+    };
+    const Matrix4x4 big = Matrix4x4::TRS({0, 0, 0}, Quaternion::identity(), {3, 3, 1});
+    CameraDepthNormals dn;
+    struct Step {
+        int w, h;
+        bool draw;
+    };
+    const Step steps[] = {{64, 48, true}, {30, 20, false}, {64, 48, false}, {30, 20, true}, {80, 60, false}, {64, 48, false}};
+    for (const Step& s : steps) {
+        dn.Begin(*rig.camera, s.w, s.h, Rect(0, 0, static_cast<float>(s.w), static_cast<float>(s.h)));
+        EXPECT_EQ(dn.width(), s.w);
+        EXPECT_EQ(countCovered(dn), 0) << s.w << "x" << s.h << " begins empty";
+        EXPECT_TRUE(dn.empty());
+        if (!s.draw) continue;
+        dn.DrawMesh(*square, big);
+        EXPECT_GT(countCovered(dn), 0) << s.w << "x" << s.h;
+    }
+}
