@@ -198,7 +198,7 @@ void BuildSeatAndEyelids(const Scenes::Templates::LevelCameraRig& rig) {
     Place("WindowLook", nullptr, {0, 0, 0}).AddComponent<WindowViewController>();
 
     auto& seatObject = Place("Seat", nullptr, kSeatAt);
-    auto& seat = Scenes::Templates::Touchable<SeatInteractable>(seatObject.transform(), {5.6f, 1.6f}, {0, 0.6f, 0}, "Touch", "SeatTouch");
+    auto& seat = Scenes::Templates::Touchable<SeatInteractable>(seatObject.transform(), {kSeatTouchWidth, 1.6f}, {0, 0.6f, 0}, "Touch", "SeatTouch");
     seat.interactableMoveTarget = &Scenes::Templates::WalkSpot("SeatSpot", kSeatSpot, {.endFace = Face::Right, .speed = 4.0f});
 
     auto& eyelidObject = Place("Eyelids", &rig.camera->transform(), {0, 0, 10});
@@ -282,7 +282,7 @@ void BuildFamily() {
     Prop("l088_bag_closed_brown", &closedBag.transform(), {0, 0.5f, 0}, {1.4f, 1.0f}, Color(0.45f, 0.3f, 0.2f, 1), kPeopleOrder, kMiddle);
     auto& openedBag = Place("OpenedBag", &bagPivot.transform(), {0, 0, 0});
     Prop("l088_bag_opened_brown", &openedBag.transform(), {0, 0.55f, 0}, {1.5f, 1.1f}, Color(0.5f, 0.34f, 0.22f, 1), kPeopleOrder, kMiddle);
-    auto& bag = Scenes::Templates::Touchable<BagInteractable>(bagObject.transform(), {1.8f, 1.6f}, {0, 0.5f, 0}, "Grab", "BagTouch");
+    auto& bag = Scenes::Templates::Touchable<BagInteractable>(bagObject.transform(), {kBagTouchWidth, 1.6f}, {0, 0.5f, 0}, "Grab", "BagTouch");
     bag.punchPoint = &bagPivot.transform();
     bag.closedBag = &closedBag.transform();
     bag.openedBag = &openedBag.transform();
@@ -294,7 +294,7 @@ void BuildFamily() {
     auto& crying = Person("MomCrying", &momPivot.transform(), "l088_mom_crying", {0, 0, 0}, Color(0.5f, 0.35f, 0.5f, 1));
     auto& withHanky = Person("MomWithHandkerchief", &momPivot.transform(), "l088_mom_handkerchief", {0, 0, 0}, Color(0.62f, 0.45f, 0.52f, 1));
     Prop("l088_mom_handkerchief_white", &withHanky.transform(), {0.4f, 2.0f, 0}, {0.5f, 0.4f}, Color(0.97f, 0.97f, 1, 1), kPeopleOrder + 1, kMiddle);
-    auto& mom = Scenes::Templates::Touchable<MomInteractable>(momObject.transform(), {1.8f, 2.0f}, {0, 0.4f, 0}, "Talk", "MomTouch");
+    auto& mom = Scenes::Templates::Touchable<MomInteractable>(momObject.transform(), {kMomTouchWidth, 2.0f}, {0, 0.4f, 0}, "Talk", "MomTouch");
     mom.punchPoint = &momPivot.transform();
     mom.standingMom = &standing.transform();
     mom.cryingMom = &crying.transform();
@@ -404,7 +404,7 @@ void BuildWhisperers() {
 
 DadInHospitalMainActorController& BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
-    auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
+    auto parts = Scenes::Templates::WalkingPlayer(adam, kAdamTouchRadius);
     // His feet keep him on the floor and push the couch.
     auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
     feet.SetLayer(Layer::LayerId::Player);

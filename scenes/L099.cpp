@@ -185,7 +185,9 @@ void BuildDoctorAndCart(engine::Transform* world) {
 void BuildButtons(engine::Transform* world) {
     auto& call = Button<CallDoctorButtonInteractable>("CallButton", world, {-6.0f, -2.0f, 0}, {1.6f, 0.8f}, "Call", Color(0.95f, 0.35f, 0.3f, 1));
     call.buttonPressX = -6.2f;
-    Flat("l099_tablet_body_dark", world, {6.3f, -1.15f, 0}, {2.4f, 4.0f}, Color(0.2f, 0.22f, 0.26f, 1), 25);
+    // The side buttons lie further apart than the finger tip is wide (0.5), so a tip that touches
+    // one, from whichever side it comes, never touches its neighbour too: one press, one button.
+    Flat("l099_tablet_body_dark", world, {6.3f, -0.8f, 0}, {2.4f, 4.3f}, Color(0.2f, 0.22f, 0.26f, 1), 25);
     struct Side {
         const char* name;
         const char* text;
@@ -195,9 +197,9 @@ void BuildButtons(engine::Transform* world) {
     };
     using D = TabletSideButtonInteractable::EButtonDirection;
     using T = TabletSideButtonInteractable::EButtonType;
-    for (const Side& s : {Side{"MattressUp", "Bed up", 0.2f, D::Up, T::MattressLevel}, Side{"MattressDown", "Bed down", -0.7f, D::Down, T::MattressLevel},
-                          Side{"TvUp", "TV up", -1.6f, D::Up, T::TvChannel}, Side{"TvDown", "TV down", -2.5f, D::Down, T::TvChannel}}) {
-        auto& b = Button<TabletSideButtonInteractable>(s.name, world, {6.0f, s.y, 0}, {1.6f, 0.7f}, s.text, Color(0.85f, 0.88f, 0.92f, 1));
+    for (const Side& s : {Side{"MattressUp", "Bed up", 0.9f, D::Up, T::MattressLevel}, Side{"MattressDown", "Bed down", -0.25f, D::Down, T::MattressLevel},
+                          Side{"TvUp", "TV up", -1.4f, D::Up, T::TvChannel}, Side{"TvDown", "TV down", -2.55f, D::Down, T::TvChannel}}) {
+        auto& b = Button<TabletSideButtonInteractable>(s.name, world, {6.0f, s.y, 0}, {1.6f, 0.55f}, s.text, Color(0.85f, 0.88f, 0.92f, 1));
         b.buttonDirection = s.dir;
         b.buttonType = s.type;
         b.pressX = 6.2f;

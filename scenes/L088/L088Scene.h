@@ -23,11 +23,20 @@ inline constexpr engine::Vector3 kDoctorTarget2{2.0f, -5.8f, 0};
 inline constexpr engine::Vector3 kMonitorAt{0.0f, 3.0f, 0};
 // Adam's bag left of the seats; his mother by the seats; the couch he can push in the front of the
 // floor; Vickey and Julia whispering by the wall; the mourners right of the theatre door.
-inline constexpr engine::Vector3 kBagAt{-13.0f, -5.0f, 0};
-inline constexpr engine::Vector3 kBagSpot{-12.0f, -5.6f, 0};
+// The seat's touch spans the three chairs (x -11.8 to -6.2); the bag's and the mother's touches
+// stay more than Adam's width (0.8) away from it, so Adam at either end of the seat touches the
+// seat alone: the nearest touch is taken by the items' places, and the seat's lies in its middle.
+inline constexpr float kAdamTouchRadius = 0.4f;
+inline constexpr float kSeatTouchWidth = 5.6f;
+inline constexpr float kBagTouchWidth = 1.6f;
+inline constexpr float kMomTouchWidth = 1.8f;
+inline constexpr engine::Vector3 kBagAt{-13.5f, -5.0f, 0};
+inline constexpr engine::Vector3 kBagSpot{-12.5f, -5.6f, 0};
 inline constexpr engine::Vector3 kSeatSpot{-9.0f, -5.6f, 0};
-inline constexpr engine::Vector3 kMomAt{-5.0f, -4.4f, 0};
-inline constexpr engine::Vector3 kMomSpot{-6.2f, -5.6f, 0};
+inline constexpr engine::Vector3 kMomAt{-4.2f, -4.4f, 0};
+inline constexpr engine::Vector3 kMomSpot{-5.4f, -5.6f, 0};
+static_assert((kSeatAt.x - kSeatTouchWidth / 2) - (kBagAt.x + kBagTouchWidth / 2) > 2 * kAdamTouchRadius);
+static_assert((kMomAt.x - kMomTouchWidth / 2) - (kSeatAt.x + kSeatTouchWidth / 2) > 2 * kAdamTouchRadius);
 inline constexpr engine::Vector3 kCouchAt{-5.0f, -7.4f, 0};
 inline constexpr engine::Vector3 kJuliaAt{1.4f, -3.9f, 0};
 inline constexpr engine::Vector3 kVickeyAt{3.0f, -3.9f, 0};

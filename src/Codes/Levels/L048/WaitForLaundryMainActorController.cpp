@@ -6,6 +6,7 @@
 #include "Codes/Levels/L048/L048LevelFlow.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InputSystem/PlayerInputActions.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 
@@ -178,9 +179,9 @@ void WaitForLaundryMainActorController::OnSlap() {
     hasSlapTimer_ = true;
     slapTimer_ = RxTimerExtension::AttachRxTimer(*this, slapTime, [this] {
         hasSlapTimer_ = false;
-        if (!levelEnding) lockout = false;
         SetSkin(kSkin);
         if (auto* spine = GetAdamSpineController()) spine->ActInstantly(Scriptables::EActionType::Idle);
+        EndLockout();
     });
 }
 
@@ -210,8 +211,21 @@ void WaitForLaundryMainActorController::OnFinishCutsceneSplit(bool split) {
         StandUp();
 }
 
-void WaitForLaundryMainActorController::OnEndInteractionLockout() {
-    if (!levelEnding) lockout = false;
+void WaitForLaundryMainActorController::OnEndInteractionLockout() { EndLockout(); }
+
+void WaitForLaundryMainActorController::EndLockout() {
+    if (levelEnding || !lockout) return;
+    lockout = false;
+    // The moves made while he was locked were dropped; a stick or key held since then sends
+    // none until it changes, so Adam takes it as it is now.
+    PerformMove(HeldMove());
+}
+
+engine::Vector2 WaitForLaundryMainActorController::HeldMove() {
+    auto* input = GetInputController();
+    auto* actions = input ? input->PlayerInputActions() : nullptr;
+    engine::InputAction* move = actions ? actions->m_Player_Move : nullptr;
+    return move && move->enabled() ? move->ReadValue<engine::Vector2>() : engine::Vector2::zero();
 }
 
 void WaitForLaundryMainActorController::OnStartPickUpCoin() {

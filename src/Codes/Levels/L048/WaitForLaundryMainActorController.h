@@ -5,7 +5,9 @@
 // the zone he crouches in (CrouchInteractCommand with the model's zone), slaps a machine while
 // he walks, and does nothing while he holds a hamper. Both are ignored while he is locked (a
 // slap, a coin pick-up, a back-turned interaction, the level's end) and the interact press and
-// the crouch and stand-up also while the split screen animates.
+// the crouch and stand-up also while the split screen animates. When a lock ends he takes the
+// move input as it is held then: a stick or key held since the lock sends no move until it
+// changes.
 //
 // The end: when his machine's countdown runs out he is locked for good; walking with no split
 // animation running, "End" is sent at once; otherwise he stands up (at once, or when an opening
@@ -91,6 +93,8 @@ private:
     void OnAdamStateChanged(Container::EAdamState state);
     void OnSlap();
     void OnEndInteractionLockout();
+    void EndLockout();
+    engine::Vector2 HeldMove();
     void OnStartPickUpCoin();
     void OnDoBackInteractionAnim();
     void OnFinishAdamMachineTimer();
