@@ -10,6 +10,8 @@
 // and "End" to "Exit" after 3 s, since nothing in the level's code does; "End" comes from the main
 // actor at the end of his roll up to the cashier.
 //
+// The pile is long enough for the shelf: a player who knocks the diamond into the cart and rolls
+// over to the self lane before the last pack is done takes the diamond through the self-checkout.
 // "L045LongQueue" is the same level behind a pile of forty packs.
 //
 // Layout: see scenes/L045/L045Scene.h. No art exists: the props are plain shapes named after what
@@ -24,6 +26,7 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
+#include "Codes/Levels/L045/Container/Interaction/RackGoodItem.h"
 #include "Codes/Levels/L045/Container/Interaction/ShelfInteractables.h"
 #include "Codes/Levels/L045/Container/ViewController/CashierLaneControllers.h"
 #include "Codes/Levels/L045/Container/ViewController/CheckoutControllers.h"
@@ -94,9 +97,6 @@ void BuildStore() {
     L045Prop("l045_store_sign_checkout_red", t, {5.0f, 7.2f, 0}, {8.0f, 1.2f}, Color(0.85f, 0.2f, 0.2f, 1), -55, kBack);
     Scenes::Templates::Label("CheckoutSign", t, {5.0f, 7.2f, 0}, "CHECKOUT", 6.0f, {7.0f, 1.0f}, -54, Color(1, 1, 1, 1)).SetSortingLayerName(kBack);
     L045Prop("l045_store_shelves_back", t, {-8.0f, 4.5f, 0}, {12.0f, 4.0f}, Color(0.62f, 0.5f, 0.38f, 1), -56, kBack);
-    for (int i = 0; i < 5; ++i)
-        L045Prop("l045_store_goods_on_shelf", t, {-12.5f + 2.2f * static_cast<float>(i), 4.8f, 0}, {1.6f, 1.0f},
-                 Color(0.3f + 0.12f * static_cast<float>(i), 0.6f, 0.8f - 0.1f * static_cast<float>(i), 1), -55, kBack);
     // The lanes' floors and the rail between them.
     L045Prop("l045_cashier_lane_floor", t, {-2.0f, kCashierLaneY - 0.3f, 0}, {26, 1.6f}, Color(0.7f, 0.72f, 0.76f, 1), -50, kBack);
     L045Prop("l045_self_lane_floor", t, {-2.0f, kSelfLaneY - 0.3f, 0}, {26, 1.6f}, Color(0.72f, 0.74f, 0.7f, 1), -50, kBack);
@@ -190,6 +190,44 @@ void BuildAisleShelf() {
     auto& shelf = shelfObject.AddComponent<ShelfInteractable>();
     shelf.diamond = &diamond.transform();
     shelf.hintIconKeyName = "Grab";
+}
+
+// The goods on the store's back rack and the picking hand over it. Nothing in the level drives
+// the hand: it rests at the rack's bottom-left corner (where it reports it has left the picking)
+// with its own input, which no one registers; the level's active actor is Adam with his cart, and
+// the rack's Adam actor stands switched off beside it. A good the hand knocks off jumps and lands
+// on the rack's bottom board.
+void BuildRack() {
+    auto& rack = engine::GameObject::Create("GoodsRack");
+    auto* t = &rack.transform();
+    constexpr const char* kGoods[] = {"l045_rack_good_cereal", "l045_rack_good_soap", "l045_rack_good_rice", "l045_rack_good_tea",
+                                      "l045_rack_good_crackers"};
+    for (int i = 0; i < 5; ++i) {
+        auto& good = Place("RackGood" + std::to_string(i), t, {kRackGoodsX + kRackGoodsStep * static_cast<float>(i), kRackGoodsY, 0});
+        good.SetLayer(Layer::LayerId::Interactables);
+        auto& picture = Scenes::Templates::AddPicture(good, kGoods[i], {1.6f, 1.0f}, -55);
+        picture.SetSortingLayerName(kBack);
+        auto& body = good.AddComponent<engine::Rigidbody2D>();
+        body.SetIsKinematic(true);
+        Scenes::Templates::Trigger(good, {1.6f, 1.0f});
+        good.AddComponent<RackGoodItem>();
+    }
+    auto& board = Place("RackBottomBoard", t, {-8.0f, kRackBottomY, 0});
+    board.AddComponent<engine::BoxCollider2D>().SetSize({12.0f, 0.3f});
+    auto& hand = Place("ShoppingMartHand", t, {kRackDownLeft.x, kRackDownLeft.y, 0});
+    auto parts = Scenes::Templates::PlayerHand(hand, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
+    auto& picking = hand.AddComponent<ShoppingMartHand>();
+    picking.inputController = &parts.input;
+    picking.moverController = &parts.mover;
+    picking.interactableActor = &parts.interactor;
+    picking.isSetMainActor = false;
+    picking.downLeftCorner = kRackDownLeft;
+    picking.topRightCorner = kRackTopRight;
+    picking.screenXRange = {kRackDownLeft.x, kRackTopRight.x};
+    picking.screenYRange = {kRackDownLeft.y, kRackTopRight.y};
+    auto& rackAdam = Place("ShoppingMartAdam", t, {kRackDownLeft.x, kRackBottomY, 0});
+    rackAdam.AddComponent<ShoppingMartSpine>();
+    rackAdam.SetActive(false);
 }
 
 // A shopper at the far lane who unloads her basket onto the belt, item by item.
@@ -334,6 +372,7 @@ void BuildLevel(int packs) {
     LaneTrigger("CashierLaneChange", kCashierLaneY, EAdamState::CashierLaneMoveOut);
     LaneTrigger("SelfLaneChange", kSelfLaneY, EAdamState::SelfLaneMoveOut);
     BuildAisleShelf();
+    BuildRack();
     BuildFarLane();
     BuildJohnny();
     BuildAdam();
@@ -344,9 +383,8 @@ void BuildLevel(int packs) {
 
 }  // namespace
 
-// The old man's pile: four packs, scanned in 6 s.
-MOMENTS_LEVEL_SCENE("L045") { BuildLevel(4); }
+MOMENTS_LEVEL_SCENE("L045") { BuildLevel(kPackCount); }
 
-// The same level behind a pile of forty packs (a minute of scanning): time for the shelf and the
-// self-checkout before the cashier is done.
+// The same level behind a pile of forty packs (a minute of scanning): the cashier is still at it
+// when the self-checkout is over.
 MOMENTS_LEVEL_VARIANT("L045LongQueue", "L045") { BuildLevel(40); }

@@ -321,6 +321,27 @@ void BuildUnderDesk(engine::Transform* room) {
         sw.device = s.device;
         x += 2.2f;
     }
+    // The strip's own cable, from its left end down to the floor behind the desk, drawn once
+    // through its points (in the cable's space, so it goes where the strip goes).
+    auto& stripCableObject = Place("PowerStripCable", &strip.transform(), {0, 0, 0});
+    auto& stripLine = stripCableObject.AddComponent<engine::LineRenderer>();
+    stripLine.SetSharedMaterial(std::make_shared<engine::Material>());
+    stripLine.SetUseWorldSpace(false);
+    stripLine.SetStartWidth(0.2f);
+    stripLine.SetEndWidth(0.2f);
+    stripLine.SetStartColor(Color(0.85f, 0.85f, 0.82f, 1));
+    stripLine.SetEndColor(Color(0.85f, 0.85f, 0.82f, 1));
+    stripLine.SetSortingOrder(9);
+    auto& stripCable = stripCableObject.AddComponent<PowerStripCable>();
+    stripCable.cableRenderer = &stripLine;
+    const Vector3 stripCablePoints[] = {{-6.1f, 0, 0}, {-6.9f, -0.3f, 0}, {-7.3f, -1.0f, 0}, {-7.4f, -2.0f, 0}};
+    std::vector<Vector3> drawn;
+    for (const auto& at : stripCablePoints) {
+        auto& point = Place("CablePoint" + std::to_string(stripCable.cablePoints.size()), &stripCableObject.transform(), at);
+        stripCable.cablePoints.emplace_back(&point.transform());
+        drawn.push_back(at);
+    }
+    stripLine.SetPositions(std::move(drawn));
     // The plugs in the wall socket row below the desk's right end.
     const struct {
         EDevice device;

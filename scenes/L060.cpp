@@ -326,6 +326,7 @@ void BuildPuddle(engine::Transform* room, const Vector3& at) {
     auto& controller = puddle.AddComponent<WaterPuddleController>();
     controller.waterPuddle = &pool;
     controller.waterSplash = &splash.transform();
+    puddle.AddComponent<SlipWetWater>();
 }
 
 WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavMap2D& map, engine::Camera& camera) {
@@ -389,7 +390,7 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     actor.moverController = &hand.mover;
     actor.interactableActor = &hand.interactor;
     actor.polyNavAgent = &agent;
-    actor.restroomPolyNavMap = &map;
+    actor.triggerAreaDetector = &pointer.AddComponent<Codes::Levels::L060::ThirdPersonTriggerAreaDetector>();
     actor.adamFigure = ft;
     actor.knockingArm = &arm;
     actor.adamHead = hd;
@@ -519,11 +520,16 @@ void BuildL060() {
     BuildPuddle(room, {-2.0f, -6.0f, 0});
     BuildBasinWater(room);
     BuildMeter(room);
-    auto& map = Place("RestroomNavMap", room, {0, 0, 0}).AddComponent<engine::NavMap2D>();
+    auto& mapObject = Place("RestroomNavMap", room, {0, 0, 0});
     // The restroom's floor with the passage to the closet's doorway on its right, and the
-    // closet's floor with the passage back on its left.
-    map.SetOutline({{{-14.5f, -7.5f}, {14.5f, -7.5f}, {14.5f, -6.5f}, {17.5f, -6.5f}, {17.5f, -3.5f}, {14.5f, -3.5f}, {14.5f, -2.5f}, {-14.5f, -2.5f}},
-                    {{31.0f, -6.5f}, {34.0f, -6.5f}, {34.0f, -7.5f}, {56.0f, -7.5f}, {56.0f, -2.5f}, {34.0f, -2.5f}, {34.0f, -3.5f}, {31.0f, -3.5f}}});
+    // closet's floor with the passage back on its left: the map's outline, a trigger the pointer
+    // feels it is over.
+    auto& floor = mapObject.AddComponent<engine::PolygonCollider2D>();
+    floor.SetIsTrigger(true);
+    floor.SetPathCount(2);
+    floor.SetPath(0, {{-14.5f, -7.5f}, {14.5f, -7.5f}, {14.5f, -6.5f}, {17.5f, -6.5f}, {17.5f, -3.5f}, {14.5f, -3.5f}, {14.5f, -2.5f}, {-14.5f, -2.5f}});
+    floor.SetPath(1, {{31.0f, -6.5f}, {34.0f, -6.5f}, {34.0f, -7.5f}, {56.0f, -7.5f}, {56.0f, -2.5f}, {34.0f, -2.5f}, {34.0f, -3.5f}, {31.0f, -3.5f}});
+    auto& map = mapObject.AddComponent<engine::NavMap2D>();
     flow.restroomPolyNavMap = &map;
     auto& adam = BuildAdam(room, map, *rig.camera);
     // The pointer stays in the right panel, and below the title and the sticker bar over its top.

@@ -16,11 +16,6 @@ class LevelFrameAllocation : public ::testing::TestWithParam<std::string> {};
 // Where a level's steady second lies: ten seconds in, past every opening, unless the level's own
 // idle play has left "Interaction" by then (its "End" saves and poses, which is no steady frame).
 int SteadyFrameOf(const std::string& scene) {
-    // L045: the cashier's four packs are done 5.5 s in (the frame then closes anew over 2 s) and
-    // "End" comes at 9.25 s; from 3.75 s on she is at her third and fourth packs, between two
-    // landings in the old man's cart (its variant "L045LongQueue" keeps her at it for a minute
-    // and is sampled at ten seconds).
-    if (scene == "L045") return 225;
     // L054: the screen is hit once a second all through "Interaction" and "End" comes with the
     // seventh hit (8 s in); its second from 6.25 s holds the sixth hit (its crack, its shake, the
     // sixth line shown) among five flickering lines.

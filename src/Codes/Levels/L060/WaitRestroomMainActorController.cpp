@@ -1,6 +1,7 @@
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
 
 #include "Codes/Levels/L060/Container/Interaction/SwitchAreaInteractable.h"
+#include "engine/navigation/NavObstacle2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,15 +161,9 @@ Mode WaitRestroomMainActorController::ModeFor(EAdamState state, bool overInterac
 
 void WaitRestroomMainActorController::UpdateCursorMode() {
     const auto* actor = interactableActor.get();
-    bool onFloor = true;
-    if (auto* map = restroomPolyNavMap.get()) {
-        const engine::Vector3 p = transform().position();
-        onFloor = map->PointIsValid({p.x, p.y});
-    }
-    bool overDoorway = false;
-    if (actor)
-        for (const auto& item : actor->actorInteractableItems)
-            if (dynamic_cast<Container::Interaction::SwitchAreaInteractable*>(item.get())) overDoorway = true;
+    const auto* detector = triggerAreaDetector.get();
+    const bool onFloor = !detector || !detector->IsInNoWalkZone();
+    const bool overDoorway = detector && detector->IsInAreaSwitch();
     cursorMode.SetValue(ModeFor(State(), actor && actor->InteractableItemsCount() > 0, onFloor, overDoorway));
     if (cursorMode.Value() == Mode::Wait)
         if (auto* i = icon.get()) {
@@ -527,6 +522,20 @@ void WaitRestroomMainActorController::OnEndEnter() {
     figure->SetLocalScale({-std::abs(s.x), s.y, s.z});
     const float d = Spam() == ESpamState::OnEdge ? 3.0f : 1.5f;
     tween::LocalMove(*figure, {-2.0f, 1.16f, 0}, d).SetEase(engine::Ease::OutQuad);
+}
+
+void ThirdPersonTriggerAreaDetector::Overlaps(engine::Collider2D& other) {
+    auto& go = other.gameObject();
+    if (go.GetComponent<engine::NavObstacle2D>()) isOnObstacle = true;
+    if (go.GetComponent<Container::Interaction::SwitchAreaInteractable>()) isInAreaSwitch = true;
+    if (go.GetComponent<engine::NavMap2D>()) isOutsideMap = false;
+}
+
+void ThirdPersonTriggerAreaDetector::OnTriggerExit2D(engine::Collider2D& other) {
+    auto& go = other.gameObject();
+    if (go.GetComponent<engine::NavObstacle2D>()) isOnObstacle = false;
+    if (go.GetComponent<Container::Interaction::SwitchAreaInteractable>()) isInAreaSwitch = false;
+    if (go.GetComponent<engine::NavMap2D>()) isOutsideMap = true;
 }
 
 }  // namespace Codes::Levels::L060

@@ -57,6 +57,28 @@
 
 namespace Codes::Levels::L060 {
 
+// Beside the pointer's trigger: what the pointer overlaps, kept up by its trigger contacts (each
+// physics step while a contact lasts, and when it ends). A navigation obstacle's collider marks
+// it on an obstacle, a doorway's in a doorway; the navigation map's collider marks it on the
+// map, and leaving it outside. IsInNoWalkZone: on an obstacle or outside the map.
+class ThirdPersonTriggerAreaDetector : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(ThirdPersonTriggerAreaDetector)
+    bool isOnObstacle = false;
+    bool isInAreaSwitch = false;
+    bool isOutsideMap = false;
+
+    bool IsInAreaSwitch() const { return isInAreaSwitch; }
+    bool IsInNoWalkZone() const { return isOnObstacle || isOutsideMap; }
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override { Overlaps(other); }
+    void OnTriggerStay2D(engine::Collider2D& other) override { Overlaps(other); }
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+
+private:
+    void Overlaps(engine::Collider2D& other);
+};
+
 class WaitRestroomMainActorController : public Common::Characters::Base::AbstractHandMainActorController,
                                         public Container::WaitForPoopContainerUser,
                                         public FlowMachine::IOnIntroductionEnter,
@@ -69,7 +91,7 @@ public:
     // Scene data.
     engine::Ref<engine::LineRenderer> dottedLine;
     engine::Ref<engine::NavAgent2D> polyNavAgent;
-    engine::Ref<engine::NavMap2D> restroomPolyNavMap;
+    engine::Ref<ThirdPersonTriggerAreaDetector> triggerAreaDetector;
     engine::Ref<engine::Transform> adamFigure;  // Adam's picture under his body (walks in and out)
     engine::Ref<engine::Transform> icon;        // the pointer's icon; its children are the modes' icons
     engine::Ref<engine::GameObject> walkIcon, noWalkIcon, sandClockIcon, eyeIcon, footStepIcon;

@@ -79,18 +79,20 @@ protected:
 TEST_F(L045ScenarioTest, IdleTheCashierEmptiesThePileAndAdamRollsUpToHerForTheEnd) {
     Load();
     const double intro = 0;  // the fixture's times count from "Introduction"
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 30));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 60));
     const double end = Now();
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 5));
     EXPECT_NEAR(Now() - end, 3.0, 0.05);
-    // Four packs: the fourth put-away, 5.5 s into "Introduction", finds the pile empty.
+    // The last put-away, 1 s + 1.5 s for each pack before it into "Introduction", finds the pile
+    // empty.
+    constexpr int packs = Scenes::L045::kPackCount;
     const double last = TimeOf("L045: the cashier has scanned the last pack");
-    EXPECT_NEAR(last - intro, 5.5, 0.05);
+    EXPECT_NEAR(last - intro, 1.0 + 1.5 * (packs - 1), 0.05);
     EXPECT_NEAR(TimeOf("L045: the old man leaves") - last, 1.0, 0.05);
     // 2 s of wait, then 7 units at 4 a second.
     EXPECT_NEAR(end - last, 2.0 + (Scenes::L045::kCashierCheckoutX - Scenes::L045::kAdamStart.x) / 4.0, 0.05);
     EXPECT_NEAR(adam->transform().localPosition().x, Scenes::L045::kCashierCheckoutX, 0.01);
-    EXPECT_EQ(probe->throws, 4);
+    EXPECT_EQ(probe->throws, packs);
     EXPECT_EQ(cashier->cashierState.Value(), ECashierState::Idle);
     EXPECT_EQ(LinesWith("L045: the self-checkout shopper leaves").size(), 1u);
     EXPECT_TRUE(Unlocked("L045_A0"));

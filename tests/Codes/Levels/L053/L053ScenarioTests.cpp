@@ -430,4 +430,24 @@ TEST_F(L053ScenarioTest, ACableOfOneLinkDrawsTwoEqualPointsAndAnEmptyOneIsRefuse
     EXPECT_NE(engine::FindObjectOfType<PowerStripController>(), nullptr);
 }
 
+// The strip's own cable: drawn once by the scene through its points, in its own space, and left
+// as it is while the level plays (the strip's switches and the plugs do not move it).
+TEST_F(L053ScenarioTest, ThePowerStripsCableIsDrawnThroughItsPointsAndStaysSo) {
+    Load();
+    auto& cable = Find<PowerStripCable>();
+    ASSERT_TRUE(cable.cableRenderer);
+    EXPECT_EQ(cable.cableRenderer->gameObject().GetComponent<PowerStripCable>(), &cable);
+    ASSERT_EQ(cable.cablePoints.size(), 4u);
+    ASSERT_EQ(cable.cableRenderer->positionCount(), 4);
+    EXPECT_FALSE(cable.cableRenderer->useWorldSpace());
+    EXPECT_NE(cable.transform().parent()->gameObject().GetComponent<PowerStripController>(), nullptr);
+    const std::vector<engine::Vector3> drawn = cable.cableRenderer->GetPositions();
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i], cable.cablePoints[i]->localPosition()) << i;
+    WaitForInteraction();
+    Send(Command::ToggleDevicePowerCommand(EDevice::Router, EDeviceState::Off));
+    StepSeconds(3.0);
+    EXPECT_EQ(cable.cableRenderer->GetPositions(), drawn);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 }  // namespace

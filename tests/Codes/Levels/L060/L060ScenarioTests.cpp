@@ -316,11 +316,54 @@ TEST_F(L060ScenarioTest, ThePointersModeFollowsAdamsStateAndWhatIsUnderIt) {
     actor->transform().SetPosition({0, 4.0f, 0});
     StepSeconds(0.1);
     EXPECT_EQ(actor->cursorMode.Value(), Mode::NoWalk);
+    EXPECT_TRUE(actor->triggerAreaDetector->isOutsideMap);
     actor->transform().SetPosition({0, -5.0f, 0});
     StepSeconds(0.1);
     EXPECT_EQ(actor->cursorMode.Value(), Mode::Walk);
+    EXPECT_FALSE(actor->triggerAreaDetector->IsInNoWalkZone());
     EXPECT_TRUE(actor->walkIcon->activeSelf());
     EXPECT_FALSE(actor->noWalkIcon->activeSelf());
+}
+
+// What the pointer's detector makes of its contacts with the scene's own colliders: the map's
+// floor, the doorway's obstacle and its touch spot, each set while it lasts and cleared as it ends.
+TEST_F(L060ScenarioTest, ThePointersDetectorFollowsTheFloorTheObstaclesAndTheDoorways) {
+    Load();
+    auto& detector = *actor->triggerAreaDetector;
+    auto collider = [](const char* name) -> engine::Collider2D& {
+        return *engine::GameObject::Find(name)->GetComponent<engine::Collider2D>();
+    };
+    auto& floor = collider("RestroomNavMap");
+    auto& obstacle = collider("DoorwayToClosetObstacle");
+    auto& doorway = collider("DoorwayToCloset");
+    struct Row {
+        const char* what;
+        engine::Collider2D* other;
+        bool stays;  // a step of the contact, else its end
+        bool onObstacle, inDoorway, outside;
+    };
+    const Row rows[] = {
+        {"on the floor", &floor, true, false, false, false},
+        {"off the floor", &floor, false, false, false, true},
+        {"back on it", &floor, true, false, false, false},
+        {"over the passage's obstacle", &obstacle, true, true, false, false},
+        {"over the doorway too", &doorway, true, true, true, false},
+        {"off the obstacle", &obstacle, false, false, true, false},
+        {"off the doorway", &doorway, false, false, false, false},
+    };
+    detector.isOnObstacle = detector.isInAreaSwitch = detector.isOutsideMap = false;
+    for (const auto& r : rows) {
+        if (r.stays)
+            detector.OnTriggerStay2D(*r.other);
+        else
+            detector.OnTriggerExit2D(*r.other);
+        EXPECT_EQ(detector.isOnObstacle, r.onObstacle) << r.what;
+        EXPECT_EQ(detector.IsInAreaSwitch(), r.inDoorway) << r.what;
+        EXPECT_EQ(detector.isOutsideMap, r.outside) << r.what;
+        EXPECT_EQ(detector.IsInNoWalkZone(), r.onObstacle || r.outside) << r.what;
+    }
+    // The level runs on its model alone: its module type is not registered.
+    EXPECT_EQ(WaitForPoopContainer::Container()->GetModule<WaitForPoopModule>(), nullptr);
 }
 
 // The wet floor: the puddle splashes once, only for what walks on the map (Adam's body, not the
@@ -331,6 +374,7 @@ TEST_F(L060ScenarioTest, APuddleSplashesOnceForAdamAndTheSlipKeepsItsTimes) {
     WaitForInteraction();
     StepSeconds(2.0);
     auto& puddle = Find<WaterPuddleController>();
+    EXPECT_NE(puddle.gameObject().GetComponent<SlipWetWater>(), nullptr) << "the puddle's listener beside its controller";
     // The pointer's tip over the puddle: no splash.
     actor->transform().SetPosition(puddle.transform().position());
     StepSeconds(0.2);

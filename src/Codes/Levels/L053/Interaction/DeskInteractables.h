@@ -28,11 +28,17 @@
 // rotationRange (rotationTime, in-out quad). RouterCircuitPanelInteractable: the first touch
 // slides the cover open (panelSlideTime, out-bounce), a touch while it slides does nothing, every
 // touch once open starts the wiring.
+//
+// PowerStripCable: the power strip's cable, drawn by cableRenderer through cablePoints; it does
+// nothing at run time (the line stays as the scene drew it).
+#include <vector>
+
 #include "Codes/Levels/L053/Container/WaitForNetworkContainer.h"
 #include "MorvLib/Types/MinMax.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Transform.h"
@@ -180,6 +186,13 @@ public:
 
 private:
     EPanelState panelState_ = EPanelState::Closed;
+};
+
+class PowerStripCable : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(PowerStripCable)
+    engine::Ref<engine::LineRenderer> cableRenderer;
+    std::vector<engine::Ref<engine::Transform>> cablePoints;
 };
 
 }  // namespace Codes::Levels::L053::Interaction

@@ -90,6 +90,12 @@ using WaitForPoopContainerUser = Common::Kit::LevelContainerUser<WaitForPoopCont
 // The base of the level's view controllers.
 using WaitForPoopViewController = Common::Kit::LevelViewController<WaitForPoopContainer>;
 
+// The level's module type. The container does not register it: the level runs on its model alone.
+class WaitForPoopModule : public MorvLib::MVCContainer::AbstractModule {
+protected:
+    void OnInit() override {}
+};
+
 }  // namespace Container
 
 namespace Container::Event {

@@ -1,5 +1,7 @@
 #include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
 
+#include "engine/rx/ObservableTriggers.h"
+
 #include <cmath>
 
 #include "Codes/Levels/Common/Kit/LevelKit.h"
@@ -19,6 +21,10 @@ namespace Codes::Levels::L060::Container::ViewController {
 
 using Modules::AudioSystem::AudioKit;
 using Modules::AudioSystem::EAudioPlayerType;
+
+void SlipWetWater::Start() {
+    engine::OnTriggerEnter2DAsObservable(gameObject()).Subscribe(*this, [](engine::Collider2D*) {});
+}
 
 void WaterPuddleController::Start() {
     if (auto* s = waterSplash.get()) s->gameObject().SetActive(false);

@@ -66,6 +66,14 @@ private:
     void SplashPuddle();
 };
 
+// Also on a puddle: it listens to what enters the puddle's trigger from its start and leaves the
+// slip itself to WaterPuddleController.
+class SlipWetWater : public WaitForPoopViewController {
+public:
+    ENGINE_TYPE_NAME(SlipWetWater)
+    void Start() override;
+};
+
 class RestroomWaterSpawner : public engine::Component {
 public:
     ENGINE_TYPE_NAME(RestroomWaterSpawner)
