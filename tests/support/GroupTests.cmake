@@ -1,12 +1,13 @@
 # Lists a GoogleTest program's cases and writes the ctest file that runs them a few at a time:
 #   cmake -DEXE=program -DOUT=file.cmake -DSIZE=N -DPARAM_SIZE=M -DTIMEOUT=S -P GroupTests.cmake
-# Starting a sanitized test program costs about a second (its globals, its shadow memory, the
-# leak check at its end), more than most cases take; so one ctest test runs up to SIZE cases of one
-# suite, or up to PARAM_SIZE instances of one parameterised case, in one process, in their listed
-# order. A test is named after its suite and first case ("Suite.First (+2)"), a parameterised one
-# after the case and each instance it runs ("Prefix/Suite.Case/[L031_1280x720,L032_1280x720]"; where
-# that passes 199 characters, its first instance and a count, "Prefix/Suite.Case/First (+3)"), so
-# `ctest -R` finds a suite, a level or an instance by name. A failed case prints its own gtest name.
+# Starting a sanitized test program costs about half a second of processor time (its globals, its
+# shadow memory, the leak check at its end), more than most cases take; so one ctest test runs up to
+# SIZE cases of one suite, or up to PARAM_SIZE instances of one parameterised case, in one process,
+# in their listed order. A test is named after its suite and first case ("Suite.First (+2)"), a
+# parameterised one after the case and each instance it runs
+# ("Prefix/Suite.Case/[L031_1280x720,L032_1280x720]"; where that passes 199 characters, its first
+# instance and a count, "Prefix/Suite.Case/First (+3)"), so `ctest -R` finds a suite, a level or an
+# instance by name. A failed case prints its own gtest name.
 execute_process(COMMAND ${EXE} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE status
                 TIMEOUT 60)
 if(NOT status EQUAL 0)
@@ -46,8 +47,10 @@ function(flush_group)
     math(EXPR more "${group_size} - 1")
     set(name "${first} (+${more})")
   endif()
+  # The cost is the cases it runs, so ctest starts the larger groups first (beside the routes,
+  # whose costs are 10 and 30) and a large one does not run alone at the suite's end.
   string(APPEND script "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
-                       "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${TIMEOUT})\n")
+                       "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${TIMEOUT} COST ${group_size})\n")
   set(script "${script}" PARENT_SCOPE)
   set(group_cases "" PARENT_SCOPE)
   set(group_size 0 PARENT_SCOPE)
