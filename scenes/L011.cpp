@@ -282,6 +282,10 @@ MOMENTS_LEVEL_SCENE("L011") {
                               {{A::Down, A::Up, A::Left}},
                               {{A::Right, A::Left, A::Right}}};
     auto& check = cheerObject.AddComponent<CheerGameCheckController>();
+    // A person strikes the pose on the beat the wave sets, up to a quarter of a second late (and
+    // the frame that press lands on): the judge allows 0.3 s either side of the expected moment,
+    // still under half of Adam's 1 s pose, so no two of his poses fall into one window.
+    check.maxCheerError = 0.3f;
     auto& burst = Place("CorrectCheerParticles", &cheerObject.transform(), {kCheerleaderX + 1.5f, 6.2f, 0}).AddComponent<engine::ParticleSystem>();
     burst.main.playOnAwake = false;
     burst.main.loop = false;

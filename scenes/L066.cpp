@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
-#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L066/Container/ViewController/AdamRootController.h"
@@ -443,29 +442,31 @@ void BuildL066(bool withColleagues, bool withGhost) {
     L066Button(panel, ElevatorButtonType::Close, "Close", {1.1f, -2.1f, 0});
     L066Button(panel, ElevatorButtonType::Alarm, "Alarm", {0, -3.7f, 0});
 
-    // Adam's hand, the main actor: its own height, the anchor sideways, the finger on top.
-    auto& handObject = Place("AdamHand", root, {8.0f, -3.5f, -1.0f});
+    // Adam's hand: the anchor carries it sideways over the panel and the hand, the main actor,
+    // moves up and down on it; its own trigger, at the tip of the raised index finger, finds the
+    // button to press. So the actor's place is where the finger is, whichever way it went.
+    auto& anchor = Place("HandAnchor", root, {11.0f, 0, -1.0f});
+    auto& handObject = Place("AdamHand", &anchor.transform(), {0, -3.5f, 0});
     handObject.SetLayer(Brinvale::Constants::LayerId::Player);
     auto& input = handObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& anchor = Place("HandAnchor", &handObject.transform(), {3.0f, 0, 0});
-    anchor.AddComponent<Codes::Debugger::ViewSteeredPart>();
-    PlainArea("l066_adam_hand_palm_skin", &anchor.transform(), {0, -1.2f, 0}, {1.3f, 1.6f}, Color(0.95f, 0.78f, 0.64f, 1), 51);
-    PlainArea("l066_adam_hand_sleeve_blue", &anchor.transform(), {0, -3.0f, 0}, {1.6f, 2.2f}, Color(0.25f, 0.35f, 0.6f, 1), 50);
-    auto& index = Place("HandIndex", &anchor.transform(), {0, -0.4f, 0});
+    auto* hand = &handObject.transform();
+    PlainArea("l066_adam_hand_palm_skin", hand, {0, -1.2f, 0}, {1.3f, 1.6f}, Color(0.95f, 0.78f, 0.64f, 1), 51);
+    PlainArea("l066_adam_hand_sleeve_blue", hand, {0, -3.0f, 0}, {1.6f, 2.2f}, Color(0.25f, 0.35f, 0.6f, 1), 50);
+    auto& index = Place("HandIndex", hand, {0, -0.4f, 0});
     PlainArea("l066_adam_index_finger_skin", &index.transform(), {0, 0.45f, 0}, {0.38f, 0.9f}, Color(0.95f, 0.78f, 0.64f, 1), 52);
-    auto& tip = Place("FingerTip", &anchor.transform(), {0, 0.35f, 0});
-    tip.SetLayer(Brinvale::Constants::LayerId::Player);
-    FloatingBody(tip);
-    auto& tipCollider = tip.AddComponent<engine::CircleCollider2D>();
+    FloatingBody(handObject);
+    auto& tipCollider = handObject.AddComponent<engine::CircleCollider2D>();
     tipCollider.SetRadius(0.2f);
+    tipCollider.SetOffset({0, 0.35f});
     tipCollider.SetIsTrigger(true);
     auto& actor = handObject.AddComponent<InTheElevatorMainActorController>();
     actor.inputController = &input;
     actor.handAnchor = &anchor.transform();
     actor.handIndex = &index.transform();
     actor.panelGroup = panel;
-    actor.fingerTip = &tip;
-    actor.horizontalLimit = {-4.0f, 4.0f};
+    // The anchor's x over the panel (which stands at x 8): from 4 units left of its middle to 4
+    // right; the hand starts over its right edge.
+    actor.horizontalLimit = {4.0f, 12.0f};
     actor.horizontalSpeed = 5.0f;
     actor.verticalLimit = {-4.0f, 6.5f};
     actor.verticalSpeed = 5.0f;

@@ -148,6 +148,9 @@ engine::GameObject& BuildSoup(engine::Transform* kitchen, Gameplay::L089SoundCon
     soup.defaultSoupColor = Color(0.95f, 0.78f, 0.42f, 1);
     soup.chocolateSoupColor = Color(0.42f, 0.24f, 0.12f, 1);
     soup.pepperSoupColor = Color(0.85f, 0.22f, 0.12f, 1);
+    // The soup boils away in about 20 s (at the default 0.1 a second of water, in 10): time for a
+    // person to stack the tower, with a second go at its top piece, before the cooking ends.
+    soup.waterLevelIndicatorDecreaseSpeed = 0.05f;
     auto& broth = Prop("l089_soup_broth", &soupObject.transform(), {0, 0, 0}, {kSoupWidth, kSoupHeight}, -25, Color(1, 1, 1, 1));
     auto brothMaterial = std::make_shared<engine::Material>();
     brothMaterial->SetColor(SoupTriggerController::kTintProperty, soup.defaultSoupColor);

@@ -25,9 +25,8 @@ void InTheElevatorMainActorController::InitActor() {
             static_cast<Modules::InputSystem::Actor::Base::IInputInteractionActor*>(this)));
         SwitchInputEnabled(true);
     }
-    engine::GameObject& tip = fingerTip ? *fingerTip : gameObject();
-    engine::OnTriggerEnter2DAsObservable(tip).Subscribe(*this, [this](engine::Collider2D* c) { OnButtonEnter(c); });
-    engine::OnTriggerExit2DAsObservable(tip).Subscribe(*this, [this](engine::Collider2D* c) { OnButtonExit(c); });
+    engine::OnTriggerEnter2DAsObservable(gameObject()).Subscribe(*this, [this](engine::Collider2D* c) { OnButtonEnter(c); });
+    engine::OnTriggerExit2DAsObservable(gameObject()).Subscribe(*this, [this](engine::Collider2D* c) { OnButtonExit(c); });
     auto* model = Container::InTheElevatorContainer::StartingModel();
     model->GameMode.Subscribe(*this, [this](EGameMode m) { OnGameModeChanged(m); });
     model->ElevatorState.Subscribe(*this, [this](ElevatorState s) { OnElevatorStateChanged(s); });

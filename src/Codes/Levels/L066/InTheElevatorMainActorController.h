@@ -36,9 +36,6 @@ public:
     engine::Ref<engine::Transform> handAnchor;
     engine::Ref<engine::Transform> handIndex;
     engine::Ref<engine::Transform> panelGroup;
-    // The object whose trigger finds the buttons (the fingertip, under the anchor); the actor's
-    // own object when unset.
-    engine::Ref<engine::GameObject> fingerTip;
     engine::Vector2 horizontalLimit;
     float horizontalSpeed = 6.0f;
     engine::Vector2 verticalLimit;

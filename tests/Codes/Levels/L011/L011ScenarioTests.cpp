@@ -493,9 +493,12 @@ struct CheerCase {
 
 class L011CheerJudging : public L011ScenarioTest, public ::testing::WithParamInterface<CheerCase> {};
 
-TEST_P(L011CheerJudging, APoseCountsWithinAnEighthOfASecondOfTheExpectedMoment) {
+// The scene's judge allows 0.3 s either side of the expected moment: a person's pose on the beat,
+// up to a quarter of a second late and the frame it lands on, counts; a moment more does not.
+TEST_P(L011CheerJudging, APoseCountsWithinThreeTenthsOfASecondOfTheExpectedMoment) {
     const CheerCase& c = GetParam();
     Load();
+    ASSERT_FLOAT_EQ(check->maxCheerError, 0.3f);
     check->seekCheerTime = 10.0f;
     check->seekCheerAction = ECheerleaderAction::Left;
     check->adamCheerTime = 10.0f + c.adamMinusSeek;
@@ -505,9 +508,10 @@ TEST_P(L011CheerJudging, APoseCountsWithinAnEighthOfASecondOfTheExpectedMoment) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, L011CheerJudging,
-                         ::testing::Values(CheerCase{"EarlyByAnEighth", -0.125f, true, 1}, CheerCase{"LateByAnEighth", 0.125f, true, 1},
-                                           CheerCase{"OnTime", 0, true, 1}, CheerCase{"LateBy013", 0.13f, true, 0},
-                                           CheerCase{"EarlyBy013", -0.13f, true, 0}, CheerCase{"WrongPose", 0, false, 0}),
+                         ::testing::Values(CheerCase{"EarlyBy03", -0.3f, true, 1}, CheerCase{"LateBy03", 0.3f, true, 1},
+                                           CheerCase{"LateBy16Frames", 16.0f / 60.0f, true, 1}, CheerCase{"OnTime", 0, true, 1},
+                                           CheerCase{"LateBy031", 0.31f, true, 0}, CheerCase{"EarlyBy031", -0.31f, true, 0},
+                                           CheerCase{"WrongPose", 0, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Through the commands: a pose before the expected moment counts when the moment arrives; only
@@ -515,6 +519,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, L011CheerJudging,
 // count on and unlock nothing more.
 TEST_F(L011ScenarioTest, TheFourthCorrectCheerUnlocksTheAchievement) {
     Load();
+    // Only the moments this test sends (the cheerleaders' own routines would be judged too), and
+    // none of them within the window of the judge's starting moment (time 0).
+    engine::Destroy(Find<CheerleaderManagerController>());
+    StepSeconds(1.0);
     auto cheer = [&](ECheerleaderAction a) {
         Send(Command::AdamCheerCommand(a));
         StepSeconds(0.1);

@@ -124,10 +124,12 @@ TEST_F(L089ScenarioTest, TheCameraTableAndAnOutOfRangeTrigger) {
     EXPECT_FALSE(camera->gameObject().activeSelf()) << "an index past the list hides them all";
 }
 
-TEST_F(L089ScenarioTest, DoingNothingBoilsAwayInAboutTenSecondsAndEndsOnce) {
+// The scene's soup loses 0.05 of its water a second at full heat: about 19 s of boiling.
+TEST_F(L089ScenarioTest, DoingNothingBoilsAwayInAboutTwentySecondsAndEndsOnce) {
     Load();
     ASSERT_TRUE(StepUntil([this] { return Logged("soup is boiling!"); }, 1.5));
-    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 10.0));
+    EXPECT_FALSE(StepUntil([this] { return Flow()->IsInState("End"); }, 18.5)) << "not before 19 s of boiling";
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 1.0));
     StepSeconds(1.0);
     EXPECT_EQ(Count("TO END"), 1u);
     EXPECT_EQ(Count("[State Machine Log] - enter End"), 1u);
