@@ -425,6 +425,10 @@ void BuildGrillCloseUp() {
     L047Prop("l047_arm_sleeve_blue", &elbow.transform(), {-2.0f, 0, 0}, {4.0f, 1.0f}, Color(0.3f, 0.4f, 0.7f, 1), 45);
     auto& controller = handRoot.AddComponent<KebabHandController>();
     controller.kebabTemplate = KebabTemplate();
+    // From the serving plate at the right back to the reserve at the left is the grill's width,
+    // 39 units: at 12 a second the next kebab is on the grill about 4 s after a hand-in (at the
+    // component's own 4 it would take over 10).
+    controller.tweenSpeed = 12.0f;
     controller.handTransform = &hand.transform();
     controller.kebabContainer = &carried.transform();
     controller.punchPoint = &punch.transform();

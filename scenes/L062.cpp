@@ -41,6 +41,8 @@
 #include "scenes/L062/L062Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonBoneLink.h"
 #include "scenes/Templates/SkeletonFigure.h"
 
 namespace {
@@ -67,7 +69,7 @@ struct Climber {
 };
 
 // One climber: the grid mover (the head's cell) with the body, limbs, marker and sensors below it.
-Climber BuildClimber(const std::string& name, EActiveClimber who, int column, const Color& shirt, L062LevelFlow& flow) {
+Climber BuildClimber(const std::string& name, EActiveClimber who, int column, L062LevelFlow& flow) {
     auto& root = Place(name + "Climber", nullptr, {kLadderX[column], RowY(3), 0});
     // A body for the sensors' contacts; a gust of the other climber does not move it.
     Scenes::Templates::FloatingBody(root).SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
@@ -81,21 +83,32 @@ Climber BuildClimber(const std::string& name, EActiveClimber who, int column, co
     auto& body = Place("Body", &root.transform(), {0, 0, 0});
     auto& sorting = body.AddComponent<engine::SortingGroup>();
     sorting.SetSortingLayerName(kMiddle);
-    Prop("l062_" + name + "_shirt", &body.transform(), {0, -2.2f, 0}, {1.6f, 2.6f}, 10, shirt);
-    auto& trousers = Place("Trousers", &body.transform(), {0, 0, 0});
-    Prop("l062_" + name + "_trousers", &trousers.transform(), {0, -4.4f, 0}, {1.5f, 1.8f}, 11, Color(0.2f, 0.22f, 0.35f, 1));
-    Prop("l062_" + name + "_legs_skin", &body.transform(), {0, -4.6f, 0}, {1.3f, 1.6f}, 9, Color(0.95f, 0.8f, 0.7f, 1));
+    // The climber's skeleton: his look hangs at the head's cell, the IK targets and the head below.
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
+        body, {.level = "L062", .skeleton = name == "Adam" ? "AdamLadder_SkeletonData" : "JohnnyLadder_SkeletonData",
+               .skin = name == "Adam" ? "Adam_Ladder_PantsOn" : "Johnny_Ladder_PantsOn", .sortingOrder = 10, .clip = "Idle_Normal",
+               .configKey = nullptr, .sortingLayer = kMiddle});
+    engine::SkeletonAnimation* skeleton = spine ? spine->skeletonAnimation.get() : nullptr;
+    auto link = [skeleton](engine::GameObject& go, const char* bone, bool position, bool rotation) {
+        auto& l = go.AddComponent<engine::SkeletonBoneLink>();
+        l.SetSkeleton(skeleton);
+        l.SetMode(engine::SkeletonBoneLinkMode::Override);
+        l.SetBone(bone);
+        l.overridePosition = position;
+        l.overrideRotation = rotation;
+        return &l;
+    };
     auto& headRoot = Place("HeadRoot", &body.transform(), {0, -0.4f, 0});
     auto& head = Place("Head", &headRoot.transform(), {0, 0, 0});
-    Prop("l062_" + name + "_head", &head.transform(), {0, 0, 0}, {1.2f, 1.2f}, 12, Color(0.95f, 0.8f, 0.7f, 1));
-    Prop("l062_" + name + "_hair_dark", &head.transform(), {0.15f, 0.45f, 0}, {1.2f, 0.4f}, 13, Color(0.2f, 0.15f, 0.1f, 1));
+    // The look poses the head bone: its turn and its mirror.
+    if (spine) link(head, "head", false, true)->overrideScale = true;
     auto& held = Place("HeldPants", &body.transform(), {0, 1.2f, 0});
     Prop("l062_" + name + "_held_trousers", &held.transform(), {0, 0, 0}, {1.5f, 1.2f}, 14, Color(0.2f, 0.22f, 0.35f, 1));
     held.SetActive(false);
     auto& anim = body.AddComponent<ClimberSpineAnim>();
     anim.headBone = &head.transform();
     anim.headRoot = &headRoot.transform();
-    anim.trousersPicture = &trousers;
+    anim.spineController = spine;
     anim.baseSkinName = name + "_Ladder";
     auto& climber = root.AddComponent<ClimberController>();
     climber.climber = who;
@@ -107,16 +120,16 @@ Climber BuildClimber(const std::string& name, EActiveClimber who, int column, co
     climber.spineSorting = &sorting;
     // The limbs: targets and their authored points under the body.
     auto point = [&](const std::string& n, const Vector3& at) { return &Place(n, &body.transform(), at).transform(); };
-    auto limb = [&](const std::string& n, const Vector3& at, const Color& c) {
+    // Each limb target poses its IK bone: the hand or the foot reaches it.
+    auto limb = [&](const std::string& n, const Vector3& at, const char* bone) {
         auto& t = Place(n, &body.transform(), at);
-        Prop("l062_" + name + "_" + n, &t.transform(), {0, 0, 0}, {0.5f, 0.5f}, 15, c);
+        if (spine) link(t, bone, true, false);
         return &t.transform();
     };
-    const Color skin(0.95f, 0.8f, 0.7f, 1), shoe(0.15f, 0.15f, 0.15f, 1);
-    climber.leftHandIK = limb("LeftHand", {-1.2f, 0.6f, 0}, skin);
-    climber.rightHandIK = limb("RightHand", {1.2f, -0.4f, 0}, skin);
-    climber.leftFootIK = limb("LeftFoot", {-0.8f, -6.0f, 0}, shoe);
-    climber.rightFootIK = limb("RightFoot", {0.8f, -5.2f, 0}, shoe);
+    climber.leftHandIK = limb("LeftHand", {-1.2f, 0.6f, 0}, "hand_l_target");
+    climber.rightHandIK = limb("RightHand", {1.2f, -0.4f, 0}, "hand_r_target");
+    climber.leftFootIK = limb("LeftFoot", {-0.8f, -6.0f, 0}, "foot_l_target");
+    climber.rightFootIK = limb("RightFoot", {0.8f, -5.2f, 0}, "foot_r_target");
     climber.leftHandHighPoint = point("LeftHandHigh", {-1.2f, 0.8f, 0});
     climber.leftHandLowPoint = point("LeftHandLow", {-1.2f, -0.6f, 0});
     climber.rightHandHighPoint = point("RightHandHigh", {1.2f, 0.8f, 0});
@@ -444,8 +457,8 @@ void BuildLevel() {
     for (int i = 0; i < 3; ++i)
         cable.nodeTransforms.push_back(&Place("CableNode" + std::to_string(i), wallT, {-7.0f + 7.0f * i, 9.0f - (i == 1 ? 1.5f : 0), 0}).transform());
 
-    auto adamClimber = BuildClimber("Adam", EActiveClimber::Adam, 0, Color(0.25f, 0.45f, 0.85f, 1), flow);
-    auto johnnyClimber = BuildClimber("Johnny", EActiveClimber::Johnny, 1, Color(0.3f, 0.65f, 0.35f, 1), flow);
+    auto adamClimber = BuildClimber("Adam", EActiveClimber::Adam, 0, flow);
+    auto johnnyClimber = BuildClimber("Johnny", EActiveClimber::Johnny, 1, flow);
     BuildGrid(*adamClimber.mover, wallT);
     BuildGrid(*johnnyClimber.mover, wallT);
     adamClimber.mover->otherGridMover = johnnyClimber.mover;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
 #include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L066/Container/ViewController/AdamRootController.h"
@@ -43,6 +44,8 @@
 #include "engine/render/deform/ModifyObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/SkeletonBoneLink.h"
+#include "scenes/Templates/SkeletonFigure.h"
 #include "scenes/Templates/LevelScene.h"
 
 namespace {
@@ -84,7 +87,7 @@ struct Colleague {
     ElevatorNpcController* npc;
 };
 
-// A colleague on the landing: his figure with three looks (from the front, behind the doors; from
+// A colleague on the landing: his skeleton (three skins: from the front, behind the doors; from
 // behind and squashed, in front of them), a trigger the closing doors meet while he walks in, his
 // hand at the panel.
 ElevatorNpcController& L066Colleague(engine::Transform* car, ENpcType type, const Color& suit, const Vector3& home, engine::Transform* press,
@@ -96,33 +99,15 @@ ElevatorNpcController& L066Colleague(engine::Transform* car, ENpcType type, cons
     box.SetSize({2.0f, 8.0f});
     box.SetIsTrigger(true);
     box.SetEnabled(false);
+    // His skeleton, seen from the front behind the door leaves until he turns at the panel.
     auto& figure = Place("Figure", &go.transform(), {0, 0, 0});
-    auto look = [&](const std::string& skin, int order, bool squashed) -> engine::GameObject& {
-        auto& l = Place(skin, &figure.transform(), {0, 0, 0});
-        const float h = squashed ? 7.0f : 8.0f;
-        PlainArea("l066_colleague" + n + "_" + skin + "_suit", &l.transform(), {0, -1.0f, 0}, {squashed ? 2.0f : 2.6f, h - 2.4f}, suit, order);
-        PlainArea("l066_colleague" + n + "_" + skin + "_head_skin", &l.transform(), {0, h / 2 - 0.6f, 0}, {1.6f, 1.8f}, Color(0.93f, 0.78f, 0.65f, 1),
-                  order + 1);
-        if (skin.find("_Back") != std::string::npos)
-            PlainArea("l066_colleague" + n + "_" + skin + "_hair_dark", &l.transform(), {0, h / 2 - 0.3f, 0}, {1.7f, 1.3f}, Color(0.2f, 0.15f, 0.1f, 1),
-                      order + 2);
-        else
-            PlainArea("l066_colleague" + n + "_" + skin + "_tie_red", &l.transform(), {0, 1.2f, 0}, {0.4f, 2.2f}, Color(0.8f, 0.15f, 0.15f, 1),
-                      order + 2);
-        return l;
-    };
-    const std::string skin = "Colleague" + n;
-    auto& front = look(skin, -20, false);
-    auto& back = look(skin + "_Back", 30, false);
-    auto& clamp = look(skin + "_Clamp", 30, true);
-    back.SetActive(false);
-    clamp.SetActive(false);
+    Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
+        figure, {.level = "L066", .skeleton = "Colleague_SkeletonData", .skin = type == ENpcType::Colleague1 ? "Colleague1" : "Colleague2",
+                 .sortingOrder = -20, .configKey = nullptr});
     auto& npc = go.AddComponent<ElevatorNpcController>();
     npc.npcType = type;
-    npc.figure = &figure;
-    npc.frontLook = &front;
-    npc.backLook = &back;
-    npc.clampLook = &clamp;
+    npc.landingSortingOrder = -20;
+    npc.carSortingOrder = 30;
     npc.pressPosition = press;
     npc.standingPosition = standing;
     npc.leavePosition = leave;
@@ -204,42 +189,37 @@ GhostController& L066Ghost(engine::Transform* car, engine::Transform* press, eng
     return ghost;
 }
 
-// A figure for one look of Adam: a body, a head and an accent, in world units.
-engine::GameObject& L066AdamLook(const std::string& name, engine::Transform* parent, const Vector3& offset, const Vector2& body, int order,
-                                 const Color& accent, bool visible) {
-    auto& look = Place(name, parent, {0, 0, 0});
-    PlainArea("l066_" + name + "_shirt_white", &look.transform(), offset + Vector3(0, 0, 0), body, Color(0.93f, 0.93f, 0.95f, 1), order);
-    PlainArea("l066_" + name + "_head_hair", &look.transform(), offset + Vector3(0, body.y / 2 + 0.6f, 0), {1.3f, 1.3f},
-              Color(0.25f, 0.18f, 0.1f, 1), order + 1);
-    PlainArea("l066_" + name + "_gloves", &look.transform(), offset + Vector3(0, -body.y / 2 + 0.2f, 0), {body.x + 0.4f, 0.5f}, accent, order + 2);
-    look.SetActive(visible);
-    return look;
-}
-
-// Adam in the car, seen from behind, and Adam as goalkeeper (five looks, one a dive); his root
-// walks to the goal in the doorway when the car has dropped.
+// Adam in the car, seen from behind, and Adam as goalkeeper (his five poses are skins); his root
+// walks to the goal in the doorway when the car has dropped. His right hand is the target his arm
+// reaches: the clips move it (Follow) until the walk back gives it to its object (Override).
 AdamRootController& L066Adam(engine::Transform* root, ElevatorController& car, const Vector3& inCar, const Vector3& fight) {
+    using Spine = Codes::Levels::Common::Characters::Spine::SpineBaseController;
     auto& go = Place("AdamRoot", root, inCar);
     auto& input = go.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& adult = L066AdamLook("AdamAdult", &go.transform(), {0, 0, 0}, {2.2f, 3.6f}, 40, Color(0.25f, 0.35f, 0.6f, 1), true);
-    auto& hand = Place("RightHand", &adult.transform(), {1.3f, 0.2f, 0});
-    PlainArea("l066_adam_adult_right_hand_skin", &hand.transform(), {0, 0, 0}, {0.5f, 0.5f}, Color(0.95f, 0.78f, 0.64f, 1), 44);
-    auto& keeper = Place("AdamGoalkeeper", &go.transform(), {0, 0, 0});
-    const Color gloves(0.2f, 0.75f, 0.3f, 1);
-    L066AdamLook("Adam_Goalkeeper_Center", &keeper.transform(), {0, 0, 0}, {2.2f, 3.6f}, 40, gloves, true);
-    L066AdamLook("Adam_Goalkeeper_Up", &keeper.transform(), {0, 1.5f, 0}, {1.8f, 4.2f}, 40, gloves, false);
-    L066AdamLook("Adam_Goalkeeper_Down", &keeper.transform(), {0, -1.2f, 0}, {3.4f, 2.0f}, 40, gloves, false);
-    // Left and Right share one pose; the right one is mirrored by facing.
-    L066AdamLook("Adam_Goalkeeper_Left", &keeper.transform(), {-1.6f, -0.4f, 0}, {4.0f, 1.8f}, 40, gloves, false);
-    L066AdamLook("Adam_Goalkeeper_Right", &keeper.transform(), {-1.6f, -0.4f, 0}, {4.0f, 1.8f}, 40, gloves, false);
-    keeper.SetActive(false);
+    auto& adultObject = Place("AdamAdult", &go.transform(), {0, 0, 0});
+    auto* adult = Scenes::Templates::SkeletonFigure<Spine>(
+        adultObject, {.level = "L066", .skeleton = "AdamAdult_SkeletonData", .skin = "Adam_Adult_Back", .sortingOrder = 40, .scale = 0.65f,
+                      .clip = "Idle_Back_ElevatorHand", .configKey = nullptr});
+    auto& hand = Place("RightHand", adult ? &adult->transform() : &adultObject.transform(), {1.3f, 0.0f, 0});
+    engine::SkeletonBoneLink* handLink = nullptr;
+    if (adult) {
+        handLink = &hand.AddComponent<engine::SkeletonBoneLink>();
+        handLink->SetBone("hand_near_target");
+        handLink->SetMode(engine::SkeletonBoneLinkMode::Override);
+        handLink->overrideRotation = false;
+        handLink->followRotation = false;
+    }
+    auto& keeperObject = Place("AdamGoalkeeper", &go.transform(), {0, 0, 0});
+    auto* keeper = Scenes::Templates::SkeletonFigure<Spine>(
+        keeperObject, {.level = "L066", .skeleton = "AdamGoalkeeper_SkeletonData", .skin = "Adam_Goalkeeper_Center", .sortingOrder = 40, .scale = 0.85f,
+                       .clip = "Idle_Center", .configKey = nullptr});
     auto& fightPoint = Place("FightPosition", root, fight);
     auto& between = Place("LeaveElevatorBetweenPosition", root, inCar + Vector3(0, -1.0f, 0));
     auto& away = Place("LeaveElevatorPosition", root, inCar + Vector3(0, -1.0f, -6.0f));
     auto& adam = go.AddComponent<AdamRootController>();
-    adam.adamAdult = &adult;
-    adam.goalKeeper = &keeper.transform();
-    adam.rightHand = &hand.transform();
+    adam.adamAdultSpineController = adult;
+    adam.goalKeeperSpineController = keeper;
+    adam.rightHandOverride = handLink;
     adam.gameInput = &input;
     adam.fightPosition = &fightPoint.transform();
     adam.leaveElevatorBetweenPosition = &between.transform();
@@ -500,9 +480,9 @@ void BuildL066(bool withColleagues, bool withGhost) {
               24);
 
     if (withColleagues) {
-        L066Colleague(car, ENpcType::Colleague1, Color(0.3f, 0.45f, 0.35f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(), &standing1.transform(),
+        L066Colleague(car, ENpcType::Colleague1, Color(0.25f, 0.3f, 0.45f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(), &standing1.transform(),
                       &leaveLeft.transform(), *floorButtons[6], panel);
-        L066Colleague(car, ENpcType::Colleague2, Color(0.45f, 0.3f, 0.4f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(), &standing2.transform(),
+        L066Colleague(car, ENpcType::Colleague2, Color(0.36f, 0.25f, 0.2f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(), &standing2.transform(),
                       &leaveRight.transform(), *floorButtons[10], panel);
     }
     if (withGhost) {
@@ -556,15 +536,9 @@ void BuildL066(bool withColleagues, bool withGhost) {
 
     auto& firemanObject = Place("FiremanInElevator", car, {1.0f, -2.0f, -0.7f});
     auto& firemanFigure = Place("Figure", &firemanObject.transform(), {0, 0, 0});
-    auto& firemanFront = Place("Fireman", &firemanFigure.transform(), {0, 0, 0});
-    PlainArea("l066_fireman_coat_red", &firemanFront.transform(), {0, -1.0f, 0}, {2.8f, 5.6f}, Color(0.8f, 0.2f, 0.12f, 1), 32);
-    PlainArea("l066_fireman_face_skin", &firemanFront.transform(), {0, 2.6f, 0}, {1.6f, 1.6f}, Color(0.93f, 0.78f, 0.65f, 1), 33);
-    PlainArea("l066_fireman_helmet_yellow", &firemanFront.transform(), {0, 3.6f, 0}, {2.0f, 0.9f}, Color(0.95f, 0.8f, 0.15f, 1), 34);
-    auto& firemanBack = Place("Fireman_Back", &firemanFigure.transform(), {0, 0, 0});
-    PlainArea("l066_fireman_back_coat_red", &firemanBack.transform(), {0, -1.0f, 0}, {2.8f, 5.6f}, Color(0.8f, 0.2f, 0.12f, 1), 32);
-    PlainArea("l066_fireman_back_stripe_yellow", &firemanBack.transform(), {0, -1.0f, 0}, {2.8f, 0.5f}, Color(0.95f, 0.8f, 0.15f, 1), 33);
-    PlainArea("l066_fireman_back_helmet_yellow", &firemanBack.transform(), {0, 3.0f, 0}, {2.0f, 1.6f}, Color(0.95f, 0.8f, 0.15f, 1), 34);
-    firemanBack.SetActive(false);
+    auto* firemanSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
+        firemanFigure, {.level = "L066", .skeleton = "Fireman_SkeletonData", .skin = "Fireman", .sortingOrder = 32, .at = {0, -0.2f, 0},
+                        .configKey = nullptr});
     auto crouch = [&](const std::string& name) -> engine::Transform* {
         auto& c = Place(name, &firemanObject.transform(), {0, -2.0f, 0});
         PlainArea("l066_" + name + "_coat_red", &c.transform(), {0, 0, 0}, {3.2f, 3.6f}, Color(0.8f, 0.2f, 0.12f, 1), 32);
@@ -572,17 +546,12 @@ void BuildL066(bool withColleagues, bool withGhost) {
         return &c.transform();
     };
     auto& fireman = firemanObject.AddComponent<FireManInElevatorController>();
-    fireman.figure = &firemanFigure;
-    fireman.frontLook = &firemanFront;
-    fireman.backLook = &firemanBack;
+    fireman.firemanSpineController = firemanSpine;
     fireman.firemanReadyJumpFront = crouch("fireman_crouch_front");
     fireman.firemanReadyJumpBack = crouch("fireman_crouch_back");
     fireman.pressButtonPoint = &press.transform();
     fireman.jumpFrontDashLineAnimator = &L066DashLines("FiremanJumpInLines", &firemanObject.transform(), {2.6f, -1.5f, -0.05f}, 1.0f);
     fireman.jumpBackDashLineAnimator = &L066DashLines("FiremanJumpOutLines", &firemanObject.transform(), {2.6f, -1.5f, -0.05f}, 1.0f);
-    // No skeleton: the pictures carry his name.
-    for (auto* look : {&firemanFront, &firemanBack})
-        Label("l066_fireman_name_tag", &look->transform(), {0, 0.4f, -0.05f}, "Fireman", 4.0f, {2.6f, 0.8f}, 35, Color(1, 1, 1, 1));
     Label("l066_fireman_on_rope_name_tag", &onRope.transform(), {0, 0.6f, -0.05f}, "Fireman", 3.5f, {2.0f, 0.7f}, -27, Color(1, 1, 1, 1));
 
     auto& firemanHandObject = Place("FiremanHand", panel, {0, -10.0f, -0.5f});

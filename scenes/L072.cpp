@@ -322,8 +322,13 @@ L072Board BuildBoard(L072LevelFlow& flow, engine::Camera* camera) {
                  {"FormItemBike", 1, {1.2f, 3.3f, 0}}, {"FormItemDate", -1, {2.4f, 3.3f, 0}}};
     for (const auto& it : items) {
         auto& itemObject = Place(it.name, ft, it.at);
-        L072Flat("l072_form_tick_square_white", &itemObject.transform(), {0, 0, 0}, {0.4f, 0.4f}, Color(1, 1, 1, 1), 41);
-        itemObject.AddComponent<Interaction::FormInteractableItem>().pairIndex = it.pair;
+        L072Flat("l072_form_tick_square_white", &itemObject.transform(), {0, 0, 0}, {0.7f, 0.7f}, Color(1, 1, 1, 1), 41);
+        auto& tick = itemObject.AddComponent<engine::BoxCollider2D>();
+        tick.SetSize({0.7f, 0.7f});
+        tick.SetIsTrigger(true);
+        auto& item = itemObject.AddComponent<Interaction::FormInteractableItem>();
+        item.pairIndex = it.pair;
+        item.tickTrigger = &tick;
     }
     // The other form, at the right: the one to scribble on.
     auto& otherObject = Place("OtherForm", lt, {3.4f, -1.4f, 0});

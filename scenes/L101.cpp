@@ -7,6 +7,7 @@
 // Layout: see scenes/L101/L101Scene.h.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
@@ -17,12 +18,15 @@
 #include "Codes/Levels/L101/LevelTriggers.h"
 #include "Codes/Levels/L101/PasserBy/PasserByController.h"
 #include "Codes/Levels/L101/Rock/RockController.h"
-#include "MorvLib/Core/Logger/D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/deform/Modifiers.h"
+#include "engine/render/deform/ModifyObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/WorldText.h"
 #include "scenes/L101/L101Scene.h"
 #include "scenes/Templates/FreeWalker.h"
@@ -43,19 +47,35 @@ constexpr int kGroundOrder = -50, kDepthOrder = 2, kFaceOrder = 3, kRockOrder = 
 const Color kFaceColor(0.86f, 0.86f, 0.84f, 1);
 const Color kDepthColor(0.45f, 0.45f, 0.5f, 1);
 
+// A letter's text (its face or its depth copy) with the shear that leans it and its refresher.
 engine::WorldText& LetterText(const std::string& name, engine::Transform* parent, float y, const Color& color, int order) {
     auto& text = Label(name, parent, {0, y, 0}, "", kLetterPoints, {2.0f, 1.2f}, order, color);
-    text.gameObject().AddComponent<MegaSpriteForceUpdate>();
+    auto& go = text.gameObject();
+    go.AddComponent<engine::deform::ModifyObject>();
+    go.AddComponent<engine::deform::Skew>();
+    go.AddComponent<MegaSpriteForceUpdate>();
     return text;
+}
+
+// The texts lean as the letter's trigger leans: sheared by twice the tilt over their height and
+// set back by the tilt, so their foot and head lie on the trigger's (which is made from the
+// text's own box, where it stands undeformed).
+void LeanLikeTrigger(engine::WorldText& text, float tilt) {
+    auto p = text.transform().localPosition();
+    text.transform().SetLocalPosition({-tilt, p.y, p.z});
+    if (auto* skew = text.gameObject().GetComponent<engine::deform::Skew>()) skew->SetAmount(2.0f * tilt / text.transform().localScale().x);
 }
 
 // One letter: its depth copy behind the face, its trigger, the refreshers of both.
 std::shared_ptr<engine::Prefab> LetterTemplate() {
     return std::make_shared<engine::Prefab>("LightUpText", [](engine::GameObject& root) {
         root.AddComponent<engine::PolygonCollider2D>().SetIsTrigger(true);
-        LetterText("TextDepth", &root.transform(), kLetterDepth, kDepthColor, kDepthOrder);
-        LetterText("TextBody", &root.transform(), 0, kFaceColor, kFaceOrder);
-        root.AddComponent<LightUpText>().AutoBind();
+        auto& depth = LetterText("TextDepth", &root.transform(), kLetterDepth, kDepthColor, kDepthOrder);
+        auto& body = LetterText("TextBody", &root.transform(), 0, kFaceColor, kFaceOrder);
+        auto& letter = root.AddComponent<LightUpText>();
+        letter.AutoBind();
+        LeanLikeTrigger(depth, letter.triggerTiltAmount);
+        LeanLikeTrigger(body, letter.triggerTiltAmount);
     });
 }
 
@@ -136,7 +156,8 @@ void BuildTriggers(CreditRollCreateViewController& strip) {
     Area("EndTrigger", nullptr, {kEndX, 0, 0}, {1.0f, 8.0f}).gameObject().AddComponent<EndTrigger>();
 }
 
-void BuildPassersBy() {
+std::vector<engine::SkeletonAnimation*> BuildPassersBy() {
+    std::vector<engine::SkeletonAnimation*> figures;
     auto& group = Place("PasserByGroup", nullptr, {0, 0, 0});
     int i = 0;
     for (const auto& at : {kPasserBy0At, kPasserBy1At}) {
@@ -152,25 +173,26 @@ void BuildPassersBy() {
         auto& passer = person.AddComponent<PasserBy::PasserByController>();
         passer.spineController = spine;
         passer.walkSpeed = kPasserByWalkSpeed;
+        if (spine) figures.push_back(spine->skeletonAnimation.get());
         ++i;
     }
     group.AddComponent<PasserBy::PasserByGroupController>();
+    return figures;
 }
 
-// The ending's figures are clipped to the range between two marks: the marks at the path's two
-// ends, written into the skeletons' override material when the scene is built.
-void BuildEndingClip() {
+// The ending's figures are clipped to the range between two marks, the path's two ends: their
+// skeletons draw with the one override material the marks' range is written into (a copy of the
+// sprites' own, so only the clip is added).
+void BuildEndingClip(const std::vector<engine::SkeletonAnimation*>& figures) {
     auto& clip = Place("EndingSpineMaterialInitialize", nullptr, {0, 0, 0});
     auto& init = clip.AddComponent<EndingSpineMaterialInitialize>();
-    init.spineOverrideMaterialList = {std::make_shared<engine::Material>()};
+    auto material = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
+    init.spineOverrideMaterialList = {material};
     init.clipMarkList = {&Place("ClipMarkLeft", &clip.transform(), {-10, 0, 0}).transform(),
                          &Place("ClipMarkRight", &clip.transform(), {200, 0, 0}).transform()};
     init.InitializeMaterialsInEditor();
-    // The figures' skeletons draw with their own materials: none takes this one yet, since a range
-    // in world x would also hide them while a page turn holds the level parked aside.
-    static bool told = false;
-    if (!told) MorvLib::Core::Logger::D::Warning("L101: the ending's clip range reaches no figure yet; the figures are drawn whole");
-    told = true;
+    for (auto* figure : figures)
+        if (figure) figure->SetSharedMaterial(material);
 }
 
 }  // namespace
@@ -187,8 +209,9 @@ MOMENTS_LEVEL_SCENE("L101") {
     auto& adam = BuildAdam();
     BuildRock();
     BuildTriggers(strip);
-    BuildPassersBy();
-    BuildEndingClip();
+    auto figures = BuildPassersBy();
+    if (auto* spine = adam.spineController.get()) figures.push_back(spine->skeletonAnimation.get());
+    BuildEndingClip(figures);
 
     auto& follow = Scenes::Templates::AddVirtualCamera(rig, "VcamFollow", {kAdamStart.x, 0, -10}, kCameraSize, &adam.transform(),
                                                        {4.0f, 0, -10});

@@ -107,6 +107,11 @@ void SkeletonBoneLink::PoseBone(SkeletonHost& host, Bone& bone) {
         }
         bone.rotation = std::atan2(v.y, v.x) * Mathf::Rad2Deg;
     }
+    if (overrideScale) {
+        const Vector3 s = t.localScale();
+        bone.scaleX = s.x;
+        bone.scaleY = s.y;
+    }
 }
 
 void SkeletonBoneLink::FollowBone(SkeletonHost& host, const Bone& bone) {

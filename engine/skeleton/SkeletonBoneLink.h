@@ -7,9 +7,9 @@
 //                 links in this mode; other objects parent under them.
 //   Override (1): each update poses the bone from the object instead: the bone takes the
 //                 object's position (when overridePosition) and rotation (when
-//                 overrideRotation), after the animation is applied and before world
-//                 transforms and IK, so the animation goes on underneath. IK targets are
-//                 bones driven this way.
+//                 overrideRotation) and scale (when overrideScale: the object's local x and y
+//                 scale), after the animation is applied and before world transforms and IK,
+//                 so the animation goes on underneath. IK targets are bones driven this way.
 // An unknown bone or slot name is an error line naming the object and the name, once; the
 // link then does nothing until it is given a name the skeleton has.
 #include <string>
@@ -40,6 +40,7 @@ public:
     bool followFlip = true;
     bool overridePosition = true;
     bool overrideRotation = true;
+    bool overrideScale = false;
 
     // The skeleton component it works on; by default the nearest at or above the object.
     SkeletonHost* skeleton() const;

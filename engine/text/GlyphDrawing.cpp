@@ -94,17 +94,21 @@ private:
 
 // Each quad drawn on its own (through the atlas): what a run's picture reproduces. `white`: every
 // quad in opaque white (a run's coverage, for its picture).
+// `given`: 4 corners a quad to draw it over (a deformed text) in place of its rectangle.
 void DrawEachQuad(DrawContext& context, std::span<const GlyphQuad> quads, const Color& faceColor,
-                  const Matrix4x4& objectToWorld, bool white = false) {
+                  const Matrix4x4& objectToWorld, bool white = false, std::span<const Vector3> given = {}) {
     auto& atlas = GlyphAtlas::Get();
     for (const GlyphQuad& q : quads)
         if (q.glyph) atlas.Place(*q.glyph);
     const float inv = 1.0f / static_cast<float>(GlyphAtlas::kPage);
     DrawState bar;
-    for (const GlyphQuad& q : quads) {
+    const bool deformed = given.size() == quads.size() * 4;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const GlyphQuad& q = quads[i];
         Color color = white ? Color::white() : q.color * faceColor;
         float x0 = q.rect.xMin(), y0 = q.rect.yMin(), x1 = q.rect.xMax(), y1 = q.rect.yMax();
         std::array<Vector3, 4> corners{Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)};
+        if (deformed) corners = {given[i * 4], given[i * 4 + 1], given[i * 4 + 2], given[i * 4 + 3]};
         if (q.glyph) {
             const auto& slot = atlas.Place(*q.glyph);
             const Texture2D* page = atlas.Page(slot.page);
@@ -500,6 +504,11 @@ private:
 };
 
 }  // namespace
+
+void DrawDeformedGlyphQuads(DrawContext& context, std::span<const GlyphQuad> quads, std::span<const Vector3> corners,
+                            const Color& faceColor, const Matrix4x4& objectToWorld) {
+    DrawEachQuad(context, quads, faceColor, objectToWorld, false, corners);
+}
 
 void DrawGlyphQuads(DrawContext& context, std::span<const GlyphQuad> quads, const Color& faceColor,
                     const Matrix4x4& objectToWorld, const void* owner) {

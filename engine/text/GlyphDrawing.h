@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -37,6 +38,12 @@ struct GlyphQuad;
 // nothing here.
 void DrawGlyphQuads(DrawContext& context, std::span<const GlyphQuad> quads, const Color& faceColor,
                     const Matrix4x4& objectToWorld, const void* owner = nullptr);
+
+// The quads as DrawGlyphQuads draws them one by one, each over its own four corners instead of
+// its rectangle (4 a quad: bottom-left, top-left, top-right, bottom-right, in the object's space):
+// a deformed text. Never kept as a picture.
+void DrawDeformedGlyphQuads(DrawContext& context, std::span<const GlyphQuad> quads, std::span<const Vector3> corners,
+                            const Color& faceColor, const Matrix4x4& objectToWorld);
 
 // A new frame begins (FrameRender calls it): what tells the texts drawn this frame and the one
 // before from those that may be given up.

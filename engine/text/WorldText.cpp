@@ -3,6 +3,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
 #include "engine/text/GlyphDrawing.h"
+#include "engine/text/TextLayout.h"
 
 #include "engine/scene/Transform.h"
 #include "engine/scene/RectTransform.h"
@@ -38,13 +39,48 @@ Bounds WorldText::bounds() const {
     return world;
 }
 
+namespace {
+void AppendCorners(const Rect& r, std::vector<Vector3>& out) {
+    out.emplace_back(r.xMin(), r.yMin(), 0.0f);
+    out.emplace_back(r.xMin(), r.yMax(), 0.0f);
+    out.emplace_back(r.xMax(), r.yMax(), 0.0f);
+    out.emplace_back(r.xMax(), r.yMin(), 0.0f);
+}
+}  // namespace
+
+bool WorldText::ReadDeformSource(std::vector<Vector3>& out) {
+    // The quads' boxes hardly depend on the pixel size they are rasterised for; the last draw's is
+    // taken when there was one.
+    const auto& quads = GetGlyphQuads(drawnPixelsPerUnit_ > 0.0f ? drawnPixelsPerUnit_ : 100.0f);
+    out.clear();
+    out.reserve(quads.size() * 4);
+    for (const GlyphQuad& q : quads) AppendCorners(q.rect, out);
+    deformSource_ = out;
+    deformedCorners_.reserve(out.size());
+    return !out.empty();
+}
+
 void WorldText::Draw(DrawContext& context) const {
     auto& self = const_cast<WorldText&>(*this);
     Matrix4x4 m = transform().localToWorldMatrix();
-    const auto& quads = self.GetGlyphQuads(context.PixelsPerUnit(m));
+    drawnPixelsPerUnit_ = context.PixelsPerUnit(m);
+    const auto& quads = self.GetGlyphQuads(drawnPixelsPerUnit_);
     static const int kFaceColor = Shader::PropertyToID("_FaceColor");
     const auto& material = fontSharedMaterial();
     Color face = material && material->HasProperty(kFaceColor) ? material->GetColor(kFaceColor) : Color::white();
+    const size_t corners = quads.size() * 4;
+    if (deformedMesh_ && !quads.empty() && deformSource_.size() == corners && deformedMesh_->vertices().size() == corners) {
+        // Each corner as drawn now, moved by what the rebuild moved its source.
+        const auto& moved = deformedMesh_->vertices();
+        deformedCorners_.clear();
+        for (const GlyphQuad& q : quads) {
+            const size_t at = deformedCorners_.size();
+            AppendCorners(q.rect, deformedCorners_);
+            for (size_t k = at; k < at + 4; ++k) deformedCorners_[k] += moved[k] - deformSource_[k];
+        }
+        DrawDeformedGlyphQuads(context, quads, deformedCorners_, face, m);
+        return;
+    }
     DrawGlyphQuads(context, quads, face, m, this);
 }
 

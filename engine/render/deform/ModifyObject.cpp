@@ -104,17 +104,26 @@ void ModifyObject::OnDestroy() {
     if (MeshFilter* filter = filter_.get(); filter && filter->sharedMesh() == mesh_ && sourceMesh_)
         filter->SetSharedMesh(sourceMesh_);
     if (SpriteRenderer* sprite = sprite_.get(); sprite && sprite->deformedMesh() == mesh_) sprite->SetDeformedMesh(nullptr);
+    if (targetComponent_.alive() && target_ && target_->deformedMesh() == mesh_) target_->SetDeformedMesh(nullptr);
 }
 
 // ---------------------------------------------------------------- source
 
 bool ModifyObject::ReadSource() {
     built_ = false;
-    if (!filter_.alive() && !sprite_.alive()) {
+    if (!filter_.alive() && !sprite_.alive() && !targetComponent_.alive()) {
+        target_ = nullptr;
         if (auto* filter = GetComponent<MeshFilter>())
             filter_ = filter;
         else if (auto* sprite = GetComponent<SpriteRenderer>())
             sprite_ = sprite;
+        else
+            for (Component* c : gameObject().components())
+                if (auto* target = dynamic_cast<DeformTarget*>(c)) {
+                    targetComponent_ = c;
+                    target_ = target;
+                    break;
+                }
     }
     if (MeshFilter* filter = filter_.get()) {
         const std::shared_ptr<Mesh>& current = filter->sharedMesh();
@@ -145,6 +154,19 @@ bool ModifyObject::ReadSource() {
         }
         BuildSpriteGrid(*sprite);
         sprite->SetDeformedMesh(mesh_);
+    } else if (targetComponent_.alive() && target_) {
+        if (!mesh_) mesh_ = std::make_shared<Mesh>();
+        std::vector<Vector3> vertices;
+        const bool any = target_->ReadDeformSource(vertices);
+        mesh_->Clear();
+        mesh_->name = name() + " (Deformed)";
+        mesh_->SetVertices(std::move(vertices));
+        target_->SetDeformedMesh(mesh_);
+        if (!any) {
+            source_.clear();
+            work_.clear();
+            return false;
+        }
     } else {
         if (!warned_) {
             warned_ = true;
@@ -166,6 +188,7 @@ bool ModifyObject::SourceChanged() const {
     if (const SpriteRenderer* sprite = sprite_.get())
         return gridChanged_ || sprite->sprite().get() != readSprite_ || sprite->flipX() != readFlipX_ || sprite->flipY() != readFlipY_ ||
                static_cast<int>(sprite->drawMode()) != readDrawMode_;
+    // A deform target's source is read again by MeshUpdated.
     return false;
 }
 

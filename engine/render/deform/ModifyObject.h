@@ -6,7 +6,10 @@
 // Source: a mesh filter's mesh (the filter is given a deformed copy, and gets its source back
 // when this component is destroyed), else a sprite renderer's sprite, as a grid of
 // gridColumns x gridRows cells over the drawn rectangle (simple draw mode; sliced and tiled
-// sprites are left undeformed with a warning), which the renderer draws in place of its quad.
+// sprites are left undeformed with a warning), which the renderer draws in place of its quad,
+// else a deform target of another layer on the object (DeformTarget.h: a world text's glyph
+// corners), which draws the rebuilt vertices; a target's source is read again by MeshUpdated
+// (after its text was set), not by the frames.
 //
 // Each frame, in the Animation phase (after animators and skeletons), while enabled on an
 // active object: modifiers' time moves on (scaled game time), a replaced mesh or a changed
@@ -26,6 +29,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/deform/DeformTarget.h"
 #include "engine/render/deform/Modifiers.h"
 #include "engine/scene/Component.h"
 
@@ -90,6 +94,8 @@ private:
 
     Ref<MeshFilter> filter_;
     Ref<SpriteRenderer> sprite_;
+    Ref<Component> targetComponent_;  // the deform target's component
+    DeformTarget* target_ = nullptr;
     std::shared_ptr<Mesh> sourceMesh_;  // a filter's source mesh
     std::shared_ptr<Mesh> mesh_;        // what is drawn
     const Sprite* readSprite_ = nullptr;

@@ -16,6 +16,8 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/text/WorldText.h"
+#include "engine/render/deform/Modifiers.h"
+#include "engine/render/deform/ModifyObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -447,6 +449,53 @@ TEST(Drawing, TextsRawImagesAndRectMasks) {
             yellow += c.r > 128 && c.g > 128 && c.b < 64 ? 1 : 0;
         }
     EXPECT_GT(yellow, 10) << "the world text's glyphs";
+}
+
+// A modify-object component deforms a world text: the corners of its glyph quads are the
+// source, and the ink is drawn where the rebuild moved them (a shear leans the letter right at
+// its top); a shear of nothing draws it upright again, and without the component it is plain.
+TEST(Drawing, AWorldTextIsDrawnWhereItsDeformerMovesItsGlyphCorners) {
+    HeadlessEngine e;
+    TinyScreen(Color::black());  // 10 pixels a unit
+    auto& go = GameObject::Create("Letter");
+    auto& text = go.AddComponent<WorldText>();
+    text.SetFontSize(30.0f);
+    text.SetRectSize({4, 4});  // laid out from its top left corner at (-2, 2)
+    text.SetText("I");
+    auto& modify = go.AddComponent<deform::ModifyObject>();
+    auto& skew = go.AddComponent<deform::Skew>();
+    skew.SetAmount(1.0f);
+    modify.MeshUpdated();  // the text was set: its corners are read
+    e.step(1);
+    ASSERT_EQ(text.deformedMesh(), modify.mesh());
+    EXPECT_EQ(modify.mesh()->vertexCount(), 4) << "one quad, four corners";
+    // How far right the ink's top row lies of its bottom row, in pixels (rows from the bottom).
+    auto lean = [&] {
+        FrameRender::Render();
+        int top = -1, bottom = -1;
+        float topX = 0, bottomX = 0;
+        for (int y = 0; y < 48; ++y) {
+            float sum = 0;
+            int n = 0;
+            for (int x = 0; x < 64; ++x)
+                if (ScreenAt(x, y).r > 128) sum += static_cast<float>(x), ++n;
+            if (!n) continue;
+            if (bottom < 0) bottom = y, bottomX = sum / static_cast<float>(n);
+            top = y, topX = sum / static_cast<float>(n);
+        }
+        EXPECT_GT(top - bottom, 10) << "the letter is drawn";
+        return topX - bottomX;
+    };
+    EXPECT_GT(lean(), 6.0f) << "sheared one unit over its height";
+    skew.SetAmount(0.0f);
+    e.step(1);
+    EXPECT_NEAR(lean(), 0.0f, 1.5f);
+    skew.SetAmount(1.0f);
+    e.step(1);
+    Destroy(&modify);
+    e.step(1);
+    EXPECT_EQ(text.deformedMesh(), nullptr);
+    EXPECT_NEAR(lean(), 0.0f, 1.5f);
 }
 
 // Two masked runs one after the other in one view: each shows its content only inside its own

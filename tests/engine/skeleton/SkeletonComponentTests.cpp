@@ -211,6 +211,17 @@ TEST_F(SkeletonComponent, AnOverrideLinkPosesItsBoneAndDrivesTheIk) {
     }
     EXPECT_GT(sk.state().GetCurrent(0)->trackTime(), 0.0f) << "the animation goes on underneath";
 
+    // With overrideScale the bone takes the object's local scale (a head mirrored by code);
+    // without it the bone keeps its own.
+    EXPECT_FLOAT_EQ(sk.FindBone("hand_target")->scaleY, 1.0f);
+    target.transform().SetLocalScale({1, -1, 1});
+    engine.step();
+    EXPECT_FLOAT_EQ(sk.FindBone("hand_target")->scaleY, 1.0f);
+    link.overrideScale = true;
+    engine.step();
+    EXPECT_FLOAT_EQ(sk.FindBone("hand_target")->scaleY, -1.0f);
+    EXPECT_FLOAT_EQ(sk.FindBone("hand_target")->scaleX, 1.0f);
+
     LogCapture logs;
     auto& lost = GameObject::Create("Lost", &sk.transform()).AddComponent<SkeletonBoneLink>();
     lost.SetBone("tail");

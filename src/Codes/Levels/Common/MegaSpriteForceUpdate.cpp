@@ -15,7 +15,7 @@ void MegaSpriteForceUpdate::Start() {
 void MegaSpriteForceUpdate::ForceUpdateInEditor() {
     auto* m = gameObject().GetComponent<engine::deform::ModifyObject>();
     if (!m) {
-        // World text takes no deformer in this engine: such a picture stays as laid out.
+        // A refresher with no deformer beside it: what it refreshes stays as laid out.
         static bool told = false;
         if (!told) D::Warning("MegaSpriteForceUpdate: " + gameObject().name() + " has no deformer to refresh; it is drawn undeformed");
         told = true;

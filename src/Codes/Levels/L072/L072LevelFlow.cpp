@@ -27,7 +27,6 @@ void L072LevelFlow::OnEnterInteractionState() { cutsceneControl.PlayCutsceneSpli
 void L072LevelFlow::EnterEndState() {
     auto* achievements = ModelOf<Container::Model::AchievementModel>();
     const bool correct = achievements && achievements->IsFormCorrectlyFilled();
-    // Nothing in the level fills a form item, so with paired items this reads False.
     D::ToDo(engine::Format("achievement unlock: {0}", correct ? "True" : "False"));
 }
 

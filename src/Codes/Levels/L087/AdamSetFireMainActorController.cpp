@@ -83,12 +83,16 @@ void AdamSetFireMainActorController::UpdateFirePower(float deltaTime) {
 }
 
 void AdamSetFireMainActorController::UpdateHandsLeaving(float deltaTime) {
+    // Once the hands are gone and the screen has joined, the frames leave them be: the join is
+    // sent (and logged) once.
+    if (handsGone) return;
     fireIsSetTimer -= deltaTime;
     const float step = handLeaveSpeed * deltaTime;
     if (auto* left = leftHand.get()) left->Translate({0, -step, 0});
     if (auto* right = rightHand.get()) right->Translate({0, -step, 0});
     if (auto* s = stick.get()) s->Translate({-step, 0, 0});
     if (fireIsSetTimer < 0.0f) {
+        handsGone = true;
         SendWhileLive(Command::AdamSitByLogCommand(EViewState::NotSplit));
         SetEnabled(false);
     }

@@ -10,9 +10,8 @@
 // below 0 sets it to 0 and sends no fire stage. Otherwise the stage is NoFire up to a fifth of
 // firePowerMax (included), Smoke below the maximum, and Fire at it: the input goes off, the stick
 // idles and the hands draw away (UpdateHandsLeaving) for fireIsSetTimer seconds, moving down and
-// the stick left at handLeaveSpeed, no longer clamped to the screen; then the screen joins and
-// the component switches itself off (the frame stream goes on; its repeated NotSplit reaches
-// nobody).
+// the stick left at handLeaveSpeed, no longer clamped to the screen; then the screen joins (one
+// NotSplit) and the component switches itself off; the later frames do nothing more.
 #include "Codes/Levels/Common/Characters/Base/AbstractHandMainActorController.h"
 #include "Codes/Levels/L087/Container/WaitingForBusContainer.h"
 #include "engine/core/Ref.h"
@@ -42,6 +41,8 @@ public:
     float leftHandOriginalX = 0.0f;
     float rightHandOriginalX = 0.0f;
     bool isFireSet = false;
+    // The hands have left and the join was sent.
+    bool handsGone = false;
 
     void PerformInteraction(bool pressed) override;
     // The hand base's clamp, only until the fire is lit.

@@ -4,6 +4,7 @@
 #include "Codes/Levels/L101/AdamInCreditRollMainActorController.h"
 #include "Codes/Modules/GameManager.h"
 #include "engine/core/Log.h"
+#include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 
 namespace Codes::Levels::L101 {
@@ -28,6 +29,17 @@ void EndingSpineMaterialInitialize::InitializeMaterialsInEditor() {
         material->SetFloat("_MinX", left->position().x);
         material->SetFloat("_MaxX", right->position().x);
     }
+    if (!clipMarkList.empty())
+        if (auto* first = clipMarkList.front().get()) writtenAt_ = first->position().x;
+}
+
+void EndingSpineMaterialInitialize::Start() {
+    writtenAt_ = !clipMarkList.empty() && clipMarkList.front() ? clipMarkList.front()->position().x : 0.0f;
+    engine::LateUpdateAsObservable(*this).Subscribe(*this, [this](engine::Unit) {
+        if (clipMarkList.empty()) return;
+        auto* first = clipMarkList.front().get();
+        if (first && first->position().x != writtenAt_) InitializeMaterialsInEditor();
+    });
 }
 
 }  // namespace Codes::Levels::L101

@@ -511,16 +511,31 @@ private:
     engine::Log::SinkId sink_{};
 };
 
-// Without skeletons the ladder's climbers play no clip: each says so once, naming his skins.
-TEST_F(L062ScenarioTest, EachClimberWithoutASkeletonWarnsOnceThatItsClipsAreNotPlayed) {
-    L062WarningCount adam("L062: Adam_Ladder: no skeleton yet: the trousers picture stands for the skins \"Adam_Ladder_PantsOn\"");
-    L062WarningCount johnny("L062: Johnny_Ladder: no skeleton yet");
+// Each climber is a skeleton: the spotted look plays its clip, turns its head bone toward the lamp
+// and its hands reach their targets; no climber says it stands in pictures.
+TEST_F(L062ScenarioTest, EachClimberIsASkeletonWhoseLookPlaysItsClipAndTurnsItsHead) {
+    L062WarningCount standIns("no skeleton yet");
     Load();
     StepSeconds(2.0);
-    Send(Command::GetSpottedCommand(Vector3(0, 0, 0), Vector3(0, 10, 0), EActiveClimber::Adam));
-    StepSeconds(1.0);
-    EXPECT_EQ(adam.count, 1);
-    EXPECT_EQ(johnny.count, 1);
+    ClimberController* adamClimber = nullptr;
+    for (auto* c : engine::FindObjectsOfType<ClimberController>())
+        if (c->climber == EActiveClimber::Adam) adamClimber = c;
+    ASSERT_TRUE(adamClimber);
+    auto* spine = adamClimber->spineController->spineController.get();
+    ASSERT_TRUE(spine);
+    auto& animation = *spine->skeletonAnimation;
+    const Vector3 head = adamClimber->headRoot->position();
+    // A lamp above and to the right: the look is clamped to 15 degrees and mirrors the head.
+    Send(Command::GetSpottedCommand(head, head + Vector3(10, 10, 0), EActiveClimber::Adam));
+    StepSeconds(0.3);
+    ASSERT_TRUE(animation.state().GetCurrent(0));
+    EXPECT_EQ(animation.state().GetCurrent(0)->animationName(), "Idle_Shock");
+    EXPECT_NEAR(animation.BoneWorldRotation("head"), 15.0f, 0.5f);
+    EXPECT_LT(animation.skeleton().FindBone("head")->scaleY, 0.0f) << "looking right mirrors the head bone";
+    // The left hand's bone ends where its target stands.
+    const Vector3 hand = animation.BoneWorldPosition("hand_l"), target = adamClimber->leftHandIK->position();
+    EXPECT_NEAR((hand - target).magnitude(), 0.0f, 0.05f);
+    EXPECT_EQ(standIns.count, 0);
 }
 
 TEST_F(L062ScenarioTest, LaunchesFollowTheirDelaysAndAZeroDelayFollowsAtOnce) {
@@ -736,7 +751,7 @@ TEST_F(L062ScenarioTest, ASecondVisitStartsOnAFreshModel) {
 
 namespace {
 
-TEST_F(L062ScenarioTest, AClimbersGustPushesABodyOnlyWhileShownAndTheTrousersFollowTheSkin) {
+TEST_F(L062ScenarioTest, AClimbersGustPushesABodyOnlyWhileShownAndTheSkeletonTakesTheTrousersSkin) {
     Load();
     ClimberController* adamClimber = nullptr;
     for (auto* c : engine::FindObjectsOfType<ClimberController>())
@@ -766,11 +781,11 @@ TEST_F(L062ScenarioTest, AClimbersGustPushesABodyOnlyWhileShownAndTheTrousersFol
     adamClimber->StartDangle();
     EXPECT_EQ(anim.skin, "Adam_Ladder_PantsOff");
     EXPECT_EQ(anim.clip, "Idle_Shock");
-    EXPECT_FALSE(anim.trousersPicture->activeSelf());
+    EXPECT_EQ(anim.spineController->skeletonAnimation->skeleton().skinName(), "Adam_Ladder_PantsOff");
     Send(Command::ResetClimbingGameCommand(true));
     EXPECT_EQ(anim.skin, "Adam_Ladder_PantsOn");
     EXPECT_EQ(anim.clip, "Idle_Normal");
-    EXPECT_TRUE(anim.trousersPicture->activeSelf());
+    EXPECT_EQ(anim.spineController->skeletonAnimation->skeleton().skinName(), "Adam_Ladder_PantsOn");
 }
 
 }  // namespace

@@ -282,6 +282,12 @@ TEST_F(L066HellTest, DivesHoldHalfASecondAndComeBackAfterSevenTenths) {
         EXPECT_EQ(adam->GoalKeeperSkin(), l.skin);
         EXPECT_EQ(adam->GoalKeeperAnimation(), l.animation);
         EXPECT_EQ(adam->GoalKeeperFacesRight(), l.right);
+        // What the goalkeeper's skeleton shows: the pose's skin, its clip, mirrored to the right.
+        auto& keeper = *adam->goalKeeperSpineController->skeletonAnimation;
+        EXPECT_EQ(keeper.skeleton().skinName(), l.skin);
+        ASSERT_TRUE(keeper.state().GetCurrent(0));
+        EXPECT_EQ(keeper.state().GetCurrent(0)->animationName(), l.animation);
+        EXPECT_EQ(keeper.skeleton().scaleX < 0, l.right);
     }
     model->GameMode.SetValue(EGameMode::Transiting);
     EXPECT_FALSE(input->IsInGameInputEnabled());

@@ -15,6 +15,7 @@
 #include "Codes/Levels/L066/Container/ViewController/ElevatorController.h"
 #include "Codes/Levels/L066/Container/ViewController/ElevatorNpcController.h"
 #include "Codes/Levels/L066/Container/ViewController/FiremanControllers.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "Codes/Levels/L066/Container/ViewController/VcamGroupController.h"
 #include "Codes/Levels/L066/InTheElevatorMainActorController.h"
 #include "Codes/Levels/L066/L066LevelFlow.h"
@@ -377,6 +378,11 @@ TEST_F(L066ScenarioTest, TheSquashHoldsAColleagueHalfASecondOnceAWalkIn) {
     c.OnClamp(false);
     EXPECT_TRUE(c.IsClamped());
     EXPECT_EQ(c.SkinName(), "Colleague1_Clamp");
+    // His skeleton shows it: the squashed skin drawn before the door leaves, its shudder playing.
+    auto& skeleton = *c.GetComponentInChildren<engine::SkeletonAnimation>();
+    EXPECT_EQ(skeleton.skeleton().skinName(), "Colleague1_Clamp");
+    EXPECT_EQ(skeleton.state().GetCurrent(0)->animationName(), "Idle_Clamp");
+    EXPECT_EQ(skeleton.sortingOrder(), c.carSortingOrder);
     const Vector3 squashedAt = c.transform().position();
     StepSeconds(0.4);
     EXPECT_EQ(c.transform().position(), squashedAt);
@@ -389,6 +395,7 @@ TEST_F(L066ScenarioTest, TheSquashHoldsAColleagueHalfASecondOnceAWalkIn) {
     // Standing in the car he cannot be squashed.
     c.OnClamp(false);
     EXPECT_EQ(c.SkinName(), "Colleague1_Back");
+    EXPECT_EQ(skeleton.state().GetCurrent(0)->animationName(), "Idle_Back");
 }
 
 // The colleague's hand presses 0.6 d after the event (reach 0.4 d, finger down 0.1 d and up 0.1 d).
@@ -473,6 +480,39 @@ TEST_F(L066ScenarioTest, TheFiremansJumpsPlayTheirMotionLines) {
 
 // The fireman's hand's legs last |p - q| / 15 s each (then 0.2 s of finger), measured on a hand
 // of its own over three buttons of its own; an empty list still reports the panel used.
+// The fireman in the car is his skeleton: unseen until he lands (1 s after the jump in), then
+// walking from the front to the panel and seen from behind there; walking back when his hand is
+// done, mirrored, and unseen again when he crouches to jump out.
+TEST_F(L066ScenarioTest, TheFiremanInTheCarPlaysHisClipsOnHisSkeleton) {
+    StartRide();
+    auto& fireman = Find<FireManInElevatorController>();
+    auto& skeleton = *fireman.firemanSpineController->skeletonAnimation;
+    auto clip = [&] { return skeleton.state().GetCurrent(0)->animationName(); };
+    EXPECT_FALSE(skeleton.enabled());
+    fireman.OnFiremanJump(false);
+    StepSeconds(0.5);
+    EXPECT_FALSE(skeleton.enabled()) << "a jump out asked while outside changes nothing";
+    fireman.OnFiremanJump(true);
+    StepSeconds(0.6);
+    EXPECT_FALSE(skeleton.enabled()) << "still crouched outside";
+    StepSeconds(0.7);
+    EXPECT_TRUE(skeleton.enabled());
+    EXPECT_EQ(clip(), "Walk");
+    EXPECT_EQ(skeleton.skeleton().skinName(), "Fireman");
+    EXPECT_GT(skeleton.skeleton().scaleX, 0.0f) << "facing left";
+    StepSeconds(1.5);
+    EXPECT_EQ(clip(), "Idle_Back");
+    EXPECT_EQ(skeleton.skeleton().skinName(), "Fireman_Back");
+    fireman.OnFiremanUsePanel(false);
+    StepSeconds(0.7);
+    EXPECT_EQ(clip(), "Walk_Back");
+    EXPECT_LT(skeleton.skeleton().scaleX, 0.0f) << "facing right";
+    StepSeconds(1.5);
+    EXPECT_EQ(clip(), "Idle_Back");
+    StepSeconds(0.6);
+    EXPECT_FALSE(skeleton.enabled()) << "crouched to jump out";
+}
+
 TEST_F(L066ScenarioTest, TheFiremansHandLegsFollowTheDistance) {
     StartRide();
     auto& panel = engine::GameObject::Create("FixturePanel");

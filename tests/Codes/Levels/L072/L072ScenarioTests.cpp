@@ -365,6 +365,34 @@ TEST_F(L072ScenarioTest, ABoxCountsOnceAlsoUnderAPenPutDownOverIt) {
     EXPECT_EQ(filler.NumFilled(), 1);
 }
 
+// A form item's tick square fills only under a drawing pen; one per pair and the unpaired one,
+// and the end-of-level check reads true.
+TEST_F(L072ScenarioTest, TheDrawingPenTicksAFormItemAndTheEndCheckReadsIt) {
+    StepSeconds(2.5);
+    auto& hand = Find<WaitInDMVMainActorController>();
+    auto* body = hand.gameObject().GetComponent<engine::Rigidbody2D>();
+    auto item = [](const char* name) { return engine::GameObject::Find(name)->GetComponent<Interaction::FormInteractableItem>(); };
+    auto tick = [&](const char* name, bool draw) {
+        const engine::Vector3 at = engine::GameObject::Find(name)->transform().position();
+        body->SetPosition({at.x, at.y});
+        hand.transform().SetPosition(at);
+        StepSeconds(0.2);
+        if (draw) hand.PerformInteraction(true);
+        StepSeconds(0.4);
+        hand.PerformInteraction(false);
+        StepSeconds(0.1);
+    };
+    tick("FormItemYes", false);
+    EXPECT_FALSE(item("FormItemYes")->IsFilled()) << "the pen up over it: not ticked";
+    for (const char* name : {"FormItemNo", "FormItemCar", "FormItemDate"}) tick(name, true);
+    for (const char* name : {"FormItemNo", "FormItemCar", "FormItemDate"}) EXPECT_TRUE(item(name)->IsFilled()) << name;
+    EXPECT_FALSE(item("FormItemYes")->IsFilled());
+    EXPECT_FALSE(item("FormItemBike")->IsFilled());
+    EXPECT_TRUE(Logged("FormItemNo is filled in"));
+    Model().CallNumber.SetValue(89);
+    EXPECT_TRUE(Logged("achievement unlock: True"));
+}
+
 TEST_F(L072ScenarioTest, TheFilledFormUnlocksOnlyWithFewerErrorsThanAllowed) {
     auto& filler = Find<FormFillerController>();
     filler.OnFillFormBox(EFormBoxType::RequireNoDraw, 1);  // one error: maxErrors 1 is reached

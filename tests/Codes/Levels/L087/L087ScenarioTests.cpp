@@ -156,10 +156,13 @@ TEST_F(L087ScenarioTest, LitHandsDrawAwayUnclampedThenJoinTheScreenAndSwitchOff)
     hands.UpdateHandsLeaving(0.3f);
     EXPECT_EQ(Model().ViewState.Value(), EViewState::NotSplit);
     EXPECT_FALSE(hands.enabled());
-    // The frame stream goes on: the repeated join logs the command again and changes nothing.
+    // The join is sent once: the later frames neither send nor log it again, nor move the hands.
     const size_t before = Count("AdamSitByLogCommand");
+    const auto gone = hands.leftHand->position();
     StepSeconds(0.1);
-    EXPECT_GT(Count("AdamSitByLogCommand"), before);
+    hands.UpdateHandsLeaving(0.1f);
+    EXPECT_EQ(Count("AdamSitByLogCommand"), before);
+    EXPECT_EQ(hands.leftHand->position(), gone);
     EXPECT_EQ(Count("AdamSetFireMainActorController: Not Split"), 1u);
 }
 

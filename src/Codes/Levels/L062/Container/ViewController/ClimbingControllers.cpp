@@ -50,13 +50,6 @@ void ClimberSpineAnim::Play(const std::string& name) {
 void ClimberSpineAnim::SetSkin(const std::string& name) {
     skin = name;
     if (auto* s = spineController.get()) s->SetSkin(name);
-    if (auto* t = trousersPicture.get()) t->SetActive(name == baseSkinName + "_PantsOn");
-}
-
-void ClimberSpineAnim::Start() {
-    if (spineController) return;
-    D::Warning("L062: " + baseSkinName + ": no skeleton yet: the trousers picture stands for the skins \"" + baseSkinName +
-               "_PantsOn\" and \"" + baseSkinName + "_PantsOff\", and the clips \"Idle_Normal\", \"Idle_Side\" and \"Idle_Shock\" are not played");
 }
 
 void ClimberSpineAnim::Reset() {

@@ -59,22 +59,20 @@ public:
     Container::EActiveClimber climber = Container::EActiveClimber::Adam;
 };
 
-// A climber's skin, clip and head look. Without a skeleton the stand-in trousers show the skin,
-// no clip is played, and the start says so once at Warning.
+// A climber's skin, clip and head look: the clips are played on his skeleton; the head bone is
+// posed from `headBone`, which the look turns and mirrors.
 class ClimberSpineAnim : public engine::Component {
 public:
     ENGINE_TYPE_NAME(ClimberSpineAnim)
     engine::Ref<Common::Characters::Spine::SpineBaseController> spineController;
     engine::Ref<engine::Transform> headBone;
     engine::Ref<engine::Transform> headRoot;
-    engine::Ref<engine::GameObject> trousersPicture;
     std::string baseSkinName = "Adam_Ladder";
     MorvLib::Types::MinMaxFloat lookAngleRange{-15, 15};
     // Run time: the skin and clip last asked for.
     std::string skin;
     std::string clip;
 
-    void Start() override;
     void Reset();
     void SideLook(const engine::Vector3& target);
     void ShockLook(const engine::Vector3& target);

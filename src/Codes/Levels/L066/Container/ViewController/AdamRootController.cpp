@@ -25,25 +25,16 @@ using MorvLib::Core::Logger::D;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
-namespace {
-// Facing left shows a figure unmirrored, right mirrors it.
-void L066AdamFace(engine::Transform* t, bool right) {
-    if (!t) return;
-    auto s = t->localScale();
-    const float x = s.x < 0 ? -s.x : s.x;
-    s.x = right ? -x : x;
-    t->SetLocalScale(s);
-}
-}  // namespace
+using Direction = Common::Characters::Spine::SpineBaseController::Direction;
 
 void AdamRootController::Start() {
-    if (auto* g = goalKeeper.get()) goalKeeperBaseScale = g->localScale();
-    D::Warning(gameObject().name() +
-               ": no skeletons yet: pictures stand for grown-up Adam and for the goalkeeper's skins, and their clips are not played");
+    if (auto* g = GoalKeeper()) goalKeeperBaseScale = g->localScale();
+    if (auto* a = adamAdultSpineController.get()) adamAdultRenderer = a->skeletonAnimation.get();
+    if (auto* g = goalKeeperSpineController.get()) goalKeeperRenderer = g->skeletonAnimation.get();
     ShowGoalKeeper(false);
     startPosition = transform().position();
     currentHellFloor = hellFloors[0];
-    if (auto* h = rightHand.get()) handRestLocalPosition = h->localPosition();
+    if (auto* h = rightHandOverride.get()) handRestLocalPosition = h->transform().localPosition();
     if (auto* input = gameInput.get()) input->RegisterCommand(static_cast<Modules::InputSystem::Actor::Base::IGameInputActor*>(this));
     if (auto* model = Model()) {
         model->GameMode.Subscribe(*this, [this](EGameMode m) { OnGameModeChanged(m); });
@@ -60,24 +51,37 @@ void AdamRootController::Start() {
         }));
 }
 
+engine::Transform* AdamRootController::GoalKeeper() const {
+    auto* g = goalKeeperSpineController.get();
+    return g ? &g->transform() : nullptr;
+}
+
 bool AdamRootController::IsGoalKeeperShown() const {
-    auto* g = goalKeeper.get();
-    return g && g->gameObject().activeSelf();
+    auto* r = goalKeeperRenderer.get();
+    return r && r->enabled();
 }
 
 void AdamRootController::ShowGoalKeeper(bool on) {
-    if (auto* g = goalKeeper.get()) g->gameObject().SetActive(on);
-    if (auto* a = adamAdult.get()) a->SetActive(!on);
+    if (auto* g = goalKeeperRenderer.get()) g->SetEnabled(on);
+    if (auto* a = adamAdultRenderer.get()) a->SetEnabled(!on);
 }
 
 void AdamRootController::SetGoalKeeperSkin(const std::string& skin) {
     goalKeeperSkin = skin;
-    auto* g = goalKeeper.get();
-    if (!g) return;
-    for (int i = 0; i < g->childCount(); ++i) {
-        auto& child = g->GetChild(i)->gameObject();
-        child.SetActive(child.name() == skin);
-    }
+    if (auto* g = goalKeeperSpineController.get()) g->SetSkin(skin);
+}
+
+void AdamRootController::PlayAdult(const char* clip) {
+    adultAnimation = clip;
+    if (auto* a = adamAdultSpineController.get()) a->ForcePlayAnimation(clip, 1, true, false, true);
+}
+
+void AdamRootController::FaceAdult(bool right) {
+    if (auto* a = adamAdultSpineController.get()) a->SetFaceDirection(right ? Direction::Right : Direction::Left);
+}
+
+void AdamRootController::SetHandMode(engine::SkeletonBoneLinkMode mode) {
+    if (auto* h = rightHandOverride.get()) h->SetMode(mode);
 }
 
 void AdamRootController::OnStartPerformUp(bool isPressed) { TryDive(isPressed, EGoalKeepDirection::Up); }
@@ -107,19 +111,19 @@ void AdamRootController::OnGoalKeepDirectionChanged(EGoalKeepDirection direction
         canDive = false;
         RxTimerExtension::AttachRxTimer(*this, 0.5f, [this] { Send<ChangeGoalKeepDirectionCommand>(EGoalKeepDirection::Center); });
     }
-    if (auto* g = goalKeeper.get()) {
+    if (auto* g = GoalKeeper()) {
         engine::tween::Kill(*g, false);
         g->SetLocalScale(goalKeeperBaseScale);
         const bool center = direction == EGoalKeepDirection::Center;
         engine::tween::PunchScale(*g, engine::Vector3(0.05f, 0.05f, 0.05f), 0.2f, 10, 1.0f).OnComplete(*this, [this, center] {
-            if (auto* gg = goalKeeper.get()) gg->SetLocalScale(goalKeeperBaseScale);
+            if (auto* gg = GoalKeeper()) gg->SetLocalScale(goalKeeperBaseScale);
             if (center) canDive = true;
         });
     } else if (direction == EGoalKeepDirection::Center) {
         canDive = true;
     }
     goalKeeperFacesRight = direction == EGoalKeepDirection::Right;
-    L066AdamFace(goalKeeper.get(), goalKeeperFacesRight);
+    if (auto* g = goalKeeperSpineController.get()) g->SetFaceDirection(goalKeeperFacesRight ? Direction::Right : Direction::Left);
     switch (direction) {
         case EGoalKeepDirection::Up:
             SetGoalKeeperSkin("Adam_Goalkeeper_Up");
@@ -142,6 +146,7 @@ void AdamRootController::OnGoalKeepDirectionChanged(EGoalKeepDirection direction
             goalKeeperAnimation = "Idle_Center";
             break;
     }
+    if (auto* g = goalKeeperSpineController.get()) g->ForcePlayAnimation(goalKeeperAnimation, 1, true, false, true);
 }
 
 void AdamRootController::OnFinishCurrentDemonChallenge(bool) { GoToNextHellFloor(); }
@@ -179,41 +184,41 @@ void AdamRootController::GoToNextHellFloor() {
 }
 
 void AdamRootController::FollowHandNextFrame() {
-    handMode = HandBoneMode::Follow;
+    SetHandMode(engine::SkeletonBoneLinkMode::Follow);
     RxTimerExtension::AttachRxTimer(*this, 0.0f, [this] {
-        if (auto* h = rightHand.get()) h->SetLocalPosition(rightHandFollowPosition);
+        if (auto* h = rightHandOverride.get()) h->transform().SetLocalPosition(rightHandFollowPosition);
     });
 }
 
 void AdamRootController::WalkBackToElevator(std::function<void()> onDone) {
     ShowGoalKeeper(false);
-    L066AdamFace(adamAdult ? &adamAdult->transform() : nullptr, false);
-    adultAnimation = "Walk_Back_Flipped";
+    FaceAdult(false);
+    PlayAdult("Walk_Back_Flipped");
     engine::tween::Kill(transform());
     engine::tween::Move(transform(), startPosition, 1.0f).OnComplete(*this, [this, onDone = std::move(onDone)] {
-        L066AdamFace(adamAdult ? &adamAdult->transform() : nullptr, true);
-        adultAnimation = "Idle_Back_ElevatorHand";
+        FaceAdult(true);
+        PlayAdult("Idle_Back_ElevatorHand");
         if (onDone) onDone();
-        handMode = HandBoneMode::Override;
+        SetHandMode(engine::SkeletonBoneLinkMode::Override);
         RxTimerExtension::AttachRxTimer(*this, 0.0f, [this] {
-            if (auto* h = rightHand.get()) h->SetLocalPosition(handRestLocalPosition);
+            if (auto* h = rightHandOverride.get()) h->transform().SetLocalPosition(handRestLocalPosition);
         });
     });
 }
 
 engine::Task<> AdamRootController::MoveToGoalKeeperPosition() {
-    adultAnimation = "Walk_Back_Flipped";
+    PlayAdult("Walk_Back_Flipped");
     FollowHandNextFrame();
     const engine::Vector3 to = fightPosition ? fightPosition->position() : transform().position();
     Send<MoveHandDownCommand>();
     co_await engine::AwaitCompletion(engine::tween::Move(transform(), to, 1.5f).SetEase(engine::Ease::Linear),
                                      engine::GetCancellationTokenOnDestroy(*this));
-    adultAnimation = "Idle_Back_Flipped";
+    PlayAdult("Idle_Back_Flipped");
 }
 
 engine::Task<> AdamRootController::LeaveElevator() {
     engine::tween::Kill(transform());
-    adultAnimation = "Walk_Back_Flipped";
+    PlayAdult("Walk_Back_Flipped");
     Send<MoveHandDownCommand>();
     FollowHandNextFrame();
     const auto token = engine::GetCancellationTokenOnDestroy(*this);

@@ -10,13 +10,17 @@
 // car counts up to floor 1 with its doors shut, Adam walks back to his place in 1 s and the
 // mode returns to ElevatorDefault. At the level's end he walks out in two 2 s legs.
 //
-// The goalkeeper's looks are pictures under `goalKeeper` named after their skins
-// ("Adam_Goalkeeper_Center", ..._Up, _Down, _Left, _Right); the animation is kept as a name.
-// The hand bone is `rightHand`: in Follow it takes rightHandFollowPosition one frame after a
-// walk begins, in Override it gets its rest position back one frame after the walk back.
+// Both are skeletons: grown-up Adam plays "Walk_Back_Flipped", "Idle_Back_Flipped" and
+// "Idle_Back_ElevatorHand"; the goalkeeper's poses are his skins ("Adam_Goalkeeper_Center",
+// ..._Up, _Down, _Left, _Right) with the clips "Idle_Center", "Idle_Up", "Idle_Down" and
+// "Idle_Side". Showing one switches the other's renderer off. The hand bone is the link
+// `rightHandOverride` on Adam's hand target: in Follow it takes rightHandFollowPosition one frame
+// after a walk begins, in Override (its object poses the bone) it gets its rest position back one
+// frame after the walk back.
 #include <array>
 #include <string>
 
+#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
 #include "Codes/Levels/L066/Container/InTheElevatorContainer.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "engine/async/Task.h"
@@ -24,6 +28,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonBoneLink.h"
 
 namespace Codes::Modules::InputSystem {
 class GameInput;
@@ -33,24 +39,21 @@ namespace Codes::Levels::L066 {
 
 class ElevatorController;
 
-enum class HandBoneMode { Follow = 0, Override = 1 };
-
 class AdamRootController : public Container::InTheElevatorViewController,
                            public Modules::InputSystem::Actor::Base::IInputPressControlActor {
 public:
     ENGINE_TYPE_NAME(AdamRootController)
 
     // Scene data.
-    engine::Ref<engine::GameObject> adamAdult;
-    engine::Ref<engine::Transform> goalKeeper;
-    engine::Ref<engine::Transform> rightHand;
+    engine::Ref<Common::Characters::Spine::SpineBaseController> adamAdultSpineController;
+    engine::Ref<Common::Characters::Spine::SpineBaseController> goalKeeperSpineController;
+    engine::Ref<engine::SkeletonBoneLink> rightHandOverride;
     engine::Ref<Modules::InputSystem::GameInput> gameInput;
     engine::Ref<engine::Transform> fightPosition;
     engine::Ref<engine::Transform> leaveElevatorBetweenPosition;
     engine::Ref<engine::Transform> leaveElevatorPosition;
     engine::Ref<ElevatorController> elevatorController;
     engine::Vector3 rightHandFollowPosition;
-    HandBoneMode handMode = HandBoneMode::Override;
 
     static constexpr std::array<int, 5> hellFloors{-666, -444, -333, -111, -66};
 
@@ -79,11 +82,15 @@ public:
     const std::string& GoalKeeperSkin() const { return goalKeeperSkin; }
     bool GoalKeeperFacesRight() const { return goalKeeperFacesRight; }
     bool IsGoalKeeperShown() const;
+    engine::Transform* GoalKeeper() const;
 
 private:
     void StartGoalKeeping();
     void ShowGoalKeeper(bool on);
     void SetGoalKeeperSkin(const std::string& skin);
+    void PlayAdult(const char* clip);
+    void FaceAdult(bool right);
+    void SetHandMode(engine::SkeletonBoneLinkMode mode);
     void WalkBackToElevator(std::function<void()> onDone);
     void FollowHandNextFrame();
     engine::Task<> LeaveElevator();
@@ -98,6 +105,8 @@ private:
     std::string goalKeeperAnimation;
     std::string goalKeeperSkin;
     bool goalKeeperFacesRight = false;
+    engine::Ref<engine::SkeletonAnimation> adamAdultRenderer;
+    engine::Ref<engine::SkeletonAnimation> goalKeeperRenderer;
 };
 
 }  // namespace Codes::Levels::L066

@@ -35,6 +35,12 @@ float ElevatorNpcController::GetMoveDuration(const engine::Vector3& from, const 
     return std::sqrt(dx * dx + dy * dy) / speed;
 }
 
+void ElevatorNpcController::Awake() {
+    Container::InTheElevatorViewController::Awake();
+    spineController = GetComponentInChildren<Common::Characters::Spine::SpineBaseController>(true);
+    if (auto* spine = spineController.get()) spineRenderer = spine->skeletonAnimation.get();
+}
+
 void ElevatorNpcController::Start() {
     skinName = engine::Format("{0}", npcType);
     backSkin = skinName + kBackSuffix;
@@ -42,11 +48,6 @@ void ElevatorNpcController::Start() {
     currentSkin = skinName;
     startPosition = transform().position();
     npcCollider = gameObject().GetComponent<engine::Collider2D>();
-    // The ghost is drawn with pictures by design; a colleague's pictures stand for a skeleton.
-    if (npcType != ENpcType::Ghost)
-        D::Warning(engine::Format("{0}: no skeleton yet: three pictures stand for the skins \"{1}\", \"{1}_Back\" and \"{1}_Clamp\", and the clips "
-                                  "\"Idle\", \"Walk\", \"Idle_Clamp\", \"Idle_Back\" and \"Walk_Back\" are not played",
-                                  gameObject().name(), skinName));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyMoveNpcArgs>::Create(this, [this](Sender, const NotifyMoveNpcArgs& e) { OnMoveNpc(e.npcType, e.moveState); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
@@ -90,12 +91,25 @@ void ElevatorNpcController::SetSkin(const std::string& skin) {
     currentSkin = skin;
     const bool back = skin == backSkin;
     const bool clamp = skin == clampSkin;
+    if (auto* spine = spineController.get()) {
+        spine->SetSkin(skin);
+        if (auto* r = spineRenderer.get()) r->SetSortingOrder(back || clamp ? carSortingOrder : landingSortingOrder);
+        return;
+    }
     if (auto* f = frontLook.get()) f->SetActive(!back && !clamp);
     if (auto* b = backLook.get()) b->SetActive(back);
     if (auto* c = clampLook.get()) c->SetActive(clamp);
 }
 
+void ElevatorNpcController::Play(const char* clip) {
+    if (auto* spine = spineController.get()) spine->ForcePlayAnimation(clip, 1, true, false, true);
+}
+
 void ElevatorNpcController::FaceLeft(bool left) {
+    if (auto* spine = spineController.get()) {
+        spine->LockFacingDir(left ? Common::Characters::Spine::SpineBaseController::Direction::Left : Common::Characters::Spine::SpineBaseController::Direction::Right);
+        return;
+    }
     if (auto* f = figure.get()) {
         auto s = f->transform().localScale();
         s.x = left ? std::fabs(s.x) : -std::fabs(s.x);
@@ -109,6 +123,8 @@ void ElevatorNpcController::DoShow() {
     KillMoves();
     transform().SetPosition(startPosition);
     if (auto* f = figure.get()) f->SetActive(true);
+    if (auto* r = spineRenderer.get()) r->SetEnabled(true);
+    Play("Idle");
     SetSkin(skinName);
     isClamped = false;
 }
@@ -125,12 +141,14 @@ void ElevatorNpcController::DoEnter() {
         KillMoves();
         moveState = ENpcMoveState::Enter;
         FaceLeft(true);
+        Play("Walk");
         SetSkin(skinName);
     });
     moveSequence.Append(engine::tween::Move(transform(), press, GetMoveDuration(from, press, enterSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] {
         Send<ChangeCanPressCloseButtonCommand>(false);
         if (auto* c = npcCollider.get()) c->SetEnabled(false);
+        Play("Idle_Back");
         SetSkin(backSkin);
         FaceLeft(true);
         Send<NpcPressButtonCommand>(npcType, targetButton.get(), kColleaguePressDuration);
@@ -138,11 +156,13 @@ void ElevatorNpcController::DoEnter() {
     moveSequence.AppendInterval(kColleaguePressDuration);
     moveSequence.AppendCallback(*this, [this] {
         FaceLeft(false);
+        Play("Walk");
         SetSkin(skinName);
     });
     moveSequence.Append(
         engine::tween::Move(transform(), stand, GetMoveDuration(press, stand, moveToStandingSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] {
+        Play("Idle_Back");
         SetSkin(backSkin);
         FaceLeft(false);
         Send<MoveNpcCommand>(npcType, ENpcMoveState::Standing);
@@ -157,6 +177,7 @@ void ElevatorNpcController::OnClamp(bool isGhost) {
     // The look to go back to, by which of the three it was (no copy of its name).
     const std::string* remembered = currentSkin == backSkin ? &backSkin : currentSkin == clampSkin ? &clampSkin : &skinName;
     SetSkin(clampSkin);
+    Play("Idle_Clamp");
     engine::tween::PunchScale(transform(), engine::Vector3(0.05f, 0.1f, 0.0f), 0.3f, 10, 1.0f);
     RxTimerExtension::AttachRxTimer(*this, 0.5f, [this, remembered] {
         SetSkin(*remembered);
@@ -172,6 +193,7 @@ void ElevatorNpcController::DoLeave() {
     moveSequence.AppendCallback(*this, [this] {
         KillMoves();
         FaceLeft(transform().position().x > startPosition.x);
+        Play("Walk_Back");
     });
     moveSequence.Append(engine::tween::Move(transform(), startPosition, GetMoveDuration(stand, startPosition, leaveSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] { FaceLeft(false); });
@@ -184,12 +206,17 @@ void ElevatorNpcController::DoLeaveOnFire() {
     const engine::Vector3 to = startPosition + engine::Vector3(10, 0, 0);
     moveSequence = engine::tween::NewSequence();
     moveSequence.AppendInterval(1.0f);
-    moveSequence.AppendCallback(*this, [this] { FaceLeft(false); });
+    moveSequence.AppendCallback(*this, [this] {
+        Play("Walk");
+        if (auto* spine = spineController.get()) spine->SetFaceDirection(Common::Characters::Spine::SpineBaseController::Direction::Right);
+        else FaceLeft(false);
+    });
     moveSequence.Append(engine::tween::Move(transform(), to, GetMoveDuration(startPosition, to, leaveSpeed)).SetEase(engine::Ease::Linear));
     moveSequence.AppendCallback(*this, [this] { Send<MoveNpcCommand>(npcType, ENpcMoveState::Hide); });
 }
 
 void ElevatorNpcController::DoHide() {
+    if (auto* r = spineRenderer.get()) r->SetEnabled(false);
     if (auto* f = figure.get()) f->SetActive(false);
 }
 

@@ -10,9 +10,12 @@
 // (NotifyNpcClampArgs for a colleague) shudders him for 0.5 s in his squashed look, then he walks
 // on from where he stands; once per appearance.
 //
-// His looks are three pictures under his figure, standing for his three skins: `skinName` (from
-// the front), `skinName` + "_Back" and `skinName` + "_Clamp". Facing Left shows the figure
-// unmirrored, Right mirrors it.
+// A colleague is a skeleton among his children (found when he is made): three skins, `skinName`
+// (from the front), `skinName` + "_Back" and `skinName` + "_Clamp", and the clips "Idle", "Walk",
+// "Idle_Clamp", "Idle_Back" and "Walk_Back"; facing Left shows it unmirrored, Right mirrors it;
+// hiding him switches its renderer off. From the front he is drawn at `landingSortingOrder`
+// (behind the door leaves), from behind and squashed at `carSortingOrder` (in front of them).
+// A passenger without a skeleton (the ghost) has his looks as pictures under `figure`.
 //
 // ColleagueHandController: the colleague's hand at the panel. On NotifyNpcPressButtonArgs of its
 // own type it reaches the button in 0.4 d, squeezes the finger (0.1 d each way), sends
@@ -20,12 +23,14 @@
 #include <array>
 #include <string>
 
+#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
 #include "Codes/Levels/L066/Container/InTheElevatorContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tween.h"
 
 namespace Codes::Levels::L066 {
@@ -45,12 +50,15 @@ public:
     float leaveSpeed = 3.0f;
     float moveToStandingSpeed = 3.0f;
     ENpcType npcType = ENpcType::Colleague1;
-    // The figure (switched off to hide him) and his three looks under it.
+    int landingSortingOrder = -20;
+    int carSortingOrder = 30;
+    // Without a skeleton: the figure (switched off to hide him) and his three looks under it.
     engine::Ref<engine::GameObject> figure;
     engine::Ref<engine::GameObject> frontLook;
     engine::Ref<engine::GameObject> backLook;
     engine::Ref<engine::GameObject> clampLook;
 
+    void Awake() override;
     void Start() override;
 
     // The planar distance over the speed (z is ignored).
@@ -73,6 +81,7 @@ protected:
     virtual void DoLeave();
 
     void SetSkin(const std::string& skin);
+    void Play(const char* clip);
     void FaceLeft(bool left);
     void KillMoves();
 
@@ -87,6 +96,8 @@ protected:
     std::string currentSkin;
     bool isClamped = false;
     engine::Ref<engine::Collider2D> npcCollider;
+    engine::Ref<Common::Characters::Spine::SpineBaseController> spineController;
+    engine::Ref<engine::SkeletonAnimation> spineRenderer;
 };
 
 class ColleagueHandController : public Container::InTheElevatorViewController {

@@ -82,39 +82,53 @@ void FireManOnRopeController::FinishClimbUp() {
 void FireManInElevatorController::Start() {
     L066FiremanShow(firemanReadyJumpFront.get(), false);
     L066FiremanShow(firemanReadyJumpBack.get(), false);
-    if (auto* f = figure.get()) f->SetActive(false);
+    if (auto* spine = firemanSpineController.get()) firemanRenderer = spine->skeletonAnimation.get();
+    ShowFigure(false);
     startLocalPosition = transform().localPosition();
-    D::Warning(gameObject().name() +
-               ": no skeleton yet: two pictures stand for the skins \"Fireman\" and \"Fireman_Back\", and the clips \"Idle\", \"Idle_Back\", "
-               "\"Walk\" and \"Walk_Back\" are not played");
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyFiremanJumpArgs>::Create(this, [this](Sender, const NotifyFiremanJumpArgs& e) { OnFiremanJump(e.isJumpingIn); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<NotifyFiremanUsePanelArgs>::Create(this, [this](Sender, const NotifyFiremanUsePanelArgs& e) { OnFiremanUsePanel(e.isUsing); }));
 }
 
-void FireManInElevatorController::ShowBack(bool back) {
-    if (auto* f = frontLook.get()) f->SetActive(!back);
-    if (auto* b = backLook.get()) b->SetActive(back);
+void FireManInElevatorController::Play(const std::string& clip) {
+    if (auto* spine = firemanSpineController.get()) spine->ForcePlayAnimation(clip, 1, true, false, true);
+}
+
+void FireManInElevatorController::Face(bool right) {
+    using Direction = Common::Characters::Spine::SpineBaseController::Direction;
+    if (auto* spine = firemanSpineController.get()) spine->SetFaceDirection(right ? Direction::Right : Direction::Left);
+}
+
+void FireManInElevatorController::SetSkin(const std::string& skin) {
+    if (auto* spine = firemanSpineController.get()) spine->SetSkin(skin);
+}
+
+void FireManInElevatorController::ShowFigure(bool on) {
+    if (auto* r = firemanRenderer.get()) r->SetEnabled(on);
 }
 
 void FireManInElevatorController::OnFiremanJump(bool isJumpingIn) {
     if (!isJumpingIn) return;
     L066FiremanShow(firemanReadyJumpFront.get(), true);
     L066FiremanPlayDashLines(jumpFrontDashLineAnimator.get(), dashLineState);
-    ShowBack(false);
+    SetSkin(frontSkin);
+    Play(idleAnim);
+    Face(false);
     const engine::Vector3 panelPoint = pressButtonPoint ? pressButtonPoint->position() : transform().position();
     auto seq = engine::tween::NewSequence();
     if (auto* j = firemanReadyJumpFront.get()) seq.Append(engine::tween::PunchScale(*j, engine::Vector3(0.1f, 0.1f, 0.1f), 0.2f, 10, 1.0f));
     seq.AppendInterval(0.5f);
     seq.AppendCallback(*this, [this] {
         L066FiremanShow(firemanReadyJumpFront.get(), false);
-        if (auto* f = figure.get()) f->SetActive(true);
+        ShowFigure(true);
     });
     seq.AppendInterval(0.5f);
+    seq.AppendCallback(*this, [this] { Play(walkAnim); });
     seq.Append(engine::tween::Move(transform(), panelPoint, 1.5f).SetEase(engine::Ease::Linear));
     seq.AppendCallback(*this, [this] {
-        ShowBack(true);
+        SetSkin(backSkin);
+        Play(idleBackAnim);
         Send<FiremanUsePanelCommand>(true);
     });
 }
@@ -123,10 +137,15 @@ void FireManInElevatorController::OnFiremanUsePanel(bool isUsing) {
     if (isUsing) return;
     auto seq = engine::tween::NewSequence();
     seq.AppendInterval(0.5f);
+    seq.AppendCallback(*this, [this] {
+        Play(walkBackAnim);
+        Face(true);
+    });
     seq.Append(engine::tween::LocalMove(transform(), startLocalPosition, 1.5f).SetEase(engine::Ease::Linear));
+    seq.AppendCallback(*this, [this] { Play(idleBackAnim); });
     seq.AppendInterval(0.5f);
     seq.AppendCallback(*this, [this] {
-        if (auto* f = figure.get()) f->SetActive(false);
+        ShowFigure(false);
         L066FiremanShow(firemanReadyJumpBack.get(), true);
     });
     if (auto* j = firemanReadyJumpBack.get()) seq.Append(engine::tween::PunchScale(*j, engine::Vector3(0.1f, 0.1f, 0.1f), 0.2f, 10, 1.0f));

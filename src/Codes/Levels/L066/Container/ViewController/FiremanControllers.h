@@ -13,8 +13,8 @@
 // lands, walks to the panel in 1.5 s and sends FiremanUsePanelCommand(true); when his hand is
 // done (NotifyFiremanUsePanelArgs false) he walks back, crouches and jumps out
 // (FiremanJumpCommand(false)). Each jump plays its motion lines (dashLineState on the jump's
-// animator). His skeleton's two skins are two looks ("Fireman", from the front; "Fireman_Back"):
-// with no skeleton he plays none of his clips, and says so once at Warning when he starts.
+// animator). His skeleton has the skins "Fireman" (from the front) and "Fireman_Back" and the
+// clips "Idle", "Idle_Back", "Walk" and "Walk_Back"; its renderer is off while he is outside.
 //
 // FiremanHandController: his hand at the panel. On NotifyFiremanUsePanelArgs(true) it goes over
 // its buttons in order (each leg |p - q| / 15 s, in-sine), squeezes the finger and lights each
@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
 #include "Codes/Levels/L066/Container/InTheElevatorContainer.h"
 #include "MorvLib/Types/MinMax.h"
 #include "engine/animator/Animator.h"
@@ -30,6 +31,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace Codes::Levels::L066 {
 
@@ -64,23 +66,27 @@ public:
     ENGINE_TYPE_NAME(FireManInElevatorController)
 
     // Scene data.
-    engine::Ref<engine::GameObject> figure;
-    engine::Ref<engine::GameObject> frontLook;
-    engine::Ref<engine::GameObject> backLook;
+    engine::Ref<Common::Characters::Spine::SpineBaseController> firemanSpineController;
     engine::Ref<engine::Transform> firemanReadyJumpFront;
     engine::Ref<engine::Transform> firemanReadyJumpBack;
     engine::Ref<engine::Animator> jumpFrontDashLineAnimator;
     engine::Ref<engine::Animator> jumpBackDashLineAnimator;
     engine::Ref<engine::Transform> pressButtonPoint;
     std::string dashLineState = "ANM_Dashline_Play";
+    std::string idleAnim = "Idle", idleBackAnim = "Idle_Back", walkAnim = "Walk", walkBackAnim = "Walk_Back";
+    std::string frontSkin = "Fireman", backSkin = "Fireman_Back";
 
     void Start() override;
     void OnFiremanJump(bool isJumpingIn);
     void OnFiremanUsePanel(bool isUsing);
 
 private:
-    void ShowBack(bool back);
+    void Play(const std::string& clip);
+    void Face(bool right);
+    void SetSkin(const std::string& skin);
+    void ShowFigure(bool on);
     engine::Vector3 startLocalPosition;
+    engine::Ref<engine::SkeletonAnimation> firemanRenderer;
 };
 
 class FiremanHandController : public Container::InTheElevatorViewController {

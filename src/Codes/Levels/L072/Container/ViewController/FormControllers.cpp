@@ -75,3 +75,18 @@ void OtherFormProgressCheckerController::CheckProgress() {
 }
 
 }  // namespace Codes::Levels::L072::Container::ViewController
+
+namespace Codes::Levels::L072::Interaction {
+
+void FormInteractableItem::Start() {
+    auto* tick = tickTrigger.get();
+    if (!tick) return;
+    // The pen point's trigger is on only while the pen draws, so only ink ticks the square.
+    engine::OnTriggerEnter2DAsObservable(tick->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
+        if (!other || isFilled || !other->gameObject().GetComponent<Container::ViewController::FormFillerController>()) return;
+        isFilled = true;
+        MorvLib::Core::Logger::D::Info(gameObject().name() + " is filled in");
+    });
+}
+
+}  // namespace Codes::Levels::L072::Interaction

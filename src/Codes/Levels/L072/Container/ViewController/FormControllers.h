@@ -85,7 +85,10 @@ class FormInteractableItem : public Kit::LevelInteractable<Container::WaitInDMVC
 public:
     ENGINE_TYPE_NAME(FormInteractableItem)
     int pairIndex = -1;
+    // The item's tick square on the form: a drawing pen whose point touches it fills it.
+    engine::Ref<engine::Collider2D> tickTrigger;
 
+    void Start() override;
     bool IsFilled() const override { return isFilled; }
     void SetFilled(bool filled) override { isFilled = filled; }
     int PairIndex() const override { return pairIndex; }
