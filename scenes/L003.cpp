@@ -21,6 +21,7 @@
 #include "Codes/Levels/Common/CinemachineExtension/LockCinemachineCamera.h"
 #include "Codes/Levels/Common/MiscItem/MovingCarItem.h"
 #include "Codes/Levels/L003/BusStopMainActorController.h"
+#include "Codes/Levels/L003/BusStopWaitingHint.h"
 #include "Codes/Levels/L003/Container/ViewController/BulletinBoard.h"
 #include "Codes/Levels/L003/Container/ViewController/FlyerControllers.h"
 #include "Codes/Levels/L003/Container/ViewController/StreetControllers.h"
@@ -292,6 +293,13 @@ MOMENTS_LEVEL_SCENE("L003") {
     actor.holdingMoneyBagShadow = &bagShadow;
     actor.skeletonSeparator = &separator;
     actor.moneyDropPointOffset = {1.4f, -0.8f, 0};
+    // While the bus is there to be missed, or has been, his cloud says where it takes him from.
+    auto& waitingHintObject = engine::GameObject::Create("BusStopWaitingHint", &adam.transform());
+    waitingHintObject.transform().SetLocalPosition({0, 1.2f, 0});
+    auto& waitingHint = waitingHintObject.AddComponent<BusStopWaitingHint>();
+    waitingHint.flow = &flow;
+    waitingHint.mainActor = &actor;
+    Scenes::Templates::AddWaitingHintParts(waitingHint, BusStopWaitingHint::kText);
 
     // ---- the flyer man
     auto& flyerMan = engine::GameObject::Create("FlyerMan");

@@ -81,7 +81,11 @@ std::shared_ptr<engine::AnimatorController> IntroAndEndController() {
     auto& layer = controller->AddLayer("Base Layer");
     layer.AddState("Idle", std::make_shared<engine::AnimationClip>("Idle", 1.0f, true));
     layer.AddState("Intro", std::make_shared<engine::AnimationClip>("Intro", 2.0f, false));
-    layer.AddState("End", std::make_shared<engine::AnimationClip>("End", 3.0f, false));
+    // The end: Adam asleep at last, the moonlight from the window widens across the quiet room.
+    auto end = std::make_shared<engine::AnimationClip>("End", 3.0f, false);
+    end->SetCurve("Moonlight", engine::AnimatedProperty::LocalScaleX, {{0.0f, 0.0f}, {1.5f, 1.0f}});
+    end->SetCurve("Moonlight", engine::AnimatedProperty::LocalScaleY, {{0.0f, 1.0f}});
+    layer.AddState("End", end);
     layer.AddAnyStateTransition("Intro").If("ToIntro");
     layer.AddAnyStateTransition("End").If("ToEnd");
     return controller;
@@ -98,6 +102,12 @@ MOMENTS_LEVEL_SCENE("L010") {
     auto& animator = flowObject.AddComponent<engine::Animator>();
     animator.SetController(IntroAndEndController());
     flow.introAndEndAnimator = &animator;
+    // The moonlight of the end animation, from the window on the right down over the bed and the
+    // floor, closed (no width) until the end opens it.
+    auto& moonlight = Place("Moonlight", &flowObject.transform(), {5.0f, -1.0f, 0});
+    moonlight.transform().SetLocalScale({0, 1, 1});
+    moonlight.transform().SetLocalEulerAngles({0, 0, -28.0f});
+    Scenes::Templates::PlainArea("l010_moonlight_pale_blue", &moonlight.transform(), {0, 0, 0}, {11, 24}, engine::Color(0.6f, 0.68f, 0.95f, 0.2f), 101);
 
     // ---- cameras: the eyes, and the wider view of the intro and the end
     auto rig = Scenes::Templates::AddLevelCameraRig(Scenes::L010::kViewSize, engine::Color(0.08f, 0.09f, 0.16f, 1));

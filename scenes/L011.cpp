@@ -29,6 +29,7 @@
 #include "Codes/Levels/L011/Gameplay/StayOnTheField.h"
 #include "Codes/Levels/L011/Interaction/WaitForBatonInteractables.h"
 #include "Codes/Levels/L011/L011LevelFlow.h"
+#include "Codes/Levels/L011/PeterWaitingHint.h"
 #include "Codes/Levels/L011/WaitForBatonMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
@@ -257,7 +258,6 @@ MOMENTS_LEVEL_SCENE("L011") {
     Passer<BatonPasserController>("BottomPasser", ELane::Bottom, "Runner_Bottom", "l011_baton_bottom_orange", 18.0f,
                                   kWaitingX + 5.0f);
     auto& peter = Passer<PeterController>("Peter", ELane::Middle, "Peter", "l011_baton_middle_blue", 30.0f, kWaitingX + 3.0f);
-    (void)peter;
     Anchor("TopAnchor", ELane::Top, "Anchor_Top", "l011_baton_top_green");
     Anchor("BottomAnchor", ELane::Bottom, "Anchor_Bottom", "l011_baton_bottom_orange");
 
@@ -333,6 +333,10 @@ MOMENTS_LEVEL_SCENE("L011") {
     actor.middleBaton = &AddProp("l011_baton_middle_blue", &adam.transform(), {-0.55f, 0.1f, 0}, {0.7f, 0.18f}, 27).gameObject();
     actor.bottomBaton = &AddProp("l011_baton_bottom_orange", &adam.transform(), {-0.55f, 0.1f, 0}, {0.7f, 0.18f}, 27).gameObject();
     actor.recoveryWalk = &Target("RecoveryWalk", {kWaitingX - 3.0f, LaneY(ELane::Middle), 0}, 5.0f, InteractableMoveTarget::EFaceDirection::Right);
+    // While Peter stands with the baton Adam did not take, his cloud says to go and take it.
+    auto& waitingHint = Place("PeterWaitingHint", &adam.transform(), {0, 1.6f, 0}).AddComponent<Codes::Levels::L011::PeterWaitingHint>();
+    waitingHint.peter = &peter;
+    Scenes::Templates::AddWaitingHintParts(waitingHint, Codes::Levels::L011::PeterWaitingHint::kText);
 
     // ---- the beaten figure and the medical squad
     // Both start hidden, so they hang under a root that stays shown (a level's roots are all

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
@@ -410,6 +411,16 @@ MOMENTS_LEVEL_SCENE("L012") {
         const float yaw = -50.0f + 25.0f * i;
         if (i == 1 || i == 3) continue;
         Standing("l012_cloud_white", &field.transform(), At(yaw, 26.0f - 4.0f * (i % 2), 60), {10, 4}, -30);
+    }
+    // The clouds higher up, what his view passes and ends on when the ball knocks him onto his
+    // back (it tumbles up from straight ahead to straight up); each faces the eyes.
+    for (const auto& [yaw, pitch, size] :
+         {std::tuple{-22.0f, 44.0f, engine::Vector2{16, 6}}, std::tuple{18.0f, 52.0f, engine::Vector2{18, 7}},
+          std::tuple{-8.0f, 64.0f, engine::Vector2{20, 8}}, std::tuple{0.0f, 84.0f, engine::Vector2{22, 9}},
+          std::tuple{140.0f, 66.0f, engine::Vector2{20, 8}}, std::tuple{-120.0f, 70.0f, engine::Vector2{18, 8}},
+          std::tuple{60.0f, 64.0f, engine::Vector2{20, 8}}}) {
+        auto& cloud = AddProp("l012_cloud_white", &field.transform(), At(yaw, pitch, 50), size, -30);
+        cloud.transform().SetRotation(engine::Quaternion::LookRotation(cloud.transform().position() - kEye, engine::Vector3(0, 0, 1)));
     }
 
     // The water gun lying by the goal (shown while Adam keeps the goal).

@@ -21,6 +21,7 @@
 #include "Codes/Levels/L051/Container/ViewController/FilmSetControllers.h"
 #include "Codes/Levels/L051/Container/ViewController/SetPieces.h"
 #include "Codes/Levels/L051/L051LevelFlow.h"
+#include "Codes/Levels/L051/TakeWaitingHint.h"
 #include "Codes/Levels/L051/WaitFilmingMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/particles/ParticleSystem.h"
@@ -32,6 +33,7 @@
 #include "engine/render/deform/Modifiers.h"
 #include "engine/scene/Prefab.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/MangaBubble.h"
 #include "scenes/Templates/SkeletonFigure.h"
@@ -436,6 +438,12 @@ void BuildL051() {
     display.countDownText = &text;
     display.blinkingDuration = 0.5f;
     display.recordingDuration = 40.0f;
+
+    // While the take waits for him (a camera that does not record), Adam's cloud says where to go.
+    auto& waitingHint = Place("TakeWaitingHint", &adam.transform(), {0, 2.4f, 0}).AddComponent<Codes::Levels::L051::TakeWaitingHint>();
+    waitingHint.flow = &flow;
+    waitingHint.recording = &display;
+    Scenes::Templates::AddWaitingHintParts(waitingHint, Codes::Levels::L051::TakeWaitingHint::kText);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Bubbles/Base/WaitingHintBubble.h"
 #include "Codes/Levels/Common/Interactbles/HintThinkingBubble.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/Loader/ProjectGlobalConfig.h"
@@ -14,6 +15,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/text/WorldText.h"
+#include "scenes/Templates/LevelScene.h"
 
 namespace Scenes::Templates {
 
@@ -76,6 +79,30 @@ HintThinkingBubble& AddHintThinkingBubble(Codes::Modules::InteractableSystem::Ac
     bubble.inBubbleIconContainer = &icons.transform();
     actor.actorHint = &bubble;
     return bubble;
+}
+
+void AddWaitingHintParts(Codes::Levels::Common::Bubbles::Base::WaitingHintBubble& bubble, const std::string& text) {
+    auto& go = bubble.gameObject();
+    auto* root = &go.transform();
+    SortAsOne(go, Brinvale::Constants::SortingLayerName::Front, 110);
+    const engine::Color ink(0.15f, 0.15f, 0.2f, 1), white(1, 1, 1, 1);
+    // The outlines open to their bubble's scale plus this much: the small bubbles are unit
+    // squares scaled to their size, the main bubble a holder at scale 1 (its words keep their
+    // shape) whose outline is a little larger.
+    bubble.outlineWidth = 0.08f;
+    bubble.subBubbleOutline0 = &PlainArea("SubBubble0Outline", root, {0.3f, 0.3f, 0}, {0.3f, 0.3f}, ink, 1).transform();
+    bubble.subBubble0 = &PlainArea("SubBubble0", root, {0.3f, 0.3f, 0}, {0.22f, 0.22f}, white, 2).transform();
+    bubble.subBubbleOutline1 = &PlainArea("SubBubble1Outline", root, {0.65f, 0.75f, 0}, {0.45f, 0.45f}, ink, 1).transform();
+    bubble.subBubble1 = &PlainArea("SubBubble1", root, {0.65f, 0.75f, 0}, {0.37f, 0.37f}, white, 2).transform();
+    const engine::Vector2 size{4.4f, 1.0f};
+    const engine::Vector3 at{2.0f, 1.6f, 0};
+    auto& outline = Place("MainBubbleOutline", root, at);
+    PlainArea("MainBubbleOutlineArea", &outline.transform(), {0, 0, 0}, size, ink, 3);
+    bubble.mainBubbleOutline = &outline.transform();
+    auto& main = Place("MainBubble", root, at);
+    PlainArea("MainBubbleArea", &main.transform(), {0, 0, 0}, {size.x - 0.16f, size.y - 0.14f}, white, 4);
+    Label("MainBubbleText", &main.transform(), {0, 0, 0}, text, 4.5f, {size.x - 0.3f, size.y - 0.2f}, 5, ink);
+    bubble.mainBubble = &main.transform();
 }
 
 }  // namespace Scenes::Templates

@@ -120,7 +120,8 @@ endforeach()
 #                            and the "End" picture (kept as <build>/tests/levels/<level>/
 #                            <level>-end-<W>x<H>.png) not one flat colour
 #   <level>_edges            hold each direction key of the game's "Move" (a, d, w, s) 10 s from
-#                            "Interaction", then idle: the main actor
+#                            "Interaction", then idle (or, for a level that waits for its hero,
+#                            the steps of tests/levels/<level>/edges-after.txt): the main actor
 #                            stays in the frame (the view check) and the level still ends
 #   <level>_pause_restart    the pause menu mid-play, "Restart", then idle to the end
 #   <level>_main_menu        the pause menu mid-play, "Exit" to the start menu: nothing of the
@@ -258,6 +259,14 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
       string(APPEND holds "${at} key ${key} down\n${up} key ${key} up\n")
       math(EXPR at "${up} + 1")
     endforeach()
+    # A level that waits for the player (the held keys took the hero out of its way) gets, after
+    # the holds, the steps a person would take then to end it: tests/levels/<level>/edges-after.txt.
+    set(after ${CMAKE_CURRENT_SOURCE_DIR}/levels/${level}/edges-after.txt)
+    if(EXISTS ${after})
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${after})
+      file(READ ${after} after_steps)
+      string(APPEND holds "${after_steps}")
+    endif()
     # A short level may reach "End" (and leave it) while a key is still held: the holds stop
     # when "End" comes (its entry's line, or, for a flow that logs only the states it leaves, the
     # line of its leaving the state of play), the keys are let go, and the route waits for its

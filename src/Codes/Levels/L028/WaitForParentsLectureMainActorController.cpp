@@ -6,6 +6,7 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/core/Format.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L028 {
@@ -24,6 +25,27 @@ void WaitForParentsLectureMainActorController::PerformInteraction(bool isPressed
     if (!isPressed) return;
     PlayFingerTap();
     if (auto* actor = interactableActor.get()) actor->HandleActorInteractions();
+}
+
+void WaitForParentsLectureMainActorController::Update() {
+    AbstractHandMainActorController::Update();
+    KeepFingerWithHand();
+}
+
+void WaitForParentsLectureMainActorController::KeepFingerWithHand() {
+    auto* mover = moverController.get();
+    auto* hand = mover ? mover->rb2d.get() : nullptr;
+    if (!hand) return;
+    const bool simulated = hand->simulated();
+    for (engine::HingeJoint2D* hinge : {fingerLowerHinge.get(), fingerTopHinge.get()}) {
+        auto* body = hinge ? hinge->gameObject().GetComponent<engine::Rigidbody2D>() : nullptr;
+        if (!body || body->simulated() == simulated) continue;
+        if (!simulated) {
+            body->SetVelocity({0, 0});
+            body->SetAngularVelocity(0.0f);
+        }
+        body->SetSimulated(simulated);
+    }
 }
 
 bool WaitForParentsLectureMainActorController::PlayFingerTap() {

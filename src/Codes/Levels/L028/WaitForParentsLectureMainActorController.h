@@ -31,6 +31,13 @@ public:
     bool PlayFingerTap();
     void OnGameStateChanged(EGameState state);
 
+    // The finger's two bodies are simulated exactly while the hand's is: a hand frozen out of
+    // the simulation (the level's movers at "End") takes its hinges with it, so the finger, left
+    // simulated, would drift on with the speed it had; it rests with the hand instead.
+    void KeepFingerWithHand();
+    void Update() override;
+    void FixedUpdate() override { KeepFingerWithHand(); }
+
 protected:
     void InitActor() override;
 };

@@ -1,6 +1,6 @@
 // Level "L028" played headless and seeded: the flow's split on GameState, Adam's table kicks, the
-// hand's finger tap, the music player's songs, countdown and volume, and the lecture timer with
-// its end sequence.
+// hand's finger tap and its rest at the end, the music player's songs, countdown and volume, and
+// the lecture timer with its end sequence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,8 @@
 #include "engine/core/Log.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -484,6 +486,29 @@ TEST_F(L028ScenarioTest, TheLeftHandPairIsIdleUnwired) {
     EXPECT_NEAR(z(), 0.0f, 0.1f);
     left->InitializeAdam(nullptr);
     EXPECT_FALSE(adam->tableAnimator);
+}
+
+// "End" freezes the hand out of the simulation, and its hinges with it: the finger, moving with
+// the hand as it came, rests there with the hand instead of drifting off with the speed it had.
+TEST_F(L028ScenarioTest, TheFingerRestsWithTheHandFrozenAtTheEnd) {
+    Load();
+    ToInteraction();
+    SetState(EGameState::Phone);
+    StepSeconds(2.2);
+    auto body = [](engine::HingeJoint2D* hinge) { return hinge->gameObject().GetComponent<engine::Rigidbody2D>(); };
+    engine::Rigidbody2D* lower = body(hand->fingerLowerHinge.get());
+    engine::Rigidbody2D* tip = body(hand->fingerTopHinge.get());
+    ASSERT_TRUE(lower && tip);
+    const float lowerBelow = hand->transform().position().y - lower->transform().position().y;
+    // The hand and its finger on their way up, as a held key moves them when the level ends.
+    for (auto* b : {hand->moverController->rb2d.get(), lower, tip}) b->SetVelocity({0, 6});
+    flow->TriggerState("End");
+    StepSeconds(1.0);
+    ASSERT_FALSE(hand->moverController->rb2d->simulated()) << "the hand is frozen at the end";
+    EXPECT_FALSE(lower->simulated());
+    EXPECT_FALSE(tip->simulated());
+    EXPECT_NEAR(hand->transform().position().y - lower->transform().position().y, lowerBelow, 0.2f)
+        << "the finger's lower part stays below the hand";
 }
 
 }  // namespace

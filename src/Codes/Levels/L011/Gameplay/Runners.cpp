@@ -143,6 +143,7 @@ void PeterController::StartRunning() {
 }
 
 void PeterController::OnRunFinished() {
+    stopped = true;
     Play("Idle_Tired");
     if (auto* shadow = runnerShadow.get()) shadow->ToStandingSize();
     HoldHere();

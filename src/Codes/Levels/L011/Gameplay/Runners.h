@@ -134,6 +134,8 @@ class PeterController : public BatonPasserController {
 public:
     ENGINE_TYPE_NAME(PeterController)
     float turnInterval = 2.0f;
+    // Run-time state: he has stopped, at the end of his run or at the hand-over.
+    bool stopped = false;
 
     void StartRunning() override;
     void OnRunFinished() override;

@@ -1,4 +1,5 @@
-// The thought clouds: the staggered cloud, and the scalable one with its enlarge and shrink.
+// The thought clouds: the staggered cloud, the scalable one with its enlarge and shrink, and the
+// waiting hint that opens while its level waits.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,8 @@
 
 #include "Codes/Levels/Common/Bubbles/Base/ScalableThinkingBubble.h"
 #include "Codes/Levels/Common/Bubbles/Base/ThinkingBubble.h"
+#include "Codes/Levels/Common/Bubbles/Base/WaitingHintBubble.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/tween/Tweens.h"
@@ -331,4 +334,86 @@ TEST_F(Scalable, SequencesDieWithTheComponent) {
     e.step(100);
     EXPECT_EQ(heard, std::vector<std::string>{"start"}) << "no complete hook after the destruction";
     EXPECT_EQ(engine::tween::ActiveCount(), 0) << "the sequence and its parts' tweens ended";
+}
+
+// ---- the waiting hint: a cloud that follows whether the level waits for its hero
+
+namespace {
+
+using Codes::Levels::Common::Bubbles::Base::WaitingHintBubble;
+
+class TestWaitingHint : public WaitingHintBubble {
+public:
+    ENGINE_TYPE_NAME(TestWaitingHint)
+    bool waiting = false;
+
+protected:
+    bool IsWaitingForPlayer() const override { return waiting; }
+};
+
+TestWaitingHint& MakeWaitingHint(const Vector3& at) {
+    auto& go = GameObject::Create("WaitingHint");
+    go.transform().SetPosition(at);
+    auto& hint = go.AddComponent<TestWaitingHint>();
+    SetParts(hint, go.transform(), go.transform());
+    hint.mainBubble->SetLocalPosition({2, 1.5f, 0});
+    hint.mainBubbleOutline->SetLocalPosition({2, 1.5f, 0});
+    return hint;
+}
+
+}  // namespace
+
+// Closed from the start; open while the level waits (a change starts the sequence, the same
+// answer again does not restart it); closed again when it stops waiting.
+TEST(WaitingHintBubble, OpensWhileTheLevelWaitsAndClosesWhenItStops) {
+    engine::HeadlessEngine e;
+    auto& hint = MakeWaitingHint({0, 0, 0});
+    Clock c{e};
+    c.Reset();
+    c.At(1.5f);
+    EXPECT_FALSE(hint.IsShown());
+    ExpectNear(hint.mainBubble->localScale(), Vector3::zero(), "closed before the level waits");
+    hint.waiting = true;
+    c.Reset();
+    c.At(0.6f);
+    // (Were each frame's answer a new start, the small bubble would still be opening now.)
+    ExpectNear(hint.subBubble0->localScale(), kSub0, "the small bubble has opened");
+    c.At(1.5f);
+    EXPECT_TRUE(hint.IsShown());
+    ExpectNear(hint.mainBubble->localScale(), kMain, "open while the level waits");
+    hint.waiting = false;
+    c.Reset();
+    c.At(1.5f);
+    EXPECT_FALSE(hint.IsShown());
+    ExpectNear(hint.mainBubble->localScale(), Vector3::zero(), "closed once it stops waiting");
+    ExpectNear(hint.subBubble0->localScale(), Vector3::zero(), "the small bubble too");
+}
+
+// A cloud that opens with its hero in the right half of the view rises to the left (the parts'
+// x mirrored); opening again on the left half puts it back. A cloud destroyed while it opens
+// leaves its sequence with it.
+TEST(WaitingHintBubble, RisesAwayFromTheFrameEdgeItsHeroIsNear) {
+    engine::HeadlessEngine e;
+    auto& cameraObject = GameObject::Create("Camera");
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(5);
+    cameraObject.transform().SetPosition({0, 0, -10});
+    auto& hint = MakeWaitingHint({6, 0, 0});
+    Clock c{e};
+    c.Reset();
+    c.At(0.1f);
+    hint.waiting = true;
+    c.At(0.2f);
+    EXPECT_NEAR(hint.mainBubble->localPosition().x, -2.0f, 1e-4f);
+    EXPECT_NEAR(hint.mainBubbleOutline->localPosition().x, -2.0f, 1e-4f);
+    hint.waiting = false;
+    c.At(1.6f);
+    hint.transform().SetPosition({-6, 0, 0});
+    hint.waiting = true;
+    c.At(1.8f);
+    EXPECT_NEAR(hint.mainBubble->localPosition().x, 2.0f, 1e-4f);
+    engine::Destroy(hint.gameObject());
+    c.At(3.5f);
 }
