@@ -76,6 +76,8 @@ int Play(const app::Options& o) {
     config.dataDir = engine::DataDir::Resolve(o.dataDir).string();
     config.assetsDir = o.assetsDir;
     config.fixedFrameRate = o.fps;
+    // A script's frames are fixed steps, in a window too: it means the same on any machine.
+    config.steppedFrames = !o.inputFile.empty();
     if (o.seed) {
         config.seed = *o.seed;
         config.hasSeed = true;
@@ -128,7 +130,7 @@ int Play(const app::Options& o) {
     run.seconds = o.seconds;
     run.screenshot = o.screenshot;
     run.fullscreen = o.fullscreen;
-    run.fixedStep = !o.inputFile.empty();
+    run.fixedStep = config.steppedFrames;
     // A headless run with no end and no script is somebody playing without a display: its frames
     // keep to the frame rate in real time instead of spinning a core, and it says once how to end.
     run.realTimeHeadless = config.headless && o.frames < 0 && o.seconds < 0 && o.inputFile.empty();

@@ -16,9 +16,9 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-// How long a headless frame waits at most for a save whose line is waiting. A store that cannot
-// be written costs one such wait: later frames wait no more until a save succeeds (the line then
-// comes when the save does, or never, as in a window).
+// How long a headless (or scripted) frame waits at most for a save whose line is waiting. A store
+// that cannot be written costs one such wait: later frames wait no more until a save succeeds (the
+// line then comes when the save does, or never, as in a player's window).
 constexpr std::chrono::milliseconds kHeadlessSaveWait{2000};
 }
 
@@ -57,16 +57,17 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), internals_(std
     // Asynchronous loads and fetches complete at the end of the frame.
     AddHook(FramePhase::AfterFrame, [] { Resources::PumpAsync(); }, 1000);
     // The settings store writes in the background; what its writer reports reaches the log here.
-    // Headless, a frame is not a span of wall time: a line that waits for its save (an unlock's)
-    // is waited for at the end of its frame, so a run logs it in the same frame on any machine;
-    // and so is any save handed over in the frame, so that a line asked for in a later frame
-    // comes at once on any machine too (rather than at once or at that frame's end, as the
-    // writer thread happened to be quick or slow).
-    const bool headless = config_.headless;
-    AddHook(FramePhase::AfterFrame, [headless] {
+    // Headless, or in a window whose frames are fixed steps (a scripted run), a frame is not a
+    // span of wall time: a line that waits for its save (an unlock's) is waited for at the end
+    // of its frame, so a run logs it in the same frame on any machine; and so is any save handed
+    // over in the frame, so that a line asked for in a later frame comes at once on any machine
+    // too (rather than at once or at that frame's end, as the writer thread happened to be
+    // quick or slow). A player's window never waits for the disk.
+    const bool stepped = config_.headless || config_.steppedFrames;
+    AddHook(FramePhase::AfterFrame, [stepped] {
         auto& store = SettingsStore::Current();
-        if (headless && store.hasLinesWaitingForSave()) store.FlushWaitingLines(kHeadlessSaveWait);
-        else if (headless) store.WaitForHandedOver(kHeadlessSaveWait);
+        if (stepped && store.hasLinesWaitingForSave()) store.FlushWaitingLines(kHeadlessSaveWait);
+        else if (stepped) store.WaitForHandedOver(kHeadlessSaveWait);
         store.Poll();
     }, 1100);
 }

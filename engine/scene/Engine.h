@@ -36,6 +36,9 @@ enum class FramePhase { Input, FixedStep, AfterUpdate, Tweens, Animation, AfterL
 
 struct EngineConfig {
     bool headless = true;
+    // In a window too, every frame is one step of 1 / frame rate whatever the wall clock (a
+    // scripted run): such a frame, like a headless one, stands for no span of wall time.
+    bool steppedFrames = false;
     int targetFrameRate = 60;
     // When above 0, the frame rate of the run whatever the game asks for (the `--fps` flag):
     // SetTargetFrameRate is then ignored.

@@ -129,13 +129,15 @@ public:
     void LogWhenSaved(LogType type, std::string text);
     // Lines of LogWhenSaved still waiting for their changes to reach the disk.
     bool hasLinesWaitingForSave() const { return !linesWhenSaved_.empty(); }
-    // Flush(timeout) for the lines waiting for their save (a headless frame's end), bounded once
-    // saves keep failing: after one wait that ran out while the store could not be written, it
-    // waits no more until a save succeeds again, and says so once. True when nothing waits.
+    // Flush(timeout) for the lines waiting for their save (a headless or scripted frame's end),
+    // bounded once saves keep failing: after one wait that ran out while the store could not be
+    // written, it waits no more until a save succeeds again, and says so once. True when nothing
+    // waits.
     bool FlushWaitingLines(std::chrono::milliseconds timeout);
     // Waits up to `timeout` for what was handed to the writer so far to be committed, then polls
-    // (changes not handed over yet stay pending): a headless frame's end, so that whether a
-    // later frame's LogWhenSaved line comes at once never depends on the writer thread's speed.
+    // (changes not handed over yet stay pending): a headless or scripted frame's end, so that
+    // whether a later frame's LogWhenSaved line comes at once never depends on the writer
+    // thread's speed.
     // Bounded as FlushWaitingLines is once saves keep failing. True when nothing is uncommitted.
     bool WaitForHandedOver(std::chrono::milliseconds timeout);
 

@@ -948,6 +948,59 @@ TEST_F(SettingsStoreTest, AHeadlessFrameWritesTheLinesWaitingForItsSavesBeforeIt
     EXPECT_EQ(store.GetString("Achievement/A4"), "1");
 }
 
+// A scripted run's frames are fixed steps in a window too, so they wait for their saves as headless
+// ones do: an unlock's line comes in its own frame even while the writer is held up (here by
+// another program's write lock, let go 100 ms into the frame; the writer tries again after 250
+// ms). A player's window never waits for the disk: its line comes in a later frame.
+TEST_F(SettingsStoreTest, AScriptedFrameInAWindowWaitsForItsSavesAsAHeadlessOneDoes) {
+    struct Case {
+        const char* label;
+        bool headless, stepped, lineInItsFrame;
+    };
+    const Case cases[] = {{"headless", true, false, true},
+                          {"a scripted window", false, true, true},
+                          {"a player's window", false, false, false}};
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path dir = dir_ / ("run" + std::to_string(run++));
+        fs::create_directories(dir);
+        std::vector<std::string> lines;
+        const auto sink = engine::Log::AddSink([&](const engine::LogLine& line) {
+            if (line.text.rfind("Achievement: ", 0) == 0) lines.push_back(line.text);
+        });
+        {
+            engine::EngineConfig config;
+            config.headless = c.headless;
+            config.steppedFrames = c.stepped;
+            config.dataDir = dir.string();
+            engine::Engine engine(config);
+            engine.Frame();
+            ASSERT_TRUE(SettingsStore::Current().Flush(std::chrono::seconds(5)));
+            auto other = std::make_unique<OtherWriter>(dir / "settings.db");
+            std::thread release([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                other->Release();
+            });
+            SettingsStore::Current().SetString("Achievement/A", "1");
+            SettingsStore::Current().LogWhenSaved(LogType::Info, "Achievement: A is unlocked!");
+            const auto start = std::chrono::steady_clock::now();
+            engine.Frame();
+            const double seconds = SecondsSince(start);
+            release.join();
+            EXPECT_EQ(lines.size(), c.lineInItsFrame ? 1u : 0u);
+            if (c.lineInItsFrame) EXPECT_FALSE(SettingsStore::Current().hasUnsavedChanges());
+            else EXPECT_LT(seconds, 0.09) << "the player's frame waited for the disk";
+            for (int frame = 0; frame < 600 && lines.empty(); ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                engine.Frame();
+            }
+            EXPECT_EQ(lines, std::vector<std::string>{"Achievement: A is unlocked!"});
+        }
+        engine::Log::RemoveSink(sink);
+    }
+}
+
 // A hand-over made earlier in the same frame makes the line wait for the frame's poll even when
 // the writer has already committed it: the poll inside the line's own save must not decide (it
 // made the line come at once or at the frame's end as the writer happened to be quick or slow).
