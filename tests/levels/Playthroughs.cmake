@@ -172,10 +172,14 @@ function(generated_route level name script expect_text)
   file(COPY_FILE ${dir}/${name}.expect.new ${dir}/${name}.expect ONLY_IF_DIFFERENT)
 endfunction()
 
-# The held route's key where → moves nothing of the main actor and another direction does: the
-# car of L021 drives forward on w, L066's hand reaches up to the buttons on w.
-set(held_key_L021 w)
-set(held_key_L066 w)
+# Levels whose player has no direction of "Move" to hold: their main actor goes by the press
+# buttons (PressUp, PressDown, PressLeft, PressRight), which, as buttons without the initial
+# state check, do not press for a key held before the input comes on.
+set(held_none_L021 "the car drives and steers by the press buttons, not by Move")
+set(held_none_L066 "the hand moves by the press buttons, not by Move")
+set(held_none_L018 "the main actor goes by the press buttons, not by Move")
+set(held_none_L036 "the hand goes by the press buttons, not by Move")
+set(held_none_L059 "the main actor goes by the press buttons, not by Move")
 foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   set(idle ${CMAKE_CURRENT_SOURCE_DIR}/levels/${level}/idle)
   if(NOT EXISTS ${idle}.expect)
@@ -305,8 +309,8 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
 
   # Held: the move direction held from the first frame through the start-up, "Introduction" and
   # whatever the level plays before the player steers; the main actor must move as its input comes
-  # on, with no second press. A level whose player moves along another axis holds its own key; one
-  # whose player has no direction to hold says why.
+  # on, with no second press. A level whose player moves along another axis holds its own key
+  # (held_key_<level>); one whose player has no direction to hold says why (held_none_<level>).
   set(held_key d)
   if(DEFINED held_key_${level})
     set(held_key ${held_key_${level}})
