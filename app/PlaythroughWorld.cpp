@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Codes/Debugger/LevelViewCheck.h"
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
 #include "Codes/Modules/GameManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -68,6 +70,12 @@ engine::GameObject* PlaythroughWorld::MainActor() {
     if (manager && manager->GetCurrentFlow() && manager->IsLeaving(manager->GetCurrentFlow())) return nullptr;
     engine::Component* actor = manager ? manager->GetMainActorComponent() : nullptr;
     return actor ? &actor->gameObject() : nullptr;
+}
+
+bool PlaythroughWorld::MainActorSteered() {
+    if (!MainActor()) return false;
+    auto* actor = Manager()->GetMainActor<Codes::Levels::Common::Characters::Base::LevelMainActorController>();
+    return actor && Codes::Debugger::SteeredNow(*actor);
 }
 
 engine::Camera* PlaythroughWorld::AimCamera() {

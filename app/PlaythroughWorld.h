@@ -23,6 +23,8 @@ public:
     void WatchState(std::string_view state) override;
     int WatchedStateEntries() override;
     engine::GameObject* MainActor() override;
+    // Steered as the view check sees it: the main actor with its input on.
+    bool MainActorSteered() override;
     // A camera on the main actor (its own eyes: an enabled camera on its object or below), else
     // the main camera.
     engine::Camera* AimCamera() override;

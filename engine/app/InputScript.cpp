@@ -32,6 +32,9 @@ InputScriptError::InputScriptError(std::string source, int line, const std::stri
 namespace {
 
 constexpr int kMaxFrame = 100000000;
+// wait-move: what counts as a move (world units) or a turn (degrees), not a physics body's jitter.
+constexpr float kMoveSlack = 1e-3f;
+constexpr float kTurnSlack = 0.1f;
 
 std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> out;
@@ -152,6 +155,8 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     if (EqualsIgnoreCase(word, "wait-log")) step.kind = InputScriptStep::Kind::WaitLog;
     else if (EqualsIgnoreCase(word, "wait-state")) step.kind = InputScriptStep::Kind::WaitState;
     else if (EqualsIgnoreCase(word, "wait-actor")) step.kind = InputScriptStep::Kind::WaitActor;
+    else if (EqualsIgnoreCase(word, "wait-move")) step.kind = InputScriptStep::Kind::WaitMove;
+    else if (EqualsIgnoreCase(word, "quit")) step.kind = InputScriptStep::Kind::Quit;
     else if (EqualsIgnoreCase(word, "walk-to")) step.kind = InputScriptStep::Kind::WalkTo;
     else if (EqualsIgnoreCase(word, "walk-onto")) step.kind = InputScriptStep::Kind::WalkOnto;
     else if (EqualsIgnoreCase(word, "aim-at")) step.kind = InputScriptStep::Kind::AimAt;
@@ -185,6 +190,29 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
         auto t = Tokens(rest);
         if (!t.empty()) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+        return step;
+    }
+    if (step.kind == InputScriptStep::Kind::Quit) {
+        std::string_view rest = line.substr(i);
+        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+        auto t = Tokens(rest);
+        if (!t.empty()) throw fail("unexpected '" + Shown(t[0]) + "' after the step (quit)");
+        return step;
+    }
+    if (step.kind == InputScriptStep::Kind::WaitMove) {
+        // No object: the main actor is the one the player steers.
+        std::string_view rest = line.substr(i);
+        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+        auto t = Tokens(rest);
+        const std::string form = "wait-move [within <frames>]";
+        if (t.empty()) return step;
+        if (!EqualsIgnoreCase(t[0], "within")) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+        long long limit = 0;
+        if (t.size() < 2 || !ParseWhole(t[1], limit) || limit < 1 || limit > kMaxFrame)
+            throw fail("'within' needs a number of frames (1 to " + std::to_string(kMaxFrame) + ")" +
+                       (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
+        if (t.size() > 2) throw fail("unexpected '" + Shown(t[2]) + "' after the step (" + form + ")");
+        step.limit = static_cast<int>(limit);
         return step;
     }
     const std::string form = std::string(word) +
@@ -593,6 +621,8 @@ const char* StepWord(InputScriptStep::Kind kind) {
         case InputScriptStep::Kind::WaitLog: return "wait-log";
         case InputScriptStep::Kind::WaitState: return "wait-state";
         case InputScriptStep::Kind::WaitActor: return "wait-actor";
+        case InputScriptStep::Kind::WaitMove: return "wait-move";
+        case InputScriptStep::Kind::Quit: return "quit";
         case InputScriptStep::Kind::WalkTo: return "walk-to";
         case InputScriptStep::Kind::WalkOnto: return "walk-onto";
         case InputScriptStep::Kind::AimAt: return "aim-at";
@@ -646,8 +676,9 @@ std::vector<Collider2D*> ActorTriggers(const GameObject& actor) {
 
 void InputScriptPlayer::Fail(const InputScriptStep& step, const std::string& why) {
     failed_ = true;
-    Log::Error(script_.source() + ":" + std::to_string(step.line) + ": " + StepWord(step.kind) + " \"" + argument_ +
-               "\" failed: " + why);
+    // (A step with no text or object, wait-move, names none.)
+    Log::Error(script_.source() + ":" + std::to_string(step.line) + ": " + StepWord(step.kind) +
+               (argument_.empty() ? std::string() : " \"" + argument_ + "\"") + " failed: " + why);
     Application::Quit(1);
 }
 
@@ -655,8 +686,9 @@ bool InputScriptPlayer::FailUnfinishedStep() {
     if (failed_ || step_ >= script_.steps().size()) return false;
     const InputScriptStep& step = script_.steps()[step_];
     failed_ = true;
-    Log::Error(script_.source() + ":" + std::to_string(step.line) + ": " + StepWord(step.kind) + " \"" +
-               (stepStart_ >= 0 ? argument_ : step.argument) + "\" failed: the run ended while it waited");
+    const std::string& argument = stepStart_ >= 0 ? argument_ : step.argument;
+    Log::Error(script_.source() + ":" + std::to_string(step.line) + ": " + StepWord(step.kind) +
+               (argument.empty() ? std::string() : " \"" + argument + "\"") + " failed: the run ended while it waited");
     return true;
 }
 
@@ -685,6 +717,28 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         GameObject* actor = world_->MainActor();
         why = actor ? "the main actor was " + actor->name() + (actor->activeInHierarchy() ? "" : " (inactive)") : "there was no main actor";
         return actor && actor->activeInHierarchy() && actor->name() == argument_;
+    }
+    if (step.kind == SK::WaitMove) {
+        GameObject* actor = world_->MainActor();
+        if (!actor || !actor->activeInHierarchy() || !world_->MainActorSteered()) {
+            // Not steered (or another actor now): it starts again once it is.
+            why = moveActor_ ? "the main actor did not move while its input was on"
+                  : actor    ? "the main actor (" + actor->name() + ") never had its input on"
+                             : "there was no main actor";
+            moveActor_ = nullptr;
+            return false;
+        }
+        const Vector3 p = actor->transform().position();
+        const Quaternion r = actor->transform().rotation();
+        if (moveActor_ != actor) {
+            moveActor_ = actor;
+            movePosition_ = p;
+            moveRotation_ = r;
+            why = "the main actor did not move while its input was on";
+            return false;
+        }
+        why = "the main actor (" + actor->name() + ") did not move while its input was on";
+        return (p - movePosition_).magnitude() > kMoveSlack || Quaternion::Angle(r, moveRotation_) > kTurnSlack;
     }
     Camera* camera = step.kind == SK::AimAt ? world_->AimCamera() : nullptr;
     if (step.kind == SK::AimAt && !camera) {
@@ -874,8 +928,17 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             WatchNextLog();
             continue;
         }
+        if (step.kind == InputScriptStep::Kind::Quit) {
+            Log::Info(script_.source() + ":" + std::to_string(step.line) + ": quit");
+            Application::Quit(0);
+            // Nothing after it plays: the script is over.
+            step_ = steps.size();
+            next_ = events.size();
+            return;
+        }
         if (stepStart_ < 0) {
             stepStart_ = frame;
+            moveActor_ = nullptr;
             if (step.kind == InputScriptStep::Kind::WaitState && world_) world_->WatchState(argument_);
         }
         std::string why;

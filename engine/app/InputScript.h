@@ -34,6 +34,12 @@
 //                                    passed ("+-" for "±"; "at F" alone is exact)
 //   wait-actor <object> [within N]   until the game's main actor is an active object of that name
 //                                    (another object that took over as main actor, or none, keeps it waiting)
+//   wait-move [within N]             until the main actor, while the player steers it (the game
+//                                    says when: its input on), stands or faces otherwise than it
+//                                    did when that began (the step's start, or the frame its input
+//                                    came on since): a held direction is heard
+//   quit                             ends the run there, as its frames or seconds running out
+//                                    would (exit status 0): a route that has shown its point
 //   walk-to <object> [within N]      steers the left stick towards the active object of that
 //                                    name until a trigger collider of the main actor (its object
 //                                    or below) touches a collider of the object (or below)
@@ -76,7 +82,7 @@
 // A step starts once the events before it have all applied; the frames of the events after it
 // count from the frame it ended (0: that frame itself), the events before the first step count
 // from the start of the run. walk-to, walk-onto and aim-at let the stick go (0, 0) when they end.
-// The game's side of wait-state, wait-actor, the walks and aim-at (the state and the main actor) comes from an
+// The game's side of wait-state, wait-actor, wait-move, the walks and aim-at (the state and the main actor) comes from an
 // InputScriptWorld set on the player; without one those steps fail at once, saying so.
 //
 // Frames count like Time::frameCount(): the first frame of the run is 1. An event is applied in the
@@ -101,6 +107,8 @@
 
 #include "engine/app/LogTextPattern.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -136,7 +144,7 @@ struct InputScriptEvent {
 };
 
 struct InputScriptStep {
-    enum class Kind { WaitLog, WaitState, WalkTo, AimAt, Repeat, Until, WalkOnto, WaitActor };
+    enum class Kind { WaitLog, WaitState, WalkTo, AimAt, Repeat, Until, WalkOnto, WaitActor, WaitMove, Quit };
     static constexpr int kDefaultLimit = 1800;
     static constexpr int kMaxPasses = 10000;
     Kind kind = Kind::WaitLog;
@@ -168,6 +176,8 @@ public:
     virtual int WatchedStateEntries() = 0;
     // The object of the player's character, or null.
     virtual GameObject* MainActor() = 0;
+    // Whether the player steers the main actor now (the game has its input on).
+    virtual bool MainActorSteered() = 0;
     // The camera aim-at steps aim with: by default the main camera.
     virtual Camera* AimCamera();
 };
@@ -252,6 +262,10 @@ private:
     std::vector<std::string> watchWords_;          // what they took of the line
     std::string watchText_;  // the text of the next wait-log step
     bool logSeen_ = false;
+    // wait-move: where the main actor stood and how it faced when the player began to steer it.
+    GameObject* moveActor_ = nullptr;  // null: not steered yet (or no longer) in this step
+    Vector3 movePosition_;
+    Quaternion moveRotation_;
     std::string untilText_;  // the running repeat's until text ("" outside one)
     LogTextPattern untilPattern_;
     bool untilPatterned_ = false;

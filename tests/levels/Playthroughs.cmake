@@ -123,13 +123,17 @@ endforeach()
 #                            "Interaction", then idle (or, for a level that waits for its hero,
 #                            the steps of tests/levels/<level>/edges-after.txt): the main actor
 #                            stays in the frame (the view check) and the level still ends
+#   <level>_held             the level's move direction (the d key: Adam, a hand or a car to the
+#                            right) held from the first frame, through every cut-scene before
+#                            "Interaction": the main actor moves once the player steers it
+#                            (wait-move), and the run ends there
 #   <level>_pause_restart    the pause menu mid-play, "Restart", then idle to the end
 #   <level>_main_menu        the pause menu mid-play, "Exit" to the start menu: nothing of the
 #                            level shows there (the view check's "menu" moment)
-# (edges, pause_restart and main_menu on each of the route seeds, the others as _seed<N>)
+# (edges, held, pause_restart and main_menu on each of the route seeds, the others as _seed<N>)
 # and every route that checks an achievement plays once more at a person's pace
 # (<level>_playthrough_<route>_late: each press 15 frames after the line it answers).
-# A scene and check listed in tests/known-failures.txt ("view", "edges", "pause_restart",
+# A scene and check listed in tests/known-failures.txt ("view", "edges", "held", "pause_restart",
 # "main_menu", "late <route>") is left out, or, for the view check, its listed object's error lines
 # are allowed.
 set(MOMENTS_HUMAN_PACE_FRAMES 15 CACHE STRING "How many frames late a person presses at the routes' human pace (0: no such routes)")
@@ -169,6 +173,14 @@ function(generated_route level name script expect_text)
   file(COPY_FILE ${dir}/${name}.expect.new ${dir}/${name}.expect ONLY_IF_DIFFERENT)
 endfunction()
 
+# Levels whose player has no direction of "Move" to hold: their main actor goes by the press
+# buttons (PressUp, PressDown, PressLeft, PressRight), which, as buttons without the initial
+# state check, do not press for a key held before the input comes on.
+set(held_none_L021 "the car drives and steers by the press buttons, not by Move")
+set(held_none_L066 "the hand moves by the press buttons, not by Move")
+set(held_none_L018 "the main actor goes by the press buttons, not by Move")
+set(held_none_L036 "the hand goes by the press buttons, not by Move")
+set(held_none_L059 "the main actor goes by the press buttons, not by Move")
 foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   set(idle ${CMAKE_CURRENT_SOURCE_DIR}/levels/${level}/idle)
   if(NOT EXISTS ${idle}.expect)
@@ -300,6 +312,35 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
       add_test(NAME ${test_name}
         COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/edges -DSEED=${seed} -DDATA_DIR=${work}/${test_name}_data
                 -DLOG_NAME=${test_name} ${view_args} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+      set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 10)
+    endforeach()
+  endif()
+
+  # Held: the move direction held from the first frame through the start-up, "Introduction" and
+  # whatever the level plays before the player steers; the main actor must move as its input comes
+  # on, with no second press. A level whose player moves along another axis holds its own key
+  # (held_key_<level>); one whose player has no direction to hold says why (held_none_<level>).
+  set(held_key d)
+  if(DEFINED held_key_${level})
+    set(held_key ${held_key_${level}})
+  endif()
+  known_failure(${level} held held_known)
+  if(DEFINED held_none_${level})
+    message(STATUS "${level}: no held route (${held_none_${level}})")
+  elseif(held_known STREQUAL "NOTFOUND")
+    generated_route(${level} held
+      "# Generated (tests/levels/Playthroughs.cmake): ${held_key} held from the first frame; the main actor moves once it is steered.\n1 key ${held_key} down\nwait-state ${play} within 3600\nwait-move within 600\nquit\n"
+      "${head}seconds: 120\nlog:  [State Machine Log] - enter ${play} \n${allows}")
+    set(first_seed ON)
+    foreach(seed IN LISTS generated_seeds)
+      set(test_name ${level}_held)
+      if(NOT first_seed)
+        set(test_name ${level}_held_seed${seed})
+      endif()
+      set(first_seed OFF)
+      add_test(NAME ${test_name}
+        COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/held -DSEED=${seed} -DDATA_DIR=${work}/${test_name}_data
+                -DLOG_NAME=${test_name} -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
       set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 10)
     endforeach()
   endif()

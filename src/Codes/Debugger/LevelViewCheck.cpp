@@ -259,6 +259,13 @@ float Distance(const engine::Color& a, const engine::Color& b) {
 
 }  // namespace
 
+bool SteeredNow(const Levels::Common::Characters::Base::LevelMainActorController& actor) {
+    auto* manager = Modules::GameManager::InstanceOrNull();
+    if (!manager || manager->GetMainActorComponent() != &actor) return false;
+    const auto* input = actor.inputController.get();
+    return !input || input->IsInGameInputEnabled();
+}
+
 LevelView ReadLevelView() {
     LevelView view;
     auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>();
@@ -309,7 +316,6 @@ LevelView ReadLevelView() {
     // Only the game's main actor (the one the player steers now) must show whole; the others
     // may wait out of the frame, but not under the bars where they show.
     using Levels::Common::Characters::Base::LevelMainActorController;
-    const engine::Component* steered = Modules::GameManager::InstanceOrNull() ? Modules::GameManager::InstanceOrNull()->GetMainActorComponent() : nullptr;
     for (auto* actor : engine::FindObjectsOfType<LevelMainActorController>()) {
         if (!actor->enabled() || !actor->gameObject().activeInHierarchy() || actor->gameObject().scene().name() != scene) continue;
         // The part the player steers, where the level marks one (a hand at the end of an arm
@@ -325,11 +331,7 @@ LevelView ReadLevelView() {
                 if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));
         if (r.Empty()) r = Cover(actor->gameObject(), actor, *camera);
         if (!films.empty()) r = r.United(FilmedCover(actor->gameObject(), actor, *camera, films));
-        // Steered now: the game's main actor, unless the level has switched its input off (a
-        // hand that waits out of view until its moment, while the player steers another actor).
-        const auto* input = actor->inputController.get();
-        const bool steeredNow = actor == steered && (!input || input->IsInGameInputEnabled());
-        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, steeredNow});
+        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, SteeredNow(*actor)});
     }
     using Codes::Modules::InteractableSystem::Core::InteractableBase;
     for (auto* item : engine::FindObjectsOfType<InteractableBase>()) {

@@ -42,7 +42,17 @@ namespace engine {
 class Camera;
 }
 
+namespace Codes::Levels::Common::Characters::Base {
+class LevelMainActorController;
+}
+
 namespace Codes::Debugger {
+
+// Whether the player steers the level's main actor `actor` now: it is the game's main actor and
+// the level has not switched its input off (a hand that waits out of view until its moment, while
+// the player steers another actor). What the view check keeps whole in the frame, and what a
+// route's wait-move watches.
+bool SteeredNow(const Levels::Common::Characters::Base::LevelMainActorController& actor);
 
 // A rectangle on the screen, in pixels from the bottom-left corner.
 struct ViewRect {

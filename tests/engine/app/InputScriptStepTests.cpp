@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "'with' needs the name of the object the stick moves: walk-onto <object> [with <mover>] [within <frames>]"},
         BadStep{"WithOnAWalkTo", "walk-to Door with Reticle", "unexpected 'with' after the step (walk-to <object> [within <frames>])"},
         BadStep{"AcrossAfterTheLimit", "aim-at Door within 5 across", "unexpected 'across' after the step (aim-at <object> [across] [within <frames>])"},
+        BadStep{"WordAfterQuit", "quit now", "unexpected 'now' after the step (quit)"},
+        BadStep{"ObjectAfterWaitMove", "wait-move Hero", "unexpected 'Hero' after the step (wait-move [within <frames>])"},
         BadStep{"UnknownStep", "run-to Door", "the line must start with a frame number (0 to 100000000), not 'run-to'"},
         BadStep{"WindowOnAWalk", "walk-to Door at 5±1", "unexpected 'at' after the step (walk-to <object> [within <frames>])"},
         BadStep{"WindowMissing", "wait-log \"End\" at", "'at' needs a frame and how many frames early or late it may come: at 3000±6"},
@@ -128,6 +130,8 @@ struct FakeWorld : InputScriptWorld {
         if (s == watched) ++entries;
     }
     GameObject* MainActor() override { return actor; }
+    bool steered = true;  // the player steers the actor (its input on)
+    bool MainActorSteered() override { return steered; }
     Camera* aimCamera = nullptr;  // none: the main camera
     Camera* AimCamera() override { return aimCamera ? aimCamera : InputScriptWorld::AimCamera(); }
 };
@@ -439,6 +443,80 @@ TEST_F(StepRun, WaitActorEndsOnlyWhileTheNamedObjectIsTheActiveMainActor) {
     EXPECT_FALSE(Keyboard::current()[Key::E].isPressed());
     ASSERT_FALSE(capture.Lines().empty());
     EXPECT_EQ(capture.Lines().back().text, "walk.txt:1: wait-actor \"Eyes\" failed: the main actor was Ship within 3 frames");
+}
+
+// wait-move ends once the main actor stands or faces otherwise than when the player began to
+// steer it: a move while its input is off (a scripted walk) does not count, and each time its
+// input comes on (or another actor takes over) the place it stands then is the one to leave.
+TEST_F(StepRun, WaitMoveEndsOnlyOnAMoveOrTurnWhileTheActorIsSteered) {
+    struct Case {
+        const char* name;
+        bool steeredAtFirst;
+        // What happens to the actor after two frames: moved while steered, moved while not and then
+        // steered again standing still, turned while steered, jittered by less than the slack.
+        enum { Moves, MovesWhileOff, Turns, Jitters, StandsStill } what;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"a move while steered", true, Case::Moves, true},
+        {"a move once steered", false, Case::Moves, true},
+        {"a move while its input is off", true, Case::MovesWhileOff, false},
+        {"a turn", true, Case::Turns, true},
+        {"a physics jitter", true, Case::Jitters, false},
+        {"standing still", true, Case::StandsStill, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& hero = GameObject::Create("Hero");
+        world->actor = &hero;
+        world->steered = c.steeredAtFirst;
+        LogCapture capture;
+        auto player = Play("wait-move within 12\n0 key w down");
+        e.step(2);
+        world->steered = true;
+        e.step(1);
+        switch (c.what) {
+            case Case::Moves: hero.transform().SetPosition({0.5f, 0, 0}); break;
+            case Case::MovesWhileOff:
+                world->steered = false;
+                e.step(1);
+                hero.transform().SetPosition({0.5f, 0, 0});
+                e.step(1);
+                world->steered = true;
+                break;
+            case Case::Turns: hero.transform().SetRotation(Quaternion::Euler(0, 0, 5)); break;
+            case Case::Jitters: hero.transform().SetPosition({0.0001f, 0, 0}); break;
+            case Case::StandsStill: break;
+        }
+        e.step(14);
+        EXPECT_EQ(W(), c.ends);
+        EXPECT_EQ(player->failed(), !c.ends);
+        if (!c.ends) {
+            ASSERT_FALSE(capture.Lines().empty());
+            EXPECT_EQ(capture.Lines().back().text,
+                      "walk.txt:1: wait-move failed: the main actor (Hero) did not move while its input was on within 12 frames");
+        }
+        InputSystem::Current().QueueKey(Key::W, false);
+        e.step(1);
+        Destroy(hero);
+        e.step(1);
+    }
+}
+
+// quit ends the run where it comes, as a run out of frames does (exit status 0); what follows it
+// never plays.
+TEST_F(StepRun, QuitEndsTheRunWhereItComes) {
+    auto player = Play("wait-log \"Shown\"\nquit\n0 key w down");
+    e.step(3);
+    EXPECT_FALSE(e.engine().quitRequested());
+    Log::Info("Shown");
+    e.step(2);
+    EXPECT_TRUE(e.engine().quitRequested());
+    EXPECT_EQ(e.engine().exitCode(), 0);
+    EXPECT_FALSE(player->failed());
+    EXPECT_TRUE(player->finished());
+    e.step(2);
+    EXPECT_FALSE(W());
 }
 
 // Something that moves by the script gamepad's left stick, as a level's mover would by the

@@ -231,6 +231,98 @@ TEST(InputActions, EnablingWhileHeldChecksOnlyTheInitialStateActions) {
                                            "8 PressUp Performed true"}));
 }
 
+// What an action makes of a control already held when it is switched on, by kind: a value action
+// that checks the initial state (the game's "Move") acts on the held value in the next update; a
+// button does not press for a key held before, unless it asks for the check too. The same for a
+// key and for a stick, held before the first enable, pressed after it, held through an off and on
+// again (a cut-scene), and let go while off.
+TEST(InputActions, AControlHeldAsTheActionComesOnByKind) {
+    enum Op { Press, Release, Enable, Disable };
+    struct Step {
+        int frame;  // ops run before that frame's update: a press applies in it, an enable checks in it
+        Op op;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        Lines steer, push, pushChecked;  // the callbacks, started ones left out
+    };
+    const Case cases[] = {
+        {"held before the enable",
+         {{1, Press}, {4, Enable}, {7, Release}},
+         {"4 Steer Performed (1,0)", "7 Steer Canceled (0,0)"},
+         {},
+         {"4 PushChecked Performed true", "7 PushChecked Canceled false"}},
+        {"pressed after the enable",
+         {{1, Enable}, {3, Press}, {5, Release}},
+         {"3 Steer Performed (1,0)", "5 Steer Canceled (0,0)"},
+         {"3 Push Performed true", "5 Push Canceled false"},
+         {"3 PushChecked Performed true", "5 PushChecked Canceled false"}},
+        {"held through an off and on",
+         {{1, Enable}, {1, Press}, {3, Disable}, {5, Enable}, {8, Release}},
+         {"1 Steer Performed (1,0)", "2 Steer Canceled (0,0)", "5 Steer Performed (1,0)", "8 Steer Canceled (0,0)"},
+         {"1 Push Performed true", "2 Push Canceled false"},
+         {"1 PushChecked Performed true", "2 PushChecked Canceled false", "5 PushChecked Performed true",
+          "8 PushChecked Canceled false"}},
+        {"let go while off",
+         {{1, Enable}, {1, Press}, {3, Disable}, {4, Release}, {6, Enable}},
+         {"1 Steer Performed (1,0)", "2 Steer Canceled (0,0)"},
+         {"1 Push Performed true", "2 Push Canceled false"},
+         {"1 PushChecked Performed true", "2 PushChecked Canceled false"}},
+    };
+    for (const bool stick : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(stick ? "stick, " : "key, ") + c.name);
+            HeadlessEngine e;
+            auto asset = InputActionAsset::Create("Kinds");
+            auto& map = asset->AddActionMap("Player");
+            auto& steer = map.AddAction("Steer", InputActionType::Value, "Vector2");
+            steer.SetInitialStateCheck(true);
+            steer.AddCompositeBinding("2DVector")
+                .With("up", "<Keyboard>/w")
+                .With("down", "<Keyboard>/s")
+                .With("left", "<Keyboard>/a")
+                .With("right", "<Keyboard>/d");
+            steer.AddBinding("<Gamepad>/leftStick");
+            auto& push = map.AddAction("Push", InputActionType::Button, "Button");
+            auto& pushChecked = map.AddAction("PushChecked", InputActionType::Button, "Button");
+            pushChecked.SetInitialStateCheck(true);
+            for (InputAction* a : {&push, &pushChecked}) {
+                a->AddBinding("<Keyboard>/d");
+                a->AddBinding("<Gamepad>/leftStick/right");
+            }
+            Recorder rec;
+            rec.ListenAll(*asset);
+            InputSystem& input = InputSystem::Current();
+            Gamepad& pad = input.AddGamepad("Pad");
+            int frame = 0;
+            for (const Step& s : c.steps) {
+                if (s.frame > frame + 1) e.step(s.frame - 1 - frame);
+                frame = s.frame - 1;
+                switch (s.op) {
+                    case Press:
+                    case Release:
+                        if (stick) input.QueueStick(pad, true, {s.op == Press ? 1.0f : 0.0f, 0.0f});
+                        else input.QueueKey(Key::D, s.op == Press);
+                        break;
+                    case Enable: asset->Enable(); break;
+                    case Disable: asset->Disable(); break;
+                }
+            }
+            e.step(4);
+            Lines steerLines, pushLines, checkedLines;
+            for (const auto& line : rec.WithoutStarted()) {
+                if (line.find(" Steer ") != std::string::npos) steerLines.push_back(line);
+                else if (line.find(" Push ") != std::string::npos) pushLines.push_back(line);
+                else checkedLines.push_back(line);
+            }
+            EXPECT_EQ(steerLines, c.steer);
+            EXPECT_EQ(pushLines, c.push);
+            EXPECT_EQ(checkedLines, c.pushChecked);
+        }
+    }
+}
+
 TEST(InputActions, ReenableAfterDisableStartsAfresh) {
     HeadlessEngine e;
     auto asset = BuildPlayer();

@@ -157,6 +157,8 @@ void RightHandSubController::ShowHand(std::function<void()> callback) {
 void RightHandSubController::OnHandShown() {
     isBusy = false;
     if (auto* hide = hideForkTrigger.get()) hide->gameObject().SetActive(true);
+    // A direction held while the fork came in moves it now.
+    if (auto* input = GetInputController()) input->ResumeHeldMove();
 }
 
 void RightHandSubController::HideHand(std::function<void()> callback) {

@@ -94,6 +94,8 @@ void WaitForCupNoodleMainActorController::ReleaseTab() {
     PopScale(emptyHand.get(), 1.1f);
     isBusy = false;
     if (auto* mover = moverController.get()) mover->FreezeRigidbodySimulation(false, true, engine::RigidbodyConstraints2D::FreezeRotation);
+    // A direction held while the lid closed moves the hand now.
+    if (auto* input = GetInputController()) input->ResumeHeldMove();
 }
 
 }  // namespace Codes::Levels::L043

@@ -17,7 +17,11 @@ namespace InputActors = Modules::InputSystem::Actor::Base;
 void WaitForNetworkMainActorController::InitActor() {
     AbstractHandMainActorController::InitActor();
     Container::WaitForNetworkContainer::StartingModel()->HandState.Skip(1).Subscribe(*this, [this](EHandState s) { OnHandStateChanged(s); });
-    MorvLib::MVCContainer::Listen<Container::Event::NotifyFinishCutsceneSplitArgs>(*this, [this] { fullLockout_ = false; });
+    MorvLib::MVCContainer::Listen<Container::Event::NotifyFinishCutsceneSplitArgs>(*this, [this] {
+        fullLockout_ = false;
+        // A direction held through the frame's split moves the hand now.
+        if (auto* input = GetInputController()) input->ResumeHeldMove();
+    });
     if (auto* input = GetInputController())
         input->RegisterCommand(static_cast<InputActors::IGameInputActor*>(static_cast<InputActors::IInputMoveActor*>(this)));
     SwitchInputEnabled(true);

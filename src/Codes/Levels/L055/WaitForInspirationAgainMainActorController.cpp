@@ -214,6 +214,8 @@ void WaitForInspirationAgainMainActorController::OnToggleCurtain() {
     RxTimerExtension::AttachRxTimer(*this, turnCurtainAnimationTime, [this] {
         lockout = false;
         ActIdle();
+        // A direction held through the curtain's turn walks him on now.
+        if (auto* input = GetInputController()) input->ResumeHeldMove();
     });
 }
 

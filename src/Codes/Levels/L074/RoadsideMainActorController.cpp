@@ -170,6 +170,8 @@ void RoadsideMainActorController::TurnToFront() {
     facingBack = false;
     SetSkinName(defaultSkinName);
     RebindConfig(defaultClipConfigKey);
+    // A direction held while his back was turned walks him on now.
+    if (auto* input = GetInputController()) input->ResumeHeldMove();
 }
 
 void RoadsideMainActorController::StartAiming() {

@@ -139,6 +139,8 @@ void AdamInHospitalMainActorController::KnockBack(engine::Vector3 target, float 
         RxTimerExtension::AttachRxTimer(*this, stunTime, [this] {
             stunned = false;
             if (auto* toggle = stunTintToggle.get()) toggle->ToggleMaterial(false);
+            // A direction held through the stun walks him on now.
+            if (auto* input = GetInputController()) input->ResumeHeldMove();
         });
     });
 }

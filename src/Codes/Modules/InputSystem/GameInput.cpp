@@ -65,6 +65,7 @@ void GameInput::RegisterCommand(IGameInputActor* inputActor) {
     };
 
     if ((rec->move = dynamic_cast<IInputMoveActor*>(inputActor))) {
+        _moveActors.push_back(rec);
         a.m_Player_Move->performed += [rec](Context& c) {
             if (rec->ActorAlive()) rec->move->OnPerformMove(c.ReadValue<engine::Vector2>());
         };
@@ -121,6 +122,20 @@ void GameInput::RegisterCommand(IGameInputActor* inputActor) {
     }
 }
 
+engine::Vector2 GameInput::HeldMove() const {
+    engine::InputAction* move = _playerInputActions ? _playerInputActions->m_Player_Move : nullptr;
+    return move && move->enabled() ? move->ReadValue<engine::Vector2>() : engine::Vector2::zero();
+}
+
+void GameInput::ResumeHeldMove() {
+    const engine::Vector2 held = HeldMove();
+    if (held == engine::Vector2::zero()) return;
+    // (A copy: an actor's move may register another.)
+    auto records = _moveActors;
+    for (auto& rec : records)
+        if (rec->ActorAlive()) rec->move->OnPerformMove(held);
+}
+
 void GameInput::SwitchInputEnabled(bool isEnable) { _isInGameInputEnabled.SetValue(isEnable); }
 
 void GameInput::SetInputInternalState(bool isEnable) { _isInStateEnable.SetValue(isEnable); }
@@ -156,6 +171,7 @@ void GameInput::ClearPressingFlags() {
 
 void GameInput::Clean() {
     _isCleaned = true;
+    _moveActors.clear();
     if (auto actions = std::move(_playerInputActions)) actions->Dispose();
     _isInStateEnable.Dispose();
     _isInGameInputEnabled.Dispose();

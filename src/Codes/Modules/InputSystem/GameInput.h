@@ -12,11 +12,13 @@
 // UIInput (menus) and DebugInput (the gameplay debugger) derive from it and add nothing; the
 // level flow and the input commands treat them differently by their type.
 #include <memory>
+#include <vector>
 
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "Codes/Modules/InputSystem/Interface/ISwitchInputControl.h"
 #include "Codes/Modules/InputSystem/PlayerInputActions.h"
 #include "Codes/Modules/Unload/IClearOnSceneUnloaded.h"
+#include "engine/math/Vector2.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
 
@@ -56,6 +58,14 @@ public:
     // Enables the action set when the state and game switches are on and the game is not
     // paused (clearing the pressing flags first), else disables it (clearing them after).
     void OnGameInputStatusChanged();
+    // The direction the player holds on Move now: zero while the actions are off or nothing is
+    // held.
+    engine::Vector2 HeldMove() const;
+    // Hands the held direction (if any) to the registered move actors as a move: an actor that
+    // dropped it when it came (busy, sitting) or lost it since (its body's request cleared by an
+    // unfreeze) takes it up once it can move again, with no second press. The input keeps it only
+    // while it lasts: Move performs again only when the direction changes.
+    void ResumeHeldMove();
     // Clears the flags of interaction, up, down, left, right, holding down, holding up, menu and
     // toy tap; holding X and the debug button keep theirs.
     void ResetPressingStatus();
@@ -85,6 +95,7 @@ private:
 
     bool _activatedInIntroductionState = true;
     std::shared_ptr<::Codes::Modules::InputSystem::PlayerInputActions> _playerInputActions;
+    std::vector<std::shared_ptr<ActorRecord>> _moveActors;  // the registrations with a move actor
     engine::ReactiveProperty<bool> _isInGameInputEnabled{false};
     engine::ReactiveProperty<bool> _isInStateEnable{false};
     engine::ReactiveProperty<bool> _isGamePaused{false};

@@ -204,6 +204,7 @@ protected:
         void WatchState(std::string_view) override {}
         int WatchedStateEntries() override { return 0; }
         engine::GameObject* MainActor() override { return pointer; }
+        bool MainActorSteered() override { return pointer != nullptr; }
     };
 };
 

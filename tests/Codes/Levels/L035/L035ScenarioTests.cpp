@@ -413,6 +413,7 @@ TEST_F(L035ScenarioTest, ScrewsRouteTurnsEachScrewOutThroughTheInput) {
         }
         int WatchedStateEntries() override { return *entries; }
         engine::GameObject* MainActor() override { return hand; }
+        bool MainActorSteered() override { return hand != nullptr; }
     };
     Load();
     auto world = std::make_shared<World>();

@@ -387,6 +387,41 @@ TEST(GameInput, AKeyReleasedWhileAnInputIsOffIsNotHeldWhenItComesBack) {
                                 "20 walking OnPerformMove (1,0)", "24 walking OnCancelMove (0,0)"}));
 }
 
+// ResumeHeldMove hands the direction held now to the move actors, as a move: a key or a stick
+// held, nothing when nothing is held or the input is off (its actions disabled).
+TEST(GameInput, ResumeHeldMoveHandsTheHeldDirectionToTheMoveActors) {
+    struct Case {
+        const char* name;
+        const char* script;  // played from frame 2
+        bool switchedOff;    // the game switch off before the resume
+        Lines resumed;       // what the actors hear from the resume (frame 6)
+        engine::Vector2 held;
+    };
+    const Case cases[] = {
+        {"a key held", "2 key d down", false, {"6 a OnPerformMove (1,0)", "6 b OnPerformMove (1,0)"}, {1, 0}},
+        {"a stick held", "2 stick left 0 -0.9", false, {"6 a OnPerformMove (0,-1)", "6 b OnPerformMove (0,-1)"}, {0, -1}},
+        {"a key let go", "2 key d down\n4 key d up", false, {}, {0, 0}},
+        {"the input off", "2 key d down", true, {}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessEngine e;
+        Log log;
+        MoveActor a(log, "a"), b(log, "b");
+        GameInput& input = StartedInput(e);
+        input.RegisterCommand(a);
+        input.RegisterCommand(b);
+        SwitchOn(input);
+        Play(c.script);
+        e.step(5);  // frame 6
+        if (c.switchedOff) input.SwitchInputEnabled(false);
+        log.lines.clear();
+        EXPECT_EQ(input.HeldMove(), c.held);
+        input.ResumeHeldMove();
+        EXPECT_EQ(log.lines, c.resumed);
+    }
+}
+
 TEST(GameInput, DefaultCharacterActorGetsMoveAndInteraction) {
     struct Character : Codes::Modules::InputSystem::Actor::IDefaultCharacterActor {
         Log* log;

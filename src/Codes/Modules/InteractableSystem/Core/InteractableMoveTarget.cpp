@@ -8,6 +8,7 @@
 #include "Codes/Modules/InteractableSystem/Actors/CharacterInterfaces.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableDisable.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/scene/GameObject.h"
@@ -316,7 +317,12 @@ void InteractableMoveTarget::ReleaseFreeze() {
     if (!applyFreeze && !frozen_) return;
     frozen_ = false;
     if (body) body->FreezeRigidbodySimulation(false, true, engine::RigidbodyConstraints2D::FreezeAll);
-    if (auto* main = MainActor()) main->SwitchInputEnabled(true);
+    if (auto* main = MainActor()) {
+        main->SwitchInputEnabled(true);
+        // The unfreeze cleared the body's request: a direction held since the input came back
+        // on (a level may give it back before this release) is the walker's again.
+        if (auto* input = main->GetInputController()) input->ResumeHeldMove();
+    }
     if (auto* disable = Disable()) FireOnce(disable->OnDisableCompleted, body ? &body->transform() : nullptr, actor.get());
     D::Info(engine::Format("{0} activate freeze complete! ", Now()), kCyan);
 }
