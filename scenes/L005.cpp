@@ -146,10 +146,12 @@ BubbleController& Bubble(const std::string& name, engine::Transform* parent, con
     return bubble;
 }
 
-}  // namespace
+using Scenes::Templates::LevelCameraRig;
+using Codes::Levels::Common::MiscItem::MovingCarItem;
+using Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController;
 
-MOMENTS_LEVEL_SCENE("L005") {
-    // ---- the flow
+// The flow and its state graph, with the global volume and the rain's sound parameter.
+L005LevelFlow& AddFlow() {
     auto& flowObject = engine::GameObject::Create("L005LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = -1.0f});
     auto& flow = flowObject.AddComponent<L005LevelFlow>();
@@ -160,8 +162,11 @@ MOMENTS_LEVEL_SCENE("L005") {
     volume.bgmVolumeUnit = &RtpcUnit("BgmVolumeUnit", flowObject.transform(), Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Music_Volume);
     flow.globalVolumeControl = &volume;
     flow.rainValueRtpcControl = &RtpcUnit("RainValueRtpc", flowObject.transform(), Codes::Modules::AudioSystem::SoundEventParameterDefine::L005_Rain_Volume);
+    return flow;
+}
 
-    // ---- cameras: the street, and the view through the window
+// The cameras: the street, and the view through the window.
+LevelCameraRig AddCameraRig(L005LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.55f, 0.6f, 0.68f, 1));
     Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = {0.1f, 0.12f, 0.2f, 1}});
     Scenes::Templates::AddVirtualCamera(rig, "VcamStreet", {0, -1, -10}, 9.0f);
@@ -169,7 +174,11 @@ MOMENTS_LEVEL_SCENE("L005") {
     vcamInside.SetPriority(20);
     vcamInside.gameObject().SetActive(false);
     flow.vCamInside = &vcamInside;
-    // The close-ups of the passer-by and the pug, over the view.
+    return rig;
+}
+
+// The close-ups of the passer-by and the pug, over the view.
+void AddZoomPanel(LevelCameraRig& rig, L005LevelFlow& flow) {
     auto& zoom = Place("ZoomInPanel", &rig.camera->transform(), {0, 0, 10});
     // On the page's layer: over every picture of the street, under the frame's lines.
     auto onPage = [](engine::SpriteRenderer& r) -> engine::SpriteRenderer& {
@@ -180,8 +189,10 @@ MOMENTS_LEVEL_SCENE("L005") {
     flow.zoomInTransform = &zoom.transform();
     flow.manZoomInTransform = &onPage(AddProp("l005_zoom_suit_man_face", &zoom.transform(), {0, 0, 0}, {8, 9}, 901)).transform();
     flow.pugZoomInTransform = &onPage(AddProp("l005_zoom_pug_alarmed", &zoom.transform(), {0, 0, 0}, {8, 7}, 901)).transform();
+}
 
-    // ---- the street
+// The street: the pavement, the road, the shop's front and the walls that keep Adam on it.
+void AddStreet() {
     auto& street = engine::GameObject::Create("Street");
     AddProp("l005_street_pavement_wet", &street.transform(), {-4, -3.3f, 0}, {60, 7.6f}, -30);
     AddProp("l005_street_road_asphalt", &street.transform(), {-4, -8.6f, 0}, {60, 3}, -31);
@@ -196,8 +207,10 @@ MOMENTS_LEVEL_SCENE("L005") {
     Wall("Kerb", {-3, -7.7f, 0}, {60, 1});
     Wall("WestEnd", {-27, -3.3f, 0}, {1, 9});
     Wall("ShopBackWall", {15.6f, -3.3f, 0}, {1, 9});
+}
 
-    // Trigger areas. The rain's object is the rain trigger, hidden when the rain stops.
+// Trigger areas. The rain's object is the rain trigger, hidden when the rain stops.
+void AddAreas(L005LevelFlow& flow) {
     // The street left of the awning (Adam under the awning is out of the rain).
     auto& rainArea = Area("RainArea", nullptr, {-15.5f, -3.3f, 0}, {23, 8});
     flow.rainArea = &rainArea;
@@ -216,7 +229,10 @@ MOMENTS_LEVEL_SCENE("L005") {
     flow.shopEdgeArea = &Area("ShopEdgeArea", nullptr, {15, -3.3f, 0}, {0.6f, 7});
     flow.forceWetArea = &Area("GutterDripArea", nullptr, {-14, -0.6f, 0}, {1.5f, 1.2f});
     AddProp("l005_gutter_drip", nullptr, {-14, 0.5f, 0}, {0.6f, 1.2f}, -10);
-    // The splash the cars raise at the puddle.
+}
+
+// The splash the cars raise at the puddle, the rain and the cars' sound trigger.
+void AddSplashAndRain(L005LevelFlow& flow) {
     auto& splash = AddProp("l005_puddle_splash_wave", nullptr, {Scenes::L005::kPuddleX, -5.8f, 0}, {5, 2.5f}, 60);
     splash.gameObject().AddComponent<PuddleController>();
     // The rain: over the street (drops that meet the awning die on it) and behind the window.
@@ -235,45 +251,55 @@ MOMENTS_LEVEL_SCENE("L005") {
     flow.rainParticles.emplace_back(&Rain("WindowRain", nullptr, Scenes::L005::kWindowView + engine::Vector3{0, 9, 0}, 20, 25));
     auto& carSound = Area("CarSoundTrigger", nullptr, {0, -7.9f, 0}, {1, 1.4f});
     carSound.gameObject().AddComponent<CarSoundTrigger>();
+}
 
-    // The cars of the street and of the window view.
-    auto car = [&](const std::string& name, const engine::Vector3& at, float startX) -> Codes::Levels::Common::MiscItem::MovingCarItem& {
-        auto& go = Place(name, nullptr, at);
-        go.AddComponent<engine::Animator>().SetController(
-            Controller("L005Car", {{"Start", engine::AnimatorControllerParameterType::Trigger}, {"Stop", engine::AnimatorControllerParameterType::Trigger}}));
-        auto& body = Place(name + "Body", &go.transform(), {startX, 0, 0});
-        body.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-        auto& box = body.AddComponent<engine::BoxCollider2D>();
-        box.SetSize({4, 1.4f});
-        box.SetIsTrigger(true);
-        body.AddComponent<CarLocator>();
-        AddProp("l005_car_red_sedan", &body.transform(), {0, 0.5f, 0}, {4.5f, 2}, 40);
-        auto& item = go.AddComponent<Codes::Levels::Common::MiscItem::MovingCarItem>();
-        item.carAnimator = go.GetComponent<engine::Animator>();
-        item.carLocator = &body.transform();
-        return item;
-    };
-    auto drive = [](L005LevelFlow::CarSequence& sequence, Codes::Levels::Common::MiscItem::MovingCarItem& item, float wait, float endX) {
-        auto node = std::make_shared<Codes::Levels::Common::Sequence::Sequences::InActionSequenceMoverUnit>();
-        node->WaitDuration = wait;
-        node->moveCarUnit = &item;
-        node->movingDuration = 6.0f;
-        node->endLocalPosition = {endX, 0, 0};
-        sequence.nodes.push_back(node);
-    };
-    auto& streetCar = car("StreetCar", {0, -7.9f, 0}, 30);
-    drive(flow.carSequence, streetCar, Scenes::L005::kFirstCarStart, -30);
-    drive(flow.carSequence, streetCar, Scenes::L005::kSecondCarStart - Scenes::L005::kFirstCarStart, -30);
-    auto& windowCar = car("WindowCar", Scenes::L005::kWindowView + engine::Vector3{0, -6, 0}, -30);
-    drive(flow.windowCarSequence, windowCar, 20.0f, 30);
+// A car of the street or of the window view, starting `startX` along its road.
+MovingCarItem& MovingCar(const std::string& name, const engine::Vector3& at, float startX) {
+    auto& go = Place(name, nullptr, at);
+    go.AddComponent<engine::Animator>().SetController(
+        Controller("L005Car", {{"Start", engine::AnimatorControllerParameterType::Trigger}, {"Stop", engine::AnimatorControllerParameterType::Trigger}}));
+    auto& body = Place(name + "Body", &go.transform(), {startX, 0, 0});
+    body.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& box = body.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({4, 1.4f});
+    box.SetIsTrigger(true);
+    body.AddComponent<CarLocator>();
+    AddProp("l005_car_red_sedan", &body.transform(), {0, 0.5f, 0}, {4.5f, 2}, 40);
+    auto& item = go.AddComponent<Codes::Levels::Common::MiscItem::MovingCarItem>();
+    item.carAnimator = go.GetComponent<engine::Animator>();
+    item.carLocator = &body.transform();
+    return item;
+}
 
-    // A passer-by standing under the gutter: walking into him shoves Adam.
+// A drive of `item` in a car sequence: after `wait` s it moves to `endX` in 6 s.
+void Drive(L005LevelFlow::CarSequence& sequence, MovingCarItem& item, float wait, float endX) {
+    auto node = std::make_shared<Codes::Levels::Common::Sequence::Sequences::InActionSequenceMoverUnit>();
+    node->WaitDuration = wait;
+    node->moveCarUnit = &item;
+    node->movingDuration = 6.0f;
+    node->endLocalPosition = {endX, 0, 0};
+    sequence.nodes.push_back(node);
+}
+
+// The cars of the street and of the window view.
+void AddCars(L005LevelFlow& flow) {
+    auto& streetCar = MovingCar("StreetCar", {0, -7.9f, 0}, 30);
+    Drive(flow.carSequence, streetCar, Scenes::L005::kFirstCarStart, -30);
+    Drive(flow.carSequence, streetCar, Scenes::L005::kSecondCarStart - Scenes::L005::kFirstCarStart, -30);
+    auto& windowCar = MovingCar("WindowCar", Scenes::L005::kWindowView + engine::Vector3{0, -6, 0}, -30);
+    Drive(flow.windowCarSequence, windowCar, 20.0f, 30);
+}
+
+// A passer-by standing under the gutter: walking into him shoves Adam.
+void AddPedestrian() {
     auto& pedestrian = Place("Pedestrian", nullptr, {-12, -1.2f, 0});
     pedestrian.AddComponent<engine::BoxCollider2D>().SetSize({1, 1.2f});
     pedestrian.AddComponent<PedestrianLocator>();
     AddProp("l005_pedestrian_umbrella", &pedestrian.transform(), {0, 1.2f, 0}, {1.4f, 3}, 10);
+}
 
-    // The passer-by in a suit, and the kappa with its leaf, on the street and in the window.
+// The passer-by in a suit, and the kappa with its leaf, on the street and in the window.
+void AddSuitManAndKappa(L005LevelFlow& flow) {
     flow.suitManEntity = &AddProp("l005_suit_man_walking", nullptr, {20, -0.6f, 0}, {1.4f, 3.4f}, 12).transform();
     flow.windowSuitMan = &AddProp("l005_suit_man_window", nullptr, Scenes::L005::kWindowView + engine::Vector3{-20, -3, 0}, {1.4f, 3.4f}, 512).transform();
     flow.windowKappa = &AddProp("l005_kappa_window", nullptr, Scenes::L005::kWindowView + engine::Vector3{-20, -4, 0}, {1.4f, 2.2f}, 512).transform();
@@ -301,22 +327,11 @@ MOMENTS_LEVEL_SCENE("L005") {
     leaf.verticalLeafShadowScaleX = 0.2f;
     leaf.maxHeightShadowScaleMultiplier = 0.3f;
     kappaInteractable.kappaLeaf = &leaf;
+}
 
-    // ---- Adam
-    auto& adam = Place("Adam", nullptr, Scenes::L005::kAdamStart);
-    adam.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = FloatingBody(adam, 4);
-    auto& adamCollider = adam.AddComponent<engine::CircleCollider2D>();
-    adamCollider.SetRadius(0.5f);
-    auto& reach = Place("AdamReach", &adam.transform(), {0, 0.6f, 0}).AddComponent<engine::CircleCollider2D>();
-    reach.SetRadius(1.0f);
-    reach.SetIsTrigger(true);
-    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
-    mover.rb2d = &body;
-    auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
-    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
-    Scenes::Templates::AddHintThinkingBubble(interactor, 3.6f);
+// Adam's skeletal figure (a stand-in picture when the skeleton cannot be read); gives the slot
+// over his head.
+engine::GameObject& AddAdamFigure(engine::GameObject& adam, DefaultSpineFreeMoverController& mover) {
     auto& look = Place("AdamLook", &adam.transform(), {0, -0.5f, 0});
     look.transform().SetLocalScale({1.4f, 1.4f, 1});
     auto& slotTop = Place("AdamSlotTop", &adam.transform(), {0, 3.0f, 0});
@@ -334,6 +349,26 @@ MOMENTS_LEVEL_SCENE("L005") {
         engine::Log::Error(std::string("L005: Adam's figure is drawn as a stand-in: ") + e.what());
         AddProp("l005_adam_young_soaked", &look.transform(), {0, 1.2f, 0}, {1.4f, 2.6f}, 20);
     }
+    return slotTop;
+}
+
+// Adam, with his splashes, the pug he holds overhead and his scripted paths.
+void AddAdam() {
+    auto& adam = Place("Adam", nullptr, Scenes::L005::kAdamStart);
+    adam.SetLayer(Brinvale::Constants::LayerId::Player);
+    auto& body = FloatingBody(adam, 4);
+    auto& adamCollider = adam.AddComponent<engine::CircleCollider2D>();
+    adamCollider.SetRadius(0.5f);
+    auto& reach = Place("AdamReach", &adam.transform(), {0, 0.6f, 0}).AddComponent<engine::CircleCollider2D>();
+    reach.SetRadius(1.0f);
+    reach.SetIsTrigger(true);
+    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
+    mover.rb2d = &body;
+    auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
+    Scenes::Templates::AddHintThinkingBubble(interactor, 3.6f);
+    auto& slotTop = AddAdamFigure(adam, mover);
     auto& actor = adam.AddComponent<WaitRainStopMainActorController>();
     actor.inputController = &input;
     actor.moverController = &mover;
@@ -360,8 +395,10 @@ MOMENTS_LEVEL_SCENE("L005") {
     actor.endInStorePath = &Target("EndInStorePath", nullptr, {14, -3.5f, 0}, 3.0f);
     actor.endNearStorePath = &Target("EndNearStorePath", nullptr, {9, -4.5f, 0}, 3.0f);
     actor.endOutsideStorePath = &Target("EndOutsideStorePath", nullptr, {-24, -4.0f, 0}, 5.0f);
+}
 
-    // ---- the pug by the door
+// The pug by the door.
+void AddPug() {
     auto& pugObject = Place("Pug", nullptr, {6.5f, -3.0f, 0});
     FloatingBody(pugObject);
     auto& pugReach = pugObject.AddComponent<engine::BoxCollider2D>();
@@ -392,8 +429,10 @@ MOMENTS_LEVEL_SCENE("L005") {
     pugInteractable.interactableMoveTarget = &Target("PugPetSpot", nullptr, {5.3f, -3.2f, 0}, 4.0f);
     pugInteractable.petDir = Container::Model::EPetDir::Right;
     pugInteractable.hintIconKeyName = "Touch";
+}
 
-    // ---- the touchable things of the street
+// The arcade machine, which wobbles when pushed.
+void AddArcade() {
     auto& arcade = Place("ArcadeMachine", nullptr, {-5.5f, -0.4f, 0});
     auto& arcadeReach = arcade.AddComponent<engine::BoxCollider2D>();
     arcadeReach.SetSize({2, 1.6f});
@@ -404,6 +443,10 @@ MOMENTS_LEVEL_SCENE("L005") {
     auto& arcadeInteractable = arcade.AddComponent<ArcadeInteractable>();
     arcadeInteractable.wobbleAnimator = &arcadeAnimator;
     arcadeInteractable.hintIconKeyName = "Push";
+}
+
+// The shop's door.
+void AddShopDoor() {
     auto& door = Place("ShopDoor", nullptr, {10.5f, -3.3f, 0});
     auto& doorReach = door.AddComponent<engine::BoxCollider2D>();
     doorReach.SetSize({2, 7});
@@ -415,6 +458,10 @@ MOMENTS_LEVEL_SCENE("L005") {
     doorInteractable.door = &doorLeaf.transform();
     doorInteractable.edge = &doorway;
     doorInteractable.hintIconKeyName = "Push";
+}
+
+// The shop's window, through which Adam looks.
+void AddShopWindow() {
     auto& window = Place("ShopWindow", nullptr, {0, -1.0f, 0});
     auto& windowReach = window.AddComponent<engine::BoxCollider2D>();
     windowReach.SetSize({4, 1.6f});
@@ -422,8 +469,18 @@ MOMENTS_LEVEL_SCENE("L005") {
     auto& windowInteractable = window.AddComponent<WindowInteractable>();
     windowInteractable.interactableMoveTarget = &Target("WindowSpot", nullptr, {0, -2.0f, 0}, 5.0f);
     windowInteractable.hintIconKeyName = "Look";
+}
 
-    // ---- the window view: the hand, the plane, the coins and the walls of rain
+// The window view's street with its areas, its white filter, the drops off the canopy and the
+// plane's smoke.
+struct WindowView {
+    engine::GameObject* view = nullptr;
+    engine::SpriteRenderer* filter = nullptr;
+    engine::ParticleSystem* droplets = nullptr;
+    engine::ParticleSystem* smoke = nullptr;
+};
+
+WindowView AddWindowView() {
     auto& view = Place("WindowView", nullptr, Scenes::L005::kWindowView);
     AddProp("l005_window_view_street_inside", &view.transform(), {0, 0, 0}, {32, 18}, 480);
     auto& windowFrame = Area("WindowArea", &view.transform(), {0, 0.5f, 0}, {16, 10});
@@ -446,7 +503,12 @@ MOMENTS_LEVEL_SCENE("L005") {
     smoke.main.startLifetime = 0.6f;
     smoke.main.startSize = 0.4f;
     smoke.gameObject().AddComponent<engine::ParticleSystemRenderer>().SetSortingOrder(540);
+    return {&view, &filter, &droplets, &smoke};
+}
 
+// The hand in the window view with the paper plane, and the game it plays.
+BulletGameController& AddWindowHand(const WindowView& window) {
+    auto& view = *window.view;
     auto& hand = Place("WindowHand", &view.transform(), {0, -12, 0});
     hand.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& handCollider = hand.AddComponent<engine::CircleCollider2D>();
@@ -469,10 +531,10 @@ MOMENTS_LEVEL_SCENE("L005") {
     game.actor = &handActor;
     game.planeBubble = &plane;
     game.hitBox = &hitBox;
-    game.whiteFilter = &filter;
+    game.whiteFilter = window.filter;
     game.crashingContainer = &crashing.transform();
-    game.canopyDropletParticleSystem = &droplets;
-    game.smokeParticleSystem = &smoke;
+    game.canopyDropletParticleSystem = window.droplets;
+    game.smokeParticleSystem = window.smoke;
     game.startingPos = &Place("HandStart", &view.transform(), {0, -2, 0}).transform();
     game.crashPos = &Place("PlaneCrashPoint", &view.transform(), {2, -6, 0}).transform();
     game.touchArcadePos = &Place("TouchArcadePoint", &view.transform(), {6, -3, 0}).transform();
@@ -480,7 +542,11 @@ MOMENTS_LEVEL_SCENE("L005") {
     game.windowYBounds = {-4, 4.5f};
     game.fullXBounds = {-8, 8};
     game.fullYBounds = {-9, 5};
-    // Two coins, both under the canopy where the rain does not reach the hand.
+    return game;
+}
+
+// Two coins, both under the canopy where the rain does not reach the hand.
+void AddWindowCoins(engine::GameObject& view, BulletGameController& game) {
     const engine::Vector3 coinPlaces[] = {{-2, 0, 0}, {-6, 2.5f, 0}};
     for (int i = 0; i < 2; ++i) {
         engine::Transform* holder = nullptr;
@@ -498,6 +564,10 @@ MOMENTS_LEVEL_SCENE("L005") {
         coin.coinCollider = &coinCollider;
         game.coinControllers.emplace_back(&coin);
     }
+}
+
+// The walls of rain the window view's game throws at the hand.
+void AddRainPattern(engine::GameObject& view, BulletGameController& game) {
     auto& patternObject = Place("RainPattern", &view.transform(), {0, 0, 0});
     auto& pattern = patternObject.AddComponent<RainPatternController>();
     pattern.rainBullet = Scenes::L005::RainBulletTemplate();
@@ -510,4 +580,28 @@ MOMENTS_LEVEL_SCENE("L005") {
     pattern.offsetBetweenWallBullets = {0.4f, 0.8f};
     pattern.offsetBetweenWalls = {4.0f, 0.6f};
     game.rainPattern = &pattern;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L005") {
+    auto& flow = AddFlow();
+    auto rig = AddCameraRig(flow);
+    AddZoomPanel(rig, flow);
+    AddStreet();
+    AddAreas(flow);
+    AddSplashAndRain(flow);
+    AddCars(flow);
+    AddPedestrian();
+    AddSuitManAndKappa(flow);
+    AddAdam();
+    AddPug();
+    AddArcade();
+    AddShopDoor();
+    AddShopWindow();
+    // The window view: the hand, the plane, the coins and the walls of rain.
+    const WindowView window = AddWindowView();
+    auto& game = AddWindowHand(window);
+    AddWindowCoins(*window.view, game);
+    AddRainPattern(*window.view, game);
 }

@@ -291,11 +291,10 @@ engine::Ref<Unit> SoundUnit(engine::Transform& parent, const std::string& name, 
     return &unit;
 }
 
-}  // namespace
+using Scenes::Templates::LevelCameraRig;
 
-MOMENTS_LEVEL_SCENE("L006") {
-    LoadFocusHintData();
-    // ---- the flow and its graph
+// The flow with its state graph, and the flow's two entry hooks.
+L006LevelFlow& AddFlow() {
     auto& flowObject = engine::GameObject::Create("L006LevelFlow");
     {
         using namespace MorvLib::FStateMachine;
@@ -323,8 +322,11 @@ MOMENTS_LEVEL_SCENE("L006") {
     Scenes::Templates::BindStateEvent(flow, Defines::End, [flowRef] {
         if (flowRef) flowRef->OnEnterEndState();
     });
+    return flow;
+}
 
-    // ---- camera
+// The camera; the frame is as wide as the phone.
+LevelCameraRig AddCameraRig(L006LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
     rig.frame->width = 34.0f;
     rig.frame->height = 19.0f;
@@ -332,17 +334,26 @@ MOMENTS_LEVEL_SCENE("L006") {
     // under the pointer.
     rig.camera->gameObject().AddComponent<engine::Physics2DRaycaster>();
     Scenes::Templates::AddLevelTexts(rig, flow, {});
+    return rig;
+}
 
-    // ---- the desk the phone is held over: it fills the frame, so no bare page shows around the phone
-    Scenes::Templates::PlainArea("DeskTop", nullptr, {0, 0, 5}, {40.0f, 24.0f}, engine::Color(0.80f, 0.68f, 0.54f, 1), kPhoneOrder - 50);
+// The phone in Adam's left hand, and its screen, under which every page of the game lies.
+struct Phone {
+    engine::GameObject* body = nullptr;
+    engine::GameObject* screen = nullptr;
+};
 
-    // ---- the phone and its screen
+Phone AddPhone() {
     auto& phone = engine::GameObject::Create("Phone");
     AddProp("l006_phone_body", &phone.transform(), {0, 0, 0}, {19.0f, 11.0f}, kPhoneOrder);
     AddProp("l006_adam_left_hand", &phone.transform(), {-10.5f, -3.5f, 0}, {4.0f, 6.0f}, kHandOrder - 1);
     auto& screen = engine::GameObject::Create("PhoneScreen", &phone.transform());
     AddProp("l006_screen_backlight", &screen.transform(), {0, 0, 0}, {Scenes::L006::kScreenWidth, Scenes::L006::kScreenHeight}, kPhoneOrder + 1);
+    return {&phone, &screen};
+}
 
+// The game's sounds, one unit each.
+void AddSoundController(engine::GameObject& phone) {
     auto& sounds = engine::GameObject::Create("MobileGameSoundController", &phone.transform()).AddComponent<MobileGameSoundController>();
     {
         auto& t = sounds.transform();
@@ -363,9 +374,21 @@ MOMENTS_LEVEL_SCENE("L006") {
         sounds.battleDieSound = SoundUnit(t, "BattleDieSound", Sounds::L006_BattleDie);
         sounds.cardSuccessSound = SoundUnit(t, "CardSuccessSound", Sounds::L006_CardSuccess);
     }
+}
 
-    auto& st = screen.transform();
-    // The HUD: life with its countdown and refill, coins with the advert offer, gems with the shop.
+// The HUD's counters, which the app manager keeps up to date.
+struct Hud {
+    engine::SpriteRenderer* heart = nullptr;
+    engine::SpriteRenderer* coins = nullptr;
+    engine::SpriteRenderer* gems = nullptr;
+    engine::WorldText* lifeText = nullptr;
+    engine::WorldText* cooldown = nullptr;
+    engine::WorldText* coinText = nullptr;
+    engine::WorldText* gemText = nullptr;
+};
+
+// The HUD: life with its countdown and refill, coins with the advert offer, gems with the shop.
+Hud AddHud(engine::Transform& st) {
     auto& hud = AddPage("BasicHUD", EGamePageType::BasicHUD, st, "scale");
     auto& ht = hud.transform();
     AddProp("l006_hud_bar", &ht, {0, 3.9f, 0}, {16.0f, 1.2f}, kHudOrder);
@@ -379,8 +402,29 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto& gems = AddProp("l006_hud_gem_counter", &ht, {3.4f, 3.9f, 0}, {1.8f, 0.9f}, kHudOrder + 1);
     auto& gemText = AddLabel("GemCountText", gems.transform(), {0, 0, 0}, "90", 7, kHudOrder + 2);
     AddButton("l006_hud_shop_button", ht, {5.0f, 3.9f, 0}, {1.0f, 1.0f}, 1, kHudOrder + 1, "$");
+    return {&heart, &coins, &gems, &lifeText, &cooldown, &coinText, &gemText};
+}
 
-    // The world map: Adam's figure, the gacha, the battle button and the flying coin.
+// The end of the battle on the world map: the dark lord's knight falls, the victory banner pops in.
+void AddBattleEnd(engine::Transform& mt) {
+    auto& battleEnd = engine::GameObject::Create("EndBattleAnimation", &mt);
+    auto& banner = AddProp("l006_map_victory_banner", &battleEnd.transform(), {0, 0.8f, 0}, {6.0f, 2.0f}, kMapOrder + 8);
+    banner.transform().SetLocalScale({0, 0, 1});
+    // The dark lord's knight guards the castle gate; the battle's end knocks him over (he tips
+    // and sinks) with his dying cry, while the victory banner pops in.
+    AddProp("l006_map_dark_knight", &battleEnd.transform(), {1.9f, -0.2f, 0}, {0.9f, 1.4f}, kMapOrder + 6);
+    battleEnd.AddComponent<engine::Animator>().SetController(TriggerClip(
+        "L006BattleEnd", "Battle", engine::AnimatorControllerParameterType::Trigger, "l006_map_victory_banner", 1.2f,
+        {{"l006_map_dark_knight", engine::AnimatedProperty::LocalRotationZ, {{0, 0}, {0.3f, 0}, {0.7f, -90}}},
+         {"l006_map_dark_knight", engine::AnimatedProperty::LocalPositionY, {{0, -0.2f}, {0.3f, -0.2f}, {0.7f, -0.7f}}}},
+        {{0.3f, "BattleDie"}}));
+    battleEnd.AddComponent<EndBattleAnimationController>();
+    battleEnd.AddComponent<Codes::Levels::L006::Gameplay::L006AnimationSounds>();
+}
+
+// The world map: Adam's figure, the gacha, the battle button and the flying coin. Gives the
+// pictures of Adam's gears.
+std::vector<engine::Ref<engine::SpriteRenderer>> AddWorldMap(engine::Transform& st) {
     auto& map = AddPage("PageWorldMap", EGamePageType::PageWorldMap, st, "slide");
     auto& mt = map.transform();
     AddProp("l006_map_world_ground", &mt, {0, -0.5f, 0}, {16.0f, 8.0f}, kMapOrder);
@@ -409,7 +453,7 @@ MOMENTS_LEVEL_SCENE("L006") {
     // The screen shows the coin only inside its glass: flying off the screen when the battle ends,
     // it leaves the picture at the screen's edge, not over the phone's body and the room.
     {
-        const Vector3 at = screen.transform().position();
+        const Vector3 at = st.position();
         auto glass = std::make_shared<engine::Material>();
         glass->SetVector("_ClipRange", engine::Vector4(at.x - Scenes::L006::kScreenWidth / 2, at.x + Scenes::L006::kScreenWidth / 2,
                                                         at.y - Scenes::L006::kScreenHeight / 2, at.y + Scenes::L006::kScreenHeight / 2));
@@ -418,21 +462,12 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto& spawner = spawnerObject.AddComponent<CoinSpawnController>();
     spawner.coin = &coinButton.transform();
     spawner.collider = coinButton.gameObject().GetComponent<engine::BoxCollider2D>();
-    auto& battleEnd = engine::GameObject::Create("EndBattleAnimation", &mt);
-    auto& banner = AddProp("l006_map_victory_banner", &battleEnd.transform(), {0, 0.8f, 0}, {6.0f, 2.0f}, kMapOrder + 8);
-    banner.transform().SetLocalScale({0, 0, 1});
-    // The dark lord's knight guards the castle gate; the battle's end knocks him over (he tips
-    // and sinks) with his dying cry, while the victory banner pops in.
-    AddProp("l006_map_dark_knight", &battleEnd.transform(), {1.9f, -0.2f, 0}, {0.9f, 1.4f}, kMapOrder + 6);
-    battleEnd.AddComponent<engine::Animator>().SetController(TriggerClip(
-        "L006BattleEnd", "Battle", engine::AnimatorControllerParameterType::Trigger, "l006_map_victory_banner", 1.2f,
-        {{"l006_map_dark_knight", engine::AnimatedProperty::LocalRotationZ, {{0, 0}, {0.3f, 0}, {0.7f, -90}}},
-         {"l006_map_dark_knight", engine::AnimatedProperty::LocalPositionY, {{0, -0.2f}, {0.3f, -0.2f}, {0.7f, -0.7f}}}},
-        {{0.3f, "BattleDie"}}));
-    battleEnd.AddComponent<EndBattleAnimationController>();
-    battleEnd.AddComponent<Codes::Levels::L006::Gameplay::L006AnimationSounds>();
+    AddBattleEnd(mt);
+    return adamGears;
+}
 
-    // The shop: three gem packs paid by card.
+// The shop: three gem packs paid by card.
+void AddShop(engine::Transform& st) {
     auto& shop = AddPage("PageGameShop", EGamePageType::PageGameShop, st, "slide");
     auto& sht = shop.transform();
     AddProp("l006_shop_page", &sht, {0, -0.5f, 0}, {16.0f, 8.0f}, kPageOrder);
@@ -441,8 +476,10 @@ MOMENTS_LEVEL_SCENE("L006") {
     for (int k = 1; k <= 3; ++k)
         AddButton("l006_shop_gem_pack_" + std::to_string(k), sht, {-4.0f + 4.0f * static_cast<float>(k - 1), 0.5f, 0}, {2.5f, 1.5f}, k,
                   kPageOrder + 1, packCaptions[k - 1]);
+}
 
-    // The gacha page with its draw machine and the gear buttons; the results pop up over it.
+// The gacha page with its draw machine and the gear buttons; gives the machine's animator.
+engine::Animator& AddGachaPage(engine::Transform& st) {
     auto& gachaPage = AddPage("PageGacha", EGamePageType::PageGacha, st, "slide");
     auto& gt = gachaPage.transform();
     AddProp("l006_gacha_page", &gt, {0, -0.5f, 0}, {16.0f, 8.0f}, kPageOrder);
@@ -468,7 +505,12 @@ MOMENTS_LEVEL_SCENE("L006") {
         popup.gearId = k;
         popup.scalePoint = &card.transform();
     }
+    return machineAnimator;
+}
 
+// The gacha's results, which pop up over its page.
+void AddGachaResults(engine::Transform& st, engine::Animator& machineAnimator,
+                     const std::vector<engine::Ref<engine::SpriteRenderer>>& adamGears) {
     auto& popGacha = AddPage("PopGacha", EGamePageType::PopGacha, st, "scale");
     auto& pgt = popGacha.transform();
     AddProp("l006_pop_gacha_results", &pgt, {0.5f, 0.2f, 0}, {11.0f, 6.6f}, kPopupOrder);
@@ -496,8 +538,20 @@ MOMENTS_LEVEL_SCENE("L006") {
     confirm.transform().SetLocalScale({0, 0, 0});
     AddButton("l006_pop_gacha_confirm_button", confirm.transform(), {1.5f, -3.2f, 0}, {2.2f, 1.0f}, 0, kPopupOrder + 2, "OK");
     gacha.confirmButtonContainer = &confirm.transform();
+}
 
-    // The advert with its countdown, loading circle and close buttons (one real, one fake).
+// The advert's parts the app manager drives.
+struct Advert {
+    engine::Animator* animator = nullptr;
+    MobileGameClickableItem* realQuit = nullptr;
+    MobileGameClickableItem* fakeQuit = nullptr;
+    engine::SpriteRenderer* ring = nullptr;
+    engine::WorldText* time = nullptr;
+    engine::SpriteRenderer* loading = nullptr;
+};
+
+// The advert with its countdown, loading circle and close buttons (one real, one fake).
+Advert AddAdvert(engine::Transform& st) {
     auto& ads = AddPage("PageGameAds", EGamePageType::PageGameAds, st, "slide");
     auto& at = ads.transform();
     AddProp("l006_ads_page", &at, {0, 0, 0}, {16.0f, 9.0f}, kPageOrder);
@@ -536,8 +590,11 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto& adsTime = AddLabel("AdsCooldownText", ring.transform(), {0, 0, 0}, "00:30", 5, kPageOrder + 4);
     auto& loading = AddProp("l006_ads_fake_loading_circle", &at, {-1.0f, -0.5f, 0}, {1.5f, 1.5f}, kPageOrder + 4);
     loading.gameObject().SetActive(false);
+    return {&adsAnimator, &realQuit, &fakeQuit, &ring, &adsTime, &loading};
+}
 
-    // The store page of the advertised game, which downloads and then crashes.
+// The store page of the advertised game, which downloads and then crashes.
+void AddStorePage(engine::Transform& st) {
     auto& store = AddPage("PageStorePage", EGamePageType::PageStorePage, st, "slide");
     auto& stt = store.transform();
     AddProp("l006_store_page", &stt, {0, 0, 0}, {16.0f, 9.0f}, kPageOrder);
@@ -555,34 +612,39 @@ MOMENTS_LEVEL_SCENE("L006") {
     download.runGameButtonContainer = &runContainer.transform();
     download.downloadingCircle = &downloadCircle;
     download.downloadTime = 3.0f;
+}
 
-    // The popups, with their confirm (0) and cancel (1) buttons.
-    auto popup = [&](const std::string& name, EGamePageType type, const std::string& text, bool buttons, const std::string& effect = "scale") {
-        auto& page = AddPage(name, type, st, effect);
-        auto& pt = page.transform();
-        AddProp("l006_" + name + "_panel", &pt, {0, -0.5f, 0}, {7.0f, 3.6f}, kPopupOrder);
-        // The message wraps inside the panel above the buttons (6.4 x 1.9), smaller when it
-        // needs more than two lines.
-        auto& message = AddLabel(name + "Text", pt, {0, 0.25f, 0}, text, 6, kPopupOrder + 1);
-        message.SetRectSize({6.4f, 1.9f});
-        message.SetEnableWordWrapping(true);
-        message.SetFontSizeMin(3.5f);
-        message.SetFontSizeMax(6.0f);
-        message.SetEnableAutoSizing(true);
-        if (buttons) {
-            AddButton("l006_" + name + "_confirm_button", pt, {-1.5f, -1.5f, 0}, {2.0f, 0.9f}, 0, kPopupOrder + 1, "OK");
-            AddButton("l006_" + name + "_cancel_button", pt, {1.5f, -1.5f, 0}, {2.0f, 0.9f}, 1, kPopupOrder + 1, "NO");
-        }
-        return &page;
-    };
-    popup("PopNoAp", EGamePageType::PopNoAp, "Not enough life", true);
-    popup("PopNoMoney", EGamePageType::PopNoMoney, "Not enough money", true);
-    auto* showAds = popup("PopShowAds", EGamePageType::PopShowAds, "Watch an advert for 1500 coins?", true);
-    popup("PopAdsFails", EGamePageType::PopAdsFails, "The advert failed. No reward.", true);
-    popup("PopRefill", EGamePageType::PopRefill, "Refill life for 5000 coins?", true);
-    auto* paid = popup("PopPayWithCardSuccess", EGamePageType::PopPayWithCardSuccess, "Payment successful", false);
-    auto* declined = popup("PopPayWithCardFail", EGamePageType::PopPayWithCardFail, "Card declined: insufficient balance", false);
-    popup("PopCrashedGame", EGamePageType::PopCrashedGame, "The game has stopped", false, "crash");
+// A popup with its message and, where it asks, its confirm (0) and cancel (1) buttons.
+MobileGamePage* AddPopup(engine::Transform& st, const std::string& name, EGamePageType type, const std::string& text, bool buttons,
+                         const std::string& effect = "scale") {
+    auto& page = AddPage(name, type, st, effect);
+    auto& pt = page.transform();
+    AddProp("l006_" + name + "_panel", &pt, {0, -0.5f, 0}, {7.0f, 3.6f}, kPopupOrder);
+    // The message wraps inside the panel above the buttons (6.4 x 1.9), smaller when it
+    // needs more than two lines.
+    auto& message = AddLabel(name + "Text", pt, {0, 0.25f, 0}, text, 6, kPopupOrder + 1);
+    message.SetRectSize({6.4f, 1.9f});
+    message.SetEnableWordWrapping(true);
+    message.SetFontSizeMin(3.5f);
+    message.SetFontSizeMax(6.0f);
+    message.SetEnableAutoSizing(true);
+    if (buttons) {
+        AddButton("l006_" + name + "_confirm_button", pt, {-1.5f, -1.5f, 0}, {2.0f, 0.9f}, 0, kPopupOrder + 1, "OK");
+        AddButton("l006_" + name + "_cancel_button", pt, {1.5f, -1.5f, 0}, {2.0f, 0.9f}, 1, kPopupOrder + 1, "NO");
+    }
+    return &page;
+}
+
+// The popups; the advert offer and the card payments animate as they open.
+void AddPopups(engine::Transform& st) {
+    AddPopup(st, "PopNoAp", EGamePageType::PopNoAp, "Not enough life", true);
+    AddPopup(st, "PopNoMoney", EGamePageType::PopNoMoney, "Not enough money", true);
+    auto* showAds = AddPopup(st, "PopShowAds", EGamePageType::PopShowAds, "Watch an advert for 1500 coins?", true);
+    AddPopup(st, "PopAdsFails", EGamePageType::PopAdsFails, "The advert failed. No reward.", true);
+    AddPopup(st, "PopRefill", EGamePageType::PopRefill, "Refill life for 5000 coins?", true);
+    auto* paid = AddPopup(st, "PopPayWithCardSuccess", EGamePageType::PopPayWithCardSuccess, "Payment successful", false);
+    auto* declined = AddPopup(st, "PopPayWithCardFail", EGamePageType::PopPayWithCardFail, "Card declined: insufficient balance", false);
+    AddPopup(st, "PopCrashedGame", EGamePageType::PopCrashedGame, "The game has stopped", false, "crash");
     {
         using P = engine::AnimatedProperty;
         // The advert offer: its "AD" badge pops out of the panel's corner with the offer's sound.
@@ -614,14 +676,20 @@ MOMENTS_LEVEL_SCENE("L006") {
                                     {"l006_pay_card_declined/l006_pay_card_cross", P::LocalScaleY, cross}},
                                    {{0.3f, "CardFail"}}));
     }
+}
 
-    // The black screen with the smudge on it and the hand's reflection.
+// The black screen (the smudge lies on it, and the hand's reflection).
+MobileGamePage& AddBlackScreen(engine::Transform& st) {
     auto& black = AddPage("BlackScreen", EGamePageType::BlackScreen, st, "fade");
     auto& bt = black.transform();
     AddProp("l006_black_screen", &bt, {0, 0, 0}, {Scenes::L006::kScreenWidth, Scenes::L006::kScreenHeight}, kBlackOrder)
         .SetColor(engine::Color(0.05f, 0.05f, 0.07f, 1));
     black.gameObject().AddComponent<BlackScreenController>();
+    return black;
+}
 
+// The smudge on the screen and the scratch manager that wipes it.
+Codes::Modules::ScratchPaint::ScratchManager& AddSmudge(engine::GameObject& phone, LevelCameraRig& rig) {
     auto& scratch = engine::GameObject::Create("SmudgeScratch", &phone.transform());
     auto& smudgeMesh = engine::GameObject::Create("SmudgeMesh", &scratch.transform());
     smudgeMesh.AddComponent<engine::MeshFilter>().SetSharedMesh(MorvLib::Core::Base::Utils::MeshUtility::GenerateQuad(
@@ -646,24 +714,27 @@ MOMENTS_LEVEL_SCENE("L006") {
     scratchManager.brushShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Brush();
     scratchManager.maskProgressShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgress();
     scratchManager.maskProgressCutOffShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgressCutOff();
+    return scratchManager;
+}
 
-    // ---- the app manager on the phone (every page is below it)
+// The app manager on the phone (every page is below it), and the phone's side button.
+MobileGameAppManager& AddAppManager(engine::GameObject& phone, const Hud& hud, const Advert& advert, MobileGamePage& black) {
     auto& manager = phone.AddComponent<MobileGameAppManager>();
     for (auto* page : phone.GetComponentsInChildren<MobileGamePage>(true)) manager.attachedPages.emplace_back(page);
-    manager.cooldownText = &cooldown;
-    manager.lifeCountText = &lifeText;
-    manager.coinCountText = &coinText;
-    manager.gemCountText = &gemText;
-    manager.adsCooldownText = &adsTime;
-    manager.adsCoolDownCircle = &ring;
-    manager.coinCountTransform = &coins.transform();
-    manager.heartCountTransform = &heart.transform();
-    manager.gemCountTransform = &gems.transform();
-    manager.adsRealQuitButton = &realQuit.transform();
-    manager.adsFakeQuitButton = &fakeQuit.transform();
-    manager.adsFakeLoadingCircle = &loading.transform();
-    manager.adsCooldownCircle = &ring.transform();
-    manager.adsAnimator = &adsAnimator;
+    manager.cooldownText = hud.cooldown;
+    manager.lifeCountText = hud.lifeText;
+    manager.coinCountText = hud.coinText;
+    manager.gemCountText = hud.gemText;
+    manager.adsCooldownText = advert.time;
+    manager.adsCoolDownCircle = advert.ring;
+    manager.coinCountTransform = &hud.coins->transform();
+    manager.heartCountTransform = &hud.heart->transform();
+    manager.gemCountTransform = &hud.gems->transform();
+    manager.adsRealQuitButton = &advert.realQuit->transform();
+    manager.adsFakeQuitButton = &advert.fakeQuit->transform();
+    manager.adsFakeLoadingCircle = &advert.loading->transform();
+    manager.adsCooldownCircle = &advert.ring->transform();
+    manager.adsAnimator = advert.animator;
     manager.originalFrameColor = engine::Color(1, 1, 1, 1);
     manager.shakeFrameColor = engine::Color(1, 0.35f, 0.35f, 1);
     manager.payFailAnimationTime = 1.5f;
@@ -673,7 +744,11 @@ MOMENTS_LEVEL_SCENE("L006") {
     // the black page (a page at scale 0 has buttons nobody can touch).
     auto& side = AddButton("l006_phone_side_button", phone.transform(), Scenes::L006::kSideButton, {0.6f, 2.0f}, 0, kPhoneOrder + 2);
     side.ownerPage = &black;
+    return manager;
+}
 
+// The app manager's updates in the flow's states.
+void BindAppManagerUpdates(L006LevelFlow& flow, MobileGameAppManager& manager) {
     Scenes::Templates::BindStateEvent(
         flow, Defines::InGame, [m = engine::Ref<MobileGameAppManager>(&manager)] {
             if (m) m->OnUpdateInGame();
@@ -694,8 +769,10 @@ MOMENTS_LEVEL_SCENE("L006") {
     Scenes::Templates::BindStateEvent(flow, Defines::GameAds, [m = engine::Ref<MobileGameAppManager>(&manager)] {
         if (m && !m->IsPageOpen(EGamePageType::BlackScreen)) m->ResumeAdsAnimator();
     });
+}
 
-    // ---- the right hand
+// The right hand, the main actor, with its index finger that taps.
+engine::GameObject& AddRightHand() {
     auto& hand = engine::GameObject::Create("RightHand");
     hand.SetLayer(Brinvale::Constants::LayerId::Player);
     hand.transform().SetPosition(Scenes::L006::kHandStart);
@@ -734,8 +811,11 @@ MOMENTS_LEVEL_SCENE("L006") {
     actor.battleClickHandPositionPivot = &battlePivot.transform();
     actor.afterClickBattleHandPositionPivot = &asidePivot.transform();
     hand.AddComponent<RightHandAnimationEvent>().actor = &interactor;
+    return hand;
+}
 
-    // The reflection in the black screen, and the smudge it wipes.
+// The hand's reflection in the black screen.
+void AddHandReflection(engine::Transform& bt, engine::GameObject& hand) {
     auto& reflection = engine::GameObject::Create("RightHandReflection", &bt);
     AddProp("l006_adam_right_hand_reflection", &reflection.transform(), {0.9f, -2.4f, 0}, {2.6f, 4.0f}, kReflectionOrder)
         .SetColor(engine::Color(1, 1, 1, 0.25f));
@@ -748,10 +828,41 @@ MOMENTS_LEVEL_SCENE("L006") {
     reflect.indexFinger = &reflectedFinger.transform();
     reflect.reflectHandDifferenceX = 0.3f;
     reflect.reflectHandDifferenceY = -0.3f;
+}
 
-    // Beside the smudge, not on it: the eraser hides the smudge's object while the screen is lit.
+// Beside the smudge, not on it: the eraser hides the smudge's object while the screen is lit.
+void AddSmudgeEraser(engine::GameObject& phone, MobileGamePage& black, Codes::Modules::ScratchPaint::ScratchManager& scratchManager,
+                     engine::GameObject& hand) {
     auto& eraser = engine::GameObject::Create("SmudgeEraser", &phone.transform()).AddComponent<EraseSmudgeController>();
     eraser.blackScreenPage = &black;
     eraser.scratchManager = &scratchManager;
     eraser.interactionPoint = &hand.transform();
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L006") {
+    LoadFocusHintData();
+    auto& flow = AddFlow();
+    auto rig = AddCameraRig(flow);
+    // The desk the phone is held over: it fills the frame, so no bare page shows around the phone
+    Scenes::Templates::PlainArea("DeskTop", nullptr, {0, 0, 5}, {40.0f, 24.0f}, engine::Color(0.80f, 0.68f, 0.54f, 1), kPhoneOrder - 50);
+    const Phone phone = AddPhone();
+    AddSoundController(*phone.body);
+    auto& st = phone.screen->transform();
+    const Hud hud = AddHud(st);
+    const auto adamGears = AddWorldMap(st);
+    AddShop(st);
+    auto& machineAnimator = AddGachaPage(st);
+    AddGachaResults(st, machineAnimator, adamGears);
+    const Advert advert = AddAdvert(st);
+    AddStorePage(st);
+    AddPopups(st);
+    auto& black = AddBlackScreen(st);
+    auto& scratchManager = AddSmudge(*phone.body, rig);
+    auto& manager = AddAppManager(*phone.body, hud, advert, black);
+    BindAppManagerUpdates(flow, manager);
+    auto& hand = AddRightHand();
+    AddHandReflection(black.transform(), hand);
+    AddSmudgeEraser(*phone.body, black, scratchManager, hand);
 }

@@ -178,10 +178,10 @@ Codes::Levels::L017::TopDown::AdamTopDownSpineController* AdamFigure(engine::Gam
     }
 }
 
-}  // namespace
+using Scenes::Templates::LevelCameraRig;
 
-MOMENTS_LEVEL_SCENE("L017") {
-    // ---- the flow
+// The flow and its state graph, with the global volume.
+L017LevelFlow& AddFlow() {
     auto& flowObject = engine::GameObject::Create("L017LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L017LevelFlow>();
@@ -192,16 +192,22 @@ MOMENTS_LEVEL_SCENE("L017") {
     auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
     volume.bgmVolumeUnit = &RtpcUnit("BgmVolumeUnit", flowObject.transform(), Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Music_Volume);
     flow.globalVolumeControl = &volume;
+    return flow;
+}
 
-    // ---- the camera, the page and the two panels
+// The camera, the page and the two panels.
+LevelCameraRig AddCameraRig(L017LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.9f, 0.88f, 0.82f, 1));
     rig.frame->clipValue = 0.0f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kCarPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kStreetPanel);
     Scenes::Templates::AddLevelPage(rig, flow);
     flow.frameOutlineControl = rig.frame;
+    return rig;
+}
 
-    // ---- the street (street units: the root is scaled)
+// The street (street units: the root is scaled), its background and the pond.
+engine::GameObject& AddStreet() {
     auto& street = Place("Street", nullptr, {0, 0, 0});
     street.transform().SetLocalScale({kStreetScale, kStreetScale, 1});
     auto& background = Place("StreetBackground", &street.transform(), {0, 0, 0});
@@ -218,9 +224,12 @@ MOMENTS_LEVEL_SCENE("L017") {
     Scenes::Templates::Trigger(pond, {28, 16});
     pond.AddComponent<PondDetector>();
     background.AddComponent<StreetBackgroundController>().leavePositionX = -240.0f;
+    return street;
+}
 
-    // The camera zones: crossing the median's upper side shows the upper street, its lower side
-    // the lower street.
+// The camera zones: crossing the median's upper side shows the upper street, its lower side the
+// lower street; and the zone that puts Adam back.
+void AddStreetZones(engine::GameObject& street) {
     auto& zoneUp = Place("CameraZoneUp", &street.transform(), {0, 17, 0});
     Scenes::Templates::Trigger(zoneUp, {400, 2});
     zoneUp.AddComponent<CameraPositionZoneDetector>().cameraPosition = ECameraPosition::Up;
@@ -230,30 +239,44 @@ MOMENTS_LEVEL_SCENE("L017") {
     auto& respawn = Place("RespawnZone", &street.transform(), kRespawnZone);
     Scenes::Templates::Trigger(respawn, {4, 28});
     respawn.AddComponent<RespawnZoneDetector>();
+}
 
-    // The edges: the street's four sides, one closed chain, while Adam walks; only the two
-    // pavements' lines while a car carries him.
-    auto edge = [](engine::GameObject& holder, std::vector<Vector2> points) {
-        auto& line = holder.AddComponent<engine::EdgeCollider2D>();
-        line.SetPoints(std::move(points));
-        return &line;
-    };
+// An edge collider along `points` on `holder`.
+engine::EdgeCollider2D* EdgeLine(engine::GameObject& holder, std::vector<Vector2> points) {
+    auto& line = holder.AddComponent<engine::EdgeCollider2D>();
+    line.SetPoints(std::move(points));
+    return &line;
+}
+
+// The edges: the street's four sides, one closed chain, while Adam walks; only the two
+// pavements' lines while a car carries him.
+void AddStreetEdges(engine::GameObject& street) {
     auto& edges = Place("StreetEdges", &street.transform(), {0, 0, 0});
     auto& normal = Place("EdgeNormal", &edges.transform(), {0, 0, 0});
-    auto* normalTop = edge(normal, {{-62, 40}, {62, 40}, {62, -35}, {-62, -35}, {-62, 40}});
+    auto* normalTop = EdgeLine(normal, {{-62, 40}, {62, 40}, {62, -35}, {-62, -35}, {-62, 40}});
     auto& carried = Place("EdgeOnBeingHit", &edges.transform(), {0, 0, 0});
-    auto* carriedTop = edge(carried, {{-200, 40}, {200, 40}});
-    edge(carried, {{-200, -35}, {200, -35}});
+    auto* carriedTop = EdgeLine(carried, {{-200, 40}, {200, 40}});
+    EdgeLine(carried, {{-200, -35}, {200, -35}});
     auto& edgeController = edges.AddComponent<EdgeController>();
     edgeController.edgeNormal = normalTop;
     edgeController.edgeOnBeingHit = carriedTop;
+}
 
-    // The water truck, across the upper lanes a few seconds into the introduction.
+// The water truck, across the upper lanes a few seconds into the introduction.
+void AddWaterTruck(engine::GameObject& street) {
     auto& truck = Place("WaterTruck", &street.transform(), {80, kUpperLaneY[1], 0});
     StreetProp("l017_water_truck_tank_cyan", &truck.transform(), {0, 0, 0}, {24, 9}, 12);
     truck.AddComponent<WaterTruckController>();
+}
 
-    // The jam: the family car, the cars in front of it, behind it and in the second lane.
+// The jam: the family car with its door, the cars in front of it, behind it and in the second
+// lane.
+struct Jam {
+    engine::GameObject* family = nullptr;
+    engine::GameObject* door = nullptr;
+};
+
+Jam AddJam(engine::GameObject& street) {
     auto& jam = Place("DownSideCars", &street.transform(), {0, 0, 0});
     auto& family = StreetCar("FamilyCar", &jam.transform(), kFamilyCar, "family_red");
     auto& streetDoor = Place("FamilyCarDoor", &family.transform(), kFamilyDoor);
@@ -287,8 +310,11 @@ MOMENTS_LEVEL_SCENE("L017") {
     downSide.trafficWaitTime = kTrafficWaitTime;
     downSide.waitAdamTime = kWaitAdamTime;
     downSide.moveSpeed = 40.0f;
+    return {&family, &streetDoor};
+}
 
-    // ---- the street cameras: the lower street (the start), the upper street, the family car
+// The street cameras: the lower street (the start), the upper street, the family car.
+void AddStreetCameras(LevelCameraRig& rig, L017LevelFlow& flow, engine::GameObject& family) {
     auto& cameraDown = Scenes::Templates::AddVirtualCamera(rig, "VcamStreetDown", {0, -1.0f, -10}, 9.0f);
     cameraDown.SetPriority(10);
     auto& cameraUp = Scenes::Templates::AddVirtualCamera(rig, "VcamStreetUp", {0, 5.0f, -10}, 9.0f);
@@ -300,10 +326,12 @@ MOMENTS_LEVEL_SCENE("L017") {
     flow.cameraDown = &cameraDown;
     flow.cameraUp = &cameraUp;
     flow.cameraCar = &cameraCar;
+}
 
-    // ---- the inside of the car (the second cutscene view, hung under the camera)
-    // (The view's holder keeps it in the camera's picture plane: the flow sets the view's own
-    // local position, z included.)
+// The inside of the car (the second cutscene view, hung under the camera). The view's holder
+// keeps it in the camera's picture plane: the flow sets the view's own local position, z
+// included.
+engine::GameObject& AddCarInside(LevelCameraRig& rig, L017LevelFlow& flow) {
     auto& insideHolder = Place("CarInsideHolder", &rig.camera->transform(), {0, 0, 10});
     auto& inside = Place("CarInside", &insideHolder.transform(), {0, 0, 0});
     flow.cutsceneControl.cutscene2 = &inside.transform();
@@ -313,6 +341,18 @@ MOMENTS_LEVEL_SCENE("L017") {
     CarProp("l017_car_upholstery_beige", &inside.transform(), {0, 0, 0}, {36, 21}, -30);
     CarProp("l017_window_sky_light_blue", &inside.transform(), {-4, 2.6f, 0}, {12, 6.4f}, -29);
     CarProp("l017_window_far_buildings", &inside.transform(), {-4, 4.8f, 0}, {12, 2.0f}, -28);
+    return inside;
+}
+
+// The car's side window: the street seen through its opening, the glass that winds down.
+struct CarWindow {
+    engine::GameObject* view = nullptr;
+    ViewPanel* panel = nullptr;
+    CarWindowMovement* movement = nullptr;
+    engine::GameObject* glass = nullptr;
+};
+
+CarWindow AddCarWindow(engine::GameObject& inside) {
     auto& windowView = Place("WindowStreetView", &inside.transform(), {0, 0, 0});
     // The window's opening, between the door panel's top (y -0.8) and the frame's bar, over the
     // sky's width: the passing cars and the ducks' twins show only inside it.
@@ -336,8 +376,11 @@ MOMENTS_LEVEL_SCENE("L017") {
     window.moveSpeed = kWindowSpeed;
     CarProp("l017_door_panel_brown", &inside.transform(), {-4, -4.6f, 0}, {16, 7.6f}, -10);
     CarProp("l017_window_frame_dark", &inside.transform(), {-4, 6.0f, 0}, {12.6f, 0.6f}, -9);
+    return {&windowView, &windowPanel, &window, &glass};
+}
 
-    // The window's traffic and its ducks.
+// The window's traffic.
+WindowViewCarsGenerator& AddWindowTraffic(engine::GameObject& inside, engine::GameObject& windowView) {
     auto& windowLeft = Place("WindowViewLeftMost", &inside.transform(), {-10.5f, 4.0f, 0});
     auto& windowRight = Place("WindowViewRightMost", &inside.transform(), {2.5f, 4.0f, 0});
     auto& windowCars = windowView.AddComponent<WindowViewCarsGenerator>();
@@ -346,8 +389,11 @@ MOMENTS_LEVEL_SCENE("L017") {
     windowCars.streetView = &windowView.transform();
     windowCars.carLaneDistance = 0.9f;
     windowCars.carTemplates = {WindowCarTemplate("WindowCarRed", "red"), WindowCarTemplate("WindowCarBlue", "blue")};
+    return windowCars;
+}
 
-    // The bird's dropping, above the window.
+// The bird's dropping, above the window, and the droppings' spawner.
+void AddBirdPoop(engine::GameObject& inside, engine::GameObject& glass) {
     auto& poop = Place("BirdPoop", &inside.transform(), {-3, 8.3f, 0});
     CarProp("l017_bird_dropping_white", &poop.transform(), {0, 0, 0}, {1.2f, 1.0f}, 5);
     poop.AddComponent<engine::Animator>().SetController(SplashController());
@@ -370,10 +416,12 @@ MOMENTS_LEVEL_SCENE("L017") {
     auto& spawner = spawnerObject.AddComponent<BirdPoopSpawner>();
     spawner.birdPoopPrefab = dropping;
     spawner.spcPoopDropPointOnWindow = &glass.transform();
+}
 
-    // The crank: a handle turning about its root, the grip at its end; the two direction markers
-    // hang from a frame that follows the grip without turning, so the push is the stick's own
-    // direction and pushing down winds the window open.
+// The crank: a handle turning about its root, the grip at its end; the two direction markers
+// hang from a frame that follows the grip without turning, so the push is the stick's own
+// direction and pushing down winds the window open. Gives the grip.
+engine::GameObject& AddCrank(engine::GameObject& inside, CarWindowMovement& window) {
     auto& crank = Place("WindowCrank", &inside.transform(), kCrank);
     CarProp("l017_crank_base_chrome", &crank.transform(), {0, 0, 0}, {0.9f, 0.9f}, 2);
     auto& handle = Place("CrankHandle", &crank.transform(), {0, 0, 0});
@@ -396,8 +444,11 @@ MOMENTS_LEVEL_SCENE("L017") {
     crankController.crankForwardDirection = &forward.transform();
     crankController.crankMoveDirection = &push.transform();
     crankController.carWindow = &window;
+    return grip;
+}
 
-    // The door switch and the in-car door's edge.
+// The door switch and the in-car door's edge.
+void AddDoorSwitch(engine::GameObject& inside) {
     auto& inCarDoor = Place("InCarDoor", &inside.transform(), {12.5f, -2, 0});
     CarProp("l017_in_car_door_edge_grey", &inCarDoor.transform(), {0, -2, 0}, {1.0f, 8}, -8);
     auto& doorSwitch = Place("DoorSwitch", &inside.transform(), kDoorSwitch);
@@ -409,8 +460,10 @@ MOMENTS_LEVEL_SCENE("L017") {
     doorSwitchItem.carDoor = &inCarDoor.transform();
     doorSwitchItem.doorOpenRotation = {0, 0, -25};
     doorSwitchItem.hintIconKeyName = "Touch";
+}
 
-    // Adam's hand.
+// Adam's hand in the car.
+void AddInCarHand(engine::GameObject& inside, engine::GameObject& grip) {
     auto& hand = Place("InCarHand", &inside.transform(), kHandHome);
     hand.SetLayer(Brinvale::Constants::LayerId::Player);
     auto& handBody = hand.AddComponent<engine::Rigidbody2D>();
@@ -441,8 +494,10 @@ MOMENTS_LEVEL_SCENE("L017") {
     handController.hardFollow = &follow;
     handController.screenXRange = {-14.0f, 14.0f};
     handController.screenYRange = {-7.5f, 7.5f};
+}
 
-    // ---- the upper lanes' free traffic
+// The upper lanes' free traffic.
+void AddUpperTraffic(engine::GameObject& street, WindowViewCarsGenerator& windowCars) {
     auto& upper = Place("UpSideCars", &street.transform(), {0, 0, 0});
     auto& starts = Place("StartPoints", &upper.transform(), {0, 0, 0});
     Place("StartUpper", &starts.transform(), {70, kUpperLaneY[0], 0});
@@ -455,12 +510,15 @@ MOMENTS_LEVEL_SCENE("L017") {
     generator.carSpeedRange = {36.0f, 48.0f};
     generator.carNumberRangeEverySpawn = {1, 3};
     generator.spawnCarTimer = 1.5f;
+}
 
-    // ---- the ducks on the pavement, and their twins seen through the window
-    auto& ducks = Place("Ducks", &street.transform(), {0, 0, 0});
-    std::vector<DuckBehaviorController*> duckControllers;
+// Adam, seen from above (starts in the family car), and the finder of the ducks about him.
+struct Adam {
+    engine::GameObject* adam = nullptr;
+    DuckFinder* finder = nullptr;
+};
 
-    // ---- Adam, seen from above (starts in the family car)
+Adam AddAdam(engine::GameObject& street, engine::GameObject& streetDoor) {
     auto& adam = Place("Adam", &street.transform(), kFamilyCar + Vector3{-1, -2, 0});
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
     auto& adamBody = adam.AddComponent<engine::Rigidbody2D>();
@@ -497,7 +555,13 @@ MOMENTS_LEVEL_SCENE("L017") {
     actor.duckFinder = &finder;
     actor.leftMost = -4.0f;
     actor.respawnPosition = kRespawnPosition;
+    return {&adam, &finder};
+}
 
+// The ducks on the pavement, and their twins seen through the window.
+void AddDucks(engine::GameObject& ducks, engine::GameObject& street, engine::GameObject& inside, ViewPanel& windowPanel,
+              engine::GameObject& adam, DuckFinder& finder) {
+    std::vector<DuckBehaviorController*> duckControllers;
     const char* duckColours[3] = {"duck_white", "duck_brown", "duck_grey"};
     for (int i = 0; i < 3; ++i) {
         auto& duck = Place("Duck" + std::to_string(i + 1), &ducks.transform(), kDucks[i]);
@@ -532,9 +596,37 @@ MOMENTS_LEVEL_SCENE("L017") {
         follower.maxMoveMagnitude = 3;
         duckControllers.push_back(&behavior);
     }
+}
 
-    // ---- the opening picture (over the whole frame until it tips over)
+// The opening picture (over the whole frame until it tips over).
+void AddOpening(LevelCameraRig& rig, L017LevelFlow& flow) {
     auto& opening = Place("OpeningScene", &rig.camera->transform(), {0, -8.5f, 9});
     StreetProp("l017_opening_family_car_cover", &opening.transform(), {0, 8.5f, 0}, {31, 17}, 700);
     flow.openingScene = &opening.transform();
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L017") {
+    auto& flow = AddFlow();
+    auto rig = AddCameraRig(flow);
+    auto& street = AddStreet();
+    AddStreetZones(street);
+    AddStreetEdges(street);
+    AddWaterTruck(street);
+    const Jam jam = AddJam(street);
+    AddStreetCameras(rig, flow, *jam.family);
+    auto& inside = AddCarInside(rig, flow);
+    const CarWindow window = AddCarWindow(inside);
+    auto& windowCars = AddWindowTraffic(inside, *window.view);
+    AddBirdPoop(inside, *window.glass);
+    auto& grip = AddCrank(inside, *window.movement);
+    AddDoorSwitch(inside);
+    AddInCarHand(inside, grip);
+    AddUpperTraffic(street, windowCars);
+    // The ducks' holder comes before Adam, the ducks (who follow him) after him.
+    auto& ducks = Place("Ducks", &street.transform(), {0, 0, 0});
+    const Adam adam = AddAdam(street, *jam.door);
+    AddDucks(ducks, street, inside, *window.panel, *adam.adam, *adam.finder);
+    AddOpening(rig, flow);
 }

@@ -297,25 +297,31 @@ engine::ParticleSystem& Particles(const std::string& name, engine::Transform* pa
     return ps;
 }
 
-}  // namespace
+using Face = InteractableMoveTarget::EFaceDirection;
+using Scenes::Templates::LevelCameraRig;
+using Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController;
 
-MOMENTS_LEVEL_SCENE("L019") {
-    using Face = InteractableMoveTarget::EFaceDirection;
-
-    // ---- the flow
+// The flow and its state graph.
+L019LevelFlow& AddFlow() {
     auto& flowObject = engine::GameObject::Create("L019LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 0.0f, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L019LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L019_A0", "L019_A1", "L019_A2", "L019_A3"});
     flow.callCrowdBatchIntervals.assign(std::begin(kCrowdBatchIntervals), std::end(kCrowdBatchIntervals));
+    return flow;
+}
 
-    // ---- the camera and the page
+// The main camera and the page.
+LevelCameraRig AddCameraRig(L019LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.82f, 1));
     // The title is long: at 8.5 points it keeps left of the four stickers' bar at "Introduction"
     // and at "End", where it grows by a fifth.
     Scenes::Templates::AddLevelPage(rig, flow, {.titleFontSize = 8.5f, .pageFontSize = 10.0f});
+    return rig;
+}
 
-    // ---- the park
+// The park: the skies, the square's paving, the hedge and the floor the hot dogs fall on.
+engine::GameObject& AddPark() {
     auto& park = engine::GameObject::Create("Park");
     Plain("EveningSky", &park.transform(), {0, 4.0f, 0}, {32, 10}, Color(0.8f, 0.74f, 0.9f, 1), -60);
     // The sky Adam rises into under his balloons, darker as it goes up.
@@ -326,8 +332,11 @@ MOMENTS_LEVEL_SCENE("L019") {
     auto& floor = Place("HotDogFloor", &park.transform(), {0, -9.5f, 0});
     floor.AddComponent<engine::BoxCollider2D>().SetSize({32, 1});
     floor.AddComponent<Gameplay::HotDogFloorLocator>();
+    return park;
+}
 
-    // ---- the castle and its fireworks
+// The castle and its fireworks.
+void AddCastle(engine::GameObject& park) {
     auto& castleObject = Place("Castle", &park.transform(), kCastle);
     auto& keep = AddProp("l019_castle_keep_pink", &castleObject.transform(), {0, -0.5f, 0}, {5.0f, 5.0f}, -45);
     keep.SetColor(Color(0.9f, 0.62f, 0.75f, 1));
@@ -367,8 +376,10 @@ MOMENTS_LEVEL_SCENE("L019") {
         firework.trailColor = Color(1.0f, 0.9f, 0.6f, 1);
         castle.fireworks.emplace_back(&firework);
     }
+}
 
-    // ---- the bench and the parents
+// The bench and Mom on it.
+void AddBenchAndMom(engine::GameObject& park) {
     auto& bench = Place("Bench", &park.transform(), kBench);
     AddProp("l019_bench_seat_brown", &bench.transform(), {0, 0.4f, 0}, {8.0f, 0.5f}, 10).SetColor(Color(0.5f, 0.33f, 0.2f, 1));
     AddProp("l019_bench_back_brown", &bench.transform(), {0, 1.6f, 0}, {8.0f, 1.6f}, 5).SetColor(Color(0.45f, 0.3f, 0.18f, 1));
@@ -388,8 +399,11 @@ MOMENTS_LEVEL_SCENE("L019") {
     mom.hotDogContainer = &momHands.transform();
     mom.leftBenchContainer = &leftPlace.transform();
     mom.rightBenchContainer = &rightPlace.transform();
+}
 
-    // Dad's figure sways on its own child, so his touch area (on his object) stays where it is.
+// Dad, beside the bench. His figure sways on its own child, so his touch area (on his object)
+// stays where it is.
+void AddDad(engine::GameObject& park) {
     auto& dadObject = Place("Dad", &park.transform(), kDad);
     auto& dadSway = Place("DadSway", &dadObject.transform(), {0, 0, 0});
     auto& dadHead = ParentFigure(dadSway, "l019_dad_shirt_blue", "l019_dad_face_beard", Color(0.3f, 0.45f, 0.75f, 1), 20);
@@ -411,8 +425,10 @@ MOMENTS_LEVEL_SCENE("L019") {
     dad.swingControl = &dadSwing;
     auto& dadTouch = Touchable<DadInteractable>(dadObject.transform(), {1.8f, 2.4f}, {0, 0.6f, 0}, "Talk");
     dadTouch.interactableMoveTarget = &WalkSpot("DadSpot", kDad + Vector3{1.6f, -1.2f, 0}, Face::Left);
+}
 
-    // ---- the hot-dog stand and its seller
+// The hot-dog stand and its seller.
+void AddHotDogStand(engine::GameObject& park) {
     auto& stand = Place("HotDogStand", &park.transform(), kHotDogStand);
     auto& seller = Place("Seller", &stand.transform(), {0, 1.2f, 0});
     auto& sellerBody = Place("PunchPoint", &seller.transform(), {0, 0, 0});
@@ -441,8 +457,10 @@ MOMENTS_LEVEL_SCENE("L019") {
     employee.bubble = &sellerBubble;
     auto& standTouch = Touchable<HotDogVendorInteractable>(stand.transform(), {4.5f, 3.0f}, {0, 0.5f, 0}, "Touch");
     standTouch.interactableMoveTarget = &WalkSpot("HotDogStandSpot", kHotDogStand + Vector3{0.5f, -1.3f, 0}, Face::Left);
+}
 
-    // ---- the balloon bear on the right, its stock tied to a post beside it
+// The balloon bear on the right, its stock tied to a post beside it.
+void AddBalloonBear(engine::GameObject& park) {
     auto& bearStand = Place("BalloonBear", &park.transform(), kBalloonBear);
     // The bear's skeletal figure: it idles, talks when it asks for money or is sold out and
     // reaches out with its paw when it passes balloons on.
@@ -471,8 +489,10 @@ MOMENTS_LEVEL_SCENE("L019") {
         bear.balloons.emplace_back(&MakeBalloon(i, stock.transform(), post.transform().position(), postBody, balloonColours[i]));
     auto& bearTouch = Touchable<BalloonVendorInteractable>(bearStand.transform(), {2.4f, 3.0f}, {0, 0.5f, 0}, "Touch");
     bearTouch.interactableMoveTarget = &WalkSpot("BalloonBearSpot", kBalloonBear + Vector3{-1.6f, -1.3f, 0}, Face::Right);
+}
 
-    // ---- the coins on the ground
+// The coins on the ground.
+void AddFloorCoins(engine::GameObject& park) {
     auto& coins = Place("FloorCoins", &park.transform(), {0, 0, 0});
     for (int i = 0; i < 7; ++i) {
         auto& coin = Place("FloorCoin" + std::to_string(i), &coins.transform(), kFloorCoins[i]);
@@ -480,15 +500,19 @@ MOMENTS_LEVEL_SCENE("L019") {
         auto& touch = Touchable<FloorCoinInteractable>(coin.transform(), {1.2f, 1.2f}, {0, 0, 0}, "Touch");
         touch.interactableMoveTarget = &WalkSpot("FloorCoinSpot" + std::to_string(i), kFloorCoins[i] + Vector3{0.9f, 0, 0}, Face::Left);
     }
+}
 
-    // The money bag from the bus stop lies by the hedge, but only once its link is unlocked; it pays
-    // nothing.
+// The money bag from the bus stop lies by the hedge, but only once its link is unlocked; it pays
+// nothing.
+void AddMoneyBag(engine::GameObject& park) {
     auto& bag = Place("MoneyBag", &park.transform(), {-13.5f, -2.6f, 0});
     AddProp("l019_money_bag_sack", &bag.transform(), {0, 0.3f, 0}, {0.9f, 0.9f}, 1).SetColor(Color(0.65f, 0.55f, 0.35f, 1));
     auto& bagTouch = Touchable<MoneyBagInteractable>(bag.transform(), {1.2f, 1.2f}, {0, 0.3f, 0}, "Touch");
     bagTouch.interactableMoveTarget = &WalkSpot("MoneyBagSpot", Vector3{-12.6f, -3.2f, 0}, Face::Left);
+}
 
-    // ---- the raised platform on the right and its pug
+// The raised platform on the right and its pug.
+void AddPlatform(engine::GameObject& park) {
     auto& platformObject = Place("Platform", &park.transform(), kPlatform);
     AddProp("l019_platform_stage_teal", &platformObject.transform(), {0, -0.6f, 0}, {3.0f, 1.2f}, -12).SetColor(Color(0.3f, 0.6f, 0.65f, 1));
     auto& landZone = Place("LandZone", &platformObject.transform(), {0, 8.0f, 0});
@@ -504,25 +528,21 @@ MOMENTS_LEVEL_SCENE("L019") {
     pug.petPug = &petPug.transform();
     auto& pugTouch = Touchable<PugInteractable>(pugObject.transform(), {1.4f, 1.6f}, {0, 0.4f, 0}, "Touch");
     pugTouch.interactableMoveTarget = &WalkSpot("PugSpot", kPlatform + Vector3{-0.8f, -1.0f, 0}, Face::Right);
+}
 
-    // ---- Adam
-    auto& adam = Place("Adam", nullptr, kAdamSeat + Vector3{0, -1.2f, 0});
-    adam.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = adam.AddComponent<engine::Rigidbody2D>();
-    body.SetGravityScale(0);
-    body.SetFreezeRotation(true);
-    body.SetDrag(4);
-    auto& adamCollider = adam.AddComponent<engine::CircleCollider2D>();
-    adamCollider.SetRadius(0.55f);
-    adamCollider.SetIsTrigger(true);
-    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
-    mover.rb2d = &body;
-    auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
-    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
-    Scenes::Templates::AddHintThinkingBubble(interactor, 3.2f);
-    auto& shadow = AddProp("l019_adam_shadow", &adam.transform(), {0, -0.05f, 0}, {1.2f, 0.3f}, 30);
-    shadow.SetColor(Color(0.2f, 0.18f, 0.2f, 0.5f));
+// The Adam who floats on his base's spring: his figure, the hand that holds the hot dogs and
+// the anchor of his balloons.
+struct FloatingAdam {
+    engine::GameObject* floating = nullptr;
+    engine::Rigidbody2D* body = nullptr;
+    engine::SpringJoint2D* spring = nullptr;
+    engine::GameObject* hotDogRoot = nullptr;
+    engine::GameObject* anchorDefault = nullptr;
+    engine::Rigidbody2D* anchorBody = nullptr;
+    engine::SortingGroup* balloons = nullptr;
+};
+
+FloatingAdam AddFloatingAdam(engine::GameObject& adam, engine::Rigidbody2D& body, DefaultSpineFreeMoverController& mover) {
     auto& floating = Place("FloatingAdam", &adam.transform(), {0, 0, 0});
     auto& floatingBody = floating.AddComponent<engine::Rigidbody2D>();
     floatingBody.SetGravityScale(0);
@@ -547,6 +567,46 @@ MOMENTS_LEVEL_SCENE("L019") {
     anchorBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& balloons = anchor.AddComponent<engine::SortingGroup>();
     balloons.SetSortingLayerName("Background");
+    return {&floating, &floatingBody, &spring, &hotDogRoot, &anchorDefault, &anchorBody, &balloons};
+}
+
+// The seated Adam on the bench, with the places of his stack and his balloons there.
+struct SeatedAdam {
+    engine::GameObject* seated = nullptr;
+    engine::GameObject* hotDogs = nullptr;
+    engine::GameObject* balloons = nullptr;
+};
+
+SeatedAdam AddSeatedAdam(engine::GameObject& park) {
+    auto& seated = Place("SittingAdam", &park.transform(), kAdamSeat);
+    AddProp("l019_adam_seated_shirt_green", &seated.transform(), {0, 1.2f, 0}, {1.1f, 1.8f}, 24).SetColor(Color(0.3f, 0.65f, 0.4f, 1));
+    AddProp("l019_adam_seated_face", &seated.transform(), {0, 2.6f, 0}, {0.95f, 0.95f}, 25);
+    auto& seatedHotDogs = Place("SittingHotDogs", &seated.transform(), {-0.5f, 1.4f, 0});
+    auto& seatedBalloons = Place("SittingBalloonAnchor", &seated.transform(), {0.4f, 1.8f, 0});
+    return {&seated, &seatedHotDogs, &seatedBalloons};
+}
+
+// Adam: his base on the ground with its shadow, the floating Adam, his bubble and the seated
+// Adam. Gives the floating Adam, whom the sky's camera follows.
+engine::GameObject& AddAdam(engine::GameObject& park) {
+    auto& adam = Place("Adam", nullptr, kAdamSeat + Vector3{0, -1.2f, 0});
+    adam.SetLayer(Brinvale::Constants::LayerId::Player);
+    auto& body = adam.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0);
+    body.SetFreezeRotation(true);
+    body.SetDrag(4);
+    auto& adamCollider = adam.AddComponent<engine::CircleCollider2D>();
+    adamCollider.SetRadius(0.55f);
+    adamCollider.SetIsTrigger(true);
+    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
+    mover.rb2d = &body;
+    auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
+    Scenes::Templates::AddHintThinkingBubble(interactor, 3.2f);
+    auto& shadow = AddProp("l019_adam_shadow", &adam.transform(), {0, -0.05f, 0}, {1.2f, 0.3f}, 30);
+    shadow.SetColor(Color(0.2f, 0.18f, 0.2f, 0.5f));
+    const FloatingAdam floatingParts = AddFloatingAdam(adam, body, mover);
     auto& ground = Place("GroundCollider", &adam.transform(), {0, 0, 0});
     ground.SetLayer(Brinvale::Constants::LayerId::L018ItemCollider);
     auto& groundBox = ground.AddComponent<engine::BoxCollider2D>();
@@ -556,14 +616,7 @@ MOMENTS_LEVEL_SCENE("L019") {
     auto& askCoin = BubbleIcon(adamBubble, "l019_bubble_ask_coin", {0.8f, 0.8f}, 76);
     auto& askHotDog = BubbleIcon(adamBubble, "l019_bubble_ask_hot_dog", {1.2f, 0.45f}, 76);
     auto& askBalloon = BubbleIcon(adamBubble, "l019_bubble_ask_balloon", {0.7f, 0.9f}, 76);
-
-    // The seated Adam on the bench, with the places of his stack and his balloons there.
-    auto& seated = Place("SittingAdam", &park.transform(), kAdamSeat);
-    AddProp("l019_adam_seated_shirt_green", &seated.transform(), {0, 1.2f, 0}, {1.1f, 1.8f}, 24).SetColor(Color(0.3f, 0.65f, 0.4f, 1));
-    AddProp("l019_adam_seated_face", &seated.transform(), {0, 2.6f, 0}, {0.95f, 0.95f}, 25);
-    auto& seatedHotDogs = Place("SittingHotDogs", &seated.transform(), {-0.5f, 1.4f, 0});
-    auto& seatedBalloons = Place("SittingBalloonAnchor", &seated.transform(), {0.4f, 1.8f, 0});
-
+    const SeatedAdam seatedParts = AddSeatedAdam(park);
     auto& actor = adam.AddComponent<AmusementParkMainActorController>();
     actor.inputController = &input;
     actor.moverController = &mover;
@@ -575,19 +628,22 @@ MOMENTS_LEVEL_SCENE("L019") {
     actor.requestHotDogIconGroup = &askHotDog;
     actor.requestBalloonIconGroup = &askBalloon;
     actor.hotDogPrefab = [](engine::Transform& parent) { return MakeHotDog(parent); };
-    actor.hotDogContainer = &hotDogRoot.transform();
-    actor.sittingHotDogContainerContainer = &seatedHotDogs.transform();
-    actor.balloonAnchor = &anchorBody;
-    actor.defaultBalloonAnchorContainer = &anchorDefault.transform();
-    actor.sittingBalloonAnchorContainer = &seatedBalloons.transform();
-    actor.standingBalloonContainerSortingGroup = &balloons;
-    actor.sittingAdam = &seated.transform();
+    actor.hotDogContainer = &floatingParts.hotDogRoot->transform();
+    actor.sittingHotDogContainerContainer = &seatedParts.hotDogs->transform();
+    actor.balloonAnchor = floatingParts.anchorBody;
+    actor.defaultBalloonAnchorContainer = &floatingParts.anchorDefault->transform();
+    actor.sittingBalloonAnchorContainer = &seatedParts.balloons->transform();
+    actor.standingBalloonContainerSortingGroup = floatingParts.balloons;
+    actor.sittingAdam = &seatedParts.seated->transform();
     actor.baseAdam = &body;
-    actor.floatingAdam = &floatingBody;
-    actor.floatingAdamSpring = &spring;
+    actor.floatingAdam = floatingParts.body;
+    actor.floatingAdamSpring = floatingParts.spring;
     actor.groundCollider = &groundBox;
+    return *floatingParts.floating;
+}
 
-    // ---- the cameras: the park, Adam in the sky, the platforms and the closing view
+// The cameras: the park, Adam in the sky, the platforms and the closing view.
+void AddCameras(LevelCameraRig& rig, L019LevelFlow& flow, engine::GameObject& floating) {
     auto& mainCam = Scenes::Templates::AddVirtualCamera(rig, "VcamPark", {0, 0, -10}, 9.0f);
     mainCam.SetPriority(10);
     auto& floatCam = Scenes::Templates::AddVirtualCamera(rig, "VcamFloat", {0, 0, -10}, 9.0f, &floating.transform(), {0, 2.0f, -10});
@@ -607,12 +663,14 @@ MOMENTS_LEVEL_SCENE("L019") {
     flow.floatCamLock = &floatLock;
     flow.platformCam = &platformCam;
     flow.endingCam = &endingCam;
+}
 
-    // ---- the purse, in the frame's right panel while the frame is split for it
-    // The purse's panel lies beyond the split: a cream page whose edge runs along the right
-    // panel's line at the purse's split (the page's margin hides what lies past the frame), the
-    // purse and its counter in the panel's corner. It is hidden while the frame is whole (the
-    // flow shows it as the split opens and hides it once the split has closed again).
+// The purse, in the frame's right panel while the frame is split for it. The purse's panel lies
+// beyond the split: a cream page whose edge runs along the right panel's line at the purse's
+// split (the page's margin hides what lies past the frame), the purse and its counter in the
+// panel's corner. It is hidden while the frame is whole (the flow shows it as the split opens and
+// hides it once the split has closed again).
+void AddPurse(LevelCameraRig& rig, L019LevelFlow& flow) {
     const auto split = FrameOutlineGroupControl::Geometry::Of(rig.frame->width, rig.frame->height, rig.frame->tilt, rig.frame->splitSpace,
                                                               rig.frame->maskShrinkWidth, flow.showPurseClipVal);
     auto& purseObject = Place("CoinPurse", &rig.camera->transform(), {12.2f, -4.6f, 10});
@@ -658,8 +716,10 @@ MOMENTS_LEVEL_SCENE("L019") {
     }
     flow.pursePanel = &panelObject.transform();
     panelObject.SetActive(false);
+}
 
-    // ---- the crowd: figures walk in from both sides, batch by batch, to stand behind the bench
+// The crowd: figures walk in from both sides, batch by batch, to stand behind the bench.
+void AddCrowd() {
     auto& crowd = Place("Crowd", nullptr, {0, 0, 0});
     const struct {
         float fromX, toX, y;
@@ -690,10 +750,12 @@ MOMENTS_LEVEL_SCENE("L019") {
         controller.side = f.side;
         controller.batchNumber = f.batch;
     }
+}
 
-    // ---- the seagulls of the sky: a thin diving band low in the sky, the flying zone higher up,
-    // and the aim zone over all the sky (balloons bought and tied to Adam only: the beaks and the
-    // aim zone share the balloons' layer, which meets nothing else)
+// The seagulls of the sky: a thin diving band low in the sky, the flying zone higher up, and the
+// aim zone over all the sky (balloons bought and tied to Adam only: the beaks and the aim zone
+// share the balloons' layer, which meets nothing else).
+void AddSeagulls() {
     const int balloonLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;
     for (int layer = 0; layer < 32; ++layer)
         if (layer != balloonLayer && layer != Brinvale::Constants::LayerId::Water) engine::Physics2D::IgnoreLayerCollision(balloonLayer, layer);
@@ -713,8 +775,10 @@ MOMENTS_LEVEL_SCENE("L019") {
     auto& pool = Place("SeagullPool", &sky.transform(), {0, 0, 0});
     for (int i = 0; i < 4; ++i)
         seagulls.seagullPool.emplace_back(&MakeSeagull(i, pool.transform(), {-60.0f - 4.0f * static_cast<float>(i), 40.0f, 0}));
+}
 
-    // ---- the pan zones between the park's parts
+// The pan zones between the park's parts.
+void AddPanZones(engine::GameObject& park) {
     const struct {
         const char* name;
         float x;
@@ -727,4 +791,26 @@ MOMENTS_LEVEL_SCENE("L019") {
         pan.panTrigger = &box;
         pan.targetSide = z.side;
     }
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L019") {
+    auto& flow = AddFlow();
+    auto rig = AddCameraRig(flow);
+    auto& park = AddPark();
+    AddCastle(park);
+    AddBenchAndMom(park);
+    AddDad(park);
+    AddHotDogStand(park);
+    AddBalloonBear(park);
+    AddFloorCoins(park);
+    AddMoneyBag(park);
+    AddPlatform(park);
+    auto& floating = AddAdam(park);
+    AddCameras(rig, flow, floating);
+    AddPurse(rig, flow);
+    AddCrowd();
+    AddSeagulls();
+    AddPanZones(park);
 }

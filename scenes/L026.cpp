@@ -186,11 +186,11 @@ void DoorPair(engine::Transform& house, const std::string& name, EDoor which, co
     opener.doorToOpen = which;
 }
 
-}  // namespace
+using Face = InteractableMoveTarget::EFaceDirection;
+using Scenes::Templates::LevelCameraRig;
 
-MOMENTS_LEVEL_SCENE("L026") {
-    using Face = InteractableMoveTarget::EFaceDirection;
-
+// Which physics layers meet which.
+void SetUpCollisionLayers() {
     // Adam's parts meet the floors, the trigger areas (on Default) and the box's touch area; the
     // floors meet nothing but him.
     const int player = Layer::LayerId::Player;
@@ -225,14 +225,19 @@ MOMENTS_LEVEL_SCENE("L026") {
     engine::Physics2D::IgnoreLayerCollision(shelfLayer, kFloorLayer, true);
     engine::Physics2D::IgnoreLayerCollision(shelfLayer, Layer::LayerId::Default, true);
     engine::Physics2D::IgnoreLayerCollision(shelfLayer, Layer::LayerId::Interactables, true);
+}
 
-    // ---- the flow
+// The flow and its state graph.
+L026LevelFlow& AddFlow() {
     auto& flowObject = engine::GameObject::Create("L026LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = -1.0f});
     auto& flow = flowObject.AddComponent<L026LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L026_A0", "L026_A1", "L026_A2", "L026_A3"});
+    return flow;
+}
 
-    // ---- the camera and the page
+// The main camera with the page, and the virtual cameras the flow switches between.
+LevelCameraRig AddCameraRig(L026LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.85f, 0.86f, 0.92f, 1));
     // Moonlight ink: the title and the page number lie on the dark night wall and floor.
     Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = Color(0.95f, 0.93f, 0.82f, 1), .pageColor = Color(0.95f, 0.93f, 0.82f, 1)});
@@ -266,8 +271,11 @@ MOMENTS_LEVEL_SCENE("L026") {
     endCam.SetPriority(40);
     endCam.gameObject().SetActive(false);
     flow.vCamEnd = &endCam.gameObject();
+    return rig;
+}
 
-    // ---- the house at night
+// The house at night: its wall, the floors with the end walls, and the phone's side table.
+engine::GameObject& AddHouse() {
     auto& house = engine::GameObject::Create("House");
     AddProp("l026_hall_wall_night_blue", &house.transform(), {0, 7.0f, 0}, {31.0f, 14.0f}, -50).SetColor(Color(0.45f, 0.5f, 0.85f, 1));
     AddProp("l026_floor_planks_umber", &house.transform(), {0, -1.5f, 0}, {31.0f, 3.0f}, -49);
@@ -284,10 +292,13 @@ MOMENTS_LEVEL_SCENE("L026") {
     }
     AddProp("l026_side_table_walnut", &house.transform(), {kPhone.x, 0.6f, 0}, {1.6f, 1.2f}, -10);
     AddProp("l026_phone_on_table_lit", &house.transform(), kPhone, {0.6f, 0.35f}, -9);
+    return house;
+}
 
-    // ---- the introduction: the close-up of Adam's phone ringing in the dark, hung before the
-    // camera; the split slides it off to the left and the house shows whole. The phone's
-    // ringing waits for "Introduction".
+// The introduction: the close-up of Adam's phone ringing in the dark, hung before the camera;
+// the split slides it off to the left and the house shows whole. The phone's ringing waits for
+// "Introduction".
+void AddIntroPanel(const LevelCameraRig& rig, L026LevelFlow& flow) {
     auto& intro = Place("IntroPanel", &rig.camera->transform(), {0, 0, 10});
     const char* front = Brinvale::Constants::SortingLayerName::Front;
     auto& introDark = AddProp("l026_intro_bedroom_dark_indigo", &intro.transform(), {0, 0, 0}, {32.0f, 18.0f}, 100);
@@ -308,8 +319,10 @@ MOMENTS_LEVEL_SCENE("L026") {
     flow.cutsceneControl.cutscene1 = &intro.transform();
     flow.cutsceneControl.cutscene1SplitX = -34.0f;
     flow.cutsceneControl.cutscene1EndX = -34.0f;
+}
 
-    // ---- the parents' bedroom
+// The parents' bedroom: the lamplight, the television, the parents, their door and their sight.
+void AddBedroom(engine::GameObject& house) {
     auto& bedroom = Place("Bedroom", &house.transform(), {kBedroomX, 0, 0});
     // The lit room reaches far enough right for Dad at rest beside the television.
     constexpr float roomMiddle = (kBedroomLeftX + kBedroomRightX) * 0.5f - kBedroomX;
@@ -353,12 +366,19 @@ MOMENTS_LEVEL_SCENE("L026") {
     parents.parentRoomLightRenderer = &light;
     parents.doorAnimator = &doorAnimator;
     parents.televisionAnimator = &tvAnimator;
+}
 
-    // ---- the doors
-    DoorPair(house.transform(), "HallDoor", EDoor::HallDoor, kHallDoor, kHallDoorTrigger, "l026_hall_door_oak");
-    DoorPair(house.transform(), "FrontDoor", EDoor::FrontDoor, kFrontDoor, kFrontDoorTrigger, "l026_front_door_green");
+// Adam's object and the parts that carry his colliders, his input, his mover and his reach.
+struct AdamBody {
+    engine::GameObject* adam = nullptr;
+    Codes::Modules::InputSystem::GameInput* input = nullptr;
+    Codes::Levels::Common::Characters::Mover::DefaultSpinePlatformMoverController* mover = nullptr;
+    Codes::Modules::InteractableSystem::Actors::InteractableActor* interactor = nullptr;
+    engine::BoxCollider2D* feetBox = nullptr;
+};
 
-    // ---- Adam
+AdamBody AddAdamBody() {
+    const int player = Layer::LayerId::Player;
     auto& adam = Place("Adam", nullptr, kAdamStart);
     adam.SetLayer(player);
     auto& body = adam.AddComponent<engine::Rigidbody2D>();
@@ -399,6 +419,14 @@ MOMENTS_LEVEL_SCENE("L026") {
     auto& feetBox = feet.AddComponent<engine::BoxCollider2D>();
     feetBox.SetSize({0.6f, 0.2f});
     feetBox.SetIsTrigger(true);
+    return {&adam, &input, &mover, &interactor, &feetBox};
+}
+
+// Adam's skeleton figure with the hands' targets; gives the figure's renderer.
+engine::Renderer* AddAdamFigure(const AdamBody& parts) {
+    auto& adam = *parts.adam;
+    auto& mover = *parts.mover;
+    auto& feetBox = *parts.feetBox;
     auto* spine = Scenes::Templates::SkeletonFigure<Spine::SneakOutSpineController>(
         adam, {.level = "L026", .skeleton = "Adam_SkeletonData", .skin = "Adam_Young_Default", .sortingOrder = 40, .scale = kAdamScale});
     mover.spineController = spine;
@@ -425,10 +453,16 @@ MOMENTS_LEVEL_SCENE("L026") {
         }
         spine->swingPoint = &Place("SwingPoint", &look.transform(), {-0.6f, 1.6f, 0}).transform();
     }
+    return figureRenderer;
+}
+
+// Adam's controller with his scripted walks, his smoke puffs and his smoke bomb.
+void AddAdamActor(engine::GameObject& house, const AdamBody& parts, engine::Renderer* figureRenderer) {
+    auto& adam = *parts.adam;
     auto& actor = adam.AddComponent<SneakOutMainActorController>();
-    actor.inputController = &input;
-    actor.moverController = &mover;
-    actor.interactableActor = &interactor;
+    actor.inputController = parts.input;
+    actor.moverController = parts.mover;
+    actor.interactableActor = parts.interactor;
     actor.adamRenderer = figureRenderer;
     actor.introWalk = &WalkSpot("IntroWalkEnd", kWalkInEnd, Face::Right, true);
     actor.returnRun = &WalkSpot("ReturnRunEnd", kAdamStart, Face::Right, false);
@@ -441,8 +475,18 @@ MOMENTS_LEVEL_SCENE("L026") {
     auto& bomb = AddProp("l026_smoke_bomb_black", &adam.transform(), {0, 0, 0}, {0.4f, 0.4f}, 45);
     actor.smokeBomb = &bomb.transform();
     actor.smokeBombTarget = &Place("SmokeBombTarget", &adam.transform(), {1.6f, 0.2f, 0}).transform();
+}
 
-    // ---- the hall box, and the box Adam wears
+// Adam, who sneaks out.
+engine::GameObject& AddAdam(engine::GameObject& house) {
+    const AdamBody parts = AddAdamBody();
+    auto* figureRenderer = AddAdamFigure(parts);
+    AddAdamActor(house, parts, figureRenderer);
+    return *parts.adam;
+}
+
+// The hall box, and the box Adam wears.
+void AddHallBox(engine::GameObject& house, engine::GameObject& adam) {
     auto& hallBox = Place("HallBox", &house.transform(), kHallBox);
     hallBox.SetLayer(Layer::LayerId::Interactables);
     AddProp("l026_cardboard_box_tan", &hallBox.transform(), {0, 1.5f, 0}, {2.8f, 3.0f}, 10);
@@ -472,8 +516,10 @@ MOMENTS_LEVEL_SCENE("L026") {
     cover.coverType = EHallItemType::Box;
     cover.idleY = kCoverIdleY;
     cover.hoverY = kCoverHoverY;
+}
 
-    // ---- the hall pot with its plant, and the pot Adam wears
+// The hall pot with its plant.
+void AddHallPot(engine::GameObject& house) {
     auto& hallPot = Place("HallPot", &house.transform(), kHallPot);
     hallPot.SetLayer(Layer::LayerId::Interactables);
     // The hammer lands in the pot through this area (on the pot controller's own object).
@@ -507,6 +553,10 @@ MOMENTS_LEVEL_SCENE("L026") {
     pot.potTransform = &potObject.transform();
     pot.potRenderer = &potPicture;
     pot.crackedSprite = cracked;
+}
+
+// The pot Adam wears.
+void AddWornPot(engine::GameObject& house, engine::GameObject& adam) {
     auto& wornPotHolder = Place("WornPotHolder", &adam.transform(), {0, 0, 0});
     auto& wornPot = Place("WornPot", &wornPotHolder.transform(), {0, kCoverIdleY, 0});
     auto& wornPotPicture = AddProp("l026_flower_pot_worn_terracotta", &wornPot.transform(), {0, 1.2f, 0}, {2.0f, 2.4f}, 46);
@@ -528,31 +578,11 @@ MOMENTS_LEVEL_SCENE("L026") {
     potCover.hoverY = kCoverHoverY;
     potCover.potRenderer = &wornPotPicture;
     potCover.crackedSprite = Picture("l026_flower_pot_worn_cracked_grey", {2.0f, 2.4f});
+}
 
-    // ---- the question cube, its shelf with the turning walls, and its items
-    auto& cubeObject = Place("QuestionCube", &house.transform(), kQuestionCube);
-    AddProp("l026_question_cube_gold", &cubeObject.transform(), {0, 0, 0}, {1.0f, 1.0f}, 30);
-    AddProp("l026_question_mark_brown", &cubeObject.transform(), {0, 0, 0}, {0.3f, 0.6f}, 31);
-    auto& hitArea = Place("CubeHitArea", &cubeObject.transform(), {0, -0.7f, 0});
-    auto& hitBox = Trigger(hitArea, {1.6f, 0.4f});
-    auto& items = Place("CubeItems", &house.transform(), {0, 0, 0});
-    auto& shelf = Place("ShellShelf", &house.transform(), {(kShelfFromX + kShelfToX) * 0.5f, kShelfTopY - 0.1f, 0});
-    shelf.SetLayer(kShelfLayer);
-    shelf.AddComponent<engine::BoxCollider2D>().SetSize({kShelfToX - kShelfFromX, 0.2f});
-    AddProp("l026_shelf_board_walnut", &shelf.transform(), {0, 0, 0}, {kShelfToX - kShelfFromX, 0.2f}, 8);
-    for (const float x : {kShelfFromX + 0.3f, kShelfToX - 0.3f}) {
-        auto& wall = Place("ShellTurn", &house.transform(), {x, kShelfTopY + 0.5f, 0});
-        wall.SetLayer(kShelfLayer);
-        Trigger(wall, {0.2f, 1.0f});
-        wall.AddComponent<ShellBounceTriggerLocator>();
-        AddProp("l026_shelf_bracket_walnut", &wall.transform(), {0, 0, 0}, {0.2f, 1.0f}, 8);
-    }
-    auto itemPuff = std::make_shared<engine::Prefab>("L026ItemPoof", [](engine::GameObject& root) {
-        Puff(root, 70).Play();
-        engine::Destroy(&root, 1.0f);
-    });
-    const Vector3 itemStart = kQuestionCube + Vector3{0, 0.9f, 0};
-    auto shellItem = std::make_shared<engine::Prefab>("L026Shell", [itemStart, itemPuff](engine::GameObject& root) {
+// A shell the question cube gives: it rolls along the shelf, turning at its walls.
+std::shared_ptr<engine::Prefab> ShellItem(const Vector3& itemStart, const std::shared_ptr<engine::Prefab>& itemPuff) {
+    return std::make_shared<engine::Prefab>("L026Shell", [itemStart, itemPuff](engine::GameObject& root) {
         root.transform().SetPosition(itemStart);
         root.SetLayer(Layer::LayerId::L026Ball);
         auto& body = root.AddComponent<engine::Rigidbody2D>();
@@ -577,13 +607,12 @@ MOMENTS_LEVEL_SCENE("L026") {
         shell.xInitialVel = 3.0f;
         shell.yInitialVel = 3.0f;
     });
-    auto confetti = std::make_shared<engine::Prefab>("L026Confetti", [](engine::GameObject& root) {
-        auto& ps = Puff(root, 71);
-        ps.main.startColor = Color(1.0f, 0.8f, 0.2f, 1);
-        ps.Play();
-        engine::Destroy(&root, 1.0f);
-    });
-    auto hammerItem = std::make_shared<engine::Prefab>("L026Hammer", [itemStart, itemPuff, confetti](engine::GameObject& root) {
+}
+
+// The hammer the question cube gives.
+std::shared_ptr<engine::Prefab> HammerItem(const Vector3& itemStart, const std::shared_ptr<engine::Prefab>& itemPuff,
+                                           const std::shared_ptr<engine::Prefab>& confetti) {
+    return std::make_shared<engine::Prefab>("L026Hammer", [itemStart, itemPuff, confetti](engine::GameObject& root) {
         root.transform().SetPosition(itemStart);
         root.SetLayer(Layer::LayerId::L026Ball);
         auto& body = root.AddComponent<engine::Rigidbody2D>();
@@ -602,6 +631,40 @@ MOMENTS_LEVEL_SCENE("L026") {
         hammer.yInitialVel = 5.0f;
         hammer.angularVelocity = 540.0f;
     });
+}
+
+// The question cube, its shelf with the turning walls, and its items.
+void AddQuestionCube(engine::GameObject& house) {
+    auto& cubeObject = Place("QuestionCube", &house.transform(), kQuestionCube);
+    AddProp("l026_question_cube_gold", &cubeObject.transform(), {0, 0, 0}, {1.0f, 1.0f}, 30);
+    AddProp("l026_question_mark_brown", &cubeObject.transform(), {0, 0, 0}, {0.3f, 0.6f}, 31);
+    auto& hitArea = Place("CubeHitArea", &cubeObject.transform(), {0, -0.7f, 0});
+    auto& hitBox = Trigger(hitArea, {1.6f, 0.4f});
+    auto& items = Place("CubeItems", &house.transform(), {0, 0, 0});
+    auto& shelf = Place("ShellShelf", &house.transform(), {(kShelfFromX + kShelfToX) * 0.5f, kShelfTopY - 0.1f, 0});
+    shelf.SetLayer(kShelfLayer);
+    shelf.AddComponent<engine::BoxCollider2D>().SetSize({kShelfToX - kShelfFromX, 0.2f});
+    AddProp("l026_shelf_board_walnut", &shelf.transform(), {0, 0, 0}, {kShelfToX - kShelfFromX, 0.2f}, 8);
+    for (const float x : {kShelfFromX + 0.3f, kShelfToX - 0.3f}) {
+        auto& wall = Place("ShellTurn", &house.transform(), {x, kShelfTopY + 0.5f, 0});
+        wall.SetLayer(kShelfLayer);
+        Trigger(wall, {0.2f, 1.0f});
+        wall.AddComponent<ShellBounceTriggerLocator>();
+        AddProp("l026_shelf_bracket_walnut", &wall.transform(), {0, 0, 0}, {0.2f, 1.0f}, 8);
+    }
+    auto itemPuff = std::make_shared<engine::Prefab>("L026ItemPoof", [](engine::GameObject& root) {
+        Puff(root, 70).Play();
+        engine::Destroy(&root, 1.0f);
+    });
+    const Vector3 itemStart = kQuestionCube + Vector3{0, 0.9f, 0};
+    auto shellItem = ShellItem(itemStart, itemPuff);
+    auto confetti = std::make_shared<engine::Prefab>("L026Confetti", [](engine::GameObject& root) {
+        auto& ps = Puff(root, 71);
+        ps.main.startColor = Color(1.0f, 0.8f, 0.2f, 1);
+        ps.Play();
+        engine::Destroy(&root, 1.0f);
+    });
+    auto hammerItem = HammerItem(itemStart, itemPuff, confetti);
     auto& cube = cubeObject.AddComponent<QuestionCubeController>();
     cube.hitTrigger = &hitBox;
     cube.shellItem = shellItem;
@@ -611,10 +674,28 @@ MOMENTS_LEVEL_SCENE("L026") {
     // into the pot below).
     auto& cubeSpot = Place("CubeSpot", &house.transform(), kCubeSpot);
     Trigger(cubeSpot, {0.2f, 1.0f}).SetOffset({0, 0.5f});
+}
 
-    // ---- the climb: Adam in the pot with the hammer, on the hall floor
-    auto& rigObject = Place("ClimbRig", &house.transform(), kHallPot);
-    rigObject.SetLayer(kClimbLayer);
+// A one-shot effect of the climb, a puff in `colour`.
+std::shared_ptr<engine::Prefab> ClimbEffect(const char* name, Color colour) {
+    return std::make_shared<engine::Prefab>(name, [colour](engine::GameObject& root) {
+        auto& ps = Puff(root, 72);
+        ps.main.startColor = colour;
+        ps.Play();
+        engine::Destroy(&root, 1.0f);
+    });
+}
+
+// The climbing pot under the climb's rig, with Adam in it and the hammer's handle.
+struct ClimbPot {
+    engine::Rigidbody2D* body = nullptr;
+    engine::Collider2D* sensor = nullptr;
+    Codes::Levels::Common::TweenAnim::IdleShakeControl* shake = nullptr;
+    Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController* inPot = nullptr;
+    engine::Transform* handle = nullptr;
+};
+
+ClimbPot AddClimbPot(engine::GameObject& rigObject) {
     auto& climbPot = Place("ClimbPot", &rigObject.transform(), {0, 0.05f, 0});
     climbPot.SetLayer(kClimbLayer);
     auto& potBody = climbPot.AddComponent<engine::Rigidbody2D>();
@@ -640,6 +721,18 @@ MOMENTS_LEVEL_SCENE("L026") {
         shaking, {.level = "L026", .skeleton = "Adam_SkeletonData", .skin = "Adam_Young_Default", .sortingOrder = 50, .scale = 1.1f, .at = {0, 0.3f, 0}});
     auto& handle = Place("HammerHandle", &climbPot.transform(), {0, 1.4f, 0});
     AddProp("l026_hammer_handle_long_wood", &handle.transform(), {0.5f, 0, 0}, {1.0f, 0.1f}, 53);
+    return {&potBody, &potSensor, &shake, inPot, &handle.transform()};
+}
+
+// The hammer's head under the climb's rig, with its two spikes and its sensor.
+struct ClimbHammer {
+    engine::Rigidbody2D* body = nullptr;
+    engine::Collider2D* spikes[2] = {};
+    engine::Collider2D* sensor = nullptr;
+};
+
+ClimbHammer AddClimbHammer(engine::GameObject& rigObject) {
+    ClimbHammer parts;
     // The hammer head rests on the floor right of the pot (towards the parents): pushed down and
     // on to the right it hooks there and levers the pot left, to the zones.
     auto& hammerHead = Place("ClimbHammer", &rigObject.transform(), kClimbHammerStart);
@@ -664,30 +757,35 @@ MOMENTS_LEVEL_SCENE("L026") {
     auto& headSensor = headSensorObject.AddComponent<engine::CircleCollider2D>();
     headSensor.SetRadius(0.35f);
     headSensor.SetIsTrigger(true);
-    auto effect = [](const char* name, Color colour) {
-        return std::make_shared<engine::Prefab>(name, [colour](engine::GameObject& root) {
-            auto& ps = Puff(root, 72);
-            ps.main.startColor = colour;
-            ps.Play();
-            engine::Destroy(&root, 1.0f);
-        });
-    };
+    parts.body = &headBody;
+    parts.spikes[0] = spikes[0];
+    parts.spikes[1] = spikes[1];
+    parts.sensor = &headSensor;
+    return parts;
+}
+
+// The climb: Adam in the pot with the hammer, on the hall floor, and the zones on its course.
+void AddClimb(engine::GameObject& house) {
+    auto& rigObject = Place("ClimbRig", &house.transform(), kHallPot);
+    rigObject.SetLayer(kClimbLayer);
+    const ClimbPot pot = AddClimbPot(rigObject);
+    const ClimbHammer hammer = AddClimbHammer(rigObject);
     auto& climb = rigObject.AddComponent<AdamInPotViewController>();
-    climb.hammerRigidBody = &headBody;
-    climb.potRigidbody = &potBody;
-    climb.spikeCollider1 = spikes[0];
-    climb.spikeCollider2 = spikes[1];
-    climb.hammerTrigger = &headSensor;
-    climb.potTrigger = &potSensor;
+    climb.hammerRigidBody = hammer.body;
+    climb.potRigidbody = pot.body;
+    climb.spikeCollider1 = hammer.spikes[0];
+    climb.spikeCollider2 = hammer.spikes[1];
+    climb.hammerTrigger = hammer.sensor;
+    climb.potTrigger = pot.sensor;
     climb.particleContainer = &Place("ClimbEffects", &house.transform(), {0, 0, 0}).transform();
-    climb.potShakeControl = &shake;
-    climb.spineController = inPot;
+    climb.potShakeControl = pot.shake;
+    climb.spineController = pot.inPot;
     climb.hammerAimOverride = &Place("HammerAim", &rigObject.transform(), kClimbHammerStart).transform();
-    climb.hammerHandleOverride = &handle.transform();
-    climb.hammerImpactWeak = effect("L026HammerImpactWeak", Color(0.8f, 0.8f, 0.8f, 0.9f));
-    climb.hammerImpactStrong = effect("L026HammerImpactStrong", Color(1.0f, 0.9f, 0.5f, 1));
-    climb.potSlide = effect("L026PotSlide", Color(0.7f, 0.6f, 0.5f, 0.8f));
-    climb.potImpactLand = effect("L026PotImpactLand", Color(0.9f, 0.7f, 0.5f, 1));
+    climb.hammerHandleOverride = pot.handle;
+    climb.hammerImpactWeak = ClimbEffect("L026HammerImpactWeak", Color(0.8f, 0.8f, 0.8f, 0.9f));
+    climb.hammerImpactStrong = ClimbEffect("L026HammerImpactStrong", Color(1.0f, 0.9f, 0.5f, 1));
+    climb.potSlide = ClimbEffect("L026PotSlide", Color(0.7f, 0.6f, 0.5f, 0.8f));
+    climb.potImpactLand = ClimbEffect("L026PotImpactLand", Color(0.9f, 0.7f, 0.5f, 1));
     climb.tuning.hammerDistance = {1.0f, 3.0f};
     climb.hammerScaleMult = 1.0f;
     climb.hammerScaleOffset = 1.0f;
@@ -701,8 +799,10 @@ MOMENTS_LEVEL_SCENE("L026") {
     Trigger(breaking, {0.2f, 3.0f});
     breaking.AddComponent<AutoShatterTriggerLocator>();
     AddProp("l026_rug_edge_red", &house.transform(), {kAutoShatterZoneX - 0.3f, 0.02f, 0}, {0.8f, 0.06f}, -5);
+}
 
-    // ---- the shards of a shattered pot
+// The shards of a shattered pot.
+void AddPotShatter(engine::GameObject& house) {
     auto& shatterObject = Place("PotShatter", &house.transform(), kHallPot);
     auto& shatter = shatterObject.AddComponent<ShatterController>();
     for (int i = 0; i < 4; ++i) {
@@ -722,15 +822,20 @@ MOMENTS_LEVEL_SCENE("L026") {
         shatter.pieceList.emplace_back(&potPiece);
     }
     shatter.circleOffset = {0.0f, 90.0f};
+}
 
-    // ---- the black-out over the view
+// The black-out over the view.
+void AddBlackOut(const LevelCameraRig& rig) {
+    const char* front = Brinvale::Constants::SortingLayerName::Front;
     auto& fadeObject = Place("FadeToBlack", &rig.camera->transform(), {0, 0, 9});
     auto& black = AddProp("l026_black_filter", &fadeObject.transform(), {0, 0, 0}, {40.0f, 24.0f}, 300);
     black.SetSortingLayerName(front);
     black.SetColor(Color(0, 0, 0, 0));
     fadeObject.AddComponent<FadeToBlackController>().filter = &black;
+}
 
-    // ---- Dad, who comes to mend a broken pot while the parents are awake
+// Dad, who comes to mend a broken pot while the parents are awake.
+void AddDad(engine::GameObject& house) {
     auto& dad = Place("Dad", &house.transform(), kDadRest);
     auto& dadGroup = dad.AddComponent<engine::SortingGroup>();
     dadGroup.SetSortingOrder(-10);
@@ -754,9 +859,11 @@ MOMENTS_LEVEL_SCENE("L026") {
     dadController.fixSwing = &dadSway;
     dadController.fixVFX = &sparkle;
     dadController.dadSortingGroup = &dadGroup;
+}
 
-    // ---- the climb cameras' areas, side by side over the course on the hall floor: the pot
-    // entering one shows its close view, leaving it gives the view back
+// The climb cameras' areas, side by side over the course on the hall floor: the pot entering
+// one shows its close view, leaving it gives the view back.
+void AddClimbCameraAreas(engine::GameObject& house, L026LevelFlow& flow) {
     engine::Collider2D* climbAreas[3];
     for (int i = 0; i < 3; ++i) {
         const float from = kClimbStretchFromX[i], to = kClimbStretchFromX[i + 1];
@@ -766,4 +873,27 @@ MOMENTS_LEVEL_SCENE("L026") {
     flow.goiTrigger1 = climbAreas[0];
     flow.goiTrigger2 = climbAreas[1];
     flow.goiTrigger3 = climbAreas[2];
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L026") {
+    SetUpCollisionLayers();
+    auto& flow = AddFlow();
+    auto rig = AddCameraRig(flow);
+    auto& house = AddHouse();
+    AddIntroPanel(rig, flow);
+    AddBedroom(house);
+    DoorPair(house.transform(), "HallDoor", EDoor::HallDoor, kHallDoor, kHallDoorTrigger, "l026_hall_door_oak");
+    DoorPair(house.transform(), "FrontDoor", EDoor::FrontDoor, kFrontDoor, kFrontDoorTrigger, "l026_front_door_green");
+    auto& adam = AddAdam(house);
+    AddHallBox(house, adam);
+    AddHallPot(house);
+    AddWornPot(house, adam);
+    AddQuestionCube(house);
+    AddClimb(house);
+    AddPotShatter(house);
+    AddBlackOut(rig);
+    AddDad(house);
+    AddClimbCameraAreas(house, flow);
 }
