@@ -93,7 +93,8 @@ void BuildStore() {
     L045Prop("l045_store_floor_tiles", t, {0, -4.5f, 0}, {40, 12}, Color(0.78f, 0.8f, 0.82f, 1), -59, kBack);
     L045Prop("l045_store_sign_checkout_red", t, {5.0f, 7.2f, 0}, {8.0f, 1.2f}, Color(0.85f, 0.2f, 0.2f, 1), -55, kBack);
     Scenes::Templates::Label("CheckoutSign", t, {5.0f, 7.2f, 0}, "CHECKOUT", 6.0f, {7.0f, 1.0f}, -54, Color(1, 1, 1, 1)).SetSortingLayerName(kBack);
-    L045Prop("l045_store_shelves_back", t, {-8.0f, 4.5f, 0}, {12.0f, 4.0f}, Color(0.62f, 0.5f, 0.38f, 1), -56, kBack);
+    // The aisle's shelves keep below the goal title's band, even at its large "End" size.
+    L045Prop("l045_store_shelves_back", t, {-8.0f, 3.9f, 0}, {12.0f, 3.0f}, Color(0.62f, 0.5f, 0.38f, 1), -56, kBack);
     for (int i = 0; i < 5; ++i)
         L045Prop("l045_store_goods_on_shelf", t, {-12.5f + 2.2f * static_cast<float>(i), 4.8f, 0}, {1.6f, 1.0f},
                  Color(0.3f + 0.12f * static_cast<float>(i), 0.6f, 0.8f - 0.1f * static_cast<float>(i), 1), -55, kBack);
