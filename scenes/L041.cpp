@@ -9,6 +9,7 @@
 //
 // Layout: see scenes/L041/L041Scene.h. No art exists: every picture is a stand-in named after
 // what it shows; the students, Johnny, the cooks and Adam are skeletons drawn with stand-in parts.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -290,14 +291,24 @@ QueueParts Queue(EQueueSide side, engine::Transform& root) {
     auto& q = go.AddComponent<CafeteriaQueueController>();
     q.side = side;
     q.queueMemberContainer = &container.transform();
+    const int s = static_cast<int>(side);
     for (int i = 0; i < kSlotCount; ++i) {
-        const float y = kSlot0Y - kSlotSpacing * static_cast<float>(i);
-        q.queueWaypoints.emplace_back(&Place(name + "Slot" + std::to_string(i), &go.transform(), {x, y, 0}).transform());
-        q.enterQueueTriggers.emplace_back(&Area(name + "JoinArea" + std::to_string(i), &go.transform(), {x, y + 0.3f, 0}, {1.8f, 1.2f}));
+        const Vector3 slot = QueueSlot(s, i);
+        q.queueWaypoints.emplace_back(&Place(name + "Slot" + std::to_string(i), &go.transform(), slot).transform());
+        q.enterQueueTriggers.emplace_back(
+            &Area(name + "JoinArea" + std::to_string(i), &go.transform(), {slot.x, slot.y + 0.3f, 0}, {1.8f, 1.2f}));
     }
-    q.exitQueueTrigger = &Area(name + "Area", &go.transform(), {x, kSlot0Y - 3.0f, 0}, {3.0f, 9.6f});
+    // The queue's area: a band 3 wide along the slanting line, from past the serve point above
+    // slot 0 to beyond the last slot.
+    const Vector3 first = QueueSlot(s, 0), last = QueueSlot(s, kSlotCount - 1);
+    const float dx = last.x - first.x, dy = last.y - first.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    auto& area = Area(name + "Area", &go.transform(), {(first.x + last.x) / 2, (first.y + last.y) / 2, 0}, {3.0f, length + 3.2f});
+    area.transform().SetLocalEulerAngles({0, 0, std::atan2(dx, -dy) * 57.29578f});
+    q.exitQueueTrigger = &area;
     q.serveFoodPoint = &Place(name + "ServePoint", &go.transform(), {x, kServeY, 0}).transform();
-    q.spawnPoints.emplace_back(&Place(name + "SpawnPoint", &go.transform(), {x + outward * 8.5f, -6.6f, 0}).transform());
+    // A new student walks 8.5 units in from beyond the floor's side to the line's last slot.
+    q.spawnPoints.emplace_back(&Place(name + "SpawnPoint", &go.transform(), {last.x + outward * 8.5f, -6.6f, 0}).transform());
     auto& exit = Place(name + "ExitPath", &go.transform(), {0, 0, 0});
     auto& path = exit.AddComponent<engine::TweenPath>();
     path.waypoints = {{x + outward * 4.0f, kServeY, 0}, {x + outward * 4.0f, -7.0f, 0}, {x + outward * 12.0f, -7.0f, 0}};
@@ -520,16 +531,16 @@ void BuildLevel() {
     left.queue->studentTemplates = {StudentTemplate(false, EGender::F), StudentTemplate(false, EGender::M)};
     right.queue->studentTemplates = {StudentTemplate(true, EGender::F), StudentTemplate(true, EGender::M)};
     left.queue->initialBeingServedMember = &StandingStudent("LeftCounterStudent", left, false, EGender::M, {kQueueX[0], kServeY, 0});
-    left.queue->initialQueueMembers = {&StandingStudent("LeftStudent0", left, false, EGender::F, {kQueueX[0], kSlot0Y, 0})};
+    left.queue->initialQueueMembers = {&StandingStudent("LeftStudent0", left, false, EGender::F, QueueSlot(0, 0))};
     right.queue->initialBeingServedMember = &StandingStudent("RightCounterStudent", right, false, EGender::F, {kQueueX[1], kServeY, 0});
-    right.queue->initialQueueMembers = {&StandingStudent("RightOrderer0", right, true, EGender::M, {kQueueX[1], kSlot0Y, 0}),
-                                        &StandingStudent("RightOrderer1", right, true, EGender::F, {kQueueX[1], kSlot0Y - kSlotSpacing, 0})};
+    right.queue->initialQueueMembers = {&StandingStudent("RightOrderer0", right, true, EGender::M, QueueSlot(1, 0)),
+                                        &StandingStudent("RightOrderer1", right, true, EGender::F, QueueSlot(1, 1))};
 
     // Johnny, who walks up to the left queue's second slot as the level begins.
     auto& johnnyObject = Place("Johnny", nullptr, kJohnnyStart);
     auto& johnny = Member<CafeteriaQueueJohnnyController>(johnnyObject, "CafeteriaStudent_SkeletonData", "Johnny");
     johnny.introductionWalkTarget =
-        &Place("JohnnyIntroTarget", nullptr, {kQueueX[0], kSlot0Y - kSlotSpacing, 0}).transform();
+        &Place("JohnnyIntroTarget", nullptr, QueueSlot(0, 1)).transform();
 
     // The cooks.
     auto& kitchenRoot = Place("Cooks", nullptr, {0, 0, 0});

@@ -52,7 +52,9 @@ namespace Layer = Brinvale::Constants;
 constexpr float kIntroToInteraction = 1.0f;
 constexpr float kEndToExit = 2.0f;
 constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
-const Vector3 kPhoneInHand{-9.0f, -2.0f, 0};
+// The held phone high enough that the tapping hand, its fingertip on the home button under the
+// screen (the lowest it goes), still shows its finger and palm above the frame's bottom edge.
+const Vector3 kPhoneInHand{-9.0f, -0.5f, 0};
 // The held phones are drawn at this scale, so that they stay below the goal title.
 constexpr float kHeldScale = 0.82f;
 const Vector3 kPhoneOnTable{-1.5f, -5.5f, 0};

@@ -96,7 +96,9 @@ void BuildStore() {
     L045Prop("l045_store_floor_tiles", t, {0, -4.5f, 0}, {40, 12}, Color(0.78f, 0.8f, 0.82f, 1), -59, kBack);
     L045Prop("l045_store_sign_checkout_red", t, {5.0f, 7.2f, 0}, {8.0f, 1.2f}, Color(0.85f, 0.2f, 0.2f, 1), -55, kBack);
     Scenes::Templates::Label("CheckoutSign", t, {5.0f, 7.2f, 0}, "CHECKOUT", 6.0f, {7.0f, 1.0f}, -54, Color(1, 1, 1, 1)).SetSortingLayerName(kBack);
-    L045Prop("l045_store_shelves_back", t, {-8.0f, 4.5f, 0}, {12.0f, 4.0f}, Color(0.62f, 0.5f, 0.38f, 1), -56, kBack);
+    // The aisle's shelves keep below the goal title's band, even at its large "End" size (the
+    // rack's goods stand on them: BuildRack).
+    L045Prop("l045_store_shelves_back", t, {-8.0f, 3.9f, 0}, {12.0f, 3.0f}, Color(0.62f, 0.5f, 0.38f, 1), -56, kBack);
     // The lanes' floors and the rail between them.
     L045Prop("l045_cashier_lane_floor", t, {-2.0f, kCashierLaneY - 0.3f, 0}, {26, 1.6f}, Color(0.7f, 0.72f, 0.76f, 1), -50, kBack);
     L045Prop("l045_self_lane_floor", t, {-2.0f, kSelfLaneY - 0.3f, 0}, {26, 1.6f}, Color(0.72f, 0.74f, 0.7f, 1), -50, kBack);

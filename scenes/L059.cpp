@@ -293,7 +293,7 @@ WaitSushiMainActorController& BuildAdam(const Pictures& pictures) {
 
     // The carousel of answers, five positions 4 local units apart, drawn small in its bubble.
     // Beside his head, towards Vickey, and clear of the title's band over the view of the two.
-    auto& answerBubble = Scenes::Templates::MangaBubble("AnswerThinkingBubble", &adam.transform(), {-2.1f, 4.3f, 0}, {2.2f, 4.6f}, 60, BubbleLook());
+    auto& answerBubble = Scenes::Templates::MangaBubble("AnswerThinkingBubble", &adam.transform(), {-2.1f, 3.3f, 0}, {2.2f, 4.6f}, 60, BubbleLook());
     auto& carousel = Place("AnswerCarousel", answerBubble.inBubbleContainer.get(), {0, 0, 0});
     carousel.transform().SetLocalScale({0.4f, 0.2f, 1});
     L059Prop("l059_answer_selection_frame", answerBubble.inBubbleContainer.get(), {0, 0, 0}, {1.8f, 1.0f}, Color(0.95f, 0.8f, 0.2f, 1), 62);

@@ -239,8 +239,11 @@ FireEscapeFloorController& StairFloor(const std::string& name, float y, int floo
     Prop("l065_stairwell_landing_concrete", t, {-0.5f, -5.8f, 0}, {28, 2.6f}, Color(0.68f, 0.68f, 0.72f, 1), -39);
     Prop("l065_stairwell_shaft_shade", t, {(kShaftLeft + kShaftRight) / 2, 6.2f, 0}, {kShaftRight - kShaftLeft, 21.6f},
          Color(0.36f, 0.37f, 0.4f, 1), -38);
-    Prop("l065_stairwell_floor_sign_white", t, {-4.0f, 1.0f, 0}, {3.6f, 2.0f}, Color(0.9f, 0.9f, 0.86f, 1), -37);
-    Label(name + "Sign", t, {-4.0f, 1.0f, 0}, label, 9.0f, {3.2f, 1.8f}, -36, Color(0.1f, 0.12f, 0.15f, 1)).SetSortingLayerName(kBack);
+    // The floor's number on the wall left of the flight: whole in the view wherever it follows Adam
+    // across the landing, from its left end (the view's middle at the floor's middle) to the
+    // flight (its left edge 3 units right of the middle), never cut to a bare strip at an edge.
+    Prop("l065_stairwell_floor_sign_white", t, {5.0f, 1.0f, 0}, {3.6f, 2.0f}, Color(0.9f, 0.9f, 0.86f, 1), -37);
+    Label(name + "Sign", t, {5.0f, 1.0f, 0}, label, 9.0f, {3.2f, 1.8f}, -36, Color(0.1f, 0.12f, 0.15f, 1)).SetSortingLayerName(kBack);
     // The landing's walls.
     StairWall("LandingBack", t, -14.5f, kShaftLeft, -4.6f, -3.6f);
     StairWall("LandingFrontLeft", t, -14.5f, kShaftLeft, -8.0f, -7.0f);

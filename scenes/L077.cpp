@@ -132,16 +132,22 @@ AdamNakedMainActorController& BuildAdam() {
         p.SetActive(false);
         return t;
     };
-    actor.spineLeftStandAdam = pose("AdamAtLeftStand", -0.6f);
-    actor.spineRightStandAdam = pose("AdamAtRightStand", 0.6f);
+    // The raised arm on the post's side: the left post stands right of Adam's left spot.
+    actor.spineLeftStandAdam = pose("AdamAtLeftStand", 0.6f);
+    actor.spineRightStandAdam = pose("AdamAtRightStand", -0.6f);
     return actor;
 }
 
 void BuildStand(engine::Transform* t, const char* name, EStandLocation location, float x) {
     auto& stand = Place(name, t, {x, kGroundY, 0});
-    PlainArea("l077_rope_stand_post_wood", &stand.transform(), {0, 3.0f, 0}, {0.4f, 6.0f}, Color(0.5f, 0.34f, 0.18f, 1), -10);
+    // The post stands under its knot and rises a little over the knot's highest place, so the
+    // rope's end is tied to it wherever it is raised or lowered.
+    const float postHeight = kRope.y + kKnotStartY + 0.3f - kGroundY;
+    PlainArea("l077_rope_stand_post_wood", &stand.transform(), {0, postHeight / 2, 0}, {0.4f, postHeight}, Color(0.5f, 0.34f, 0.18f, 1), -10);
     PlainArea("l077_rope_stand_foot_wood", &stand.transform(), {0, 0.15f, 0}, {1.6f, 0.3f}, Color(0.42f, 0.28f, 0.14f, 1), -10);
-    auto& item = Scenes::Templates::Touchable<RopeStandItem>(stand.transform(), {1.6f, 2.0f}, {0, 1.0f, 0}, "Grab",
+    // The stand is touched from Adam's spot beside the post, on its far side from the fire.
+    const float outward = x < 0 ? -1.0f : 1.0f;
+    auto& item = Scenes::Templates::Touchable<RopeStandItem>(stand.transform(), {1.6f, 2.0f}, {outward * 0.5f, 1.0f, 0}, "Grab",
                                                              std::string(name) + "Touch");
     item.standLocation = location;
     const float spotX = x < 0 ? -kStandSpotX : kStandSpotX;

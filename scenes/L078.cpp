@@ -701,10 +701,12 @@ void BuildLevel(const SpaceGrid& spaceGrid = {}) {
 
     // The thermometer, in the right panel while awake.
     auto& thermometer = Place("Thermometer", roomT, {12.2f, 0, 0});
-    PlainArea("l078_thermometer_tube_glass", &thermometer.transform(), {0, 0.4f, 0}, {1.4f, 11.6f}, Color(0.9f, 0.93f, 0.97f, 1), 5);
+    const float tubeBottom = -5.4f;
+    PlainArea("l078_thermometer_tube_glass", &thermometer.transform(), {0, (tubeBottom + kThermometerTopY) / 2, 0},
+              {1.4f, kThermometerTopY - tubeBottom}, Color(0.9f, 0.93f, 0.97f, 1), 5);
     PlainArea("l078_thermometer_bulb_red", &thermometer.transform(), {0, -5.6f, 0}, {2.0f, 1.6f}, Color(0.85f, 0.15f, 0.15f, 1), 7);
     for (int i = 0; i < 5; ++i)
-        PlainArea("l078_thermometer_mark", &thermometer.transform(), {0.9f, -4.0f + 2.2f * static_cast<float>(i), 0}, {0.5f, 0.12f},
+        PlainArea("l078_thermometer_mark", &thermometer.transform(), {0.9f, -4.0f + 1.76f * static_cast<float>(i), 0}, {0.5f, 0.12f},
                   Color(0.2f, 0.2f, 0.25f, 1), 6);
     auto& barObject = Place("ThermometerBar", &thermometer.transform(), {0, kBarBottomY + kBarHeightStart * 0.5f, 0});
     auto& bar = barObject.AddComponent<engine::SpriteRenderer>();

@@ -73,11 +73,13 @@ void BuildCorridor() {
     Prop("l088_wall_pale_blue", c, {0, 4.0f, 0}, {40, 16}, Color(0.8f, 0.85f, 0.9f, 1), -40);
     Prop("l088_wall_rail_grey", c, {0, -2.4f, 0}, {40, 0.3f}, Color(0.55f, 0.58f, 0.62f, 1), -39);
     Prop("l088_floor_tiles", c, {0, -8.2f, 0}, {40, 9.2f}, Color(0.86f, 0.84f, 0.78f, 1), -39);
-    auto& light = Prop("l088_sign_red_light", c, {7.0f, 4.6f, 0}, {4.0f, 1.0f}, Color(0.75f, 0.2f, 0.2f, 1), -37);
+    // The theatre's sign over its door: below the top sticker bar and right of the split's gutter.
+    const Vector3 signAt{7.9f, 3.2f, 0};
+    auto& light = Prop("l088_sign_red_light", c, signAt, {3.8f, 1.0f}, Color(0.75f, 0.2f, 0.2f, 1), -37);
     auto& theatreLight = corridor.AddComponent<OperatingTheaterLightController>();
     theatreLight.lightRenderer = &light;
     theatreLight.completeColor = Color(0.25f, 0.7f, 0.35f, 1);
-    Label("TheatreSign", c, {7.0f, 4.6f, 0}, "OPERATING", 6.0f, {4.0f, 1.0f}, -36, Color(1, 0.95f, 0.9f, 1)).SetSortingLayerName(kBack);
+    Label("TheatreSign", c, signAt, "OPERATING", 6.0f, {3.8f, 1.0f}, -36, Color(1, 0.95f, 0.9f, 1)).SetSortingLayerName(kBack);
     // The seat: a row of three chairs by the wall.
     for (int i = 0; i < 3; ++i) {
         const float x = kSeatAt.x - 2.0f + 2.0f * static_cast<float>(i);

@@ -3,8 +3,8 @@
 // shared by the scene builder and the level's tests.
 //
 // The school cafeteria seen from the front: two serving counters along the back wall, the left
-// one and the right one, each with its cook behind it and its queue running down the floor in
-// front of it (slot 0 at the counter). The orange crates stand on the floor between the queues,
+// one and the right one, each with its cook behind it and its queue running slantwise down the
+// floor in front of it, towards its side wall (slot 0 at the counter). The orange crates stand on the floor between the queues,
 // the tray table by the left wall, the trash can by the right wall, and the burger counter's
 // side door at the right counter's end. The burger kitchen (the minigame) lies far below, out of
 // the level camera's sight; its own camera draws it into the panel that slides in when the frame
@@ -16,7 +16,18 @@ namespace Scenes::L041 {
 inline constexpr float kQueueX[2] = {-8.0f, 8.0f};  // by EQueueSide
 inline constexpr float kSlot0Y = 0.2f;
 inline constexpr float kSlotSpacing = 1.3f;
+// Each slot behind the first stands this much further towards the floor's side wall, so the line
+// runs slantwise down the floor and every student in it shows beside the one ahead (a student is
+// about 0.6 wide), not hidden behind him in one column; the right queue stays inside the split
+// frame's narrow left panel (world x 5.5 to 11.8) and clear of the trash can, the left one clear
+// of the tray table.
+inline constexpr float kSlotStepX = 0.65f;
 inline constexpr int kSlotCount = 6;
+// Slot i of a queue (side 0 the left one, 1 the right one).
+inline constexpr engine::Vector3 QueueSlot(int side, int i) {
+    const float outward = side == 0 ? -1.0f : 1.0f;
+    return {kQueueX[side] + outward * kSlotStepX * static_cast<float>(i), kSlot0Y - kSlotSpacing * static_cast<float>(i), 0};
+}
 inline constexpr float kServeY = 1.6f;
 inline constexpr float kCounterY = 2.9f;
 inline constexpr float kFloorTop = 1.0f;  // Adam's feet stay below this, and
@@ -25,7 +36,9 @@ inline constexpr float kFloorLeft = -14.6f;
 inline constexpr float kFloorRight = 14.6f;
 inline constexpr engine::Vector3 kAdamStart{0.0f, -4.5f, 0};
 inline constexpr engine::Vector3 kAdamIntroTarget{0.0f, -3.2f, 0};
-inline constexpr engine::Vector3 kJohnnyStart{-5.4f, -1.4f, 0};
+// Johnny starts as far from his place in the left queue (its slot 1) as ever: his walk there ends
+// "Introduction" at the same time.
+inline constexpr engine::Vector3 kJohnnyStart{-6.05f, -1.4f, 0};
 inline constexpr engine::Vector3 kCrates{3.6f, -1.4f, 0};
 inline constexpr engine::Vector3 kBurgerDoorSpot{13.0f, 0.4f, 0};
 inline constexpr engine::Vector3 kBurgerReturnSpot{12.0f, -2.2f, 0};

@@ -22,10 +22,12 @@ inline constexpr float kLaneRightWallX = 9.0f;
 inline constexpr engine::Vector3 kCounter{7.0f, kCashierLaneY, 0};
 inline constexpr engine::Vector3 kCashier{9.5f, kCashierLaneY + 1.4f, 0};
 inline constexpr engine::Vector3 kPaperHolder{6.0f, kCashierLaneY + 1.9f, 0};
-inline constexpr engine::Vector3 kOldMan{2.5f, kCashierLaneY, 0};
+// The frame splits down its middle (x 0) while a close-up is in: the old man's cart, the
+// self-checkout terminal and its shopper stand wholly right of that line, inside the lanes' panel.
+inline constexpr engine::Vector3 kOldMan{3.9f, kCashierLaneY, 0};
 inline constexpr engine::Vector3 kJohnnyHome{-12.0f, kCashierLaneY + 0.3f, 0};
-inline constexpr engine::Vector3 kSelfCounter{0.5f, kSelfLaneY, 0};
-inline constexpr engine::Vector3 kShopper{2.5f, kSelfLaneY + 0.2f, 0};
+inline constexpr engine::Vector3 kSelfCounter{1.8f, kSelfLaneY, 0};
+inline constexpr engine::Vector3 kShopper{3.8f, kSelfLaneY + 0.2f, 0};
 inline constexpr float kFigureScale = 1.5f;
 // The old man's pile: twenty-four packs, one every 1.5 s from "Introduction" (the last put away
 // 35.5 s in), as many as his cart's three slots hold. Time enough for the shelf, the diamond and

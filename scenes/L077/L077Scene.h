@@ -21,8 +21,8 @@ constexpr float kBurnRadius = 4.0f;
 inline const engine::Vector3 kRope{0, -4.5f, 0};
 constexpr float kKnotX = 8.0f;
 constexpr float kKnotStartY = 9.0f;
-// The stands just outside the knots, Adam's spot beside each.
-constexpr float kStandX = 10.0f;
+// The stands' posts right under the knots, Adam's spot just outside each.
+constexpr float kStandX = kKnotX;
 constexpr float kStandSpotX = 9.0f;
 // Three pieces along the rope, each hung from its peg; the trigger sits this far below the peg.
 constexpr float kClothX[3] = {-2.5f, 0.0f, 2.5f};

@@ -11,9 +11,11 @@ inline constexpr float kBedSplitX = -3.5f;
 inline constexpr float kBedEndX = 0.0f;
 inline constexpr engine::Vector3 kEyesStart{-3.2f, 0.9f, 0.0f};
 inline constexpr float kEyesHalfX = 0.6f, kEyesHalfY = 0.3f;
-// The thermometer in the right panel of the awake split: the bar's bottom and its heights.
+// The thermometer in the right panel of the awake split: the bar's bottom and its heights. Its
+// tube's top (kThermometerTopY) keeps below the top sticker bar, which hangs over the panel's top.
 inline constexpr float kBarBottomY = -5.0f;
-inline constexpr float kBarHeightStart = 2.5f, kBarHeightAwake2 = 5.0f, kBarHeightAwake3 = 8.0f, kBarHeightAwake4 = 10.0f;
+inline constexpr float kBarHeightStart = 2.0f, kBarHeightAwake2 = 4.0f, kBarHeightAwake3 = 6.4f, kBarHeightAwake4 = 8.0f;
+inline constexpr float kThermometerTopY = kBarBottomY + kBarHeightAwake4 + 1.0f;
 inline constexpr float kArcadeClipValue = 0.5f;
 // The dreams, far from the bedroom and each other; each dream Adam's dream lasts this long in
 // time not spent on its minigame.

@@ -13,7 +13,9 @@ inline constexpr float kHallLeftX = -13.0f, kHallRightX = 50.0f;
 // The waiting floor's right end; the walkway's lane (below kLaneBackY) runs on past it.
 inline constexpr float kWaitingRightX = 13.5f, kLaneBackY = -6.6f;
 inline constexpr float kHallCentreX = (kHallLeftX + kHallRightX) / 2, kHallWidth = kHallRightX - kHallLeftX + 40.0f;
-inline constexpr float kFloorFront = -8.6f, kFloorBack = -3.4f;
+// The floor's walkable depth: its front stops Adam's feet half a unit above the frame's bottom
+// edge (y -8.5), on the walkway's lane too.
+inline constexpr float kFloorFront = -8.0f, kFloorBack = -3.4f;
 inline constexpr engine::Vector3 kCounterAt{-10.0f, -3.6f, 0};
 inline constexpr engine::Vector3 kGateAt{-4.0f, -3.2f, 0};
 inline constexpr engine::Vector3 kPassengerAt{-4.0f, -4.6f, 0};

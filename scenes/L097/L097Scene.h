@@ -8,7 +8,8 @@
 namespace Scenes::L097 {
 
 // The window: its opening on the left of the room, the road outside, the car and the ambulance.
-inline constexpr float kWindowLeft = -16.0f, kWindowRight = -4.0f, kWindowBottom = 0.0f, kWindowTop = 8.0f;
+// Its top keeps below the goal title's band, at its large size too.
+inline constexpr float kWindowLeft = -16.0f, kWindowRight = -4.0f, kWindowBottom = 0.0f, kWindowTop = 5.5f;
 inline constexpr float kRoadY = 1.4f;
 inline constexpr float kCarStartX = -21.0f, kJuliaCarTargetX = -12.5f;
 inline constexpr float kAmbulanceStartX = -21.0f, kAmbulanceTargetX = 3.0f;

@@ -14,16 +14,18 @@ inline constexpr float kCameraSize = 9.0f;
 inline constexpr engine::Vector3 kCityAt{5.5f, 0, 0};
 // The city layer's allowed local x, and the pan zones' x (world) and width.
 inline constexpr float kCityXMin = 0.5f, kCityXMax = 10.5f;
-inline constexpr float kPanLeftX = -3.6f, kPanRightX = 14.6f, kPanZoneWidth = 1.0f;
+inline constexpr float kPanLeftX = -3.6f, kPanRightX = 14.2f, kPanZoneWidth = 1.0f;
 // Line 0: segment A from kLineStart to kLineMiddle, segment B on to kLineEnd (world, at the start).
 inline constexpr engine::Vector3 kLineStart{1.0f, 0.5f, 0};
 inline constexpr engine::Vector3 kLineMiddle{5.0f, 0.5f, 0};
 inline constexpr engine::Vector3 kLineEnd{9.0f, 0.5f, 0};
 inline constexpr engine::Vector3 kPeterAt{2.0f, 4.5f, 0};
 inline constexpr engine::Vector3 kHospitalAt{10.0f, 4.5f, 0};
-// The hand's start, its screen range and the finger's collapse point.
+// The hand's start, its screen range and the finger's collapse point. At its right limit the
+// hand's fingertip lies over the right pan zone's middle and its palm and sleeve (1 unit right of the tip
+// at most) stay inside the frame (its inner edge at x 15.5).
 inline constexpr engine::Vector3 kHandStart{5.5f, -3.0f, 0};
-inline constexpr float kHandXMin = -4.0f, kHandXMax = 15.0f, kHandYMin = -6.5f, kHandYMax = 6.5f;
+inline constexpr float kHandXMin = -4.0f, kHandXMax = 14.3f, kHandYMin = -6.5f, kHandYMax = 6.5f;
 inline constexpr engine::Vector3 kCollapsePoint{3.0f, -8.0f, 0};
 // The bench figures.
 inline constexpr engine::Vector3 kAdamAt{-12.0f, -4.0f, 0};
