@@ -90,8 +90,11 @@ TEST_F(L045RackTest, TheHandKnocksAGoodOffEachTouchAndTheTotalCountsEveryOne) {
     EXPECT_LT(landed, restY);
     EXPECT_GT(landed, Scenes::L045::kRackBottomY);
     // The other goods stay where they are.
-    for (auto& g : goods)
-        if (g.get() != &good) EXPECT_TRUE(g->itemBody->isKinematic());
+    for (auto& g : goods) {
+        if (g.get() != &good) {
+            EXPECT_TRUE(g->itemBody->isKinematic());
+        }
+    }
     // Touched again where it lies: knocked off again, and its price counts again.
     PickAt(good);
     EXPECT_FLOAT_EQ(RackGoodItem::TotalInChartPrice(), before + 2 * 9.99f);
