@@ -17,6 +17,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
@@ -701,6 +702,7 @@ void BuildLevel(const SpaceGrid& spaceGrid = {}) {
 
     // The thermometer, in the right panel while awake.
     auto& thermometer = Place("Thermometer", roomT, {12.2f, 0, 0});
+    thermometer.AddComponent<ViewTarget>();  // the fever the ending shows
     PlainArea("l078_thermometer_tube_glass", &thermometer.transform(), {0, 0.4f, 0}, {1.4f, 11.6f}, Color(0.9f, 0.93f, 0.97f, 1), 5);
     PlainArea("l078_thermometer_bulb_red", &thermometer.transform(), {0, -5.6f, 0}, {2.0f, 1.6f}, Color(0.85f, 0.15f, 0.15f, 1), 7);
     for (int i = 0; i < 5; ++i)

@@ -626,7 +626,10 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, b
         }
         if (view.hasTitle && t.rect.Meets(view.title, 2.0f)) {
             const ViewRect& b = view.title;
-            if (hides(AreaInside({{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}}, t.rect)))
+            // (Or, for a marked subject of the goal or the ending, the title written over it: a
+            // third of the band lies on a picture larger than the band.)
+            const float covered = AreaInside({{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}}, t.rect);
+            if (hides(covered) || (t.kind == LevelView::Kind::Marked && covered >= (b.x1 - b.x0) * (b.y1 - b.y0) / 3.0f))
                 out.push_back({t.name, t.rect.Text() + " lies under the goal title's band " + view.title.Text()});
         }
         if (!atRest && CutByGutter(t.rect, view.gutter)) out.push_back({t.name, t.rect.Text() + " is cut by the split frame's gutter"});

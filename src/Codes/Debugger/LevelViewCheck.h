@@ -19,7 +19,8 @@
 //     and not shown (a scrolling level's next things);
 //   - at each moment, of what shows in the frame: nothing lies under the pause menu's top sticker
 //     bar (an eighth of it under a sticker's tilted square; a text, a fiftieth of it or 150
-//     pixels) or the goal title's band (the same shares of it inside the band); nothing is cut by the gutter
+//     pixels) or the goal title's band (the same shares of it inside the band, or, a marked
+//     subject, a third of the band lying on it); nothing is cut by the gutter
 //     of a split frame; the hero lies
 //     whole inside the frame (from "Interaction" on, while its input is on), and so does every
 //     text; a main actor is measured by the part the player steers where the level marks one
