@@ -169,6 +169,17 @@ foreach(expect IN LISTS level_routes)
     endif()
   endif()
   view_allow(${level} ${route} allow)
+  # (A route that starts in the level before, as one from L041 to L047 does, is checked in that
+  # level: the run's first.)
+  file(STRINGS ${expect} start_scene REGEX "^scene: ")
+  if(start_scene MATCHES "^scene: *(L[0-9][0-9][0-9])" AND NOT CMAKE_MATCH_1 STREQUAL level)
+    view_allow(${CMAKE_MATCH_1} ${route} start_allow)
+    if(start_allow AND allow)
+      string(APPEND allow "|${start_allow}")
+    elseif(start_allow)
+      set(allow "${start_allow}")
+    endif()
+  endif()
   add_test(NAME ${level}_playthrough_${route}
     COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${level_dir}/${route}
             -DDATA_DIR=${work}/${route}_data ${shot} -DARGS=--view-check -DVIEW_SIZES=${view_sizes} "-DALLOW=${allow}"

@@ -782,6 +782,13 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
 }
 
 std::vector<ViewFinding> CheckViewPixels(const LevelView& view) {
+    std::vector<ViewFinding> out = CheckBarePage(view);
+    if (view.hasTitle)
+        if (auto f = CheckTitleInk(view); !f.what.empty()) out.push_back(std::move(f));
+    return out;
+}
+
+std::vector<ViewFinding> CheckBarePage(const LevelView& view) {
     std::vector<ViewFinding> out;
     auto buffer = engine::Graphics::ScreenBuffer();
     if (!buffer) return out;
@@ -817,7 +824,6 @@ std::vector<ViewFinding> CheckViewPixels(const LevelView& view) {
                                                             side.side + " side: the camera shows past the scene"});
         }
     }
-    for (auto& f : CheckInk(view)) out.push_back(std::move(f));
     return out;
 }
 
@@ -1148,7 +1154,8 @@ void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own
     std::vector<ViewFinding> findings = CheckViewGeometry(view, inPlay, moment == "rest");
     // (At rest the page transition still covers the level: its pixels are the transition's.)
     if (moment != "rest") {
-        for (auto& f : CheckViewPixels(view)) findings.push_back(std::move(f));
+        for (auto& f : CheckBarePage(view)) findings.push_back(std::move(f));
+        for (auto& f : CheckInk(view)) findings.push_back(std::move(f));
         for (auto& f : CheckLookAlike(view)) findings.push_back(std::move(f));
     }
     if (moment == "End")

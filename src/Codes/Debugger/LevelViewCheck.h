@@ -149,6 +149,8 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, b
 // The checks on the drawn frame (FrameRender::Render() first): the title's contrast (it draws the
 // frame twice more: without the title's words, then as it is), the bare page.
 std::vector<ViewFinding> CheckViewPixels(const LevelView& view);
+// The bare page alone, on the drawn frame (the check's moments read the inks by CheckInk).
+std::vector<ViewFinding> CheckBarePage(const LevelView& view);
 // The title's ink against what lies under its letters (the frame drawn without the title's words,
 // then as it is again): a finding when a quarter of the letter pixels stay under a contrast of 3,
 // or when the words draw nothing.

@@ -83,7 +83,8 @@ protected:
         engine::FrameRender::Render();
         std::vector<ViewFinding> out = Codes::Debugger::CheckViewGeometry(view, true);
         if (pixels) {
-            for (auto& f : Codes::Debugger::CheckViewPixels(view)) out.push_back(f);
+            for (auto& f : Codes::Debugger::CheckBarePage(view)) out.push_back(f);
+            for (auto& f : Codes::Debugger::CheckInk(view)) out.push_back(f);
             for (auto& f : Codes::Debugger::CheckLookAlike(view)) out.push_back(f);
         }
         return out;
