@@ -1160,7 +1160,8 @@ void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own
     }
     if (moment == "End")
         if (auto flat = CheckEndingPicture(view); !flat.what.empty()) findings.push_back(flat);
-    if (moment != "rest")
+    // (A panel clips what it shows at every size alike: its spill is looked for at the run's own.)
+    if (moment != "rest" && own)
         for (auto& f : CheckViewPanels(view)) findings.push_back(std::move(f));
     const std::string at = "ViewCheck: " + view.scene + " at \"" + moment + "\" " + SizeText(engine::Screen::width(), engine::Screen::height());
     for (const auto& f : findings) engine::Log::Error(at + ": " + f.object + ": " + f.what);

@@ -40,7 +40,8 @@
 //     colour): the level's pictures fill what its cameras show;
 //   - a panel that shows a view (a `ViewPanel`: a car's window, a browser's strip, a phone's
 //     screen, a render camera's picture) clips it: drawn without what it shows, the frame
-//     changes nowhere outside the panel's rectangle.
+//     changes nowhere outside the panel's rectangle (at the run's own size only: a panel clips
+//     alike at every size).
 // What a render camera films (the world behind a panel's picture) is placed on the screen
 // through that picture.
 // The run's own screen size is checked, and, with `--view-check-sizes`, each size it lists
