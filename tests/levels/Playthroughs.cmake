@@ -99,7 +99,8 @@ endfunction()
 # the one size: the other sizes are the same code over other numbers). A route's runs on the
 # other seeds play without it. Its known failures ("view": every route of the level; "view
 # <route>": that route, a generated one's as "view edges") allow the error lines of the object
-# they list ("<object>", or "<object>: <what>" for one finding of it; "*": any).
+# they list ("<object>", "<object>: <what>" for one finding of it, "<name> *" for the objects
+# whose names begin so; "*": any).
 set(view_sizes "1920x1080,600x900")
 if(MOMENTS_SANITIZE)
   set(view_sizes "")
@@ -114,6 +115,9 @@ function(view_allow level route out_var)
       foreach(object IN LISTS objects)
         if(object STREQUAL "*")
           list(APPEND allow "ViewCheck: ${level}")
+        elseif(object MATCHES "^(.*[^ ]) *\\*$")
+          # ("<name> *": every object whose name begins so, as seeded slots are named.)
+          list(APPEND allow "ViewCheck: ${level}&&: ${CMAKE_MATCH_1}")
         elseif(object MATCHES ": ")
           list(APPEND allow "ViewCheck: ${level}&&: ${object}")
         else()
