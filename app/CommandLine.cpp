@@ -38,6 +38,7 @@ const char* UsageText() {
            "  --screenshot FILE write a PNG of the last frame to FILE (with --frames or --seconds)\n"
            "  --end-screenshot FILE  write a PNG of the level's \"End\" moment (2 s into it) to FILE\n"
            "  --view-check      check what the level shows at its key moments; a finding is an error line\n"
+           "  --view-check-sizes WxH,...  (with --view-check) check each of these screen sizes too\n"
            "  --window WxH      the window's (and the headless screen's) size in pixels, e.g. 1280x720\n"
            "  --fullscreen      start in full screen\n"
            "  --debug           the developer tools' hidden debug button bar (as at every start)\n"
@@ -138,6 +139,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.debugMode = v;
+        } else if (a == "--view-check-sizes") {
+            if (!value(v)) return r;
+            // Sizes separated by commas, each as --window takes it.
+            size_t from = 0;
+            while (true) {
+                const size_t comma = v.find(',', from);
+                const std::string one = v.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+                const size_t x = one.find_first_of("xX");
+                long long w = 0, h = 0;
+                if (x == std::string::npos || !ParseInt(one.substr(0, x), w) || !ParseInt(one.substr(x + 1), h) || w < 1 ||
+                    h < 1 || w > 16384 || h > 16384) {
+                    r.error = "--view-check-sizes needs sizes WIDTHxHEIGHT from 1x1 to 16384x16384 separated by commas, not '" + v + "'";
+                    return r;
+                }
+                o.viewCheckSizes.emplace_back(static_cast<int>(w), static_cast<int>(h));
+                if (comma == std::string::npos) break;
+                from = comma + 1;
+            }
         } else if (a == "--window") {
             if (!value(v)) return r;
             size_t x = v.find_first_of("xX");
@@ -159,6 +178,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.error = a + " needs a non-empty value";
             return r;
         }
+    }
+    if (!o.viewCheckSizes.empty() && !o.viewCheck) {
+        r.error = "--view-check-sizes needs --view-check (the sizes are the check's)";
+        return r;
     }
     if (!o.screenshot.empty() && o.frames < 0 && o.seconds < 0) {
         r.error = "--screenshot needs --frames N or --seconds S (the frame it shows is the last one)";

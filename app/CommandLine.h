@@ -19,6 +19,7 @@ struct Options {
     std::optional<unsigned> seed;
     std::string screenshot;  // a PNG of the last frame
     bool viewCheck = false;     // check what the level shows at its key moments (LevelViewCheck)
+    std::vector<std::pair<int, int>> viewCheckSizes;  // the screen sizes it checks besides the run's own
     std::string endScreenshot;  // a PNG of the level's "End" moment
     int windowWidth = 0;     // 0: the default size
     int windowHeight = 0;

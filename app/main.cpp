@@ -112,7 +112,11 @@ int Play(const app::Options& o) {
             return 2;
         }
     }
-    if (o.viewCheck || !o.endScreenshot.empty()) Codes::Debugger::LevelViewCheck::Install(o.viewCheck, o.endScreenshot);
+    if (o.viewCheck || !o.endScreenshot.empty()) {
+        std::vector<engine::Resolution> sizes;
+        for (const auto& [w, h] : o.viewCheckSizes) sizes.push_back({w, h});
+        Codes::Debugger::LevelViewCheck::Install(o.viewCheck, o.endScreenshot, std::move(sizes));
+    }
     std::string first = o.scene.empty() ? "_Launch" : o.scene;
     if (!engine::SceneRegistry::Has(first)) {
         std::cerr << "moments: no scene named '" << first << "'\n";

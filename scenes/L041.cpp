@@ -345,6 +345,7 @@ TServer& Cook(const std::string& name, engine::Transform& root, EQueueSide side)
     const float x = kQueueX[static_cast<int>(side)];
     auto& go = Place(name, &root, {0, 0, 0});
     auto& figure = Place(name + "Figure", &go.transform(), {x + 1.2f, kCounterY + 0.2f, 0});
+    figure.AddComponent<ViewTarget>();  // the cook the queue waits for
     auto* look = Scenes::Templates::SkeletonFigure<Spine>(
         figure, {.level = "L041", .skeleton = "CafeteriaCook_SkeletonData", .skin = "Cook_Default", .sortingOrder = 5, .scale = kFigureScale});
     auto& hatObject = Place(name + "Hat", &figure.transform(), {0, 3.0f, 0});

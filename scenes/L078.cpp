@@ -17,6 +17,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
@@ -701,6 +702,7 @@ void BuildLevel(const SpaceGrid& spaceGrid = {}) {
 
     // The thermometer, in the right panel while awake.
     auto& thermometer = Place("Thermometer", roomT, {12.2f, 0, 0});
+    thermometer.AddComponent<ViewTarget>();  // the fever the ending shows
     const float tubeBottom = -5.4f;
     PlainArea("l078_thermometer_tube_glass", &thermometer.transform(), {0, (tubeBottom + kThermometerTopY) / 2, 0},
               {1.4f, kThermometerTopY - tubeBottom}, Color(0.9f, 0.93f, 0.97f, 1), 5);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
@@ -105,6 +106,7 @@ void Candle(int i, engine::Transform* panner, const Vector3& at) {
 
 void Firewood(int i, engine::Transform* panner, const Vector3& at) {
     auto& wood = Flammable<FlammableFirewoodController>("Firewood" + std::to_string(i), panner, at, {2.8f, 2.0f});
+    wood.gameObject().AddComponent<ViewTarget>();  // what the match lights
     PlainArea("l082_firewood_logs_brown", &wood.transform(), {0, -0.3f, 0}, {2.2f, 0.8f}, Color(0.5f, 0.32f, 0.18f, 1), 20);
     wood.defaultFireTransform = &Fire("l082_firewood_fire_orange", &wood.transform(), {0, 0.35f, 0}, {1.6f, 0.8f}, 21);
     auto& duck = PlainArea("l082_roast_duck_golden", &wood.transform(), {0, 1.3f, 0}, {1.4f, 0.8f}, Color(0.85f, 0.55f, 0.2f, 1), 23);

@@ -15,6 +15,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L097/ChooseNumberThinkingBubbleController.h"
@@ -125,6 +126,7 @@ engine::Transform& Vehicle(const std::string& name, engine::Transform* parent, f
 
 void BuildWindow(engine::Transform* room) {
     auto& windowObject = Place("WindowOutside", room, {0, 0, 0});
+    windowObject.AddComponent<ViewTarget>();  // the picture outside, where Julia comes
     auto* w = &windowObject.transform();
     auto& window = windowObject.AddComponent<WindowOutsideController>();
     window.springSprites = &SeasonPicture("Spring", w, Color(0.72f, 0.86f, 0.98f, 1), Color(0.55f, 0.8f, 0.45f, 1), Color(0.98f, 0.75f, 0.85f, 1),

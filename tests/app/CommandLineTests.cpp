@@ -36,6 +36,12 @@ TEST(CommandLineTest, FlagsAndBadValues) {
         {{"--window", "640x-1"}, "--window needs a size WIDTHxHEIGHT"},
         {{"--window", "20000x100"}, "--window needs a size WIDTHxHEIGHT"},
         {{"--window"}, "missing value after --window"},
+        {{"--view-check", "--view-check-sizes", "1920x1080,600x900"}, ""},
+        {{"--view-check-sizes", "600x900"}, "--view-check-sizes needs --view-check"},
+        {{"--view-check", "--view-check-sizes", "600x900,"}, "--view-check-sizes needs sizes WIDTHxHEIGHT"},
+        {{"--view-check", "--view-check-sizes", "600x900;1920x1080"}, "--view-check-sizes needs sizes WIDTHxHEIGHT"},
+        {{"--view-check", "--view-check-sizes", "0x900"}, "--view-check-sizes needs sizes WIDTHxHEIGHT"},
+        {{"--view-check", "--view-check-sizes"}, "missing value after --view-check-sizes"},
         {{"--fps", "30"}, ""},
         {{"--fps", "0"}, "--fps needs a whole number of frames a second from 1 to 1000"},
         {{"--fps", "1001"}, "--fps needs a whole number"},
@@ -71,6 +77,8 @@ TEST(CommandLineTest, FlagsAndBadValues) {
     EXPECT_EQ(shot.options.windowWidth, 800);
     EXPECT_EQ(shot.options.windowHeight, 600);
     EXPECT_FALSE(shot.options.fullscreen);
+    const auto sizes = app::ParseCommandLine({"--view-check", "--view-check-sizes", "1920x1080,600X900"}).options.viewCheckSizes;
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{1920, 1080}, {600, 900}}));
 
     // The debug button bar at every start; the other modes on request.
     EXPECT_EQ(ok.options.debugMode, "simplified");

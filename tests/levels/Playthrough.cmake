@@ -1,7 +1,8 @@
 # Plays a level headless by an input script and checks what the run printed and saved.
 #   cmake -DMOMENTS=exe -DROUTE=dir/name -DDATA_DIR=dir [-DSEED=n]
 #         [-DSCREENSHOT=file.png -DPIXELS=moments-pixels] [-DLATE=frames] [-DARGS=a;b]
-#         [-DALLOW=text;text] [-DEND_SHOT=file.png -DEND_PIXELS=checks] [-DLOG_NAME=name] [-DEXTRA_SECONDS=s] -P Playthrough.cmake
+#         [-DALLOW=text;text] [-DEND_SHOT=file.png -DEND_PIXELS=checks] [-DLOG_NAME=name] [-DEXTRA_SECONDS=s]
+#         [-DVIEW_SIZES=WxH,WxH] -P Playthrough.cmake
 # EXTRA_SECONDS plays that much longer than the route says (a check's moment after its end).
 # LOG_NAME names the run's log (<DATA_DIR>/../<name>.log; the route's name by default).
 # SEED plays the route on another seed than its own (refused for a seed-bound route).
@@ -11,6 +12,8 @@
 # ARGS are more flags for the game, separated by commas (--view-check,--window,1280x720); ALLOW
 # the expected error lines (the known failures of the checks those flags run), separated by "|",
 # each the texts a line holds, joined by "&&".
+# VIEW_SIZES are the screen sizes the view check (--view-check in ARGS) checks besides the run's
+# own (--view-check-sizes).
 # END_SHOT keeps the picture of the level's "End" moment (--end-screenshot) and checks it with the
 # PIXELS tool: END_PIXELS are its checks ("X Y W H #RRGGBB[~T] P%" each, as "pixels:" lines),
 # separated by "|".
@@ -102,6 +105,9 @@ if(ARGS)
   string(REPLACE "," ";" more_args "${ARGS}")
   list(APPEND args ${more_args})
 endif()
+if(VIEW_SIZES)
+  list(APPEND args --view-check-sizes ${VIEW_SIZES})
+endif()
 if(END_SHOT)
   list(APPEND args --end-screenshot ${END_SHOT})
 endif()
@@ -150,7 +156,13 @@ function(saved_value key out_var)
   set(${out_var} "${value}" PARENT_SCOPE)
 endfunction()
 
-string(REPLACE "|" ";" allowed_lines "${ALLOW}")
+string(REPLACE "|" ";" allow_items "${ALLOW}")
+set(allowed_lines "")
+foreach(item IN LISTS allow_items)
+  if(NOT item STREQUAL "")  # (an empty one would allow every line)
+    list(APPEND allowed_lines "${item}")
+  endif()
+endforeach()
 foreach(allowed IN LISTS allowed_lines)
   string(REPLACE "&&" ";" parts "${allowed}")
   set(kept "")
@@ -173,6 +185,35 @@ if(error_lines)
   message(FATAL_ERROR "error lines:\n${error_text}\nsee ${DATA_DIR}/../${route_name}.log")
 endif()
 
+# The output as the checks read it: without the expected error lines ALLOW names (a route's
+# "no-log: [Error]" holds for the lines no known failure accounts for).
+set(checked_out "${out}")
+if(allowed_lines)
+  string(REPLACE ";" "," checked_listable "${out}")
+  string(REPLACE "\n" ";" out_list "${checked_listable}")
+  set(checked_out "")
+  foreach(line IN LISTS out_list)
+    set(expected OFF)
+    if(line MATCHES "^\\[Error\\]")
+      foreach(allowed IN LISTS allowed_lines)
+        string(REPLACE "&&" ";" parts "${allowed}")
+        set(holds ON)
+        foreach(part IN LISTS parts)
+          string(FIND "${line}" "${part}" at)
+          if(at EQUAL -1)
+            set(holds OFF)
+          endif()
+        endforeach()
+        if(holds)
+          set(expected ON)
+        endif()
+      endforeach()
+    endif()
+    if(NOT expected)
+      string(APPEND checked_out "${line}\n")
+    endif()
+  endforeach()
+endif()
 set(rest "${out}")
 foreach(check IN LISTS checks)
   if(check MATCHES "^log: (.*)$")
@@ -184,7 +225,7 @@ foreach(check IN LISTS checks)
     math(EXPR at "${at} + ${len}")
     string(SUBSTRING "${rest}" ${at} -1 rest)
   elseif(check MATCHES "^no-log: (.*)$")
-    string(FIND "${out}" "${CMAKE_MATCH_1}" at)
+    string(FIND "${checked_out}" "${CMAKE_MATCH_1}" at)
     if(NOT at EQUAL -1)
       message(FATAL_ERROR "printed, but should not be: '${CMAKE_MATCH_1}'")
     endif()

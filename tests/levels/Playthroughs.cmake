@@ -64,6 +64,71 @@ if(MOMENTS_SANITIZE)
   set(route_variants OFF)
   list(GET route_seeds 0 generated_seeds)
 endif()
+set(MOMENTS_HUMAN_PACE_FRAMES 15 CACHE STRING "How many frames late a person presses at the routes' human pace (0: no such routes)")
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/known-failures.txt known_lines REGEX "^[^#].*\\|")
+function(known_failure scene check out_var)
+  set(objects "")
+  set(found OFF)
+  foreach(line IN LISTS known_lines)
+    string(REPLACE "|" ";" fields "${line}")
+    list(LENGTH fields n)
+    if(n LESS 4)
+      continue()
+    endif()
+    list(GET fields 0 s)
+    list(GET fields 1 c)
+    list(GET fields 2 o)
+    string(STRIP "${s}" s)
+    string(STRIP "${c}" c)
+    string(STRIP "${o}" o)
+    if(s STREQUAL scene AND c STREQUAL check)
+      set(found ON)
+      list(APPEND objects "${o}")
+    endif()
+  endforeach()
+  if(found)
+    set(${out_var} "${objects}" PARENT_SCOPE)
+  else()
+    set(${out_var} "NOTFOUND" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The view check runs on every route's own run (each state of the level entered, each "End"):
+# at the run's size (1280x720), and in the optimised build at 1920x1080 and 600x900 too, each
+# drawn and checked in the frame of the moment (the sanitizer build plays the same moments at
+# the one size: the other sizes are the same code over other numbers). A route's runs on the
+# other seeds play without it. Its known failures ("view": every route of the level; "view
+# <route>": that route, a generated one's as "view edges") allow the error lines of the object
+# they list ("<object>", "<object>: <what>" for one finding of it, "<name> *" for the objects
+# whose names begin so; "*": any).
+set(view_sizes "1920x1080,600x900")
+if(MOMENTS_SANITIZE)
+  set(view_sizes "")
+endif()
+function(view_allow level route out_var)
+  set(allow "")
+  # (The start menu's routes, L000GameStart's, play the tutorial L000.)
+  string(SUBSTRING "${level}" 0 4 level)
+  foreach(check view "view ${route}")
+    known_failure(${level} "${check}" objects)
+    if(NOT objects STREQUAL "NOTFOUND")
+      foreach(object IN LISTS objects)
+        if(object STREQUAL "*")
+          list(APPEND allow "ViewCheck: ${level}")
+        elseif(object MATCHES "^(.*[^ ]) *\\*$")
+          # ("<name> *": every object whose name begins so, as seeded slots are named.)
+          list(APPEND allow "ViewCheck: ${level}&&: ${CMAKE_MATCH_1}")
+        elseif(object MATCHES ": ")
+          list(APPEND allow "ViewCheck: ${level}&&: ${object}")
+        else()
+          list(APPEND allow "ViewCheck: ${level}&&: ${object}: ")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  string(REPLACE ";" "|" allow "${allow}")
+  set(${out_var} "${allow}" PARENT_SCOPE)
+endfunction()
 file(GLOB level_routes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/levels/*/*.expect)
 foreach(expect IN LISTS level_routes)
   get_filename_component(route ${expect} NAME_WE)
@@ -98,9 +163,31 @@ foreach(expect IN LISTS level_routes)
       endif()
     endforeach()
   endif()
+  # The idle route keeps the picture of its "End" (<level>-end-1280x720.png) where it reaches it
+  # (by its log or by a wait-state step).
+  if(route STREQUAL "idle")
+    file(STRINGS ${expect} idle_ends REGEX "^log:  \\[State Machine Log\\] - enter End ")
+    file(STRINGS ${level_dir}/${route}.txt idle_waits_end REGEX "^wait-state End( |$)")
+    if(idle_ends OR idle_waits_end)
+      list(APPEND shot -DEND_SHOT=${work}/${level}-end-1280x720.png)
+    endif()
+  endif()
+  view_allow(${level} ${route} allow)
+  # (A route that starts in the level before, as one from L041 to L047 does, is checked in that
+  # level: the run's first.)
+  file(STRINGS ${expect} start_scene REGEX "^scene: ")
+  if(start_scene MATCHES "^scene: *(L[0-9][0-9][0-9])" AND NOT CMAKE_MATCH_1 STREQUAL level)
+    view_allow(${CMAKE_MATCH_1} ${route} start_allow)
+    if(start_allow AND allow)
+      string(APPEND allow "|${start_allow}")
+    elseif(start_allow)
+      set(allow "${start_allow}")
+    endif()
+  endif()
   add_test(NAME ${level}_playthrough_${route}
     COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${level_dir}/${route}
-            -DDATA_DIR=${work}/${route}_data ${shot} -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+            -DDATA_DIR=${work}/${route}_data ${shot} -DARGS=--view-check -DVIEW_SIZES=${view_sizes} "-DALLOW=${allow}"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
   # The routes are the longest tests: their cost starts them first on a clean build, when ctest
   # has no timings of its own yet, so the suite does not end waiting for one of them.
   set_tests_properties(${level}_playthrough_${route} PROPERTIES TIMEOUT 300 COST 30)
@@ -114,11 +201,8 @@ foreach(expect IN LISTS level_routes)
 endforeach()
 
 # ---------------------------------------------------------------- the generated routes
-# Every built story level (the one list, tests/BuiltScenes.cmake) gets, from its idle route:
-#   <level>_view_<W>x<H>     the idle route with --view-check at 1280x720 and 1920x1080: what the
-#                            player must see clear of the bars, the title readable, no bare page,
-#                            and the "End" picture (kept as <build>/tests/levels/<level>/
-#                            <level>-end-<W>x<H>.png) not one flat colour
+# Every built story level (the one list, tests/BuiltScenes.cmake) gets, from its idle route
+# (whose own run, as every route's, runs the view check and keeps the picture of its "End"):
 #   <level>_edges            hold each direction key of the game's "Move" (a, d, w, s) 10 s from
 #                            "Interaction", then idle (or, for a level that waits for its hero,
 #                            the steps of tests/levels/<level>/edges-after.txt): the main actor
@@ -133,38 +217,9 @@ endforeach()
 # (edges, held, pause_restart and main_menu on each of the route seeds, the others as _seed<N>)
 # and every route that checks an achievement plays once more at a person's pace
 # (<level>_playthrough_<route>_late: each press 15 frames after the line it answers).
-# A scene and check listed in tests/known-failures.txt ("view", "edges", "held", "pause_restart",
-# "main_menu", "late <route>") is left out, or, for the view check, its listed object's error lines
-# are allowed.
-set(MOMENTS_HUMAN_PACE_FRAMES 15 CACHE STRING "How many frames late a person presses at the routes' human pace (0: no such routes)")
-file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/known-failures.txt known_lines REGEX "^[^#].*\\|")
-function(known_failure scene check out_var)
-  set(objects "")
-  set(found OFF)
-  foreach(line IN LISTS known_lines)
-    string(REPLACE "|" ";" fields "${line}")
-    list(LENGTH fields n)
-    if(n LESS 4)
-      continue()
-    endif()
-    list(GET fields 0 s)
-    list(GET fields 1 c)
-    list(GET fields 2 o)
-    string(STRIP "${s}" s)
-    string(STRIP "${c}" c)
-    string(STRIP "${o}" o)
-    if(s STREQUAL scene AND c STREQUAL check)
-      set(found ON)
-      list(APPEND objects "${o}")
-    endif()
-  endforeach()
-  if(found)
-    set(${out_var} "${objects}" PARENT_SCOPE)
-  else()
-    set(${out_var} "NOTFOUND" PARENT_SCOPE)
-  endif()
-endfunction()
-
+# A scene and check listed in tests/known-failures.txt ("edges", "held", "pause_restart",
+# "main_menu", "late <route>") is left out; for the view check ("view", "view <route>") its listed
+# object's error lines are allowed.
 function(generated_route level name script expect_text)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/levels/${level}/generated)
   file(WRITE ${dir}/${name}.txt.new "${script}")
@@ -214,32 +269,6 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/levels/${level})
   set(gen ${work}/generated)
 
-  # The view check and the "End" picture, at both sizes.
-  known_failure(${level} view view_known)
-  set(allow "")
-  if(NOT view_known STREQUAL "NOTFOUND")
-    foreach(object IN LISTS view_known)
-      if(object STREQUAL "*")
-        list(APPEND allow "ViewCheck: ${level} at")
-      else()
-        list(APPEND allow "ViewCheck: ${level} at&&: ${object}: ")
-      endif()
-    endforeach()
-  endif()
-  string(REPLACE ";" "|" allow "${allow}")
-  # (The "End" picture where the idle route reaches "End": by its log or by a wait-state step.)
-  foreach(size 1280x720 1920x1080)
-    set(end_shot "")
-    if(ends MATCHES "enter End" OR idle_waits_for_end)
-      set(end_shot -DEND_SHOT=${work}/${level}-end-${size}.png)
-    endif()
-    add_test(NAME ${level}_view_${size}
-      COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${idle} -DDATA_DIR=${work}/view_${size}_data -DLOG_NAME=view_${size}
-              "-DARGS=--view-check,--window,${size}" "-DALLOW=${allow}" ${end_shot}
-              -DPIXELS=$<TARGET_FILE:moments-pixels> -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
-    set_tests_properties(${level}_view_${size} PROPERTIES TIMEOUT 300 COST 10)
-  endforeach()
-
   math(EXPR idle_frames "${idle_seconds} * 60")
   # A level whose idle route says it does not end (it ends only on the player's doing) is played on,
   # after the held arrows or Restart, for its idle time instead of waiting for "End"; after
@@ -251,7 +280,9 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     set(restart_end "no-log:  [State Machine Log] - enter End \n")
   endif()
   set(head "scene: ${level}\nseed: 1\n")
-  set(view_args "-DARGS=--view-check")
+  # The view check at its sizes on the first seed's run; the other seeds' runs as before (edges
+  # and main_menu checked at the run's size, pause_restart not).
+  set(view_args -DARGS=--view-check -DVIEW_SIZES=${view_sizes})
 
   # Edges: each direction of "Move" held 10 s, then idle. The arrows are the menus' keys, not the
   # levels': holding them would move nothing.
@@ -259,6 +290,7 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   # water for the fisherman and rejoins the queue at its back: "End" a minute later than idle), so
   # "End" is waited for a minute longer than the idle route's length.
   known_failure(${level} edges edges_known)
+  view_allow(${level} edges allow)
   if(edges_known STREQUAL "NOTFOUND")
     math(EXPR seconds "${idle_seconds} + 105")
     math(EXPR edges_end_frames "${idle_frames} + 3600")
@@ -305,13 +337,15 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     set(first_seed ON)
     foreach(seed IN LISTS generated_seeds)
       set(test_name ${level}_edges)
+      set(seed_view ${view_args})
       if(NOT first_seed)
         set(test_name ${level}_edges_seed${seed})
+        set(seed_view -DARGS=--view-check)
       endif()
       set(first_seed OFF)
       add_test(NAME ${test_name}
         COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/edges -DSEED=${seed} -DDATA_DIR=${work}/${test_name}_data
-                -DLOG_NAME=${test_name} ${view_args} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+                -DLOG_NAME=${test_name} ${seed_view} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
       set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 10)
     endforeach()
   endif()
@@ -356,6 +390,7 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   endif()
   set(pause "${pause_ready}\n120 key escape down\n124 key escape up\nwait-log \"SwitchPauseMenu True\" within 120\n")
   known_failure(${level} pause_restart restart_known)
+  view_allow(${level} pause_restart allow)
   if(restart_known STREQUAL "NOTFOUND")
     math(EXPR seconds "${idle_seconds} + 30")
     generated_route(${level} pause_restart
@@ -365,17 +400,20 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     set(first_seed ON)
     foreach(seed IN LISTS generated_seeds)
       set(test_name ${level}_pause_restart)
+      set(seed_view ${view_args})
       if(NOT first_seed)
         set(test_name ${level}_pause_restart_seed${seed})
+        set(seed_view )
       endif()
       set(first_seed OFF)
       add_test(NAME ${test_name}
         COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/pause_restart -DSEED=${seed} -DDATA_DIR=${work}/${test_name}_data
-                -DLOG_NAME=${test_name} -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+                -DLOG_NAME=${test_name} ${seed_view} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
       set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 10)
     endforeach()
   endif()
   known_failure(${level} main_menu menu_known)
+  view_allow(${level} main_menu allow)
   if(menu_known STREQUAL "NOTFOUND")
     generated_route(${level} main_menu
       "# Generated (tests/levels/Playthroughs.cmake): the pause menu mid-play, Exit to the start menu.\n${pause}40 key s down\n44 key s up\n70 key s down\n74 key s up\n100 key s down\n104 key s up\n130 key space down\n134 key space up\nwait-log \"ViewCheck: L000GameStart at\" within 1200\n"
@@ -384,13 +422,15 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     set(first_seed ON)
     foreach(seed IN LISTS generated_seeds)
       set(test_name ${level}_main_menu)
+      set(seed_view ${view_args})
       if(NOT first_seed)
         set(test_name ${level}_main_menu_seed${seed})
+        set(seed_view -DARGS=--view-check)
       endif()
       set(first_seed OFF)
       add_test(NAME ${test_name}
         COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/main_menu -DSEED=${seed} -DDATA_DIR=${work}/${test_name}_data
-                -DLOG_NAME=${test_name} ${view_args} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+                -DLOG_NAME=${test_name} ${seed_view} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
       set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 10)
     endforeach()
   endif()

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <cctype>
+#include <cstring>
 
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/Common/Rendering/FitCameraToAspect.h"
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
+#include "MorvLib/FStateMachine/FiniteStateMachine.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
 #include "Codes/Modules/GameManager.h"
@@ -20,6 +24,7 @@
 #include "engine/frame/FrameRender.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -68,6 +73,60 @@ ViewRect OnScreen(const engine::Renderer& r, const engine::Camera& levelCamera) 
         return Through(*canvas->worldCamera(), b);
     if (canvas) return {b.min().x, b.min().y, b.max().x, b.max().y};  // an overlay canvas: world units are pixels
     return Through(levelCamera, b);
+}
+
+// A renderer's outline on the screen: the four corners of its own box (a tilted sticker is a
+// tilted square), through the camera that draws it as OnScreen goes.
+std::vector<engine::Vector2> OutlineOnScreen(const engine::Renderer& r, const engine::Camera& levelCamera) {
+    const engine::Bounds local = r.localBounds();
+    const engine::Vector3 lo = local.min(), hi = local.max();
+    if (!(hi.x > lo.x) || !(hi.y > lo.y)) {
+        const ViewRect box = OnScreen(r, levelCamera);
+        return {{box.x0, box.y0}, {box.x1, box.y0}, {box.x1, box.y1}, {box.x0, box.y1}};
+    }
+    const auto* canvas = r.gameObject().GetComponentInParent<engine::Canvas>();
+    if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
+    const engine::Camera* camera = &levelCamera;
+    if (canvas && canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera()) camera = canvas->worldCamera();
+    else if (canvas) camera = nullptr;
+    std::vector<engine::Vector2> out;
+    for (const engine::Vector3 c : {engine::Vector3(lo.x, lo.y, 0), engine::Vector3(hi.x, lo.y, 0), engine::Vector3(hi.x, hi.y, 0), engine::Vector3(lo.x, hi.y, 0)}) {
+        const engine::Vector3 w = r.transform().TransformPoint(c);
+        const engine::Vector3 p = camera ? camera->WorldToScreenPoint(w) : w;
+        out.push_back({p.x, p.y});
+    }
+    return out;
+}
+
+// The area of a convex polygon that lies inside a rectangle (the polygon cut to each side).
+float AreaInside(const std::vector<engine::Vector2>& poly, const ViewRect& r) {
+    std::vector<engine::Vector2> in = poly, next;
+    auto cut = [&](auto inside, auto cross) {
+        next.clear();
+        for (size_t i = 0; i < in.size(); ++i) {
+            const engine::Vector2 a = in[i], b = in[(i + 1) % in.size()];
+            const bool ia = inside(a), ib = inside(b);
+            if (ia) next.push_back(a);
+            if (ia != ib) next.push_back(cross(a, b));
+        }
+        in.swap(next);
+    };
+    auto atX = [](float x) {
+        return [x](engine::Vector2 a, engine::Vector2 b) { return engine::Vector2(x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)); };
+    };
+    auto atY = [](float y) {
+        return [y](engine::Vector2 a, engine::Vector2 b) { return engine::Vector2(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y); };
+    };
+    cut([&](engine::Vector2 p) { return p.x >= r.x0; }, atX(r.x0));
+    if (!in.empty()) cut([&](engine::Vector2 p) { return p.x <= r.x1; }, atX(r.x1));
+    if (!in.empty()) cut([&](engine::Vector2 p) { return p.y >= r.y0; }, atY(r.y0));
+    if (!in.empty()) cut([&](engine::Vector2 p) { return p.y <= r.y1; }, atY(r.y1));
+    float area = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const engine::Vector2 a = in[i], b = in[(i + 1) % in.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(area) * 0.5f;
 }
 
 // What a thing covers: its colliders and what it draws, on its object and below it where no
@@ -281,12 +340,29 @@ LevelView ReadLevelView() {
                       f.TransformPoint({frame->width * 0.5f, frame->height * 0.5f, 0}));
         view.frame = Through(*camera, box);
         view.frameLine = 0.15f * f.lossyScale().x * view.screen.y1 / (2.0f * camera->orthographicSize());
+        // The gutter of a split: between the left panel's line and the right panel's (each
+        // x = offset + tilt * y in the frame's units), where that strip lies inside the frame.
+        const auto g = frame->geometry();
+        const float hw = frame->width * 0.5f, hh = frame->height * 0.5f, tilt = frame->tilt;
+        const float l0 = g.leftOffset - tilt * hh, l1 = g.leftOffset + tilt * hh;
+        const float r0 = g.rightOffset - tilt * hh, r1 = g.rightOffset + tilt * hh;
+        if (g.rightOffset > g.leftOffset && std::max(r0, r1) > -hw && std::min(l0, l1) < hw) {
+            for (const engine::Vector3 p : {engine::Vector3(l0, -hh, 0), engine::Vector3(l1, hh, 0), engine::Vector3(r1, hh, 0),
+                                            engine::Vector3(r0, -hh, 0)}) {
+                const engine::Vector3 s = camera->WorldToScreenPoint(f.TransformPoint(p));
+                view.gutter.push_back({s.x, s.y});
+            }
+        }
     }
     for (auto* top : engine::FindObjectsOfType<Modules::AchievementSystem::GeneralTopStickerUnit>())
         if (top->stickerMesh && top->stickerMesh->enabled() && top->gameObject().activeInHierarchy())
+        {
             view.stickerBar.push_back(OnScreen(*top->stickerMesh, *camera));
+            view.stickerShapes.push_back(OutlineOnScreen(*top->stickerMesh, *camera));
+        }
 
-    if (auto* title = dynamic_cast<Levels::Common::Title::LevelTitleController*>(flow->levelTitleController.get());
+    auto* titleText = dynamic_cast<Levels::Common::Title::LevelTitleController*>(flow->levelTitleController.get());
+    if (auto* title = titleText;
         title && title->title && title->title->enabled() && title->title->gameObject().activeInHierarchy() &&
         !title->title->text().empty() && title->titleLocator &&
         std::fabs(title->titleLocator->localPosition().x - title->titleLocatorShowX) < 0.05f) {
@@ -331,39 +407,234 @@ LevelView ReadLevelView() {
                 if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));
         if (r.Empty()) r = Cover(actor->gameObject(), actor, *camera);
         if (!films.empty()) r = r.United(FilmedCover(actor->gameObject(), actor, *camera, films));
-        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, SteeredNow(*actor)});
+        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, SteeredNow(*actor), LevelView::Kind::MainActor});
     }
     using Codes::Modules::InteractableSystem::Core::InteractableBase;
     for (auto* item : engine::FindObjectsOfType<InteractableBase>()) {
         if (!item->enabled() || !item->gameObject().activeInHierarchy() || item->gameObject().scene().name() != scene) continue;
         ViewRect r = Cover(item->gameObject(), item, *camera);
         if (!films.empty()) r = r.United(FilmedCover(item->gameObject(), item, *camera, films));
-        if (!r.Empty()) view.targets.push_back({item->gameObject().name(), r, false});
+        if (!r.Empty()) view.targets.push_back({item->gameObject().name(), r, false, LevelView::Kind::Interactable});
     }
     for (auto* target : engine::FindObjectsOfType<ViewTarget>()) {
         if (!target->enabled() || !target->gameObject().activeInHierarchy() || target->gameObject().scene().name() != scene) continue;
         const ViewRect r = MarkedTargetCover(*target, *camera, films);
-        if (!r.Empty()) view.targets.push_back({target->gameObject().name(), r, false});
+        if (!r.Empty()) view.targets.push_back({target->gameObject().name(), r, false, LevelView::Kind::Marked});
     }
+    // The triggers that show: a trigger collider of the level that no interactable, main actor or
+    // marked target owns (those are read above), measured by what its object draws. A zone that
+    // draws nothing shows the player nothing to see; one that draws over half the frame is a
+    // backdrop's (a room's walk-in zone), not a thing to aim at.
+    std::vector<const engine::GameObject*> seen;  // the objects read as triggers or bodies
+    {
+        auto addTrigger = [&](const engine::Component& c) {
+            const engine::GameObject& go = c.gameObject();
+            if (!go.activeInHierarchy() || go.scene().name() != scene) return;
+            if (c.GetComponentInParent<InteractableBase>() || c.GetComponentInParent<LevelMainActorController>() ||
+                c.GetComponentInParent<ViewTarget>())
+                return;
+            if (std::find(seen.begin(), seen.end(), &go) != seen.end()) return;
+            seen.push_back(&go);
+            ViewRect r;
+            for (auto* d : go.GetComponentsInChildren<engine::Renderer>(false))
+                if (d->enabled() && (camera->cullingMask() & (1 << d->gameObject().layer())) != 0 && !dynamic_cast<engine::WorldText*>(d))
+                    r = r.United(Through(*camera, d->bounds()));
+            if (!films.empty()) {
+                ViewRect filmed;
+                for (auto* d : go.GetComponentsInChildren<engine::Renderer>(false))
+                    if (d->enabled())
+                        for (const FilmedPicture& film : films) {
+                            const int bit = 1 << d->gameObject().layer();
+                            if ((film.camera->cullingMask() & bit) != 0 && (camera->cullingMask() & bit) == 0)
+                                filmed = filmed.United(FilmedOnScreen(film, d->bounds()));
+                        }
+                r = r.United(filmed);
+            }
+            if (r.Empty()) return;
+            const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
+            const float area = (r.x1 - r.x0) * (r.y1 - r.y0), frameArea = (shown.x1 - shown.x0) * (shown.y1 - shown.y0);
+            if (area > 0.5f * frameArea) return;
+            view.targets.push_back({go.name(), r, false, LevelView::Kind::Trigger});
+        };
+        for (auto* c : engine::FindObjectsOfType<engine::Collider2D>())
+            if (c->enabled() && c->isTrigger()) addTrigger(*c);
+        for (auto* c : engine::FindObjectsOfType<engine::Collider>())
+            if (c->enabled() && c->isTrigger()) addTrigger(*c);
+    }
+    // The bodies the level's physics moves that draw something (a piece the player grabs, stacks
+    // or pushes), as the triggers are measured.
+    {
+        for (auto* body : engine::FindObjectsOfType<engine::Rigidbody2D>()) {
+            if (!body->enabled() || body->bodyType() != engine::RigidbodyType2D::Dynamic || !body->simulated()) continue;
+            const engine::GameObject& go = body->gameObject();
+            if (!go.activeInHierarchy() || go.scene().name() != scene || std::find(seen.begin(), seen.end(), &go) != seen.end()) continue;
+            if (body->GetComponentInParent<InteractableBase>() || body->GetComponentInParent<LevelMainActorController>() ||
+                body->GetComponentInParent<ViewTarget>())
+                continue;
+            ViewRect r;
+            for (auto* d : go.GetComponentsInChildren<engine::Renderer>(false))
+                if (d->enabled() && (camera->cullingMask() & (1 << d->gameObject().layer())) != 0 && !dynamic_cast<engine::WorldText*>(d) &&
+                    d->GetComponentInParent<engine::Rigidbody2D>() == body)
+                    r = r.United(Through(*camera, d->bounds()));
+            if (r.Empty()) continue;
+            const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
+            if ((r.x1 - r.x0) * (r.y1 - r.y0) > 0.5f * (shown.x1 - shown.x0) * (shown.y1 - shown.y0)) continue;
+            view.targets.push_back({go.name(), r, false, LevelView::Kind::Body});
+        }
+    }
+    // The texts: every world text of the level with words that the level camera draws (or a render
+    // camera films into a panel's picture), not fully transparent; the goal title's words are the
+    // title's.
+    for (auto* t : engine::FindObjectsOfType<engine::WorldText>()) {
+        if (!t->enabled() || !t->gameObject().activeInHierarchy() || t->gameObject().scene().name() != scene) continue;
+        if (titleText && (t == titleText->title.get() || t == titleText->titleEndingSuffix.get())) continue;
+        if (flow->pageText && &flow->pageText->component() == t) continue;  // the comic page's number: no part of the play
+        if (t->text().find_first_not_of(" \t\n") == std::string::npos || t->color().a < 0.05f) continue;
+        t->ForceMeshUpdate();
+        ViewRect r;
+        const int bit = 1 << t->gameObject().layer();
+        const auto* canvas = t->gameObject().GetComponentInParent<engine::Canvas>();
+        if (canvas || (camera->cullingMask() & bit) != 0) {
+            r = OnScreen(*t, *camera);
+        } else {
+            for (const FilmedPicture& film : films)
+                if ((film.camera->cullingMask() & bit) != 0) r = r.United(FilmedOnScreen(film, t->bounds()));
+        }
+        if (r.Empty()) continue;
+        LevelView::Target target{t->gameObject().name(), r, false, LevelView::Kind::Text};
+        target.words = engine::Ref<engine::WorldText>(t);
+        target.ink = t->color();
+        view.targets.push_back(std::move(target));
+    }
+    // What lies wholly outside the frame is looked at and not shown now (a scrolling level's next
+    // things, a hand waiting out of view).
+    const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
+    for (const auto& t : view.targets)
+        if (!t.mainActor && !t.rect.Meets(shown)) ++view.notShown[static_cast<int>(t.kind)];
     return view;
 }
 
-std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay) {
+const char* KindName(LevelView::Kind kind) {
+    switch (kind) {
+        case LevelView::Kind::MainActor: return "main actors";
+        case LevelView::Kind::Interactable: return "interactables";
+        case LevelView::Kind::Trigger: return "triggers";
+        case LevelView::Kind::Body: return "bodies";
+        case LevelView::Kind::Marked: return "marked";
+        case LevelView::Kind::Text: return "texts";
+    }
+    return "";
+}
+
+std::string ViewSummary(const LevelView& view) {
+    int byKind[LevelView::kKinds] = {}, hero = 0, hidden = 0;
+    for (int k = 0; k < LevelView::kKinds; ++k) byKind[k] = -view.notShown[k];
+    for (const auto& t : view.targets) {
+        ++byKind[static_cast<int>(t.kind)];
+        if (t.mainActor) ++hero;
+    }
+    for (int n : view.notShown) hidden += n;
+    std::string out = std::to_string(view.targets.size()) + " objects:";
+    const char* sep = " ";
+    if (hero > 0) {
+        out += " 1 hero";
+        sep = ", ";
+    }
+    for (int k = 0; k < LevelView::kKinds; ++k) {
+        const int n = byKind[k] - (k == 0 ? hero : 0);
+        if (n == 0) continue;
+        out += sep + std::to_string(n) + " " + (k == 0 ? "other main actors" : KindName(static_cast<LevelView::Kind>(k)));
+        sep = ", ";
+    }
+    if (view.targets.empty()) out += " none";
+    if (hidden > 0) {
+        out += "; not shown:";
+        sep = " ";
+        for (int k = 0; k < LevelView::kKinds; ++k)
+            if (view.notShown[k] > 0) {
+                out += sep + std::to_string(view.notShown[k]) + " " + KindName(static_cast<LevelView::Kind>(k));
+                sep = ", ";
+            }
+    }
+    return out;
+}
+
+namespace {
+
+// Whether a rectangle and a convex polygon (its corners in order) overlap: no axis of theirs
+// (the rectangle's two, each polygon edge's normal) separates them.
+bool MeetsPolygon(const ViewRect& r, const std::vector<engine::Vector2>& poly) {
+    if (r.Empty() || poly.size() < 3) return false;
+    const engine::Vector2 corners[4] = {{r.x0, r.y0}, {r.x1, r.y0}, {r.x1, r.y1}, {r.x0, r.y1}};
+    auto separates = [&](float ax, float ay) {
+        float a0 = 1e30f, a1 = -1e30f, b0 = 1e30f, b1 = -1e30f;
+        for (const auto& c : corners) {
+            const float d = c.x * ax + c.y * ay;
+            a0 = std::min(a0, d);
+            a1 = std::max(a1, d);
+        }
+        for (const auto& c : poly) {
+            const float d = c.x * ax + c.y * ay;
+            b0 = std::min(b0, d);
+            b1 = std::max(b1, d);
+        }
+        return a1 <= b0 || b1 <= a0;
+    };
+    if (separates(1, 0) || separates(0, 1)) return false;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const engine::Vector2& p = poly[i];
+        const engine::Vector2& q = poly[(i + 1) % poly.size()];
+        if (separates(-(q.y - p.y), q.x - p.x)) return false;
+    }
+    return true;
+}
+
+// A thing the gutter runs through: the gutter meets its rectangle drawn in by a tenth of its
+// size each way (a thing whose corner only touches the slanted strip lies in one panel).
+bool CutByGutter(const ViewRect& r, const std::vector<engine::Vector2>& gutter) {
+    if (gutter.empty()) return false;
+    const float sx = std::max(2.0f, 0.1f * (r.x1 - r.x0)), sy = std::max(2.0f, 0.1f * (r.y1 - r.y0));
+    return MeetsPolygon({r.x0 + sx, r.y0 + sy, r.x1 - sx, r.y1 - sy}, gutter);
+}
+
+}  // namespace
+
+std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, bool atRest) {
     std::vector<ViewFinding> out;
     const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
     for (const auto& t : view.targets) {
         // What does not show in the frame at all is ahead of the player (a scrolling level's
-        // next things); the main actor must show, whole, once the level is played.
+        // next things); the hero must show, whole, once the level is played.
         if (t.mainActor && inPlay && !t.rect.Inside(shown, 2.0f))
             out.push_back({t.name, "the main actor " + t.rect.Text() + " is not whole inside the frame " + shown.Text()});
         if (!t.rect.Meets(shown)) continue;
-        for (const auto& s : view.stickerBar)
-            if (t.rect.Meets(s, 2.0f)) {
+        // A text that shows is read whole (a moving thing may enter the frame from its side).
+        if (t.kind == LevelView::Kind::Text && !atRest && !t.rect.Inside(shown, 2.0f))
+            out.push_back({t.name, "the text " + t.rect.Text() + " is cut by the frame's edge " + shown.Text()});
+        // Hidden: a text by any of it (its letters run under), a thing by an eighth of it (a
+        // sticker's tip over a thing's corner leaves it in sight).
+        const bool text = t.kind == LevelView::Kind::Text;
+        const float area = (t.rect.x1 - t.rect.x0) * (t.rect.y1 - t.rect.y0);
+        auto hides = [&](float covered) { return text ? covered >= std::min(150.0f, 0.02f * area) : covered >= 0.125f * area; };
+        for (size_t i = 0; i < view.stickerBar.size(); ++i) {
+            const ViewRect& s = view.stickerBar[i];
+            if (!t.rect.Meets(s, 2.0f)) continue;
+            const float covered = i < view.stickerShapes.size() ? AreaInside(view.stickerShapes[i], t.rect)
+                                                                 : AreaInside({{s.x0, s.y0}, {s.x1, s.y0}, {s.x1, s.y1}, {s.x0, s.y1}}, t.rect);
+            if (hides(covered)) {
                 out.push_back({t.name, t.rect.Text() + " lies under the sticker bar's sticker at " + s.Text()});
                 break;
             }
-        if (view.hasTitle && t.rect.Meets(view.title, 2.0f))
-            out.push_back({t.name, t.rect.Text() + " lies under the goal title's band " + view.title.Text()});
+        }
+        if (view.hasTitle && t.rect.Meets(view.title, 2.0f)) {
+            const ViewRect& b = view.title;
+            // (Or, for a marked subject of the goal or the ending, the title written over it: a
+            // third of the band lies on a picture larger than the band.)
+            const float covered = AreaInside({{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}}, t.rect);
+            if (hides(covered) || (t.kind == LevelView::Kind::Marked && covered >= (b.x1 - b.x0) * (b.y1 - b.y0) / 3.0f))
+                out.push_back({t.name, t.rect.Text() + " lies under the goal title's band " + view.title.Text()});
+        }
+        if (!atRest && CutByGutter(t.rect, view.gutter)) out.push_back({t.name, t.rect.Text() + " is cut by the split frame's gutter"});
     }
     if (view.hasTitle) {
         if (!view.title.Inside(shown, 2.0f))
@@ -373,6 +644,7 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay) {
                 out.push_back({"the goal title", view.title.Text() + " runs under the sticker bar's sticker at " + s.Text()});
                 break;
             }
+        if (!atRest && CutByGutter(view.title, view.gutter)) out.push_back({"the goal title", view.title.Text() + " is cut by the split frame's gutter"});
     }
     return out;
 }
@@ -423,7 +695,102 @@ ViewFinding CheckTitleInk(const LevelView& view) {
     return {"the goal title", text};
 }
 
+std::vector<ViewFinding> CheckInk(const LevelView& view) {
+    std::vector<ViewFinding> out;
+    auto buffer = engine::Graphics::ScreenBuffer();
+    if (!buffer) return out;
+    const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
+    std::vector<const LevelView::Target*> texts;
+    for (const auto& t : view.targets)
+        if (t.kind == LevelView::Kind::Text && t.words && t.rect.Meets(shown)) texts.push_back(&t);
+    if (!view.hasTitle && texts.empty()) return out;
+    // The frame with every word and without any: a pixel the words change is one of their
+    // letters, and what it shows without them is what that letter lies on.
+    const std::vector<uint32_t> with = DrawnWords();
+    std::vector<std::pair<engine::WorldText*, bool>> hidden;
+    auto hide = [&](engine::WorldText* t) {
+        if (!t) return;
+        hidden.emplace_back(t, t->enabled());
+        t->SetEnabled(false);
+    };
+    for (const auto& word : view.titleWords) hide(word.get());
+    for (const auto* t : texts) hide(t->words.get());
+    const std::vector<uint32_t> without = DrawnWords();
+    for (auto& [t, was] : hidden) t->SetEnabled(was);
+    engine::FrameRender::Render();  // the frame as it is again
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    if (with.size() != without.size() || with.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) return out;
+    // The contrast a quarter of the letter pixels in `r` stay under (an ink of alpha under 1 is
+    // what it makes over what lies under it); none: nothing of the words is drawn there.
+    std::vector<float> contrasts;
+    auto quarter = [&](const ViewRect& r, const engine::Color& ink, float& contrast) {
+        contrasts.clear();
+        const int x0 = std::max(0, static_cast<int>(r.x0)), x1 = std::min(w, static_cast<int>(std::ceil(r.x1)));
+        const int y0 = std::max(0, static_cast<int>(r.y0)), y1 = std::min(h, static_cast<int>(std::ceil(r.y1)));
+        const float a = std::clamp(ink.a, 0.0f, 1.0f);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w);
+                if (with[i] == without[i]) continue;
+                const engine::Color on = engine::pixel_words::Unpack(with[i]), under = engine::pixel_words::Unpack(without[i]);
+                if (Distance(on, under) < 0.1f) continue;  // no letter here
+                const engine::Color seen(a * ink.r + (1 - a) * under.r, a * ink.g + (1 - a) * under.g, a * ink.b + (1 - a) * under.b, 1);
+                contrasts.push_back(engine::ColorUtility::ContrastRatio(seen, under));
+            }
+        if (contrasts.empty()) return false;
+        // A quarter of the letter pixels: dark patches under the letters count, a few pixels of a
+        // letter's antialiased edge over a light line do not.
+        const size_t q = contrasts.size() / 4;
+        std::nth_element(contrasts.begin(), contrasts.begin() + static_cast<std::ptrdiff_t>(q), contrasts.end());
+        contrast = contrasts[q];
+        return true;
+    };
+    auto unreadable = [&](const std::string& object, const engine::Color& ink, float contrast) {
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "its ink (%.2f, %.2f, %.2f) has a contrast of %.2f against what lies under its letters (a quarter of them), less than 3",
+                      ink.r, ink.g, ink.b, contrast);
+        out.push_back({object, text});
+    };
+    float contrast = 0;
+    if (view.hasTitle) {
+        if (!quarter(view.title, view.titleInk, contrast)) out.push_back({"the goal title", "nothing of it is drawn at " + view.title.Text()});
+        else if (contrast < 3.0f) unreadable("the goal title", view.titleInk, contrast);
+    }
+    // (A text that draws nothing lies behind a picture or outside its mask: the player does not
+    // read it there.)
+    // A text drawn twice, its letters over a shadow or outline copy of them (a second text on
+    // most of its rectangle), reads by whichever of the two stands out.
+    std::vector<float> contrastOf(texts.size(), -1.0f);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (quarter(texts[i]->rect, texts[i]->ink, contrast)) contrastOf[i] = contrast;
+    auto overlap = [](const ViewRect& a, const ViewRect& b) {
+        const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+        return w > 0 && h > 0 ? w * h : 0.0f;
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (contrastOf[i] < 0 || contrastOf[i] >= 3.0f) continue;
+        const ViewRect& r = texts[i]->rect;
+        const float area = (r.x1 - r.x0) * (r.y1 - r.y0);
+        bool copy = false;
+        for (size_t j = 0; j < texts.size(); ++j) {
+            if (j == i || contrastOf[j] < 3.0f) continue;
+            const ViewRect& o = texts[j]->rect;
+            copy = copy || (overlap(r, o) >= 0.5f * area && overlap(r, o) >= 0.5f * (o.x1 - o.x0) * (o.y1 - o.y0));
+        }
+        if (!copy) unreadable(texts[i]->name, texts[i]->ink, contrastOf[i]);
+    }
+    return out;
+}
+
 std::vector<ViewFinding> CheckViewPixels(const LevelView& view) {
+    std::vector<ViewFinding> out = CheckBarePage(view);
+    if (view.hasTitle)
+        if (auto f = CheckTitleInk(view); !f.what.empty()) out.push_back(std::move(f));
+    return out;
+}
+
+std::vector<ViewFinding> CheckBarePage(const LevelView& view) {
     std::vector<ViewFinding> out;
     auto buffer = engine::Graphics::ScreenBuffer();
     if (!buffer) return out;
@@ -459,8 +826,90 @@ std::vector<ViewFinding> CheckViewPixels(const LevelView& view) {
                                                             side.side + " side: the camera shows past the scene"});
         }
     }
-    if (view.hasTitle)
-        if (auto f = CheckTitleInk(view); !f.what.empty()) out.push_back(std::move(f));
+    return out;
+}
+
+std::vector<ViewFinding> CheckLookAlike(const LevelView& view) {
+    std::vector<ViewFinding> out;
+    auto buffer = engine::Graphics::ScreenBuffer();
+    if (!buffer) return out;
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
+    // Each interactable that shows whole in the frame, drawn as one flat colour (at least four
+    // fifths of its rectangle one colour, 4 bits a channel): its colour, or -1.
+    struct Look {
+        const LevelView::Target* target;
+        int colour;
+    };
+    std::vector<Look> plain;
+    for (const auto& t : view.targets) {
+        if (t.kind != LevelView::Kind::Interactable || !t.rect.Inside(shown, 2.0f)) continue;
+        const float tw = t.rect.x1 - t.rect.x0, th = t.rect.y1 - t.rect.y0;
+        if (tw < 4 || th < 4) continue;
+        std::map<int, int> colours;
+        int n = 0;
+        const float step = std::max(1.0f, std::sqrt(tw * th / 400.0f));
+        for (float y = t.rect.y0 + step * 0.5f; y < t.rect.y1; y += step)
+            for (float x = t.rect.x0 + step * 0.5f; x < t.rect.x1; x += step) {
+                const int px = static_cast<int>(x), py = static_cast<int>(y);
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                const engine::Color c = buffer->DevicePixel(px, py);
+                auto q = [](float v) { return std::clamp(static_cast<int>(v * 15.0f + 0.5f), 0, 15); };
+                ++colours[(q(c.r) << 8) | (q(c.g) << 4) | q(c.b)];
+                ++n;
+            }
+        int most = 0, colour = -1;
+        for (const auto& [c, count] : colours)
+            if (count > most) most = count, colour = c;
+        if (n > 0 && most * 5 >= n * 4) plain.push_back({&t, colour});
+    }
+    // A word on it or beside it (within a fifth of its size) labels it.
+    auto labeled = [&](const LevelView::Target& t) {
+        const float gx = std::max(6.0f, 0.2f * (t.rect.x1 - t.rect.x0)), gy = std::max(6.0f, 0.2f * (t.rect.y1 - t.rect.y0));
+        const ViewRect around{t.rect.x0 - gx, t.rect.y0 - gy, t.rect.x1 + gx, t.rect.y1 + gy};
+        for (const auto& o : view.targets)
+            if (o.kind == LevelView::Kind::Text && o.rect.Meets(around, 0.0f)) return true;
+        return false;
+    };
+    auto alike = [](const LevelView::Target& a, const LevelView::Target& b) {
+        const float aw = a.rect.x1 - a.rect.x0, ah = a.rect.y1 - a.rect.y0, bw = b.rect.x1 - b.rect.x0, bh = b.rect.y1 - b.rect.y0;
+        return std::fabs(aw - bw) <= 0.1f * std::max(aw, bw) && std::fabs(ah - bh) <= 0.1f * std::max(ah, bh);
+    };
+    // What kind of thing a name names: its last word, past numbers, sides and a copy's mark
+    // ("AdamStool" and "WindowStool" are stools, "CouchLeftSeat" and "CouchRightSeat" seats,
+    // "FormItemYes" and "FormItemNo" two different answers).
+    auto thing = [](std::string name) {
+        for (const char* word : {"Left", "Right", "Top", "Bottom", "Middle", "Front", "Back", "(Clone)"})
+            for (size_t at; (at = name.find(word)) != std::string::npos;) name.erase(at, std::strlen(word));
+        name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '_' || c == ' '; }),
+                   name.end());
+        size_t last = 0;
+        for (size_t i = 1; i < name.size(); ++i)
+            if (std::isupper(static_cast<unsigned char>(name[i])) && !std::isupper(static_cast<unsigned char>(name[i - 1]))) last = i;
+        return name.substr(last);
+    };
+    std::vector<bool> grouped(plain.size(), false);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (grouped[i]) continue;
+        std::vector<size_t> group{i};
+        for (size_t j = i + 1; j < plain.size(); ++j)
+            if (!grouped[j] && plain[j].colour == plain[i].colour && alike(*plain[i].target, *plain[j].target)) group.push_back(j);
+        if (group.size() < 2) continue;
+        for (size_t k : group) grouped[k] = true;
+        if (std::any_of(group.begin(), group.end(), [&](size_t k) { return labeled(*plain[k].target); })) continue;
+        if (std::all_of(group.begin(), group.end(), [&](size_t k) { return thing(plain[k].target->name) == thing(plain[i].target->name); }))
+            continue;
+        std::string others;
+        for (size_t k = 1; k < group.size() && k <= 5; ++k) others += (k > 1 ? ", " : "") + plain[group[k]].target->name;
+        if (group.size() > 6) others += ", ...";
+        const LevelView::Target& first = *plain[i].target;
+        char colour[16];
+        std::snprintf(colour, sizeof colour, "#%x%x%x", (plain[i].colour >> 8) & 15, (plain[i].colour >> 4) & 15, plain[i].colour & 15);
+        out.push_back({first.name, "unlabeled: it and " + std::to_string(group.size() - 1) + " more (" + others + ") are drawn alike, " +
+                                       std::to_string(static_cast<int>(first.rect.x1 - first.rect.x0)) + " x " +
+                                       std::to_string(static_cast<int>(first.rect.y1 - first.rect.y0)) + " of the one flat colour " + colour +
+                                       ", and no word on or beside them tells which is which"});
+    }
     return out;
 }
 
@@ -551,14 +1000,41 @@ ViewFinding CheckEndingPicture(const LevelView& view) {
     return {};
 }
 
-LevelViewCheck& LevelViewCheck::Install(bool check, const std::string& endScreenshot) {
+LevelViewCheck& LevelViewCheck::Install(bool check, const std::string& endScreenshot, std::vector<engine::Resolution> sizes) {
     auto& go = engine::GameObject::Create("LevelViewCheck");
     engine::DontDestroyOnLoad(go);
     auto& component = go.AddComponent<LevelViewCheck>();
     component.check = check;
     component.endScreenshot = endScreenshot;
+    component.sizes = std::move(sizes);
     return component;
 }
+
+namespace {
+
+// The moments: every state of the level's flow but its first and its last (the page turns in
+// and out), once settled; "Introduction" with the title slid in at its large size, "Interaction"
+// a while into the play, "End" with the title grown again.
+bool IsMoment(const std::string& state) { return !state.empty() && state != "Entry" && state != "Exit"; }
+double SettleTime(const std::string& state) {
+    if (state == "Introduction") return 1.5;
+    if (state == "Interaction") return 5.0;
+    if (state == "End") return 2.0;
+    return 1.0;
+}
+
+std::string SizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+// The screen at another size, laid out for it as a frame at that size would be (the cameras'
+// bands, the canvases); the level's own objects do not run in between.
+void SetScreen(int w, int h) {
+    engine::Screen::SetResolution(w, h, engine::Screen::fullScreen());
+    for (auto* fit : engine::FindObjectsOfType<FitCameraToAspect>())
+        if (fit->enabled()) fit->Apply();
+    engine::Canvas::ForceUpdateCanvases();
+}
+
+}  // namespace
 
 void LevelViewCheck::LateUpdate() {
     auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>();
@@ -570,27 +1046,32 @@ void LevelViewCheck::LateUpdate() {
     const auto kind = built.find(scene);
     const bool menu = kind != built.end() && kind->second.kind == StartupSequence::SceneKind::Menu;
     if (level_.empty() && !menu) level_ = scene;
-    if (!menu && scene != level_) return;
+    if (!menu && scene != level_) {
+        Sum();
+        return;
+    }
     if (flow_.get() != flow) {
         flow_ = engine::Ref<FlowMachine::LevelFlowBase>(flow);
         state_.clear();
         restDone_ = false;
         done_.clear();
     }
-    static const char* const kStates[] = {"Entry", "Introduction", "Interaction", "End", "Exit"};
     std::string state;
-    for (const char* s : kStates)
-        if (flow->IsInState(s)) state = s;
+    if (auto* fsm = flow->FSMBehaviour())
+        if (auto name = fsm->currentStateName()) state = *name;
     const double now = engine::Time::unscaledTimeAsDouble();
     auto once = [&](const std::string& moment) {
         if (std::find(done_.begin(), done_.end(), moment) != done_.end()) return false;
         done_.push_back(moment);
         return true;
     };
-    // A short "Introduction" is looked at as it ends (the title still at its large size).
-    if (state_ == "Introduction" && state != "Introduction" && once("Introduction") && check) Look("Introduction", false);
-    // So is a short "End" (the page turns before the title has grown whole).
-    if (state_ == "End" && state != "End" && once("End")) LookAtEnd();
+    auto lookAt = [&](const std::string& moment) {
+        if (moment == "End") LookAtEnd();
+        else if (check) Look(moment, moment != "Introduction");
+    };
+    // A state left before its moment is looked at as it is left (a short "Introduction" with the
+    // title still at its large size, a short "End" before the page turns).
+    if (!menu && state != state_ && IsMoment(state_) && once(state_)) lookAt(state_);
     if (state != state_) {
         state_ = state;
         since_ = now;
@@ -605,13 +1086,20 @@ void LevelViewCheck::LateUpdate() {
         if (in >= 2.0 && once("menu") && check) LookAtMenu(scene);
         return;
     }
-    if (state == "Introduction" && in >= 1.5 && once("Introduction")) {
-        if (check) Look("Introduction", false);
-    } else if (state == "Interaction" && in >= 5.0 && once("Interaction")) {
-        if (check) Look("Interaction", true);
-    } else if (state == "End" && in >= 2.0 && once("End")) {
-        LookAtEnd();
-    }
+    if (IsMoment(state) && in >= SettleTime(state) && once(state)) lookAt(state);
+}
+
+void LevelViewCheck::OnDestroy() { Sum(); }
+
+void LevelViewCheck::Sum() {
+    if (summed_ || !check || level_.empty() || moments_ == 0) return;
+    summed_ = true;
+    std::string kinds;
+    for (int k = 0; k < LevelView::kKinds; ++k)
+        if (byKind_[k] > 0) kinds += (kinds.empty() ? "" : ", ") + std::to_string(byKind_[k]) + " " + KindName(static_cast<LevelView::Kind>(k));
+    engine::Log::Info("ViewCheck: " + level_ + " looked at " + std::to_string(looked_) + " objects at " + std::to_string(moments_) +
+                      " moments, " + std::to_string(shown_) + " of them shown (" + kinds + "), at " + std::to_string(1 + sizes.size()) +
+                      " sizes at most, the most at one moment " + std::to_string(most_) + "; " + std::to_string(findings_) + " findings");
 }
 
 void LevelViewCheck::LookAtEnd() {
@@ -646,21 +1134,50 @@ void LevelViewCheck::LookAtMenu(const std::string& scene) {
 }
 
 void LevelViewCheck::Look(const std::string& moment, bool inPlay) {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    LookAtSize(moment, inPlay, true);
+    bool resized = false;
+    for (const auto& size : sizes) {
+        if (size.width == w && size.height == h) continue;
+        SetScreen(size.width, size.height);
+        resized = true;
+        LookAtSize(moment, inPlay, false);
+    }
+    if (resized) {
+        SetScreen(w, h);
+        engine::FrameRender::Render();
+    }
+}
+
+void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own) {
     const LevelView view = ReadLevelView();
     if (view.scene.empty()) return;  // a menu: no level camera
     engine::FrameRender::Render();
-    std::vector<ViewFinding> findings = CheckViewGeometry(view, inPlay);
+    std::vector<ViewFinding> findings = CheckViewGeometry(view, inPlay, moment == "rest");
     // (At rest the page transition still covers the level: its pixels are the transition's.)
-    if (moment != "rest")
-        for (auto& f : CheckViewPixels(view)) findings.push_back(std::move(f));
+    if (moment != "rest") {
+        for (auto& f : CheckBarePage(view)) findings.push_back(std::move(f));
+        for (auto& f : CheckInk(view)) findings.push_back(std::move(f));
+        for (auto& f : CheckLookAlike(view)) findings.push_back(std::move(f));
+    }
     if (moment == "End")
         if (auto flat = CheckEndingPicture(view); !flat.what.empty()) findings.push_back(flat);
-    if (moment != "rest")
+    // (A panel clips what it shows at every size alike: its spill is looked for at the run's own.)
+    if (moment != "rest" && own)
         for (auto& f : CheckViewPanels(view)) findings.push_back(std::move(f));
-    const std::string at = "ViewCheck: " + view.scene + " at \"" + moment + "\"";
+    const std::string at = "ViewCheck: " + view.scene + " at \"" + moment + "\" " + SizeText(engine::Screen::width(), engine::Screen::height());
     for (const auto& f : findings) engine::Log::Error(at + ": " + f.object + ": " + f.what);
-    engine::Log::Info(at + " checked (" + std::to_string(view.targets.size()) + " objects, " +
-                      std::to_string(findings.size()) + " findings)");
+    engine::Log::Info(at + " checked (" + ViewSummary(view) + "; " + std::to_string(findings.size()) + " findings)");
+    findings_ += static_cast<int>(findings.size());
+    if (!own) return;
+    ++moments_;
+    looked_ += static_cast<int>(view.targets.size());
+    int hidden = 0;
+    for (int n : view.notShown) hidden += n;
+    shown_ += static_cast<int>(view.targets.size()) - hidden;
+    most_ = std::max(most_, static_cast<int>(view.targets.size()));
+    for (const auto& t : view.targets) ++byKind_[static_cast<int>(t.kind)];
+    for (int k = 0; k < LevelView::kKinds; ++k) byKind_[k] -= view.notShown[k];
 }
 
 }  // namespace Codes::Debugger

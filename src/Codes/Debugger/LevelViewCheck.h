@@ -1,29 +1,58 @@
 #pragma once
 // The view check: what a player sees of the running level at its key moments, checked on the
 // drawn frame. `moments --view-check` adds it to the run (a developer's and the routes' tool):
-//   - "rest": the first frames the level's flow runs; "Introduction": 1.5 s into it, the goal
-//     title slid in at its large size (or as it ends, when shorter); "Interaction": 5 s into the
-//     play; "End": 2 s into it, the title grown again with its ending suffix (or as it ends);
-//   - at each, everything the player must see or aim at (the main actor: the hero, the car, the
-//     hand; every enabled interactable of the level that shows in the frame) lies clear of the
-//     pause menu's top sticker bar and of the goal title's band, and the main actor lies inside
-//     the frame (from "Interaction" on, while its input is on); a main actor is measured by the
-//     part the player steers where the level marks one (ViewSteeredPart), and a thing drawn only
-//     inside a clip box (its pictures' "_ClipRange") by what of it lies in that box;
-//   - the goal title lies inside the frame, clear of the sticker bar, and its ink has a contrast
-//     of 3 at least against what lies under its letters (the frame drawn without its words: the
-//     contrast a quarter of the pixels its letters cover stay under, so a dark patch under dark
-//     ink counts);
+//   - the moments: "rest", the first frames the level's flow runs; each state of the level's
+//     flow as it is entered and has settled: "Introduction" 1.5 s into it (the goal title slid in
+//     at its large size), "Interaction" 5 s into the play, "End" 2 s into it (the title grown
+//     again with its ending suffix), and any other state the flow enters ("InGame", a level's own
+//     states) 1 s into it; a state left before its time is looked at as it is left;
+//   - the must-see set, read from the scene at each moment: the main actors (the hero, the car,
+//     the hand; the one the player steers now is "the hero"), every enabled interactable of the
+//     level, every trigger that draws something (a zone, a falling thing the player catches or
+//     dodges: an enabled trigger collider of the level owned by no interactable and no main
+//     actor, measured by what it draws), every body the level's physics moves that draws
+//     something (a piece the player grabs, stacks or pushes: a simulated dynamic rigid body of
+//     the level owned by none of those), every `ViewTarget` the level marks (the goal's and the
+//     ending's subjects that are no interactable) and every text the level draws (its titles,
+//     labels, timers, scores: each enabled world text of the level with words, drawn by the level
+//     camera, not fully transparent); what lies wholly outside the frame is counted as looked at
+//     and not shown (a scrolling level's next things);
+//   - at each moment, of what shows in the frame: nothing lies under the pause menu's top sticker
+//     bar (an eighth of it under a sticker's tilted square; a text, a fiftieth of it or 150
+//     pixels) or the goal title's band (the same shares of it inside the band, or, a marked
+//     subject, a third of the band lying on it); nothing is cut by the gutter
+//     of a split frame; the hero lies
+//     whole inside the frame (from "Interaction" on, while its input is on), and so does every
+//     text; a main actor is measured by the part the player steers where the level marks one
+//     (ViewSteeredPart), and a thing drawn only inside a clip box (its pictures' "_ClipRange") by
+//     what of it lies in that box;
+//   - every text, and the goal title, has an ink of contrast 3 at least against what lies under
+//     its letters (the frame drawn without any words: the contrast a quarter of the pixels its
+//     letters cover stay under, so a dark patch under dark ink counts); a text drawn over a
+//     shadow or outline copy of it (another text on most of its rectangle) reads by either; the goal title also lies
+//     inside the frame and clear of the sticker bar;
+//   - the interactables the player chooses among can be told apart: two or more different things
+//     (the last words of their names differ past numbers and sides: "Chocolate" and "Pepper",
+//     "FormItemYes" and "FormItemNo", not "Seat0" and "Seat1" or "AdamStool" and "WindowStool",
+//     one kind of thing in different places) shown in the frame drawn alike (the same size, each one flat colour, the same one)
+//     with no text on or beside any of them are "unlabeled";
 //   - no more than a sliver of the frame's inside shows the bare page (the camera's background
 //     colour): the level's pictures fill what its cameras show;
 //   - a panel that shows a view (a `ViewPanel`: a car's window, a browser's strip, a phone's
 //     screen, a render camera's picture) clips it: drawn without what it shows, the frame
-//     changes nowhere outside the panel's rectangle.
+//     changes nowhere outside the panel's rectangle (at the run's own size only: a panel clips
+//     alike at every size).
 // What a render camera films (the world behind a panel's picture) is placed on the screen
-// through that picture; `ViewTarget`s count as interactables.
-// A finding is an error line "ViewCheck: <scene> at \"<moment>\": <object>: <what>", so that a
-// route run with the flag fails on it; each moment checked says so in an Info line
-// "ViewCheck: <scene> at \"<moment>\" checked (<n> objects)".
+// through that picture.
+// The run's own screen size is checked, and, with `--view-check-sizes`, each size it lists
+// besides: at each moment the screen is set to that size, the cameras and canvases laid out for
+// it, the frame drawn and checked, then everything is set back, all inside the one frame (the
+// level does not run in between).
+// A finding is an error line "ViewCheck: <scene> at \"<moment>\" <W>x<H>: <object>: <what>",
+// so that a route run with the flag fails on it; each moment and size checked says so in an Info
+// line "ViewCheck: <scene> at \"<moment>\" <W>x<H> checked (<n> objects: <what they are>; <m>
+// findings)", and as the level's flow goes (or the run ends) "ViewCheck: <scene> looked at <n>
+// objects at <k> moments (...)" sums the run up.
 // At "End" the picture must show something: no one flat colour covers most of the frame.
 // In a menu ("menu", 2 s after it starts) nothing of a level shows: no top-bar sticker, no goal
 // title, no level frame.
@@ -35,7 +64,9 @@
 #include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Screen.h"
 #include "engine/text/WorldText.h"
 
 namespace engine {
@@ -76,18 +107,31 @@ struct LevelView {
     ViewRect frame;  // the frame outline's outer rectangle
     float frameLine = 0;  // the outline's width on the screen
     std::vector<ViewRect> stickerBar;
+    // Each sticker's outline on the screen (its four corners: a sticker hangs tilted), as stickerBar.
+    std::vector<std::vector<engine::Vector2>> stickerShapes;
     ViewRect title;  // the goal title's band: its words, check box and ending suffix
     engine::Color titleInk;
     // The title's words (and its ending suffix when it shows): the check draws the frame without
     // them to see what lies under their letters.
     std::vector<engine::Ref<engine::WorldText>> titleWords;
     engine::Color page;  // the camera's background colour
+    // What a must-see object is.
+    enum class Kind { MainActor, Interactable, Trigger, Body, Marked, Text };
+    static constexpr int kKinds = 6;
     struct Target {
         std::string name;
         ViewRect rect;
-        bool mainActor = false;
+        bool mainActor = false;  // the hero: the main actor the player steers now
+        Kind kind = Kind::Interactable;
+        engine::Ref<engine::WorldText> words;  // a text's
+        engine::Color ink;                     // a text's colour
     };
     std::vector<Target> targets;
+    // The must-see objects of the level that lie wholly outside the frame (not shown now), by kind.
+    int notShown[kKinds] = {};
+    // The gutter of a split frame where it lies inside the frame: its four corners on the screen
+    // (the left panel's line from bottom to top, then the right panel's from top to bottom).
+    std::vector<engine::Vector2> gutter;
     bool hasTitle = false;
     // The panels that show a view, on the screen.
     struct Panel {
@@ -105,16 +149,30 @@ struct ViewFinding {
 
 // The live level's view now (null camera or no flow: an empty view with no scene).
 LevelView ReadLevelView();
-// The geometric checks (targets clear of the bar and the title band, the main actor in the frame
-// when `inPlay`, the title in the frame and clear of the bar).
-std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay);
+// A kind's name in the summary lines ("hero", "interactables", ...), and a summary of what a view
+// holds: "<n> objects: 1 hero, 3 interactables, 2 texts; 4 not shown".
+const char* KindName(LevelView::Kind kind);
+std::string ViewSummary(const LevelView& view);
+// The geometric checks (targets clear of the bar, the title band and a split's gutter, the hero
+// in the frame when `inPlay`, the texts in the frame, the title in the frame and clear of the bar).
+// At rest (the page still turning in) the texts are not held in the frame.
+std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, bool atRest = false);
 // The checks on the drawn frame (FrameRender::Render() first): the title's contrast (it draws the
 // frame twice more: without the title's words, then as it is), the bare page.
 std::vector<ViewFinding> CheckViewPixels(const LevelView& view);
+// The bare page alone, on the drawn frame (the check's moments read the inks by CheckInk).
+std::vector<ViewFinding> CheckBarePage(const LevelView& view);
 // The title's ink against what lies under its letters (the frame drawn without the title's words,
 // then as it is again): a finding when a quarter of the letter pixels stay under a contrast of 3,
 // or when the words draw nothing.
 ViewFinding CheckTitleInk(const LevelView& view);
+// The same for the title and every text of the view at once (the frame drawn without any of
+// their words, then as it is again); a text that draws nothing (hidden behind a picture) is not
+// read by the player and is no finding.
+std::vector<ViewFinding> CheckInk(const LevelView& view);
+// The interactables shown that cannot be told apart (drawn alike, no text on or beside them), on
+// the drawn frame.
+std::vector<ViewFinding> CheckLookAlike(const LevelView& view);
 // The panels clip what they show: each panel's content drawn alone changes no pixel outside the
 // panel's rectangle (it renders the frame: twice a panel, and more to name what spills over).
 std::vector<ViewFinding> CheckViewPanels(const LevelView& view);
@@ -127,14 +185,19 @@ public:
 
     bool check = true;
     std::string endScreenshot;  // where the "End" moment's picture goes (empty: none)
+    // The screen sizes checked besides the run's own (`--view-check-sizes`).
+    std::vector<engine::Resolution> sizes;
 
     // Adds the check to the run, on an object that outlives scene loads.
-    static LevelViewCheck& Install(bool check, const std::string& endScreenshot);
+    static LevelViewCheck& Install(bool check, const std::string& endScreenshot, std::vector<engine::Resolution> sizes = {});
 
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     void Look(const std::string& moment, bool inPlay);
+    void LookAtSize(const std::string& moment, bool inPlay, bool own);
+    void Sum();
     void LookAtMenu(const std::string& scene);
     void LookAtEnd();
 
@@ -144,6 +207,10 @@ private:
     double since_ = 0;
     bool restDone_ = false;
     std::vector<std::string> done_;
+    // The run's sums for the level (its summary line).
+    int moments_ = 0, looked_ = 0, shown_ = 0, most_ = 0, findings_ = 0;
+    int byKind_[LevelView::kKinds] = {};
+    bool summed_ = false;
 };
 
 }  // namespace Codes::Debugger

@@ -1,0 +1,258 @@
+// The view check's findings, one kind each, on a small fixture laid into a quiet level (L022's
+// room, in play at 1280x720): a thing under the sticker bar or the title's band, a text cut by
+// the frame's edge, a thing cut by a split's gutter, the bare page along a side, a text of too
+// little contrast, interactables drawn alike with no word to tell them apart; each is found, and
+// the same fixture placed where it shows well is not. Checking the other sizes leaves the run's
+// screen as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Codes/Debugger/LevelViewCheck.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableBase.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/WorldText.h"
+#include "scenes/Templates/LevelScene.h"
+
+namespace {
+
+using Codes::Debugger::LevelView;
+using Codes::Debugger::ReadLevelView;
+using Codes::Debugger::ViewFinding;
+using Codes::Debugger::ViewRect;
+using Codes::Modules::InteractableSystem::Core::InteractableBase;
+
+// A thing the player touches, doing nothing when touched.
+class FixtureInteractable : public InteractableBase {
+public:
+    ENGINE_TYPE_NAME(FixtureInteractable)
+    void OnInitialize() override {}
+};
+
+class LevelViewFindings : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void SetUp() override {
+        LevelScenarioFixture::SetUp();
+        engine::Screen::SetResolution(1280, 720, false);
+        LoadLevel("L022");
+        ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 30));
+        StepSeconds(1.0);
+        camera = engine::Camera::FindEnabled("Level Main Camera");
+        ASSERT_TRUE(camera);
+    }
+
+    // The world point under a screen point (on the level's plane).
+    engine::Vector3 World(float x, float y) const {
+        engine::Vector3 p = camera->ScreenToWorldPoint({x, y, 0});
+        p.z = 0;
+        return p;
+    }
+    // World units a screen pixel spans.
+    float Unit() const { return 2.0f * camera->orthographicSize() / static_cast<float>(engine::Screen::height()); }
+
+    // A plain box of `pixels` on the screen centred at the screen point, drawn above the room.
+    engine::GameObject& Box(const std::string& name, float x, float y, engine::Vector2 pixels, engine::Color color) {
+        auto& sprite = Scenes::Templates::PlainArea(name, nullptr, World(x, y), {pixels.x * Unit(), pixels.y * Unit()}, color, 900);
+        return sprite.gameObject();
+    }
+    // The same, an interactable the player touches.
+    engine::GameObject& Thing(const std::string& name, float x, float y, engine::Vector2 pixels, engine::Color color) {
+        auto& go = Box(name, x, y, pixels, color);
+        go.AddComponent<FixtureInteractable>();
+        return go;
+    }
+    engine::WorldText& Words(const std::string& name, float x, float y, const std::string& text, engine::Color ink) {
+        // (30 pixels high: a point is a tenth of a world unit.)
+        auto& label = Scenes::Templates::Label(name, nullptr, World(x, y), text, 30 * Unit() / engine::WorldText::kUnitsPerPoint,
+                                               {400 * Unit(), 60 * Unit()}, 950, ink);
+        label.ForceMeshUpdate();
+        return label;
+    }
+
+    static std::vector<ViewFinding> Findings(bool pixels = true) {
+        const LevelView view = ReadLevelView();
+        engine::FrameRender::Render();
+        std::vector<ViewFinding> out = Codes::Debugger::CheckViewGeometry(view, true);
+        if (pixels) {
+            for (auto& f : Codes::Debugger::CheckBarePage(view)) out.push_back(f);
+            for (auto& f : Codes::Debugger::CheckInk(view)) out.push_back(f);
+            for (auto& f : Codes::Debugger::CheckLookAlike(view)) out.push_back(f);
+        }
+        return out;
+    }
+    static std::string Of(const std::vector<ViewFinding>& findings, const std::string& object) {
+        std::string s;
+        for (const auto& f : findings)
+            if (f.object == object) s += f.what + "\n";
+        return s;
+    }
+    static std::string All(const std::vector<ViewFinding>& findings) {
+        std::string s;
+        for (const auto& f : findings) s += f.object + ": " + f.what + "\n";
+        return s;
+    }
+    const engine::Camera* camera = nullptr;
+};
+
+// Under the bar or the band: a box the player touches under a sticker of the bar (a tilted square
+// hung over it), a text in the title's band; beside them, in the open, they are clear; a
+// sticker's tip over a box's corner leaves it in sight.
+TEST_F(LevelViewFindings, WhatLiesUnderTheStickerBarOrTheTitleBandIsFound) {
+    LevelView view = ReadLevelView();
+    ASSERT_TRUE(view.hasTitle);
+    const ViewRect band = view.title, frame = view.frame;
+    const float bx = frame.x1 - 200, by = frame.y1 - 150;
+    Thing("FixtureUnderBar", bx, by, {60, 60}, {0.9f, 0.2f, 0.2f, 1});
+    Words("FixtureInBand", 0.5f * (band.x0 + band.x1), 0.5f * (band.y0 + band.y1), "12:00", {0, 0, 0, 1});
+    // A sticker as the bar hangs one: a square of 120 pixels turned by 45 degrees.
+    auto sticker = [&](float cx, float cy) {
+        const float r = 85;
+        view.stickerBar = {{cx - r, cy - r, cx + r, cy + r}};
+        view.stickerShapes = {{{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}}};
+    };
+    auto findings = [&] {
+        const LevelView read = ReadLevelView();
+        view.targets = read.targets;
+        return Codes::Debugger::CheckViewGeometry(view, true);
+    };
+    sticker(bx, by + 40);
+    auto found = findings();
+    EXPECT_NE(Of(found, "FixtureUnderBar").find("under the sticker bar"), std::string::npos) << All(found);
+    EXPECT_NE(Of(found, "FixtureInBand").find("under the goal title's band"), std::string::npos) << All(found);
+    sticker(bx + 30 + 85 - 8, by + 30 + 85 - 8);  // its bottom-left edge over the box's top-right corner
+    found = findings();
+    EXPECT_EQ(Of(found, "FixtureUnderBar"), "") << "a tip over a corner hides an eighth of it at most";
+
+    engine::GameObject::Find("FixtureInBand")->transform().SetPosition(World(frame.x0 + 400, frame.y0 + 200));
+    sticker(frame.x1 - 100, frame.y1 + 300);
+    found = findings();
+    EXPECT_EQ(Of(found, "FixtureUnderBar"), "");
+    EXPECT_EQ(Of(found, "FixtureInBand"), "");
+}
+
+// Outside the frame: a text across the frame's right edge is cut; one wholly past it is not shown
+// (counted as looked at, not a finding); the steered hero out of the frame is.
+TEST_F(LevelViewFindings, ATextOrTheHeroNotWholeInsideTheFrameIsFound) {
+    const ViewRect frame = ReadLevelView().frame;
+    Words("FixtureCutText", frame.x1, 0.5f * (frame.y0 + frame.y1), "+1s", {0, 0, 0, 1});
+    Words("FixtureAheadText", frame.x1 + 300, 0.5f * (frame.y0 + frame.y1), "later", {0, 0, 0, 1});
+    auto findings = Findings(false);
+    EXPECT_NE(Of(findings, "FixtureCutText").find("cut by the frame's edge"), std::string::npos) << All(findings);
+    EXPECT_EQ(Of(findings, "FixtureAheadText"), "");
+    const LevelView view = ReadLevelView();
+    EXPECT_GE(view.notShown[static_cast<int>(LevelView::Kind::Text)], 1);
+    EXPECT_NE(Codes::Debugger::ViewSummary(view).find("not shown: "), std::string::npos) << Codes::Debugger::ViewSummary(view);
+
+    // The hero steered out of the top of the frame (Adam on the chair), not shown at all.
+    LevelView steered = view;
+    steered.targets.push_back({"FixtureHero", {frame.x0 + 300, frame.y1 + 40, frame.x0 + 340, frame.y1 + 120}, true, LevelView::Kind::MainActor});
+    findings = Codes::Debugger::CheckViewGeometry(steered, true);
+    EXPECT_NE(Of(findings, "FixtureHero").find("is not whole inside the frame"), std::string::npos) << All(findings);
+    EXPECT_EQ(Of(Codes::Debugger::CheckViewGeometry(steered, false), "FixtureHero"), "") << "before play it may wait out of view";
+}
+
+// A split's gutter: a box the player touches that the gutter runs through is cut; the same box
+// in one panel is not, nor is anything once the split is gone.
+TEST_F(LevelViewFindings, WhatTheSplitsGutterRunsThroughIsFound) {
+    auto* frameControl = engine::FindObjectOfType<FrameOutlineGroupControl>();
+    ASSERT_TRUE(frameControl);
+    frameControl->SetClipValue(0.5f);
+    const LevelView view = ReadLevelView();
+    ASSERT_EQ(view.gutter.size(), 4u) << "the split frame shows its gutter";
+    float cx = 0, cy = 0;
+    for (const auto& p : view.gutter) cx += p.x / 4, cy += p.y / 4;
+    Thing("FixtureOnGutter", cx, cy, {80, 80}, {0.2f, 0.6f, 0.2f, 1});
+    auto findings = Findings(false);
+    EXPECT_NE(Of(findings, "FixtureOnGutter").find("cut by the split frame's gutter"), std::string::npos) << All(findings);
+
+    engine::GameObject::Find("FixtureOnGutter")->transform().SetPosition(World(view.frame.x0 + 120, cy));
+    findings = Findings(false);
+    EXPECT_EQ(Of(findings, "FixtureOnGutter"), "");
+
+    frameControl->SetClipValue(1.0f);
+    EXPECT_TRUE(ReadLevelView().gutter.empty()) << "one panel fills the frame";
+}
+
+// The bare page: a strip of the page's colour along the frame's left side (a camera that shows
+// past the scene's end shows just that) is found; the room as it is shows none.
+TEST_F(LevelViewFindings, TheBarePageAlongASideIsFound) {
+    auto findings = Findings();
+    EXPECT_EQ(Of(findings, "the camera's view"), "") << All(findings);
+    const LevelView view = ReadLevelView();
+    const ViewRect frame = view.frame;
+    Box("FixtureBarePage", frame.x0 + 60, 0.5f * (frame.y0 + frame.y1), {120, frame.y1 - frame.y0}, view.page);
+    findings = Findings();
+    EXPECT_NE(Of(findings, "the camera's view").find("the bare page"), std::string::npos) << All(findings);
+    EXPECT_NE(Of(findings, "the camera's view").find("left side"), std::string::npos) << All(findings);
+}
+
+// Contrast: a text in ink a shade off the box it lies on is unreadable; in black on it, it reads.
+TEST_F(LevelViewFindings, ATextOfTooLittleContrastIsFound) {
+    const ViewRect frame = ReadLevelView().frame;
+    const float x = frame.x0 + 300, y = frame.y0 + 250;
+    Box("FixtureSign", x, y, {260, 90}, {0.45f, 0.45f, 0.45f, 1});
+    auto& words = Words("FixtureSignWords", x, y, "OPERATING", {0.55f, 0.55f, 0.55f, 1});
+    auto findings = Findings();
+    EXPECT_NE(Of(findings, "FixtureSignWords").find("less than 3"), std::string::npos) << All(findings);
+
+    words.SetColor({0, 0, 0, 1});
+    findings = Findings();
+    EXPECT_EQ(Of(findings, "FixtureSignWords"), "");
+    EXPECT_TRUE(words.enabled()) << "the words show again after the check";
+}
+
+// Unlabeled: three boxes to choose from drawn alike (one size, one flat colour) are found; a word
+// beside each tells them apart; boxes of different colours are told apart without.
+TEST_F(LevelViewFindings, InteractablesDrawnAlikeWithNoWordAreFound) {
+    const ViewRect frame = ReadLevelView().frame;
+    const float y = frame.y0 + 0.45f * (frame.y1 - frame.y0);
+    const char* names[] = {"FixtureBoxA", "FixtureBoxB", "FixtureBoxC"};
+    for (int i = 0; i < 3; ++i) Thing(names[i], frame.x0 + 250 + 150.0f * static_cast<float>(i), y, {70, 70}, {0.8f, 0.5f, 0.1f, 1});
+    auto findings = Findings();
+    std::string found;
+    for (const char* n : names) found += Of(findings, n);
+    EXPECT_NE(found.find("unlabeled"), std::string::npos) << All(findings);
+    EXPECT_NE(found.find("more (FixtureBox"), std::string::npos) << found;
+
+    for (int i = 0; i < 3; ++i)
+        engine::GameObject::Find(names[i])->GetComponent<engine::SpriteRenderer>()->SetColor(
+            {0.2f + 0.3f * static_cast<float>(i), 0.4f, 0.9f - 0.3f * static_cast<float>(i), 1});
+    findings = Findings();
+    for (const char* n : names) EXPECT_EQ(Of(findings, n).find("unlabeled"), std::string::npos) << All(findings);
+
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject::Find(names[i])->GetComponent<engine::SpriteRenderer>()->SetColor({0.8f, 0.5f, 0.1f, 1});
+        Words(std::string(names[i]) + "Label", frame.x0 + 250 + 150.0f * static_cast<float>(i), y - 50, i == 0 ? "salt" : i == 1 ? "pepper" : "sugar",
+              {0, 0, 0, 1});
+    }
+    findings = Findings();
+    for (const char* n : names) EXPECT_EQ(Of(findings, n).find("unlabeled"), std::string::npos) << All(findings);
+}
+
+// The check at its other sizes: each moment is checked at each, named by its size, and the
+// screen, the level camera's band and the sticker bar are as they were after it.
+TEST_F(LevelViewFindings, TheOtherSizesLeaveTheScreenAsItWas) {
+    const LevelView before = ReadLevelView();
+    const engine::Rect band = camera->rect();
+    Codes::Debugger::LevelViewCheck::Install(true, "", {{1920, 1080, 60}, {600, 900, 60}});
+    StepSeconds(6.0);  // its "rest", then "Interaction" settled
+    EXPECT_EQ(engine::Screen::width(), 1280);
+    EXPECT_EQ(engine::Screen::height(), 720);
+    EXPECT_EQ(camera->rect(), band);
+    const LevelView after = ReadLevelView();
+    ASSERT_EQ(after.stickerBar.size(), before.stickerBar.size());
+    for (size_t i = 0; i < after.stickerBar.size(); ++i) EXPECT_EQ(after.stickerBar[i].Text(), before.stickerBar[i].Text());
+    for (const char* size : {"at \"Interaction\" 1280x720 checked (", "at \"Interaction\" 1920x1080 checked (", "at \"Interaction\" 600x900 checked ("})
+        EXPECT_TRUE(Logged(size)) << size;
+}
+
+}  // namespace
