@@ -1,5 +1,6 @@
 // The game executable: parses the flags, starts the engine and plays the first scene.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <new>
 
@@ -135,6 +136,8 @@ int Play(const app::Options& o) {
     run.screenshot = o.screenshot;
     run.fullscreen = o.fullscreen;
     run.fixedStep = config.steppedFrames;
+    // MOMENTS_UNPACED=1: a scripted run in a window does not wait for the frame rate (to time its frames).
+    if (const char* unpaced = std::getenv("MOMENTS_UNPACED")) run.unpaced = std::string(unpaced) == "1";
     // A headless run with no end and no script is somebody playing without a display: its frames
     // keep to the frame rate in real time instead of spinning a core, and it says once how to end.
     run.realTimeHeadless = config.headless && o.frames < 0 && o.seconds < 0 && o.inputFile.empty();

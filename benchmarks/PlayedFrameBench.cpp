@@ -15,6 +15,14 @@
 // game's windowed loop does, back to back (no sleep to the frame rate), the draws timed through
 // the present; besides, the draws without it (`render_*_ms`) and the presents alone (`present_*_ms`).
 //
+// MOMENTS_PLAYED_EXIT=1: every played row goes on through the level's exit: after the idle run
+// the flow is given "End" (and "Exit" when its graph has not moved on within 20 s), the page turn
+// to the next level is played to its end and then the next level's first 60 frames. Besides the
+// figures above (over all those frames): the draws' median (`p50_ms`), the hand-over's frames
+// (from the one "Exit" was entered in through the page turn's last: `handover_max_ms`,
+// `handover_p50_ms`, `handover_frames`, `handover_over_budget`) and the next level's first frame
+// after the page turn (`next_first_ms`).
+//
 // BM_FrameCpu/<scene>: one frame (the crowd's, the start menu's, each level's 10 s into its idle
 // run) drawn again and again with the default workers, with none and with three: the process's CPU
 // time a frame against the same frame's CPU time with no workers (`cpu_ratio`) and with three, and
@@ -51,6 +59,12 @@ double ProcessCpuMs() {
     getrusage(RUSAGE_SELF, &u);
     auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
     return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// Whether the played rows go on through the level's exit (MOMENTS_PLAYED_EXIT=1).
+bool PlayedThroughExit() {
+    const char* text = std::getenv("MOMENTS_PLAYED_EXIT");
+    return text && std::atoi(text) > 0;
 }
 
 // The seconds of the idle run played (MOMENTS_PLAYED_SECONDS, 30 by default).
@@ -100,9 +114,9 @@ struct PlayedEngine {
     }
 };
 
-// The mean, p99 and max of a run's values.
+// The mean, median, p99 and max of a run's values.
 struct Spread {
-    double mean, p99, max;
+    double mean, p50, p99, max;
 };
 Spread SpreadOf(const std::vector<double>& values) {
     std::vector<double> sorted = values;
@@ -110,7 +124,7 @@ Spread SpreadOf(const std::vector<double>& values) {
     const size_t n = sorted.size();
     double sum = 0.0;
     for (double v : values) sum += v;
-    return {sum / static_cast<double>(n), sorted[std::min(n - 1, n * 99 / 100)], sorted.back()};
+    return {sum / static_cast<double>(n), sorted[n / 2], sorted[std::min(n - 1, n * 99 / 100)], sorted.back()};
 }
 
 void PlayedFrames(benchmark::State& state, const std::string& scene, int width, int height, int workers, bool windowed) {
@@ -123,6 +137,7 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
         options.workers = workers;
         options.frames = PlayedFrameCount();
         options.windowed = windowed;
+        options.throughExit = PlayedThroughExit();
         const bench::PlayedRun run = bench::PlayLevelFrames(options);
         if (!run.error.empty()) {
             state.SkipWithError(run.error.c_str());
@@ -152,6 +167,18 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
         state.counters["workers"] = run.workers;
         // The last frame's pixels (the low 32 bits of their hash): the same in a window as headless.
         state.counters["last_frame_hash"] = static_cast<double>(run.lastFrameHash & 0xffffffffu);
+        if (options.throughExit) {
+            state.counters["p50_ms"] = drawn.p50;
+            const std::vector<double> handOver(draws.begin() + run.exitAt, draws.begin() + run.nextFirstAt);
+            const Spread handed = SpreadOf(handOver);
+            state.counters["handover_max_ms"] = handed.max;
+            state.counters["handover_p50_ms"] = handed.p50;
+            state.counters["handover_frames"] = static_cast<double>(handOver.size());
+            state.counters["handover_over_budget"] =
+                static_cast<double>(std::count_if(handOver.begin(), handOver.end(), [&](double d) { return d > budget; }));
+            state.counters["next_first_ms"] = draws[static_cast<size_t>(run.nextFirstAt)];
+            state.SetLabel("to " + run.nextScene);
+        }
         if (!windowed) continue;
         // The window's share: the draws without their presents, and the presents alone.
         for (const auto& [name, values] : {std::pair{"render", &run.renders}, std::pair{"present", &run.presents}}) {

@@ -6,8 +6,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
+#include "Codes/Modules/Loader/AssetsLoader.h"
+#include "Codes/Modules/Loader/DataTableLoader.h"
+#include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "cfg/Tables.h"
 #include "LevelEngine.h"
 #include "engine/app/Window.h"
 #include "engine/frame/FrameRender.h"
@@ -28,6 +34,33 @@ double ProcessCpuClockMs() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
+
+// The level table and the page turn's loader, which a hand-over needs, as the start-up gives them
+// (the built tables beside the binary), for the scope's life; the idle rows run without them.
+struct HandOverAssets {
+    using AssetsLoader = Codes::Modules::Loader::AssetsLoader;
+    using Transition = Codes::Modules::Transition::LevelTransitionManager;
+    explicit HandOverAssets(bool wanted) : set(wanted) {
+        if (!set) return;
+        const auto dir = engine::StreamingAssets::ExecutableDir() / "StreamingAssets";
+        AssetsLoader::ConfigTables = std::make_shared<const cfg::Tables>([dir](const std::string& name) {
+            std::ifstream in(dir / Codes::Modules::Loader::DataTableLoader::TablePath(name), std::ios::binary);
+            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+            return std::make_shared<cfg::ByteBuf>(std::move(bytes));
+        });
+        AssetsLoader::SetAssetKeyForTests(Codes::Modules::Loader::AssetKey::MangaTransitionLoader,
+                                          "Assets/_BuildSource/Transition/MangaTransitionLoader.prefab");
+        Transition::ResetForTests();
+    }
+    ~HandOverAssets() {
+        if (!set) return;
+        Transition::ResetForTests();
+        AssetsLoader::ResetForTests();
+    }
+    HandOverAssets(const HandOverAssets&) = delete;
+    HandOverAssets& operator=(const HandOverAssets&) = delete;
+    bool set;
+};
 
 }  // namespace
 
@@ -51,6 +84,7 @@ PlayedRun PlayLevelFrames(const PlayedRunOptions& options) {
     engine::LogCapture quiet;
     engine::EngineConfig config = Seed1();  // the level routes' seed: the random moments fall in the same frames
     config.headless = !options.windowed;
+    const HandOverAssets handOver(options.throughExit);
     engine::HeadlessEngine e(config);
     engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
     engine::Screen::SetResolution(options.width, options.height, false);
@@ -83,13 +117,16 @@ PlayedRun PlayLevelFrames(const PlayedRunOptions& options) {
         return end - start;
     };
     const auto frames = static_cast<size_t>(std::max(1, options.frames));
-    run.draws.reserve(frames);
-    run.steps.reserve(frames);
+    // Room for every frame, so the run's own records allocate nothing while it plays.
+    const size_t room = frames + (options.throughExit ? 1201 + 3600 + static_cast<size_t>(std::max(1, options.framesAfterExit)) : 0);
+    run.draws.reserve(room);
+    run.steps.reserve(room);
     if (window) {
-        run.renders.reserve(frames);
-        run.presents.reserve(frames);
+        run.renders.reserve(room);
+        run.presents.reserve(room);
     }
-    for (size_t f = 0; f < frames; ++f) {
+    // A frame stepped and drawn, timed; `f` is its index in the run.
+    auto frame = [&](size_t f) {
         const double stepStart = NowMs();
         if (window) window->PumpEvents();
         e.step(1);
@@ -120,6 +157,44 @@ PlayedRun PlayLevelFrames(const PlayedRunOptions& options) {
                 }
             }
         }
+    };
+    for (size_t f = 0; f < frames; ++f) frame(f);
+    if (options.throughExit) {
+        using Codes::Modules::Transition::LevelTransitionManager;
+        auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
+        const engine::Scene level = engine::SceneManager::GetActiveScene();
+        if (!flow) {
+            run.error = "the level has no flow";
+            return run;
+        }
+        const engine::Ref<engine::Component> flowRef(flow);
+        auto transiting = [] {
+            auto* manager = LevelTransitionManager::InstanceOrNull();
+            return manager && manager->IsTransiting();
+        };
+        auto exited = [&] { return !flowRef || flow->IsInState("Exit") || transiting(); };
+        flow->TriggerState("End");
+        size_t f = frames;
+        // The level's own way from "End" to "Exit" (a pose, a timer), 20 s at most. The frame
+        // whose step entered "Exit" is the hand-over's first.
+        for (const size_t until = f + 1200; f < until && !exited(); ++f) frame(f);
+        if (exited()) {
+            run.exitAt = static_cast<int>(f) - 1;
+        } else {
+            flow->TriggerState("Exit");
+            run.exitAt = static_cast<int>(f);
+            frame(f++);
+        }
+        // The page turn, 60 s at most; the frame after its last is the next level's first.
+        for (const size_t until = f + 3600; f < until && transiting(); ++f) frame(f);
+        if (transiting() || engine::SceneManager::GetActiveScene() == level) {
+            run.error = "the level did not hand over within 60 s";
+            for (const std::string& line : quiet.Texts(engine::LogType::Error)) run.error += "; " + line;
+            return run;
+        }
+        run.nextScene = engine::SceneManager::GetActiveScene().name();
+        run.nextFirstAt = static_cast<int>(f);
+        for (const size_t until = f + static_cast<size_t>(std::max(1, options.framesAfterExit)); f < until; ++f) frame(f);
     }
     run.lastFrameHash = ScreenHash();
     run.workers = engine::parallel::WorkerCount();

@@ -15,6 +15,11 @@ struct PlayedRunOptions {
     // Each frame also shown in a window of the run's size (needs a display), as the game's
     // windowed loop does: events taken, the window brought to the screen's state, drawn, presented.
     bool windowed = false;
+    // Played through the level's exit: after `frames` idle frames the flow is given "End" (and
+    // "Exit" when its graph has not moved on within 20 s), the page turn is played to its end,
+    // then `framesAfterExit` frames of the next level.
+    bool throughExit = false;
+    int framesAfterExit = 60;
     // When set, every counted frame's pixels hash (FNV-1a of the screen buffer's words) is added.
     std::vector<std::uint64_t>* frameHashes = nullptr;
 };
@@ -31,6 +36,10 @@ struct PlayedRun {
     int workers = 0;
     bool sharedMemory = false;  // windowed: presented through shared memory with the X server
     std::uint64_t lastFrameHash = 0;
+    // throughExit: the indices in `draws` where "Exit" was entered (the hand-over's first frame)
+    // and where the next level's first frame after the page turn is; -1 when never reached.
+    int exitAt = -1, nextFirstAt = -1;
+    std::string nextScene;  // the scene active after the hand-over
 };
 
 PlayedRun PlayLevelFrames(const PlayedRunOptions& options);

@@ -138,7 +138,7 @@ int RunMainLoop(Engine& engine, const RunOptions& options) {
             FrameRender::Render();
             window.Present();
             ++frames;
-            window.WaitForFrame(1.0 / engine.targetFrameRate());
+            if (!(options.unpaced && options.fixedStep)) window.WaitForFrame(1.0 / engine.targetFrameRate());
         }
         shotOk = WriteScreenshot(options, frames > 0);
         window.Close();

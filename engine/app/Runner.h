@@ -18,6 +18,7 @@ struct RunOptions {
     bool fullscreen = false;  // start the window in full screen
     bool fixedStep = false;   // in a window too, every frame is one step of 1/frame rate (scripted input)
     bool realTimeHeadless = false;  // headless frames wait for their time (a run nobody scripts or limits)
+    bool unpaced = false;     // a scripted window run shows its frames back to back, not at the frame rate
 };
 
 // Runs frames until the application quits, the limit is reached or SIGINT or SIGTERM arrives

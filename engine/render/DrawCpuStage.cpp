@@ -630,6 +630,9 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     const PreparedPixelProgram* prepared = item.prepared;
     const bool world = resolved ? resolved.usesWorld : !prepared || prepared->usesWorld;
     KeptSource* fill = item.kept && item.keptFill ? item.kept : nullptr;
+    // A program that draws whole rows, drawn opaque, untested and unkept over words: a row at once.
+    const bool byRows = prepared && prepared->row && !resolved && !prepared->source && affine && words && !test && !fill &&
+                        !item.lidBytes && !(item.gapHalf >= 0.0) && !(item.speedLineHidden > 0.0f);
     // A noisy item being kept works out its colours without the noise's test, and the noises.
     const bool noisy = fill && fill->noisy;
     const effects::NoiseThresholds thresholds = noisy ? effects::NoiseThresholdsOf(resolved) : effects::NoiseThresholds{};
@@ -696,6 +699,23 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) return false;
             return !((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2));
         };
+        if (byRows) {
+            // The covered pixels are one run (each edge test is monotone along the row).
+            int first = static_cast<int>(spanMin), last = static_cast<int>(spanMax) - 1;
+            while (first <= last && !covered(first)) ++first;
+            while (last >= first && !covered(last)) --last;
+            if (first > last) continue;
+            PixelRow run;
+            run.words = words + rowIndex + static_cast<size_t>(first);
+            run.y = y;
+            run.first = first;
+            run.count = last - first + 1;
+            run.row0 = row0, run.row1 = row1, run.row2 = row2, run.ey0 = ey0, run.ey1 = ey1, run.ey2 = ey2;
+            run.x0 = v0.x, run.x1 = v1.x, run.x2 = v2.x, run.invArea = invArea;
+            run.uv0 = v0.uv, run.uv1 = v1.uv, run.uv2 = v2.uv;
+            prepared->row(item.preparedItem, run);
+            continue;
+        }
         // Pixels [tableFrom, tableTo) of a lid row inside the picture's one-colour box.
         int tableFrom = 0, tableTo = 0;
         if (lids || gapOnly >= 0.0) {
@@ -1627,6 +1647,33 @@ void DrawContext::FlushCpu() {
     b.lidBytes.clear();
     b.cpuVertices.clear();
     if (wroteTarget) target_->MarkCpuWritten(0, b.cpuRowBegin, target_->width(), b.cpuRowEnd);
+}
+
+void SampleRowInto(const TexelSampler& page, const PixelRow& row, int from, int to) {
+    if (from >= to) return;
+    uint32_t* out = row.words + (from - row.first);
+    const int count = to - from;
+    if (page.empty()) {
+        std::fill(out, out + count, pixel_words::Pack(Color::black()));
+        return;
+    }
+    // The coordinates of the run's ends on the texel grid: both within a thousandth of a texel's
+    // centre, the texels one for one along the row and on one texel row, the samples are those
+    // texels (a blend's weights that far from 0 or 1 move no byte), and affine, so are the
+    // pixels between.
+    const Vector2 a = row.UvAt(from), b = row.UvAt(to - 1);
+    const double w = page.width(), h = page.height();
+    const double ax = a.x * w - 0.5, ay = a.y * h - 0.5, bx = b.x * w - 0.5, by = b.y * h - 0.5;
+    const double tx = std::nearbyint(ax), ty = std::nearbyint(ay);
+    constexpr double kNear = 1e-3;
+    if (std::fabs(ax - tx) < kNear && std::fabs(ay - ty) < kNear && std::fabs(by - ty) < kNear &&
+        std::fabs(bx - (tx + (count - 1))) < kNear && std::fabs(tx) < 1e8 && std::fabs(ty) < 1e8) {
+        if (const uint32_t* words = page.WordsAt(static_cast<int>(tx), static_cast<int>(ty), count)) {
+            std::memcpy(out, words, static_cast<size_t>(count) * sizeof(uint32_t));
+            return;
+        }
+    }
+    for (int x = from; x < to; ++x) out[x - from] = pixel_words::Pack(page.Sample(row.UvAt(x)));
 }
 
 }  // namespace engine

@@ -18,9 +18,11 @@
 // Handed to Shader::SetPixelProgram as it is (it is a PixelProgram too: called on one pixel it
 // prepares and shades that pixel); the drawing code finds it there and prepares once per item.
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Shader.h"
 #include "engine/render/TexelSampler.h"
 
@@ -53,10 +55,41 @@ inline Color SourceOver(const Color& s, const Color& d) {
     return Color(s.r * a + d.r * (1 - a), s.g * a + d.g * (1 - a), s.b * a + d.b * (1 - a), a + d.a * (1 - a));
 }
 
+// One row of an item's covered pixels, drawn at once by a program's `row`: pixels [first, first +
+// count) of row y of a target kept as words (`words` is the first one's), the texture coordinate
+// an affine function of the pixel (an orthographic view). UvAt gives a pixel's coordinate with
+// the very arithmetic the drawing code gives PixelInput::uv, so a row drawn at once is the row
+// drawn pixel by pixel.
+struct PixelRow {
+    uint32_t* words = nullptr;
+    int y = 0, first = 0, count = 0;
+    // The triangle's edge functions along the row and its corners' coordinates.
+    double row0 = 0, row1 = 0, row2 = 0, ey0 = 0, ey1 = 0, ey2 = 0, x0 = 0, x1 = 0, x2 = 0, invArea = 0;
+    Vector2 uv0, uv1, uv2;
+
+    [[gnu::always_inline]] Vector2 UvAt(int x) const {
+        const double px = x + 0.5;
+        const double w0 = row0 - ey0 * (px - x1), w1 = row1 - ey1 * (px - x2), w2 = row2 - ey2 * (px - x0);
+        const float c0 = static_cast<float>(w0 * invArea), c1 = static_cast<float>(w1 * invArea),
+                    c2 = static_cast<float>(w2 * invArea);
+        return uv0 * c0 + uv1 * c1 + uv2 * c2;
+    }
+};
+
+// Pixels [from, to) of a row given the samples of `page` at their coordinates, as stored words
+// (an empty sampler gives black). Where the pixels fall on the centres of a render texture's
+// texels one for one (a page shown at its own size), its words are copied as they are: what
+// sampling them there gives.
+void SampleRowInto(const TexelSampler& page, const PixelRow& row, int from, int to);
+
 struct PreparedPixelProgram {
     void (*prepare)(const Material& material, const Texture* itemTexture, PixelItem& item) = nullptr;
     Color (*shade)(const PixelItem& item, const PixelInput& in) = nullptr;
     Color (*source)(const PixelItem& item, const PixelInput& in) = nullptr;  // instead of shade
+    // Optional, beside `shade` (a program whose colour is its item's and the pixel's uv alone):
+    // a whole row of covered pixels at once, the same words `shade` gives them one by one. Used
+    // where an item is drawn opaque, untested and unkept over a target kept as words.
+    void (*row)(const PixelItem& item, const PixelRow& row) = nullptr;
     bool usesWorld = true;  // false: the program never reads PixelInput::world (it is not worked out)
 
     // The stored colour of one pixel of a prepared item.

@@ -75,6 +75,14 @@ public:
     }
 
     bool empty() const { return width_ <= 0 || height_ <= 0; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The words of texels [x, x + count) of row y as they are, when the sampler reads a render
+    // texture's words and they lie inside it (no wrap); else null.
+    const uint32_t* WordsAt(int x, int y, int count) const {
+        if (!words_ || x < 0 || y < 0 || count < 0 || x + count > width_ || y >= height_) return nullptr;
+        return words_ + static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    }
     // Reads the same memory, or the same texture, with the same size and modes.
     bool SameAs(const TexelSampler& o) const {
         return texels_ == o.texels_ && words_ == o.words_ && other_ == o.other_ && width_ == o.width_ &&

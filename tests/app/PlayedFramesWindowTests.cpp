@@ -75,3 +75,24 @@ TEST(WindowUnderXvfb, PlayedFramesInAWindowWithoutADisplayAreAnError) {
     EXPECT_EQ(run.error, "no display (run it under xvfb-run)");
     EXPECT_TRUE(run.draws.empty());
 }
+
+// Played through the exit: "End", the level's own way to "Exit", the page turn to the next level
+// in story order, then that level's first frames; the hand-over's frames lie between the two marks.
+TEST(PlayedFramesThroughExit, HandsOverToTheNextLevelAndMarksThePageTurn) {
+    bench::PlayedRunOptions options;
+    options.scene = "L054";  // its graph gives "Exit" 3 s after "End"
+    options.width = 640;
+    options.height = 360;
+    options.frames = 10;
+    options.throughExit = true;
+    options.framesAfterExit = 30;
+    const bench::PlayedRun run = bench::PlayLevelFrames(options);
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.nextScene, "L055");
+    // "Exit" by the graph, 3 s after "End" (given after the 10 idle frames).
+    EXPECT_NEAR(run.exitAt, 10 + 180, 3);
+    // The page turn takes frames of its own, and the next level's 30 follow its last.
+    EXPECT_GT(run.nextFirstAt - run.exitAt, 30);
+    EXPECT_EQ(run.draws.size(), static_cast<size_t>(run.nextFirstAt) + 30u);
+    EXPECT_EQ(run.steps.size(), run.draws.size());
+}

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -452,4 +453,33 @@ TEST(WindowUnderXvfb, AScriptedRunStepsFixedFramesAndASignalQuitsIt) {
     EXPECT_TRUE(r.quitSeen);
     ASSERT_EQ(r.steps.size(), 20u);
     for (size_t i = 0; i < r.steps.size(); ++i) EXPECT_EQ(r.steps[i], static_cast<double>(static_cast<float>(1.0 / 60.0))) << "frame " << i + 1;
+}
+
+// A window run waits for each frame's moment at the frame rate; `unpaced` lets a scripted one
+// (fixed steps) show its frames back to back, and leaves a run without a script paced.
+TEST(WindowUnderXvfb, OnlyAScriptedRunGoesUnpaced) {
+    Xvfb server;
+    std::string why;
+    std::string display = server.Start(why);
+    if (display.empty()) GTEST_SKIP() << "The window test cannot run: " << why;
+    setenv("DISPLAY", display.c_str(), 1);
+    auto seconds = [](bool fixedStep, bool unpaced) {
+        EngineConfig config;
+        config.headless = false;
+        Engine engine(config);
+        Screen::SetResolution(160, 90, false);
+        RunOptions run;
+        run.frames = 30;
+        run.fixedStep = fixedStep;
+        run.unpaced = unpaced;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(RunMainLoop(engine, run), 0);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double paced = seconds(true, false), unscripted = seconds(false, true), unpaced = seconds(true, true);
+    unsetenv("DISPLAY");
+    // 30 frames at 60 a second: the first starts at once, each later one waits for its moment.
+    EXPECT_GE(paced, 29.0 / 60.0 - 0.02);
+    EXPECT_GE(unscripted, 29.0 / 60.0 - 0.02);
+    EXPECT_LT(unpaced, paced / 2) << "30 frames of an empty scene, back to back";
 }

@@ -1367,3 +1367,108 @@ TEST(CpuStage, TurnsBetweenTheDeviceAndTheCpuStageLoseNoPixel) {
     EXPECT_EQ(differingAlone, 0) << "with no workers";
     EXPECT_EQ(Color32(pixel_words::Unpack(turns[static_cast<size_t>(200 + 205 * kSize)])), Color32(0, 0, 255, 255));
 }
+
+namespace {
+
+// Two pages and an edge between them, as a page turn draws them: left of `_Edge` (or below it,
+// `_Across` 1) the second page, elsewhere the first; given pixel by pixel, or also by rows.
+std::atomic<int> pageRows{0};
+PreparedPixelProgram PagesProgram(bool byRows) {
+    PreparedPixelProgram program;
+    program.prepare = [](const Material& material, const Texture*, PixelItem& item) {
+        item.SetTexture(0, material.mainTexture());
+        item.SetTexture(1, material.GetTexture(OtherTexId()));
+        item.floats[0] = material.GetFloat("_Edge");
+        item.ints[0] = static_cast<int>(material.GetFloat("_Across"));
+    };
+    program.shade = [](const PixelItem& item, const PixelInput& in) {
+        const bool second = (item.ints[0] ? in.uv.y : in.uv.x) < item.floats[0];
+        const TexelSampler& page = item.textures[second ? 1 : 0];
+        return page.empty() ? Color::black() : page.Sample(in.uv);
+    };
+    program.usesWorld = false;
+    if (!byRows) return program;
+    program.row = [](const PixelItem& item, const PixelRow& row) {
+        ++pageRows;
+        // The pixels of each page lie in one run: the edge is found pixel by pixel here.
+        int x = row.first;
+        const int end = row.first + row.count;
+        while (x < end) {
+            const Vector2 uv = row.UvAt(x);
+            const bool second = (item.ints[0] ? uv.y : uv.x) < item.floats[0];
+            int to = x + 1;
+            while (to < end) {
+                const Vector2 next = row.UvAt(to);
+                if (((item.ints[0] ? next.y : next.x) < item.floats[0]) != second) break;
+                ++to;
+            }
+            SampleRowInto(item.textures[second ? 1 : 0], row, x, to);
+            x = to;
+        }
+    };
+    return program;
+}
+
+}  // namespace
+
+// A program's rows drawn at once are its pixels drawn one by one, word for word: pages at the
+// target's own size (copied), stretched or shrunk (sampled), a page missing, the edge anywhere,
+// the quad over all of the target or a part, among the device's items.
+TEST(CpuStage, RowsDrawnAtOnceAreThePixelsDrawnOneByOne) {
+    HeadlessEngine e;
+    auto byPixels = std::make_shared<Shader>("Test/PagesByPixels");
+    byPixels->SetPixelProgram(PagesProgram(false));
+    auto byRows = std::make_shared<Shader>("Test/PagesByRows");
+    byRows->SetPixelProgram(PagesProgram(true));
+    constexpr int kW = 96, kH = 64;
+    struct Case {
+        const char* what;
+        int pageW, pageH;
+        float x0, y0, x1, y1;
+        bool secondPage;
+    };
+    const Case cases[] = {
+        {"pages at the target's size", kW, kH, 0, 0, 1, 1, true},
+        {"stretched pages", 37, 23, 0, 0, 1, 1, true},
+        {"shrunk pages", 150, 101, 0, 0, 1, 1, true},
+        {"a part of the target", kW, kH, 0.13f, 0.2f, 0.81f, 0.93f, true},
+        {"reaching past the target", kW, kH, -0.2f, -0.1f, 1.3f, 0.7f, true},
+        {"no second page", kW, kH, 0, 0, 1, 1, false},
+    };
+    for (const Case& c : cases)
+        for (const float edge : {0.0f, 0.37f, 0.5f, 1.0f})
+            for (const int across : {0, 1}) {
+                auto first = VariedTarget(c.pageW, c.pageH, RenderTextureFormat::ARGB32, FilterMode::Bilinear, TextureWrapMode::Clamp);
+                auto second = VariedTarget(c.pageH, c.pageW, RenderTextureFormat::ARGB32, FilterMode::Bilinear, TextureWrapMode::Clamp);
+                if (c.pageW == kW) second = VariedTarget(kW, kH, RenderTextureFormat::ARGB32, FilterMode::Point, TextureWrapMode::Repeat);
+                auto draw = [&](const std::shared_ptr<Shader>& shader) {
+                    auto target = std::make_shared<RenderTexture>(kW, kH);
+                    Material material(shader);
+                    material.SetMainTexture(first);
+                    if (c.secondPage) material.SetTexture(OtherTexId(), second);
+                    material.SetFloat("_Edge", edge);
+                    material.SetFloat("_Across", static_cast<float>(across));
+                    DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kW, kH));
+                    context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+                    Quad(context, 0.2f, 0.0f, 0.7f, 0.6f, DrawState{}, Color::green());  // device
+                    Quad(context, c.x0, c.y0, c.x1, c.y1, DrawState{nullptr, &material, BlendMode::Alpha});
+                    Quad(context, 0.6f, 0.6f, 0.7f, 0.7f, DrawState{}, Color::red());  // device after
+                    return target;
+                };
+                const int rowsBefore = pageRows.load();
+                auto rows = draw(byRows);
+                EXPECT_GT(pageRows.load(), rowsBefore) << c.what << ": drawn by rows";
+                auto pixels = draw(byPixels);
+                const auto& a = rows->CpuWords();
+                const auto& b = pixels->CpuWords();
+                ASSERT_EQ(a.size(), b.size());
+                int differing = 0, firstAt = -1;
+                for (size_t i = 0; i < a.size(); ++i)
+                    if (a[i] != b[i]) {
+                        if (firstAt < 0) firstAt = static_cast<int>(i);
+                        ++differing;
+                    }
+                EXPECT_EQ(differing, 0) << c.what << ", edge " << edge << (across ? " across" : " along") << ", first at "
+                                        << firstAt;
+            }
+}

@@ -89,6 +89,27 @@ std::shared_ptr<engine::Shader> TransitionCameraControl::ClipShader() {
         const engine::TexelSampler& page = item.textures[next ? kNextPage : kThisPage];
         return page.empty() ? engine::Color::black() : page.Sample(in.uv);
     };
+    // A row at once: the pixels showing the next page are one end of it (the coordinate is affine
+    // along the row, so the edge test changes once at most), each part copied from its page.
+    program.row = [](const engine::PixelItem& item, const engine::PixelRow& row) {
+        const float clip = item.floats[0];
+        const int direction = item.ints[0];
+        auto next = [&](int x) {
+            const engine::Vector2 uv = row.UvAt(x);
+            return ShowsNextLevel(uv.x, uv.y, clip, direction);
+        };
+        const int from = row.first, to = row.first + row.count;
+        const bool firstNext = next(from);
+        // The first pixel that shows the other page (to when none does).
+        int lo = from + 1, hi = to;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (next(mid) != firstNext) hi = mid;
+            else lo = mid + 1;
+        }
+        engine::SampleRowInto(item.textures[firstNext ? kNextPage : kThisPage], row, from, lo);
+        engine::SampleRowInto(item.textures[firstNext ? kThisPage : kNextPage], row, lo, to);
+    };
     program.usesWorld = false;
     shader->SetPixelProgram(program);
     engine::Shader::Register(shader);
