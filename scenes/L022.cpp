@@ -220,28 +220,40 @@ DadChristmasSpineController& Father(const std::string& name, engine::Transform& 
     return dad;
 }
 
-}  // namespace
+using Face = InteractableMoveTarget::EFaceDirection;
 
-MOMENTS_LEVEL_SCENE("L022") {
-    using Face = InteractableMoveTarget::EFaceDirection;
+// The ways Santa Claus tries and what he sets going there.
+struct Ways {
+    engine::Animator* door = nullptr;
+    engine::Animator* window = nullptr;
+    engine::Animator* chimney = nullptr;
+    FireplaceFireController* fire = nullptr;
+};
 
-    auto& flowObject = engine::GameObject::Create("L022LevelFlow");
-    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionTime, .endToExit = -1.0f});
-    auto& flow = flowObject.AddComponent<L022LevelFlow>();
-    Scenes::Templates::ConfigureLevelFlow(flow, {"L022_A0", "L022_A1", "L022_A2"});
+// The bed's parts Adam uses as he lies down and gets up.
+struct BedParts {
+    engine::Animator* animator = nullptr;
+    engine::BoxCollider2D* trigger = nullptr;
+};
 
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.84f, 0.9f, 1));
-    // An upright gutter, so the tree's close-up fills the right panel edge to edge.
-    rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelPage(rig, flow);
+// The cameras of the room and of Adam's eyes, with the containers that turn his eyes.
+struct EyeCameras {
+    engine::VirtualCamera* room = nullptr;
+    engine::Transform* yaw = nullptr;
+    engine::Transform* pitch = nullptr;
+    engine::VirtualCamera* eye = nullptr;
+    engine::VirtualCamera* force = nullptr;
+};
 
-    // The room.
-    auto& room = engine::GameObject::Create("Room");
+// The wall, the floor and the skirting.
+void BuildRoomShell(engine::GameObject& room) {
     Plain("l022_wall_moonlit_blue", &room.transform(), {0, 2.0f, 0}, {32, 14}, Color(0.62f, 0.64f, 0.8f, 1), -60);
     Plain("l022_floor_boards", &room.transform(), {0, -7.0f, 0}, {32, 4.6f}, Color(0.8f, 0.66f, 0.5f, 1), -59);
     Plain("l022_skirting", &room.transform(), {0, -4.75f, 0}, {32, 0.3f}, Color(0.45f, 0.32f, 0.26f, 1), -58);
+}
 
-    // The door and its way: Santa Claus peeks through the gap; the leaf stands open (-40).
+// The door and its way: Santa Claus peeks through the gap; the leaf stands open (-40).
+engine::Animator& BuildDoor(engine::GameObject& room) {
     auto& doorObject = Place("Door", &room.transform(), kDoor);
     Prop("l022_door_frame", &doorObject.transform(), {0, 0, 0}, {3.4f, 6.4f}, Color(0.3f, 0.22f, 0.18f, 1), -50);
     Prop("l022_door_gap_dark", &doorObject.transform(), {0, 0, 0}, {3.0f, 6.0f}, Color(0.1f, 0.08f, 0.12f, 1), -49);
@@ -258,8 +270,11 @@ MOMENTS_LEVEL_SCENE("L022") {
                                              {kDoor.x + 2.6f, kFloorY, 0}, Face::Left);
     door.doorTransform = &leaf.transform();
     door.animator = &doorWay;
+    return doorWay;
+}
 
-    // The window with the night sky; its panes stand open (X scale 0.6).
+// The window with the night sky; its panes stand open (X scale 0.6).
+engine::Animator& BuildWindow(engine::GameObject& room) {
     auto& windowObject = Place("Window", &room.transform(), kWindow);
     Prop("l022_window_frame_white", &windowObject.transform(), {0, 0, 0}, {4.4f, 3.8f}, Color(0.92f, 0.92f, 0.95f, 1), -50);
     Prop("l022_window_night_sky", &windowObject.transform(), {0, 0, 0}, {4.0f, 3.4f}, Color(0.08f, 0.1f, 0.25f, 1), -49);
@@ -279,8 +294,11 @@ MOMENTS_LEVEL_SCENE("L022") {
                                                  {kWindow.x, kFloorY, 0}, Face::Left);
     window.windowRoot = &panes.transform();
     window.animator = &windowWay;
+    return windowWay;
+}
 
-    // The fireplace with its fire, the chimney's way and the sock on the mantel.
+// The fireplace with its fire and the chimney's way; fills in `ways`' chimney and fire.
+void BuildFireplace(engine::GameObject& room, Ways& ways) {
     auto& fireplaceObject = Place("Fireplace", &room.transform(), kFireplace);
     Prop("l022_fireplace_bricks_red", &fireplaceObject.transform(), {0, 0.4f, 0}, {4.6f, 4.4f}, Color(0.62f, 0.28f, 0.22f, 1), -50);
     Prop("l022_fireplace_mantel", &fireplaceObject.transform(), {0.6f, 2.7f, 0}, {6.2f, 0.4f}, Color(0.4f, 0.28f, 0.22f, 1), -49);
@@ -311,7 +329,12 @@ MOMENTS_LEVEL_SCENE("L022") {
     auto& hearth = Touchable<FireplaceInteractable>(fireplaceObject.transform(), {2.0f, 4.6f}, {0, -0.8f, 0}, "Touch", "FireplaceSpot",
                                                     {kFireplace.x - 2.4f, kFloorY, 0}, Face::Right);
     hearth.isLeft = false;
+    ways.chimney = &chimneyWay;
+    ways.fire = &fire;
+}
 
+// The sock on the mantel, filled look by look.
+void BuildSock(engine::GameObject& room) {
     auto& sockObject = Place("Sock", &room.transform(), kSock);
     auto& sockPicture = AddProp("l022_sock_empty_red", &sockObject.transform(), {0, 0, 0}, {0.8f, 1.2f}, -43);
     auto& sockPuff = Particles("SockPoof", &sockObject.transform(), {0, 0, 0}, false, -42);
@@ -326,8 +349,10 @@ MOMENTS_LEVEL_SCENE("L022") {
     sock.sockSpriteRenderer = &sockPicture;
     for (const char* look : {"l022_sock_empty_red", "l022_sock_candy_green", "l022_sock_full_gold"})
         sock.sockList.push_back(engine::Sprite::CreatePlaceholder(look, {80, 120}));
+}
 
-    // The bed: Adam lies in it while "IsOnBed" is on.
+// The bed: Adam lies in it while "IsOnBed" is on.
+BedParts BuildBed(engine::GameObject& room) {
     auto& bedObject = Place("Bed", &room.transform(), kBed);
     Prop("l022_bed_frame_wood", &bedObject.transform(), {0, 0, 0}, {6.0f, 1.6f}, Color(0.48f, 0.32f, 0.22f, 1), -20);
     Prop("l022_bed_headboard", &bedObject.transform(), {-2.8f, 1.2f, 0}, {0.5f, 3.2f}, Color(0.42f, 0.28f, 0.2f, 1), -21);
@@ -344,9 +369,17 @@ MOMENTS_LEVEL_SCENE("L022") {
     auto& bedTrigger = Trigger(bedArea, {2.0f, 0.6f});
     Touchable<BedInteractable>(bedObject.transform(), {6.0f, 2.6f}, {0, 0.4f, 0}, "Touch", "BedSpot", {kBed.x + 3.6f, kFloorY, 0},
                                Face::Left);
+    return {&bedAnimator, &bedTrigger};
+}
 
-    // The tree, its nails and the ornaments' container: eight hang on their nails; child 0 (due
-    // on nail 4) lies at the tree's foot.
+// The nails on the tree: their container (nail i is its child i) and their bodies.
+struct Nails {
+    engine::Transform* root = nullptr;
+    std::vector<engine::Rigidbody2D*> bodies;
+};
+
+// The tree and its nails.
+Nails BuildTree(engine::GameObject& room) {
     auto& treeObject = Place("Tree", &room.transform(), kTree);
     Prop("l022_tree_trunk", &treeObject.transform(), {0, -3.3f, 0}, {0.9f, 1.4f}, Color(0.4f, 0.26f, 0.16f, 1), -40);
     Prop("l022_tree_fir_low", &treeObject.transform(), {0, -1.2f, 0}, {6.4f, 3.0f}, Color(0.15f, 0.45f, 0.25f, 1), -39);
@@ -364,12 +397,18 @@ MOMENTS_LEVEL_SCENE("L022") {
         body.SetBodyType(engine::RigidbodyType2D::Static);
         nailBodies.push_back(&body);
     }
+    return {&nailRoot.transform(), std::move(nailBodies)};
+}
+
+// The ornaments' container: eight hang on their nails; child 0 (due on nail 4) lies at the
+// tree's foot, on a floor of its own.
+void BuildOrnaments(engine::GameObject& room, const std::vector<engine::Rigidbody2D*>& nailBodies) {
     const int expected[9] = {4, 8, 3, 2, 5, 1, 6, 0, 7};
     const Color baubles[9] = {{0.9f, 0.15f, 0.2f, 1}, {0.2f, 0.4f, 0.95f, 1}, {0.95f, 0.8f, 0.2f, 1},
                               {0.7f, 0.3f, 0.85f, 1}, {0.95f, 0.5f, 0.15f, 1}, {0.85f, 0.85f, 0.9f, 1},
                               {0.3f, 0.8f, 0.8f, 1},  {0.95f, 0.4f, 0.65f, 1}, {0.55f, 0.85f, 0.3f, 1}};
     auto& ornamentsObject = Place("Ornaments", &room.transform(), {0, 0, 0});
-    auto& ornaments = ornamentsObject.AddComponent<OrnamentsContainerController>();
+    ornamentsObject.AddComponent<OrnamentsContainerController>();
     for (int i = 0; i < 9; ++i) {
         const Vector3 hung = kNails[expected[i]] + Vector3{0, -0.45f, 0};
         auto& ornament = Place("Ornament" + std::to_string(i), &ornamentsObject.transform(), i == 0 ? kFreeOrnament : hung);
@@ -395,13 +434,14 @@ MOMENTS_LEVEL_SCENE("L022") {
         item.hingeJoint2D = &hinge;
         item.sortingGroup = &group;
     }
-    (void)ornaments;
     auto& ornamentFloor = Place("OrnamentFloor", &room.transform(), {kTree.x, kOrnamentFloorTop - 0.5f, 0});
     ornamentFloor.SetLayer(kOrnamentLayer);
     ornamentFloor.AddComponent<engine::BoxCollider2D>().SetSize({12.0f, 1.0f});
     for (int layer = 0; layer < 32; ++layer) engine::Physics2D::IgnoreLayerCollision(kOrnamentLayer, layer, layer != kOrnamentLayer);
+}
 
-    // The room's walls around the floor Adam walks on (see kFloorBack..kFloorFront).
+// The room's walls around the floor Adam walks on (see kFloorBack..kFloorFront).
+void BuildWalls(engine::GameObject& room) {
     for (int layer = 0; layer < 32; ++layer)
         engine::Physics2D::IgnoreLayerCollision(kWallLayer, layer, layer != kWallLayer && layer != Brinvale::Constants::LayerId::Water);
     const float r = kFeetRadius, midX = (kRoomLeft + kRoomRight) / 2, midY = (kFloorBack + kFloorFront) / 2;
@@ -415,8 +455,25 @@ MOMENTS_LEVEL_SCENE("L022") {
         wall.SetLayer(kWallLayer);
         wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
     }
+}
 
-    // Adam, walking in his room; his figure is hidden while he lies in bed.
+// The room: its shell, the three ways Santa Claus tries, the sock, the bed, the tree with its
+// ornaments and the walls.
+void BuildRoom(Ways& ways, BedParts& bed, Nails& nails) {
+    auto& room = engine::GameObject::Create("Room");
+    BuildRoomShell(room);
+    ways.door = &BuildDoor(room);
+    ways.window = &BuildWindow(room);
+    BuildFireplace(room, ways);
+    BuildSock(room);
+    bed = BuildBed(room);
+    nails = BuildTree(room);
+    BuildOrnaments(room, nails.bodies);
+    BuildWalls(room);
+}
+
+// Adam, walking in his room; his figure is hidden while he lies in bed.
+void BuildAdam(const BedParts& bed) {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.5f);
     auto* adamSpine = Figure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(adam, "AdamPajama_SkeletonData",
@@ -437,11 +494,13 @@ MOMENTS_LEVEL_SCENE("L022") {
     actor.shadow = &shadow.transform();
     actor.onBedTarget = &onBed.transform();
     actor.offBedTarget = &offBed.transform();
-    actor.bedAnimator = &bedAnimator;
-    actor.bedTrigger = &bedTrigger;
+    actor.bedAnimator = bed.animator;
+    actor.bedTrigger = bed.trigger;
+}
 
-    // The cameras: the room's; Adam's eyes (following a point turned by the two containers); the
-    // view forced to whoever walks in.
+// The cameras: the room's; Adam's eyes (following a point turned by the two containers); the
+// view forced to whoever walks in.
+EyeCameras BuildCameras(Scenes::Templates::LevelCameraRig& rig) {
     auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", {0, 0, -10}, 9.0f);
     roomCam.SetPriority(10);
     auto& yawContainer = Place("EyeYaw", nullptr, {kBed.x, 0.5f, -15.0f});
@@ -455,11 +514,14 @@ MOMENTS_LEVEL_SCENE("L022") {
     KeepInRoom(forceCam, 6.5f);
     forceCam.SetPriority(30);
     forceCam.gameObject().SetActive(false);
+    return {&roomCam, &yawContainer.transform(), &pitchContainer.transform(), &eyeCam, &forceCam};
+}
 
-    // The tree's close-up for the frame's right panel: a camera over the tree draws into a
-    // picture that hangs under the level camera, its left edge on the right panel's line as both
-    // slide (the same ease over the same time); the room's camera slides right as the frame
-    // splits, so the left panel keeps Adam and the tree.
+// The tree's close-up for the frame's right panel: a camera over the tree draws into a
+// picture that hangs under the level camera, its left edge on the right panel's line as both
+// slide (the same ease over the same time); the room's camera slides right as the frame
+// splits, so the left panel keeps Adam and the tree.
+void BuildTreeCloseUp(Scenes::Templates::LevelCameraRig& rig, L022LevelFlow& flow, engine::VirtualCamera& roomCam) {
     const float pictureHeight = 17.0f;
     auto treePicture = std::make_shared<engine::RenderTexture>(
         static_cast<int>(30.0f * kTreePictureWidth), static_cast<int>(30.0f * pictureHeight), 16);
@@ -479,9 +541,11 @@ MOMENTS_LEVEL_SCENE("L022") {
     flow.cutsceneControl.cutscene2 = &treePanel.transform();
     flow.cutsceneControl.cutscene2SplitX = kTreePictureSplitX;
     flow.cutsceneControl.cutscene2EndX = kTreePictureEndX;
+}
 
-    // The eyelids, hung under the level camera over the whole view: the lamp-lit room seen
-    // through them is reddish, and the page's ink still reads on them.
+// The eyelids, hung under the level camera over the whole view: the lamp-lit room seen
+// through them is reddish, and the page's ink still reads on them.
+ChristmasEyelidController& BuildEyelids(Scenes::Templates::LevelCameraRig& rig) {
     auto& lidsObject = Place("Eyelids", &rig.camera->transform(), {0, 0, 10});
     for (const auto& [name, y, dir] : {std::tuple{"Top", 9.0f, -1.0f}, std::tuple{"Bottom", -9.0f, 1.0f}}) {
         auto& lid = Place(name, &lidsObject.transform(), {0, y, 0});
@@ -493,18 +557,24 @@ MOMENTS_LEVEL_SCENE("L022") {
     lidsAnimator.SetController(EyelidController());
     auto& eyelid = lidsObject.AddComponent<ChristmasEyelidController>();
     eyelid.eyelidAnimation = &lidsAnimator;
+    return eyelid;
+}
 
+// Adam's eyes: the player turns them about the room while he pretends to sleep.
+void BuildEyes(const EyeCameras& cams, ChristmasEyelidController& eyelid) {
     auto& eyesObject = Place("AdamEyes", nullptr, {kBed.x, 0, 0});
     auto& eyeInput = eyesObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& eyes = eyesObject.AddComponent<EyeSubController>();
     eyes.inputController = &eyeInput;
-    eyes.vcamRotationContainerYaw = &yawContainer.transform();
-    eyes.vcamRotationContainerPitch = &pitchContainer.transform();
-    eyes.vcamForEye = &eyeCam;
-    eyes.vcamForceSeeingTarget = &forceCam;
+    eyes.vcamRotationContainerYaw = cams.yaw;
+    eyes.vcamRotationContainerPitch = cams.pitch;
+    eyes.vcamForEye = cams.eye;
+    eyes.vcamForceSeeingTarget = cams.force;
     eyes.adamEyeLid = &eyelid;
+}
 
-    // The hand at the tree, on a mirrored rig: it comes in from the right edge.
+// The hand at the tree, on a mirrored rig: it comes in from the right edge.
+void BuildHand(engine::Transform& nailRoot) {
     auto& handRig = Place("HandRig", nullptr, {kHandRigX, 0, 0});
     handRig.transform().SetLocalScale({-1, 1, 1});
     auto& handObject = Place("Hand", &handRig.transform(), {4.8f, -1.86f, 0});
@@ -531,23 +601,50 @@ MOMENTS_LEVEL_SCENE("L022") {
     handActor.handPinch = &pinchHand.transform();
     handActor.rigidbody2D = &hand.body;
     handActor.ornamentsLayer = Brinvale::Constants::LayerMaskOf(kOrnamentLayer);
-    for (int i = 0; i < 9; ++i) handActor.nails.emplace_back(&nailRoot.transform().GetChild(i)->gameObject().transform());
+    for (int i = 0; i < 9; ++i) handActor.nails.emplace_back(&nailRoot.GetChild(i)->gameObject().transform());
+}
 
-    // Santa Claus and the three fathers.
+// Santa Claus and the three fathers.
+void BuildSantaClaus(Scenes::Templates::LevelCameraRig& rig, const Ways& ways) {
     auto& santaObject = Place("SantaClaus", nullptr, {0, 0, 0});
     auto& dadDoor = Father("DadFromDoor", santaObject.transform(), rig, {kDoor.x, kFloorY, 0}, {{kDoor.x + 4.0f, kFloorY, 0}}, false);
     auto& dadWindow = Father("DadFromWindow", santaObject.transform(), rig, {kWindow.x, kFloorY + 1.5f, 0}, {{kWindow.x + 0.5f, kFloorY, 0}, {kWindow.x + 3.0f, kFloorY, 0}}, false);
     auto& dadFire = Father("DadFromFireplace", santaObject.transform(), rig, {kFireplace.x, kFloorY + 0.6f, 0}, {{kFireplace.x - 3.0f, kFloorY, 0}}, true);
     auto& santa = santaObject.AddComponent<SantaClausController>();
-    santa.anmDoorAndFather = &doorWay;
-    santa.anmWindowAndFather = &windowWay;
-    santa.anmFurnaceAndFather = &chimneyWay;
+    santa.anmDoorAndFather = ways.door;
+    santa.anmWindowAndFather = ways.window;
+    santa.anmFurnaceAndFather = ways.chimney;
     santa.dadFromDoor = &dadDoor;
     santa.dadFromWindow = &dadWindow;
     santa.dadFromFireplace = &dadFire;
-    santa.fireplaceFireController = &fire;
+    santa.fireplaceFireController = ways.fire;
     santa.initialAppearTime = kSantaFirstTry;
     santa.watchTimeLimit = kSantaWatch;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L022") {
+    auto& flowObject = engine::GameObject::Create("L022LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionTime, .endToExit = -1.0f});
+    auto& flow = flowObject.AddComponent<L022LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L022_A0", "L022_A1", "L022_A2"});
+
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.84f, 0.9f, 1));
+    // An upright gutter, so the tree's close-up fills the right panel edge to edge.
+    rig.frame->tilt = 0.0f;
+    Scenes::Templates::AddLevelPage(rig, flow);
+
+    Ways ways;
+    BedParts bed;
+    Nails nails;
+    BuildRoom(ways, bed, nails);
+    BuildAdam(bed);
+    const EyeCameras cams = BuildCameras(rig);
+    BuildTreeCloseUp(rig, flow, *cams.room);
+    BuildEyes(cams, BuildEyelids(rig));
+    BuildHand(*nails.root);
+    BuildSantaClaus(rig, ways);
 
     // Nothing under the level camera shows in the tree's close-up.
     for (int i = 0; i < rig.camera->transform().childCount(); ++i)

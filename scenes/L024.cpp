@@ -239,16 +239,23 @@ std::shared_ptr<engine::AnimatorController> IntroFriendsController() {
     return controller;
 }
 
-}  // namespace
+// The three friends: who, their two hiding spots' yaws and their colour.
+struct FriendLook {
+    EFriend who;
+    const float* yaws;
+    Color color;
+};
+const FriendLook kFriends[] = {{EFriend::Peter, kPeterSpots, Color(0.2f, 0.45f, 0.9f, 1)},
+                          {EFriend::Dylan, kDylanSpots, Color(0.95f, 0.55f, 0.15f, 1)},
+                          {EFriend::Jessi, kJessiSpots, Color(0.88f, 0.3f, 0.62f, 1)}};
 
-MOMENTS_LEVEL_SCENE("L024") {
-    // ---- the flow
-    auto& flowObject = engine::GameObject::Create("L024LevelFlow");
-    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionTime, .endToExit = kEndToExit});
-    auto& flow = flowObject.AddComponent<L024LevelFlow>();
-    Scenes::Templates::ConfigureLevelFlow(flow, {"L024_A0", "L024_A1", "L024_A2"});
+// Where Adam's hands cover his eyes, and where they are as he peeks: each hand (6 x 8.5,
+// turned 20 degrees) stays inside the view's panel.
+const Vector3 kLeftCover{-2.6f, -1.2f, 0}, kRightCover{2.6f, -1.2f, 0};
+const Vector3 kLeftPeek{-6.6f, -5.2f, 0}, kRightPeek{6.6f, -5.2f, 0};
 
-    // ---- the camera and the page
+// The camera and the page.
+Scenes::Templates::LevelCameraRig BuildCameraRig(L024LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.95f, 0.93f, 0.86f, 1));
     rig.camera->SetCullingMask(rig.camera->cullingMask() & ~(1 << kYardLayer));
     // An upright gutter: the two panels are upright strips (see kViewSplitX and kFigureSplitX).
@@ -258,13 +265,14 @@ MOMENTS_LEVEL_SCENE("L024") {
     // all of them. The page number stands on the light grass, in the dark ink.
     Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.96f, 0.94f, 0.86f, 1}});
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
+    return rig;
+}
 
-    // ---- the yard, seen only by Adam's eye camera
-    auto& yard = Place("Yard", nullptr, kYardCentre);
-    // The lawn is the eye camera's background below the sky, which hangs round the yard, and the
-    // fence round the lawn: a ring of twelve panels each, turned by the authors' face-target tool
-    // to face a point above Adam at their own height (so they stand upright), their pictures
-    // turned half round inside them so that their fronts look at him.
+// The lawn is the eye camera's background below the sky, which hangs round the yard, and the
+// fence round the lawn: a ring of twelve panels each, turned by the authors' face-target tool
+// to face a point above Adam at their own height (so they stand upright), their pictures
+// turned half round inside them so that their fronts look at him.
+void BuildYardRings(engine::GameObject& yard) {
     auto ring = [&](const char* name, float distance, float height, const char* picture, const engine::Vector2& size, int order,
                     const Color& color) {
         auto& group = Place(name, &yard.transform(), {0, 0, 0});
@@ -280,7 +288,10 @@ MOMENTS_LEVEL_SCENE("L024") {
     ring("Sky", 40.0f, 26.3f, "l024_sky_blue", {22.0f, 50.0f}, -60, Color(0.62f, 0.8f, 0.95f, 1));
     ring("Fence", 18.0f, 1.3f, "l024_fence_wood", {9.8f, 2.6f}, -40, Color(0.72f, 0.52f, 0.32f, 1));
     yard.AddComponent<EditorUtility::EverythingFaceTarget>().FaceTarget();
-    // The tree that blocks Adam's sight, its trunk a box on the blocking layer.
+}
+
+// The tree that blocks Adam's sight, its trunk a box on the blocking layer.
+engine::GameObject& BuildTree(engine::GameObject& yard) {
     auto& tree = AroundAdam("Tree", &yard.transform(), kTreeYaw, kTreeDistance);
     AddProp("l024_tree_trunk_brown", &tree.transform(), {0, 2.0f, 0}, {0.8f, 4.0f}, 8).SetColor(Color(0.45f, 0.3f, 0.18f, 1));
     AddProp("l024_tree_crown_darkgreen", &tree.transform(), {0, 4.8f, 0}, {3.4f, 2.8f}, 9).SetColor(Color(0.2f, 0.45f, 0.22f, 1));
@@ -289,22 +300,20 @@ MOMENTS_LEVEL_SCENE("L024") {
     auto& trunkBox = trunk.AddComponent<engine::BoxCollider>();
     trunkBox.SetSize({0.8f, 4.0f, 0.8f});
     trunk.SetLayer(kBlockerLayer);
+    return trunk;
+}
 
-    // The friends' spots, one group of two for each.
-    const struct {
-        EFriend who;
-        const float* yaws;
-        Color color;
-    } friends[] = {{EFriend::Peter, kPeterSpots, Color(0.2f, 0.45f, 0.9f, 1)},
-                   {EFriend::Dylan, kDylanSpots, Color(0.95f, 0.55f, 0.15f, 1)},
-                   {EFriend::Jessi, kJessiSpots, Color(0.88f, 0.3f, 0.62f, 1)}};
-    for (const auto& f : friends) {
+// The friends' spots, one group of two for each.
+void BuildFriendSpots(engine::GameObject& yard) {
+    for (const auto& f : kFriends) {
         auto& group = Place(std::string(EngineEnumName(f.who)) + "Spots", &yard.transform(), {0, 0, 0});
         for (int i = 0; i < 2; ++i) FriendSpot(group.transform(), f.who, i, f.yaws[i], f.color);
         group.AddComponent<HidingSpotsController>().friendType = f.who;
     }
+}
 
-    // The cat behind the bin: it comes out once Adam sees the bin.
+// The cat behind the bin: it comes out once Adam sees the bin.
+void BuildCat(engine::GameObject& yard) {
     auto& bin = AroundAdam("CatBehindBin", &yard.transform(), kCatYaw, 9.0f);
     AddProp("l024_bin_grey", &bin.transform(), {0, 0.7f, -0.3f}, {1.4f, 1.4f}, 10).SetColor(Color(0.55f, 0.58f, 0.6f, 1));
     auto& catHide = Place("CatHidePos", &bin.transform(), {0.3f, -1.0f, 0});
@@ -316,10 +325,12 @@ MOMENTS_LEVEL_SCENE("L024") {
     catHider.hidePosMark = &catHide.transform();
     catHider.visiblePointMark = &catMark.transform();
     catHider.raycastLayer = 1 << kBlockerLayer;
+}
 
-    // The ball behind the fence, whose animator would bounce it up into view once Adam had gazed
-    // at it; a gaze needs the prop out of hiding and nothing ever brings this one out, so it stays
-    // down (see HidingObjectSimpleAnimator).
+// The ball behind the fence, whose animator would bounce it up into view once Adam had gazed
+// at it; a gaze needs the prop out of hiding and nothing ever brings this one out, so it stays
+// down (see HidingObjectSimpleAnimator).
+void BuildBall(engine::GameObject& yard) {
     auto& ball = AroundAdam("BallBehindFence", &yard.transform(), kBallYaw, 17.0f);
     auto& ballBody = Place("Body", &ball.transform(), {0, -1.0f, 0});
     AddProp("l024_ball_red", &ballBody.transform(), {0, 0.4f, 0}, {0.8f, 0.8f}, 6).SetColor(Color(0.85f, 0.2f, 0.2f, 1));
@@ -330,8 +341,10 @@ MOMENTS_LEVEL_SCENE("L024") {
     ballHider.animator = &ballAnimator;
     ballHider.visiblePointMark = &ballMark.transform();
     ballHider.raycastLayer = 1 << kBlockerLayer;
+}
 
-    // The Medusa behind the rock at Adam's back.
+// The Medusa behind the rock at Adam's back.
+void BuildMedusa(engine::GameObject& yard) {
     auto& medusaObject = AroundAdam("Medusa", &yard.transform(), kMedusaYaw, kSpotDistance, 0.8f);
     AddPicture(medusaObject, "l024_medusa_rock_grey", {3.2f, 1.6f}, 10).SetColor(Color(0.5f, 0.5f, 0.52f, 1));
     auto& medusaBody = Place("Body", &medusaObject.transform(), {0, -2.6f, 0.2f});
@@ -344,8 +357,45 @@ MOMENTS_LEVEL_SCENE("L024") {
     medusa._animator = &medusaAnimator;
     medusa.visiblePointMark = &medusaMark.transform();
     medusa.raycastLayer = 1 << kBlockerLayer;
+}
 
-    // ---- Adam: his head turns the eye camera
+// The yard and what hides in it.
+struct Yard {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* trunk = nullptr;
+};
+
+// The yard, seen only by Adam's eye camera.
+Yard BuildYard() {
+    auto& yard = Place("Yard", nullptr, kYardCentre);
+    BuildYardRings(yard);
+    auto& trunk = BuildTree(yard);
+
+    BuildFriendSpots(yard);
+
+    BuildCat(yard);
+
+    BuildBall(yard);
+
+    BuildMedusa(yard);
+    return {&yard, &trunk};
+}
+
+// Adam's head: the eye camera on its pivots, and the picture it films into.
+struct AdamHead {
+    engine::GameObject* adam = nullptr;
+    Codes::Modules::InputSystem::GameInput* input = nullptr;
+    engine::Transform* follow = nullptr;
+    engine::Transform* pivot = nullptr;
+    engine::Transform* eye = nullptr;
+    engine::Camera* eyeCamera = nullptr;
+    std::shared_ptr<engine::RenderTexture> viewPicture;
+};
+
+// Adam: his head turns the eye camera.
+AdamHead BuildAdam(const Yard& yardParts) {
+    auto& yard = *yardParts.root;
+    auto& trunk = *yardParts.trunk;
     auto& adam = Place("Adam", nullptr, kEye);
     auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& follow = Place("CameraPivotFollowTarget", &adam.transform(), {0, 0, 0});
@@ -371,61 +421,42 @@ MOMENTS_LEVEL_SCENE("L024") {
     SetLayerBelow(yard, kYardLayer);
     trunk.SetLayer(kBlockerLayer);
     SetLayerBelow(adam, kYardLayer);
+    return {&adam, &input, &follow.transform(), &pivot.transform(), &eye.transform(), &eyeCamera, viewPicture};
+}
 
-    // ---- Adam's view on the left panel: the eye camera's picture, his hands, the mask, the lids
+// Adam's view: its panel, the mask and the lids over it, and his two hands.
+struct AdamView {
+    engine::GameObject* view = nullptr;
+    engine::SpriteRenderer* mask = nullptr;
+    engine::SpriteRenderer* eyelid = nullptr;
+    engine::GameObject* leftHand = nullptr;
+    engine::GameObject* rightHand = nullptr;
+};
+
+// Adam's view on the left panel: the eye camera's picture, his hands, the mask, the lids.
+AdamView BuildView(Scenes::Templates::LevelCameraRig& rig, engine::GameObject& yard, const AdamHead& head) {
     auto& view = Place("AdamView", &rig.camera->transform(), {kViewEndX, 0, 10});
-    Scenes::Templates::CameraPicture("ViewPicture", "ViewPictureImage", &view.transform(), {kViewWidth, 17.0f}, viewPicture, -20);
+    Scenes::Templates::CameraPicture("ViewPicture", "ViewPictureImage", &view.transform(), {kViewWidth, 17.0f}, head.viewPicture, -20);
     // The panel shows the yard as the eye camera films it; the friends and the hiders in it are
     // what the player looks for.
     auto& viewPanel = view.AddComponent<ViewPanel>();
     viewPanel.size = {kViewWidth, 17.0f};
     viewPanel.content.push_back(&yard.transform());
-    viewPanel.camera = &eyeCamera;
+    viewPanel.camera = head.eyeCamera;
     for (auto* hider : yard.GetComponentsInChildren<HidingObjectBase>(true))
         hider->gameObject().AddComponent<ViewTarget>();
     auto& mask = AddProp("l024_view_mask_black", &view.transform(), {0, 0, 0}, {kViewWidth, 17.0f}, 100);
     auto& eyelid = EffectProp("l024_eyelid_skin", &view.transform(), {0, 0, 0}, {kViewWidth, 17.0f}, 110, "_EyeOpen", 1.0f);
     eyelid.SetColor(Color(0.55f, 0.35f, 0.3f, 1));
-    const Vector3 leftCover{-2.6f, -1.2f, 0}, rightCover{2.6f, -1.2f, 0};
-    // Peeking, each hand (6 x 8.5, turned 20 degrees) stays inside the view's panel.
-    const Vector3 leftPeek{-6.6f, -5.2f, 0}, rightPeek{6.6f, -5.2f, 0};
-    auto& leftHand = Place("LeftHand", &view.transform(), leftCover);
+    auto& leftHand = Place("LeftHand", &view.transform(), kLeftCover);
     EffectProp("l024_hand_left_skin", &leftHand.transform(), {0, 0, 0}, {6.0f, 8.5f}, 120, "_Blend", 0.0f);
-    auto& rightHand = Place("RightHand", &view.transform(), rightCover);
+    auto& rightHand = Place("RightHand", &view.transform(), kRightCover);
     EffectProp("l024_hand_right_skin", &rightHand.transform(), {0, 0, 0}, {6.0f, 8.5f}, 120, "_Blend", 0.0f);
+    return {&view, &mask, &eyelid, &leftHand, &rightHand};
+}
 
-    // ---- Adam's figure on the right panel, with the bubble, the icons and the friends' start
-    auto& figurePanel = Place("AdamFigurePanel", &rig.camera->transform(), {kFigureEndX, 0, 10});
-    Plain("GardenWallEveningSlate", &figurePanel.transform(), {0, 2.0f, 0}, {31.0f, 13.0f}, Color(0.38f, 0.45f, 0.56f, 1), -100);
-    Plain("GardenGrassLightGreen", &figurePanel.transform(), {0, -6.5f, 0}, {31.0f, 4.0f}, Color(0.72f, 0.88f, 0.6f, 1), -99);
-    auto& figureObject = Place("AdamFigure", &figurePanel.transform(), {0, -7.5f, 0});
-    auto* figureSpine = Figure(figureObject, "AdamHideSeek_SkeletonData", AdamRightController::kNormalSkin, -60, 3.0f, "Idle_HandsDown");
-    auto& figure = figureObject.AddComponent<AdamRightController>();
-    figure.spine = figureSpine;
-    figure.stoneParticle = &StoneChips("FigureStoneChips", &figureObject.transform(), {0, 4.0f, 0}, -55);
-    // Below the pause menu's top sticker bar (it hangs about 190 units into the frame) and above the bubble.
-    auto& icons = Place("IconsPivot", &figurePanel.transform(), {0, 3.45f, 0});
-    figure.pivot = &icons.transform();
-    for (int i = 0; i < 3; ++i) {
-        const auto& f = friends[i];
-        auto& iconObject = Place(std::string("Icon") + EngineEnumName(f.who), &icons.transform(), {-2.2f + 2.2f * static_cast<float>(i), 0, 0});
-        AddProp("l024_icon_ring_ink", &iconObject.transform(), {0, 0, 0}, {1.3f, 1.3f}, -50).SetColor(kInk);
-        auto& fill = EffectProp("l024_icon_fill", &iconObject.transform(), {0, 0, 0}, {1.05f, 1.05f}, -49, "_Fill", 0.0f);
-        fill.SetColor(f.color);
-        auto& icon = iconObject.AddComponent<FriendsIconController>();
-        icon.friendType = f.who;
-        icon.circle = &fill;
-    }
-    // The friends seen at the start, who run off to hide.
-    auto& introGroup = Place("IntroFriends", &figurePanel.transform(), {0, -7.5f, 0});
-    for (const auto& f : friends) {
-        auto& kid = Place(EngineEnumName(f.who), &introGroup.transform(), {0, 0, 0});
-        Figure(kid, "HideSeekKid_SkeletonData", EngineEnumName(f.who), -62, 2.4f, "Idle");
-    }
-    auto& introAnimator = introGroup.AddComponent<engine::Animator>();
-    introAnimator.SetController(IntroFriendsController());
-    introGroup.AddComponent<IntroFriendsGroupController>().animator = &introAnimator;
-    // The countdown bubble beside Adam's head.
+// The countdown bubble beside Adam's head.
+void BuildCountdownBubble(engine::GameObject& figurePanel) {
     auto& bubbleObject = Place("CountDownBubble", &figurePanel.transform(), {2.4f, 1.6f, 0});
     auto& bubblePivot = Place("Pivot", &bubbleObject.transform(), {0, 0, 0});
     bubblePivot.transform().SetLocalScale({0, 0, 1});
@@ -456,40 +487,101 @@ MOMENTS_LEVEL_SCENE("L024") {
     bubble.bubbleCornerOutline = &cornerOutline;
     bubble.bubbleCornerSampleValue = 0.4f;
     bubble.bubbleCornerOutlineSampleValue = 0.3f;
+}
 
-    flow.cutsceneControl.cutscene1 = &view.transform();
-    flow.cutsceneControl.cutscene1SplitX = kViewSplitX;
-    flow.cutsceneControl.cutscene1EndX = kViewEndX;
-    flow.cutsceneControl.cutscene2 = &figurePanel.transform();
-    flow.cutsceneControl.cutscene2SplitX = kFigureSplitX;
-    flow.cutsceneControl.cutscene2EndX = kFigureEndX;
+// Adam's figure on the right panel and its controller.
+struct AdamFigure {
+    engine::GameObject* panel = nullptr;
+    AdamRightController* controller = nullptr;
+};
 
-    // ---- Adam the seeker
-    auto& actor = adam.AddComponent<WaitInHideSeekMainActor>();
-    actor.inputController = &input;
-    actor.cameraPivot = &pivot.transform();
-    actor.cameraPivotFollowTarget = &follow.transform();
-    actor.cameraOffsetPivot = &eye.transform();
-    actor.leftHand = &leftHand.transform();
-    actor.rightHand = &rightHand.transform();
-    actor.blackMaskSpriteRenderer = &mask;
-    actor.eyelid = &eyelid;
+// Adam's figure on the right panel, with the bubble, the icons and the friends' start.
+AdamFigure BuildFigurePanel(Scenes::Templates::LevelCameraRig& rig) {
+    auto& figurePanel = Place("AdamFigurePanel", &rig.camera->transform(), {kFigureEndX, 0, 10});
+    Plain("GardenWallEveningSlate", &figurePanel.transform(), {0, 2.0f, 0}, {31.0f, 13.0f}, Color(0.38f, 0.45f, 0.56f, 1), -100);
+    Plain("GardenGrassLightGreen", &figurePanel.transform(), {0, -6.5f, 0}, {31.0f, 4.0f}, Color(0.72f, 0.88f, 0.6f, 1), -99);
+    auto& figureObject = Place("AdamFigure", &figurePanel.transform(), {0, -7.5f, 0});
+    auto* figureSpine = Figure(figureObject, "AdamHideSeek_SkeletonData", AdamRightController::kNormalSkin, -60, 3.0f, "Idle_HandsDown");
+    auto& figure = figureObject.AddComponent<AdamRightController>();
+    figure.spine = figureSpine;
+    figure.stoneParticle = &StoneChips("FigureStoneChips", &figureObject.transform(), {0, 4.0f, 0}, -55);
+    // Below the pause menu's top sticker bar (it hangs about 190 units into the frame) and above the bubble.
+    auto& icons = Place("IconsPivot", &figurePanel.transform(), {0, 3.45f, 0});
+    figure.pivot = &icons.transform();
+    for (int i = 0; i < 3; ++i) {
+        const auto& f = kFriends[i];
+        auto& iconObject = Place(std::string("Icon") + EngineEnumName(f.who), &icons.transform(), {-2.2f + 2.2f * static_cast<float>(i), 0, 0});
+        AddProp("l024_icon_ring_ink", &iconObject.transform(), {0, 0, 0}, {1.3f, 1.3f}, -50).SetColor(kInk);
+        auto& fill = EffectProp("l024_icon_fill", &iconObject.transform(), {0, 0, 0}, {1.05f, 1.05f}, -49, "_Fill", 0.0f);
+        fill.SetColor(f.color);
+        auto& icon = iconObject.AddComponent<FriendsIconController>();
+        icon.friendType = f.who;
+        icon.circle = &fill;
+    }
+    // The friends seen at the start, who run off to hide.
+    auto& introGroup = Place("IntroFriends", &figurePanel.transform(), {0, -7.5f, 0});
+    for (const auto& f : kFriends) {
+        auto& kid = Place(EngineEnumName(f.who), &introGroup.transform(), {0, 0, 0});
+        Figure(kid, "HideSeekKid_SkeletonData", EngineEnumName(f.who), -62, 2.4f, "Idle");
+    }
+    auto& introAnimator = introGroup.AddComponent<engine::Animator>();
+    introAnimator.SetController(IntroFriendsController());
+    introGroup.AddComponent<IntroFriendsGroupController>().animator = &introAnimator;
+    BuildCountdownBubble(figurePanel);
+    return {&figurePanel, &figure};
+}
+
+// Adam the seeker.
+void BuildSeeker(const AdamHead& head, const AdamView& view, AdamRightController& figure) {
+    auto& actor = head.adam->AddComponent<WaitInHideSeekMainActor>();
+    actor.inputController = head.input;
+    actor.cameraPivot = head.pivot;
+    actor.cameraPivotFollowTarget = head.follow;
+    actor.cameraOffsetPivot = head.eye;
+    actor.leftHand = &view.leftHand->transform();
+    actor.rightHand = &view.rightHand->transform();
+    actor.blackMaskSpriteRenderer = view.mask;
+    actor.eyelid = view.eyelid;
     actor.adamRightController = &figure;
-    actor.stoneParticleLeft = &StoneChips("StoneChipsLeft", &leftHand.transform(), {0, 2.0f, 0}, 125);
-    actor.stoneParticleRight = &StoneChips("StoneChipsRight", &rightHand.transform(), {0, 2.0f, 0}, 125);
-    actor.leftHandPosition = leftCover;
-    actor.rightHandPosition = rightCover;
+    actor.stoneParticleLeft = &StoneChips("StoneChipsLeft", &view.leftHand->transform(), {0, 2.0f, 0}, 125);
+    actor.stoneParticleRight = &StoneChips("StoneChipsRight", &view.rightHand->transform(), {0, 2.0f, 0}, 125);
+    actor.leftHandPosition = kLeftCover;
+    actor.rightHandPosition = kRightCover;
     actor.leftHandRotation = {0, 0, 0};
     actor.rightHandRotation = {0, 0, 0};
-    actor.leftHandPositionWhenPeeking = leftPeek;
-    actor.rightHandPositionWhenPeeking = rightPeek;
+    actor.leftHandPositionWhenPeeking = kLeftPeek;
+    actor.rightHandPositionWhenPeeking = kRightPeek;
     actor.leftHandRotationWhenPeeking = {0, 0, 20};
     actor.rightHandRotationWhenPeeking = {0, 0, 340};
     actor.maskColor = Color(0.05f, 0.04f, 0.06f, 0.82f);
     actor.maskColorWhenPeeking = Color(0.05f, 0.04f, 0.06f, 0.25f);
     actor.handColor = Color(0.93f, 0.76f, 0.6f, 1);
     actor.handColorWhenPeeking = Color(0.93f, 0.76f, 0.6f, 1);
-    mask.SetColor(actor.maskColor);
-    leftHand.GetComponentInChildren<engine::SpriteRenderer>()->SetColor(actor.handColor);
-    rightHand.GetComponentInChildren<engine::SpriteRenderer>()->SetColor(actor.handColor);
+    view.mask->SetColor(actor.maskColor);
+    view.leftHand->GetComponentInChildren<engine::SpriteRenderer>()->SetColor(actor.handColor);
+    view.rightHand->GetComponentInChildren<engine::SpriteRenderer>()->SetColor(actor.handColor);
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L024") {
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L024LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionTime, .endToExit = kEndToExit});
+    auto& flow = flowObject.AddComponent<L024LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L024_A0", "L024_A1", "L024_A2"});
+
+    auto rig = BuildCameraRig(flow);
+    const Yard yard = BuildYard();
+    const AdamHead head = BuildAdam(yard);
+    const AdamView view = BuildView(rig, *yard.root, head);
+    const AdamFigure figure = BuildFigurePanel(rig);
+
+    flow.cutsceneControl.cutscene1 = &view.view->transform();
+    flow.cutsceneControl.cutscene1SplitX = kViewSplitX;
+    flow.cutsceneControl.cutscene1EndX = kViewEndX;
+    flow.cutsceneControl.cutscene2 = &figure.panel->transform();
+    flow.cutsceneControl.cutscene2SplitX = kFigureSplitX;
+    flow.cutsceneControl.cutscene2EndX = kFigureEndX;
+    BuildSeeker(head, view, *figure.controller);
 }

@@ -140,7 +140,21 @@ Spine* Figure(engine::GameObject& owner, const char* skin, int order, engine::Re
     return spine;
 }
 
-void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<float> cheerIntervals) {
+// Adam's three friends: who, their winter skin, and where they stand at the start.
+struct FriendSpec {
+    const char* name;
+    const char* skin;
+    EAdamFriend which;
+    float x;
+};
+const FriendSpec kFriends[] = {{"Jessi", "Jessi_Winter", EAdamFriend::Jessi, kJessiX},
+                               {"Peter", "Peter_Winter", EAdamFriend::Peter, kPeterX},
+                               {"Dylan", "Dylan_Winter", EAdamFriend::Dylan, kDylanX}};
+// Their colours in the looking view and in the sewer.
+const Color kFriendColors[] = {Color(0.91f, 0.12f, 0.55f, 1), Color(0.15f, 0.68f, 0.38f, 1), Color(0.95f, 0.61f, 0.07f, 1)};
+
+// Who meets whom on the street.
+void SetUpCollisions() {
     // The actors' triggers meet the street's zones (on Default); the adjacency trigger meets the
     // friends alone; nobody pushes anybody.
     const int player = Layer::LayerId::Player;
@@ -157,14 +171,10 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
         engine::Physics2D::IgnoreLayerCollision(kStreetEndLayer, layer, layer != player && layer != kFriendCoreLayer);
         engine::Physics2D::IgnoreLayerCollision(kFriendCoreLayer, layer, layer != kStreetEndLayer);
     }
+}
 
-    // ---- the flow
-    auto& flowObject = engine::GameObject::Create("L029LevelFlow");
-    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = kEndToExit});
-    auto& flow = flowObject.AddComponent<L029LevelFlow>();
-    Scenes::Templates::ConfigureLevelFlow(flow, {"L029_A0", "L029_A1", "L029_A2"});
-
-    // ---- the camera, the page and the two panels
+// The camera, the page and the two panels, with the street's and the tower's cameras.
+Scenes::Templates::LevelCameraRig BuildCameraRig(L029LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.1f, 0.12f, 0.25f, 1));
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kStreetPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kLookPanel);
@@ -178,17 +188,23 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
     auto& towerCam = Scenes::Templates::AddVirtualCamera(rig, "VcamTower", {kTower.x + 2.0f, 6.0f, -10}, 9.0f);
     towerCam.SetPriority(20);
     flow.towerCam = &towerCam.gameObject();
+    return rig;
+}
 
-    // ---- the street at night
+// The street at night: its sky, its pavement and the marks on it.
+engine::GameObject& BuildStreet() {
     auto& street = engine::GameObject::Create("Street");
     Scenes::Templates::PlainArea("l029_night_sky_navy", &street.transform(), {0, 9, 0}, {40, 20}, Color(0.08f, 0.1f, 0.28f, 1), -60);
     Scenes::Templates::PlainArea("l029_pavement_grey", &street.transform(), {0, -2.5f, 0}, {40, 5}, Color(0.45f, 0.45f, 0.5f, 1), -50);
     Prop("l029_clear_view_patch_pale", &street.transform(), {(kClearViewFrom + kClearViewTo) / 2, 0.05f, 0}, {2, 0.3f}, -40,
          Color(0.95f, 0.95f, 0.7f, 1));
     Prop("l029_sewer_hole_black", &street.transform(), {kSewerFallX, 0.05f, 0}, {1.2f, 0.4f}, -40, Color(0.05f, 0.05f, 0.05f, 1));
+    return street;
+}
 
-    // The tower: its screen, the countdown digits and the clock. It ends (y 11) below the band of
-    // the level's title and stickers at the top of the frame, so the title stands on the sky.
+// The tower: its screen, the countdown digits and the clock. It ends (y 11) below the band of
+// the level's title and stickers at the top of the frame, so the title stands on the sky.
+void BuildTower(engine::GameObject& street, float startCountdownDelay, float countdownTime, std::vector<float> cheerIntervals) {
     auto& tower = Place("Tower", &street.transform(), kTower);
     Prop("l029_tower_concrete", &tower.transform(), {0, 5.5f, 0}, {6, 11}, -45, Color(0.35f, 0.35f, 0.42f, 1));
     auto& screen = Place("Screen", &tower.transform(), {0, 8.5f, 0});
@@ -224,8 +240,10 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
     countdown.startCountdownDelay = startCountdownDelay;
     countdown.countdownTime = countdownTime;
     countdown.cheerIntervals = std::move(cheerIntervals);
+}
 
-    // ---- the crowd on the street: figures that cheer
+// The crowd on the street: figures that cheer.
+void BuildCrowd(engine::GameObject& street) {
     auto& crowd = Place("Crowd", &street.transform(), {0, 0, 0});
     const float crowdX[] = {-13, -11, -8, -5.5f, -1, 1, 4.5f, 8.5f, 10.5f, 13};
     for (int i = 0; i < 10; ++i) {
@@ -238,12 +256,14 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
         auto& cheer = figure.AddComponent<CrowdFigureController>();
         cheer.swingControl = &swing;
     }
+}
 
-    // ---- the fireworks: five rockets in two bursts to three points over the tower. They go up
-    // in the looking view (midnight comes after "End", which looks over the crowd to the tower),
-    // drawn over its sky: the group moves there once that view is built (below), keeping these
-    // places, which are the looking view's own (the rockets rise from behind the crowd's heads,
-    // the bursts stay under the band of the title and the stickers).
+// The fireworks: five rockets in two bursts to three points over the tower. They go up in the
+// looking view (midnight comes after "End", which looks over the crowd to the tower), drawn
+// over its sky: the group moves there once that view is built (BuildLookingView), keeping these
+// places, which are the looking view's own (the rockets rise from behind the crowd's heads, the
+// bursts stay under the band of the title and the stickers).
+engine::GameObject& BuildFireworks(engine::GameObject& street) {
     auto& sky = Place("Fireworks", &street.transform(), {0, 0, 0});
     std::vector<engine::Ref<engine::Transform>> targets;
     for (const Vector3& at : {Vector3{-9, 3.2f, 0}, Vector3{-4.5f, 4.2f, 0}, Vector3{5, 3.6f, 0}})
@@ -275,8 +295,12 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
     }
     auto& launcher = sky.AddComponent<FireworkLauncherController>();
     launcher.burstOrders = {{{1, 2, 3}, targets}, {{4, 5, 1, 2, 3}, targets}};
+    return sky;
+}
 
-    // ---- the street's zones
+// The street's zones, and its two ends: walls (on Default) that keep Adam and his friends in
+// the view.
+void BuildStreetZones(engine::GameObject& street) {
     auto& clear = Scenes::Templates::Area("ClearViewZone", &street.transform(), {(kClearViewFrom + kClearViewTo) / 2, 1.0f, 0},
                                           {kClearViewTo - kClearViewFrom, 2.0f});
     clear.gameObject().AddComponent<Gameplay::ClearViewTriggerLocator>();
@@ -288,14 +312,15 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
     fallTarget.moveSpeed = 3.0f;
     sewerArea.gameObject().AddComponent<Gameplay::SewerFallTriggerLocator>().moveTarget = &fallTarget;
 
-    // The street's two ends: walls (on Default) that keep Adam and his friends in the view.
     for (float side : {-1.0f, 1.0f}) {
         auto& wall = Place(side < 0 ? "StreetEndLeft" : "StreetEndRight", &street.transform(), {side * (kStreetEndX + 0.5f), 4.0f, 0});
         wall.SetLayer(kStreetEndLayer);
         wall.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 12.0f});
     }
+}
 
-    // ---- Adam
+// Adam, walking on the street, with the trigger that finds his friends beside him.
+Scenes::Templates::WalkingPlayerParts BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
     parts.collider.SetOffset({0, 1.0f});
@@ -318,17 +343,12 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
     actor.capsuleCollider2D = &capsule;
     actor.sewerExitPos = &exitPos.transform();
     actor.friendAdjacencyTrigger = &adjacencyBox;
+    return parts;
+}
 
-    // ---- the friends, walking with Adam's input
-    const struct {
-        const char* name;
-        const char* skin;
-        EAdamFriend which;
-        float x;
-    } friends[] = {{"Jessi", "Jessi_Winter", EAdamFriend::Jessi, kJessiX},
-                   {"Peter", "Peter_Winter", EAdamFriend::Peter, kPeterX},
-                   {"Dylan", "Dylan_Winter", EAdamFriend::Dylan, kDylanX}};
-    for (const auto& f : friends) {
+// The friends, walking with Adam's input.
+void BuildFriends(const Scenes::Templates::WalkingPlayerParts& parts) {
+    for (const auto& f : kFriends) {
         auto& go = Place(f.name, nullptr, {f.x, 0, 0});
         go.SetLayer(kFriendLayer);
         auto& body = Scenes::Templates::FloatingBody(go, 4.0f);
@@ -355,8 +375,10 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
         controller.capsuleCollider2D = &friendCapsule;
         controller.adamFriend = f.which;
     }
+}
 
-    // ---- the looking view, hung before the camera in the right panel
+// The looking view, hung before the camera in the right panel; the fireworks move into it.
+void BuildLookingView(Scenes::Templates::LevelCameraRig& rig, L029LevelFlow& flow, engine::GameObject& sky) {
     auto& lookRoot = Place("LookingView", &rig.camera->transform(), {0, 0, 10});
     auto& jump = Place("JumpGroup", &lookRoot.transform(), {0, 0, 0});
     auto& move = Place("MoveGroup", &jump.transform(), {0, 0, 0});
@@ -372,11 +394,10 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
     auto& friendGroup = Place("FriendGroup", &lookRoot.transform(), {0, -7.0f, 0});
     engine::Transform* roots[3];
     engine::SpriteRenderer* sprites[3];
-    const Color friendColors[] = {Color(0.91f, 0.12f, 0.55f, 1), Color(0.15f, 0.68f, 0.38f, 1), Color(0.95f, 0.61f, 0.07f, 1)};
     for (int i = 0; i < 3; ++i) {
-        auto& root = Place(std::string("Look") + friends[i].name, &friendGroup.transform(), {0, 0, 0});
+        auto& root = Place(std::string("Look") + kFriends[i].name, &friendGroup.transform(), {0, 0, 0});
         roots[i] = &root.transform();
-        sprites[i] = &LookProp(std::string("l029_look_friend_") + friends[i].name, &root.transform(), {0, 1, 0}, {2.2f, 4}, 104, friendColors[i]);
+        sprites[i] = &LookProp(std::string("l029_look_friend_") + kFriends[i].name, &root.transform(), {0, 1, 0}, {2.2f, 4}, 104, kFriendColors[i]);
     }
     LookProp("l029_look_adam_back_red", &lookRoot.transform(), {0, -6, 0}, {3, 5}, 105, Color(0.75f, 0.22f, 0.17f, 1));
     sky.transform().SetParent(&move.transform(), false);
@@ -403,8 +424,10 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
     friendLook.jessiRenderer = sprites[0];
     friendLook.peterRenderer = sprites[1];
     friendLook.dylanRenderer = sprites[2];
+}
 
-    // ---- the sewer, hung before the looking view in the same panel
+// The sewer, hung before the looking view in the same panel.
+void BuildSewer(Scenes::Templates::LevelCameraRig& rig) {
     auto& sewer = Place("Sewer", &rig.camera->transform(), {0, 0, 9});
     auto& sewerView = Place("SewerView", &sewer.transform(), {0, 0, 0});
     LookProp("l029_sewer_wall_moss", &sewerView.transform(), {0, 0, 0}, {40, 24}, 200, Color(0.2f, 0.28f, 0.18f, 1));
@@ -437,8 +460,8 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
     sewerAnimator.SetController(sewerController);
     engine::Transform* banished[3];
     for (int i = 0; i < 3; ++i) {
-        auto& b = Place(std::string("Banished") + friends[i].name, &sewerView.transform(), {-9.0f + 1.8f * static_cast<float>(i), -5, 0});
-        LookProp(std::string("l029_sewer_friend_") + friends[i].name, &b.transform(), {0, 0, 0}, {1.4f, 3}, 204, friendColors[i]);
+        auto& b = Place(std::string("Banished") + kFriends[i].name, &sewerView.transform(), {-9.0f + 1.8f * static_cast<float>(i), -5, 0});
+        LookProp(std::string("l029_sewer_friend_") + kFriends[i].name, &b.transform(), {0, 0, 0}, {1.4f, 3}, 204, kFriendColors[i]);
         banished[i] = &b.transform();
     }
     auto& sewerControl = sewer.AddComponent<SewerController>();
@@ -447,6 +470,27 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
     sewerControl.banishedJessi = banished[0];
     sewerControl.banishedPeter = banished[1];
     sewerControl.banishedDylan = banished[2];
+}
+
+void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<float> cheerIntervals) {
+    SetUpCollisions();
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L029LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = kEndToExit});
+    auto& flow = flowObject.AddComponent<L029LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L029_A0", "L029_A1", "L029_A2"});
+
+    auto rig = BuildCameraRig(flow);
+    auto& street = BuildStreet();
+    BuildTower(street, startCountdownDelay, countdownTime, std::move(cheerIntervals));
+    BuildCrowd(street);
+    auto& sky = BuildFireworks(street);
+    BuildStreetZones(street);
+    const auto parts = BuildAdam();
+    BuildFriends(parts);
+    BuildLookingView(rig, flow, sky);
+    BuildSewer(rig);
 }
 
 }  // namespace

@@ -144,11 +144,9 @@ void BuildCar(engine::Transform& car) {
     AddProp("l032_seat_back_maroon", &car, {6.0f, -0.5f, 0}, {18.0f, 6.0f}, -16).SetColor(Color(0.5f, 0.18f, 0.22f, 1));
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L032") {
-    // The car hand meets the car's areas (Default) and buttons (Interactables); the suitcase's
-    // layer meets only itself.
+// The car hand meets the car's areas (Default) and buttons (Interactables); the suitcase's
+// layer meets only itself.
+void SetUpCollisions() {
     const int player = Layer::LayerId::Player;
     engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Default, false);
     engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
@@ -156,22 +154,10 @@ MOMENTS_LEVEL_SCENE("L032") {
     engine::Physics2D::IgnoreLayerCollision(kSuitcaseLayer, kSuitcaseLayer, false);
     for (int other : {Layer::LayerId::Default, Layer::LayerId::Interactables, player, Layer::LayerId::CloseUp})
         engine::Physics2D::IgnoreLayerCollision(kSuitcaseLayer, other, true);
+}
 
-    // ---- the flow
-    auto& flowObject = engine::GameObject::Create("L032LevelFlow");
-    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = 2.0f});
-    auto& flow = flowObject.AddComponent<L032LevelFlow>();
-    Scenes::Templates::ConfigureLevelFlow(flow, {"L032_A0", "L032_A1"});
-
-    // ---- the camera and the page: two panels with an upright gutter
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.9f, 0.9f, 0.92f, 1));
-    auto& cameraT = rig.camera->transform();
-
-    // ---- the car
-    auto& car = engine::GameObject::Create("Car");
-    BuildCar(car.transform());
-
-    // The street and the airport, seen through the window.
+// The street and the airport, seen through the window.
+void BuildStreet(engine::GameObject& car) {
     auto& streetObject = Place("Street", &car.transform(), {kWindowCentre.x, kWindowCentre.y - 1.0f, 0});
     auto& airport = Place("Airport", &streetObject.transform(), {40.0f, 0, 0});
     AddProp("l032_airport_terminal_glass", &airport.transform(), {0, 0.8f, 0}, {9.0f, 3.0f}, -42).SetColor(Color(0.7f, 0.85f, 0.9f, 1));
@@ -189,8 +175,10 @@ MOMENTS_LEVEL_SCENE("L032") {
     street.airportTargetPositionX = 0.0f;
     street.streetSpeed = 3.0f;
     street.timeToAirport = kTimeToAirport;
+}
 
-    // The window: the glass, the dropping that lands on it and its smudge, the two buttons.
+// The window: the glass, the dropping that lands on it and its smudge, the two buttons.
+void BuildWindow(engine::GameObject& car) {
     auto& window = Place("Window", &car.transform(), kWindowCentre);
     auto& glassObject = Place("WindowGlass", &window.transform(), {0, kGlassStartY, 0});
     AddProp("l032_window_glass_pale", &glassObject.transform(), {0, 0, 0}, {kWindowWidth, kWindowHeight}, -30).SetColor(Color(0.75f, 0.9f, 1.0f, 0.45f));
@@ -231,8 +219,16 @@ MOMENTS_LEVEL_SCENE("L032") {
     glass.birdPoopSmudgeTopY = kSmudgeTopY;
     glass.birdPoopSmudgeBottomY = kSmudgeBottomY;
     glass.speed = kGlassSpeed;
+}
 
-    // Adam on the back seat: facing front, or turned to the suitcase.
+// Adam's two poses on the back seat, which the car hand turns between.
+struct AdamPoses {
+    engine::SpriteRenderer* front = nullptr;
+    engine::SpriteRenderer* side = nullptr;
+};
+
+// Adam on the back seat: facing front, or turned to the suitcase.
+AdamPoses BuildAdam(engine::GameObject& car) {
     auto& adam = Place("Adam", &car.transform(), kAdamFigure);
     auto& adamSpine = Place("AdamSpine", &adam.transform(), {0, 0, 0});
     auto& front = AddProp("l032_adam_facing_front", &adamSpine.transform(), {0, 0, 0}, {3.0f, 5.0f}, -8);
@@ -243,15 +239,31 @@ MOMENTS_LEVEL_SCENE("L032") {
     // His head over the body, the same in both poses: the face and the hair on top.
     PlainArea("l032_adam_head_skin", &adamSpine.transform(), {0.2f, 3.4f, 0}, {2.0f, 2.0f}, Color(0.98f, 0.8f, 0.65f, 1), -8);
     PlainArea("l032_adam_hair_brown", &adamSpine.transform(), {0.2f, 4.25f, 0}, {2.2f, 0.6f}, Color(0.4f, 0.25f, 0.12f, 1), -7);
+    return {&front, &side};
+}
 
-    // The closed suitcase beside him, its marker and the two puffs of its change.
+// The suitcase's two looks and the puffs of its change, which its controller joins.
+struct SuitcaseParts {
+    engine::deform::Stretch* closed = nullptr;
+    engine::deform::Stretch* open = nullptr;
+    engine::SpriteRenderer* puff1 = nullptr;
+    engine::SpriteRenderer* puff2 = nullptr;
+};
+
+// The closed suitcase beside him, its marker and the two puffs of its change.
+void BuildClosedSuitcase(engine::GameObject& car, SuitcaseParts& suitcase) {
     auto& closed = SuitcaseLook("ClosedSuitcase", &car.transform(), kSuitcase, "l032_suitcase_closed_teal", {4.0f, 3.0f}, -6, nullptr);
     auto& marker = Area("SuitcaseMarker", &car.transform(), kSuitcase, {3.6f, 2.6f});
     marker.gameObject().AddComponent<Gameplay::TransitionToSuitcaseDetector>();
     auto& puff1 = AddProp("l032_puff_white", &car.transform(), kSuitcase + Vector3{-2.3f, 1.2f, 0}, {1.2f, 1.2f}, -5);
     auto& puff2 = AddProp("l032_puff_white", &car.transform(), kSuitcase + Vector3{2.3f, 1.2f, 0}, {1.2f, 1.2f}, -5);
+    suitcase.closed = &closed;
+    suitcase.puff1 = &puff1;
+    suitcase.puff2 = &puff2;
+}
 
-    // ---- the car hand: the main actor
+// The car hand: the main actor.
+void BuildCarHand(engine::GameObject& car, const AdamPoses& poses) {
     auto& handObject = Place("CarHand", &car.transform(), kHandStart);
     auto carHand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
     auto& rightHand = Place("RightHand", &handObject.transform(), {0, 0, 0});
@@ -264,12 +276,14 @@ MOMENTS_LEVEL_SCENE("L032") {
     actor.screenXRange = {-12.0f, 13.0f};
     actor.screenYRange = {-7.5f, 1.0f};
     actor.rightHand = &rightHand.transform();
-    actor.spineMesh = &front;
-    actor.suitcaseSideSpineMesh = &side;
+    actor.spineMesh = poses.front;
+    actor.suitcaseSideSpineMesh = poses.side;
     actor.splitPosition = kHandSplit;
     actor.rightHandSplitPosition = {0.3f, 0.4f, 0};
+}
 
-    // ---- the opening, hung before the camera: the car on the road
+// The opening, hung before the camera: the car on the road.
+void BuildOpening(engine::Transform& cameraT, L032LevelFlow& flow) {
     auto& opening = Place("Opening", &cameraT, {0, 0, 8});
     FrontProp("l032_opening_sky_morning", &opening.transform(), {0, 2.0f, 0}, {32.0f, 14.0f}, 100).SetColor(Color(0.7f, 0.85f, 0.98f, 1));
     PlainArea("l032_opening_road_asphalt", &opening.transform(), {0, -6.5f, 0}, {32.0f, 5.0f}, Color(0.66f, 0.66f, 0.7f, 1), 101, kFront);
@@ -282,18 +296,13 @@ MOMENTS_LEVEL_SCENE("L032") {
     openingController.introDuration = kIntroDuration;
     openingController.animator = &openingAnimator;
     flow.opening = &opening;
+}
 
-    // The two views hang from one holder in front of the camera: the flow moves them in its
-    // plane (their local depth 0).
-    auto& views = Place("CutsceneViews", &cameraT, {0, 0, 9});
-
-    // ---- view 1: the open suitcase and the search hand (slid in while split); the
-    // items are numbered from 1 up on the "Front" layer, over the suitcase's lining.
-    auto& suitcasePanel = Place("SuitcasePanel", &views.transform(), {kSuitcaseAwayX, kSuitcaseLowerY, 0});
-    // Built asleep: its bodies and colliders are made when it wakes, with their layers set.
-    suitcasePanel.SetActive(false);
-    FrontProp("l032_suitcase_panel_lining", &suitcasePanel.transform(), {0, 0, 0}, {21.0f, 24.0f}, -30).SetColor(Color(0.3f, 0.55f, 0.6f, 1));
-    auto& open = SuitcaseLook("OpenSuitcase", &suitcasePanel.transform(), {0, -1.0f, 0}, "l032_suitcase_open_inside_teal", {19.0f, 20.0f}, -20, kFront);
+// The suitcase's items: the wallet lies under two fillers (the shirt and the jeans, each
+// covering it whole) and the passport under the towel: the hand takes the covers off one by
+// one before it reaches them. The umbrella is the third named item; Mom does not ask for it.
+// Then the hand's areas and the way out.
+void BuildSuitcaseItems(engine::GameObject& suitcasePanel) {
     auto& tracker = Place("SuitcaseItems", &suitcasePanel.transform(), {0, 0, 0}).AddComponent<SuitcaseItemsTracker>();
     struct ItemSpot {
         const char* name;
@@ -302,9 +311,6 @@ MOMENTS_LEVEL_SCENE("L032") {
         Vector2 size;
         Color color;
     };
-    // The wallet lies under two fillers (the shirt and the jeans, each covering it whole) and the
-    // passport under the towel: the hand takes the covers off one by one before it reaches them.
-    // The umbrella is the third named item; Mom does not ask for it.
     const ItemSpot items[] = {
         {"l032_item_wallet_brown", EItemType::Wallet, kWalletSpot, {2.0f, 1.2f}, Color(0.55f, 0.35f, 0.2f, 1)},
         {"l032_item_passport_navy", EItemType::Passport, kPassportSpot, {1.4f, 1.8f}, Color(0.15f, 0.2f, 0.5f, 1)},
@@ -338,7 +344,10 @@ MOMENTS_LEVEL_SCENE("L032") {
     area("HandAreaLower", {-0.5f, -7.0f, 0}, {18.0f, 10.0f}, EHandArea::Lower);
     area("HandAreaLeave", {10.0f, 0, 0}, {1.0f, 24.0f}, EHandArea::Leave);
     FrontProp("l032_suitcase_exit_arrow_white", &suitcasePanel.transform(), {9.0f, -4.0f, 0}, {0.8f, 1.6f}, -15);
+}
 
+// The search hand in the open suitcase.
+void BuildSearchHand(engine::GameObject& suitcasePanel) {
     auto& searchObject = Place("SearchHand", &suitcasePanel.transform(), kSearchHandStart);
     auto searchHand = Scenes::Templates::PlayerHand(searchObject, {.tipRadius = 0.3f,
                                                                    .moveSpeed = 300.0f,
@@ -365,17 +374,28 @@ MOMENTS_LEVEL_SCENE("L032") {
     finder.handInteractPosition = {0, 0.3f, 0};
     finder.shadowInteractPosition = {0.1f, 0.15f, 0};
     finder.handRotateRange = {-12.0f, 12.0f};
+}
+
+// View 1: the open suitcase and the search hand (slid in while split); the
+// items are numbered from 1 up on the "Front" layer, over the suitcase's lining.
+engine::GameObject& BuildSuitcasePanel(engine::GameObject& views, SuitcaseParts& suitcase) {
+    auto& suitcasePanel = Place("SuitcasePanel", &views.transform(), {kSuitcaseAwayX, kSuitcaseLowerY, 0});
+    // Built asleep: its bodies and colliders are made when it wakes, with their layers set.
+    suitcasePanel.SetActive(false);
+    FrontProp("l032_suitcase_panel_lining", &suitcasePanel.transform(), {0, 0, 0}, {21.0f, 24.0f}, -30).SetColor(Color(0.3f, 0.55f, 0.6f, 1));
+    auto& open = SuitcaseLook("OpenSuitcase", &suitcasePanel.transform(), {0, -1.0f, 0}, "l032_suitcase_open_inside_teal", {19.0f, 20.0f}, -20, kFront);
+    suitcase.open = &open;
+    BuildSuitcaseItems(suitcasePanel);
+
+    BuildSearchHand(suitcasePanel);
     // The panel wakes at once, parked off the left edge: its hand's input must be there when the
     // flow switches the level's inputs on at the end of "Introduction".
     suitcasePanel.SetActive(true);
+    return suitcasePanel;
+}
 
-    auto& suitcase = car.AddComponent<InCarSuitcaseController>();
-    suitcase.closedSuitcaseStretch = &closed;
-    suitcase.openSuitcaseStretch = &open;
-    suitcase.bubbleEffect1 = &puff1.transform();
-    suitcase.bubbleEffect2 = &puff2.transform();
-
-    // ---- view 2: Mom and Dad in the front seats, seen from the back seat
+// View 2: Mom and Dad in the front seats, seen from the back seat.
+engine::GameObject& BuildParents(engine::GameObject& views) {
     auto& parentsPanel = Place("ParentsPanel", &views.transform(), {kParentsAwayX, 0, 0});
     FrontProp("l032_parents_panel_dashboard", &parentsPanel.transform(), {0, 0, 0}, {11.5f, 18.0f}, 60).SetColor(Color(0.85f, 0.8f, 0.7f, 1));
     auto& parentsObject = Place("Parents", &parentsPanel.transform(), {0, -1.0f, 0});
@@ -406,6 +426,48 @@ MOMENTS_LEVEL_SCENE("L032") {
     parents.questionList = {EItemType::Wallet, EItemType::Passport};
     parents.splitScreenX = 0.0f;
     parents.fullScreenX = 2.0f;
+    return parentsPanel;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L032") {
+    SetUpCollisions();
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L032LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = 2.0f});
+    auto& flow = flowObject.AddComponent<L032LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L032_A0", "L032_A1"});
+
+    // ---- the camera and the page: two panels with an upright gutter
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.9f, 0.9f, 0.92f, 1));
+    auto& cameraT = rig.camera->transform();
+
+    // ---- the car
+    auto& car = engine::GameObject::Create("Car");
+    BuildCar(car.transform());
+
+    BuildStreet(car);
+    BuildWindow(car);
+    const AdamPoses poses = BuildAdam(car);
+    SuitcaseParts suitcaseParts;
+    BuildClosedSuitcase(car, suitcaseParts);
+    BuildCarHand(car, poses);
+    BuildOpening(cameraT, flow);
+
+    // The two views hang from one holder in front of the camera: the flow moves them in its
+    // plane (their local depth 0).
+    auto& views = Place("CutsceneViews", &cameraT, {0, 0, 9});
+    auto& suitcasePanel = BuildSuitcasePanel(views, suitcaseParts);
+
+    auto& suitcase = car.AddComponent<InCarSuitcaseController>();
+    suitcase.closedSuitcaseStretch = suitcaseParts.closed;
+    suitcase.openSuitcaseStretch = suitcaseParts.open;
+    suitcase.bubbleEffect1 = &suitcaseParts.puff1->transform();
+    suitcase.bubbleEffect2 = &suitcaseParts.puff2->transform();
+
+    auto& parentsPanel = BuildParents(views);
 
     // ---- the flow's views
     flow.cutsceneControl.cutscene1 = &suitcasePanel.transform();

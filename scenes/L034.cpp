@@ -259,14 +259,8 @@ SoundUnit& Sound(engine::Transform& parent, const char* name, int soundTableId) 
     return unit;
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L034") {
-    const int player = Layer::LayerId::Player;
-    const int def = Layer::LayerId::Default;
-    engine::Physics2D::IgnoreLayerCollision(player, def, false);
-
-    // ---- the flow: the transition gives "Introduction", the code every later state
+// The flow: the transition gives "Introduction", the code every later state.
+L034LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L034LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = -1.0f});
     auto& flow = flowObject.AddComponent<L034LevelFlow>();
@@ -276,8 +270,11 @@ MOMENTS_LEVEL_SCENE("L034") {
         flow, "Interaction", [flowRef] { if (auto* f = flowRef.get()) f->OnUpdateInteraction(); },
         Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnUpdate);
     Scenes::Templates::BindStateEvent(flow, "End", [flowRef] { if (auto* f = flowRef.get()) f->OnEnterEnd(); });
+    return flow;
+}
 
-    // ---- the camera and the page
+// The camera and the page.
+void BuildCameraRig(L034LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(kViewHalfHeight, Color(0.78f, 0.8f, 0.82f, 1));
     rig.frame->width = 51.0f;
     rig.frame->height = 28.7f;
@@ -288,8 +285,10 @@ MOMENTS_LEVEL_SCENE("L034") {
     endingCam.SetPriority(20);
     endingCam.gameObject().SetActive(false);
     flow.endingCam = &endingCam.gameObject();
+}
 
-    // ---- the arrivals hall
+// The arrivals hall.
+void BuildHall() {
     auto& hall = engine::GameObject::Create("ArrivalsHall");
     Scenes::Templates::PlainArea("l034_hall_wall_cream", &hall.transform(), {20, 9, 0}, {120, 26}, Color(0.86f, 0.84f, 0.76f, 1), -100,
                                  SL::Background);
@@ -299,8 +298,10 @@ MOMENTS_LEVEL_SCENE("L034") {
     Prop("l034_belt_body_front_dark", &hall.transform(), {40.5f, kBeltOrigin.y - 0.6f, 0}, {96, 2.6f}, -40, Color(0.28f, 0.29f, 0.32f, 1));
     Prop("l034_belt_apron_grey", &hall.transform(), {40.5f, kBeltOrigin.y + 5.5f, 0}, {96, 10.0f}, -70, Color(0.5f, 0.52f, 0.55f, 1));
     Prop("l034_belt_chute_black", &hall.transform(), {-6.8f, kBeltOrigin.y + 6.0f, 0}, {1.6f, 13.0f}, -30, Color(0.2f, 0.2f, 0.23f, 1), SL::Middle);
+}
 
-    // ---- the belt
+// The belt.
+engine::GameObject& BuildBelt() {
     auto& beltObject = engine::GameObject::Create("BaggageBelt");
     auto& slotContainer = Place("Slots", &beltObject.transform(), kBeltOrigin);
     auto& belt = beltObject.AddComponent<BaggageBeltController>();
@@ -312,13 +313,20 @@ MOMENTS_LEVEL_SCENE("L034") {
     belt.dropInterval = {2.0f, 4.0f};
     belt.rightScale = {1, 1, 1};
     belt.leftScale = {0.85f, 0.85f, 1};
+    return beltObject;
+}
 
-    // ---- the display and the plant behind the back side, and the level's sounds
+// The level's sounds.
+Codes::Levels::L034::Audio::L034SoundControl& BuildSounds() {
     auto& sounds = engine::GameObject::Create("L034SoundControl");
     auto& soundControl = sounds.AddComponent<Codes::Levels::L034::Audio::L034SoundControl>();
     soundControl.touchPlantSound = &Sound(sounds.transform(), "TouchPlantSound", Codes::Modules::AudioSystem::SoundEventTableDefine::L034_Plant_Touch);
     soundControl.fixDisplaySound = &Sound(sounds.transform(), "FixDisplaySound", Codes::Modules::AudioSystem::SoundEventTableDefine::L034_Display_Fix);
+    return soundControl;
+}
 
+// The display behind the back side: broken, or fixed once Adam touches it.
+void BuildDisplay(Codes::Levels::L034::Audio::L034SoundControl& soundControl) {
     auto& display = Place("Display", nullptr, kDisplay);
     Prop("l034_display_frame_black", &display.transform(), {0, 0, 0}, {5.0f, 2.8f}, -50, Color(0.1f, 0.1f, 0.12f, 1));
     auto& broken = Place("Broken", &display.transform(), {0, 0, 0});
@@ -336,7 +344,10 @@ MOMENTS_LEVEL_SCENE("L034") {
     auto& displayItem = display.AddComponent<Codes::Levels::L034::Interaction::DisplayInteractable>();
     displayItem.displayGroupAnimator = &displayAnimator;
     displayItem.soundControl = &soundControl;
+}
 
+// The plant behind the back side, whose leaves bend when Adam touches it.
+void BuildPlant(Codes::Levels::L034::Audio::L034SoundControl& soundControl) {
     auto& plant = Place("Plant", nullptr, kPlant);
     Prop("l034_plant_pot_terracotta", &plant.transform(), {0, -0.6f, 0}, {1.4f, 1.2f}, -49, Color(0.75f, 0.4f, 0.25f, 1));
     auto& leaves = Place("Leaves", &plant.transform(), {0, 0, 0});
@@ -362,12 +373,11 @@ MOMENTS_LEVEL_SCENE("L034") {
     auto& plantItem = plant.AddComponent<Codes::Levels::L034::Interaction::PlantInteractable>();
     plantItem.pulseBend = &pulse;
     plantItem.soundControl = &soundControl;
+}
 
-    auto& autoStand = Scenes::Templates::Area("AutoStandTrigger", nullptr, kAutoStand, {3.0f, 3.0f});
-    autoStand.gameObject().AddComponent<Codes::Levels::L034::Gameplay::AutoStandTriggerLocator>();
-    flow.autoStandTrigger = &autoStand.transform();
-
-    // ---- Adam: the standing figure, his trigger on "Actor", and the seated figure on the belt
+// Adam: the standing figure, his trigger on "Actor", and the seated figure on the belt.
+void BuildAdam(engine::GameObject& beltObject) {
+    const int player = Layer::LayerId::Player;
     auto& adam = Place("Adam", nullptr, kAdamStart);
     adam.SetLayer(player);
     auto [body, input, mover] = Scenes::Templates::AddFreeWalker(adam);
@@ -417,8 +427,10 @@ MOMENTS_LEVEL_SCENE("L034") {
     main.collectionTarget = &collectionTarget.transform();
     main.vickeyReturnTarget = &returnTarget.transform();
     main.screenRange = {kScreenMinX, kScreenMaxX};
+}
 
-    // ---- Vickey
+// Vickey.
+void BuildVickey(L034LevelFlow& flow) {
     auto& vickey = Place("Vickey", nullptr, kVickeyStart);
     Scenes::Templates::FloatingBody(vickey);
     auto& vickeyBox = Scenes::Templates::Trigger(vickey, {1.2f, 3.0f});
@@ -445,8 +457,10 @@ MOMENTS_LEVEL_SCENE("L034") {
     }
     flow.vickeyEndingStart = &endingStart.transform();
     flow.vickeyEndingTarget = &endingTarget.transform();
+}
 
-    // ---- the claimer with his cart, and the passenger he talks with
+// The claimer with his cart.
+void BuildClaimer() {
     auto& claimer = Place("Claimer", nullptr, kClaimerStart);
     auto* claimerSpine = Scenes::Templates::SkeletonFigure<TableSpine>(
         claimer, {.level = "L034", .skeleton = "Claimer_SkeletonData", .skin = "PushCart", .sortingOrder = 95, .scale = 2.2f,
@@ -473,7 +487,10 @@ MOMENTS_LEVEL_SCENE("L034") {
     for (int i = 0; i < 5; ++i)
         *signs[i] = &Prop(std::string("l034_claim_sign_") + TagName(signTags[i]), &claimer.transform(), {0, 5.2f, 0}, {1.0f, 1.0f}, 96,
                           TagColor(signTags[i]), SL::Middle);
+}
 
+// The passenger the claimer talks with.
+void BuildConversationalist() {
     auto& talker = Place("Conversationalist", nullptr, kConversationalist);
     auto* talkerSpine = Scenes::Templates::SkeletonFigure<TableSpine>(
         talker, {.level = "L034", .skeleton = "Passenger_SkeletonData", .skin = "Passenger_Default1", .sortingOrder = 94, .scale = 2.2f,
@@ -490,4 +507,31 @@ MOMENTS_LEVEL_SCENE("L034") {
     cc.swingControl = &sway;
     cc.scaleControl = &scale;
     cc.scaleMult = 3.0f;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L034") {
+    const int player = Layer::LayerId::Player;
+    const int def = Layer::LayerId::Default;
+    engine::Physics2D::IgnoreLayerCollision(player, def, false);
+
+    auto& flow = BuildFlow();
+    BuildCameraRig(flow);
+    BuildHall();
+    auto& beltObject = BuildBelt();
+
+    // The display and the plant behind the back side, and the level's sounds.
+    auto& soundControl = BuildSounds();
+    BuildDisplay(soundControl);
+    BuildPlant(soundControl);
+
+    auto& autoStand = Scenes::Templates::Area("AutoStandTrigger", nullptr, kAutoStand, {3.0f, 3.0f});
+    autoStand.gameObject().AddComponent<Codes::Levels::L034::Gameplay::AutoStandTriggerLocator>();
+    flow.autoStandTrigger = &autoStand.transform();
+
+    BuildAdam(beltObject);
+    BuildVickey(flow);
+    BuildClaimer();
+    BuildConversationalist();
 }

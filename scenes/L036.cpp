@@ -302,20 +302,23 @@ struct LevelValues {
     MorvLib::Types::MinMaxFloat refreshHold{1.0f, 2.0f};
 };
 
-void BuildLevel(const LevelValues& values) {
+void SetUpCollisions() {
     // The left hand's fingertip meets the captcha's buttons; the aim asks by point query.
     const int player = Layer::LayerId::Player;
     engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
     engine::Physics2D::IgnoreLayerCollision(player, player, true);
+}
 
-    // ---- the flow
-    auto& flowObject = engine::GameObject::Create("L036LevelFlow");
-    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = 3.0f});
-    auto& flow = flowObject.AddComponent<L036LevelFlow>();
-    Scenes::Templates::ConfigureLevelFlow(flow, {"L036_A0", "L036_A1", "L036_A2", "L036_A3"});
+// The virtual cameras the imagination's comparing controller moves between.
+struct ComparingCameras {
+    engine::VirtualCamera* comparing = nullptr;
+    engine::VirtualCamera* start = nullptr;
+    engine::VirtualCamera* end = nullptr;
+    engine::VirtualCamera* sideBySide = nullptr;
+};
 
-    // ---- the camera, its virtual cameras and the page
-    flow.receiveLikeTime = values.receiveLikeTime;
+// The camera, its virtual cameras and the page.
+ComparingCameras BuildCameraRig(L036LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(10.0f, Color(0.93f, 0.9f, 0.86f, 1));
     rig.frame->width = 34.0f;
     rig.frame->height = 18.8f;
@@ -337,8 +340,11 @@ void BuildLevel(const LevelValues& values) {
     endCamera.SetPriority(40);
     endCamera.gameObject().SetActive(false);
     flow.endCamera = &endCamera;
+    return {&comparing, &comparingStart, &comparingEnd, &sideBySide};
+}
 
-    // ---- the room: the wall, the window with the time-passing stages, a shelf
+// The room: the wall, the window with the time-passing stages, a shelf.
+BackgroundController& BuildRoom() {
     auto& room = engine::GameObject::Create("Room");
     PlainArea("l036_bedroom_wall_beige", &room.transform(), {0, 0, 0}, {44.0f, 26.0f}, Color(0.91f, 0.85f, 0.74f, 1), kWall);
     auto& window = Place("Window", &room.transform(), {9.5f, -1.0f, 0});
@@ -370,8 +376,11 @@ void BuildLevel(const LevelValues& values) {
     background.bgStayTimeList = {5.0f, 5.0f};
     background.digitalTimeList = {{16, 20, 0}, {18, 45, 0}, {22, 10, 0}};
     background.batteryLevelList = {0.8f, 0.45f, 0.15f};
+    return background;
+}
 
-    // ---- the phone: the body, the screen, the feed, the bezels with the status bar
+// The phone: the body, the screen, the feed, the bezels with the status bar.
+PostAppManager& BuildPhone(L036LevelFlow& flow, BackgroundController& background, const LevelValues& values) {
     auto& phoneObject = Place("Phone", nullptr, kPhoneAt);
     auto* phone = &phoneObject.transform();
     phone->SetLocalScale(Vector3(kPhoneScale, kPhoneScale, 1));
@@ -422,30 +431,33 @@ void BuildLevel(const LevelValues& values) {
     battery.initialBatteryLevel = background.batteryLevelList[0];
     background.battery = &battery;
     flow.postAppManager = &app;
+    return app;
+}
 
-    // The intro: the phone is raised into view; the ending: a big heart pops up beside it.
-    {
-        auto idle = std::make_shared<engine::AnimationClip>("L036IntroWait", 1.0f, true);
-        idle->SetCurve("", engine::AnimatedProperty::LocalPositionY, {{0, -20.0f}, {1, -20.0f}});
-        auto raise = std::make_shared<engine::AnimationClip>("L036IntroRaise", 1.0f, false);
-        raise->SetCurve("", engine::AnimatedProperty::LocalPositionY, {{0, -20.0f}, {0.8f, kPhoneAt.y + 0.25f}, {1.0f, kPhoneAt.y}});
-        flow.introAnimator = &TriggeredClip(phoneObject, "L036Intro", flow.introTriggerName, idle, raise);
-        auto& heartObject = Place("EndHeart", nullptr, {8.0f, 5.0f, 0});
-        AddProp("l036_end_big_heart_pink", &heartObject.transform(), {0, 0, 0}, {3.0f, 3.0f}, kRightHand + 5).SetColor(Color(0.98f, 0.4f, 0.55f, 1));
-        auto hidden = std::make_shared<engine::AnimationClip>("L036EndWait", 1.0f, true);
-        hidden->SetCurve("", engine::AnimatedProperty::LocalScaleX, {{0, 0.0f}, {1, 0.0f}});
-        hidden->SetCurve("", engine::AnimatedProperty::LocalScaleY, {{0, 0.0f}, {1, 0.0f}});
-        auto pop = std::make_shared<engine::AnimationClip>("L036EndHeartPop", 1.0f, false);
-        pop->SetCurve("", engine::AnimatedProperty::LocalScaleX, {{0, 0.0f}, {0.6f, 1.2f}, {1.0f, 1.0f}});
-        pop->SetCurve("", engine::AnimatedProperty::LocalScaleY, {{0, 0.0f}, {0.6f, 1.2f}, {1.0f, 1.0f}});
-        flow.endAnimator = &TriggeredClip(heartObject, "L036End", flow.endTriggerName, hidden, pop);
-    }
+// The intro: the phone is raised into view; the ending: a big heart pops up beside it.
+void BuildIntroAndEnding(L036LevelFlow& flow, engine::GameObject& phoneObject) {
+    auto idle = std::make_shared<engine::AnimationClip>("L036IntroWait", 1.0f, true);
+    idle->SetCurve("", engine::AnimatedProperty::LocalPositionY, {{0, -20.0f}, {1, -20.0f}});
+    auto raise = std::make_shared<engine::AnimationClip>("L036IntroRaise", 1.0f, false);
+    raise->SetCurve("", engine::AnimatedProperty::LocalPositionY, {{0, -20.0f}, {0.8f, kPhoneAt.y + 0.25f}, {1.0f, kPhoneAt.y}});
+    flow.introAnimator = &TriggeredClip(phoneObject, "L036Intro", flow.introTriggerName, idle, raise);
+    auto& heartObject = Place("EndHeart", nullptr, {8.0f, 5.0f, 0});
+    AddProp("l036_end_big_heart_pink", &heartObject.transform(), {0, 0, 0}, {3.0f, 3.0f}, kRightHand + 5).SetColor(Color(0.98f, 0.4f, 0.55f, 1));
+    auto hidden = std::make_shared<engine::AnimationClip>("L036EndWait", 1.0f, true);
+    hidden->SetCurve("", engine::AnimatedProperty::LocalScaleX, {{0, 0.0f}, {1, 0.0f}});
+    hidden->SetCurve("", engine::AnimatedProperty::LocalScaleY, {{0, 0.0f}, {1, 0.0f}});
+    auto pop = std::make_shared<engine::AnimationClip>("L036EndHeartPop", 1.0f, false);
+    pop->SetCurve("", engine::AnimatedProperty::LocalScaleX, {{0, 0.0f}, {0.6f, 1.2f}, {1.0f, 1.0f}});
+    pop->SetCurve("", engine::AnimatedProperty::LocalScaleY, {{0, 0.0f}, {0.6f, 1.2f}, {1.0f, 1.0f}});
+    flow.endAnimator = &TriggeredClip(heartObject, "L036End", flow.endTriggerName, hidden, pop);
+}
 
-    // ---- the right hand: the main actor, holding the phone at its lower right, high enough that
-    // the thumb shows whole above the frame's bottom (the phone's bottom lies below it). The palm
-    // cups the phone from behind (it shows right of the phone, the wrist below the frame), the
-    // ball of the thumb sits on the phone's right edge, the thumb reaches up over the screen and
-    // the four fingertips curl round the phone's left edge.
+// The right hand: the main actor, holding the phone at its lower right, high enough that
+// the thumb shows whole above the frame's bottom (the phone's bottom lies below it). The palm
+// cups the phone from behind (it shows right of the phone, the wrist below the frame), the
+// ball of the thumb sits on the phone's right edge, the thumb reaches up over the screen and
+// the four fingertips curl round the phone's left edge.
+void BuildRightHand(engine::Transform* phone) {
     auto& rightHandObject = Place("RightHand", phone, {2.6f, -3.8f, 0});
     auto* rightHandT = &rightHandObject.transform();
     HandPart("l036_right_palm", rightHandT, {1.9f, -0.5f, 0}, {3.4f, 4.4f}, 20.0f, kPhoneBody - 2, false);
@@ -462,8 +474,10 @@ void BuildLevel(const LevelValues& values) {
     auto& rightHand = rightHandObject.AddComponent<PostPhotoMainActorController>();
     rightHand.inputController = &rightHandObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
     rightHand.rightHandAnimator = &ThumbAnimator(rightHandObject);
+}
 
-    // ---- the left hand: slides up from below the frame for the captcha
+// The left hand: slides up from below the frame for the captcha.
+void BuildLeftHand() {
     auto& hidePos = Place("LeftHandHidePos", nullptr, kLeftHandHidden);
     auto& showPos = Place("LeftHandShowPos", nullptr, kPhoneAt + kCaptchaVerify * kPhoneScale);
     auto& leftObject = Place("LeftHand", nullptr, kLeftHandHidden);
@@ -491,20 +505,10 @@ void BuildLevel(const LevelValues& values) {
     leftHand.finger = &finger.transform();
     leftHand.fingerRotationOri = 0.0f;
     leftHand.fingerRotationPress = -18.0f;
+}
 
-    // ---- the imagination: the thinking bubble with the photo and its difference, the two
-    // compared photos side by side under it, and the aim
-    auto& imagination = Place("Imagination", nullptr, kImagination);
-    PlainArea("l036_imagination_backdrop_lilac", &imagination.transform(), {0, 0, 0}, {40.0f, 24.0f}, Color(0.82f, 0.78f, 0.92f, 1), 200);
-    auto peter = Picture("l036_photo_peter_beach_day", {5.8f, 4.6f});
-    auto dylan = Picture("l036_photo_dylan_beach_day", {5.8f, 4.6f});
-    auto& peterSmall = AddProp("l036_photo_peter_beach_day", &imagination.transform(), {-5.0f, -7.0f, 0}, {5.0f, 3.6f}, 205);
-    peterSmall.SetSprite(peter);
-    peterSmall.transform().SetLocalScale(Vector3(0.8f, 0.8f, 1));
-    auto& dylanSmall = AddProp("l036_photo_dylan_beach_day", &imagination.transform(), {5.0f, -7.0f, 0}, {5.0f, 3.6f}, 205);
-    dylanSmall.SetSprite(dylan);
-    dylanSmall.transform().SetLocalScale(Vector3(0.8f, 0.8f, 1));
-    AddProp("l036_adam_thinking_head", &imagination.transform(), {-13.0f, -5.0f, 0}, {3.5f, 4.0f}, 206).SetColor(Color(0.95f, 0.78f, 0.6f, 1));
+// The spot-the-difference game: the thinking bubble with the photo and its difference.
+void BuildSpotGame(engine::GameObject& imagination, const std::shared_ptr<engine::Sprite>& peter, const std::shared_ptr<engine::Sprite>& dylan) {
     auto& spotGameObject = Place("SpotGame", &imagination.transform(), {0, 0, 0});
     auto& spotGame = spotGameObject.AddComponent<SpotGameController>();
     auto& bubble = Scenes::Templates::MangaBubble("ThinkingBubble", &spotGameObject.transform(), {0, 2.0f, 0}, {15.0f, 11.0f}, 210,
@@ -541,7 +545,10 @@ void BuildLevel(const LevelValues& values) {
     win.gameObject().AddComponent<engine::ParticleSystemRenderer>().SetSortingOrder(240);
     win.gameObject().SetActive(false);
     spotGame.winParticle = &win;
+}
 
+// The aim the player moves over the imagination.
+void BuildAim(engine::GameObject& imagination) {
     auto& aimHide = Place("AimHideSpot", &imagination.transform(), {0, -16.0f, 0});
     auto& aimObject = Place("VirtualAim", nullptr, kAimStart);
     auto aimParts = Scenes::Templates::PlayerHand(aimObject, {.tipRadius = 0.2f, .moveSpeed = kAimMoveSpeed});
@@ -556,14 +563,35 @@ void BuildLevel(const LevelValues& values) {
     aim.screenXRange = {kImagination.x - 15.0f, kImagination.x + 15.0f};
     aim.screenYRange = {-17.0f, 8.0f};
     aim.hideSpot = &aimHide.transform();
+}
+
+// The imagination: the thinking bubble with the photo and its difference, the two compared
+// photos side by side under it, and the aim.
+void BuildImagination(const ComparingCameras& cams) {
+    auto& imagination = Place("Imagination", nullptr, kImagination);
+    PlainArea("l036_imagination_backdrop_lilac", &imagination.transform(), {0, 0, 0}, {40.0f, 24.0f}, Color(0.82f, 0.78f, 0.92f, 1), 200);
+    auto peter = Picture("l036_photo_peter_beach_day", {5.8f, 4.6f});
+    auto dylan = Picture("l036_photo_dylan_beach_day", {5.8f, 4.6f});
+    auto& peterSmall = AddProp("l036_photo_peter_beach_day", &imagination.transform(), {-5.0f, -7.0f, 0}, {5.0f, 3.6f}, 205);
+    peterSmall.SetSprite(peter);
+    peterSmall.transform().SetLocalScale(Vector3(0.8f, 0.8f, 1));
+    auto& dylanSmall = AddProp("l036_photo_dylan_beach_day", &imagination.transform(), {5.0f, -7.0f, 0}, {5.0f, 3.6f}, 205);
+    dylanSmall.SetSprite(dylan);
+    dylanSmall.transform().SetLocalScale(Vector3(0.8f, 0.8f, 1));
+    AddProp("l036_adam_thinking_head", &imagination.transform(), {-13.0f, -5.0f, 0}, {3.5f, 4.0f}, 206).SetColor(Color(0.95f, 0.78f, 0.6f, 1));
+    BuildSpotGame(imagination, peter, dylan);
+
+    BuildAim(imagination);
 
     auto& cameras = imagination.AddComponent<ComparingCameraController>();
-    cameras.comparingCamera = &comparing;
-    cameras.comparingStartCamera = &comparingStart;
-    cameras.comparingEndCamera = &comparingEnd;
-    cameras.comparingSideBySideCamera = &sideBySide;
+    cameras.comparingCamera = cams.comparing;
+    cameras.comparingStartCamera = cams.start;
+    cameras.comparingEndCamera = cams.end;
+    cameras.comparingSideBySideCamera = cams.sideBySide;
+}
 
-    // ---- the flow's state operations
+// The flow's state operations.
+void BindStateOperations(L036LevelFlow& flow, PostAppManager& app) {
     using Scenes::Templates::BindStateEvent;
     const engine::Ref<L036LevelFlow> flowRef(&flow);
     const engine::Ref<PostAppManager> appRef(&app);
@@ -588,6 +616,26 @@ void BuildLevel(const LevelValues& values) {
     BindStateEvent(flow, Defines::StateMachineDefaultDefines::End, [flowRef] {
         if (flowRef) flowRef->OnEnterEndState();
     });
+}
+
+void BuildLevel(const LevelValues& values) {
+    SetUpCollisions();
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L036LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = 3.0f});
+    auto& flow = flowObject.AddComponent<L036LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L036_A0", "L036_A1", "L036_A2", "L036_A3"});
+
+    flow.receiveLikeTime = values.receiveLikeTime;
+    const ComparingCameras cams = BuildCameraRig(flow);
+    auto& background = BuildRoom();
+    auto& app = BuildPhone(flow, background, values);
+    BuildIntroAndEnding(flow, app.gameObject());
+    BuildRightHand(&app.transform());
+    BuildLeftHand();
+    BuildImagination(cams);
+    BindStateOperations(flow, app);
 }
 
 }  // namespace

@@ -154,8 +154,11 @@ std::shared_ptr<engine::Prefab> MusicNote() {
     });
 }
 
-void BuildLevel() {
-    // The notes meet only the layer-change zone; the room's walls and Adam's feet only each other.
+// Adam's feet: a solid circle that meets only the room's walls.
+const float kFeetRadius = 0.25f;
+
+// The notes meet only the layer-change zone; the room's walls and Adam's feet only each other.
+void SetUpCollisions() {
     for (int layer = 0; layer < 32; ++layer) {
         engine::Physics2D::IgnoreLayerCollision(kNoteLayer, layer, layer != kNoteLayer);
         engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::OnlySelfAndWater, layer,
@@ -163,16 +166,10 @@ void BuildLevel() {
     }
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
+}
 
-    // ---- the flow
-    auto& flowObject = engine::GameObject::Create("L037LevelFlow");
-    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroToInteraction, .endToExit = kEndToExit});
-    auto& flow = flowObject.AddComponent<L037LevelFlow>();
-    Scenes::Templates::ConfigureLevelFlow(flow, {"L037_A0", "L037_A1", "L037_A2"});
-    flow.nightTimerMax = kNightTimerMax;
-    flow.cutscene2SnoringSplitX = kBedViewSnoringX;
-
-    // ---- the camera, the page and the two panels (the bed's on the left, the room's on the right)
+// The camera, the page and the two panels (the bed's on the left, the room's on the right).
+Scenes::Templates::LevelCameraRig BuildCameraRig(L037LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.06f, 0.07f, 0.16f, 1));
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kBedPanel);
@@ -184,23 +181,21 @@ void BuildLevel() {
     auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", {0, 0, -10}, 9.0f);
     roomCam.SetPriority(10);
     roomCam.gameObject().AddComponent<CameraFeedbackController>();
+    return rig;
+}
 
-    // ---- the room at night
-    auto& room = engine::GameObject::Create("Room");
-    auto* roomT = &room.transform();
-    const Color wall(0.2f, 0.22f, 0.36f, 1);
-    const float wl = kWindow.x - kWindowWidth / 2, wr = kWindow.x + kWindowWidth / 2;
-    const float wb = kWindow.y - kWindowHeight / 2, wt = kWindow.y + kWindowHeight / 2;
-    // The back wall around the window (the notes fly behind it until they are in the room).
-    Scenes::Templates::PlainArea("l037_wall_left", roomT, {(kRoomLeft - 2 + wl) / 2, 3.0f, 0}, {wl - kRoomLeft + 2, 14}, wall, 0);
-    Scenes::Templates::PlainArea("l037_wall_right", roomT, {(wr + kRoomRight + 2) / 2, 3.0f, 0}, {kRoomRight + 2 - wr, 14}, wall, 0);
-    Scenes::Templates::PlainArea("l037_wall_above", roomT, {kWindow.x, (wt + 10) / 2, 0}, {kWindowWidth, 10 - wt}, wall, 0);
-    Scenes::Templates::PlainArea("l037_wall_below", roomT, {kWindow.x, (wb + kFloorBack) / 2, 0}, {kWindowWidth, wb - kFloorBack}, wall, 0);
-    Scenes::Templates::PlainArea("l037_floor_wood", roomT, {0, (kFloorBack + kFloorFront) / 2 - 1, 0},
-                                 {kRoomRight - kRoomLeft + 4, kFloorBack - kFloorFront + 2}, Color(0.32f, 0.24f, 0.2f, 1), 1);
+// What the night controller fades at morning, and the sun it raises into the window.
+struct NightPictures {
+    engine::SpriteRenderer* moon = nullptr;
+    engine::SpriteRenderer* stars = nullptr;
+    engine::Transform* sun = nullptr;
+};
 
-    // The window: the night sky behind it with the moon, the stars and the sun below its sill.
-    // The window is touched on the floor below it (its object), its pictures hang on the wall.
+// The window: the night sky behind it with the moon, the stars and the sun below its sill.
+// The window is touched on the floor below it (its object), its pictures hang on the wall.
+// The zone at its left edge is where the notes enter the room.
+NightPictures BuildWindow(engine::Transform* roomT) {
+    const float wl = kWindow.x - kWindowWidth / 2;
     const float floorMid = (kFloorBack + kFloorFront) / 2;
     auto& windowObject = Place("Window", roomT, {kWindowTouchX, floorMid, 0});
     windowObject.SetLayer(Layer::LayerId::Interactables);
@@ -234,8 +229,11 @@ void BuildLevel() {
     auto& zone = Scenes::Templates::Area("WindowLayerZone", roomT, {wl + 0.3f, kWindow.y, 0}, {0.3f, kWindowHeight});
     zone.gameObject().SetLayer(kNoteLayer);
     zone.gameObject().AddComponent<Gameplay::LayerChangeDetector>();
+    return {&moon, &stars, &sun.transform()};
+}
 
-    // The desk with its lamp and books, drawn as one group.
+// The desk with its lamp and books, drawn as one group.
+void BuildDesk(engine::Transform* roomT) {
     auto& desk = Place("Desk", roomT, kDesk);
     auto& deskItems = Place("DeskItems", &desk.transform(), {0, 0, 0});
     auto& deskGroup = deskItems.AddComponent<engine::SortingGroup>();
@@ -250,9 +248,11 @@ void BuildLevel() {
     deskOrder.deskItemsSortingGroup = &deskGroup;
     deskOrder.higherOrder = 50;
     deskOrder.lowerOrder = 30;
+}
 
-    // Adam's bed: the bedding with him in it, or empty; touched at its foot.
-    // Its object is the touch area at its foot; the bed's pictures are placed from there.
+// Adam's bed: the bedding with him in it, or empty; touched at its foot.
+// Its object is the touch area at its foot; the bed's pictures are placed from there.
+void BuildAdamBed(engine::Transform* roomT) {
     const Vector3 bedFoot{3.4f, -0.5f, 0};
     auto& adamBed = Place("AdamBed", roomT, kAdamBed + bedFoot);
     adamBed.SetLayer(Layer::LayerId::Interactables);
@@ -272,9 +272,11 @@ void BuildLevel() {
     bed.beddingWithAdam = &withAdam.transform();
     bed.beddingWithoutAdam = &withoutAdam.transform();
     bed.hintIconKeyName = "Grab";
+}
 
-    // Johnny asleep in his bed: two pictures for the two slapped sides, their bubbles and
-    // blushes, his snoring and his idle breathing.
+// Johnny asleep in his bed: two pictures for the two slapped sides, their bubbles and
+// blushes, his snoring and his idle breathing.
+void BuildJohnny(engine::Transform* roomT) {
     auto& johnnyBed = Place("JohnnyBed", roomT, kJohnnyBed);
     Prop("l037_johnny_bed_frame", &johnnyBed.transform(), {0, -0.4f, 0}, {5.0f, 1.4f}, 10, Color(0.45f, 0.35f, 0.45f, 1));
     Prop("l037_johnny_bed_pillow", &johnnyBed.transform(), {1.9f, 0.55f, 0}, {1.1f, 0.6f}, 11, Color(0.85f, 0.85f, 0.9f, 1));
@@ -323,9 +325,11 @@ void BuildLevel() {
     jonny.johnnyCollider = &johnnyBox;
     jonny.interactableMoveTarget = &spot;
     jonny.hintIconKeyName = "Grab";
+}
 
-    // The room's walls around the floor Adam walks on.
-    const float r = 0.25f, midX = (kRoomLeft + kRoomRight) / 2, midY = (kFloorBack + kFloorFront) / 2;
+// The room's walls around the floor Adam walks on.
+void BuildRoomWalls(engine::Transform* roomT) {
+    const float r = kFeetRadius, midX = (kRoomLeft + kRoomRight) / 2, midY = (kFloorBack + kFloorFront) / 2;
     const float width = kRoomRight - kRoomLeft + 2 * r + 2, depth = kFloorBack - kFloorFront + 2 * r + 2;
     for (const auto& [name, at, size] :
          {std::tuple{"RoomWallBack", Vector3{midX, kFloorBack + r + 0.5f, 0}, Vector2{width, 1}},
@@ -336,8 +340,33 @@ void BuildLevel() {
         w.SetLayer(Layer::LayerId::OnlySelfAndWater);
         w.AddComponent<engine::BoxCollider2D>().SetSize(size);
     }
+}
 
-    // ---- Adam, hidden in his bed until he gets up
+// The room at night: its back wall and floor, the window, the desk, the two beds and the walls.
+NightPictures BuildRoom() {
+    auto& room = engine::GameObject::Create("Room");
+    auto* roomT = &room.transform();
+    const Color wall(0.2f, 0.22f, 0.36f, 1);
+    const float wl = kWindow.x - kWindowWidth / 2, wr = kWindow.x + kWindowWidth / 2;
+    const float wb = kWindow.y - kWindowHeight / 2, wt = kWindow.y + kWindowHeight / 2;
+    // The back wall around the window (the notes fly behind it until they are in the room).
+    Scenes::Templates::PlainArea("l037_wall_left", roomT, {(kRoomLeft - 2 + wl) / 2, 3.0f, 0}, {wl - kRoomLeft + 2, 14}, wall, 0);
+    Scenes::Templates::PlainArea("l037_wall_right", roomT, {(wr + kRoomRight + 2) / 2, 3.0f, 0}, {kRoomRight + 2 - wr, 14}, wall, 0);
+    Scenes::Templates::PlainArea("l037_wall_above", roomT, {kWindow.x, (wt + 10) / 2, 0}, {kWindowWidth, 10 - wt}, wall, 0);
+    Scenes::Templates::PlainArea("l037_wall_below", roomT, {kWindow.x, (wb + kFloorBack) / 2, 0}, {kWindowWidth, wb - kFloorBack}, wall, 0);
+    Scenes::Templates::PlainArea("l037_floor_wood", roomT, {0, (kFloorBack + kFloorFront) / 2 - 1, 0},
+                                 {kRoomRight - kRoomLeft + 4, kFloorBack - kFloorFront + 2}, Color(0.32f, 0.24f, 0.2f, 1), 1);
+
+    const NightPictures night = BuildWindow(roomT);
+    BuildDesk(roomT);
+    BuildAdamBed(roomT);
+    BuildJohnny(roomT);
+    BuildRoomWalls(roomT);
+    return night;
+}
+
+// Adam, hidden in his bed until he gets up.
+void BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
     auto* spine = Scenes::Templates::SkeletonFigure<Spine::PajamaSpineController>(
@@ -345,7 +374,7 @@ void BuildLevel() {
     parts.mover.spineController = spine;
     auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
     feet.SetLayer(Layer::LayerId::OnlySelfAndWater);
-    feet.AddComponent<engine::CircleCollider2D>().SetRadius(r);
+    feet.AddComponent<engine::CircleCollider2D>().SetRadius(kFeetRadius);
     auto& slapHand = Place("SlapHand", &adam.transform(), {-0.5f, 2.2f, 0});
     Prop("l037_adam_slap_hand", &slapHand.transform(), {0, 0, 0}, {0.45f, 0.45f}, 45, Color(0.95f, 0.78f, 0.62f, 1));
     slapHand.SetActive(false);
@@ -359,8 +388,10 @@ void BuildLevel() {
     actor.slapTimerMax = 0.3f;
     actor.leftSlapPosition = {0.3f, 2.3f};
     actor.rightSlapPosition = {0.9f, 2.1f};
+}
 
-    // ---- the music notes: made at the window, flying left to their four lanes' targets
+// The music notes: made at the window, flying left to their four lanes' targets.
+void BuildMusicNotes() {
     auto& notes = Place("MusicNotes", nullptr, {0, 0, 0});
     auto& start = Place("InitialPoint", &notes.transform(), {kNoteTargetX + 3.0f, 0, 0});
     engine::Transform* targets[4];
@@ -378,17 +409,21 @@ void BuildLevel() {
     generator.oneNoteTarget = targets[2];
     generator.twoNotesTarget = targets[3];
     generator.generationTimerRange = {3.0f, 3.0f};
+}
 
-    // ---- the night: its pictures fade at morning, and the sun rises into the window
+// The night: its pictures fade at morning, and the sun rises into the window.
+void BuildNight(const NightPictures& pictures) {
     auto& night = Place("Night", nullptr, {0, 0, 0});
     auto& dark = Scenes::Templates::PlainArea("l037_night_shade", &night.transform(), {0, 0, 0}, {40, 24}, Color(0.02f, 0.02f, 0.1f, 0.3f),
                                               600, Layer::SortingLayerName::Middle);
     auto& nightScenery = night.AddComponent<NightEnvironmentController>();
-    nightScenery.nightObjects = {&moon, &stars, &dark};
-    nightScenery.sun = &sun.transform();
+    nightScenery.nightObjects = {pictures.moon, pictures.stars, &dark};
+    nightScenery.sun = pictures.sun;
     nightScenery.sunTargetPositionY = 0.2f;
+}
 
-    // ---- the bed's panel, hung before the camera: Adam under his blanket, close up
+// The bed's panel, hung before the camera: Adam under his blanket, close up.
+void BuildBedView(Scenes::Templates::LevelCameraRig& rig, L037LevelFlow& flow) {
     auto& bedView = Place("BedView", &rig.camera->transform(), {kBedViewEndX, 0, 10});
     auto* bv = &bedView.transform();
     BedViewProp("l037_bedview_sheet_navy", bv, {0, 0, 0}, {44, 26}, 100, Color(0.16f, 0.2f, 0.38f, 1));
@@ -431,6 +466,25 @@ void BuildLevel() {
     onBed.blankedMoveSpeed = 2.0f;
     onBed.blanketMoveAreaY = {-1.0f, 0.0f};
     onBed.sleepingTimer = 80.0f;
+}
+
+void BuildLevel() {
+    SetUpCollisions();
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L037LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroToInteraction, .endToExit = kEndToExit});
+    auto& flow = flowObject.AddComponent<L037LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L037_A0", "L037_A1", "L037_A2"});
+    flow.nightTimerMax = kNightTimerMax;
+    flow.cutscene2SnoringSplitX = kBedViewSnoringX;
+
+    auto rig = BuildCameraRig(flow);
+    const NightPictures night = BuildRoom();
+    BuildAdam();
+    BuildMusicNotes();
+    BuildNight(night);
+    BuildBedView(rig, flow);
 }
 
 }  // namespace

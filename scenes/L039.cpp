@@ -284,21 +284,9 @@ void BuildStudentAppearance() {
     ac.vickeySprites = {Picture("l039_vickey_head", {0.6f, 0.6f}), Picture("l039_vickey_shirt", {0.9f, 0.8f}), Picture("l039_vickey_trousers", {0.8f, 0.6f})};
 }
 
-void BuildLevel() {
-    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
-    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
-
-    // ---- the flow
-    auto& flowObject = engine::GameObject::Create("L039LevelFlow");
-    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroToInteraction, .endToExit = kEndToExit});
-    auto& flow = flowObject.AddComponent<L039LevelFlow>();
-    Scenes::Templates::ConfigureLevelFlow(flow, {"L039_A0", "L039_A1", "L039_A2", "L039_A3"});
-    Scenes::Templates::BindStateEvent(flow, "Interaction", [f = engine::Ref<L039LevelFlow>(&flow)] {
-        if (auto* p = f.get()) p->OnEnterInteractionState();
-    });
-
-    // ---- the camera, the page and the three views (the intro's over the benches, the left and
-    // the right half of the lawn)
+// The camera, the page and the three views (the intro's over the benches, the left and the
+// right half of the lawn).
+void BuildCameraRig(L039LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.55f, 0.8f, 0.95f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
@@ -310,8 +298,11 @@ void BuildLevel() {
     flow.introCamera = &introCam.gameObject();
     flow.leftCamera = &leftCam.gameObject();
     flow.rightCamera = &rightCam.gameObject();
+}
 
-    // ---- the lawn, the sky, the clouds and the path
+// The lawn, the sky, the clouds and the path, with the walls around it, its two halves, the
+// tree and a far bench.
+void BuildLawn() {
     auto& lawn = engine::GameObject::Create("Lawn");
     auto* lawnT = &lawn.transform();
     Prop("l039_sky_blue", lawnT, {16, 8.5f, 0}, {72, 8}, -30, Color(0.55f, 0.8f, 0.95f, 1), Layer::SortingLayerName::Background);
@@ -353,8 +344,10 @@ void BuildLevel() {
     shade.gameObject().AddComponent<ShadingAreaDetector>();
     // A bench of the other half of the lawn.
     Prop("l039_far_bench_brown", lawnT, {kRightViewX + 4, -2.0f, 0}, {6.0f, 0.5f}, 10, Color(0.55f, 0.38f, 0.22f, 1));
+}
 
-    // ---- the professor at her lectern, her paper and her speech bubble
+// The professor at her lectern, her paper and her speech bubble.
+void BuildProfessor() {
     auto& professorObject = Place("Professor", nullptr, kProfessor);
     professorObject.SetLayer(Layer::LayerId::Interactables);
     auto* profSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
@@ -388,8 +381,16 @@ void BuildLevel() {
     professor.paperTailTargetX = kPaperTailTargetX;
     professor.paperTailSpeed = kPaperTailSpeed;
     professor.hintIconKeyName = "Grab";
+}
 
-    // ---- the students and their benches
+// The three bench rows the students sit on, and what tracks them.
+struct Benches {
+    StudentsTracker* tracker = nullptr;
+    BenchSlotsController* rows[3] = {};
+};
+
+// The students and their benches (built inactive; BuildLevel wakes them last).
+Benches BuildStudents() {
     BuildStudentAppearance();
     auto& trackerObject = engine::GameObject::Create("StudentsTracker");
     auto& tracker = trackerObject.AddComponent<StudentsTracker>();
@@ -431,8 +432,13 @@ void BuildLevel() {
     tracker.firstRow = groups[0];
     tracker.secondRow = groups[1];
     tracker.thirdRow = groups[2];
+    Benches benches{&tracker, {}};
+    for (int i = 0; i < 3; ++i) benches.rows[i] = rows[i];
+    return benches;
+}
 
-    // ---- the ice-cream cart and its seller, and the trash bin
+// The ice-cream cart and its seller, and the trash bin.
+void BuildCartAndBin() {
     auto& cartObject = Place("IceCreamCart", nullptr, kCart);
     Prop("l039_cart_body_white", &cartObject.transform(), {0, 0.8f, 0}, {2.6f, 1.4f}, 30, Color(0.95f, 0.95f, 0.97f, 1));
     Prop("l039_cart_awning_pink", &cartObject.transform(), {0, 3.7f, 0}, {3.0f, 0.5f}, 32, Color(0.95f, 0.55f, 0.7f, 1));
@@ -473,8 +479,16 @@ void BuildLevel() {
     bin.trashBin = &binPicture.transform();
     bin.iceCream = &binIce;
     bin.hintIconKeyName = "Grab";
+}
 
-    // ---- Adam seated: the figure on its bench slot, with its own input
+// Seated Adam's controller and the ice cream's three looks, which the walking Adam shares.
+struct SeatedAdam {
+    AdamBenchController* controller = nullptr;
+    std::shared_ptr<engine::Sprite> fresh, melting, melted;
+};
+
+// Adam seated: the figure on its bench slot, with its own input.
+SeatedAdam BuildSeatedAdam(BenchSlotsController* const (&rows)[3]) {
     auto& seatedObject = Place("AdamSeated", nullptr, {0, 0, 0});
     auto& seatedInput = seatedObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& visual = Place("SeatedVisual", &seatedObject.transform(), {0, 0, 0});
@@ -512,8 +526,11 @@ void BuildLevel() {
     seated.iceCreamMeltingSprite = melting;
     seated.iceCreamMeltedSprite = melted;
     seated.initialCoordinate = {1, 2};
+    return {&seated, fresh, melting, melted};
+}
 
-    // ---- Adam on foot, hidden while he sits
+// Adam on foot, hidden while he sits.
+engine::GameObject& BuildWalkingAdam(const SeatedAdam& seatedAdam, StudentsTracker& tracker) {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     adam.transform().SetPosition({kAdamStart.x, kAdamStart.y, -0.2f});
     // Built inactive: the actor's creation copies the skeleton's material, which it can only do
@@ -529,7 +546,7 @@ void BuildLevel() {
     feet.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
     auto& effects = Place("WalkingEffects", &adam.transform(), {0, 0, 0});
     auto& handIce = Place("HandIceCream", &effects.transform(), {0.7f, 2.6f, 0});
-    auto& handIceR = Picture(handIce, fresh, 5);
+    auto& handIceR = Picture(handIce, seatedAdam.fresh, 5);
     auto& sweatObject = Place("Sweat", &effects.transform(), {0, 4.0f, 0});
     auto& sweat = Drops(sweatObject, Color(0.6f, 0.85f, 1.0f, 1), 6);
     auto& meltObject = Place("Melting", &handIce.transform(), {0, -0.3f, 0});
@@ -557,17 +574,40 @@ void BuildLevel() {
     actor.sweatParticle = &sweat;
     actor.meltingParticle = &melt;
     actor.iceCream = &handIceR;
-    actor.iceCreamMeltingSprite = melting;
-    actor.iceCreamMeltedSprite = melted;
-    actor.adamBenchController = &seated;
+    actor.iceCreamMeltingSprite = seatedAdam.melting;
+    actor.iceCreamMeltedSprite = seatedAdam.melted;
+    actor.adamBenchController = seatedAdam.controller;
     // What shows with the walking figure and hides with it: his ice cream and sweat.
     actor.visualReferences = {&effects.transform()};
     actor.inShadeColor = Color::white();
     adam.AddComponent<AdamShadingController>();
     tracker.adam = &adam.transform();
+    return adam;
+}
+
+void BuildLevel() {
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L039LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroToInteraction, .endToExit = kEndToExit});
+    auto& flow = flowObject.AddComponent<L039LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L039_A0", "L039_A1", "L039_A2", "L039_A3"});
+    Scenes::Templates::BindStateEvent(flow, "Interaction", [f = engine::Ref<L039LevelFlow>(&flow)] {
+        if (auto* p = f.get()) p->OnEnterInteractionState();
+    });
+
+    BuildCameraRig(flow);
+    BuildLawn();
+    BuildProfessor();
+    const Benches benches = BuildStudents();
+    BuildCartAndBin();
+    const SeatedAdam seated = BuildSeatedAdam(benches.rows);
+    auto& adam = BuildWalkingAdam(seated, *benches.tracker);
 
     adam.SetActive(true);
-    for (auto* row : rows) row->gameObject().SetActive(true);
+    for (auto* row : benches.rows) row->gameObject().SetActive(true);
 }
 
 }  // namespace
