@@ -128,13 +128,22 @@ TController* AddFigure(engine::GameObject& figure, const char* skeleton, const c
     }
 }
 
-}  // namespace
+using Face = InteractableMoveTarget::EFaceDirection;
 
-MOMENTS_LEVEL_SCENE("L003") {
-    using Face = InteractableMoveTarget::EFaceDirection;
-    const float y = Scenes::L003::kSidewalkY;
+// What the parts of the scene hand to each other while it is built.
+struct L003Scene {
+    L003LevelFlow* flow = nullptr;
+    Codes::Levels::Common::CinemachineExtension::LockCinemachineCamera* closeUpLock = nullptr;
+    engine::GameObject* adam = nullptr;
+    engine::GameObject* boardObject = nullptr;
+    engine::GameObject* streetFace = nullptr;
+    engine::GameObject* outBottomLeft = nullptr;
+    engine::GameObject* outTopRight = nullptr;
+    BulletinBoardPositionConverter* converter = nullptr;
+};
 
-    // ---- the flow and its graph
+// The flow and its graph, with the bus's and the random cars' states.
+void BuildFlow(L003Scene& scene) {
     auto& flowObject = engine::GameObject::Create("L003LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = 8.0f});
     if (auto* fsm = flowObject.GetComponent<MorvLib::FStateMachine::FiniteStateMachineOwner>()->graph()) {
@@ -158,8 +167,12 @@ MOMENTS_LEVEL_SCENE("L003") {
     bind(L003LevelFlow::RandomCarComing, Stage::OnEnter, &L003LevelFlow::OnEnterRandomCarsState);
     bind(L003LevelFlow::RandomCarComing, Stage::OnUpdate, &L003LevelFlow::OnUpdateRandomCarsState);
     bind("End", Stage::OnEnter, &L003LevelFlow::OnEnterEndState);
+    scene.flow = &flow;
+}
 
-    // ---- cameras
+// The camera rig, the cutscene's panels and the virtual cameras the switch moves between.
+void BuildCameras(L003Scene& scene) {
+    auto& flow = *scene.flow;
     auto rig = Scenes::Templates::AddLevelCameraRig(6.0f, engine::Color(0.80f, 0.89f, 0.97f, 1));
     rig.frame->width = 20.6f;
     rig.frame->height = 11.4f;
@@ -185,8 +198,13 @@ MOMENTS_LEVEL_SCENE("L003") {
     closeUpLock.lockY = false;
     closeUpLock.lockXPosition = Scenes::L003::kCloseUpCentre.x + 1.5f;
     for (auto* hidden : {cameras.vcamLeft.get(), cameras.vcamCloseUp.get(), cameras.vcamCloseUpPug.get()}) hidden->gameObject().SetActive(false);
+    scene.closeUpLock = &closeUpLock;
+}
 
-    // ---- the street
+// The street: its pictures, the bus stop with the two who wait there, and the pan zones.
+void BuildStreet(L003Scene& scene) {
+    auto& flow = *scene.flow;
+    const float y = Scenes::L003::kSidewalkY;
     auto& street = engine::GameObject::Create("Street");
     AddProp("l003_sky_houses", &street.transform(), {0, 3, 5}, {90, 12}, -40);
     AddProp("l003_sidewalk", &street.transform(), {0, y - 0.6f, 4}, {90, 1.6f}, -30);
@@ -215,11 +233,13 @@ MOMENTS_LEVEL_SCENE("L003") {
     };
     pan("PanToLeft", -19.5f, 20.0f, ECameraState::Left);
     pan("PanToRight", 12.0f, 38.0f, ECameraState::Right);
+}
 
-    // The street's two ends, where the frame of the left and the right view ends (x -22.3 and
-    // 14.3), and the sidewalk's two edges: walls that stop Adam's feet with the whole of him in
-    // the frame, on the sidewalk. Walls and feet share a layer that meets only itself (and
-    // water), so his trigger and what it touches stay as they are.
+// The street's two ends, where the frame of the left and the right view ends (x -22.3 and
+// 14.3), and the sidewalk's two edges: walls that stop Adam's feet with the whole of him in
+// the frame, on the sidewalk. Walls and feet share a layer that meets only itself (and
+// water), so his trigger and what it touches stay as they are.
+void BuildStreetEnds() {
     const int endLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;
     for (int layer = 0; layer < 32; ++layer)
         engine::Physics2D::IgnoreLayerCollision(endLayer, layer, layer != endLayer && layer != Brinvale::Constants::LayerId::Water);
@@ -238,8 +258,13 @@ MOMENTS_LEVEL_SCENE("L003") {
             wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
         }
     }
+}
 
-    // ---- Adam
+// Adam: his body, feet, figure, the flyer he raises, his shadows and his waiting hint.
+void BuildAdam(L003Scene& scene) {
+    auto& flow = *scene.flow;
+    const float y = Scenes::L003::kSidewalkY;
+    const int endLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;
     auto& adam = engine::GameObject::Create("Adam");
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
     adam.transform().SetPosition({Scenes::L003::kAdamStartX, y + 1, 0});
@@ -300,8 +325,13 @@ MOMENTS_LEVEL_SCENE("L003") {
     waitingHint.flow = &flow;
     waitingHint.mainActor = &actor;
     Scenes::Templates::AddWaitingHintParts(waitingHint, BusStopWaitingHint::kText);
+    scene.adam = &adam;
+}
 
-    // ---- the flyer man
+// The flyer man, whose hand follows Adam.
+void BuildFlyerMan(L003Scene& scene) {
+    auto& adam = *scene.adam;
+    const float y = Scenes::L003::kSidewalkY;
     auto& flyerMan = engine::GameObject::Create("FlyerMan");
     flyerMan.transform().SetPosition({Scenes::L003::kFlyerManX, y + 1, 0});
     BoxTrigger(flyerMan, {1.6f, 3.0f});
@@ -322,8 +352,11 @@ MOMENTS_LEVEL_SCENE("L003") {
     manController.initialHandPos = {-0.7f, 0.3f, 0};
     manController.handTarget = manController.initialHandPos;
     flyerMan.AddComponent<InteractableFlyerMan>().hintIconKeyName = "Talk";
+}
 
-    // ---- the bulletin board on the street
+// The bulletin board on the street.
+void BuildStreetBoard(L003Scene& scene) {
+    const float y = Scenes::L003::kSidewalkY;
     auto& boardObject = engine::GameObject::Create("BulletinBoard");
     boardObject.transform().SetPosition({Scenes::L003::kBoardX, y + 2.6f, 0});
     AddProp("l003_board_street", &boardObject.transform(), {0, 0, 1}, {3.6f, 2.4f}, -5);
@@ -339,8 +372,17 @@ MOMENTS_LEVEL_SCENE("L003") {
     outBottomLeft.transform().SetLocalPosition({-1.6f, -1.0f, 0});
     auto& outTopRight = engine::GameObject::Create("ZoomedOutTopRight", &streetFace.transform());
     outTopRight.transform().SetLocalPosition({1.6f, 1.0f, 0});
+    scene.boardObject = &boardObject;
+    scene.streetFace = &streetFace;
+    scene.outBottomLeft = &outBottomLeft;
+    scene.outTopRight = &outTopRight;
+}
 
-    // ---- the pug
+// The pug, and the board's copies of the flyers that follow it.
+void BuildPug(L003Scene& scene) {
+    auto& boardObject = *scene.boardObject;
+    auto& streetFace = *scene.streetFace;
+    const float y = Scenes::L003::kSidewalkY;
     auto& pug = engine::GameObject::Create("Pug");
     pug.transform().SetPosition({Scenes::L003::kPugX, y + 0.5f, 0});
     AddProp("l003_pug_sitting", &pug.transform(), {0, 0, 0}, {1.6f, 1.1f}, 3);
@@ -357,8 +399,12 @@ MOMENTS_LEVEL_SCENE("L003") {
     copies.converter = &converter;
     copies.flyerSource = Scenes::L003::StreetFlyerTemplate();
     copies.pug = &pug.transform();
+    scene.converter = &converter;
+}
 
-    // ---- the money bag
+// The money bag.
+void BuildMoneyBag() {
+    const float y = Scenes::L003::kSidewalkY;
     auto& bag = engine::GameObject::Create("MoneyBag");
     bag.transform().SetPosition({Scenes::L003::kMoneyBagX, y + 0.4f, 0});
     auto& bagBody = FloatingBody(bag);
@@ -376,8 +422,13 @@ MOMENTS_LEVEL_SCENE("L003") {
     bagController.interactableMoneyBag = &bagTouch;
     bagController.moneyBagRigidBody = &bagBody;
     bagController.moneyBagSortingGroup = &bagGroup;
+}
 
-    // ---- vehicles
+// The vehicles: the cars, the bus, the flying carpet and what it drops, and the flow's two
+// sequences of them.
+void BuildVehicles(L003Scene& scene) {
+    auto& flow = *scene.flow;
+    const float y = Scenes::L003::kSidewalkY;
     auto& carLane = engine::GameObject::Create("CarLane");
     carLane.transform().SetPosition({0, y - 3.7f, 0});
     auto& car0 = AddVehicle("CarRed", "l003_car_red", carLane.transform(), {40, 0, 0}, {4.5f, 1.8f}, Sounds::L003_Car_Engine);
@@ -404,11 +455,15 @@ MOMENTS_LEVEL_SCENE("L003") {
     flow.normalCarSequence.nodes = {CarNode(car0, 1.0f, 8.0f, -80), CarNode(car1, 3.0f, 8.5f, -80), CarNode(car2, 3.0f, 9.0f, -80)};
     flow.randomCarSequence.nodes = {CarNode(car1, 1.0f, 8.0f, -80), CarNode(carpet, 2.0f, 9.0f, -80), CarNode(car2, 2.0f, 8.5f, -80),
                                     CarNode(car0, 2.0f, 8.0f, -80)};
+}
 
-    // ---- the close-up of the board
+// The close-up of the board, tied to the street board's corners and the close-up camera.
+void BuildBoardCloseUp(L003Scene& scene) {
+    auto& converter = *scene.converter;
+    auto& closeUpLock = *scene.closeUpLock;
     auto& game = Scenes::L003::BuildBoardCloseUp();
-    converter.zoomedOutBottomLeft = &outBottomLeft.transform();
-    converter.zoomedOutTopRight = &outTopRight.transform();
+    converter.zoomedOutBottomLeft = &scene.outBottomLeft->transform();
+    converter.zoomedOutTopRight = &scene.outTopRight->transform();
     if (auto* board = game.bulletinBoard.get()) {
         converter.zoomedInBottomLeft = board->Find("ZoomedInBottomLeft");
         converter.zoomedInTopRight = board->Find("ZoomedInTopRight");
@@ -418,4 +473,21 @@ MOMENTS_LEVEL_SCENE("L003") {
     for (const char* name : {"MainHand", "OtherHand"})
         if (auto* t = game.handGroup ? game.handGroup->Find(name) : nullptr)
             if (auto* r = t->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true)) game.renderers.emplace_back(r);
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L003") {
+    L003Scene parts;
+    BuildFlow(parts);
+    BuildCameras(parts);
+    BuildStreet(parts);
+    BuildStreetEnds();
+    BuildAdam(parts);
+    BuildFlyerMan(parts);
+    BuildStreetBoard(parts);
+    BuildPug(parts);
+    BuildMoneyBag();
+    BuildVehicles(parts);
+    BuildBoardCloseUp(parts);
 }

@@ -91,10 +91,23 @@ std::shared_ptr<engine::AnimatorController> IntroAndEndController() {
     return controller;
 }
 
-}  // namespace
+// What the parts of the scene hand to each other while it is built.
+struct L010Scene {
+    L010LevelFlow* flow = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::VirtualCamera* eyes = nullptr;
+    SpookyEyelidController* eyelids = nullptr;
+    engine::GameObject* room = nullptr;
+    engine::GameObject* doorPivot = nullptr;
+    engine::SpriteRenderer* lampDim = nullptr;
+    engine::SpriteRenderer* lampLit = nullptr;
+    engine::SpriteRenderer* maskLeft = nullptr;
+    engine::SpriteRenderer* maskRight = nullptr;
+    HandSubController* handActor = nullptr;
+};
 
-MOMENTS_LEVEL_SCENE("L010") {
-    // ---- the flow
+// The flow, its intro and end animation, and the end's moonlight.
+void BuildFlow(L010Scene& scene) {
     auto& flowObject = engine::GameObject::Create("L010LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 2.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L010LevelFlow>();
@@ -108,8 +121,12 @@ MOMENTS_LEVEL_SCENE("L010") {
     moonlight.transform().SetLocalScale({0, 1, 1});
     moonlight.transform().SetLocalEulerAngles({0, 0, -28.0f});
     Scenes::Templates::PlainArea("l010_moonlight_pale_blue", &moonlight.transform(), {0, 0, 0}, {11, 24}, engine::Color(0.6f, 0.68f, 0.95f, 0.2f), 101);
+    scene.flow = &flow;
+}
 
-    // ---- cameras: the eyes, and the wider view of the intro and the end
+// The cameras: the eyes, and the wider view of the intro and the end.
+void BuildCameras(L010Scene& scene) {
+    auto& flow = *scene.flow;
     auto rig = Scenes::Templates::AddLevelCameraRig(Scenes::L010::kViewSize, engine::Color(0.08f, 0.09f, 0.16f, 1));
     Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.85f, 0.85f, 0.95f, 1}, .pageColor = {0.85f, 0.85f, 0.95f, 1}});
     auto& eyes = Scenes::Templates::AddVirtualCamera(rig, "VcamEyes", {0, 0, -10}, Scenes::L010::kViewSize);
@@ -117,9 +134,15 @@ MOMENTS_LEVEL_SCENE("L010") {
     auto& introCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroAndEnd", {0, 1, -10}, Scenes::L010::kViewSize);
     introCamera.SetPriority(30);
     flow.introAndEndCamera = &introCamera;
+    scene.camera = rig.camera;
+    scene.eyes = &eyes;
+}
 
-    // The eyelids: two bands over the whole view whose gap is the material's "_EyeOpen".
-    auto& eyelidGroup = Place("EyelidGroup", &rig.camera->transform(), {0, 0, 10});
+// The eyelids: two bands over the whole view whose gap is the material's "_EyeOpen".
+void BuildEyelids(L010Scene& scene) {
+    auto& flow = *scene.flow;
+    auto& eyes = *scene.eyes;
+    auto& eyelidGroup = Place("EyelidGroup", &scene.camera->transform(), {0, 0, 10});
     flow.eyelidGroup = &eyelidGroup.transform();
     auto& lidsObject = Place("Eyelids", &eyelidGroup.transform(), {0, 0, 0});
     lidsObject.transform().SetLocalScale({34, 19, 1});
@@ -138,8 +161,11 @@ MOMENTS_LEVEL_SCENE("L010") {
     eyelids.visionCollider = &Trigger(vision, {29, 1});
     eyelids.leftDownMark = &Place("LeftDownMark", &vision.transform(), {0, 0, 0}).transform();
     eyelids.rightTopMark = &Place("RightTopMark", &vision.transform(), {0, 0, 0}).transform();
+    scene.eyelids = &eyelids;
+}
 
-    // ---- the bedroom
+// The bedroom, and the dark over it: two masks, each over one half.
+void BuildBedroom(L010Scene& scene) {
     auto& room = engine::GameObject::Create("Bedroom");
     AddProp("l010_bedroom_wallpaper_blue", &room.transform(), {0, 1, 0}, {64, 30}, -40);
     AddProp("l010_bedroom_floor_boards", &room.transform(), {0, -11, 0}, {64, 8}, -35);
@@ -159,16 +185,23 @@ MOMENTS_LEVEL_SCENE("L010") {
     auto& maskRight = AddProp("l010_dark_mask_right", &room.transform(), {16, 0, 0}, {32, 34}, 100);
     maskLeft.SetColor(engine::Color(0.02f, 0.02f, 0.08f, 0.72f));
     maskRight.SetColor(engine::Color(0.02f, 0.02f, 0.08f, 0.72f));
+    scene.room = &room;
+    scene.doorPivot = &doorPivot;
+    scene.lampDim = &lampDim;
+    scene.lampLit = &lampLit;
+    scene.maskLeft = &maskLeft;
+    scene.maskRight = &maskRight;
+}
 
-    // ---- dad
-    // Dad waits behind the door (drawn behind it) and walks to the wall switch beside it.
+// Dad waits behind the door (drawn behind it) and walks to the wall switch beside it.
+void BuildDad(L010Scene& scene) {
     auto& dad = Place("Dad", nullptr, Scenes::L010::kDadHide);
     auto& room_light = engine::GameObject::Create("DadAndRoomLight").AddComponent<DadAndRoomLightController>();
-    room_light.darkMaskLeft = &maskLeft;
-    room_light.darkMaskRight = &maskRight;
-    room_light.ceilingLightBodyDim = &lampDim.transform();
-    room_light.ceilingLightBody = &lampLit.transform();
-    room_light.door = &doorPivot.transform();
+    room_light.darkMaskLeft = scene.maskLeft;
+    room_light.darkMaskRight = scene.maskRight;
+    room_light.ceilingLightBodyDim = &scene.lampDim->transform();
+    room_light.ceilingLightBody = &scene.lampLit->transform();
+    room_light.door = &scene.doorPivot->transform();
     room_light.dadTransform = &dad.transform();
     room_light.dadHidePosMark = &Place("DadHidePosMark", nullptr, Scenes::L010::kDadHide).transform();
     room_light.dadTargetPosMark = &Place("DadTargetPosMark", nullptr, Scenes::L010::kDadAtSwitch).transform();
@@ -187,8 +220,12 @@ MOMENTS_LEVEL_SCENE("L010") {
         engine::Log::Error(std::string("L010: dad is drawn as a stand-in: ") + e.what());
         AddProp("l010_dad_pyjamas", &dad.transform(), {0, 3, 0}, {2.4f, 6}, -19);
     }
+}
 
-    // ---- the spooky things, outside the resting vision strip
+// The spooky things, outside the resting vision strip.
+void BuildSpookyThings(L010Scene& scene) {
+    auto& flow = *scene.flow;
+    auto& room = *scene.room;
     auto& spookyGroup = engine::GameObject::Create("SpookyThings");
     auto& hub = engine::GameObject::Create("SpookyItemSeenCallbackHub").AddComponent<SpookyItemSeenCallbackHub>();
     engine::Ref<SpookyItemSeenCallbackHub> hubRef(&hub);
@@ -213,20 +250,23 @@ MOMENTS_LEVEL_SCENE("L010") {
                          {&ghost, Scenes::L010::kWindowGhostAt},
                          {&toy, Scenes::L010::kShelfToyAt},
                          {&bear, Scenes::L010::kHugeBearAt}};
+}
 
-    // ---- the eyes: the main actor
+// The eyes: the main actor.
+void BuildEyesActor(L010Scene& scene) {
     auto& eyesActorObject = engine::GameObject::Create("AdamEyes");
     auto& eyesInput = eyesActorObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& eyesActor = eyesActorObject.AddComponent<SpookyNightMainActorController>();
     eyesActor.inputController = &eyesInput;
-    eyesActor.lookTransform = &eyes.transform();
-    eyesActor.eyelidController = &eyelids;
+    eyesActor.lookTransform = &scene.eyes->transform();
+    eyesActor.eyelidController = scene.eyelids;
+}
 
-    // ---- the hand
-    // The hand, its marks and its return zone ride with the eyes' view, so the hand stays on screen
-    // wherever the eyes look (its clamp holds its place in the view) and the zone is always the
-    // view's bottom edge: moving the hand down out of the picture withdraws it.
-    engine::Transform* inView = &Place("HandView", &eyes.transform(), {0, 0, 10}).transform();
+// The hand, its marks and its return zone ride with the eyes' view, so the hand stays on screen
+// wherever the eyes look (its clamp holds its place in the view) and the zone is always the
+// view's bottom edge: moving the hand down out of the picture withdraws it.
+void BuildHand(L010Scene& scene) {
+    engine::Transform* inView = &Place("HandView", &scene.eyes->transform(), {0, 0, 10}).transform();
     auto& hand = Place("AdamHand", inView, Scenes::L010::kHandHide);
     auto [body, tip, mover, handInput, interactor] =
         Scenes::Templates::PlayerHand(hand, {.tipRadius = 0.3f, .moveSpeed = 300, .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY});
@@ -248,15 +288,19 @@ MOMENTS_LEVEL_SCENE("L010") {
     handActor.needToChangeTintSpriteList = {&arm, &fingerPicture, &palm};
     handActor.spriteTintColorWhenLightIsOn = engine::Color(1, 1, 1, 1);
     handActor.spriteTintColorWhenLightIsOff = engine::Color(0.45f, 0.45f, 0.65f, 1);
+    scene.handActor = &handActor;
+}
 
-    // ---- the light-switch game levels on the bedside wall
+// The light-switch game levels on the bedside wall: the simple switch, the haunted one and the
+// pairs board.
+void BuildLightSwitchGames(L010Scene& scene) {
     auto& games = engine::GameObject::Create("LightSwitchGameLevels");
     auto& levels = games.AddComponent<LightSwitchGameLevelsController>();
     auto& level1 = Place("LightSwitchLevelSimple", &games.transform(), {0, 0, 0});
     Switch<SimpleLightSwitch>("SimpleLightSwitch", &level1.transform(), Scenes::L010::kSimpleSwitch, "white");
     auto& level2 = Place("LightSwitchLevelHaunted", &games.transform(), {0, 0, 0});
     auto& haunted = Switch<HauntedLightSwitch>("HauntedLightSwitch", &level2.transform(), Scenes::L010::kHauntedSwitch, "purple");
-    haunted.handSubController = &handActor;
+    haunted.handSubController = scene.handActor;
     auto& zone = Place("HauntedTeleportZone", &haunted.transform(), {0, 0, 0});
     haunted.teleportTrigger = &Trigger(zone, {1.8f, 2.2f});
     haunted.xRange = {-2, 11};
@@ -287,4 +331,19 @@ MOMENTS_LEVEL_SCENE("L010") {
         board.unitList.emplace_back(&card);
     }
     levels.levels = {&level1, &level2, &level3};
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L010") {
+    L010Scene parts;
+    BuildFlow(parts);
+    BuildCameras(parts);
+    BuildEyelids(parts);
+    BuildBedroom(parts);
+    BuildDad(parts);
+    BuildSpookyThings(parts);
+    BuildEyesActor(parts);
+    BuildHand(parts);
+    BuildLightSwitchGames(parts);
 }

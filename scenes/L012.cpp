@@ -338,21 +338,49 @@ std::shared_ptr<engine::Texture2D> DaydreamLookup() {
     });
 }
 
-}  // namespace
+// What the parts of the scene hand to each other while it is built.
+struct L012Scene {
+    L012LevelFlow* flow = nullptr;
+    engine::GameObject* view = nullptr;
+    std::shared_ptr<engine::RenderTexture> fieldPicture;
+    engine::GameObject* shootPoint = nullptr;
+    engine::Animator* handsAnimator = nullptr;
+    engine::Animator* reticleAnimator = nullptr;
+    engine::GameObject* field = nullptr;
+    engine::GameObject* jessi = nullptr;
+    engine::GameObject* anderson = nullptr;
+    engine::GameObject* cloudGun = nullptr;
+    engine::GameObject* special = nullptr;
+    SpecialCloudController* cloud = nullptr;
+    SoccerPlaygroundController* playgroundController = nullptr;
+    SoccerFriendsController* soccerFriends = nullptr;
+    engine::GameObject* targets = nullptr;
+    engine::GameObject* adam = nullptr;
+    Codes::Modules::InputSystem::GameInput* input = nullptr;
+    engine::GameObject* pivot = nullptr;
+    engine::GameObject* viewRig = nullptr;
+    engine::Camera* fieldCamera = nullptr;
+    std::shared_ptr<engine::postfx::Profile> profile;
+    engine::GameObject* board = nullptr;
+    LakituController* lakitu = nullptr;
+    engine::WorldText* targetText = nullptr;
+};
 
-MOMENTS_LEVEL_SCENE("L012") {
-    // ---- the flow
+void BuildFlow(L012Scene& scene) {
     auto& flowObject = engine::GameObject::Create("L012LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 0.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L012LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L012_A0", "L012_A1", "L012_A2", "L012_A3"});
+    scene.flow = &flow;
+}
 
-    // ---- the level's camera: the page, the picture of the field and what hangs before it
+// The level's camera: the page, the picture of the field and what hangs before it.
+void BuildPageAndView(L012Scene& scene) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.95f, 0.94f, 0.88f, 1));
     rig.camera->SetCullingMask(rig.camera->cullingMask() & ~kFieldMask);
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.1f, 0.15f, 0.1f, 1}, .pageColor = {0.1f, 0.15f, 0.1f, 1}});
+    Scenes::Templates::AddLevelTexts(rig, *scene.flow, {.titleColor = {0.1f, 0.15f, 0.1f, 1}, .pageColor = {0.1f, 0.15f, 0.1f, 1}});
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
     // The field camera draws the field into a picture that the level's camera shows across its
     // view, behind everything else it draws.
@@ -360,8 +388,13 @@ MOMENTS_LEVEL_SCENE("L012") {
     auto fieldPicture = std::make_shared<engine::RenderTexture>(640, 360, 16);
     fieldPicture->name = "L012FieldView";
     Scenes::Templates::CameraPicture("FieldPicture", "FieldPictureImage", &view.transform(), {32, 18}, fieldPicture, -30);
+    scene.view = &view;
+    scene.fieldPicture = fieldPicture;
+}
 
-    // The hands, the gun's grip and the muzzle.
+// The hands, the gun's grip and the muzzle.
+void BuildHands(L012Scene& scene) {
+    auto& view = *scene.view;
     auto& hands = Place("Hands", &view.transform(), {0, 0, 0});
     auto& leftHand = AddProp("l012_hand_left_glove_yellow", &hands.transform(), {-8.5f, -6.6f, 0}, {3.4f, 3.4f}, 500);
     leftHand.gameObject().SetName("LeftHand");
@@ -377,17 +410,26 @@ MOMENTS_LEVEL_SCENE("L012") {
     handsController.rightHand = &rightHand;
     handsController.waterGunHandle = &gunHandle;
     gunHandle.gameObject().SetActive(false);
+    scene.shootPoint = &shootPoint;
+    scene.handsAnimator = &handsAnimator;
+}
 
-    // The reticle in the middle of the view, shown while a game runs.
-    auto& reticle = Place("Reticle", &view.transform(), {0, 0, 0});
+// The reticle in the middle of the view, shown while a game runs.
+void BuildReticle(L012Scene& scene) {
+    auto& reticle = Place("Reticle", &scene.view->transform(), {0, 0, 0});
     AddProp("l012_reticle_ring_white", &reticle.transform(), {0, 0, 0}, {1.4f, 1.4f}, 600).gameObject().SetName("Ring");
     AddProp("l012_reticle_lock_red", &reticle.transform(), {0, 0, 0}, {0.5f, 0.5f}, 601).gameObject().SetName("Lock");
     auto& reticleAnimator = reticle.AddComponent<engine::Animator>();
     reticleAnimator.SetController(ReticleController());
     reticle.SetActive(false);
+    scene.reticleAnimator = &reticleAnimator;
+}
 
-    // ---- the field
+// The field's ground and what stands far off: the grass, the goals, the school, the trees and
+// the clouds.
+void BuildFieldScenery(L012Scene& scene) {
     auto& field = engine::GameObject::Create("Field");
+    scene.field = &field;
     // The grass: green patches, smaller nearer the eyes (a patch with a corner behind the eyes
     // is not drawn, so the ones beside Adam's feet stay small enough to vanish only out of view),
     // every other one a shade darker, like mown stripes.
@@ -422,8 +464,12 @@ MOMENTS_LEVEL_SCENE("L012") {
         auto& cloud = AddProp("l012_cloud_white", &field.transform(), At(yaw, pitch, 50), size, -30);
         cloud.transform().SetRotation(engine::Quaternion::LookRotation(cloud.transform().position() - kEye, engine::Vector3(0, 0, 1)));
     }
+}
 
-    // The water gun lying by the goal (shown while Adam keeps the goal).
+// The water gun lying by the goal (shown while Adam keeps the goal), the friends Adam can wave
+// at and Jessi's close-up.
+void BuildFriends(L012Scene& scene) {
+    auto& field = *scene.field;
     auto& waterGun = Standing("l012_water_gun_lying_orange", &field.transform(), OnGrass(-14.0f, 3.0f) + engine::Vector3(0, 0.15f, 0),
                               {0.9f, 0.45f}, 6);
     waterGun.gameObject().AddComponent<WaterGunController>();
@@ -448,7 +494,13 @@ MOMENTS_LEVEL_SCENE("L012") {
     jessiFace.blushSprite = engine::Sprite::CreatePlaceholder("l012_jessi_closeup_blush_pink", {240, 240});
     jessiFace.spriteRenderer = &closeUp;
     jessiFace.jessiIdleScale = &closeUp.gameObject().AddComponent<Codes::Levels::Common::IdleScaleControl>();
+    scene.jessi = &jessi;
+    scene.anderson = &anderson;
+}
 
+// The two clouds that answer Adam's look: the cloud gun and the special cloud.
+void BuildSkyClouds(L012Scene& scene) {
+    auto& field = *scene.field;
     // The cloud gun: a gun-shaped cloud up to the right; pointing at it starts the daydream. Low
     // enough over the horizon that, looking straight ahead, it shows below the sticker bar in the
     // view's top-right corner.
@@ -467,8 +519,14 @@ MOMENTS_LEVEL_SCENE("L012") {
     auto& cloudAnimator = special.AddComponent<engine::Animator>();
     cloudAnimator.SetController(CloudController());
     cloud.animator = &cloudAnimator;
+    scene.cloudGun = &cloudGun.gameObject();
+    scene.special = &special;
+    scene.cloud = &cloud;
+}
 
-    // The game on the field and the rival with the ball.
+// The game on the field and the rival with the ball.
+void BuildSoccer(L012Scene& scene) {
+    auto& field = *scene.field;
     auto& playground = Place("SoccerPlayground", &field.transform(), OnGrass(0, 30.0f));
     Standing("l012_player_red_shirt", &playground.transform(), {-6, 0.9f, 0}, {0.8f, 1.8f})
         .gameObject()
@@ -499,9 +557,14 @@ MOMENTS_LEVEL_SCENE("L012") {
     soccerFriends.ball = &ball.transform();
     soccerFriends.ballRotater = &ballSpin;
     soccerFriends.playgroundAnimator = &playgroundAnimator;
+    scene.playgroundController = &playgroundController;
+    scene.soccerFriends = &soccerFriends;
+}
 
-    // ---- the daydream's targets in the sky ahead
-    auto& targets = Place("Targets", &field.transform(), {0, 0, 0});
+// The daydream's targets in the sky ahead: the balloon and the flock of two birds.
+void BuildTargets(L012Scene& scene) {
+    auto& targets = Place("Targets", &scene.field->transform(), {0, 0, 0});
+    scene.targets = &targets;
     auto& balloon = Place("TargetBalloon", &targets.transform(), At(-12.0f, 14.0f, 25));
     auto& balloonBody = Standing("l012_target_balloon_red", &balloon.transform(), {0, 0, 0}, {1.8f, 2.2f}, 10);
     balloonBody.gameObject().SetName("Body");
@@ -536,8 +599,10 @@ MOMENTS_LEVEL_SCENE("L012") {
         bird.SetActive(false);
         ++k;
     }
+}
 
-    // ---- Adam in goal: his eyes turn the view; the field camera below them
+// Adam in goal: his eyes turn the view; the field camera below them.
+void BuildAdam(L012Scene& scene) {
     auto& adam = Place("Adam", nullptr, kEye);
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
     auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
@@ -552,24 +617,34 @@ MOMENTS_LEVEL_SCENE("L012") {
     fieldCamera.SetBackgroundColor(engine::Color(0.55f, 0.78f, 0.96f, 1));
     fieldCamera.SetCullingMask(kFieldMask);
     fieldCamera.SetDepth(-10);
-    fieldCamera.SetTargetTexture(fieldPicture);
+    fieldCamera.SetTargetTexture(scene.fieldPicture);
     auto& face = Place("AdamFace", &adam.transform(), {0, -0.1f, 1.1f});
-    soccerFriends.adamFace = &face.transform();
-    playgroundController.vcamMain = &viewRig.transform();
-    cloud.sceneRtCameraMain = &fieldCamera;
+    scene.soccerFriends->adamFace = &face.transform();
+    scene.playgroundController->vcamMain = &viewRig.transform();
+    scene.cloud->sceneRtCameraMain = &fieldCamera;
+    scene.adam = &adam;
+    scene.input = &input;
+    scene.pivot = &pivot;
+    scene.viewRig = &viewRig;
+    scene.fieldCamera = &fieldCamera;
+}
 
-    // The daydream's look on the field camera.
+// The daydream's look on the field camera.
+void BuildDaydreamLook(L012Scene& scene) {
     auto profile = std::make_shared<engine::postfx::Profile>();
     profile->name = "L012DaydreamProfile";
     auto& lookup = profile->Add<engine::postfx::ColorLookup>();
     lookup.texture = DaydreamLookup();
     profile->Add<engine::postfx::RadialBlur>().samples = 6;
-    auto& volumeObject = Place("DaydreamVolume", &field.transform(), {0, 0, 0});
+    auto& volumeObject = Place("DaydreamVolume", &scene.field->transform(), {0, 0, 0});
     volumeObject.AddComponent<engine::postfx::Volume>().SetProfile(profile);
+    scene.profile = profile;
+}
 
-    // ---- the board: a cloud rider with the time bar and the score, trailing above the view
-    auto& anchor = Place("LakituAnchor", &viewRig.transform(), {0, 3.4f, 14});
-    auto& board = Place("Lakitu", &field.transform(), anchor.transform().position());
+// The board: a cloud rider with the time bar and the score, trailing above the view.
+void BuildBoard(L012Scene& scene) {
+    auto& anchor = Place("LakituAnchor", &scene.viewRig->transform(), {0, 3.4f, 14});
+    auto& board = Place("Lakitu", &scene.field->transform(), anchor.transform().position());
     board.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     AddProp("l012_lakitu_cloud_rider", &board.transform(), {-7.2f, 0.3f, 0}, {2.6f, 2.6f}, 30);
     auto& timeBar = Place("TimeContainer", &board.transform(), {0, 0.6f, 0});
@@ -595,42 +670,72 @@ MOMENTS_LEVEL_SCENE("L012") {
     lakitu.timeContainer = &timeBar.transform();
     lakitu.scoreText = &text("ScoreText", {0, -1.0f, 0}, 14.0f);
     auto& targetText = text("TargetText", {5.0f, -1.0f, 0}, 10.0f);
+    scene.board = &board;
+    scene.lakitu = &lakitu;
+    scene.targetText = &targetText;
+}
 
-    // ---- the shooting game
+// The shooting game, and Adam's own controller that starts it.
+void BuildShootGame(L012Scene& scene) {
     auto& game = Place("ShootGame", nullptr, {0, 0, 0}).AddComponent<ShootGameController>();
-    game.lakituController = &lakitu;
-    game.sceneRtCameraMain = &fieldCamera;
-    game.reticleAnimator = &reticleAnimator;
-    game.shootPoint = &shootPoint.transform();
-    game.daydreamProfile = profile;
+    game.lakituController = scene.lakitu;
+    game.sceneRtCameraMain = scene.fieldCamera;
+    game.reticleAnimator = scene.reticleAnimator;
+    game.shootPoint = &scene.shootPoint->transform();
+    game.daydreamProfile = scene.profile;
     game.fireEffectTemplate = FireEffect();
-    game.targetText = &targetText;
+    game.targetText = scene.targetText;
     game.targetLayerMask = 1 << kTargetLayer;
 
-    auto& actor = adam.AddComponent<GoalkeeperMainActorController>();
-    actor.inputController = &input;
-    actor.viewPivot = &pivot.transform();
-    actor.sceneRtCameraMain = &fieldCamera;
-    actor.handsAnimator = &handsAnimator;
+    auto& actor = scene.adam->AddComponent<GoalkeeperMainActorController>();
+    actor.inputController = scene.input;
+    actor.viewPivot = &scene.pivot->transform();
+    actor.sceneRtCameraMain = scene.fieldCamera;
+    actor.handsAnimator = scene.handsAnimator;
     actor.shootGameController = &game;
     actor.waveLayerMask = 1 << kWaveLayer;
+}
 
-    // Everything of the field on the field's layers; what Adam waves at and the targets on theirs.
+// Everything of the field on the field's layers; what Adam waves at and the targets on theirs.
+// The picture shows the field as the field camera films it; what Adam turns his eyes to (the
+// friends he waves at, the cloud gun, the special cloud) and the game's targets are what the
+// player must see.
+void BuildLayersAndViewMarks(L012Scene& scene) {
+    auto& field = *scene.field;
+    auto& adam = *scene.adam;
+    auto& targets = *scene.targets;
     SetLayerBelow(field, kFieldLayer);
     SetLayerBelow(adam, kFieldLayer);
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
-    for (auto* go : {&jessi, &anderson, &cloudGun.gameObject()}) go->SetLayer(kWaveLayer);
+    for (auto* go : {scene.jessi, scene.anderson, scene.cloudGun}) go->SetLayer(kWaveLayer);
     for (auto* c : targets.GetComponentsInChildren<engine::SphereCollider>(true)) c->gameObject().SetLayer(kTargetLayer);
-    // The picture shows the field as the field camera films it; what Adam turns his eyes to (the
-    // friends he waves at, the cloud gun, the special cloud) and the game's targets are what the
-    // player must see.
-    auto& fieldPanel = view.AddComponent<ViewPanel>();
+    auto& fieldPanel = scene.view->AddComponent<ViewPanel>();
     fieldPanel.size = {32, 18};
     fieldPanel.content.push_back(&field.transform());
-    fieldPanel.camera = &fieldCamera;
-    for (auto* go : {&jessi, &anderson, &cloudGun.gameObject(), &special})
+    fieldPanel.camera = scene.fieldCamera;
+    for (auto* go : {scene.jessi, scene.anderson, scene.cloudGun, scene.special})
         go->AddComponent<ViewTarget>();
     for (auto* target : targets.GetComponentsInChildren<ShootTargetBase>(true))
         if (!dynamic_cast<AnimatorGroupForTargets*>(target)) target->gameObject().AddComponent<ViewTarget>();
-    board.SetActive(false);
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L012") {
+    L012Scene parts;
+    BuildFlow(parts);
+    BuildPageAndView(parts);
+    BuildHands(parts);
+    BuildReticle(parts);
+    BuildFieldScenery(parts);
+    BuildFriends(parts);
+    BuildSkyClouds(parts);
+    BuildSoccer(parts);
+    BuildTargets(parts);
+    BuildAdam(parts);
+    BuildDaydreamLook(parts);
+    BuildBoard(parts);
+    BuildShootGame(parts);
+    BuildLayersAndViewMarks(parts);
+    parts.board->SetActive(false);
 }

@@ -161,10 +161,15 @@ HandPictures HandArt(const std::string& prefix, engine::Transform& hand, float s
     return art;
 }
 
-}  // namespace
+// What the parts of the scene hand to each other while it is built.
+struct L014Scene {
+    L014LevelFlow* flow = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::VirtualCamera* vcam = nullptr;
+    engine::GameObject* desk = nullptr;
+};
 
-MOMENTS_LEVEL_SCENE("L014") {
-    // ---- the flow
+void BuildFlow(L014Scene& scene) {
     auto& flowObject = engine::GameObject::Create("L014LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = 2.0f});
     auto& flow = flowObject.AddComponent<L014LevelFlow>();
@@ -172,17 +177,26 @@ MOMENTS_LEVEL_SCENE("L014") {
     Scenes::Templates::BindStateEvent(flow, "Interaction", [f = engine::Ref<L014LevelFlow>(&flow)] {
         if (f) f->OnEnterInteraction();
     });
+    scene.flow = &flow;
+}
 
-    // ---- the camera: the desk from above; the frame starts as one panel (the intro picture)
+// The camera: the desk from above; the frame starts as one panel (the intro picture).
+void BuildCamera(L014Scene& scene) {
+    auto& flow = *scene.flow;
     auto rig = Scenes::Templates::AddLevelCameraRig(Scenes::L014::kViewSize, engine::Color(0.16f, 0.14f, 0.2f, 1));
     // Light ink: the texts lie on the night wall and the desk's dark front, lit or not.
     Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.93f, 0.9f, 0.84f, 1}, .pageColor = {0.93f, 0.9f, 0.84f, 1}});
     rig.frame->SetClipValue(1.0f);
     auto& vcam = Scenes::Templates::AddVirtualCamera(rig, "VcamDesk", Scenes::L014::kViewCentre + Vector3(0, 0, -10), Scenes::L014::kViewSize);
     vcam.SetPriority(10);
+    scene.camera = rig.camera;
+    scene.vcam = &vcam;
+}
 
-    // The intro picture hangs in front of the desk and slides off to the left with the split.
-    auto& intro = Place("IntroPanel", &rig.camera->transform(), {0, 0, 10});
+// The intro picture hangs in front of the desk and slides off to the left with the split.
+void BuildIntroPanel(L014Scene& scene) {
+    auto& flow = *scene.flow;
+    auto& intro = Place("IntroPanel", &scene.camera->transform(), {0, 0, 10});
     auto& introRoom = AddProp("l014_intro_room_night_blue", &intro.transform(), {0, 0, 0}, {32, 18}, kIntroOrder);
     introRoom.SetSortingLayerName(SortingLayerName::Front);
     introRoom.SetColor(engine::Color(0.3f, 0.3f, 0.45f, 1));
@@ -197,8 +211,11 @@ MOMENTS_LEVEL_SCENE("L014") {
     flow.cutsceneControl.cutscene1 = &intro.transform();
     flow.cutsceneControl.cutscene1SplitX = -34.0f;
     flow.cutsceneControl.cutscene1EndX = 0.0f;
+}
 
-    // ---- the desk (the second frame: the left hand's slap shakes it)
+// The desk (the second frame: the left hand's slap shakes it).
+void BuildDesk(L014Scene& scene) {
+    auto& flow = *scene.flow;
     auto& desk = engine::GameObject::Create("DeskView");
     flow.cutsceneControl.cutscene2 = &desk.transform();
     flow.cutsceneControl.cutscene2SplitX = 0.0f;
@@ -209,8 +226,11 @@ MOMENTS_LEVEL_SCENE("L014") {
     auto& table = Area("TableTop", &desk.transform(), Scenes::L014::kTableCentre, {Scenes::L014::kTableSize.x, Scenes::L014::kTableSize.y});
     table.gameObject().AddComponent<TableDetector>();
     AddProp("l014_exam_notes_paper_white", &desk.transform(), {-1, 12, 0}, {5, 3.4f}, kDeskOrder + 2);
+    scene.desk = &desk;
+}
 
-    // The drawer: its front at the near edge; its inside (with the watch) shows while it is out.
+// The drawer: its front at the near edge; its inside (with the watch) shows while it is out.
+void BuildDrawer(engine::GameObject& desk) {
     auto& deskGroup = Place("DeskGroup", &desk.transform(), {0, 0, 0});
     auto& deskAnimator = deskGroup.AddComponent<engine::Animator>();
     deskAnimator.SetController(DeskGroupController());
@@ -233,8 +253,10 @@ MOMENTS_LEVEL_SCENE("L014") {
     watchGlow.SetSortingLayerName(SortingLayerName::Front);
     auto& watchItem = watch.AddComponent<WatchInteractable>();
     watchItem.watchInDark = &watchGlow.transform();
+}
 
-    // The things on the table, under the mess check.
+// The things on the table, under the mess check.
+void BuildTableItems(engine::GameObject& desk) {
     auto& items = Place("TableItems", &desk.transform(), {0, 0, 0});
     auto& messCheck = items.AddComponent<TableMessCheckController>();
     (void)messCheck;
@@ -245,16 +267,20 @@ MOMENTS_LEVEL_SCENE("L014") {
     coffee.coffeeAttachRoot = &Place("CoffeeAttachRoot", &coffee.transform(), {0, 0.6f, 0}).transform();
     auto& bag = Item("Bag", "l014_school_bag_red", Scenes::L014::kBag, {3.6f, 3.0f}, ERestType::OnBag, items.transform());
     bag.bagAttachRoot = &Place("BagAttachRoot", &bag.transform(), {0, 1.0f, 0}).transform();
+}
 
-    // ---- the darkness: a mask over the whole room
+// The darkness: a mask over the whole room.
+void BuildDarkness() {
     auto& darkness = Place("Darkness", nullptr, Scenes::L014::kViewCentre);
     AddProp("l014_darkness_mask_navy", &darkness.transform(), {0, 0, 0}, {40, 24}, kDarkOrder)
         .SetColor(engine::Color(0.03f, 0.03f, 0.1f, 0.78f));
     auto& cycle = engine::GameObject::Create("DarknessController").AddComponent<DarknessController>();
     cycle.darkTimerList = {10.0f, 5.0f, 10.0f};
     cycle.objectGroup = &darkness;
+}
 
-    // ---- the mosquito
+// The mosquito: its flight between the landings, its figure and its buzz.
+void BuildMosquito() {
     auto& mosquito = Place("Mosquito", nullptr, Scenes::L014::kMosquitoStart);
     Trigger(mosquito, {1.6f, 1.4f});
     auto& buzz = Place("MosquitoBuzz", &mosquito.transform(), {0, 0, 0});
@@ -300,8 +326,10 @@ MOMENTS_LEVEL_SCENE("L014") {
     ripples.renderer().SetSortingOrder(kMosquitoOrder - 1);
     controller.soundsRippleInDark = &ripples;
     mosquito.AddComponent<MosquitoInteractable>().mosquitoController = &controller;
+}
 
-    // ---- the right hand: the main actor
+// The right hand: the main actor, with the watch's close-up.
+void BuildRightHand(L014Scene& scene) {
     auto& hand = Place("RightHand", nullptr, Scenes::L014::kRightHand);
     auto [body, tip, mover, input, interactor] =
         Scenes::Templates::PlayerHand(hand, {.tipRadius = 0.4f, .moveSpeed = 400, .maxMoveMagnitude = 9, .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::Multiple});
@@ -322,15 +350,18 @@ MOMENTS_LEVEL_SCENE("L014") {
     actor.handSpriteRenderer = right.palm;
     actor.handInDarkSpriteRenderer = right.inDark;
     actor.watchOnWrist = right.wristWatch;
-    actor.vCam = &vcam.transform();
+    actor.vCam = &scene.vcam->transform();
     hand.AddComponent<Gameplay::TableColliderTriggerCheck>().mainActorController = &actor;
     // The watch's close-up in the page's bottom-left corner, hidden at "End".
-    auto& closeUp = Place("WatchRenderTexture", &rig.camera->transform(), {-13.0f, -6.2f, 10});
+    auto& closeUp = Place("WatchRenderTexture", &scene.camera->transform(), {-13.0f, -6.2f, 10});
     AddProp("l014_watch_closeup_frame_white", &closeUp.transform(), {0, 0, 0}, {3.2f, 2.6f}, 780).SetSortingLayerName(SortingLayerName::Front);
     AddProp("l014_watch_closeup_dial_green", &closeUp.transform(), {0, 0, 0}, {1.8f, 1.8f}, 781).SetSortingLayerName(SortingLayerName::Front);
     actor.watchRenderTexture = &closeUp.transform();
+}
 
-    // ---- the left hand beside the books (no main actor; nothing drives it)
+// The left hand beside the books (no main actor; nothing drives it).
+void BuildLeftHand(L014Scene& scene) {
+    auto& desk = *scene.desk;
     auto& leftHand = Place("LeftHand", nullptr, Scenes::L014::kLeftHand);
     auto& leftBody = leftHand.AddComponent<engine::Rigidbody2D>();
     leftBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -354,4 +385,20 @@ MOMENTS_LEVEL_SCENE("L014") {
     leftController.handSpriteRenderer = left.palm;
     leftController.handInDarkSpriteRenderer = left.inDark;
     leftActor.mainActorController = &leftController;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L014") {
+    L014Scene parts;
+    BuildFlow(parts);
+    BuildCamera(parts);
+    BuildIntroPanel(parts);
+    BuildDesk(parts);
+    BuildDrawer(*parts.desk);
+    BuildTableItems(*parts.desk);
+    BuildDarkness();
+    BuildMosquito();
+    BuildRightHand(parts);
+    BuildLeftHand(parts);
 }

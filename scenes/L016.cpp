@@ -187,16 +187,7 @@ void MonthCalendar(engine::Transform& parent) {
     }
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L016") {
-    // The shelves' toys meet their own shelf and the hand, nothing else.
-    for (int r = 0; r < 3; ++r)
-        for (int layer = 0; layer < 32; ++layer)
-            engine::Physics2D::IgnoreLayerCollision(L::kRowLayers[r], layer,
-                                                    layer != L::kRowLayers[r] && layer != Brinvale::Constants::LayerId::Player);
-
-    // ---- the flow
+L016LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L016LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = L::kEndToExit});
     auto& flow = flowObject.AddComponent<L016LevelFlow>();
@@ -207,16 +198,23 @@ MOMENTS_LEVEL_SCENE("L016") {
             if (f) f->OnUpdateInWaitingHolidays();
         },
         Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnUpdate);
+    return flow;
+}
 
-    // ---- the camera and the page: one panel (the calendars) until the first day has passed
+// The camera and the page: one panel (the calendars) until the first day has passed.
+Scenes::Templates::LevelCameraRig BuildCameraAndPage(L016LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
     rig.frame->tilt = 0.0f;  // an upright gutter: the window panel is a plain strip
     Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.2f, 0.12f, 0.1f, 1}, .pageColor = {0.2f, 0.12f, 0.1f, 1}});
     rig.frame->SetClipValue(1.0f);
     Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", {0, 0, -10}, 9.0f);
     flow.frameOutlineGroupControl = rig.frame;
+    return rig;
+}
 
-    // ---- the wall and the shelves (they stay while the calendars pan)
+// The wall and the shelves (they stay while the calendars pan); gives the shelves' holders of
+// dropped toys.
+std::vector<engine::Ref<engine::Transform>> BuildRoom() {
     auto& room = engine::GameObject::Create("Room");
     Flat("l016_wall_paper_peach", &room.transform(), {0, 0, 1}, {34, 20}, {0.98f, 0.86f, 0.74f, 1}, kWallOrder, SortingLayerName::Default);
     auto& shadows = Place("ToyShadows", nullptr, {0, 0, 0});
@@ -241,8 +239,11 @@ MOMENTS_LEVEL_SCENE("L016") {
         holders.emplace_back(&holder.transform());
         shadowController.layerYPairs.push_back({&holder, L::kShelfY[r] + 0.05f});
     }
+    return holders;
+}
 
-    // ---- the calendars (the left panel's content)
+// The calendars (the left panel's content).
+void BuildCalendars(L016LevelFlow& flow, const std::vector<engine::Ref<engine::Transform>>& holders) {
     auto& calendars = Place("CalendarsView", nullptr, {L::kCutscene1Left, 0, 0});
     flow.cutscene1 = &calendars.transform();
     auto& manager = calendars.AddComponent<AdventCalendarManager>();
@@ -261,8 +262,10 @@ MOMENTS_LEVEL_SCENE("L016") {
                                           {0.4f, 0.85f, 0.4f, 1},  {0.35f, 0.6f, 0.95f, 1}, {0.7f, 0.45f, 0.9f, 1}};
     for (int n = 0; n < kSolfegeTypeCount; ++n) manager.solfegeColorPairs.push_back({static_cast<ESolfegeType>(n), noteColours[n]});
     MonthCalendar(calendars.transform());
+}
 
-    // ---- the hand: the main actor
+// The hand: the main actor.
+void BuildHand() {
     auto& hand = Place("Hand", nullptr, L::kHandStart);
     auto [body, tip, mover, input, interactor] =
         Scenes::Templates::PlayerHand(hand, {.tipRadius = 0.15f, .moveSpeed = 400, .maxMoveMagnitude = 9, .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::Multiple});
@@ -278,8 +281,10 @@ MOMENTS_LEVEL_SCENE("L016") {
     actor.screenXRange = {-14.5f, 5.5f};
     actor.screenYRange = {-7.0f, 7.0f};
     actor.rotationRange = {-12.0f, 12.0f};
+}
 
-    // The side markers at the left panel's edges.
+// The side markers at the left panel's edges.
+void BuildSideMarkers() {
     Area("LeftSideMarker", nullptr, {(-15.5f + L::kLeftMarkerEdge) * 0.5f, 0, 0}, {L::kLeftMarkerEdge + 15.5f, 17})
         .gameObject()
         .AddComponent<LeftRightDetector>()
@@ -288,13 +293,16 @@ MOMENTS_LEVEL_SCENE("L016") {
         .gameObject()
         .AddComponent<LeftRightDetector>()
         .isOnRight = true;
+}
 
-    // ---- the window panel (the right panel's content, hung under the camera)
-    auto& window = Place("WindowView", &rig.camera->transform(), {L::kWindowStartX, 0, 10});
+// The window panel (the right panel's content, hung under the camera): the sky with the sun and
+// the moon, the firs and the home under the snow, and the day's cycle over them. Gives the panel;
+// `pane` is the window pane's middle on it.
+engine::GameObject& BuildWindowView(L016LevelFlow& flow, engine::Camera& camera, const Vector3& pane) {
+    auto& window = Place("WindowView", &camera.transform(), {L::kWindowStartX, 0, 10});
     flow.cutscene2 = &window.transform();
     const engine::Color cream{0.96f, 0.93f, 0.84f, 1}, day{0.55f, 0.78f, 0.95f, 1};
     Flat("l016_window_wall_cream", &window.transform(), {4.6f, 0, 0}, {31.6f, 17.2f}, cream, kWindowOrder);
-    const Vector3 pane{-6.55f, 2.6f, 0};
     auto& skyRenderer = Flat("l016_window_sky", &window.transform(), pane, {7.4f, 6.4f}, day, kWindowOrder + 1);
     auto& orbit = Place("SunAndMoonPivot", &window.transform(), pane + Vector3(0, -1.6f, 0));
     auto& sunObject = Place("Sun", &orbit.transform(), {0, 3.0f, 0});
@@ -348,8 +356,11 @@ MOMENTS_LEVEL_SCENE("L016") {
     cycle.otherSpritesDayColor = engine::Color(1, 1, 1, 1);
     cycle.otherSpritesDuskColor = engine::Color(0.95f, 0.75f, 0.6f, 1);
     cycle.otherSpritesNightColor = engine::Color(0.35f, 0.4f, 0.6f, 1);
+    return window;
+}
 
-    // The tear-off calendar under the window; it slides under the pane when December begins.
+// The tear-off calendar under the window; it slides under the pane when December begins.
+void BuildDateCalendar(engine::GameObject& window, const Vector3& pane) {
     auto& dateCalendar = Place("DateCalendar", &window.transform(), pane + Vector3(2.0f, -6.0f, 0));
     auto& date = dateCalendar.AddComponent<DateCalendarController>();
     date.interactionX = pane.x;
@@ -376,6 +387,26 @@ MOMENTS_LEVEL_SCENE("L016") {
     date.frontPageDate = frontDigits;
     date.tearedPage = &torn->transform();
     date.tearedPageDate = tornDigits;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L016") {
+    // The shelves' toys meet their own shelf and the hand, nothing else.
+    for (int r = 0; r < 3; ++r)
+        for (int layer = 0; layer < 32; ++layer)
+            engine::Physics2D::IgnoreLayerCollision(L::kRowLayers[r], layer,
+                                                    layer != L::kRowLayers[r] && layer != Brinvale::Constants::LayerId::Player);
+
+    auto& flow = BuildFlow();
+    auto rig = BuildCameraAndPage(flow);
+    const auto holders = BuildRoom();
+    BuildCalendars(flow, holders);
+    BuildHand();
+    BuildSideMarkers();
+    const Vector3 pane{-6.55f, 2.6f, 0};
+    auto& window = BuildWindowView(flow, *rig.camera, pane);
+    BuildDateCalendar(window, pane);
 
     // The bells' tune.
     auto& melody = Place("SolfegeSound", nullptr, {0, 0, 0}).AddComponent<SolfegeSoundController>();

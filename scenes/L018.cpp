@@ -201,28 +201,22 @@ void CrowdFigure(engine::Transform& unit, const std::string& name, const std::st
     figure.AddComponent<CrowdDetector>();
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L018") {
-    // Adam's parts never meet each other; the can meets him and the park's edges.
-    for (int layer = 0; layer < 32; ++layer) {
-        engine::Physics2D::IgnoreLayerCollision(LayerId::L018CharacterCollider, layer,
-                                                layer == LayerId::L018CharacterCollider);
-    }
-    engine::Physics2D::IgnoreLayerCollision(LayerId::L018ItemCollider, LayerId::L018EdgeCollider, false);
-
-    // ---- the flow
+L018LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L018LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 0.0f, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L018LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {kCanInBinAchievement, kCarouselHitAchievement});
+    return flow;
+}
 
-    // ---- the camera and the page
+void BuildCameraAndPage(L018LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.96f, 0.92f, 0.84f, 1));
     Scenes::Templates::AddLevelPage(rig, flow);
     Scenes::Templates::AddVirtualCamera(rig, "VcamPark", {0, 0, -10}, 9.0f);
+}
 
-    // ---- the park: sky, ground and edges
+// The park: sky, ground and edges.
+engine::GameObject& BuildPark() {
     auto& park = engine::GameObject::Create("Park");
     Painted("Sky", &park.transform(), {0, (8.5f + kGroundTop) * 0.5f, 0}, {31, 8.5f - kGroundTop}, Color(0.72f, 0.86f, 0.96f, 1), Shape::Square,
             -60);
@@ -235,8 +229,11 @@ MOMENTS_LEVEL_SCENE("L018") {
     Wall("EdgeLeft", &park.transform(), {-16.0f, 2.0f, 0}, {1, 20});
     Wall("EdgeRight", &park.transform(), {16.0f, 2.0f, 0}, {1, 20});
     Wall("EdgeTop", &park.transform(), {0, 9.0f, 0}, {33, 1});
+    return park;
+}
 
-    // ---- the ferris wheel in the background
+// The ferris wheel in the background.
+void BuildFerrisWheel(engine::GameObject& park) {
     auto& ferris = Place("FerrisWheel", &park.transform(), kFerrisWheel);
     AddProp("l018_ferris_stand_grey", &ferris.transform(), {0, -4.0f, 0}, {1.0f, 8.0f}, -50).SetColor(Color(0.55f, 0.55f, 0.6f, 1));
     // The rim and its spokes turn with the carts' hub ("Wheel", whose direct children are the carts).
@@ -256,8 +253,11 @@ MOMENTS_LEVEL_SCENE("L018") {
     }
     ferris.AddComponent<engine::Animator>().SetController(WheelController());
     ferris.AddComponent<FerrisWheelCartControl>().wheel = &wheel.transform();
+}
 
-    // ---- the carousel
+// The carousel: the ride with its horses and riders, the top with its star lights, and the can
+// that drops from above it.
+void BuildCarousel(engine::GameObject& park) {
     auto& carouselObject = Place("Carousel", &park.transform(), kCarousel);
     AddProp("l018_carousel_base_gold", &carouselObject.transform(), {0, 0.4f, 0}, {9.0f, 0.8f}, 0).SetColor(Color(0.85f, 0.7f, 0.3f, 1));
     AddProp("l018_carousel_pole_brass", &carouselObject.transform(), {0, 3.5f, 0}, {0.4f, 6.0f}, 1);
@@ -303,8 +303,10 @@ MOMENTS_LEVEL_SCENE("L018") {
     carousel.cheeringRiderSprite = cheeringRider;
     carousel.calmRiderSprite = calmRider;
     carousel.cheeringRidersSpriteRenderers = riders;
+}
 
-    // ---- the repairman beside the carousel
+// The repairman beside the carousel.
+void BuildRepairMan(engine::GameObject& park) {
     auto& repairObject = Place("RepairMan", &park.transform(), {kCarousel.x - 5.6f, kGroundTop, 0});
     auto& repairLook = Place("Look", &repairObject.transform(), {0, 0, 0});
     AddProp("l018_repairman_overalls_blue", &repairLook.transform(), {0, 1.1f, 0}, {1.0f, 2.2f}, 20).SetColor(Color(0.2f, 0.35f, 0.7f, 1));
@@ -318,8 +320,10 @@ MOMENTS_LEVEL_SCENE("L018") {
     auto& repairMan = repairObject.AddComponent<RepairManController>();
     repairMan.animator = &repairAnimator;
     repairMan.repairManWorkingTime = kRepairManWorkingTime;
+}
 
-    // ---- the crowd beyond the carousel
+// The crowd beyond the carousel.
+void BuildCrowd(engine::GameObject& park) {
     auto& crowdObject = Place("CrowdUnit", &park.transform(), {kCarousel.x + 7.0f, kGroundTop, 0});
     CrowdFigure(crowdObject.transform(), "Figure0", "l018_crowd_girl", {-1.4f, 0, 0}, {0.9f, 2.2f});
     CrowdFigure(crowdObject.transform(), "Figure1", "l018_crowd_man", {0, 0, 0}, {1.1f, 2.8f});
@@ -329,14 +333,17 @@ MOMENTS_LEVEL_SCENE("L018") {
     crowd.surpriseEffect = &mark.transform();
     for (const char* name : {"l018_crowd_girl_Cheering", "l018_crowd_man_Cheering", "l018_crowd_boy_Cheering"})
         crowd.cheeringSprites.push_back(Picture(name, {1.0f, 2.4f}));
+}
 
-    // ---- the sky zone
+void BuildSkyZone(engine::GameObject& park) {
     auto& sky = Scenes::Templates::Area("SkyTrigger", &park.transform(), kSkyZone, kSkyZoneSize);
     sky.gameObject().SetLayer(LayerId::L018EdgeCollider);
     sky.gameObject().AddComponent<SkyTriggerController>();
+}
 
-    // ---- the rubbish bin, a low litter basket: its near rim a sloped lip a can rides over, its
-    // far side a high wall, the inside a trigger
+// The rubbish bin, a low litter basket: its near rim a sloped lip a can rides over, its far side
+// a high wall, the inside a trigger.
+TrashCanInsideDetector& BuildBin(engine::GameObject& park) {
     auto& bin = Place("RubbishBin", &park.transform(), kBin);
     const float wall = 0.15f;
     auto& lip = Place("BinLip", &bin.transform(), {-kBinWidth * 0.5f, 0, 0});
@@ -360,8 +367,10 @@ MOMENTS_LEVEL_SCENE("L018") {
     auto& inside = Scenes::Templates::Area("BinInside", &bin.transform(), {0, kBinHeight * 0.45f, 0}, {kBinWidth, kBinHeight * 0.9f});
     inside.gameObject().SetLayer(LayerId::L018EdgeCollider);
     auto& binDetector = inside.gameObject().AddComponent<TrashCanInsideDetector>();
+    return binDetector;
+}
 
-    // ---- the soda can
+void BuildSodaCan(engine::GameObject& park, TrashCanInsideDetector& binDetector) {
     auto& canObject = Place("SodaCan", &park.transform(), kCanStart);
     canObject.SetLayer(LayerId::L018ItemCollider);
     auto& canBody = canObject.AddComponent<engine::Rigidbody2D>();
@@ -381,8 +390,10 @@ MOMENTS_LEVEL_SCENE("L018") {
     canSounds.fallSoundPlayableUnit =
         &CanSoundUnit(canObject.transform(), "FallSound", SoundEvent::L018_Can_Fall, "Play_L018_Can_Fall", "L018_Can_Fall");
     binDetector.targetCan = &canObject.transform();
+}
 
-    // ---- Adam: hips, body, head and two legs with their feet, pinned together
+// Adam: hips, body, head and two legs with their feet, pinned together.
+void BuildAdam() {
     auto& adamObject = Place("Adam", nullptr, {0, 0, 0});
     auto* adamRoot = &adamObject.transform();
     auto& hips = BodyPart("Crotch", adamRoot, kAdamHips, {0.8f, 0.5f}, 1.0f, "l018_adam_shorts_blue", 60);
@@ -406,4 +417,27 @@ MOMENTS_LEVEL_SCENE("L018") {
     auto& actor = adamObject.AddComponent<CarouselMainActorController>();
     actor.inputController = &input;
     actor.crotch = &hips;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L018") {
+    // Adam's parts never meet each other; the can meets him and the park's edges.
+    for (int layer = 0; layer < 32; ++layer) {
+        engine::Physics2D::IgnoreLayerCollision(LayerId::L018CharacterCollider, layer,
+                                                layer == LayerId::L018CharacterCollider);
+    }
+    engine::Physics2D::IgnoreLayerCollision(LayerId::L018ItemCollider, LayerId::L018EdgeCollider, false);
+
+    auto& flow = BuildFlow();
+    BuildCameraAndPage(flow);
+    auto& park = BuildPark();
+    BuildFerrisWheel(park);
+    BuildCarousel(park);
+    BuildRepairMan(park);
+    BuildCrowd(park);
+    BuildSkyZone(park);
+    auto& binDetector = BuildBin(park);
+    BuildSodaCan(park, binDetector);
+    BuildAdam();
 }

@@ -65,10 +65,7 @@ SwingControl& Toy(const std::string& name, engine::Transform& parent, const Vect
     return swing;
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L020") {
-    // ---- the flow
+L020LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L020LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L020LevelFlow>();
@@ -76,8 +73,11 @@ MOMENTS_LEVEL_SCENE("L020") {
     Scenes::Templates::BindStateEvent(flow, "Interaction", [f = engine::Ref<L020LevelFlow>(&flow)] {
         if (f) f->OnEnterInteractionState();
     });
+    return flow;
+}
 
-    // ---- the camera and the page: one panel at first (the bathroom fills the frame)
+// The camera and the page: one panel at first (the bathroom fills the frame).
+void BuildCameraAndPage(L020LevelFlow& flow) {
     auto rig = Scenes::Templates::AddOnePanelPage(flow, engine::Color(0.93f, 0.92f, 0.88f, 1));
     Scenes::Templates::AddVirtualCamera(rig, "VcamBathroom", {0, 0, -10}, 9.0f);
     flow.frameOutlineControl = rig.frame;
@@ -86,8 +86,11 @@ MOMENTS_LEVEL_SCENE("L020") {
     flow.cutscene1SplitX = kCutscene1SplitX;
     flow.cutscene2X = kCutscene2X;
     flow.cutscene2SplitX = kCutscene2SplitX;
+}
 
-    // ---- the left panel: the bathroom
+// The left panel: the bathroom, with the tub, its water and the spout. Gives the room's
+// transform.
+engine::Transform& BuildBathroom(L020LevelFlow& flow) {
     auto& bathroom = Place("Cutscene1", nullptr, {kCutscene1X, 0, 0});
     flow.cutscene1 = &bathroom;
     auto& room = bathroom.transform();
@@ -102,8 +105,11 @@ MOMENTS_LEVEL_SCENE("L020") {
     surface.AddComponent<engine::BoxCollider2D>().SetSize({12.4f, 0.5f});
     AddProp("l020_spout_chrome", &room, kSpout + Vector3{-0.5f, 0.1f, 0}, {1.4f, 0.5f}, 25).SetColor(engine::Color(0.6f, 0.62f, 0.66f, 1));
     AddProp("l020_spout_pipe_chrome", &room, kSpout + Vector3{-1.0f, 1.6f, 0}, {0.4f, 3.0f}, 24).SetColor(engine::Color(0.6f, 0.62f, 0.66f, 1));
+    return room;
+}
 
-    // ---- Adam, sitting in the tub
+// Adam, sitting in the tub.
+void BuildAdam(engine::Transform& room) {
     auto& adam = Place("Adam", &room, kAdam);
     auto& body = Place("AdamBody", &adam.transform(), {0, 0, 0});
     auto& shake = body.AddComponent<Codes::Levels::Common::TweenAnim::IdleShakeControl>();
@@ -152,16 +158,19 @@ MOMENTS_LEVEL_SCENE("L020") {
     actor.adamBodyShakeContainer = &shake;
     actor.endingTimerMax = kEndingTimerMax;
     actor.freezeTimerMax = kFreezeTimerMax;
+}
 
-    // ---- the toys
+void BuildToys(engine::Transform& room) {
     auto& duck = Toy("duck_toy_yellow", room, kDuck, {1.0f, 0.9f}, false);
     auto& cat = Toy("cat_toy_orange", room, kCat, {1.1f, 1.0f}, true);
     auto& toys = engine::GameObject::Create("DuckCatSwingManager").AddComponent<DuckCatSwingManager>();
     toys.duckSwing = &duck;
     toys.catSwing = &cat;
+}
 
-    // ---- the water: from the spout to the right, falling; every collider it hits in a frame
-    // is reported once (to Adam, and to the toy hit)
+// The water: from the spout to the right, falling; every collider it hits in a frame is reported
+// once (to Adam, and to the toy hit).
+engine::ParticleSystem& BuildWater(L020LevelFlow& flow, engine::Transform& room) {
     auto& waterObject = Place("WaterParticles", &room, kSpout);
     auto& water = waterObject.AddComponent<engine::ParticleSystem>();
     water.main.startLifetime = 2.0f;
@@ -183,7 +192,11 @@ MOMENTS_LEVEL_SCENE("L020") {
     waterRenderer.SetSortingOrder(40);
     waterObject.AddComponent<WaterParticleTrigger>();
     flow.waterParticleSystem = &waterObject;
+    return water;
+}
 
+// The vapour over the bath.
+engine::ParticleSystem& BuildVapour(engine::Transform& room) {
     auto& vapourObject = Place("VaporParticles", &room, {-1.5f, -1.6f, 0});
     auto& vapour = vapourObject.AddComponent<engine::ParticleSystem>();
     vapour.main.playOnAwake = false;
@@ -198,10 +211,13 @@ MOMENTS_LEVEL_SCENE("L020") {
     auto& vapourRenderer = vapourObject.AddComponent<engine::ParticleSystemRenderer>();
     vapourRenderer.sprite = Drop();
     vapourRenderer.SetSortingOrder(45);
+    return vapour;
+}
 
-    // ---- the ending pictures (shown in place of the close-up, the right panel filling the frame)
-    // Each is Adam in his tub: the warm one smiling in a calm bath with his duck, the hot one red
-    // all over in a steaming, bubbling bath, jumping up with his arms raised.
+// The ending pictures (shown in place of the close-up, the right panel filling the frame).
+// Each is Adam in his tub: the warm one smiling in a calm bath with his duck, the hot one red
+// all over in a steaming, bubbling bath, jumping up with his arms raised.
+void BuildEndingPictures(L020LevelFlow& flow) {
     auto& warmEnding = Place("WarmEnding", nullptr, {0, 0, 0});
     {
         auto& e = warmEnding.transform();
@@ -231,8 +247,10 @@ MOMENTS_LEVEL_SCENE("L020") {
     }
     flow.warmEnding = &warmEnding;
     flow.hotEnding = &hotEnding;
+}
 
-    // ---- the right panel: the faucet's handle and Adam's hand on it
+// The right panel: the faucet's handle and Adam's hand on it.
+void BuildFaucetCloseUp(L020LevelFlow& flow, engine::ParticleSystem& water, engine::ParticleSystem& vapour) {
     auto& closeUp = Place("Cutscene2", nullptr, {kCutscene2X, 0, 0});
     flow.cutscene2 = &closeUp;
     AddProp("l020_faucet_closeup_tiles", &closeUp.transform(), {0.5f, 0, 0}, {13.5f, 18}, -20).SetColor(engine::Color(0.62f, 0.78f, 0.84f, 1));
@@ -254,4 +272,18 @@ MOMENTS_LEVEL_SCENE("L020") {
     faucet.vaporParticleSystem = &vapour;
     faucet.faucetInputController = &faucetInput;
     faucet.wristRotationRange = {30.0f, 150.0f};
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L020") {
+    auto& flow = BuildFlow();
+    BuildCameraAndPage(flow);
+    auto& room = BuildBathroom(flow);
+    BuildAdam(room);
+    BuildToys(room);
+    auto& water = BuildWater(flow, room);
+    auto& vapour = BuildVapour(room);
+    BuildEndingPictures(flow);
+    BuildFaucetCloseUp(flow, water, vapour);
 }

@@ -227,10 +227,19 @@ std::shared_ptr<engine::Prefab> TurnTemplate(const char* name, TileShape shape) 
     });
 }
 
-}  // namespace
+// What the parts of the scene hand to each other while it is built.
+struct L021Scene {
+    L021LevelFlow* flow = nullptr;
+    Scenes::Templates::LevelCameraRig rig;
+    engine::GameObject* park = nullptr;
+    engine::GameObject* player = nullptr;
+    ParkingGameCarController* parking = nullptr;
+    engine::VirtualCamera* cam1 = nullptr;
+    engine::GameObject* roadObject = nullptr;
+    engine::GameObject* racer = nullptr;
+};
 
-MOMENTS_LEVEL_SCENE("L021") {
-    // ---- the flow
+void BuildFlow(L021Scene& scene) {
     auto& flowObject = engine::GameObject::Create("L021LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L021LevelFlow>();
@@ -238,11 +247,11 @@ MOMENTS_LEVEL_SCENE("L021") {
     Scenes::Templates::BindStateEvent(flow, "Interaction", [f = engine::Ref<L021LevelFlow>(&flow)] {
         if (f) f->OnEnterInteractionState();
     });
+    scene.flow = &flow;
+}
 
-    // ---- the camera, the page and the two views
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, engine::Color(0.93f, 0.92f, 0.88f, 1));
-
-    // ---- the car park
+// The car park's ground: the asphalt, the driving aisle, the lane marks and the islands.
+void BuildCarParkGround(L021Scene& scene) {
     auto& park = Place("CarPark", nullptr, {0, 0, 0});
     auto& lot = park.transform();
     // Light asphalt: the title and the page number are read on it.
@@ -261,8 +270,12 @@ MOMENTS_LEVEL_SCENE("L021") {
     AddProp("l021_lane_mark_bottom_yellow", &lot, {0, kBottomLaneY, 0}, {30, 0.12f}, -35).SetColor(engine::Color(0.95f, 0.85f, 0.3f, 1));
     AddProp("l021_middle_island_grass", &lot, {-6.0f, 0.5f, 0}, {5.0f, 1.2f}, -34).SetColor(engine::Color(0.45f, 0.7f, 0.4f, 1));
     AddProp("l021_middle_island_grass", &lot, {8.0f, 0.5f, 0}, {4.0f, 1.2f}, -34).SetColor(engine::Color(0.45f, 0.7f, 0.4f, 1));
+    scene.park = &park;
+}
 
-    // The player's car and the zone in front of it.
+// The player's car and the zone in front of it.
+void BuildPlayerCar(L021Scene& scene) {
+    auto& lot = scene.park->transform();
     auto& player = Place("ParkingCar", &lot, kPlayerStart);
     auto& playerCar = DrivenCar(player, "player_red");
     auto& playerInput = player.AddComponent<Codes::Modules::InputSystem::GameInput>();
@@ -284,8 +297,15 @@ MOMENTS_LEVEL_SCENE("L021") {
     Scenes::Templates::Trigger(zone, {2.6f, 1.0f});
     zone.AddComponent<TriggerChangeMode>().targetMode = GameMode::RacingTransition;
     AddProp("l021_race_zone_checker_blue", &zone.transform(), {0, 0, 0}, {2.6f, 1.0f}, -20).SetColor(engine::Color(0.3f, 0.5f, 0.95f, 0.7f));
+    scene.player = &player;
+    scene.parking = &parking;
+}
 
-    // The spaces and their cars, and the traffic.
+// The spaces and their cars, and the traffic.
+void BuildSpacesAndTraffic(L021Scene& scene) {
+    auto& flow = *scene.flow;
+    auto& park = *scene.park;
+    auto& lot = park.transform();
     auto& carsParent = Place("AICars", &lot, {0, 0, 0});
     auto& leftBottomPath = Space("LeftBottomPath", lot, kLeftSpace.x, false, ParkingSpaceDirection::Left);
     auto& leftTopPath = Space("LeftTopPath", lot, 9.0f, true, ParkingSpaceDirection::Left);
@@ -306,7 +326,7 @@ MOMENTS_LEVEL_SCENE("L021") {
     auto& traffic = park.AddComponent<ParkingCarsController>();
     traffic.prefab = engine::Prefab::Register("L021/ParkedCar", [](engine::GameObject& root) { BuildAICar(root, "teal"); });
     traffic.aiCarsParent = &carsParent.transform();
-    traffic.mainActor = &parking;
+    traffic.mainActor = scene.parking;
     traffic.leftButtomPath = &leftBottomPath;
     traffic.rightTopPath = &rightTopPath;
     traffic.leftTop = &Place("EndingLeftTop", &lot, kLeftTop).transform();
@@ -316,11 +336,15 @@ MOMENTS_LEVEL_SCENE("L021") {
     traffic.leftParkingPoints = {&Place("EndingLeftSpace", &lot, kLeftSpace).transform()};
     traffic.rightParkingPoints = {&Place("EndingRightSpace", &lot, kRightSpace).transform()};
     flow.parkingCarsController = &traffic;
+}
 
-    // The car park's view follows the player's car (and the police car's lead-in).
-    // The lot is one view: the view keeps to it (held at its middle), and walls round its edges
-    // keep the player's car in it (the traffic and the police are kinematic and pass them).
-    auto& cam1 = Scenes::Templates::AddVirtualCamera(rig, "VcamCarPark", {0, 0, -10}, 9.0f, &player.transform(), {0, 1.0f, -10});
+// The car park's view follows the player's car (and the police car's lead-in).
+// The lot is one view: the view keeps to it (held at its middle), and walls round its edges
+// keep the player's car in it (the traffic and the police are kinematic and pass them).
+void BuildCarParkView(L021Scene& scene) {
+    auto& flow = *scene.flow;
+    auto& lot = scene.park->transform();
+    auto& cam1 = Scenes::Templates::AddVirtualCamera(scene.rig, "VcamCarPark", {0, 0, -10}, 9.0f, &scene.player->transform(), {0, 1.0f, -10});
     auto& lotLock = cam1.gameObject().AddComponent<Codes::Levels::Common::LockCinemachineCameraRange>();
     lotLock.lockX = true;
     lotLock.lockY = true;
@@ -332,21 +356,27 @@ MOMENTS_LEVEL_SCENE("L021") {
                                          std::tuple{"LotWallTop", Vector3{0, kLotHalfHeight + 0.5f, 0}, engine::Vector2{2 * kLotHalfWidth + 2, 1.0f}}})
         Place(name, &lot, at).AddComponent<engine::BoxCollider2D>().SetSize(size);
     flow.cam1 = &cam1.gameObject();
+    scene.cam1 = &cam1;
+}
 
-    // The police car, waiting below the car park until its first lead-in.
+// The police car, waiting below the car park until its first lead-in.
+void BuildPoliceCar(L021Scene& scene) {
+    auto& lot = scene.park->transform();
     auto& police = Place("PoliceCar", &lot, kPoliceWaiting);
     Scenes::Templates::AddPicture(police, "l021_police_car_black_white", kCarSize, 25);
     AddProp("l021_police_light_blue", &police.transform(), {-0.3f, 0.1f, 0}, {0.35f, 0.3f}, 26);
     AddProp("l021_police_light_red", &police.transform(), {0.3f, 0.1f, 0}, {0.35f, 0.3f}, 26);
     auto& lead = police.AddComponent<ParkingGamePoliceCarController>();
-    lead.virtualCamera = &cam1.gameObject();
-    lead.player = &player.transform();
+    lead.virtualCamera = &scene.cam1->gameObject();
+    lead.player = &scene.player->transform();
     lead.leftTop = &Place("PoliceLeftTop", &lot, kPoliceLeftTop).transform();
     lead.rightTop = &Place("PoliceRightTop", &lot, kPoliceRightTop).transform();
     lead.leftBottom = &Place("PoliceLeftBottom", &lot, kPoliceLeftBottom).transform();
     lead.rightBottom = &Place("PoliceRightBottom", &lot, kPoliceRightBottom).transform();
+}
 
-    // ---- the race: the road, the racing car and the chaser
+// The race's endless road: the start tile, the exit tile and the pool of straights and bends.
+void BuildRoad(L021Scene& scene) {
     auto& roadObject = Place("Road", nullptr, kRoad);
     auto& road = roadObject.transform();
     auto& startTile = Place("StartTile", &road, {0, 0, 0});
@@ -373,7 +403,12 @@ MOMENTS_LEVEL_SCENE("L021") {
                                std::pair{"LeftUpA", TileShape{F::Left, F::Up}}, std::pair{"LeftUpB", TileShape{F::Left, F::Up}},
                                std::pair{"RightUpA", TileShape{F::Right, F::Up}}, std::pair{"RightUpB", TileShape{F::Right, F::Up}}})
         mapController.mapPrefabs.push_back(TurnTemplate(name, shape));
+    scene.roadObject = &roadObject;
+}
 
+// The racing car, the chaser and the race between them.
+void BuildRace(L021Scene& scene) {
+    auto& roadObject = *scene.roadObject;
     auto& racer = Place("RacingCar", nullptr, kRacingCarStart);
     auto& racerCar = DrivenCar(racer, "player_red");
     auto& racerInput = racer.AddComponent<Codes::Modules::InputSystem::GameInput>();
@@ -397,8 +432,14 @@ MOMENTS_LEVEL_SCENE("L021") {
     race.aiCar = &driver;
     race.racingMainActorStartPoint = &Place("RacingCarStart", nullptr, kRacingCarStart).transform();
     race.aiCarStartPoint = &Place("ChaserStart", nullptr, kChaserStart).transform();
+    scene.racer = &racer;
+}
 
-    auto& cam2 = Scenes::Templates::AddVirtualCamera(rig, "VcamRace", kRoad + Vector3{0, 0, -10}, 9.0f, &racer.transform(), {0, 3.0f, -10});
+// The race's view, behind it the countryside, and the cut between the two views.
+void BuildRaceView(L021Scene& scene) {
+    auto& flow = *scene.flow;
+    auto& rig = scene.rig;
+    auto& cam2 = Scenes::Templates::AddVirtualCamera(rig, "VcamRace", kRoad + Vector3{0, 0, -10}, 9.0f, &scene.racer->transform(), {0, 3.0f, -10});
     // The countryside the endless road runs through, hung before the camera under everything, so
     // the race's view shows fields round the road wherever it goes (the car park covers it).
     Scenes::Templates::PlainArea("l021_countryside_fields_green", &rig.camera->transform(), {0, 0, 20}, {40.0f, 24.0f},
@@ -410,4 +451,23 @@ MOMENTS_LEVEL_SCENE("L021") {
         brain->SetCustomBlend("VcamCarPark", "VcamRace", cut);
         brain->SetCustomBlend("VcamRace", "VcamCarPark", cut);
     }
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L021") {
+    L021Scene parts;
+    BuildFlow(parts);
+    // ---- the camera, the page and the two views
+    parts.rig = Scenes::Templates::AddOnePanelPage(*parts.flow, engine::Color(0.93f, 0.92f, 0.88f, 1));
+    // ---- the car park
+    BuildCarParkGround(parts);
+    BuildPlayerCar(parts);
+    BuildSpacesAndTraffic(parts);
+    BuildCarParkView(parts);
+    BuildPoliceCar(parts);
+    // ---- the race: the road, the racing car and the chaser
+    BuildRoad(parts);
+    BuildRace(parts);
+    BuildRaceView(parts);
 }

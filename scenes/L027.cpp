@@ -148,20 +148,23 @@ LightsOutGridController& Puzzle(engine::Transform& row, int index, const std::ar
     return controller;
 }
 
-}  // namespace
+// What the parts of the scene hand to each other while it is built.
+struct L027Scene {
+    L027LevelFlow* flow = nullptr;
+    engine::GameObject* locatorObject = nullptr;
+    engine::SpriteRenderer* skyDarkFar = nullptr;
+    engine::SpriteRenderer* skyDark = nullptr;
+    engine::SpriteRenderer* glow = nullptr;
+    engine::SpriteRenderer* hiddenStar = nullptr;
+    engine::GameObject* starRoot = nullptr;
+    engine::GameObject* lineRoot = nullptr;
+    ChangeMiniGameTrigger* toBuilding = nullptr;
+    engine::GameObject* strokeBar = nullptr;
+    engine::GameObject* hand = nullptr;
+};
 
-MOMENTS_LEVEL_SCENE("L027") {
-    // The finger meets the stars, the windows and the roof (triggers); its guard meets the bars.
-    const int player = Layer::LayerId::Player;
-    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
-    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Default, false);
-    engine::Physics2D::IgnoreLayerCollision(player, player, true);
-    for (int layer = 0; layer < 32; ++layer) {
-        engine::Physics2D::IgnoreLayerCollision(kGuardLayer, layer, layer != kBarLayer);
-        engine::Physics2D::IgnoreLayerCollision(kBarLayer, layer, layer != kGuardLayer);
-    }
-
-    // ---- the flow
+// The flow, whose star gazing ends after a set time.
+void BuildFlow(L027Scene& scene) {
     auto& flowObject = engine::GameObject::Create("L027LevelFlow");
     auto states = Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
     {
@@ -177,8 +180,12 @@ MOMENTS_LEVEL_SCENE("L027") {
     Scenes::Templates::BindStateEvent(flow, "Interaction", [f = engine::Ref<L027LevelFlow>(&flow)] {
         if (f) f->OnEnterInteractionState();
     });
+    scene.flow = &flow;
+}
 
-    // ---- the camera and the page. The night is dark, so the title and page number are in pale ink.
+// The camera and the page. The night is dark, so the title and page number are in pale ink.
+void BuildCameraAndPage(L027Scene& scene) {
+    auto& flow = *scene.flow;
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.05f, 0.06f, 0.16f, 1));
     // A steep gutter: split at 0.4 it runs right of Adam and Jessi on their hill (at the default
     // slant of 1 it crossed them).
@@ -186,12 +193,11 @@ MOMENTS_LEVEL_SCENE("L027") {
     Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = Color(0.92f, 0.9f, 0.75f, 1), .pageColor = Color(0.92f, 0.9f, 0.75f, 1)});
     rig.frame->SetClipValue(1.0f);
     Scenes::Templates::AddVirtualCamera(rig, "VcamSky", {0, 0, -10}, 9.0f);
+}
 
-    // ---- the locator: everything that slides between the sky and the building
-    auto& locatorObject = Place("SceneLocator", nullptr, {0, 0, 0});
-    auto& locator = locatorObject.transform();
-
-    // The sky, its darker layers (clear until the puzzle is over) and the glow of the town.
+// The sky, its darker layers (clear until the puzzle is over) and the glow of the town.
+void BuildSky(L027Scene& scene) {
+    auto& locator = scene.locatorObject->transform();
     PlainArea("l027_sky_night_blue", &locator, {0, 0, 2}, {34, 20}, Color(0.12f, 0.16f, 0.38f, 1), kSkyOrder);
     auto& skyDarkFar = PlainArea("l027_sky_dark_far", &locator, {0, 2, 1.9f}, {34, 16}, Color(0.06f, 0.07f, 0.2f, 0), kSkyOrder + 1);
     auto& skyDark = PlainArea("l027_sky_dark_near", &locator, {0, 5, 1.8f}, {34, 10}, Color(0.03f, 0.03f, 0.1f, 0), kSkyOrder + 2);
@@ -204,8 +210,15 @@ MOMENTS_LEVEL_SCENE("L027") {
     AddProp("l027_roof_window_lit", &locator, kRoofTrigger + Vector3{3.0f, -0.3f, 1.3f}, {1.0f, 0.8f}, kSkyOrder + 7);
     auto& hiddenStar = AddProp("l027_hidden_star_gold", &locator, kHiddenStar, {1.6f, 1.6f}, kStarOrder + 1);
     hiddenStar.gameObject().SetActive(false);
+    scene.skyDarkFar = &skyDarkFar;
+    scene.skyDark = &skyDark;
+    scene.glow = &glow;
+    scene.hiddenStar = &hiddenStar;
+}
 
-    // The stars: the root holds the stars only, in index order.
+// The stars: the root holds the stars only, in index order; the lines drawn between them.
+void BuildStars(L027Scene& scene) {
+    auto& locator = scene.locatorObject->transform();
     auto& starRoot = Place("SkyStars", &locator, {0, 0, 0});
     for (int i = 0; i < kStarCount; ++i) {
         const std::string spriteName = "Star" + std::to_string(kStarNoteDigits[static_cast<size_t>(i)]);
@@ -220,15 +233,25 @@ MOMENTS_LEVEL_SCENE("L027") {
         star.AddComponent<LinkableStar>();
     }
     auto& lineRoot = Place("SkyLines", &locator, {0, 0, 0});
+    scene.starRoot = &starRoot;
+    scene.lineRoot = &lineRoot;
+}
 
-    // The roof: the way to the building, and the bar that holds the finger above it in a stroke.
+// The roof: the way to the building, and the bar that holds the finger above it in a stroke.
+void BuildRoof(L027Scene& scene) {
+    auto& locator = scene.locatorObject->transform();
     auto& roofTrigger = Scenes::Templates::Area("LightsOutTrigger", &locator, kRoofTrigger, {kRoofWidth, 1.0f});
     auto& toBuilding = roofTrigger.gameObject().AddComponent<ChangeMiniGameTrigger>();
     toBuilding.miniGameType = EMiniGameType::LightsOut;
     auto& strokeBar = Bar("StrokeBar", &locator, {kRoofTrigger.x, kStrokeBarY, 0}, kRoofWidth + 1.0f);
     strokeBar.SetActive(false);
+    scene.toBuilding = &toBuilding;
+    scene.strokeBar = &strokeBar;
+}
 
-    // ---- Adam and Jessi on the hill, their bubbles above them
+// Adam and Jessi on the hill, their bubbles above them.
+void BuildAdamAndJessi(L027Scene& scene) {
+    auto& locator = scene.locatorObject->transform();
     auto& pair = Place("AdamAndJessi", &locator, kFigure);
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
         pair, {.level = "L027", .skeleton = "AdamJessi_SkeletonData", .skin = "Default", .sortingOrder = kFigureOrder, .scale = kFigureScale,
@@ -268,8 +291,11 @@ MOMENTS_LEVEL_SCENE("L027") {
         });
     jessiBubble.jessiIdleScale = &jessiPulse;
     jessiBubble.iconList = responses;
+}
 
-    // ---- the building below the sky: the row of puzzles
+// The building below the sky: the row of puzzles.
+void BuildBuilding(L027Scene& scene) {
+    auto& locator = scene.locatorObject->transform();
     auto& rowObject = Place("LightsOutRow", &locator, kBuildingRow);
     // The building's face behind its puzzles, past the view on every side of each of them: the
     // view on the building shows the building wherever it stands (also when the level ends there).
@@ -279,12 +305,15 @@ MOMENTS_LEVEL_SCENE("L027") {
     Puzzle(rowObject.transform(), 1, {true, true, false, true, false, false, false, false, false});
     Puzzle(rowObject.transform(), 2, {true, false, true, true, false, true, true, false, true});
     auto& sequence = rowObject.AddComponent<LightsOutLevelController>();
-    sequence.hiddenStar = &hiddenStar.gameObject();
-    sequence.skyDark = &skyDark;
-    sequence.skyDarkFar = &skyDarkFar;
-    sequence.gradientOverlay = &glow;
+    sequence.hiddenStar = &scene.hiddenStar->gameObject();
+    sequence.skyDark = scene.skyDark;
+    sequence.skyDarkFar = scene.skyDarkFar;
+    sequence.gradientOverlay = scene.glow;
+}
 
-    // ---- the end of the night: a meteor shower and shooting stars, waiting for "End"
+// The end of the night: a meteor shower and shooting stars, waiting for "End".
+void BuildNightsEnd(L027Scene& scene) {
+    auto& locator = scene.locatorObject->transform();
     auto& meteors = Place("MeteorShower", &locator, {-4.0f, 7.0f, 0});
     auto& meteorStreak = AddProp("Streak", &meteors.transform(), {0, 0, 0}, {1.6f, 0.25f}, kStarOrder + 2);
     meteorStreak.SetColor(Color(1, 0.9f, 0.7f, 1));
@@ -294,8 +323,11 @@ MOMENTS_LEVEL_SCENE("L027") {
     shootingStreak.SetColor(Color(0.85f, 0.95f, 1, 1));
     ShowAnimator(shooting, "L027ShootingStars", "Streak", 0.0f, -5.0f, 0.8f);
     shooting.AddComponent<ShootingStarsController>();
+}
 
-    // ---- the finger: the main actor, under the locator until the puzzle is over
+// The finger: the main actor, under the locator until the puzzle is over.
+void BuildFinger(L027Scene& scene) {
+    auto& locator = scene.locatorObject->transform();
     auto& hand = Place("Finger", &locator, kFingerStart);
     auto [body, tip, mover, input, interactor] =
         Scenes::Templates::PlayerHand(hand, {.tipRadius = kFingerTipRadius, .moveSpeed = 400, .maxMoveMagnitude = 8});
@@ -310,22 +342,54 @@ MOMENTS_LEVEL_SCENE("L027") {
     actor.moverController = &mover;
     actor.interactableActor = &interactor;
     actor.finger = &fingerPicture;
-    actor.skyStarRoot = &starRoot.transform();
-    actor.lineRoot = &lineRoot.transform();
+    actor.skyStarRoot = &scene.starRoot->transform();
+    actor.lineRoot = &scene.lineRoot->transform();
     actor.skylineTemplate = SkyLine();
     actor.handCollider2D = &tip;
-    actor.blockMovingDownCollier = strokeBar.GetComponent<engine::BoxCollider2D>();
+    actor.blockMovingDownCollier = scene.strokeBar->GetComponent<engine::BoxCollider2D>();
     actor.screenXRange = {-kFingerMaxX, kFingerMaxX};
     actor.screenYRange = {kFingerMinY, kFingerMaxY};
     actor.lightsOutScreenYRange = {kFingerBuildingMinY, kFingerBuildingMaxY};
+    scene.hand = &hand;
+}
 
-    // ---- outside the locator: the bar that keeps the finger in the sky once the puzzle is over
-    // (A child of a holder: the scene's own root objects are all shown when it loads.)
+// Outside the locator: the bar that keeps the finger in the sky once the puzzle is over.
+// (A child of a holder: the scene's own root objects are all shown when it loads.)
+void BuildOutsideLocator(L027Scene& scene) {
     auto& outside = Place("OutsideLocator", nullptr, {0, 0, 0});
     auto& skyFloor = Bar("SkyFloor", &outside.transform(), {0, kSkyFloorY, 0}, 32.0f);
     skyFloor.SetActive(false);
-    auto& locatorController = locatorObject.AddComponent<SceneLocatorController>();
-    locatorController.hand = &hand.transform();
+    auto& locatorController = scene.locatorObject->AddComponent<SceneLocatorController>();
+    locatorController.hand = &scene.hand->transform();
     locatorController.blockColliderOutOfLocator = &skyFloor.transform();
-    locatorController.needToHideTriggers.emplace_back(&toBuilding);
+    locatorController.needToHideTriggers.emplace_back(scene.toBuilding);
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L027") {
+    // The finger meets the stars, the windows and the roof (triggers); its guard meets the bars.
+    const int player = Layer::LayerId::Player;
+    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
+    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Default, false);
+    engine::Physics2D::IgnoreLayerCollision(player, player, true);
+    for (int layer = 0; layer < 32; ++layer) {
+        engine::Physics2D::IgnoreLayerCollision(kGuardLayer, layer, layer != kBarLayer);
+        engine::Physics2D::IgnoreLayerCollision(kBarLayer, layer, layer != kGuardLayer);
+    }
+
+    L027Scene parts;
+    BuildFlow(parts);
+    BuildCameraAndPage(parts);
+
+    // ---- the locator: everything that slides between the sky and the building
+    parts.locatorObject = &Place("SceneLocator", nullptr, {0, 0, 0});
+    BuildSky(parts);
+    BuildStars(parts);
+    BuildRoof(parts);
+    BuildAdamAndJessi(parts);
+    BuildBuilding(parts);
+    BuildNightsEnd(parts);
+    BuildFinger(parts);
+    BuildOutsideLocator(parts);
 }

@@ -140,36 +140,48 @@ PhoneButtonClickable& PhoneButton(const std::string& name, engine::Transform& ph
     return button;
 }
 
-}  // namespace
+// What the parts of the scene hand to each other while it is built.
+struct L028Scene {
+    L028LevelFlow* flow = nullptr;
+    engine::GameObject* view = nullptr;
+    std::vector<engine::SpriteRenderer*> kitchen;
+    engine::GameObject* parentsObject = nullptr;
+    engine::GameObject* figures = nullptr;
+    Codes::Levels::Common::Bubbles::BaseMangaBubble* bubble = nullptr;
+    MomDadController* parents = nullptr;
+    engine::Animator* tableAnimator = nullptr;
+    engine::GameObject* adamSide = nullptr;
+    engine::GameObject* adamObject = nullptr;
+    AdamSitController* adam = nullptr;
+    engine::GameObject* phone = nullptr;
+};
 
-MOMENTS_LEVEL_SCENE("L028") {
-    // Adam's feet meet the table's leg; the hand's finger meets the phone's buttons.
-    const int player = Layer::LayerId::Player;  // Adam's feet and the hand
-    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Default, false);
-    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
-    engine::Physics2D::IgnoreLayerCollision(player, player, true);
-
-    // ---- the flow
+void BuildFlow(L028Scene& scene) {
     auto& flowObject = engine::GameObject::Create("L028LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionTime, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L028LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L028_A0", "L028_A1", "L028_A2", "L028_A3"});
+    scene.flow = &flow;
+}
 
-    // ---- the camera and the page
+void BuildCameraAndPage(L028Scene& scene) {
+    auto& flow = *scene.flow;
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.84f, 1));
     // An upright gutter: the phone panel's backdrop starts where the split puts it.
     rig.frame->tilt = 0.0f;
     Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = kInk, .pageColor = kInk});
     rig.frame->SetClipValue(1.0f);
     Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, 9.0f).SetPriority(10);
+}
 
-    // ---- the table view
-    // The table view slides with the split; its content shakes on a battle hit.
+// The table view slides with the split; its content shakes on a battle hit.
+void BuildTableView(L028Scene& scene) {
+    auto& flow = *scene.flow;
+    auto& kitchen = scene.kitchen;
     auto& tableView = Place("TableView", nullptr, {0, 0, 0});
     flow.cutsceneControl.cutscene1 = &tableView.transform();
     auto& view = Place("TableViewContent", &tableView.transform(), {0, 0, 0});
     // The kitchen fades out in the fight layout.
-    std::vector<engine::SpriteRenderer*> kitchen;
     kitchen.push_back(
         &PlainArea("l028_kitchen_wall_cream", &view.transform(), {0, 2.0f, 0}, {48.0f, 16.0f}, Color(0.96f, 0.9f, 0.76f, 1), -100));
     kitchen.push_back(
@@ -177,8 +189,12 @@ MOMENTS_LEVEL_SCENE("L028") {
     kitchen.push_back(
         &PlainArea("l028_kitchen_window_sky", &view.transform(), {9.5f, 4.5f, 0}, {4.0f, 3.5f}, Color(0.6f, 0.8f, 0.95f, 1), -95));
     kitchen.push_back(&AddProp("l028_kitchen_clock_white", &view.transform(), {-2.0f, 5.5f, 0}, {1.4f, 1.4f}, -95));
+    scene.view = &view;
+}
 
-    // Mom and Dad behind the table, their speech bubble above them and the splash over them.
+// Mom and Dad behind the table, their speech bubble above them and the splash over them.
+void BuildParents(L028Scene& scene) {
+    auto& view = *scene.view;
     auto& parentsObject = Place("Parents", &view.transform(), {0, 0, 0});
     auto& figures = Place("Figures", &parentsObject.transform(), {0, 0, 0});
     auto& momObject = Place("Mom", &figures.transform(), kMom);
@@ -212,8 +228,16 @@ MOMENTS_LEVEL_SCENE("L028") {
     parents.lectureTimerMax = 20.0f;
     parents.talkingBubbleInterval = 1.0f;
     parents.talkingBubbleDuration = 1.0f;
+    scene.parentsObject = &parentsObject;
+    scene.figures = &figures;
+    scene.bubble = &bubble;
+    scene.parents = &parents;
+}
 
-    // The table: its top rocks when kicked; the near leg carries the marker the feet look for.
+// The table: its top rocks when kicked; the near leg carries the marker the feet look for.
+void BuildTable(L028Scene& scene) {
+    auto& view = *scene.view;
+    auto& kitchen = scene.kitchen;
     auto& table = Place("Table", &view.transform(), {0, 0, 0});
     auto& top = Place("Top", &table.transform(), kTableTop);
     kitchen.push_back(&PlainArea("l028_table_top_walnut", &top.transform(), {0, 0, 0}, {12.5f, 0.5f}, Color(0.45f, 0.28f, 0.16f, 1), 10));
@@ -228,8 +252,13 @@ MOMENTS_LEVEL_SCENE("L028") {
         &PlainArea("l028_table_far_leg_walnut", &table.transform(), {5.6f, -3.4f, 0}, {0.45f, 4.6f}, Color(0.4f, 0.25f, 0.14f, 1), 9));
     auto& tableAnimator = table.AddComponent<engine::Animator>();
     tableAnimator.SetController(TableController());
+    scene.tableAnimator = &tableAnimator;
+}
 
-    // Adam on his chair, with his feet (they slide together in the fight layout).
+// Adam on his chair, with his feet (they slide together in the fight layout).
+void BuildAdam(L028Scene& scene) {
+    auto& view = *scene.view;
+    auto& tableAnimator = *scene.tableAnimator;
     auto& adamSide = Place("AdamSide", &view.transform(), {0, 0, 0});
     auto& adamObject = Place("Adam", &adamSide.transform(), kAdamSeat);
     AddProp("l028_chair_back_pine", &adamObject.transform(), {-0.9f, 1.3f, 0}, {0.3f, 3.6f}, -20);
@@ -258,24 +287,24 @@ MOMENTS_LEVEL_SCENE("L028") {
     adam.handOutPos = {1.4f, 0.89f, 0};
     adam.leftFoot = &Foot("FarFoot", adamSide.transform(), kFarKnee, -60.0f, 25.0f, adam, -12);
     adam.rightFoot = &Foot("NearFoot", adamSide.transform(), kNearKnee, -60.0f, 60.0f, adam, 14);
+    scene.adamSide = &adamSide;
+    scene.adamObject = &adamObject;
+    scene.adam = &adam;
+}
 
-    // The objection bubble by Adam's head (opened by scene events only; it starts closed).
+// The objection bubble by Adam's head (opened by scene events only; it starts closed).
+void BuildObjectionBubble(L028Scene& scene) {
+    auto& view = *scene.view;
     auto& objection = Place("ObjectionBubble", &view.transform(), {-4.5f, 3.6f, 0});
     AddProp("l028_objection_bubble_white", &objection.transform(), {0, 0, 0}, {1.6f, 1.2f}, 45);
     PlainArea("l028_objection_mark_red", &objection.transform(), {0, 0, 0}, {0.25f, 0.8f}, Color(0.85f, 0.15f, 0.15f, 1), 46);
     objection.AddComponent<ObjectionBubbleControl>();
+}
 
-    // ---- the battle against Mom
-    BuildBattle({.content = view.transform(),
-                 .adamSide = adamSide.transform(),
-                 .adamFigure = adamObject.transform(),
-                 .parents = parentsObject.transform(),
-                 .figures = figures.transform(),
-                 .momDad = parents,
-                 .parentsBubble = bubble,
-                 .homeBackgrounds = kitchen});
-
-    // ---- the phone panel, off the view until the phone comes out
+// The phone panel, off the view until the phone comes out: the phone with its music player
+// and buttons.
+void BuildPhonePanel(L028Scene& scene) {
+    auto& flow = *scene.flow;
     auto& panel = Place("PhonePanel", nullptr, {kPhoneHomeX, 0, 0});
     flow.cutsceneControl.cutscene2 = &panel.transform();
     // Light enough for the page number's dark ink, which stands on it while the phone is out.
@@ -312,12 +341,17 @@ MOMENTS_LEVEL_SCENE("L028") {
     music.buttons.emplace_back(&PhoneButton("PlayButton", phone.transform(), kPlayX, Button::Play, "l028_button_play_green", "Play"));
     music.buttons.emplace_back(&PhoneButton("NextButton", phone.transform(), kNextX, Button::Next, "l028_button_next_orange", "Next"));
     music.buttons.emplace_back(&PhoneButton("VolUpButton", phone.transform(), kVolUpX, Button::VolUp, "l028_button_volume_up_teal", "Vol +"));
+    scene.phone = &phone;
+}
 
-    // The hand over the phone, the level's main actor: a palm with a finger of two joints; the
-    // hand's object (its touch circle) is the fingertip's end.
+// The hand over the phone, the level's main actor: a palm with a finger of two joints; the
+// hand's object (its touch circle) is the fingertip's end.
+void BuildHand(L028Scene& scene) {
+    const int player = Layer::LayerId::Player;
+    auto& phone = *scene.phone;
     auto& handObject = Place("Hand", &phone.transform(), kHandStart);
     auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.2f, .moveSpeed = 300.0f});
-        const Color skin(0.98f, 0.8f, 0.64f, 1);
+    const Color skin(0.98f, 0.8f, 0.64f, 1);
     PlainArea("l028_hand_palm_skin", &handObject.transform(), {0, -2.15f, 0}, {1.5f, 1.8f}, skin, 190);
     auto& lower = Place("FingerLower", &handObject.transform(), {0, -1.25f, 0});
     lower.SetLayer(player);
@@ -347,9 +381,13 @@ MOMENTS_LEVEL_SCENE("L028") {
     actor.fingerTopHinge = &topHinge;
     actor.screenXRange = {-2.7f, 2.7f};
     actor.screenYRange = {-6.0f, 3.0f};
+}
 
-    // The left-hand pair, left unwired as the level has it: Adam's other hand under the table view,
-    // its actor not the level's main actor.
+// The left-hand pair, left unwired as the level has it: Adam's other hand under the table view,
+// its actor not the level's main actor.
+void BuildLeftHand(L028Scene& scene) {
+    auto& adamObject = *scene.adamObject;
+    auto& adam = *scene.adam;
     auto& leftHand = Place("LeftHand", &adamObject.transform(), {-0.5f, 0.5f, 0});
     auto& leftPivot = Place("LeftFingerPivot", &leftHand.transform(), {0, 0, 0});
     PlainArea("l028_adam_left_hand_skin", &leftPivot.transform(), {0, 0, 0}, {0.4f, 0.35f}, Color(0.98f, 0.82f, 0.66f, 1), -11);
@@ -359,4 +397,37 @@ MOMENTS_LEVEL_SCENE("L028") {
     leftActor.isSetMainActor = false;
     leftActor.adamSitController = &adam;
     leftActor.leftHandController = &leftHandController;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L028") {
+    // Adam's feet meet the table's leg; the hand's finger meets the phone's buttons.
+    const int player = Layer::LayerId::Player;  // Adam's feet and the hand
+    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Default, false);
+    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
+    engine::Physics2D::IgnoreLayerCollision(player, player, true);
+
+    L028Scene parts;
+    BuildFlow(parts);
+    BuildCameraAndPage(parts);
+    BuildTableView(parts);
+    BuildParents(parts);
+    BuildTable(parts);
+    BuildAdam(parts);
+    BuildObjectionBubble(parts);
+
+    // ---- the battle against Mom
+    BuildBattle({.content = parts.view->transform(),
+                 .adamSide = parts.adamSide->transform(),
+                 .adamFigure = parts.adamObject->transform(),
+                 .parents = parts.parentsObject->transform(),
+                 .figures = parts.figures->transform(),
+                 .momDad = *parts.parents,
+                 .parentsBubble = *parts.bubble,
+                 .homeBackgrounds = parts.kitchen});
+
+    BuildPhonePanel(parts);
+    BuildHand(parts);
+    BuildLeftHand(parts);
 }

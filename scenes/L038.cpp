@@ -140,16 +140,15 @@ engine::SpriteRenderer& Hand(const std::string& name, engine::Transform* parent,
     return Prop(name, parent, at, {0.5f, 0.5f}, Color(0.98f, 0.8f, 0.65f, 1), order);
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L038") {
-    // ---- the flow
+L038LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L038LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L038LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {});
+    return flow;
+}
 
-    // ---- the camera and the page
+void BuildCameraAndPage(L038LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.92f, 0.92f, 0.9f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
@@ -159,12 +158,13 @@ MOMENTS_LEVEL_SCENE("L038") {
     leftCam.SetPriority(20);
     leftCam.gameObject().SetActive(false);
     flow.leftCam = &leftCam;
+}
 
-    // ---- the car
+// The car, and the ride: its route display (the line to the next station and the light) and its
+// stops.
+void BuildCarAndRide(L038LevelFlow& flow) {
     auto& car = engine::GameObject::Create("SubwayCar");
     auto& tunnelScroll = BuildCar(&car.transform());
-
-    // ---- the ride: its route display (the line to the next station and the light) and its stops
     auto& subwayObject = Place("Subway", &car.transform(), {0, 0, 0});
     auto& display = Place("RouteDisplay", &car.transform(), {0, 4.9f, 0});
     Prop("l038_route_display_black", &display.transform(), {0, 0, 0}, {6.0f, 0.9f}, Color(0.1f, 0.1f, 0.12f, 1), -26);
@@ -189,13 +189,16 @@ MOMENTS_LEVEL_SCENE("L038") {
         stop->stopLight = &stopLight;
         flow.subwayActionSequence.nodes.push_back(stop);
     }
+}
 
-    // ---- the handles
+void BuildHandles() {
     Handle("HandleLeft", kLeftHandle, EInitialHandleState::HeldByLeft);
     Handle("HandleRight", kRightHandle, EInitialHandleState::HeldByRight);
     Handle("HandleFree", kFreeHandle, EInitialHandleState::NotHeld);
+}
 
-    // ---- standing Adam: the main actor
+// Standing Adam: the main actor.
+void BuildStandingAdam() {
     auto& adam = Place("Adam", nullptr, kAdamPlace);
     auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& body = Place("AdamBody", &adam.transform(), {0, 0, 0});
@@ -249,8 +252,10 @@ MOMENTS_LEVEL_SCENE("L038") {
     actor.fallPath = &path;
     actor.poofVFX = &poof;
     actor.spineController = adamSpine;
+}
 
-    // ---- the hanging rig: a body and two hands held by rods, put away until Adam hangs
+// The hanging rig: a body and two hands held by rods, put away until Adam hangs.
+void BuildHangingRig() {
     auto& rigObject = Place("HangingAdam", nullptr, {0, 0, 0});
     auto& rigBodyObject = Place("RigBody", &rigObject.transform(), kRigBody);
     auto& rigBody = FallingBody(rigBodyObject, 6.0f);
@@ -284,8 +289,10 @@ MOMENTS_LEVEL_SCENE("L038") {
         over.replacementMaterial = std::make_shared<engine::Material>();
         hanging.spineMaterialOverride = &over;
     }
+}
 
-    // ---- the seat: its trigger straight under the rig's body, the picture of Adam sitting
+// The seat: its trigger straight under the rig's body, the picture of Adam sitting.
+void BuildSeat() {
     auto& seatObject = Place("Seat", nullptr, kSeat);
     auto& sitTriggerObject = Place("SitTrigger", &seatObject.transform(), kSitTriggerLocal);
     auto& sitTrigger = sitTriggerObject.AddComponent<engine::BoxCollider2D>();
@@ -295,8 +302,10 @@ MOMENTS_LEVEL_SCENE("L038") {
     auto& seat = seatObject.AddComponent<AdamSittingController>();
     seat.sitTrigger = &sitTrigger;
     seat.sitRenderer = &sitPicture;
+}
 
-    // ---- the floor: its trigger under the whole car and the lava over it
+// The floor: its trigger under the whole car and the lava over it.
+void BuildFloor() {
     auto& floorObject = Place("Floor", nullptr, {0, 0, 0});
     const float floorBottom = -12.0f;
     auto& floorTriggerObject = Place("FloorTrigger", &floorObject.transform(), {-2.0f, (kFloorTriggerTop + floorBottom) * 0.5f, 0});
@@ -307,8 +316,10 @@ MOMENTS_LEVEL_SCENE("L038") {
     auto& floor = floorObject.AddComponent<FloorController>();
     floor.resetTrigger = &floorTrigger;
     floor.lavaRenderer = &lava;
+}
 
-    // ---- the passenger who wants the seat
+// The passenger who wants the seat.
+void BuildSeatTaker() {
     auto& passenger = Place("SeatTaker", nullptr, kPassengerStart);
     auto* passengerSpine = Figure<Spine::TableAnimSpineController>(passenger, "Passenger_SkeletonData", "Passenger_Default", 18);
     auto& taker = passenger.AddComponent<SeatTakerController>();
@@ -316,10 +327,27 @@ MOMENTS_LEVEL_SCENE("L038") {
     taker.seekWalkTarget = &Place("SeekWalkTarget", nullptr, kSeekTarget).transform();
     taker.takingWalkTarget = &Place("TakingWalkTarget", nullptr, kTakingTarget).transform();
     taker.leavingWalkTarget = &Place("LeavingWalkTarget", nullptr, kLeavingTarget).transform();
+}
 
-    // ---- the pan triggers: far left shows the left camera, Adam's place hides it
+// The pan triggers: far left shows the left camera, Adam's place hides it.
+void BuildPanTriggers(L038LevelFlow& flow) {
     auto& panLeft = Scenes::Templates::Area("PanLeftTrigger", nullptr, {kPanLeftRight - 8.0f, 0, 0}, {16.0f, 30.0f});
     auto& panRight = Scenes::Templates::Area("PanRightTrigger", nullptr, {kAdamPlace.x, 0, 0}, {2.0f, 30.0f});
     flow.panLeftCollider = &panLeft;
     flow.panRightCollider = &panRight;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L038") {
+    auto& flow = BuildFlow();
+    BuildCameraAndPage(flow);
+    BuildCarAndRide(flow);
+    BuildHandles();
+    BuildStandingAdam();
+    BuildHangingRig();
+    BuildSeat();
+    BuildFloor();
+    BuildSeatTaker();
+    BuildPanTriggers(flow);
 }

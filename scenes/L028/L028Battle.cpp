@@ -108,10 +108,40 @@ engine::Transform& BonusSigns(const std::string& name, engine::Transform& parent
     return row.transform();
 }
 
-}  // namespace
+// What the parts of the battle hand to its fighters while it is built.
+struct BattleParts {
+    engine::SpriteRenderer* arenaBack = nullptr;
+    engine::SpriteRenderer* arenaFloor = nullptr;
+    engine::SpriteRenderer* titlePlate = nullptr;
+    engine::SpriteRenderer* pagePlate = nullptr;
+    engine::GameObject* hexagons = nullptr;
+    engine::SpriteRenderer* shield = nullptr;
+    Codes::Levels::Common::Bubbles::BaseMangaBubble* bubble = nullptr;
+    engine::WorldText* text = nullptr;
+    engine::Animator* itemEffects = nullptr;
+    engine::Animator* adamSplash = nullptr;
+    engine::GameObject* adamPanel = nullptr;
+    engine::SpriteRenderer* adamHealth = nullptr;
+    engine::SpriteRenderer* adamMana = nullptr;
+    engine::Transform* attackSigns = nullptr;
+    engine::Transform* defendSigns = nullptr;
+    engine::SpriteRenderer* shieldIcon = nullptr;
+    engine::SpriteRenderer* heartIcon = nullptr;
+    engine::Transform* attackButton = nullptr;
+    engine::Transform* defendButton = nullptr;
+    engine::Transform* bagButton = nullptr;
+    engine::Transform* fleeButton = nullptr;
+    engine::SpriteRenderer* arrow = nullptr;
+    engine::GameObject* bag = nullptr;
+    std::vector<engine::Ref<engine::Transform>> items;
+    engine::SpriteRenderer* itemArrow = nullptr;
+    engine::GameObject* momPanel = nullptr;
+    engine::SpriteRenderer* momHealth = nullptr;
+    engine::SpriteRenderer* momMana = nullptr;
+};
 
-void BuildBattle(const BattleSetting& s) {
-    // ---- the arena behind everything, faded out until the fight layout
+// The arena behind everything, faded out until the fight layout.
+void BuildArena(const BattleSetting& s, BattleParts& p) {
     auto& arena = Place("Arena", &s.content, {0, 0, 0});
     auto& arenaBack = PlainArea("l028_arena_back_violet", &arena.transform(), {0, 0, 0}, {31.0f, 17.0f}, Color(0.16f, 0.1f, 0.26f, 1), -97);
     auto& arenaFloor =
@@ -129,8 +159,15 @@ void BuildBattle(const BattleSetting& s) {
         auto& hexagon = AddProp("l028_arena_hexagon_magenta" + std::to_string(h++), &hexagons.transform(), at, {2.2f, 2.2f}, -95);
         hexagon.transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 30.0f));
     }
+    p.arenaBack = &arenaBack;
+    p.arenaFloor = &arenaFloor;
+    p.titlePlate = &titlePlate;
+    p.pagePlate = &pagePlate;
+    p.hexagons = &hexagons;
+}
 
-    // ---- Adam's side: the shield around him, his bubble, the item effects and the splash on him
+// Adam's side: the shield around him, his bubble, the item effects and the splash on him.
+void BuildAdamSide(const BattleSetting& s, BattleParts& p) {
     auto& shield = AddProp("l028_adam_shield_bubble_cyan", &s.adamFigure, {0.2f, 1.0f, 0}, {3.6f, 4.8f}, 20);
     auto& bubble = Scenes::Templates::MangaBubble("AdamBubble", &s.adamFigure, {3.8f, 5.2f, 0}, {6.5f, 1.8f}, 40,
                                                   {.prefix = "l028_adam", .ink = kInk, .cornerX = 0.3f, .sortingLayer = "Front"});
@@ -152,8 +189,15 @@ void BuildBattle(const BattleSetting& s) {
     PlainArea("Star", &adamSplashObject.transform(), {0, 0, 0}, {0, 0}, Color(1.0f, 0.55f, 0.1f, 1), 22);
     auto& adamSplash = adamSplashObject.AddComponent<engine::Animator>();
     adamSplash.SetController(AdamSplashController());
+    p.shield = &shield;
+    p.bubble = &bubble;
+    p.text = &text;
+    p.itemEffects = &itemEffects;
+    p.adamSplash = &adamSplash;
+}
 
-    // ---- Adam's panel: bars, signs, icons, the action grid and the item bag
+// Adam's panel: bars, signs, icons, the action grid and the item bag.
+void BuildAdamPanel(const BattleSetting& s, BattleParts& p) {
     auto& adamPanel = Place("AdamInterface", &s.content, {0, kAdamPanelHomeY, 0});
     PlainArea("l028_adam_panel_plate_navy", &adamPanel.transform(), {0, 0, 0}, {30.0f, 3.6f}, Color(0.08f, 0.08f, 0.18f, 0.9f),
               kPanelOrder);
@@ -189,15 +233,37 @@ void BuildBattle(const BattleSetting& s) {
         items.emplace_back(&item);
     }
     auto& itemArrow = AddProp("l028_bag_arrow_yellow", &bag.transform(), {-2.2f, -0.9f, 0}, {0.5f, 0.5f}, kPanelOrder + 6);
+    p.adamPanel = &adamPanel;
+    p.adamHealth = &adamHealth;
+    p.adamMana = &adamMana;
+    p.attackSigns = &attackSigns;
+    p.defendSigns = &defendSigns;
+    p.shieldIcon = &shieldIcon;
+    p.heartIcon = &heartIcon;
+    p.attackButton = &attackButton;
+    p.defendButton = &defendButton;
+    p.bagButton = &bagButton;
+    p.fleeButton = &fleeButton;
+    p.arrow = &arrow;
+    p.bag = &bag;
+    p.items = items;
+    p.itemArrow = &itemArrow;
+}
 
-    // ---- Mom's panel: her two long bars
+// Mom's panel: her two long bars.
+void BuildMomPanel(const BattleSetting& s, BattleParts& p) {
     auto& momPanel = Place("MomInterface", &s.content, {0, kMomPanelHomeY, 0});
     PlainArea("l028_mom_panel_plate_wine", &momPanel.transform(), {6.4f, 0, 0}, {17.0f, 1.9f}, Color(0.2f, 0.06f, 0.1f, 0.9f),
               kPanelOrder);
     auto& momHealth = Bar("MomHealthBar", momPanel.transform(), {-1.7f, 0.3f, 0}, 15.37f, 0.55f, Color(0.9f, 0.25f, 0.3f, 1));
     auto& momMana = Bar("MomManaBar", momPanel.transform(), {-1.7f, -0.45f, 0}, 15.37f, 0.35f, Color(0.95f, 0.6f, 0.2f, 1));
+    p.momPanel = &momPanel;
+    p.momHealth = &momHealth;
+    p.momMana = &momMana;
+}
 
-    // ---- the battle's object: the menu on its own input, and the two fighters
+// The battle's object: the menu on its own input, and the two fighters.
+void BuildFighters(const BattleSetting& s, const BattleParts& p) {
     auto& battle = Place("Battle", &s.content, {0, 0, 0});
     auto& input = battle.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& menu = battle.AddComponent<RpgInputController>();
@@ -205,36 +271,36 @@ void BuildBattle(const BattleSetting& s) {
     menu.inputController = &input;
     menu.adam = &s.adamSide;
     menu.momDadGroup = &s.parents;
-    menu.adamInterface = &adamPanel.transform();
-    menu.momInterface = &momPanel.transform();
-    menu.arrow = &arrow.transform();
-    menu.attackButton = &attackButton;
-    menu.defendButton = &defendButton;
-    menu.healButton = &bagButton;
-    menu.fleeButton = &fleeButton;
-    menu.inventoryArrow = &itemArrow.transform();
-    menu.hexagonHolder = &hexagons.transform();
+    menu.adamInterface = &p.adamPanel->transform();
+    menu.momInterface = &p.momPanel->transform();
+    menu.arrow = &p.arrow->transform();
+    menu.attackButton = p.attackButton;
+    menu.defendButton = p.defendButton;
+    menu.healButton = p.bagButton;
+    menu.fleeButton = p.fleeButton;
+    menu.inventoryArrow = &p.itemArrow->transform();
+    menu.hexagonHolder = &p.hexagons->transform();
     for (auto* r : s.homeBackgrounds) menu.homeBackgroundRenderers.emplace_back(r);
-    menu.fightBackgroundRenderers = {&arenaBack, &arenaFloor, &titlePlate, &pagePlate};
-    menu.inventoryButtons = items;
+    menu.fightBackgroundRenderers = {p.arenaBack, p.arenaFloor, p.titlePlate, p.pagePlate};
+    menu.inventoryButtons = p.items;
     menu.adamFightPositionX = kAdamFightX;
     menu.momFightPositionX = kMomFightX;
     menu.adamInterfaceFightPositionY = kAdamPanelFightY;
     menu.momInterfaceFightPositionY = kMomPanelFightY;
 
     auto& adam = battle.AddComponent<AdamTurnBaseController>();
-    adam.healthBar = &adamHealth;
-    adam.manaBar = &adamMana;
-    adam.defenceShieldRenderer = &shield;
-    adam.talkingBubble = &bubble;
-    adam.bubbleText = &text;
-    adam.shieldIcon = &shieldIcon.transform();
-    adam.heartIcon = &heartIcon.transform();
-    adam.inventory = &bag.transform();
-    adam.attackBonusSigns = &attackSigns;
-    adam.defendBonusSigns = &defendSigns;
-    adam.itemEffectsAnimator = &itemEffects;
-    adam.attackSplashAnimator = &adamSplash;
+    adam.healthBar = p.adamHealth;
+    adam.manaBar = p.adamMana;
+    adam.defenceShieldRenderer = p.shield;
+    adam.talkingBubble = p.bubble;
+    adam.bubbleText = p.text;
+    adam.shieldIcon = &p.shieldIcon->transform();
+    adam.heartIcon = &p.heartIcon->transform();
+    adam.inventory = &p.bag->transform();
+    adam.attackBonusSigns = p.attackSigns;
+    adam.defendBonusSigns = p.defendSigns;
+    adam.itemEffectsAnimator = p.itemEffects;
+    adam.attackSplashAnimator = p.adamSplash;
     adam.healthMax = 10.0f;
     adam.manaMax = 1.5f;
     adam.attackAmount = 4.0f;
@@ -242,8 +308,8 @@ void BuildBattle(const BattleSetting& s) {
     adam.defendAmount = 2.0f;
 
     auto& mom = battle.AddComponent<MomTurnBaseController>();
-    mom.healthBar = &momHealth;
-    mom.manaBar = &momMana;
+    mom.healthBar = p.momHealth;
+    mom.manaBar = p.momMana;
     mom.talkingBubble = &s.parentsBubble;
     mom.momDadController = &s.momDad;
     mom.momDad = &s.figures;
@@ -251,12 +317,26 @@ void BuildBattle(const BattleSetting& s) {
     mom.manaMax = 3.0f;
     mom.attackAmount = 2.0f;
     mom.secondPhaseHealthBarColor = Color(0.65f, 0.2f, 0.85f, 1);
+}
 
-    // ---- the hit feedback: the content shakes; a red veil over the view flashes on Adam's hits
+// The hit feedback: the content shakes; a red veil over the view flashes on Adam's hits.
+void BuildHitFeedback(const BattleSetting& s) {
     auto& red = PlainArea("l028_hurt_veil_red", &s.content, {0, 0, 0}, {33.0f, 19.0f}, Color(0.9f, 0.05f, 0.05f, 0), 120);
     red.gameObject().SetActive(false);
     auto& hurt = s.content.gameObject().AddComponent<HurtEffectController>();
     hurt.redHurtEffect = &red;
+}
+
+}  // namespace
+
+void BuildBattle(const BattleSetting& s) {
+    BattleParts parts;
+    BuildArena(s, parts);
+    BuildAdamSide(s, parts);
+    BuildAdamPanel(s, parts);
+    BuildMomPanel(s, parts);
+    BuildFighters(s, parts);
+    BuildHitFeedback(s);
 }
 
 }  // namespace Scenes::L028
