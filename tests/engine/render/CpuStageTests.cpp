@@ -724,6 +724,9 @@ TEST(CpuStage, ANotedItemsRoomIsAskedForAheadOfItsFill) {
         int fills;
         size_t ranges;  // asked for: the colours' and the words'
     };
+    // What the tests before this one in the process asked for is taken first, so that only this
+    // one's asking is counted.
+    pages::WaitTaken();
     for (const Step& step : {Step{"noted", 0, 2}, Step{"filled", 1, 0}, Step{"laid", 0, 0}}) {
         const size_t before = pages::RangesTaken();
         const KeptFrame frame = DrawKeptAndPlain(draw, *target, keptMaterial, *plainTarget, plainMaterial);
