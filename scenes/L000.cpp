@@ -329,10 +329,8 @@ TutorialMainActorController& BuildHand() {
     return actor;
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L000") {
-    // ---- the flow
+// The flow; at its entry the guides take the control type of the platform.
+L000LevelFlow& AddFlow() {
     auto& flowObject = engine::GameObject::Create("L000LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = layout::kIntroductionToInteraction,
                                                   .endToExit = layout::kEndToExit});
@@ -344,51 +342,54 @@ MOMENTS_LEVEL_SCENE("L000") {
                                                                                              : EGameControlType::Keyboard);
         TutorialContainer::Container()->SendCommand(command);
     });
+    return flow;
+}
 
-    // ---- cameras and the frame
-    auto rig = Scenes::Templates::AddLevelCameraRig(layout::kCameraSize, kPage);
+struct Cameras {
+    Scenes::Templates::LevelCameraRig rig;
+    engine::Camera* pauseCamera = nullptr;
+};
+
+// The cameras and the frame, and the camera the pause shows.
+Cameras AddCameras(L000LevelFlow& flow) {
+    Cameras cameras;
+    auto& rig = cameras.rig;
+    rig = Scenes::Templates::AddLevelCameraRig(layout::kCameraSize, kPage);
     rig.frame->width = layout::kFrameWidth;
     rig.frame->height = layout::kFrameHeight;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 11, .pageFontSize = 9, .titleColor = kInk, .pageColor = kInk});
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, layout::kCameraSize);
-    auto& pauseCameraObject = engine::GameObject::Create("PauseCamera", &flowObject.transform());
+    auto& pauseCameraObject = engine::GameObject::Create("PauseCamera", &flow.gameObject().transform());
     auto& pauseCamera = pauseCameraObject.AddComponent<engine::Camera>();
     pauseCamera.SetOrthographicSize(layout::kCameraSize);
     pauseCameraObject.SetActive(false);
+    cameras.pauseCamera = &pauseCamera;
+    return cameras;
+}
 
-    // ---- the lessons
-    auto& tutorialObject = engine::GameObject::Create("Tutorial");
-    auto& tutorial = tutorialObject.AddComponent<TutorialFlowController>();
-    // The guides show the keys or the gamepad's buttons, as the player pressed last.
-    tutorialObject.AddComponent<GameControlTypeFollower>();
-    auto& timeline = tutorialObject.AddComponent<engine::Animation>();
-    timeline.clip = TimelineClip();
-    Scenes::Templates::BindStateEvent(flow, "Introduction", [t = engine::Ref<engine::Animation>(&timeline)] {
-        if (t) t->Play();
-    });
-    // The frame waits at the zoom-out's start scale (the panel seen close up) until ZoomOut, which
-    // comes a moment after "Introduction", once the notebook it debuts is built.
-    tutorial.frameTransform = &rig.frame->transform();
-    rig.frame->transform().SetLocalScale({tutorial.zoomStartScale, tutorial.zoomStartScale, tutorial.zoomStartScale});
-    tutorial.pauseCamera = &pauseCamera;
-    // The tutorial's frame line lies further in from the screen's edges than a level's: the top
-    // sticker bar (its last sticker's centre 100 canvas units from the corner, each sticker up to
-    // 10 higher or lower) moves in to keep a sticker, tilted as it may be (half a diagonal from its
-    // centre), 8 units inside the line, on the 1280 x 720 canvas that the level's 16:9 view
-    // always spans.
-    {
-        const float unitsPerWorldUnit = 360.0f / layout::kCameraSize;
-        const float frameInsetX = 640.0f - layout::kFrameWidth / 2 * unitsPerWorldUnit;
-        const float frameInsetY = 360.0f - layout::kFrameHeight / 2 * unitsPerWorldUnit;
-        const float reach = Scenes::Templates::kTopStickerSize * 0.7072f + 8.0f + Scenes::Templates::kTopStickerLastToCornerX;
-        tutorial.topBarShift = {-std::max(0.0f, frameInsetX + reach), -std::max(0.0f, frameInsetY + reach + 10.0f)};
-    }
+// The tutorial's frame line lies further in from the screen's edges than a level's: the top
+// sticker bar (its last sticker's centre 100 canvas units from the corner, each sticker up to 10
+// higher or lower) moves in to keep a sticker, tilted as it may be (half a diagonal from its
+// centre), 8 units inside the line, on the 1280 x 720 canvas that the level's 16:9 view always
+// spans.
+engine::Vector2 TopBarShift() {
+    const float unitsPerWorldUnit = 360.0f / layout::kCameraSize;
+    const float frameInsetX = 640.0f - layout::kFrameWidth / 2 * unitsPerWorldUnit;
+    const float frameInsetY = 360.0f - layout::kFrameHeight / 2 * unitsPerWorldUnit;
+    const float reach = Scenes::Templates::kTopStickerSize * 0.7072f + 8.0f + Scenes::Templates::kTopStickerLastToCornerX;
+    return {-std::max(0.0f, frameInsetX + reach), -std::max(0.0f, frameInsetY + reach + 10.0f)};
+}
+
+void AddSounds(TutorialFlowController& tutorial, engine::GameObject& tutorialObject) {
     auto& sounds = Place("Sounds", &tutorialObject.transform(), {0, 0, 0});
     tutorial.textShowSound = &Sound(&sounds.transform(), "TextShowSound", layout::kTextShowSound, "Play_L000_Text_Show");
     tutorial.textHideSound = &Sound(&sounds.transform(), "TextHideSound", layout::kTextHideSound, "Play_L000_Text_Hide");
     tutorial.showImageSound = &Sound(&sounds.transform(), "ShowImageSound", layout::kShowImageSound, "Play_L000_Image_Show");
     tutorial.keyboardSound = &Sound(&sounds.transform(), "KeyboardSound", layout::kKeyClickSound, "Play_L000_Key_Click");
+}
 
+// The lessons' panel: the desk, the lines of each lesson and the guides.
+void AddLessons(L000LevelFlow& flow, TutorialFlowController& tutorial, engine::GameObject& tutorialObject) {
     auto& cutscene = Place("Cutscene", &tutorialObject.transform(), {0, 0, 0});
     tutorial.cutsceneTransform = &cutscene.transform();
     BuildDesk(&cutscene.transform());
@@ -410,7 +411,35 @@ MOMENTS_LEVEL_SCENE("L000") {
         if (!g) return;
         for (engine::Transform* guide : g->transform().children()) guide->gameObject().SetActive(false);
     });
+}
 
-    // ---- the hand
+// The lessons: the tutorial's flow and its timeline, its sounds and its panel.
+void AddTutorial(L000LevelFlow& flow, const Cameras& cameras) {
+    auto& tutorialObject = engine::GameObject::Create("Tutorial");
+    auto& tutorial = tutorialObject.AddComponent<TutorialFlowController>();
+    // The guides show the keys or the gamepad's buttons, as the player pressed last.
+    tutorialObject.AddComponent<GameControlTypeFollower>();
+    auto& timeline = tutorialObject.AddComponent<engine::Animation>();
+    timeline.clip = TimelineClip();
+    Scenes::Templates::BindStateEvent(flow, "Introduction", [t = engine::Ref<engine::Animation>(&timeline)] {
+        if (t) t->Play();
+    });
+    // The frame waits at the zoom-out's start scale (the panel seen close up) until ZoomOut, which
+    // comes a moment after "Introduction", once the notebook it debuts is built.
+    auto& frame = *cameras.rig.frame;
+    tutorial.frameTransform = &frame.transform();
+    frame.transform().SetLocalScale({tutorial.zoomStartScale, tutorial.zoomStartScale, tutorial.zoomStartScale});
+    tutorial.pauseCamera = cameras.pauseCamera;
+    tutorial.topBarShift = TopBarShift();
+    AddSounds(tutorial, tutorialObject);
+    AddLessons(flow, tutorial, tutorialObject);
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L000") {
+    auto& flow = AddFlow();
+    const auto cameras = AddCameras(flow);
+    AddTutorial(flow, cameras);
     BuildHand();
 }

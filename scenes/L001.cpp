@@ -72,15 +72,25 @@ std::shared_ptr<engine::AnimatorController> FenceAnimatorController() {
     return controller;
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L001") {
-    // What lives in the water meets only itself and the water's areas.
-    const int waterThings = Scenes::L001::WaterThingsLayer();
+// What lives in the water meets only itself and the water's areas.
+void KeepWaterThingsApart(int waterThings) {
     for (int layer = 0; layer < 32; ++layer)
         if (layer != waterThings && layer != Brinvale::Constants::LayerId::Water) engine::Physics2D::IgnoreLayerCollision(waterThings, layer);
+}
 
-    // ---- the flow
+void AddGlobalVolume(engine::GameObject& flowObject, L001LevelFlow& flow) {
+    auto& volumeObject = engine::GameObject::Create("GlobalVolumeControl", &flowObject.transform());
+    // The level's sounds and music follow the project's two volume parameters.
+    volumeObject.AddComponent<Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId =
+        Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Sound_Volume;
+    auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
+    auto& bgmObject = engine::GameObject::Create("BgmVolumeUnit", &flowObject.transform());
+    volume.bgmVolumeUnit = &bgmObject.AddComponent<Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>();
+    volume.bgmVolumeUnit->rptcSelector.RtpcId = Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Music_Volume;
+    flow.globalVolumeControl = &volume;
+}
+
+L001LevelFlow& AddFlow() {
     auto& flowObject = engine::GameObject::Create("L001LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 0.0f, .endToExit = 8.0f});
     auto& flow = flowObject.AddComponent<L001LevelFlow>();
@@ -91,26 +101,19 @@ MOMENTS_LEVEL_SCENE("L001") {
     Scenes::Templates::BindStateEvent(flow, "End", [f = engine::Ref<L001LevelFlow>(&flow)] {
         if (f) f->OnEnterEndState();
     });
-    auto& volumeObject = engine::GameObject::Create("GlobalVolumeControl", &flowObject.transform());
-    // The level's sounds and music follow the project's two volume parameters.
-    volumeObject.AddComponent<Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId =
-        Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Sound_Volume;
-    auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
-    auto& bgmObject = engine::GameObject::Create("BgmVolumeUnit", &flowObject.transform());
-    volume.bgmVolumeUnit = &bgmObject.AddComponent<Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>();
-    volume.bgmVolumeUnit->rptcSelector.RtpcId = Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Music_Volume;
-    flow.globalVolumeControl = &volume;
+    AddGlobalVolume(flowObject, flow);
+    return flow;
+}
 
-    // ---- cameras
+Scenes::Templates::LevelCameraRig AddCameraRig() {
     auto rig = Scenes::Templates::AddLevelCameraRig(14.0f, engine::Color(0.86f, 0.92f, 0.96f, 1));
     // The frame outlines the whole view of the main camera.
     rig.frame->width = 47.0f;
     rig.frame->height = 26.0f;
-    // The bridge runs far past the frame: the page around the frame (the template's) hides what
-    // lies outside it.
-    auto page = Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 14, .pageFontSize = 12});
+    return rig;
+}
 
-    // ---- the bridge and the queue
+void AddBridge() {
     auto& level = engine::GameObject::Create("Bridge");
     // The sky behind the bridge, over the whole stretch the camera follows Adam along.
     Scenes::Templates::PlainArea("Sky", &level.transform(), {-65, 12, 0}, {420, 70}, engine::Color(0.72f, 0.85f, 0.95f, 1), -200);
@@ -118,7 +121,32 @@ MOMENTS_LEVEL_SCENE("L001") {
     AddProp("l001_bridge_railing_back", &level.transform(), {-65, 1.8f, 0}, {230, 0.4f}, -12);
     for (int i = 0; i < 12; ++i)
         AddProp("l001_bridge_pier", &level.transform(), {45.0f - 20.0f * static_cast<float>(i), -9, 0}, {1.6f, 16}, -20);
+}
 
+// Adam's figure: the baby's skeleton ("AdamBaby_SkeletonData"), or a stand-in sprite where the
+// skeleton files are not there. Its feet sit 1.1 below Adam's centre through a parent of its own,
+// so the figure itself rests at its local origin: a hop and the final-jump clip move it from
+// there and back.
+void AddAdamFigure(engine::GameObject& adam, BirthMainActorController& actor) {
+    auto& lookOffset = engine::GameObject::Create("AdamLookOffset", &adam.transform());
+    lookOffset.transform().SetLocalPosition({0, -1.1f, 0});
+    auto& look = engine::GameObject::Create("AdamLook", &lookOffset.transform());
+    look.transform().SetLocalScale({1.5f, 1.5f, 1});
+    try {
+        auto data = engine::SkeletonData::Load("AdamBaby_SkeletonData");
+        auto& figure = look.AddComponent<engine::SkeletonAnimation>();
+        figure.SetSkeletonData(data);
+        figure.SetInitialAnimation("Idle", true);
+        actor.adamSpriteRenderer = &figure;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("L001: Adam's figure is drawn as a stand-in: ") + e.what());
+        auto& sprite = look.AddComponent<engine::SpriteRenderer>();
+        sprite.SetSprite(engine::Sprite::CreatePlaceholder("l001_adam_baby", {200, 240}, {0.5f, 0.0f}));
+        actor.adamSpriteRenderer = &sprite;
+    }
+}
+
+engine::GameObject& AddAdam(int waterThings) {
     auto& adam = engine::GameObject::Create("Adam");
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
     auto& adamBody = FloatingBody(adam);
@@ -138,32 +166,16 @@ MOMENTS_LEVEL_SCENE("L001") {
     actor.inputController = &input;
     actor.mover = &mover;
     actor.adamFloater = &floater;
-    // Adam's figure: the baby's skeleton ("AdamBaby_SkeletonData"), or a stand-in sprite where
-    // the skeleton files are not there. Its feet sit 1.1 below Adam's centre through a parent of
-    // its own, so the figure itself rests at its local origin: a hop and the final-jump clip move
-    // it from there and back.
-    auto& lookOffset = engine::GameObject::Create("AdamLookOffset", &adam.transform());
-    lookOffset.transform().SetLocalPosition({0, -1.1f, 0});
-    auto& look = engine::GameObject::Create("AdamLook", &lookOffset.transform());
-    look.transform().SetLocalScale({1.5f, 1.5f, 1});
-    try {
-        auto data = engine::SkeletonData::Load("AdamBaby_SkeletonData");
-        auto& figure = look.AddComponent<engine::SkeletonAnimation>();
-        figure.SetSkeletonData(data);
-        figure.SetInitialAnimation("Idle", true);
-        actor.adamSpriteRenderer = &figure;
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("L001: Adam's figure is drawn as a stand-in: ") + e.what());
-        auto& sprite = look.AddComponent<engine::SpriteRenderer>();
-        sprite.SetSprite(engine::Sprite::CreatePlaceholder("l001_adam_baby", {200, 240}, {0.5f, 0.0f}));
-        actor.adamSpriteRenderer = &sprite;
-    }
+    AddAdamFigure(adam, actor);
     actor.shadow = &AddProp("AdamShadow", &adam.transform(), {0, -1.0f, 0}, {1.8f, 0.5f}, -1).transform();
     auto& catchable = engine::GameObject::Create("AdamCatchable", &adam.transform());
     catchable.SetLayer(waterThings);
     catchable.AddComponent<engine::CircleCollider2D>().SetRadius(0.9f);
     catchable.AddComponent<CatchableAdamInWater>();
+    return adam;
+}
 
+void AddQueue(engine::GameObject& adam) {
     auto& queueObject = engine::GameObject::Create("BubbleQueue");
     auto& head = engine::GameObject::Create("QueueHeadMark", &queueObject.transform());
     head.transform().SetLocalPosition({Scenes::L001::kQueueHeadX, 0, 0});
@@ -171,7 +183,9 @@ MOMENTS_LEVEL_SCENE("L001") {
     queue.adamRoot = &adam.transform();
     queue.bubbleSlotPrefab = Scenes::L001::SlotTemplate();
     queue.queueHeadMark = &head.transform();
+}
 
+void AddFences() {
     auto& fences = engine::GameObject::Create("FenceGroup");
     fences.AddComponent<engine::Animator>().SetController(FenceAnimatorController());
     fences.AddComponent<FenceGroupController>();
@@ -179,15 +193,18 @@ MOMENTS_LEVEL_SCENE("L001") {
     fenceRow.transform().SetLocalPosition({-65, -2.0f, 0});
     fenceRow.transform().SetLocalScale({1, 0, 1});
     AddProp("l001_fence_row", &fenceRow.transform(), {0, 0.8f, 0}, {230, 1.6f}, 5);
+}
 
-    // ---- the water
+void AddWater() {
     auto& water = engine::GameObject::Create("Water");
     water.transform().SetPosition({-40, Scenes::L001::kWaterTopY - 12, 0});
     Trigger(water, {400, 24});
     water.AddComponent<WaterTriggerDetector>();
     auto& waterLook = AddProp("l001_water_river", &water.transform(), {0, 0, 0}, {400, 24}, 50);
     waterLook.SetColor(engine::Color(1, 1, 1, 0.85f));
+}
 
+void AddFisherman() {
     auto& fisherman = engine::GameObject::Create("FishermanBubble");
     fisherman.transform().SetPosition({-35, -14, 0});
     AddProp("l001_fisherman", &fisherman.transform(), {0, 0, 0}, {3.5f, 5.5f}, 40);
@@ -198,7 +215,9 @@ MOMENTS_LEVEL_SCENE("L001") {
     fishermanController.catchTrigger = &Trigger(catchTrigger, {5, 6});
     fishermanController.forkSlot = &fork.transform();
     fishermanController.forkReleaseHeight = -6.0f;
+}
 
+void AddBoat(int waterThings) {
     auto& boatLane = engine::GameObject::Create("BoatLane");
     boatLane.transform().SetPosition({0, Scenes::L001::kBoatLaneY, 0});
     auto& boat = engine::GameObject::Create("Boat", &boatLane.transform());
@@ -216,7 +235,11 @@ MOMENTS_LEVEL_SCENE("L001") {
     auto& boatController = boat.AddComponent<BoatController>();
     boatController.copInWaterPrefab = Scenes::L001::CopTemplate();
     AddProp("l001_boat_with_cop", &boat.transform(), {0, 0.6f, 0}, {7, 2.4f}, 55);
+}
 
+// The spot further on where the line sends Adam back to his place, with its three spoken lines
+// hung under the camera.
+void AddBackToTalk(const Scenes::Templates::LevelCameraRig& rig, const Scenes::Templates::LevelPage& page) {
     auto& backToTalkObject = engine::GameObject::Create("BackToTalk");
     backToTalkObject.transform().SetPosition(Scenes::L001::kBackToTalkPosition);
     Trigger(backToTalkObject, {6, 6});
@@ -236,8 +259,9 @@ MOMENTS_LEVEL_SCENE("L001") {
         backToTalk.talkTextList.emplace_back(&text);
         page.zoom->parts.emplace_back(&lineObject.transform());  // on the screen through the views' zooms
     }
+}
 
-    // ---- the three views
+void AddViews(Scenes::Templates::LevelCameraRig& rig, engine::GameObject& adam) {
     auto& vcams = engine::GameObject::Create("VcamGroupController", rig.vcamGroup ? &rig.vcamGroup->transform() : nullptr);
     auto& group = vcams.AddComponent<VcamGroupController>();
     group.vcamIntro = &Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {15, -4, -10}, 18.0f);
@@ -248,4 +272,25 @@ MOMENTS_LEVEL_SCENE("L001") {
     // gliding to the head (the view trailing him to the right), his head stays below the top
     // sticker bar.
     group.vcamEnding = &Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {40, -1, -10}, 8.0f, &adam.transform(), {0, -1, -10});
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L001") {
+    const int waterThings = Scenes::L001::WaterThingsLayer();
+    KeepWaterThingsApart(waterThings);
+    auto& flow = AddFlow();
+    auto rig = AddCameraRig();
+    // The bridge runs far past the frame: the page around the frame (the template's) hides what
+    // lies outside it.
+    auto page = Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 14, .pageFontSize = 12});
+    AddBridge();
+    auto& adam = AddAdam(waterThings);
+    AddQueue(adam);
+    AddFences();
+    AddWater();
+    AddFisherman();
+    AddBoat(waterThings);
+    AddBackToTalk(rig, page);
+    AddViews(rig, adam);
 }

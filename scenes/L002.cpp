@@ -275,16 +275,8 @@ void BuildToaster(engine::Transform* table) {
     height.AddComponent<HeightLevelController>();
 }
 
-void BuildBowl(engine::Transform* table) {
-    auto& bowl = Object("CerealBowl", table, layout::kBowlPosition);
-    AddProp("l002_bowl_rim", &bowl.transform(), {0, 0, 0}, {8, 8}, -20);
-    auto& milkObject = Object("Milk", &bowl.transform(), {0, 0, 0});
-    Plain("MilkSurface", &milkObject.transform(), {0, 0, 0}, {6.6f, 6.6f}, {0.97f, 0.96f, 0.9f, 1}, true, -15);
-    auto& milkMask = AddProp("l002_milk_wave_mask", &milkObject.transform(), {0, -2.6f, 0}, {2.4f, 0.6f}, -14);
-    CircleTrigger(milkObject, layout::kMilkRadius);
-    milkObject.AddComponent<MilkInteractable>();
-
-    // The bowl's wall keeps the cereal in.
+// The bowl's wall keeps the cereal in.
+void BuildBowlWall(engine::GameObject& bowl) {
     auto& wall = Object("BowlWall", &bowl.transform(), {0, 0, 0});
     auto& edge = wall.AddComponent<engine::EdgeCollider2D>();
     std::vector<engine::Vector2> ring;
@@ -293,13 +285,10 @@ void BuildBowl(engine::Transform* table) {
         ring.push_back({layout::kMilkRadius * std::cos(a), layout::kMilkRadius * std::sin(a)});
     }
     edge.SetPoints(ring);
+}
 
-    auto& noDraw = Object("NoDrawMilkZone", table, layout::kBowlPosition);
-    CircleTrigger(noDraw, layout::kNoDrawRadius);
-    noDraw.AddComponent<NoDrawMilkZoneController>();
-
-    auto& groupObject = Object("CerealGroup", &bowl.transform(), {0, 0, 0});
-    auto& group = groupObject.AddComponent<CerealGroupController>();
+// The bowl's four colour zones, each faintly tinted with its colour.
+void BuildColorZones(engine::GameObject& bowl, CerealGroupController& group) {
     const struct {
         ECerealColorType color;
         engine::Vector2 centre;
@@ -318,10 +307,10 @@ void BuildBowl(engine::Transform* table) {
         tint.a = 0.25f;
         Plain("ColorZoneMark", &zoneObject.transform(), {0, 0, 0}, {1.6f, 1.6f}, tint, false, -13);
     }
+}
 
-    auto& landing = Object("FallingCerealGroup", table, layout::kLandingGroupPosition);
-    auto& fallingGroup = landing.AddComponent<FallingCerealGroup>();
-
+// The cereal floating in the milk.
+void BuildCereal(engine::GameObject& groupObject) {
     for (const CerealPlace& place : kCereal) {
         auto& piece = Object(place.name, &groupObject.transform(), {place.offset.x, place.offset.y, 0});
         auto& look = piece.AddComponent<engine::SpriteRenderer>();
@@ -341,9 +330,11 @@ void BuildBowl(engine::Transform* table) {
         Ripples("CerealSplash", &piece.transform(), true, 10);
         piece.AddComponent<CerealInteractable>();
     }
+}
 
-    // The spoon: it turns about its head in the bowl; its handle reaches out to the lower right,
-    // where the finger touches it.
+// The spoon: it turns about its head in the bowl; its handle reaches out to the lower right,
+// where the finger touches it.
+void BuildSpoon(engine::GameObject& bowl, engine::SpriteRenderer& milkMask, CerealGroupController& group, FallingCerealGroup& fallingGroup) {
     auto& spoonHead = Object("SpoonHead", &bowl.transform(), {0, -2.3f, 0});
     CircleTrigger(spoonHead, 0.6f);
     auto& head = spoonHead.AddComponent<SpoonHeadTrigger>();
@@ -361,6 +352,29 @@ void BuildBowl(engine::Transform* table) {
     spoon.spoonHeadTrigger = &head;
     spoon.touchRotationAmount = {0, 0, 25};
     spoon.spoonRippleParticle = &Ripples("SpoonRipple", &spoonTurn.transform(), false, 0);
+}
+
+void BuildBowl(engine::Transform* table) {
+    auto& bowl = Object("CerealBowl", table, layout::kBowlPosition);
+    AddProp("l002_bowl_rim", &bowl.transform(), {0, 0, 0}, {8, 8}, -20);
+    auto& milkObject = Object("Milk", &bowl.transform(), {0, 0, 0});
+    Plain("MilkSurface", &milkObject.transform(), {0, 0, 0}, {6.6f, 6.6f}, {0.97f, 0.96f, 0.9f, 1}, true, -15);
+    auto& milkMask = AddProp("l002_milk_wave_mask", &milkObject.transform(), {0, -2.6f, 0}, {2.4f, 0.6f}, -14);
+    CircleTrigger(milkObject, layout::kMilkRadius);
+    milkObject.AddComponent<MilkInteractable>();
+    BuildBowlWall(bowl);
+
+    auto& noDraw = Object("NoDrawMilkZone", table, layout::kBowlPosition);
+    CircleTrigger(noDraw, layout::kNoDrawRadius);
+    noDraw.AddComponent<NoDrawMilkZoneController>();
+
+    auto& groupObject = Object("CerealGroup", &bowl.transform(), {0, 0, 0});
+    auto& group = groupObject.AddComponent<CerealGroupController>();
+    BuildColorZones(bowl, group);
+    auto& landing = Object("FallingCerealGroup", table, layout::kLandingGroupPosition);
+    auto& fallingGroup = landing.AddComponent<FallingCerealGroup>();
+    BuildCereal(groupObject);
+    BuildSpoon(bowl, milkMask, group, fallingGroup);
 }
 
 void BuildTableCloth(engine::Transform* table, engine::Camera& camera) {

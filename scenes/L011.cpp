@@ -176,21 +176,24 @@ std::shared_ptr<engine::AnimatorController> TossController() {
     return controller;
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L011") {
-    // ---- the flow
+L011LevelFlow& AddFlow() {
     auto& flowObject = engine::GameObject::Create("L011LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = -1.0f});
     auto& flow = flowObject.AddComponent<L011LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L011_A0", "L011_A1", "L011_A2"});
+    return flow;
+}
 
-    // ---- cameras
+Scenes::Templates::LevelCameraRig AddCameraAndPage(L011LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.62f, 0.78f, 0.92f, 1));
     Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = {0.1f, 0.12f, 0.2f, 1}});
-    // Peter far back on the track, on the right panel while the picture is split.
-    // The panel is the track further back: the stands, the lanes and Peter running in his lane
-    // towards the exchange zone.
+    return rig;
+}
+
+// Peter far back on the track, on the right panel while the picture is split. The panel is the
+// track further back: the stands, the lanes and Peter running in his lane towards the exchange
+// zone.
+void AddPeterPanel(const Scenes::Templates::LevelCameraRig& rig, L011LevelFlow& flow) {
     auto& peterPanel = Place("PeterRunPanel", &rig.camera->transform(), {40, 0, 10});
     AddProp("l011_panel_far_stands_sky", &peterPanel.transform(), {0, 0, 0}, {9.0f, 17}, 700);
     AddProp("l011_panel_far_track_red", &peterPanel.transform(), {0, -3.5f, 0}, {9.0f, 7}, 701);
@@ -213,6 +216,11 @@ MOMENTS_LEVEL_SCENE("L011") {
     flow.cutsceneControl.cutscene2SplitX = 11.0f;
     flow.cutsceneControl.cutscene2EndX = 40.0f;
     flow.splitClipValue = 0.7f;
+}
+
+// The views: the introduction's, the play view (which shakes), the ending's and the referee's
+// alert; all but the first start hidden.
+void AddViews(Scenes::Templates::LevelCameraRig& rig, L011LevelFlow& flow) {
     flow.vcamIntroduction = &Scenes::Templates::AddVirtualCamera(rig, "VcamIntroduction", {0, 0, -10}, 9.0f);
     auto& vcamInteraction = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, 9.0f);
     auto profile = std::make_shared<engine::NoiseProfile>();
@@ -231,8 +239,9 @@ MOMENTS_LEVEL_SCENE("L011") {
     vcamAlert.SetPriority(30);
     flow.vcamRefereeAlert = &vcamAlert;
     for (auto* hidden : {&vcamInteraction, &vcamEnding, &vcamAlert}) hidden->gameObject().SetActive(false);
+}
 
-    // ---- the stadium and the track
+void AddStadium() {
     auto& stadium = engine::GameObject::Create("Stadium");
     AddProp("l011_stands_crowd_far", &stadium.transform(), {0, 7.2f, 0}, {31, 2.6f}, -40);
     AddProp("l011_grass_cheer_strip", &stadium.transform(), {0, 4.7f, 0}, {31, 2.4f}, -38);
@@ -245,31 +254,59 @@ MOMENTS_LEVEL_SCENE("L011") {
     AddProp("l011_dolly_rail_grey", &stadium.transform(), {0, -7.6f, 0}, {26, 0.15f}, -33);
     auto& dolly = AddProp("l011_tv_camera_dolly", nullptr, {-12, -7.0f, 0}, {1.6f, 1.2f}, -32);
     dolly.gameObject().AddComponent<TrackLooper>();
+}
 
-    // The waiting areas of the exchange zone, one in each lane, further apart than Adam is wide (so
-    // stepping from one lane's into the next leaves the first before he enters the other).
+// The waiting areas of the exchange zone, one in each lane, further apart than Adam is wide (so
+// stepping from one lane's into the next leaves the first before he enters the other).
+void AddWaitingAreas() {
     for (ELane lane : {ELane::Bottom, ELane::Middle, ELane::Top}) {
         auto& area = Area(std::string("WaitingArea") + EngineEnumName(lane), nullptr, {kWaitingX, LaneY(lane), 0}, {10, 1.6f});
         area.gameObject().AddComponent<WaitingAreaTriggerLocator>();
     }
+}
 
-    // ---- the runners
+// The runners: the passers coming up the lanes (Peter in the middle one) and the other two
+// teams' anchors.
+PeterController& AddRunners() {
     Passer<BatonPasserController>("TopPasser", ELane::Top, "Runner_Top", "l011_baton_top_green", 12.0f, kWaitingX + 5.0f);
     Passer<BatonPasserController>("BottomPasser", ELane::Bottom, "Runner_Bottom", "l011_baton_bottom_orange", 18.0f,
                                   kWaitingX + 5.0f);
     auto& peter = Passer<PeterController>("Peter", ELane::Middle, "Peter", "l011_baton_middle_blue", 30.0f, kWaitingX + 3.0f);
     Anchor("TopAnchor", ELane::Top, "Anchor_Top", "l011_baton_top_green");
     Anchor("BottomAnchor", ELane::Bottom, "Anchor_Bottom", "l011_baton_bottom_orange");
+    return peter;
+}
 
-    // ---- the referee by the false-start line
+// The referee by the false-start line.
+void AddReferee() {
     auto& falseStart = Area("FalseStartArea", nullptr, {kFalseStartX, LaneY(ELane::Middle), 0}, {1.0f, 2.6f});
     AddProp("l011_false_start_line_white", &falseStart.transform(), {0, 0, 0}, {0.2f, 2.6f}, -30);
     auto& refereeObject = Place("Referee", nullptr, {kRefereeX, 4.8f, 0});
     auto& referee = refereeObject.AddComponent<RefereeController>();
     referee.falseStartTrigger = &falseStart;
     referee.spineController = Figure<TableSpine>(refereeObject, "Referee_SkeletonData", "Referee", 5);
+}
 
-    // ---- the cheerleaders and the pom-poms
+// The burst of a cheer struck right.
+engine::ParticleSystem& AddCheerBurst(engine::GameObject& cheerObject) {
+    auto& burst = Place("CorrectCheerParticles", &cheerObject.transform(), {kCheerleaderX + 1.5f, 6.2f, 0}).AddComponent<engine::ParticleSystem>();
+    burst.main.playOnAwake = false;
+    burst.main.loop = false;
+    burst.main.duration = 0.5f;
+    burst.main.startLifetime = engine::MinMaxCurve(0.5f, 0.9f);
+    burst.main.startSpeed = engine::MinMaxCurve(3.0f, 6.0f);
+    burst.main.startSize = engine::MinMaxCurve(0.2f, 0.35f);
+    burst.main.startColor = engine::Color(1.0f, 0.85f, 0.25f, 1);
+    burst.main.maxParticles = 60;
+    burst.emission.rateOverTime = 80.0f;
+    burst.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    burst.shape.radius = 0.6f;
+    burst.gameObject().AddComponent<engine::ParticleSystemRenderer>().SetSortingOrder(600);
+    return burst;
+}
+
+// The cheerleaders, their sequences and the judge of Adam's poses.
+void AddCheerleaders() {
     auto& cheerObject = engine::GameObject::Create("Cheerleaders");
     auto& manager = cheerObject.AddComponent<CheerleaderManagerController>();
     for (int i = 0; i < 3; ++i) {
@@ -286,20 +323,10 @@ MOMENTS_LEVEL_SCENE("L011") {
     // the frame that press lands on): the judge allows 0.3 s either side of the expected moment,
     // still under half of Adam's 1 s pose, so no two of his poses fall into one window.
     check.maxCheerError = 0.3f;
-    auto& burst = Place("CorrectCheerParticles", &cheerObject.transform(), {kCheerleaderX + 1.5f, 6.2f, 0}).AddComponent<engine::ParticleSystem>();
-    burst.main.playOnAwake = false;
-    burst.main.loop = false;
-    burst.main.duration = 0.5f;
-    burst.main.startLifetime = engine::MinMaxCurve(0.5f, 0.9f);
-    burst.main.startSpeed = engine::MinMaxCurve(3.0f, 6.0f);
-    burst.main.startSize = engine::MinMaxCurve(0.2f, 0.35f);
-    burst.main.startColor = engine::Color(1.0f, 0.85f, 0.25f, 1);
-    burst.main.maxParticles = 60;
-    burst.emission.rateOverTime = 80.0f;
-    burst.shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    burst.shape.radius = 0.6f;
-    burst.gameObject().AddComponent<engine::ParticleSystemRenderer>().SetSortingOrder(600);
-    check.correctCheerParticles = &burst;
+    check.correctCheerParticles = &AddCheerBurst(cheerObject);
+}
+
+void AddPomPoms() {
     auto& pomPoms = Area("PomPoms", nullptr, {-6.5f, 4.3f, 0}, {1.6f, 1.2f});
     auto& pomPomGroup = Place("PomPomGroup", &pomPoms.transform(), {0, 0, 0});
     AddProp("l011_pompom_yellow", &pomPomGroup.transform(), {-0.3f, 0, 0}, {0.6f, 0.6f}, 6);
@@ -308,8 +335,9 @@ MOMENTS_LEVEL_SCENE("L011") {
     pomPomInteractable.pomPomGroup = &pomPomGroup;
     pomPomInteractable.hintIconKeyName = "Grab";
     pomPomInteractable.interactableMoveTarget = &Target("PomPomSpot", {-5.2f, 4.9f, 0}, 4.0f);
+}
 
-    // ---- Adam
+void AddAdam(PeterController& peter) {
     auto& adam = Place("Adam", nullptr, {kWaitingX - 2.0f, LaneY(ELane::Middle), 0});
     // One trigger: the waiting areas, the pass areas and what Adam can touch all meet it.
     auto [body, adamCollider, input, mover, interactor] = Scenes::Templates::WalkingPlayer(adam, 0.6f);
@@ -337,10 +365,11 @@ MOMENTS_LEVEL_SCENE("L011") {
     auto& waitingHint = Place("PeterWaitingHint", &adam.transform(), {0, 1.6f, 0}).AddComponent<Codes::Levels::L011::PeterWaitingHint>();
     waitingHint.peter = &peter;
     Scenes::Templates::AddWaitingHintParts(waitingHint, Codes::Levels::L011::PeterWaitingHint::kText);
+}
 
-    // ---- the beaten figure and the medical squad
-    // Both start hidden, so they hang under a root that stays shown (a level's roots are all
-    // shown when it is handed over).
+// The beaten figure and the medical squad. Both start hidden, so they hang under a root that
+// stays shown (a level's roots are all shown when it is handed over).
+void AddBeatUpAndSquad() {
     auto& road = engine::GameObject::Create("BeatUpRoad");
     auto& beaten = Place("AdamBeatUp", &road.transform(), {0, 0, 0});
     auto& beatenLook = Place("Look", &beaten.transform(), {0, 0, 0});
@@ -354,4 +383,21 @@ MOMENTS_LEVEL_SCENE("L011") {
     squad.spineController = Figure<TableSpine>(squadObject, "MedicalSquad_SkeletonData", "MedicalSquad", 28, "Run");
     if (auto* squadSpine = squad.spineController.get()) squadSpine->SetFaceDirection(TableSpine::Direction::Right);
     squad.recoveryPoint = &Place("RecoveryPoint", nullptr, {-12, -6.6f, 0}).transform();
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L011") {
+    auto& flow = AddFlow();
+    auto rig = AddCameraAndPage(flow);
+    AddPeterPanel(rig, flow);
+    AddViews(rig, flow);
+    AddStadium();
+    AddWaitingAreas();
+    auto& peter = AddRunners();
+    AddReferee();
+    AddCheerleaders();
+    AddPomPoms();
+    AddAdam(peter);
+    AddBeatUpAndSquad();
 }

@@ -108,25 +108,28 @@ engine::Transform& Sight(const std::string& name, engine::Transform& teacher, co
     return sight.transform();
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L015") {
-    // The teacher's sight meets only the player's layer: nothing else in her view counts.
+// The teacher's sight meets only the player's layer: nothing else in her view counts.
+void KeepTeacherSightApart() {
     for (int layer = 0; layer < 32; ++layer)
         engine::Physics2D::IgnoreLayerCollision(kTeacherSightLayer, layer, layer != Brinvale::Constants::LayerId::Player);
+}
 
-    // ---- the flow
+L015LevelFlow& AddFlow() {
     auto& flowObject = engine::GameObject::Create("L015LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 0.0f, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L015LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {});
+    return flow;
+}
 
-    // ---- the camera and the page
+Scenes::Templates::LevelCameraRig AddCameraAndPage(L015LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
     Scenes::Templates::AddLevelPage(rig, flow);
     Scenes::Templates::AddVirtualCamera(rig, "VcamClassroom", {0, 0, -10}, 9.0f);
+    return rig;
+}
 
-    // ---- the classroom
+engine::GameObject& AddClassroom() {
     auto& room = engine::GameObject::Create("Classroom");
     AddProp("l015_floor_boards", &room.transform(), {0, -1.5f, 0}, {31, 14}, -40);
     AddProp("l015_front_wall_honey", &room.transform(), {0, 7.0f, 0}, {31, 3.0f}, -39);
@@ -140,8 +143,16 @@ MOMENTS_LEVEL_SCENE("L015") {
     boardText.SetRectSize({7.2f, 2.2f});
     boardText.SetSortingOrder(-37);
     AddProp("l015_teachers_desk_walnut", &room.transform(), {3.5f, kFrontY + 0.1f, 0}, {3.5f, 1.1f}, -30);
+    return room;
+}
 
-    // ---- the desks (row by row, four to a row), their pupils and their close-ups
+struct DeskGrid {
+    engine::Transform* desks = nullptr;
+    engine::Transform* closeUps = nullptr;
+};
+
+// The desks (row by row, four to a row), their pupils and their close-ups.
+DeskGrid AddDesks(engine::GameObject& room, const Scenes::Templates::LevelCameraRig& rig) {
     auto& desks = Place("Desks", &room.transform(), {0, 0, 0});
     // (Right of the room, below the sticker bar.)
     auto& closeUps = Place("DeskCloseUps", &rig.camera->transform(), {11.5f, 1.5f, 10});
@@ -154,8 +165,27 @@ MOMENTS_LEVEL_SCENE("L015") {
         if (i != 5) Pupil(room.transform(), at + Vector3{0, -1.2f, 0}, classmates[i], order + 3);
         CloseUp(closeUps.transform(), i);
     }
+    return {&desks.transform(), &closeUps.transform()};
+}
 
-    // ---- Adam: seated at his desk (the seated picture) or on his feet (the skeleton)
+// The head turned by code: its link poses the head bone from this object's rotation, measured
+// from the upright pivot.
+void AddAdamHeadBone(engine::GameObject& adam, FinalEndsMainActorController& actor) {
+    if (auto* look = adam.transform().Find("Look")) {
+        auto& pivot = Place("HeadPivot", look, {0, 1.7f, 0});
+        pivot.transform().SetLocalEulerAngles({0, 0, 90});
+        auto& head = Place("HeadBone", &pivot.transform(), {0, 0, 0});
+        auto& link = head.AddComponent<engine::SkeletonBoneLink>();
+        link.SetMode(engine::SkeletonBoneLinkMode::Override);
+        link.SetBone("head");
+        link.overridePosition = false;
+        actor.headBone = &head.transform();
+    }
+}
+
+// Adam: seated at his desk (the seated picture) or on his feet (the skeleton). Returns his eyes,
+// where the teacher's sight line ends.
+engine::Transform& AddAdam(engine::GameObject& room) {
     auto& seated = Place("AdamSitRoot", &room.transform(), kAdamSeat);
     AddProp("l015_adam_seated_back", &seated.transform(), {0, 0.1f, 0}, {1.5f, 1.3f}, 33);
     AddProp("l015_adam_seated_hair", &seated.transform(), {0, 1.1f, 0}, {0.9f, 0.8f}, 34).SetColor(engine::Color(0.2f, 0.2f, 0.22f, 1));
@@ -170,40 +200,11 @@ MOMENTS_LEVEL_SCENE("L015") {
     actor.moverController = &mover;
     actor.interactableActor = &interactor;
     actor.adamSitRoot = &seated;
-    if (auto* look = adam.transform().Find("Look")) {
-        // The head turned by code: its link poses the head bone from this object's rotation,
-        // measured from the upright pivot.
-        auto& pivot = Place("HeadPivot", look, {0, 1.7f, 0});
-        pivot.transform().SetLocalEulerAngles({0, 0, 90});
-        auto& head = Place("HeadBone", &pivot.transform(), {0, 0, 0});
-        auto& link = head.AddComponent<engine::SkeletonBoneLink>();
-        link.SetMode(engine::SkeletonBoneLinkMode::Override);
-        link.SetBone("head");
-        link.overridePosition = false;
-        actor.headBone = &head.transform();
-    }
-    auto& adamEyes = Place("AdamEyes", &adam.transform(), {0, 3.2f, 0});
+    AddAdamHeadBone(adam, actor);
+    return Place("AdamEyes", &adam.transform(), {0, 3.2f, 0}).transform();
+}
 
-    // ---- the teacher
-    auto& teacherObject = Place("Teacher", &room.transform(), kTeacherStart);
-    auto& teacherBody = teacherObject.AddComponent<engine::Rigidbody2D>();
-    teacherBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
-    teacherBody.SetGravityScale(0);
-    teacherBody.SetFreezeRotation(true);
-    auto& teacherMover = teacherObject.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
-    teacherMover.rb2d = &teacherBody;
-    auto* teacherSpine =
-        Figure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(teacherObject, "Teacher_SkeletonData", "Look", 50, 1.8f);
-    auto& teacher = teacherObject.AddComponent<TeacherController>();
-    teacher.deskGroupRoot = &desks.transform();
-    teacher.deskSpcRoot = &closeUps.transform();
-    teacher.moverController = &teacherMover;
-    teacher.spineController = teacherSpine;
-    // Her art looks to the right: facing Left she hands out to her right, facing Right to her left.
-    teacher.alertVisions = {&Sight("AlertVisionGiveFacingLeft", teacherObject.transform(), {2.5f, 0.2f, 0}, {4.0f, 2.5f}),
-                            &Sight("AlertVisionGiveFacingRight", teacherObject.transform(), {-2.5f, 0.2f, 0}, {4.0f, 2.5f}),
-                            &Sight("AlertVisionFront", teacherObject.transform(), {0, -2.2f, 0}, {3.0f, 3.0f}),
-                            &Sight("AlertVisionBack", teacherObject.transform(), {0, 2.2f, 0}, {3.0f, 3.0f})};
+void AddTeacherRoute(TeacherController& teacher, engine::GameObject& room) {
     const struct {
         const char* name;
         float x, y;
@@ -213,10 +214,10 @@ MOMENTS_LEVEL_SCENE("L015") {
                  {"WP_2-L", kLeftAisleX, kRowY[1]}};
     auto& routeRoot = Place("TeacherRoute", &room.transform(), {0, 0, 0});
     for (const auto& point : route) teacher.waypoints.emplace_back(&Place(point.name, &routeRoot.transform(), {point.x, point.y, 0}).transform());
-    teacher.sendPaperOrderList = {0, 1, 2, 3, 7, 6, 5, 4};
-    teacher.adamSeatIndex = 5;
-    // She holds each paper out a little longer than the default second.
-    teacher.sendingOverPaperDuration = 1.5f;
+}
+
+// Her figure's swing and pulse, still until she scolds.
+void AddTeacherIdles(TeacherController& teacher, engine::GameObject& teacherObject) {
     auto* figure = teacherObject.transform().Find("Look");
     auto& swing = figure->gameObject().AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
     swing.useLocalRotation = true;
@@ -231,11 +232,18 @@ MOMENTS_LEVEL_SCENE("L015") {
     pulse.multiply = 0.0f;
     pulse.SetEnabled(false);
     teacher.idleScaleControl = &pulse;
+}
+
+void AddSurpriseMark(TeacherController& teacher, engine::GameObject& teacherObject) {
     auto& markObject = Place("SurpriseMark", &teacherObject.transform(), {1.2f, 4.0f, 0});
     auto& mark = markObject.AddComponent<SurpriseVfxControl>();
     mark.bubble = &AddProp("l015_surprise_bubble_white", &markObject.transform(), {0, 0, 0}, {1.2f, 1.2f}, 60).transform();
     mark.exclamation = &AddProp("l015_surprise_mark_red", &markObject.transform(), {0, 0, 0}, {0.3f, 0.9f}, 61).transform();
     teacher.surpriseVfxControl = &mark;
+}
+
+// The red line from the teacher's eyes to Adam's, hidden until she sees him.
+void AddVisionLine(TeacherController& teacher, engine::GameObject& teacherObject, engine::Transform& adamEyes) {
     auto& teacherEyes = Place("TeacherEyes", &teacherObject.transform(), {0, 3.8f, 0});
     auto& lineObject = engine::GameObject::Create("TeacherVisionLine");
     auto& line = lineObject.AddComponent<engine::LineRenderer>();
@@ -248,14 +256,59 @@ MOMENTS_LEVEL_SCENE("L015") {
     line.SetEnabled(false);
     auto& sightLine = lineObject.AddComponent<TeacherVisionLineControl>();
     sightLine.teacherVisionPivot = &teacherEyes.transform();
-    sightLine.adamVisionPivot = &adamEyes.transform();
+    sightLine.adamVisionPivot = &adamEyes;
     sightLine.teacherRadius = 0.6f;
     sightLine.adamRadius = 0.6f;
     sightLine.lineRenderer = &line;
     teacher.teacherVisionLineControl = &sightLine;
+}
 
-    // ---- the end of the level
+TeacherController& AddTeacher(engine::GameObject& room, const DeskGrid& grid, engine::Transform& adamEyes) {
+    auto& teacherObject = Place("Teacher", &room.transform(), kTeacherStart);
+    auto& teacherBody = teacherObject.AddComponent<engine::Rigidbody2D>();
+    teacherBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    teacherBody.SetGravityScale(0);
+    teacherBody.SetFreezeRotation(true);
+    auto& teacherMover = teacherObject.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
+    teacherMover.rb2d = &teacherBody;
+    auto* teacherSpine =
+        Figure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(teacherObject, "Teacher_SkeletonData", "Look", 50, 1.8f);
+    auto& teacher = teacherObject.AddComponent<TeacherController>();
+    teacher.deskGroupRoot = grid.desks;
+    teacher.deskSpcRoot = grid.closeUps;
+    teacher.moverController = &teacherMover;
+    teacher.spineController = teacherSpine;
+    // Her art looks to the right: facing Left she hands out to her right, facing Right to her left.
+    teacher.alertVisions = {&Sight("AlertVisionGiveFacingLeft", teacherObject.transform(), {2.5f, 0.2f, 0}, {4.0f, 2.5f}),
+                            &Sight("AlertVisionGiveFacingRight", teacherObject.transform(), {-2.5f, 0.2f, 0}, {4.0f, 2.5f}),
+                            &Sight("AlertVisionFront", teacherObject.transform(), {0, -2.2f, 0}, {3.0f, 3.0f}),
+                            &Sight("AlertVisionBack", teacherObject.transform(), {0, 2.2f, 0}, {3.0f, 3.0f})};
+    AddTeacherRoute(teacher, room);
+    teacher.sendPaperOrderList = {0, 1, 2, 3, 7, 6, 5, 4};
+    teacher.adamSeatIndex = 5;
+    // She holds each paper out a little longer than the default second.
+    teacher.sendingOverPaperDuration = 1.5f;
+    AddTeacherIdles(teacher, teacherObject);
+    AddSurpriseMark(teacher, teacherObject);
+    AddVisionLine(teacher, teacherObject, adamEyes);
+    return teacher;
+}
+
+void AddEnding(TeacherController& teacher) {
     auto& ending = engine::GameObject::Create("ExamEnding").AddComponent<FinalEndsEndingController>();
     ending.teacher = &teacher;
     ending.scoldEndDelay = kScoldEndDelay;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L015") {
+    KeepTeacherSightApart();
+    auto& flow = AddFlow();
+    auto rig = AddCameraAndPage(flow);
+    auto& room = AddClassroom();
+    const auto grid = AddDesks(room, rig);
+    auto& adamEyes = AddAdam(room);
+    auto& teacher = AddTeacher(room, grid, adamEyes);
+    AddEnding(teacher);
 }

@@ -223,24 +223,39 @@ struct TableOptions {
     float left = kScatterLeft, right = kScatterRight, top = kScatterTop, down = kScatterDown;
 };
 
-void BuildL023(const TableOptions& options) {
-    SetCollisions();
-
-    // ---- the flow
+L023LevelFlow& AddFlow() {
     auto& flowObject = engine::GameObject::Create("L023LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L023LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L023_A0", "L023_A1", "L023_A2"});
+    return flow;
+}
 
-    // ---- the camera and the page: one panel (the table) until "Interaction" splits it
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.92f, 0.88f, 1));
+struct CameraAndPage {
+    Scenes::Templates::LevelCameraRig rig;
+    Scenes::Templates::LevelPage page;
+};
+
+// The camera and the page: one panel (the table) until "Interaction" splits it.
+CameraAndPage AddCameraAndPage(L023LevelFlow& flow) {
+    CameraAndPage parts;
+    auto& rig = parts.rig;
+    rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.92f, 0.88f, 1));
     // An upright gutter: Adam's panel is an upright strip whose left edge lies on the gutter, so
     // nothing of his room shows on the table's side of the split.
     rig.frame->tilt = 0.0f;
-    auto page = Scenes::Templates::AddLevelPage(rig, flow);
+    parts.page = Scenes::Templates::AddLevelPage(rig, flow);
     rig.frame->SetClipValue(1.0f);
+    return parts;
+}
 
-    // ---- the table
+struct CardTable {
+    engine::Transform* table = nullptr;
+    UmoCardsController* cards = nullptr;
+    std::shared_ptr<engine::Prefab> cardTemplate;
+};
+
+CardTable AddTable(const TableOptions& options) {
     auto& tableObject = Place("UmoCardTable", nullptr, {0, 0, 0});
     auto& table = tableObject.transform();
     Plain("TableFelt", &table, {0, -0.8f, 0}, {15.5f, 9.6f}, Color(0.27f, 0.56f, 0.36f, 1), -50);
@@ -261,19 +276,26 @@ void BuildL023(const TableOptions& options) {
     // The darkening mask over the table (see-through until a cheat is caught).
     auto& mask = Plain("FocusMask", &table, {0, 0, 0}, {44, 26}, Color(0, 0, 0, 0), 0, SortingLayerName::Background);
     cards.focusMask = &mask;
+    return {&table, &cards, cardTemplate};
+}
 
-    // ---- the friends, in playing order
-    auto jessi = Friend("jessi", EFriend::Jessi, kJessi, table, cards, cardTemplate, "orange");
-    auto dylan = Friend("dylan", EFriend::Dylan, kDylan, table, cards, cardTemplate, "blue");
-    auto peter = Friend("peter", EFriend::Peter, kPeter, table, cards, cardTemplate, "purple");
+// The friends, in playing order. Returns Peter, whom Adam's cards end on.
+FriendParts AddFriends(const CardTable& t) {
+    auto& cards = *t.cards;
+    auto jessi = Friend("jessi", EFriend::Jessi, kJessi, *t.table, cards, t.cardTemplate, "orange");
+    auto dylan = Friend("dylan", EFriend::Dylan, kDylan, *t.table, cards, t.cardTemplate, "blue");
+    auto peter = Friend("peter", EFriend::Peter, kPeter, *t.table, cards, t.cardTemplate, "purple");
     dylan.hand->cheatTurnList = {1};
     cards.dealSequence = {{EFriend::Jessi, Picture("l023_card_front_red_four", kCardSize)},
                           {EFriend::Dylan, Picture("l023_card_front_blue_eight", kCardSize)},
                           {EFriend::Peter, Picture("l023_card_front_yellow_one", kCardSize)}};
     (void)jessi;
+    return peter;
+}
 
-    // ---- the cameras: the wide and close intro shots over the table view, which follows the
-    // panner; the close-up on a caught cheat above them all
+// The cameras: the wide and close intro shots over the table view, which follows the panner; the
+// close-up on a caught cheat above them all.
+void AddCameras(Scenes::Templates::LevelCameraRig& rig, L023LevelFlow& flow) {
     auto& panner = Place("FriendsPanner", nullptr, kPannerStart);
     auto& pan = panner.AddComponent<FriendsPannerController>();
     pan.jessiPannerPos = kJessiPan;
@@ -295,8 +317,35 @@ void BuildL023(const TableOptions& options) {
     auto& focus = focusPoint.AddComponent<PlayCardsVirtualCameraController>();
     focus.cameraFocus = &focusCam;
     focus.focusPoint = &focusPoint.transform();
+}
 
-    // ---- Adam's left hand: the main actor
+// The hand is not clamped: its palm and walls round the table's part of the view (on a layer that
+// meets only itself, so its trigger and the cards stay as they are) keep the whole of it in that
+// part, within reach of the friends' hands and marks. The view check measures it by all of its
+// pictures.
+void AddHandPalmAndWalls(engine::GameObject& handObject) {
+    handObject.AddComponent<Codes::Debugger::ViewSteeredPart>();
+    const int wallLayer = Layer::OnlySelfAndWater;
+    for (int layer = 0; layer < 32; ++layer)
+        engine::Physics2D::IgnoreLayerCollision(wallLayer, layer, layer != wallLayer && layer != Layer::Water);
+    auto& palm = Place("AdamLeftHandPalm", &handObject.transform(), {0, 0, 0});
+    palm.SetLayer(wallLayer);
+    palm.AddComponent<engine::CircleCollider2D>().SetRadius(kHandPalmRadius);
+    const float r = kHandPalmRadius, midX = (kHandMinX + kHandMaxX) / 2, midY = (kHandMinY + kHandMaxY) / 2;
+    const float width = kHandMaxX - kHandMinX + 2 * r + 2, depth = kHandMaxY - kHandMinY + 2 * r + 2;
+    for (const auto& [name, at, size] :
+         {std::tuple{"HandWallLeft", Vector3{kHandMinX - r - 0.5f, midY, 0}, engine::Vector2{1, depth}},
+          std::tuple{"HandWallRight", Vector3{kHandMaxX + r + 0.5f, midY, 0}, engine::Vector2{1, depth}},
+          std::tuple{"HandWallFar", Vector3{midX, kHandMaxY + r + 0.5f, 0}, engine::Vector2{width, 1}},
+          std::tuple{"HandWallNear", Vector3{midX, kHandMinY - r - 0.5f, 0}, engine::Vector2{width, 1}}}) {
+        auto& wall = Place(name, nullptr, at);
+        wall.SetLayer(wallLayer);
+        wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    }
+}
+
+// Adam's left hand: the main actor.
+void AddAdamHand(engine::Transform& table) {
     auto& handObject = Place("AdamLeftHand", nullptr, kAdamHand);
     auto [body, tip, mover, input, interactor] = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.4f, .moveSpeed = 400, .maxMoveMagnitude = 7});
     auto& shadow = AddPicture(Place("AdamLeftHandShadow", &handObject.transform(), {0.25f, -0.3f, 0}), "l023_adam_hand_shadow_grey", {1.6f, 2.0f}, 60);
@@ -312,30 +361,7 @@ void BuildL023(const TableOptions& options) {
     auto& sweepCollider = sweep.AddComponent<engine::BoxCollider2D>();
     sweepCollider.SetSize({1.6f, 1.6f});
     sweepCollider.SetEnabled(false);
-    // The hand is not clamped: its palm and walls round the table's part of the view (on a layer
-    // that meets only itself, so its trigger and the cards stay as they are) keep the whole of it
-    // in that part, within reach of the friends' hands and marks. The view check measures it by
-    // all of its pictures.
-    handObject.AddComponent<Codes::Debugger::ViewSteeredPart>();
-    {
-        const int wallLayer = Layer::OnlySelfAndWater;
-        for (int layer = 0; layer < 32; ++layer)
-            engine::Physics2D::IgnoreLayerCollision(wallLayer, layer, layer != wallLayer && layer != Layer::Water);
-        auto& palm = Place("AdamLeftHandPalm", &handObject.transform(), {0, 0, 0});
-        palm.SetLayer(wallLayer);
-        palm.AddComponent<engine::CircleCollider2D>().SetRadius(kHandPalmRadius);
-        const float r = kHandPalmRadius, midX = (kHandMinX + kHandMaxX) / 2, midY = (kHandMinY + kHandMaxY) / 2;
-        const float width = kHandMaxX - kHandMinX + 2 * r + 2, depth = kHandMaxY - kHandMinY + 2 * r + 2;
-        for (const auto& [name, at, size] :
-             {std::tuple{"HandWallLeft", Vector3{kHandMinX - r - 0.5f, midY, 0}, engine::Vector2{1, depth}},
-              std::tuple{"HandWallRight", Vector3{kHandMaxX + r + 0.5f, midY, 0}, engine::Vector2{1, depth}},
-              std::tuple{"HandWallFar", Vector3{midX, kHandMaxY + r + 0.5f, 0}, engine::Vector2{width, 1}},
-              std::tuple{"HandWallNear", Vector3{midX, kHandMinY - r - 0.5f, 0}, engine::Vector2{width, 1}}}) {
-            auto& wall = Place(name, nullptr, at);
-            wall.SetLayer(wallLayer);
-            wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
-        }
-    }
+    AddHandPalmAndWalls(handObject);
     auto& point = Place("AdamLeftHandPoint", &handObject.transform(), {0, 0, 0});
     auto& actor = handObject.AddComponent<PlayCardsLeftHandMainActorController>();
     actor.inputController = &input;
@@ -356,23 +382,13 @@ void BuildL023(const TableOptions& options) {
     actor.jessiLocationMark = &jessiMark.transform();
     actor.dylanLocationMark = &dylanMark.transform();
     actor.peterLocationMark = &peterMark.transform();
+}
 
-    // ---- Adam's panel, on the right of the split: his arm and his fan of cards
-    // It keeps its size on the screen through the views' zooms: its holder is a part of the page.
-    auto& panelHolder = Place("AdamPanelHolder", &rig.camera->transform(), {0, 0, 10});
-    page.zoom->parts.emplace_back(&panelHolder.transform());
-    auto& panelRoot = Place("AdamPanel", &panelHolder.transform(), {kAdamPanelStartX, 0, 0});
-    flow.cutsceneControl.cutscene2 = &panelRoot.transform();
-    flow.cutsceneControl.cutscene2SplitX = kAdamPanelSplitX;
-    flow.cutsceneControl.cutscene2EndX = kAdamPanelSplitX;
-    auto& cutscene3 = Place("Cutscene3", &panelRoot.transform(), {kCutscene3X, 0, 0});
-    flow.cutscene3 = &cutscene3.transform();
-    flow.finalCutscene3MoveX = kCutscene3EndX;
-    auto& view = cutscene3.transform();
+// Adam's side of the room, which the ending shows whole: the wall, the table's near edge he sits
+// at (its felt, lit lighter near him, so the page number over it reads, and its rim), a window
+// and a poster on the wall (right of the title, below the bar).
+void AddAdamRoom(engine::Transform& view) {
     Plain("AdamRoomWall", &view, {0, 0, 0}, {32, 18}, Color(0.96f, 0.9f, 0.78f, 1), 100, SortingLayerName::Front);
-    // Adam's side of the room, which the ending shows whole: the table's near edge he sits at
-    // (its felt, lit lighter near him, so the page number over it reads, and its rim), a window
-    // and a poster on the wall (right of the title, below the bar).
     Plain("AdamTableFelt", &view, {0, -7.0f, 0}, {32, 4.4f}, Color(0.45f, 0.72f, 0.52f, 1), 104, SortingLayerName::Front);
     Plain("AdamTableRim", &view, {0, -4.7f, 0}, {32, 0.5f}, Color(0.5f, 0.33f, 0.2f, 1), 105, SortingLayerName::Front);
     Plain("AdamRoomWindowFrame", &view, {6.0f, 1.2f, 0}, {7.4f, 5.4f}, Color(0.62f, 0.5f, 0.38f, 1), 101, SortingLayerName::Front);
@@ -380,6 +396,10 @@ void BuildL023(const TableOptions& options) {
     Plain("AdamRoomWindowBarUpright", &view, {6.0f, 1.2f, 0}, {0.3f, 4.6f}, Color(0.62f, 0.5f, 0.38f, 1), 103, SortingLayerName::Front);
     Plain("AdamRoomWindowBarAcross", &view, {6.0f, 1.2f, 0}, {6.6f, 0.3f}, Color(0.62f, 0.5f, 0.38f, 1), 103, SortingLayerName::Front);
     Plain("AdamRoomPoster", &view, {-4.0f, 1.8f, 0}, {3.0f, 4.0f}, Color(0.85f, 0.45f, 0.4f, 1), 101, SortingLayerName::Front);
+}
+
+// Adam at his edge of the table: his face, his arm and his fan of cards.
+void AddAdamHoldingCards(engine::Transform& view, const FriendParts& peter) {
     auto& adamObject = Place("Adam", &view, {-11.2f, 0, 0});
     AddProp("l023_adam_face_smile_skin", &adamObject.transform(), {0, 3.0f, 0}, {3.0f, 3.0f}, 110).SetSortingLayerName(SortingLayerName::Front);
     auto& arm = Place("AdamArm", &adamObject.transform(), {0, -1.0f, 0});
@@ -395,8 +415,27 @@ void BuildL023(const TableOptions& options) {
     adamCards.peter = &peter.figure->gameObject();
     adamCards.animator = &adamAnimator;
     adamCards.adamInHandCard = &adamFan;
+}
 
-    // ---- the bindings of the states' entries
+// Adam's panel, on the right of the split: his arm and his fan of cards. It keeps its size on the
+// screen through the views' zooms: its holder is a part of the page.
+void AddAdamPanel(const CameraAndPage& cameras, L023LevelFlow& flow, const FriendParts& peter) {
+    auto& panelHolder = Place("AdamPanelHolder", &cameras.rig.camera->transform(), {0, 0, 10});
+    cameras.page.zoom->parts.emplace_back(&panelHolder.transform());
+    auto& panelRoot = Place("AdamPanel", &panelHolder.transform(), {kAdamPanelStartX, 0, 0});
+    flow.cutsceneControl.cutscene2 = &panelRoot.transform();
+    flow.cutsceneControl.cutscene2SplitX = kAdamPanelSplitX;
+    flow.cutsceneControl.cutscene2EndX = kAdamPanelSplitX;
+    auto& cutscene3 = Place("Cutscene3", &panelRoot.transform(), {kCutscene3X, 0, 0});
+    flow.cutscene3 = &cutscene3.transform();
+    flow.finalCutscene3MoveX = kCutscene3EndX;
+    auto& view = cutscene3.transform();
+    AddAdamRoom(view);
+    AddAdamHoldingCards(view, peter);
+}
+
+// The bindings of the states' entries.
+void BindStates(L023LevelFlow& flow, UmoCardsController& cards) {
     Scenes::Templates::BindStateEvent(flow, "Introduction", [f = engine::Ref<L023LevelFlow>(&flow)] {
         if (f) f->OnEnterIntroduction();
     });
@@ -407,6 +446,18 @@ void BuildL023(const TableOptions& options) {
     Scenes::Templates::BindStateEvent(flow, "End", [f = engine::Ref<L023LevelFlow>(&flow)] {
         if (f) f->OnEnterEnd();
     });
+}
+
+void BuildL023(const TableOptions& options) {
+    SetCollisions();
+    auto& flow = AddFlow();
+    auto cameras = AddCameraAndPage(flow);
+    const auto table = AddTable(options);
+    const auto peter = AddFriends(table);
+    AddCameras(cameras.rig, flow);
+    AddAdamHand(*table.table);
+    AddAdamPanel(cameras, flow, peter);
+    BindStates(flow, *table.cards);
 }
 
 }  // namespace

@@ -325,11 +325,8 @@ WaitMailAppClickableItem& WebPageFrame(engine::GameObject& go, const std::string
     return close;
 }
 
-void PhishingPages(engine::Transform& app, WaitMailAppManager& manager) {
-    auto& go = Place("PhishingWebPage", &app, {0, -4.5f, -1.0f});
-    auto& close = WebPageFrame(go, "secure-bank-login.web", Color(0.8f, 0.25f, 0.2f, 1), kWebOrder, 0);
-    auto& t = go.transform();
-    // The long page: its content scrolls up under the header (the covers hide what leaves the page).
+// The long page: its content scrolls up under the header (the covers hide what leaves the page).
+engine::GameObject& PhishingContent(engine::Transform& t) {
     auto& view = Place("PhishingContentView", &t, {-0.6f, 4.5f, 0});
     view.transform().SetLocalScale(Vector3(kListScale, kListScale, 1));
     auto& content = Place("PhishingContent", &view.transform(), {0, 0, 0});
@@ -346,7 +343,11 @@ void PhishingPages(engine::Transform& app, WaitMailAppManager& manager) {
         y -= 5.0f;
         ++i;
     }
-    // Covers above and below the page's view (inside the page, over its content).
+    return content;
+}
+
+// Covers above and below the page's view (inside the page, over its content).
+void PhishingCovers(engine::Transform& t) {
     const Color face(0.16f, 0.17f, 0.22f, 1), rim(0.1f, 0.1f, 0.13f, 1);
     const float faceTop = kPhoneHeight * 0.5f, rimTop = faceTop + kPhoneRim;
     for (float side : {1.0f, -1.0f}) {
@@ -358,14 +359,20 @@ void PhishingPages(engine::Transform& app, WaitMailAppManager& manager) {
                   rim, kRowOrder + 7);
         PlainArea("l031_phishing_cover_desk_" + where, &t, {0, side * (rimTop + 6.0f), 0.1f}, {23.0f, 12.0f}, kDeskColour, kRowOrder + 7);
     }
-    // The footer stands on the screen's bottom.
+}
+
+// The footer stands on the screen's bottom, with the pay button.
+void PhishingFooter(engine::Transform& t) {
     const float footerY = kScreenBottom + 0.9f;
     PlainArea("l031_phishing_footer_grey", &t, {0, footerY, 0.1f}, {kPhoneWidth - 1.0f, 1.8f}, Color(0.9f, 0.9f, 0.92f, 1), kRowOrder + 8);
     auto& pay = Button<WaitMailAppClickableItem>("PhishingPayButton", &t, {0.6f, footerY, -0.2f}, {4.4f, 1.4f}, 1, Color(0.95f, 0.6f, 0.1f, 1),
                                                  kRowOrder + 10);
     Label("PayLabel", &pay.transform(), {0, 0, -0.01f}, "Pay now", 6, {4.2f, 1.3f}, kRowOrder + 11, Color(1, 1, 1, 1));
-    // The slider: its track (index 3) and the bar (index 2) that moves the content. The bar runs
-    // on a rail at the track's top, from 0 (its middle level with the rail) down to -13.
+}
+
+// The slider: its track (index 3) and the bar (index 2) that moves the content. The bar runs on
+// a rail at the track's top, from 0 (its middle level with the rail) down to -13.
+engine::GameObject& PhishingSlider(engine::Transform& t, engine::GameObject& content) {
     auto& sliderView = Place("PhishingSliderView", &t, {4.3f, 3.75f, 0});
     sliderView.transform().SetLocalScale(Vector3(kListScale, kListScale, 1));
     auto& track = Place("PhishingSliderTrack", &sliderView.transform(), {0, -6.5f, 0});
@@ -384,14 +391,11 @@ void PhishingPages(engine::Transform& app, WaitMailAppManager& manager) {
     bar.manualButtonIndex = 2;
     bar.enableDefaultClickEffect = false;
     bar.webContextTransform = &content.transform();
-    auto& page = go.AddComponent<PhishingWebPage>();
-    page.appPageType = EWaitMailPanelType::PhishingWebPage;
-    page.closeButtonTransform = &close.transform();
-    page.sliderBarTransform = &barObject.transform();
-    page.mailContextTransform = &content.transform();
-    manager.attachedPages.emplace_back(&page);
+    return barObject;
+}
 
-    // The card-payment page: a card form over the middle of the phishing page (no buttons).
+// The card-payment page: a card form over the middle of the phishing page (no buttons).
+void PayWithCardPage(engine::Transform& app, WaitMailAppManager& manager) {
     auto& card = Place("PayWithCardPage", &app, {0, -4.5f, -2.0f});
     card.transform().SetLocalScale(Vector3(0, 0, 0));
     card.AddComponent<engine::SortingGroup>().SetSortingOrder(kCardOrder);
@@ -406,6 +410,23 @@ void PhishingPages(engine::Transform& app, WaitMailAppManager& manager) {
     auto& cardPage = card.AddComponent<WaitToPayWithCardPage>();
     cardPage.appPageType = EWaitMailPanelType::PayWithCardPage;
     manager.attachedPages.emplace_back(&cardPage);
+}
+
+void PhishingPages(engine::Transform& app, WaitMailAppManager& manager) {
+    auto& go = Place("PhishingWebPage", &app, {0, -4.5f, -1.0f});
+    auto& close = WebPageFrame(go, "secure-bank-login.web", Color(0.8f, 0.25f, 0.2f, 1), kWebOrder, 0);
+    auto& t = go.transform();
+    auto& content = PhishingContent(t);
+    PhishingCovers(t);
+    PhishingFooter(t);
+    auto& barObject = PhishingSlider(t, content);
+    auto& page = go.AddComponent<PhishingWebPage>();
+    page.appPageType = EWaitMailPanelType::PhishingWebPage;
+    page.closeButtonTransform = &close.transform();
+    page.sliderBarTransform = &barObject.transform();
+    page.mailContextTransform = &content.transform();
+    manager.attachedPages.emplace_back(&page);
+    PayWithCardPage(app, manager);
 }
 
 void CandyPage(engine::Transform& app, WaitMailAppManager& manager) {

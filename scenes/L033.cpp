@@ -218,30 +218,42 @@ Spine* Attendant(engine::GameObject& owner, float scale, int order) {
                                                             .scale = scale});
 }
 
-}  // namespace
-
-static void BuildPlane(float cheatChance) {
-    // ---- the flow
+L033LevelFlow& AddFlow() {
     auto& flowObject = engine::GameObject::Create("L033LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = -1.0f});
     auto& flow = flowObject.AddComponent<L033LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L033_A0", "L033_A1", "L033_A2", "L033_A3"});
+    return flow;
+}
 
-    // ---- the camera, the page and the virtual cameras
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.84f, 0.8f, 1));
+engine::VirtualCamera& Hidden(engine::VirtualCamera& cam, int priority) {
+    cam.SetPriority(priority);
+    cam.gameObject().SetActive(false);
+    return cam;
+}
+
+struct PlaneCameras {
+    Scenes::Templates::LevelCameraRig rig;
+    Scenes::Templates::LevelPage page;
+    engine::VirtualCamera* mainCam = nullptr;
+};
+
+// The camera, the page and the virtual cameras: the main view, and the zooms the flow turns to.
+PlaneCameras AddCameraRig(L033LevelFlow& flow) {
+    PlaneCameras cameras;
+    auto& rig = cameras.rig;
+    rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.84f, 0.8f, 1));
     rig.frame->tilt = 0.0f;
-    auto levelPage = Scenes::Templates::AddLevelPage(rig, flow);
-    auto& mainCam = Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
-    auto hidden = [](engine::VirtualCamera& cam, int priority) -> engine::VirtualCamera& {
-        cam.SetPriority(priority);
-        cam.gameObject().SetActive(false);
-        return cam;
-    };
-    flow.zoomCam = &hidden(Scenes::Templates::AddVirtualCamera(rig, "VcamZoom", kZoomCam, kZoomSize), 20);
-    flow.attendantCam = &hidden(Scenes::Templates::AddVirtualCamera(rig, "VcamAttendant", kAttendantCam, kAttendantCamSize), 25);
-    flow.cheatZoomCam = &hidden(Scenes::Templates::AddVirtualCamera(rig, "VcamCheatZoom", kCheatZoomCam, kCheatZoomSize), 30);
+    cameras.page = Scenes::Templates::AddLevelPage(rig, flow);
+    cameras.mainCam = &Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
+    flow.zoomCam = &Hidden(Scenes::Templates::AddVirtualCamera(rig, "VcamZoom", kZoomCam, kZoomSize), 20);
+    flow.attendantCam = &Hidden(Scenes::Templates::AddVirtualCamera(rig, "VcamAttendant", kAttendantCam, kAttendantCamSize), 25);
+    flow.cheatZoomCam = &Hidden(Scenes::Templates::AddVirtualCamera(rig, "VcamCheatZoom", kCheatZoomCam, kCheatZoomSize), 30);
+    return cameras;
+}
 
-    // ---- the cabin: the wall and its window, the aisle, the seat back in front of Adam
+// The cabin: the wall and its window, the aisle, the seat back in front of Adam.
+void AddCabin() {
     auto& cabin = engine::GameObject::Create("Cabin");
     auto* ct = &cabin.transform();
     Scenes::Templates::PlainArea("l033_cabin_wall_beige", ct, {0, 0, 1}, {40.0f, 20.0f}, Color(0.9f, 0.87f, 0.8f, 1), -60);
@@ -256,9 +268,11 @@ static void BuildPlane(float cheatChance) {
     Scenes::Templates::PlainArea("l033_screen_bezel_black", ct, kScreen, {kScreenSize.x + 0.8f, kScreenSize.y + 0.8f}, Color(0.06f, 0.06f, 0.08f, 1), -20);
     Scenes::Templates::PlainArea("l033_tray_table_grey", ct, kTray, {13.0f, 3.6f}, Color(0.7f, 0.71f, 0.74f, 1), -25);
     Prop("l033_tray_latch", ct, {0, -4.3f, 0}, {1.2f, 0.4f}, -24, Color(0.4f, 0.4f, 0.42f, 1));
+}
 
-    // ---- the seat-back screen: the app and its pages (built asleep, so the manager finds its
-    // pages and the pages their manager when they wake)
+// The seat-back screen: the app and its pages (built asleep, so the manager finds its pages and
+// the pages their manager when they wake).
+void AddScreen(float cheatChance) {
     auto& screenObject = Place("PlaneScreen", nullptr, kScreen);
     screenObject.SetActive(false);
     auto& target = Place("PageTarget", &screenObject.transform(), {0, 0, 0});
@@ -269,8 +283,10 @@ static void BuildPlane(float cheatChance) {
     manager.attachedPages.emplace_back(&BuildGamePage(parts, cheatChance));
     manager.attachedPages.emplace_back(&BuildMapPage(parts));
     screenObject.SetActive(true);
+}
 
-    // The screen's touch areas (the full one, and what the bucket leaves of it) and the zoom.
+// The screen's touch areas (the full one, and what the bucket leaves of it) and the zoom.
+void AddScreenTouchAreas() {
     auto& touchAreas = Place("ScreenTouchAreas", nullptr, {0, 0, 0});
     auto& full = Scenes::Templates::Area("ScreenTouchArea", &touchAreas.transform(), kScreen, kScreenSize);
     full.gameObject().AddComponent<Gameplay::PlaneScreenLocator>();
@@ -281,23 +297,29 @@ static void BuildPlane(float cheatChance) {
     blocked.partiallyBlockedTrigger = &unblocked;
     auto& zoomArea = Scenes::Templates::Area("ScreenZoomTrigger", nullptr, kScreen, {kScreenSize.x + 0.8f, kScreenSize.y + 0.8f});
     zoomArea.gameObject().AddComponent<ScreenZoomController>().zoomTrigger = &zoomArea;
+}
 
-    // ---- the buttons below the screen
-    // Each says what it does on its cap, in dark ink (the two are alike but for their colour).
-    auto button = [&](const std::string& name, const Vector3& at, const Color& color, const char* word) -> engine::GameObject& {
-        auto& go = Place(name, nullptr, at);
-        Scenes::Templates::Trigger(go, kBelowButtonSize);
-        Prop("l033_" + name + "_socket", &go.transform(), {0, 0, 0}, kBelowButtonSize, -19, Color(0.1f, 0.1f, 0.12f, 1));
-        const Vector2 cap{kBelowButtonSize.x - 0.4f, kBelowButtonSize.y - 0.4f};
-        Prop("l033_" + name + "_cap", &go.transform(), {0, 0, 0}, cap, -18, color);
-        Scenes::Templates::Label("Label", &go.transform(), {0, 0, -0.01f}, word, 2.6f, {cap.x - 0.1f, cap.y - 0.1f}, -17, Color(0.1f, 0.1f, 0.12f, 1));
-        return go;
-    };
-    button("BelowScreen_Home", kHomeButton, Color(0.85f, 0.85f, 0.9f, 1), "Home").AddComponent<Interaction::BelowScreenButtons::HomeInteractable>();
-    button("BelowScreen_CallAttendant", kCallButton, Color(0.95f, 0.7f, 0.2f, 1), "Call")
+// A button below the screen. Each says what it does on its cap, in dark ink (the two are alike
+// but for their colour).
+engine::GameObject& BelowScreenButton(const std::string& name, const Vector3& at, const Color& color, const char* word) {
+    auto& go = Place(name, nullptr, at);
+    Scenes::Templates::Trigger(go, kBelowButtonSize);
+    Prop("l033_" + name + "_socket", &go.transform(), {0, 0, 0}, kBelowButtonSize, -19, Color(0.1f, 0.1f, 0.12f, 1));
+    const Vector2 cap{kBelowButtonSize.x - 0.4f, kBelowButtonSize.y - 0.4f};
+    Prop("l033_" + name + "_cap", &go.transform(), {0, 0, 0}, cap, -18, color);
+    Scenes::Templates::Label("Label", &go.transform(), {0, 0, -0.01f}, word, 2.6f, {cap.x - 0.1f, cap.y - 0.1f}, -17, Color(0.1f, 0.1f, 0.12f, 1));
+    return go;
+}
+
+void AddBelowScreenButtons() {
+    BelowScreenButton("BelowScreen_Home", kHomeButton, Color(0.85f, 0.85f, 0.9f, 1), "Home")
+        .AddComponent<Interaction::BelowScreenButtons::HomeInteractable>();
+    BelowScreenButton("BelowScreen_CallAttendant", kCallButton, Color(0.95f, 0.7f, 0.2f, 1), "Call")
         .AddComponent<Interaction::BelowScreenButtons::CallAttendantInteractable>();
+}
 
-    // ---- the cup on the tray, and the bucket that takes its place for good
+// The cup on the tray, and the bucket that takes its place for good.
+void AddCupAndBucket() {
     auto& cupGroup = Place("CupGroup", nullptr, kCup);
     auto& cupObject = Place("WaterCup", &cupGroup.transform(), {0, 0, 0});
     auto& cupTrigger = Scenes::Templates::Trigger(cupObject, {1.4f, 1.8f});
@@ -314,8 +336,10 @@ static void BuildPlane(float cheatChance) {
     auto& cup = cupObject.AddComponent<Interaction::WaterCupInteractable>();
     cup.interactableTrigger = &cupTrigger;
     cup.cupAnimator = &cupAnimator;
+}
 
-    // The close-up of drinking: the big cup below the view rises to Adam's mouth.
+// The close-up of drinking: the big cup below the view rises to Adam's mouth.
+void AddDrinkCloseUp(engine::VirtualCamera& mainCam) {
     auto& drinkView = Place("DrinkCloseUp", nullptr, {0, 0, 0});
     auto& closeCup = Place("CloseUpCup", &drinkView.transform(), kCloseUpCup);
     FrontProp("l033_close_up_cup_white", &closeCup.transform(), {0, 0, 0}, {4.0f, 5.5f}, 60, Color(0.97f, 0.97f, 0.97f, 1));
@@ -324,8 +348,10 @@ static void BuildPlane(float cheatChance) {
     drink.farCam = &mainCam;
     drink.waterCup = &closeCup.transform();
     drink.waterCupCloseAnimator = &AddAnimator(closeCup, CloseUpCupController());
+}
 
-    // ---- the flight attendant, down the aisle and beside the seat
+// The flight attendant, down the aisle and beside the seat.
+void AddAttendant() {
     auto& attendantObject = Place("Attendant", nullptr, kAttendant);
     auto& far = Place("FarAttendant", &attendantObject.transform(), kFarAttendantAway);
     auto& close = Place("CloseAttendant", &attendantObject.transform(), kCloseAttendant);
@@ -336,18 +362,14 @@ static void BuildPlane(float cheatChance) {
     attendant.attendantAnimator = &AddAnimator(attendantObject, AttendantAnimatorController());
     attendant.farAttendant = farSpine;
     attendant.closeAttendant = closeSpine;
+}
 
-    // ---- the landing: a panel before the camera, parked off the right edge until "End"
-    auto& ending = Place("EndingCutscene", &rig.camera->transform(), {kEndingParkX, 0, 9});
-    auto* et = &ending.transform();
-    FrontProp("l033_ending_sky_evening", et, {0, 1.5f, 0}, {32.0f, 15.0f}, 200, Color(0.98f, 0.75f, 0.55f, 1));
-    FrontProp("l033_ending_ground_green", et, {0, -7.0f, 0}, {32.0f, 4.0f}, 201, Color(0.45f, 0.6f, 0.4f, 1));
-    FrontProp("l033_ending_runway_grey", et, {3.0f, -6.6f, 0}, {22.0f, 1.4f}, 202, Color(0.35f, 0.35f, 0.38f, 1));
+// The plane, nose to the right (it comes down towards the runway's far end): its tail fin, its
+// body with a row of windows and the cockpit's, and the near wing.
+void AddLandingPlane(engine::Transform* et) {
     auto& landingLocator = Place("LandingLocator", et, {-9.0f, 4.5f, 0});
     auto& landingObject = Place("LandingPlane", &landingLocator.transform(), {0, 0, 0});
     auto& landingBody = Place("LandingPlaneBody", &landingObject.transform(), {0, 0, 0});
-    // The plane, nose to the right (it comes down towards the runway's far end): its tail fin,
-    // its body with a row of windows and the cockpit's, and the near wing.
     auto* lb = &landingBody.transform();
     FrontProp("l033_landing_plane_tail_fin", lb, {-2.05f, 1.0f, 0}, {0.9f, 1.5f}, 204, Color(0.85f, 0.25f, 0.25f, 1));
     FrontProp("l033_landing_plane_white", lb, {0, 0, 0}, {5.0f, 1.6f}, 205, Color(0.97f, 0.97f, 1.0f, 1));
@@ -358,13 +380,25 @@ static void BuildPlane(float cheatChance) {
     FrontProp("l033_landing_plane_wing", lb, {-0.2f, -0.35f, 0}, {2.2f, 0.45f}, 207, Color(0.7f, 0.72f, 0.78f, 1));
     auto& landing = landingObject.AddComponent<LandingPlaneController>();
     landing.landingAnimator = &AddAnimator(landingBody, LandingController());
+}
+
+// The landing: a panel before the camera, parked off the right edge until "End".
+void AddLanding(L033LevelFlow& flow, const PlaneCameras& cameras) {
+    auto& ending = Place("EndingCutscene", &cameras.rig.camera->transform(), {kEndingParkX, 0, 9});
+    auto* et = &ending.transform();
+    FrontProp("l033_ending_sky_evening", et, {0, 1.5f, 0}, {32.0f, 15.0f}, 200, Color(0.98f, 0.75f, 0.55f, 1));
+    FrontProp("l033_ending_ground_green", et, {0, -7.0f, 0}, {32.0f, 4.0f}, 201, Color(0.45f, 0.6f, 0.4f, 1));
+    FrontProp("l033_ending_runway_grey", et, {3.0f, -6.6f, 0}, {22.0f, 1.4f}, 202, Color(0.35f, 0.35f, 0.38f, 1));
+    AddLandingPlane(et);
     flow.endingCutscene = et;
     flow.cutsceneControl.cutscene2 = et;
     flow.cutsceneControl.cutscene2SplitX = kEndingParkX;
     flow.cutsceneControl.cutscene2EndX = 0.0f;
-    if (auto* zoom = levelPage.zoom) zoom->parts.emplace_back(et);
+    if (auto* zoom = cameras.page.zoom) zoom->parts.emplace_back(et);
+}
 
-    // ---- Adam's hand: the main actor
+// Adam's hand: the main actor.
+void AddHand() {
     auto& handObject = Place("AdamHand", nullptr, kHandStart);
     auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.3f,
                                                           .moveSpeed = 300.0f,
@@ -387,6 +421,22 @@ static void BuildPlane(float cheatChance) {
     actor.normalHandRenderer = &open;
     actor.pointHandRenderer = &pointing;
     AddBattleshipPlayer(handObject);
+}
+
+}  // namespace
+
+static void BuildPlane(float cheatChance) {
+    auto& flow = AddFlow();
+    const auto cameras = AddCameraRig(flow);
+    AddCabin();
+    AddScreen(cheatChance);
+    AddScreenTouchAreas();
+    AddBelowScreenButtons();
+    AddCupAndBucket();
+    AddDrinkCloseUp(*cameras.mainCam);
+    AddAttendant();
+    AddLanding(flow, cameras);
+    AddHand();
 }
 
 MOMENTS_LEVEL_SCENE("L033") { BuildPlane(kOpponentCheatChance); }

@@ -229,26 +229,17 @@ void BuildWire(engine::Transform& corner) {
     wire.AddComponent<WireControl>();
 }
 
-}  // namespace
+// The wait ends once the cars have all left and the level has played its time.
+void ConnectInteractionToEnd(engine::GameObject& flowObject, const Scenes::Templates::LevelStates& states, L035LevelFlow& flow) {
+    auto* interaction = states.interaction;
+    auto* fsm = flowObject.GetComponent<MorvLib::FStateMachine::FiniteStateMachineOwner>()->graph();
+    fsm->Connect(*states.interaction, *states.end)
+        ->SetCondition(std::make_unique<engine::FunctionCondition>([interaction, f = engine::Ref<L035LevelFlow>(&flow)](auto*, auto*) {
+            return f && f->carActionSequence.IsCompleted() && interaction->elapsedTime() + 1e-6f >= kInteractionSeconds;
+        }));
+}
 
-MOMENTS_LEVEL_SCENE("L035") {
-    SetCollisions();
-
-    // ---- the flow and its graph
-    auto& flowObject = engine::GameObject::Create("L035LevelFlow");
-    auto states = Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
-    auto& flow = flowObject.AddComponent<L035LevelFlow>();
-    flowObject.AddComponent<Codes::Levels::L035::Container::WaitForLightViewController>();
-    Scenes::Templates::ConfigureLevelFlow(flow, {});
-    {
-        // The wait ends once the cars have all left and the level has played its time.
-        auto* interaction = states.interaction;
-        auto* fsm = flowObject.GetComponent<MorvLib::FStateMachine::FiniteStateMachineOwner>()->graph();
-        fsm->Connect(*states.interaction, *states.end)
-            ->SetCondition(std::make_unique<engine::FunctionCondition>([interaction, f = engine::Ref<L035LevelFlow>(&flow)](auto*, auto*) {
-                return f && f->carActionSequence.IsCompleted() && interaction->elapsedTime() + 1e-6f >= kInteractionSeconds;
-            }));
-    }
+void BindStates(L035LevelFlow& flow) {
     Scenes::Templates::BindStateEvent(flow, "Interaction", [f = engine::Ref<L035LevelFlow>(&flow)] {
         if (f) f->OnEnterInteractionState();
     });
@@ -261,20 +252,31 @@ MOMENTS_LEVEL_SCENE("L035") {
     Scenes::Templates::BindStateEvent(flow, "End", [f = engine::Ref<L035LevelFlow>(&flow)] {
         if (f) f->OnEnterEndState();
     });
+}
 
-    // ---- the camera and the page: one panel (the corner) until "Interaction" splits it
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.92f, 0.92f, 0.9f, 1));
-    Scenes::Templates::AddVirtualCamera(rig, "VcamCorner", {0, 0, -10}, 9.0f);
+// The flow and its graph.
+L035LevelFlow& AddFlow() {
+    auto& flowObject = engine::GameObject::Create("L035LevelFlow");
+    auto states = Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
+    auto& flow = flowObject.AddComponent<L035LevelFlow>();
+    flowObject.AddComponent<Codes::Levels::L035::Container::WaitForLightViewController>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {});
+    ConnectInteractionToEnd(flowObject, states, flow);
+    BindStates(flow);
+    return flow;
+}
 
-    // ---- the street corner
+void AddStreetCorner() {
     auto& corner = Place("StreetCorner", nullptr, {0, 0, 0});
     BuildStreetCorner(corner.transform());
     BuildPole(corner.transform());
     BuildLightBoxPanel(corner.transform());
     BuildButton(corner.transform());
     BuildWire(corner.transform());
+}
 
-    // ---- Adam's hand, pointing: the main actor
+// Adam's hand, pointing: the main actor.
+void AddHand() {
     auto& handObject = Place("AdamHand", nullptr, kHandStart);
     auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.25f, .moveSpeed = 300.0f});
     auto& finger = Place("Finger", &handObject.transform(), {0, -1.0f, 0});
@@ -290,8 +292,11 @@ MOMENTS_LEVEL_SCENE("L035") {
     actor.finger = &finger.transform();
     actor.screenXRange = {kHandMinX, kHandMaxX};
     actor.screenYRange = {kHandMinY, kHandMaxY};
+}
 
-    // ---- the road, hung before the camera: slid in as the frame splits
+// The road, hung before the camera: slid in as the frame splits. Its cars drive on the flow's
+// timetable.
+void AddRoad(const Scenes::Templates::LevelCameraRig& rig, L035LevelFlow& flow) {
     auto& road = Place("RoadView", &rig.camera->transform(), {kRoadAwayX, 0, 9});
     auto& roadT = road.transform();
     PlainArea("l035_road_view_sky", &roadT, {0, 2.5f, 0}, {12.8f, 13.0f}, Color(0.78f, 0.88f, 0.96f, 1), 100, kFront);
@@ -316,9 +321,22 @@ MOMENTS_LEVEL_SCENE("L035") {
     flow.cutsceneControl.cutscene2SplitX = kRoadSplitX;
     flow.cutsceneControl.cutscene2EndX = kRoadAwayX;
 
-    // ---- the cars' timetable
+    // The cars' timetable.
     flow.carActionSequence.startDelay = kCarsStartDelay;
     flow.carActionSequence.nodes = {CarNode(&first, &firstTarget.transform(), kFirstCarWait, kCarDriveSeconds),
                                     CarNode(&second, &secondTarget.transform(), kSecondCarWait, kCarDriveSeconds),
                                     CarNode(&third, &thirdTarget.transform(), kThirdCarWait, kThirdCarDriveSeconds)};
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L035") {
+    SetCollisions();
+    auto& flow = AddFlow();
+    // The camera and the page: one panel (the corner) until "Interaction" splits it.
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.92f, 0.92f, 0.9f, 1));
+    Scenes::Templates::AddVirtualCamera(rig, "VcamCorner", {0, 0, -10}, 9.0f);
+    AddStreetCorner();
+    AddHand();
+    AddRoad(rig, flow);
 }

@@ -389,31 +389,21 @@ LockingScalableThinkingBubbleController& ThoughtBubble() {
     return bubble;
 }
 
-void BuildAdam(engine::Transform* room, LockingScalableThinkingBubbleController& bubble) {
-    // The painting corner: the canvas, the trash can and what they show.
-    auto& corner = Place("PaintingCorner", room, {0, 0, 0});
-    auto* c = &corner.transform();
-    auto& canvas = Place("Canvas", c, kCanvas);
-    Prop("l040_canvas_leg_wood", &canvas.transform(), {0, 1.2f, 0}, {0.15f, 3.0f}, 10, Color(0.55f, 0.38f, 0.22f, 1));
-    Prop("l040_canvas_blank_white", &canvas.transform(), {0, 2.8f, 0}, {2.4f, 2.0f}, 11, Color(0.98f, 0.98f, 0.96f, 1));
-    const struct {
-        const char* state;
-        const char* picture;
-        Color color;
-    } shown[] = {{"Cat", "l040_canvas_cat_orange", Color(0.95f, 0.6f, 0.25f, 1)},
-                 {"Giorno", "l040_canvas_giorno_gold", Color(0.95f, 0.8f, 0.25f, 1)},
-                 {"Dog", "l040_canvas_dog_brown", Color(0.6f, 0.42f, 0.28f, 1)},
-                 {"Final", "l040_canvas_final_rainbow", Color(0.55f, 0.3f, 0.85f, 1)}};
-    for (const auto& s : shown) {
-        auto& picture = Place(s.state, &canvas.transform(), {0, 2.8f, 0});
-        Prop(s.picture, &picture.transform(), {0, 0, 0}, {2.0f, 1.6f}, 12, s.color);
-        picture.SetActive(false);
-    }
-    auto& can = Place("TrashCan", c, kTrashCan);
-    Prop("l040_trash_can_grey", &can.transform(), {0, 0.6f, 0}, {1.2f, 1.3f}, 14, Color(0.5f, 0.55f, 0.56f, 1));
-    auto& ball = Place("CrumpledPaper", &can.transform(), {0, 1.4f, 0});
-    Prop("l040_crumpled_paper_white", &ball.transform(), {0, 0, 0}, {0.6f, 0.5f}, 13, Color(0.92f, 0.92f, 0.88f, 1));
-    ball.SetActive(false);
+// What the canvas shows, by the trash can's state that shows it.
+struct CanvasPicture {
+    const char* state;
+    const char* picture;
+    Color color;
+};
+const CanvasPicture kCanvasPictures[] = {{"Cat", "l040_canvas_cat_orange", Color(0.95f, 0.6f, 0.25f, 1)},
+                                         {"Giorno", "l040_canvas_giorno_gold", Color(0.95f, 0.8f, 0.25f, 1)},
+                                         {"Dog", "l040_canvas_dog_brown", Color(0.6f, 0.42f, 0.28f, 1)},
+                                         {"Final", "l040_canvas_final_rainbow", Color(0.55f, 0.3f, 0.85f, 1)}};
+
+// The painting corner's states: the blank canvas, each picture on it, and the paper crumpled
+// into the trash can.
+std::vector<std::shared_ptr<engine::AnimationClip>> PaintingCornerStates() {
+    const auto& shown = kCanvasPictures;
     std::vector<std::shared_ptr<engine::AnimationClip>> states;
     auto blank = Clip("Blank", 1.0f, true);
     for (const auto& s : shown) blank->SetCurve(std::string("Canvas/") + s.state, P::Active, {{0, 0}});
@@ -429,12 +419,36 @@ void BuildAdam(engine::Transform* room, LockingScalableThinkingBubbleController&
     crumple->SetCurve("TrashCan/CrumpledPaper", P::Active, {{0, 1}});
     crumple->SetCurve("TrashCan/CrumpledPaper", P::LocalPositionY, {{0, 3.0f}, {0.6f, 1.4f}});
     states.push_back(crumple);
+    return states;
+}
+
+// The painting corner: the canvas, the trash can and what they show.
+engine::Animator& BuildPaintingCorner(engine::Transform* room) {
+    auto& corner = Place("PaintingCorner", room, {0, 0, 0});
+    auto* c = &corner.transform();
+    auto& canvas = Place("Canvas", c, kCanvas);
+    Prop("l040_canvas_leg_wood", &canvas.transform(), {0, 1.2f, 0}, {0.15f, 3.0f}, 10, Color(0.55f, 0.38f, 0.22f, 1));
+    Prop("l040_canvas_blank_white", &canvas.transform(), {0, 2.8f, 0}, {2.4f, 2.0f}, 11, Color(0.98f, 0.98f, 0.96f, 1));
+    for (const auto& s : kCanvasPictures) {
+        auto& picture = Place(s.state, &canvas.transform(), {0, 2.8f, 0});
+        Prop(s.picture, &picture.transform(), {0, 0, 0}, {2.0f, 1.6f}, 12, s.color);
+        picture.SetActive(false);
+    }
+    auto& can = Place("TrashCan", c, kTrashCan);
+    Prop("l040_trash_can_grey", &can.transform(), {0, 0.6f, 0}, {1.2f, 1.3f}, 14, Color(0.5f, 0.55f, 0.56f, 1));
+    auto& ball = Place("CrumpledPaper", &can.transform(), {0, 1.4f, 0});
+    Prop("l040_crumpled_paper_white", &ball.transform(), {0, 0, 0}, {0.6f, 0.5f}, 13, Color(0.92f, 0.92f, 0.88f, 1));
+    ball.SetActive(false);
+    auto states = PaintingCornerStates();
     auto& trashAnimator = corner.AddComponent<engine::Animator>();
     trashAnimator.SetController(TriggeredStates(
         "L040TrashCan", states,
         {{"PaintCat", "Cat"}, {"PaintGiorno", "Giorno"}, {"PaintDog", "Dog"}, {"PaintFinal", "Final"}, {"Crumple", "Crumple"}}));
+    return trashAnimator;
+}
 
-    // The stool: its own picture shows while Adam stands.
+// The stool: its own picture shows while Adam stands.
+void BuildStool(engine::Transform* room) {
     auto& stoolObject = Place("Stool", room, kStool);
     auto& stoolPicture = Prop("l040_stool_wood", &stoolObject.transform(), {0, 0.5f, 0}, {1.0f, 1.0f}, 20, Color(0.62f, 0.42f, 0.25f, 1));
     auto& stoolTouch = Place("StoolTouch", room, {kStool.x, kStool.y + 0.4f, 0});
@@ -444,17 +458,29 @@ void BuildAdam(engine::Transform* room, LockingScalableThinkingBubbleController&
     stool.stoolRenderer = &stoolPicture;
     stool.interactableMoveTarget = &Scenes::Templates::WalkSpot("StoolSpot", kStoolSpot, {.speed = 5.0f});
     stool.hintIconKeyName = "Grab";
+}
 
-    // Adam seated at the canvas.
+// Adam seated at the canvas: his figure, the stool under him, his shadow and his bulb.
+struct SeatedAdam {
+    engine::SkeletonAnimation* figure = nullptr;
+    engine::SpriteRenderer* shadow = nullptr;
+    InspirationBulb* bulb = nullptr;
+};
+
+SeatedAdam BuildSeatedAdam(engine::Transform* room) {
+    SeatedAdam seatedAdam;
     auto& seated = Place("PaintingAdam", room, kStool);
     seated.transform().SetLocalScale({2.0f, 2.0f, 1});
-    auto* paintingAdam = AdamSkeleton(seated);
+    seatedAdam.figure = AdamSkeleton(seated);
     auto& seatedStool = Place("PaintingStool", room, kStool);
     Prop("l040_painting_stool_wood", &seatedStool.transform(), {0, 0.5f, 0}, {1.0f, 1.0f}, 20, Color(0.62f, 0.42f, 0.25f, 1));
-    auto& paintingShadow = Prop("l040_adam_shadow_dark", room, {kStool.x, kStool.y - 0.1f, 0}, {1.6f, 0.35f}, 1, Color(0.4f, 0.3f, 0.24f, 1));
-    auto& paintingBulb = Bulb("PaintingInspirationBulb", room, {kStool.x + 0.6f, kStool.y + 4.4f, 0});
+    seatedAdam.shadow = &Prop("l040_adam_shadow_dark", room, {kStool.x, kStool.y - 0.1f, 0}, {1.6f, 0.35f}, 1, Color(0.4f, 0.3f, 0.24f, 1));
+    seatedAdam.bulb = &Bulb("PaintingInspirationBulb", room, {kStool.x + 0.6f, kStool.y + 4.4f, 0});
+    return seatedAdam;
+}
 
-    // Adam on foot, hidden while he sits.
+// Adam on foot, hidden while he sits: the main actor.
+void BuildWalkingAdam(LockingScalableThinkingBubbleController& bubble, engine::Animator& trashAnimator, const SeatedAdam& seated) {
     auto& adam = Place("Adam", nullptr, kStoolSpot);
     adam.transform().SetPosition({kStoolSpot.x, kStoolSpot.y, -0.2f});
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
@@ -463,7 +489,7 @@ void BuildAdam(engine::Transform* room, LockingScalableThinkingBubbleController&
     auto* standingAdam = AdamSkeleton(standing);
     auto& spineObject = Place("AdamSpine", &adam.transform(), {0, 0, 0});
     auto& spine = spineObject.AddComponent<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>();
-    spine.skeletonAnimation = paintingAdam;
+    spine.skeletonAnimation = seated.figure;
     parts.mover.spineController = &spine;
     auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
     feet.SetLayer(Layer::LayerId::OnlySelfAndWater);
@@ -476,17 +502,24 @@ void BuildAdam(engine::Transform* room, LockingScalableThinkingBubbleController&
     actor.interactableActor = &parts.interactor;
     actor.bubble = &bubble;
     actor.trashCanAnimator = &trashAnimator;
-    actor.paintingAdam = paintingAdam;
+    actor.paintingAdam = seated.figure;
     actor.standingAdam = standingAdam;
-    actor.paintingShadow = &paintingShadow;
+    actor.paintingShadow = seated.shadow;
     actor.standingShadow = &standingShadow;
-    actor.paintingInspirationBulb = &paintingBulb;
+    actor.paintingInspirationBulb = seated.bulb;
     actor.standingInspirationBulb = &standingBulb;
     using Face = Scenes::Templates::WalkSpotOptions::Face;
     actor.leftEndWalkPath = &Scenes::Templates::WalkSpot("LeftEndWalkPath", kLeftEnd, {.face = Face::Left, .endFace = Face::Left, .speed = 4.0f});
     actor.rightEndWalkPath = &Scenes::Templates::WalkSpot("RightEndWalkPath", kRightEnd, {.face = Face::Right, .endFace = Face::Left, .speed = 4.0f});
     for (auto* spot : {actor.leftEndWalkPath.get(), actor.rightEndWalkPath.get()})
         spot->freezeType = Codes::Modules::InteractableSystem::Core::EFreezeType::InputOnly;
+}
+
+void BuildAdam(engine::Transform* room, LockingScalableThinkingBubbleController& bubble) {
+    auto& trashAnimator = BuildPaintingCorner(room);
+    BuildStool(room);
+    const auto seated = BuildSeatedAdam(room);
+    BuildWalkingAdam(bubble, trashAnimator, seated);
 }
 
 void BuildLevel() {

@@ -180,18 +180,9 @@ void AreaInHandSpace(engine::GameObject& area, engine::Transform& space, float s
     size = {world.x / scale, world.y / scale};
 }
 
-}  // namespace
-
-DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, engine::VirtualCamera* drawingCamera,
-                            const DeskHooks& hooks) {
-    DeskParts parts;
-    auto& desk = Object("Desk", parent, {});
-    parts.root = &desk;
-    const float s = hooks.handSpaceScale;
-
-    // ---- the desk top: everything here lives in the hand's space (the space of its ranges)
-    auto& top = Object("DeskTop", desk.transform(), hooks.handSpaceOrigin);
-    top.transform().SetLocalScale({s, s, 1});
+// The desk top's board and its borders (only on the desk's own top view: the classroom has its
+// own eraser and desk).
+void AddDeskTopBoard(engine::GameObject& top, const DeskHooks& hooks) {
     if (!hooks.eraser) {
         AddPicture(Object("DeskTopBoard", top.transform(), {0, -25, 0}), "l004_desk_top_wood", {90, 52}, -60);
         for (float side : {-43.0f, 43.0f}) {
@@ -200,34 +191,50 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
             Box(border, {6, 60}, true);
         }
     }
+}
 
-    // The books: the drawable areas (tagged), the two canvases and the inner book's anchors.
+// Where the two books' pages lie in the hand space.
+struct BookPages {
     engine::Vector3 innerCentre{0, -18, 0}, textCentre{0, -18, 0};
     engine::Vector2 innerSize{24, 8}, textSize{24, 8};
+};
+
+// The books' drawable areas (tagged): the classroom's, measured in the hand space, or new ones.
+BookPages AddDrawableAreas(DeskParts& parts, engine::GameObject& top, float s, const DeskHooks& hooks) {
+    BookPages pages;
     if (hooks.innerBookArea) {
         parts.innerBookDrawableArea = hooks.innerBookArea;
-        AreaInHandSpace(*hooks.innerBookArea, top.transform(), s, innerCentre, innerSize);
+        AreaInHandSpace(*hooks.innerBookArea, top.transform(), s, pages.innerCentre, pages.innerSize);
     } else {
-        auto& innerArea = Object("InnerBookDrawableArea", top.transform(), innerCentre);
+        auto& innerArea = Object("InnerBookDrawableArea", top.transform(), pages.innerCentre);
         innerArea.SetTag("L004DrawableArea");
-        Box(innerArea, innerSize, true);
+        Box(innerArea, pages.innerSize, true);
         parts.innerBookDrawableArea = &innerArea;
     }
     if (hooks.textBookArea) {
         parts.textBookDrawableArea = hooks.textBookArea;
-        AreaInHandSpace(*hooks.textBookArea, top.transform(), s, textCentre, textSize);
+        AreaInHandSpace(*hooks.textBookArea, top.transform(), s, pages.textCentre, pages.textSize);
     } else {
-        auto& textArea = Object("TextBookDrawableArea", top.transform(), textCentre);
+        auto& textArea = Object("TextBookDrawableArea", top.transform(), pages.textCentre);
         textArea.SetTag("L004DrawableArea");
-        Box(textArea, textSize, true);
+        Box(textArea, pages.textSize, true);
         textArea.SetActive(false);
         parts.textBookDrawableArea = &textArea;
     }
+    return pages;
+}
+
+// The books: the drawable areas, the two canvases and the inner book's anchors with the checker
+// that tells when a stroke joins them.
+void AddBooks(DeskParts& parts, engine::GameObject& top, float s, engine::Camera* camera, const DeskHooks& hooks) {
+    const BookPages pages = AddDrawableAreas(parts, top, s, hooks);
+    const engine::Vector3 innerCentre = pages.innerCentre;
+    const engine::Vector2 innerSize = pages.innerSize;
     auto& bg = AddPicture(Object("InnerBookDrawingBackground", top.transform(), innerCentre), "l004_inner_book_drawing_lines", innerSize, -6);
     bg.SetColor(engine::Color(0.25f, 0.25f, 0.3f, 1));
     parts.drawingBackground = &bg;
     parts.innerBookCanvas = &Canvas("InnerBook", top.transform(), innerCentre, innerSize, camera);
-    parts.textBookCanvas = &Canvas("TextBook", top.transform(), textCentre, textSize, camera);
+    parts.textBookCanvas = &Canvas("TextBook", top.transform(), pages.textCentre, pages.textSize, camera);
     // The anchors a third of the page apart from its middle; their dots (and the boxes a walk
     // aims at) an eighth of its height.
     auto& checkerGo = Object("InnerBookConnectivity", top.transform(), {});
@@ -263,8 +270,10 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     checker.startingAndEndAreaLength = dot * s;
     checker.cellLength = dot * 0.25f * s;
     parts.checker = &checker;
+}
 
-    // The hand-area triggers.
+// The hand-area triggers: the classroom's, or the desk's own.
+void AddHandAreaTriggers(DeskParts& parts, engine::GameObject& top, const DeskHooks& hooks) {
     engine::GameObject* triggerGroup = hooks.handAreaTriggers;
     if (!triggerGroup) {
         auto& triggers = Object("HandAreaTriggers", top.transform(), {});
@@ -278,8 +287,10 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
         triggerGroup = &triggers;
     }
     parts.handAreaTriggers = triggerGroup;
+}
 
-    // The pencil and the eraser.
+// The pencil, and the eraser (the classroom's, or the desk's own).
+engine::GameObject& AddPencilAndEraser(DeskParts& parts, engine::GameObject& top, const DeskHooks& hooks) {
     auto& pencilGo = Object("Pencil", top.transform(), hooks.pencilAt);
     pencilGo.SetTag("L004Pencil");
     Box(pencilGo, {4, 1}, true);
@@ -294,69 +305,105 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
         eraserObject = &eraserGo;
     }
     parts.eraser = eraserObject;
+    return pencilGo;
+}
 
-    // The book picture that turns into the phone once the desk is emptied.
+// The book picture that turns into the phone once the desk is emptied (the classroom's, or the
+// desk's own).
+void AddBookView(DeskParts& parts, engine::GameObject& top, const DeskHooks& hooks) {
     Gameplay::DeskBookView* bookViewHook = hooks.bookView;
     if (!bookViewHook) {
-    auto& bookViewGo = Object("DeskBookView", top.transform(), {30, -45, 0});
-    auto& bookPicture = AddPicture(Object("DeskBookPicture", bookViewGo.transform(), {}), "l004_desk_books_0", {8, 4}, -44);
-    auto& bookPhone = Object("DeskBookPhone", bookViewGo.transform(), {});
-    AddPicture(bookPhone, "l004_desk_phone_picture", {3, 4}, -44);
-    auto& bookView = bookViewGo.AddComponent<Gameplay::DeskBookView>();
-    bookView.bookViewRenderer = &bookPicture;
-    bookView.mobilePhone = &bookPhone.transform();
-    bookView.bookViewSprites = {Picture("l004_desk_books_0", {8, 4}), Picture("l004_desk_books_1", {8, 4})};
-    bookViewHook = &bookView;
+        auto& bookViewGo = Object("DeskBookView", top.transform(), {30, -45, 0});
+        auto& bookPicture = AddPicture(Object("DeskBookPicture", bookViewGo.transform(), {}), "l004_desk_books_0", {8, 4}, -44);
+        auto& bookPhone = Object("DeskBookPhone", bookViewGo.transform(), {});
+        AddPicture(bookPhone, "l004_desk_phone_picture", {3, 4}, -44);
+        auto& bookView = bookViewGo.AddComponent<Gameplay::DeskBookView>();
+        bookView.bookViewRenderer = &bookPicture;
+        bookView.mobilePhone = &bookPhone.transform();
+        bookView.bookViewSprites = {Picture("l004_desk_books_0", {8, 4}), Picture("l004_desk_books_1", {8, 4})};
+        bookViewHook = &bookView;
     }
     parts.bookView = bookViewHook;
+}
 
-    // The pupil's hand.
+// What the pupil's hand is made of: its body, input and reach, its picture, and the places it
+// holds the pencil and the eraser at and puts them down by.
+struct PupilHand {
+    engine::GameObject* go = nullptr;
+    SmoothMoverController* mover = nullptr;
+    GameInput* input = nullptr;
+    InteractableActor* actor = nullptr;
+    engine::SortingGroup* sorting = nullptr;
+    engine::SpriteRenderer* renderer = nullptr;
+    engine::Transform* pencilInHand = nullptr;
+    engine::Transform* eraserInHand = nullptr;
+    engine::Transform* pencilTip = nullptr;
+    engine::Transform* eraserTip = nullptr;
+    engine::PolygonCollider2D* pencilFootprint = nullptr;
+    engine::PolygonCollider2D* eraserFootprint = nullptr;
+};
+
+PupilHand AddPupilHandBody(engine::GameObject& top, const DeskHooks& hooks) {
+    PupilHand h;
     auto& handGo = Object("PupilHand", top.transform(), hooks.handStart);
+    h.go = &handGo;
     auto& handBody = FloatingBody(handGo);
     auto& handCollider = handGo.AddComponent<engine::CircleCollider2D>();
     handCollider.SetRadius(1);
     handCollider.SetIsTrigger(true);
-    auto& handMover = handGo.AddComponent<SmoothMoverController>();
-    handMover.rb2d = &handBody;
-    handMover.easeStep = 0.3f;
-    auto& handInput = handGo.AddComponent<GameInput>();
-    auto& handActor = handGo.AddComponent<InteractableActor>();
-    handActor.filter = InteractionDetectionFilter::MostClosedXY;
-    handActor.actorCollider = &handCollider;
-    auto& handSorting = handGo.AddComponent<engine::SortingGroup>();
-    handSorting.SetSortingOrder(100);
+    h.mover = &handGo.AddComponent<SmoothMoverController>();
+    h.mover->rb2d = &handBody;
+    h.mover->easeStep = 0.3f;
+    h.input = &handGo.AddComponent<GameInput>();
+    h.actor = &handGo.AddComponent<InteractableActor>();
+    h.actor->filter = InteractionDetectionFilter::MostClosedXY;
+    h.actor->actorCollider = &handCollider;
+    h.sorting = &handGo.AddComponent<engine::SortingGroup>();
+    h.sorting->SetSortingOrder(100);
     auto& handPicture = Object("HandPicture", handGo.transform(), {});
-    auto& handRenderer = AddPicture(handPicture, "l004_hand_empty", {3, 4}, 0);
+    h.renderer = &AddPicture(handPicture, "l004_hand_empty", {3, 4}, 0);
     Authored(handPicture, "Erasing", engine::TweenAnimation::Kind::LocalRotate, {0, 0, 8}, 0.1f, nullptr, -1);
     Authored(handPicture, "NoInteraction", engine::TweenAnimation::Kind::ShakePosition, {0.3f, 0.3f, 0}, 0.3f);
     Authored(handPicture, "QuestionShaking", engine::TweenAnimation::Kind::LocalRotate, {0, 0, 6}, 0.25f, nullptr, -1);
-    auto& pencilInHand = Object("PencilInHand", handGo.transform(), {0, 1, 0});
-    auto& eraserInHand = Object("EraserInHand", handGo.transform(), {0, 1, 0});
+    return h;
+}
+
+void AddPupilHandHolds(PupilHand& h) {
+    auto& handGo = *h.go;
+    h.pencilInHand = &Object("PencilInHand", handGo.transform(), {0, 1, 0}).transform();
+    h.eraserInHand = &Object("EraserInHand", handGo.transform(), {0, 1, 0}).transform();
     auto& pencilTip = Object("PencilTip", handGo.transform(), DeskLayout::kPencilTipOffset);
     auto& tipCollider = pencilTip.AddComponent<engine::CircleCollider2D>();
     tipCollider.SetRadius(0.2f);
     tipCollider.SetIsTrigger(true);
     pencilTip.AddComponent<Gameplay::PencilTipDetector>();
-    auto& eraserTip = Object("EraserTip", handGo.transform(), {0, 2, 0});
+    h.pencilTip = &pencilTip.transform();
+    h.eraserTip = &Object("EraserTip", handGo.transform(), {0, 2, 0}).transform();
     auto& pencilPutDown = Object("PencilPutDown", handGo.transform(), {});
-    auto& pencilFootprint = Footprint(pencilPutDown, {2, 6}, {0, 2.5f});
+    h.pencilFootprint = &Footprint(pencilPutDown, {2, 6}, {0, 2.5f});
     auto& eraserPutDown = Object("EraserPutDown", handGo.transform(), {});
-    auto& eraserFootprint = Footprint(eraserPutDown, {3, 2}, {0, 1});
+    h.eraserFootprint = &Footprint(eraserPutDown, {3, 2}, {0, 1});
+}
 
-    auto& hand = handGo.AddComponent<Hands::InClassHandMainActorController>();
-    hand.inputController = &handInput;
-    hand.moverController = &handMover;
-    hand.interactableActor = &handActor;
+// The pupil's hand: the main actor on the desk top, with its pictures for each thing it holds.
+void AddPupilHand(DeskParts& parts, engine::GameObject& top, const DeskHooks& hooks, engine::VirtualCamera* drawingCamera,
+                  engine::GameObject& pencilGo) {
+    auto h = AddPupilHandBody(top, hooks);
+    AddPupilHandHolds(h);
+    auto& hand = h.go->AddComponent<Hands::InClassHandMainActorController>();
+    hand.inputController = h.input;
+    hand.moverController = h.mover;
+    hand.interactableActor = h.actor;
     hand.screenXRange = Range(-hooks.handX, hooks.handX);
     hand.screenYRange = Range(-50, 0);
     hand.preInsideDeskPosition = hooks.preInside;
     hand.insideDeskPosition = hooks.inside;
     hand.raiseHandPosition = hooks.raise;
-    hand.handAreaTriggerGroup = triggerGroup;
-    hand.handSortingGroup = &handSorting;
+    hand.handAreaTriggerGroup = parts.handAreaTriggers;
+    hand.handSortingGroup = h.sorting;
     hand.innerBookScratchManager = parts.innerBookCanvas;
     hand.textBookScratchManager = parts.textBookCanvas;
-    hand.handSpriteRenderer = &handRenderer;
+    hand.handSpriteRenderer = h.renderer;
     hand.emptyHand = Picture("l004_hand_empty", {3, 4});
     hand.openHand = Picture("l004_hand_open", {3, 4});
     hand.raisedHand = Picture("l004_hand_raised", {3, 5});
@@ -367,43 +414,48 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     hand.eraserHandIdle = Picture("l004_hand_eraser", {3, 4});
     hand.eraserHandErasing = Picture("l004_hand_eraser_rubbing", {3, 4});
     hand.answerQuestionHand = Picture("l004_hand_answering", {3, 5});
-    hand.drawingConnectivityChecker = &checker;
-    hand.drawingBgSpriteRenderer = &bg;
-    handMover.moveSpeed = hand.emptyHandSpeed;
+    hand.drawingConnectivityChecker = parts.checker;
+    hand.drawingBgSpriteRenderer = parts.drawingBackground;
+    h.mover->moveSpeed = hand.emptyHandSpeed;
     hand.pencilOnDesk = &pencilGo.transform();
-    hand.eraserOnDesk = &eraserObject->transform();
-    hand.pencilInHandPosition = &pencilInHand.transform();
-    hand.eraserInHandPosition = &eraserInHand.transform();
-    hand.pencilPutDownCollider = &pencilFootprint;
-    hand.eraserPutDownCollider = &eraserFootprint;
-    hand.pencilTip = &pencilTip.transform();
-    hand.eraserTip = &eraserTip.transform();
+    hand.eraserOnDesk = &parts.eraser->transform();
+    hand.pencilInHandPosition = h.pencilInHand;
+    hand.eraserInHandPosition = h.eraserInHand;
+    hand.pencilPutDownCollider = h.pencilFootprint;
+    hand.eraserPutDownCollider = h.eraserFootprint;
+    hand.pencilTip = h.pencilTip;
+    hand.eraserTip = h.eraserTip;
     hand.cameraDrawing = drawingCamera;
     parts.hand = &hand;
-    parts.handInput = &handInput;
+    parts.handInput = h.input;
 
     auto& pencil = pencilGo.AddComponent<Hands::PencilInteractable>();
     pencil.pickupDelay = hand.pickupDelay;
-    pencil.putDownPosition = &pencilInHand.transform();
+    pencil.putDownPosition = h.pencilInHand;
     parts.pencil = &pencil;
-    if (auto* eraserItem = eraserObject->GetComponent<Container::Interaction::EraserInteractable>()) {
-        eraserItem->inHandPosition = &eraserInHand.transform();
-        eraserItem->pencilTipPosition = &pencilTip.transform();
+    if (auto* eraserItem = parts.eraser->GetComponent<Container::Interaction::EraserInteractable>()) {
+        eraserItem->inHandPosition = h.eraserInHand;
+        eraserItem->pencilTipPosition = h.pencilTip;
     }
+}
 
-    // ---- inside the desk
-    auto& inside = Object("DeskInside", desk.transform(), {});
-    const engine::Vector3 gridAt = hooks.gridAt;
-    if (!hooks.bookView)
-        AddPicture(Object("DeskInsideBack", inside.transform(), gridAt), "l004_desk_inside_back", {26, 14}, -100);
-    auto& opening = Object("DeskInsideOpening", inside.transform(), gridAt + engine::Vector3(0, 9, 0));
-    Box(opening, {24, 2}, true);
-    opening.AddComponent<Gameplay::GridHandHeightDetector>();
+// The grid's groups: its corner, the active and the next group, and the two waves of books.
+struct GridGroups {
+    engine::GameObject* go = nullptr;
+    engine::GameObject* leftBottom = nullptr;
+    engine::GameObject* active = nullptr;
+    engine::GameObject* next = nullptr;
+    engine::GameObject* wave0 = nullptr;
+    engine::GameObject* wave1 = nullptr;
+};
 
+GridGroups AddGridGroups(engine::GameObject& inside, const engine::Vector3& gridAt) {
+    GridGroups g;
     auto& gridGo = Object("MovableObjectsManager", inside.transform(), gridAt);
-    auto& leftBottom = Object("LeftBottomPoint", gridGo.transform(), {-10.25f, -3.6f, 0});
-    auto& active = Object("ActiveBookGroup", gridGo.transform(), {});
-    auto& next = Object("NextBookGroup", gridGo.transform(), {0, 9, 0});
+    g.go = &gridGo;
+    g.leftBottom = &Object("LeftBottomPoint", gridGo.transform(), {-10.25f, -3.6f, 0});
+    g.active = &Object("ActiveBookGroup", gridGo.transform(), {});
+    g.next = &Object("NextBookGroup", gridGo.transform(), {0, 9, 0});
     auto& wave0 = Object("BookGroup0", gridGo.transform(), {});
     auto& wave1 = Object("BookGroup1", gridGo.transform(), {});
     for (const DeskBlock& b : {DeskBlock{"Wave0MathBook", {0, 0}, 3, 1}, DeskBlock{"Wave0Notebook", {3, 0}, 3, 1},
@@ -414,7 +466,13 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
                                DeskBlock{"Wave1PencilCase", {3, 2}, 4, 1}})
         AddDeskBlock(b, wave1.transform());
     wave1.SetActive(false);
+    g.wave0 = &wave0;
+    g.wave1 = &wave1;
+    return g;
+}
 
+// The phone at the bottom of the desk, hidden until the books are cleared.
+engine::GameObject& AddPhone(DeskParts& parts, engine::GameObject& gridGo) {
     auto& phoneGo = Object("Phone", gridGo.transform(), {0, 0, 0});
     Box(phoneGo, {2, 3.4f}, true);
     auto& phoneRenderer = AddPicture(phoneGo, "l004_phone_screen_off", {2, 3.4f}, 50);
@@ -426,8 +484,11 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     phone.screenOffSprite = phoneRenderer.sprite();
     phoneGo.SetActive(false);
     parts.phone = &phone;
+    return phoneGo;
+}
 
-    // The puff of dust when rows vanish: one burst, no stream.
+// The puff of dust when rows vanish: one burst, no stream.
+engine::ParticleSystem& AddPoof(engine::GameObject& gridGo) {
     auto& poofGo = Object("Poof", gridGo.transform(), {0, 0, -1});
     auto& poof = poofGo.AddComponent<engine::ParticleSystem>();
     poof.main.playOnAwake = false;
@@ -442,20 +503,39 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     poof.shape.shapeType = engine::ParticleSystemShapeType::Circle;
     poof.shape.radius = 6.0f;
     poof.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    return poof;
+}
 
-    auto& grid = gridGo.AddComponent<Desk::MovableObjectsManager>();
+// Inside the desk: its back and opening, and the grid of books with the phone under them.
+void AddDeskInside(DeskParts& parts, engine::GameObject& desk, const DeskHooks& hooks) {
+    auto& inside = Object("DeskInside", desk.transform(), {});
+    const engine::Vector3 gridAt = hooks.gridAt;
+    if (!hooks.bookView)
+        AddPicture(Object("DeskInsideBack", inside.transform(), gridAt), "l004_desk_inside_back", {26, 14}, -100);
+    auto& opening = Object("DeskInsideOpening", inside.transform(), gridAt + engine::Vector3(0, 9, 0));
+    Box(opening, {24, 2}, true);
+    opening.AddComponent<Gameplay::GridHandHeightDetector>();
+
+    const auto groups = AddGridGroups(inside, gridAt);
+    auto& phoneGo = AddPhone(parts, *groups.go);
+    auto& poof = AddPoof(*groups.go);
+    auto& grid = groups.go->AddComponent<Desk::MovableObjectsManager>();
     grid.poofParticle = &poof;
-    grid.bookGroups = {&wave0.transform(), &wave1.transform()};
-    grid.activeBookGroup = &active.transform();
-    grid.nextBookGroup = &next.transform();
-    grid.leftBottomPoint = &leftBottom.transform();
+    grid.bookGroups = {&groups.wave0->transform(), &groups.wave1->transform()};
+    grid.activeBookGroup = &groups.active->transform();
+    grid.nextBookGroup = &groups.next->transform();
+    grid.leftBottomPoint = &groups.leftBottom->transform();
     grid.mobilePhone = &phoneGo.transform();
-    grid.deskBookView = bookViewHook;
+    grid.deskBookView = parts.bookView;
     grid.xUnitNumber = 10;
     grid.yUnitNumber = 4;
     parts.grid = &grid;
+}
 
-    // The desk hand.
+// The desk hand: the main actor inside the desk, grabbing and moving the books.
+void AddDeskHand(DeskParts& parts, engine::Transform& parent, const DeskHooks& hooks) {
+    const engine::Vector3 gridAt = hooks.gridAt;
+    auto& grid = *parts.grid;
     auto& deskHandGo = Object("DeskHand", parent, gridAt + engine::Vector3(0, 5, 0));
     auto& deskBody = FloatingBody(deskHandGo);
     auto& deskCollider = deskHandGo.AddComponent<engine::CircleCollider2D>();
@@ -490,6 +570,30 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     grid.tetrisHandController = &deskHand;
     parts.deskHand = &deskHand;
     parts.deskHandInput = &deskInput;
+}
+
+}  // namespace
+
+DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, engine::VirtualCamera* drawingCamera,
+                            const DeskHooks& hooks) {
+    DeskParts parts;
+    auto& desk = Object("Desk", parent, {});
+    parts.root = &desk;
+    const float s = hooks.handSpaceScale;
+
+    // ---- the desk top: everything here lives in the hand's space (the space of its ranges)
+    auto& top = Object("DeskTop", desk.transform(), hooks.handSpaceOrigin);
+    top.transform().SetLocalScale({s, s, 1});
+    AddDeskTopBoard(top, hooks);
+    AddBooks(parts, top, s, camera, hooks);
+    AddHandAreaTriggers(parts, top, hooks);
+    auto& pencilGo = AddPencilAndEraser(parts, top, hooks);
+    AddBookView(parts, top, hooks);
+    AddPupilHand(parts, top, hooks, drawingCamera, pencilGo);
+
+    // ---- inside the desk
+    AddDeskInside(parts, desk, hooks);
+    AddDeskHand(parts, parent, hooks);
     return parts;
 }
 

@@ -73,29 +73,24 @@ engine::ParticleSystem& AddParticles(const std::string& name, engine::Transform*
     return ps;
 }
 
-}  // namespace
+// The blackboard: one board object per question, the first one shown, and the chalk dust that
+// puffs when it changes.
+struct Blackboard {
+    std::vector<engine::Ref<engine::Transform>> questions;
+    engine::ParticleSystem* poof = nullptr;
+};
 
-ClassFront BuildClassFront(Templates::LevelCameraRig& rig) {
-    ClassFront front;
-    auto& root = engine::GameObject::Create("ClassFront");
-    root.transform().SetPosition(kClassFrontCentre);
-    front.root = &root;
-    AddProp("l004_classroom_wall", &root.transform(), {0, 0, 0}, {40, 22}, -30);
-    // The floor runs down to the desk's board: the camera's move from the class to the desk
-    // crosses no bare page.
-    AddProp("l004_classroom_floor", &root.transform(), {0, -12, 0}, {40, 14}, -29);
-
-    // ---- the blackboard: one board object per question, the first one shown
+Blackboard AddBlackboard(engine::GameObject& root) {
+    Blackboard parts;
     auto& board = engine::GameObject::Create("Blackboard", &root.transform());
     board.transform().SetLocalPosition({3, 3, 0});
     AddProp("l004_blackboard", &board.transform(), {0, 0, 0}, {20, 9}, -20);
-    std::vector<engine::Ref<engine::Transform>> questionObjects;
     const auto& questions = Questions();
     for (size_t i = 0; i < questions.size(); ++i) {
         auto& text = AddText("Question" + std::to_string(i), &board.transform(), {0, 0.5f, 0}, questions[i].board, 26, kChalk, -19);
         text.SetRectSize({19, 6});
         text.gameObject().SetActive(i == 0);
-        questionObjects.emplace_back(&text.transform());
+        parts.questions.emplace_back(&text.transform());
     }
     auto& poof = AddParticles("BoardPoof", &board.transform(), {0, 0, 0});
     poof.main.duration = 0.3f;
@@ -105,8 +100,12 @@ ClassFront BuildClassFront(Templates::LevelCameraRig& rig) {
     poof.main.startSize = 1.2f;
     poof.emission.rateOverTime = 60.0f;
     poof.renderer().sprite = engine::Sprite::CreatePlaceholder("l004_chalk_dust", {40, 40});
+    parts.poof = &poof;
+    return parts;
+}
 
-    // ---- the teacher: the stand swings while she teaches; her skeleton shows the pose
+// The teacher: the stand swings while she teaches; her skeleton shows the pose.
+engine::GameObject& AddTeacher(engine::GameObject& root, const Blackboard& board) {
     auto& stand = AddProp("l004_teacher_stand", &root.transform(), {-12, -7, 0}, {3, 0.6f}, -5);
     auto& swing = stand.gameObject().AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
     swing.useLocalRotation = true;
@@ -127,17 +126,19 @@ ClassFront BuildClassFront(Templates::LevelCameraRig& rig) {
     auto& teacher = teacherObject.AddComponent<TeacherAndersonViewController>();
     teacher.spineController = &spine;
     teacher.teacherSpriteRenderer = &stand;
-    teacher.questions = questionObjects;
-    teacher.poofParticle = &poof;
-    for (const auto& q : questions) teacher.correctAnswerIndexes.push_back(q.correct);
+    teacher.questions = board.questions;
+    teacher.poofParticle = board.poof;
+    for (const auto& q : Questions()) teacher.correctAnswerIndexes.push_back(q.correct);
     teacher.reactToAnswerDelay = 1.0f;
     teacher.objectionPoseDuration = 0.6f;
     teacher.scoldingDuration = 2.5f;
     teacher.scoldingFollowThroughDuration = 0.6f;
     teacher.knockingBlackboardDuration = 0.8f;
-    front.teacher = &teacherObject;
+    return teacherObject;
+}
 
-    // Her scolding words: each particle is drawn with the shape of a word.
+// Her scolding words: each particle is drawn with the shape of a word.
+void AddScoldingWords(engine::GameObject& root) {
     auto& words = AddParticles("ScoldingWords", &root.transform(), {-10, 3, 0});
     words.main.startLifetime = 1.6f;
     words.main.startSize = 1.0f;
@@ -151,44 +152,37 @@ ClassFront BuildClassFront(Templates::LevelCameraRig& rig) {
     wordController.particleText = &wordText;
     wordController.strongSpeed = 9.0f;
     wordController.strongEmissionRate = 8.0f;
+}
 
-    // ---- the wall clock, in the top view's upper right corner, inside the frame (34.5 x 19,
-    // 6% lower while the title is shrunk at the start) with half a unit to spare on the right
-    // and more above, beside the blackboard's right edge
+// One of the clock's hands on a pivot of its own at the clock's centre.
+engine::Transform* ClockHand(engine::GameObject& clockObject, const std::string& name, float length, float width, int order) {
+    auto& pivot = engine::GameObject::Create(name + "Pivot", &clockObject.transform());
+    auto& picture = AddProp(name, &pivot.transform(), {0, length * 0.5f, 0}, {width, length}, order);
+    picture.SetColor(kInk);
+    return &pivot.transform();
+}
+
+// The wall clock, in the top view's upper right corner, inside the frame (34.5 x 19, 6% lower
+// while the title is shrunk at the start) with half a unit to spare on the right and more above,
+// beside the blackboard's right edge.
+void AddWallClock(engine::GameObject& root) {
     auto& clockObject = engine::GameObject::Create("WallClock", &root.transform());
     clockObject.transform().SetLocalPosition({15, 5.0f, 0});
     auto& face = AddProp("l004_clock_face", &clockObject.transform(), {0, 0, 0}, {3.5f, 3.5f}, -15);
-    auto hand = [&](const std::string& name, float length, float width, int order) {
-        auto& pivot = engine::GameObject::Create(name + "Pivot", &clockObject.transform());
-        auto& picture = AddProp(name, &pivot.transform(), {0, length * 0.5f, 0}, {width, length}, order);
-        picture.SetColor(kInk);
-        return &pivot.transform();
-    };
     auto& clock = clockObject.AddComponent<Codes::Levels::Common::MiscItem::Clock>();
-    clock.hoursPivot = hand("l004_clock_hour_hand", 1.0f, 0.25f, -13);
-    clock.minutesPivot = hand("l004_clock_minute_hand", 1.45f, 0.15f, -12);
-    clock.secondsPivot = hand("l004_clock_second_hand", 1.55f, 0.05f, -11);
+    clock.hoursPivot = ClockHand(clockObject, "l004_clock_hour_hand", 1.0f, 0.25f, -13);
+    clock.minutesPivot = ClockHand(clockObject, "l004_clock_minute_hand", 1.45f, 0.15f, -12);
+    clock.secondsPivot = ClockHand(clockObject, "l004_clock_second_hand", 1.55f, 0.05f, -11);
     clock.timeSpeed = kClockSpeed;
     clock.hours = kClockStartHour;
     clock.minutes = kClockStartMinute;
     auto& clockController = clockObject.AddComponent<ClockController>();
     clockController.clockSpritePairs.push_back({&face, engine::Sprite::CreatePlaceholder("l004_clock_face_lesson", {350, 350})});
+}
 
-    // ---- the answer chooser beside Adam's raised hand
-    auto& chooserObject = engine::GameObject::Create("AnswerQuestion", &root.transform());
-    chooserObject.transform().SetLocalPosition({9, -4, 0});
-    auto& input = chooserObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& chooser = chooserObject.AddComponent<Gameplay::AnswerQuestionController>();
-    chooser.inputController = &input;
-    chooser.isSetMainActor = false;
-    chooser.answerItemMoveDistance = 4.0f;
-    chooser.firstThinkingBubbleShowUpDelay = 1.0f;
-    chooser.thinkingBubbleShowUpDelay = 0.5f;
-    chooser.selectedAnswerBubbleDisappearDelay = 1.2f;
-    chooser.selectedAnswerBubbleDisappearDuration = 0.2f;
-    chooser.sitDownDelay = 1.0f;
-    auto& thinking = AddBubble("ThinkingBubble", &chooserObject.transform(), {0, 3, 0}, {8, 3.5f}, 70);
-    // The options stand 4 apart in their group; the bubble shows the selected one at its centre.
+// The options stand 4 apart in their group; the bubble shows the selected one at its centre.
+void AddAnswerOptions(Codes::Levels::Common::Bubbles::BaseMangaBubble& thinking, Gameplay::AnswerQuestionController& chooser) {
+    const auto& questions = Questions();
     auto& options = engine::GameObject::Create("AnswerOptions", thinking.pivot.get());
     for (size_t i = 0; i < questions.size(); ++i) {
         auto& group = engine::GameObject::Create("AnswerGroup" + std::to_string(i), &options.transform());
@@ -203,6 +197,24 @@ ClassFront BuildClassFront(Templates::LevelCameraRig& rig) {
         group.SetActive(false);
         chooser.answerItems.emplace_back(&group.transform());
     }
+}
+
+// The answer chooser beside Adam's raised hand.
+engine::GameObject& AddAnswerChooser(engine::GameObject& root) {
+    auto& chooserObject = engine::GameObject::Create("AnswerQuestion", &root.transform());
+    chooserObject.transform().SetLocalPosition({9, -4, 0});
+    auto& input = chooserObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& chooser = chooserObject.AddComponent<Gameplay::AnswerQuestionController>();
+    chooser.inputController = &input;
+    chooser.isSetMainActor = false;
+    chooser.answerItemMoveDistance = 4.0f;
+    chooser.firstThinkingBubbleShowUpDelay = 1.0f;
+    chooser.thinkingBubbleShowUpDelay = 0.5f;
+    chooser.selectedAnswerBubbleDisappearDelay = 1.2f;
+    chooser.selectedAnswerBubbleDisappearDuration = 0.2f;
+    chooser.sitDownDelay = 1.0f;
+    auto& thinking = AddBubble("ThinkingBubble", &chooserObject.transform(), {0, 3, 0}, {8, 3.5f}, 70);
+    AddAnswerOptions(thinking, chooser);
     auto& said = AddProp("l004_said_answer_bubble", &chooserObject.transform(), {-3, 7, 0}, {6, 3}, 75);
     auto& saidPicture = AddProp("SaidAnswerPicture", &said.transform(), {0, 0, 0}, {2.5f, 2.5f}, 76);
     auto& saidText = AddText("SaidAnswerText", &said.transform(), {0, 0, 0}, "", 18, kInk, 76);
@@ -210,7 +222,25 @@ ClassFront BuildClassFront(Templates::LevelCameraRig& rig) {
     chooser.selectAnswerBubble = &said.transform();
     chooser.selectAnswerSpriteRenderer = &saidPicture;
     chooser.selectAnswerTextRenderer = &saidText;
-    front.chooser = &chooserObject;
+    return chooserObject;
+}
+
+}  // namespace
+
+ClassFront BuildClassFront(Templates::LevelCameraRig& rig) {
+    ClassFront front;
+    auto& root = engine::GameObject::Create("ClassFront");
+    root.transform().SetPosition(kClassFrontCentre);
+    front.root = &root;
+    AddProp("l004_classroom_wall", &root.transform(), {0, 0, 0}, {40, 22}, -30);
+    // The floor runs down to the desk's board: the camera's move from the class to the desk
+    // crosses no bare page.
+    AddProp("l004_classroom_floor", &root.transform(), {0, -12, 0}, {40, 14}, -29);
+    const auto board = AddBlackboard(root);
+    front.teacher = &AddTeacher(root, board);
+    AddScoldingWords(root);
+    AddWallClock(root);
+    front.chooser = &AddAnswerChooser(root);
     (void)rig;
     return front;
 }

@@ -59,19 +59,9 @@ std::shared_ptr<engine::Prefab> EraserHoleTemplate() {
     return hole;
 }
 
-}  // namespace
-
-engine::GameObject& BuildDesk() {
-    auto& desk = engine::GameObject::Create("Desk");
-    desk.transform().SetPosition(kDeskTopCentre);
-    // The desk top reaches past the middle view's top edge: no bare page shows above it.
-    AddProp("l004_desk_top", &desk.transform(), {0, 0, 0}, {36, 22}, -20);
-    auto& border = engine::GameObject::Create("DeskBorder", &desk.transform());
-    border.SetTag(Tag::L004DeskBorder);
-    border.transform().SetLocalPosition({0, 8.5f, 0});
-    AddTrigger(border, {36, 1});
-
-    // ---- the books
+// The books: the open text book, the inner book standing up on it or lying covered, and the
+// area the pencil draws in.
+void AddBooks(engine::GameObject& desk) {
     auto& books = engine::GameObject::Create("Books", &desk.transform());
     books.transform().SetLocalPosition({-5, -1, 0});
     AddProp("l004_text_book_open", &books.transform(), {0, 0, 0}, {14, 9}, -10);
@@ -105,8 +95,10 @@ engine::GameObject& BuildDesk() {
     auto& drawing = engine::GameObject::Create("DrawingArea", &books.transform());
     AddTrigger(drawing, {13, 8});
     drawing.AddComponent<Container::ViewController::DrawingAreaController>();
+}
 
-    // ---- the eraser: on the desk until the hand takes it
+// The eraser: on the desk until the hand takes it.
+void AddEraser(engine::GameObject& desk) {
     auto& eraser = engine::GameObject::Create("Eraser", &desk.transform());
     eraser.SetLayer(Brinvale::Constants::LayerId::Interactables);
     eraser.SetTag(Tag::L004Eraser);
@@ -131,16 +123,20 @@ engine::GameObject& BuildDesk() {
     eraserItem.holeTemplate = EraserHoleTemplate();
     eraserItem.pencilTipPosition = &pokePoint.transform();
     eraserItem.interactableCollider = &eraserCollider;
+}
 
-    // ---- where the hand rests, and its area triggers (active while the hand is on the desk top)
+// Where the hand rests, and its area triggers (active while the hand is on the desk top).
+void AddHandPlaceAndAreas(engine::GameObject& desk) {
     auto& handPlace = engine::GameObject::Create("HandPlace", &desk.transform());
     handPlace.transform().SetLocalPosition({6, -3, 0});
     auto& areas = engine::GameObject::Create("HandAreaTriggerGroup", &desk.transform());
     AddHandArea(areas.transform(), "HandAreaTop", {0, 9.4f, 0}, {36, 1.2f}, EGameView::Top);
     AddHandArea(areas.transform(), "HandAreaDown", {0, -9.6f, 0}, {36, 1.2f}, EGameView::Down);
     AddHandArea(areas.transform(), "HandAreaMiddle", {0, -1, 0}, {30, 12}, EGameView::Middle);
+}
 
-    // ---- inside the desk
+// Inside the desk: its puzzle's place, and the books that thin out to show the phone.
+void AddDeskInside() {
     auto& inside = engine::GameObject::Create("DeskInside");
     inside.transform().SetPosition(kDeskInsideCentre);
     AddProp("l004_desk_inside", &inside.transform(), {0, 0, 0}, {36, 20}, -20);
@@ -154,6 +150,23 @@ engine::GameObject& BuildDesk() {
     view.bookViewRenderer = &bookPicture;
     for (const char* name : {"l004_desk_books", "l004_desk_books_fewer", "l004_desk_books_few"})
         view.bookViewSprites.push_back(engine::Sprite::CreatePlaceholder(name, {800, 1200}));
+}
+
+}  // namespace
+
+engine::GameObject& BuildDesk() {
+    auto& desk = engine::GameObject::Create("Desk");
+    desk.transform().SetPosition(kDeskTopCentre);
+    // The desk top reaches past the middle view's top edge: no bare page shows above it.
+    AddProp("l004_desk_top", &desk.transform(), {0, 0, 0}, {36, 22}, -20);
+    auto& border = engine::GameObject::Create("DeskBorder", &desk.transform());
+    border.SetTag(Tag::L004DeskBorder);
+    border.transform().SetLocalPosition({0, 8.5f, 0});
+    AddTrigger(border, {36, 1});
+    AddBooks(desk);
+    AddEraser(desk);
+    AddHandPlaceAndAreas(desk);
+    AddDeskInside();
     return desk;
 }
 
