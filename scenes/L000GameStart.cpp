@@ -86,12 +86,10 @@ const bool kRegistered = [] {
     return true;
 }();
 
-}  // namespace
-
-MOMENTS_MENU_SCENE("L000GameStart") {
+// The flow object: the five level states, the menu's input, the flow, the main actor, the menu's
+// controller, and the menu's music bound to the states.
+Codes::Modules::InputSystem::UIInput& BuildFlow() {
     using namespace MorvLib::FStateMachine;
-    const engine::Color ink(0.22f, 0.18f, 0.15f, 1);
-
     auto& flowObject = engine::GameObject::Create("LevelFlow");
     auto& owner = flowObject.AddComponent<FiniteStateMachineOwner>();
     FiniteStateMachine& fsm = owner.CreateGraph();
@@ -116,7 +114,11 @@ MOMENTS_MENU_SCENE("L000GameStart") {
             AudioKit::StopEvent(static_cast<std::uint32_t>(row->SoundEventId), EAudioPlayerType::Music, 1000,
                                 engine::audio::FadeCurve::Linear);
     });
+    return input;
+}
 
+// The camera and what the page transition and the UI pointer need around it.
+void BuildCameraRig() {
     auto& cameraObject = Scenes::Templates::AddMenuCamera().gameObject();
     // What the page transition needs of a scene it leaves: a root named like the scene with its
     // camera group (the menu has no virtual cameras) and a frame group under the main camera
@@ -130,10 +132,10 @@ MOMENTS_MENU_SCENE("L000GameStart") {
         events.AddComponent<engine::EventSystem>();
         events.AddComponent<engine::UIInputModule>();
     }
+}
 
-    // The backdrop is the camera's paper colour.
-
-    // ---- the title
+// The title's place, with the built-in title the edition's may replace.
+void BuildTitle(const engine::Color& ink) {
     auto& titlePlace = engine::GameObject::Create("GameStartTitle");
     titlePlace.transform().SetPosition({0, 3.2f, 0});
     auto& swap = titlePlace.AddComponent<GameStartTitleChange>();
@@ -142,8 +144,10 @@ MOMENTS_MENU_SCENE("L000GameStart") {
     Words(builtIn.transform(), "Moments", 8, {8, 1.4f}, ink, 6);
     swap.originalTitle = &builtIn.transform();
     swap.needChangeTitle = true;
+}
 
-    // ---- the menu
+// The menu manager and its five buttons.
+void BuildMenu(Codes::Modules::InputSystem::UIInput& input, const engine::Color& ink) {
     auto& managerObject = engine::GameObject::Create("GameStartMenuManager");
     auto& buttons = engine::GameObject::Create("ButtonList", &managerObject.transform());
     auto circleMaterial = std::make_shared<engine::Material>();
@@ -167,8 +171,10 @@ MOMENTS_MENU_SCENE("L000GameStart") {
     manager.inputController = &input;
     manager.buttonList = &buttons.transform();
     manager.gameStartInfoPanelPrefab = engine::Prefab::Find(Scenes::L000GameStart::kInfoPanelTemplate);
+}
 
-    // ---- the disclaimer over the menu
+// The disclaimer window over the menu: its backdrop, its texts and its confirm button.
+void BuildDisclaimer(const engine::Color& ink) {
     auto& window = engine::GameObject::Create("DisclaimerWindow");
     window.AddComponent<DisclaimerWindowController>();
     auto& card = engine::GameObject::Create("Backdrop", &window.transform());
@@ -188,4 +194,16 @@ MOMENTS_MENU_SCENE("L000GameStart") {
     LocalisedWords(confirm.transform(), "Label/StartMenu_DisclaimerConfirm", 4, {2.8f, 0.8f}, ink, 103);
     auto& confirmItem = confirm.AddComponent<DemoDisclaimerConfirmClickableItem>();
     confirmItem.buttonSprite = &confirm.transform();
+}
+
+}  // namespace
+
+MOMENTS_MENU_SCENE("L000GameStart") {
+    const engine::Color ink(0.22f, 0.18f, 0.15f, 1);
+    auto& input = BuildFlow();
+    BuildCameraRig();
+    // The backdrop is the camera's paper colour.
+    BuildTitle(ink);
+    BuildMenu(input, ink);
+    BuildDisclaimer(ink);
 }

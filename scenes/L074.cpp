@@ -160,11 +160,18 @@ engine::GameObject& BuildTire(engine::Transform* road) {
     return holder;
 }
 
-// The car at the road's left end: a dynamic body resting on the jack's collider at the back and
-// on a block at the front; its back wheel's trigger overlaps the grounding patch until the jack
-// has lifted the car (two lifts). The car's physics keep to their own layer.
-void BuildCar(engine::Transform* road, engine::GameObject& tireHolder) {
-    const int carLayer = Layer::LayerId::TableTopStuffOnly;
+// The car's physics keep to their own layer.
+constexpr int kCarLayer = Layer::LayerId::TableTopStuffOnly;
+
+struct CarBody {
+    engine::GameObject& car;
+    engine::SpriteRenderer& backTire;
+    engine::CircleCollider2D& wheelTrigger;
+};
+
+// The car's body: its pictures (the back wheel flat), its dynamic body and the back wheel's trigger.
+CarBody BuildCarBody(engine::Transform* road) {
+    const int carLayer = kCarLayer;
     auto& car = Place("BrokenCar", road, {0, -3.6f, 0.2f});
     car.SetLayer(carLayer);
     auto* t = &car.transform();
@@ -182,6 +189,16 @@ void BuildCar(engine::Transform* road, engine::GameObject& tireHolder) {
     auto& wheelTrigger = wheel.AddComponent<engine::CircleCollider2D>();
     wheelTrigger.SetRadius(0.5f);
     wheelTrigger.SetIsTrigger(true);
+    return {car, backTire, wheelTrigger};
+}
+
+struct CarJack {
+    engine::GameObject& jackObject;
+    engine::GameObject& jackTop;
+};
+
+CarJack BuildCarSupports(engine::Transform* road) {
+    const int carLayer = kCarLayer;
     // What the car stands on: a block under the front, the grounding patch under the back wheel,
     // and the jack's moving part under the back.
     auto& front = Place("CarFrontBlock", road, {-2.3f, -5.2f, 0});
@@ -201,10 +218,11 @@ void BuildCar(engine::Transform* road, engine::GameObject& tireHolder) {
     auto& jackBody = jackTop.AddComponent<engine::Rigidbody2D>();
     jackBody.SetIsKinematic(true);
     jackTop.AddComponent<engine::BoxCollider2D>().SetSize({0.6f, 0.6f});
-    // The car starts resting on the block and the jack.
-    car.transform().SetPosition({0, -5.2f + 0.3f + 1.1f, 0.2f});
+    return {jackObject, jackTop};
+}
 
-    // The hood over the engine at the front, its open picture raised; smoke from the engine.
+// The hood over the engine at the front, its open picture raised; smoke from the engine.
+void BuildCarHood(engine::Transform* t) {
     auto& hoodObject = Place("CarHood", t, {-2.4f, 1.1f, -0.02f});
     auto& closed = Place("CarHoodClosed", &hoodObject.transform(), {0, 0, 0});
     L074Flat("l074_car_hood_closed_red", &closed.transform(), {0, 0, 0}, {2.2f, 0.3f}, {0.66f, 0.12f, 0.1f, 1}, kCarOrder + 4);
@@ -229,12 +247,27 @@ void BuildCar(engine::Transform* road, engine::GameObject& tireHolder) {
     hood.openHoodTransform = &open.transform();
     hood.closeHoodTransform = &closed.transform();
     hood.smokeVFX = &smoke;
+}
 
+void BuildJackTouch(engine::GameObject& jackObject, engine::GameObject& jackTop) {
     auto& jack = Scenes::Templates::Touchable<Interaction::JackInteractable>(jackObject.transform(), {1.6f, 2.0f}, {0, -0.6f, 0}, "Grab", "JackTouch");
     jack.interactableMoveTarget = &Scenes::Templates::WalkSpot("JackSpot", {0.8f, -6.2f, 0}, {.speed = 5.0f});
     jack.jackColliderTransform = &jackTop.transform();
     jack.liftHeight = 0.5f;
     jack.liftTime = 0.3f;
+}
+
+// The car at the road's left end: a dynamic body resting on the jack's collider at the back and
+// on a block at the front; its back wheel's trigger overlaps the grounding patch until the jack
+// has lifted the car (two lifts).
+void BuildCar(engine::Transform* road, engine::GameObject& tireHolder) {
+    auto [car, backTire, wheelTrigger] = BuildCarBody(road);
+    auto* t = &car.transform();
+    auto [jackObject, jackTop] = BuildCarSupports(road);
+    // The car starts resting on the block and the jack.
+    car.transform().SetPosition({0, -5.2f + 0.3f + 1.1f, 0.2f});
+    BuildCarHood(t);
+    BuildJackTouch(jackObject, jackTop);
 
     auto& detach = Scenes::Templates::Touchable<Interaction::DetachTireInteractable>(*road, {1.6f, 2.0f}, {3.3f, -5.6f, 0}, "Grab", "DetachSpot");
     detach.interactableMoveTarget = &Scenes::Templates::WalkSpot("DetachTireSpot", {3.3f, -6.2f, 0}, {.speed = 5.0f});

@@ -389,17 +389,17 @@ std::shared_ptr<engine::Prefab> DominoTemplate() {
     return std::make_shared<engine::Prefab>("Domino", [](engine::GameObject& root) { BuildDomino(root, false); });
 }
 
-void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) {
-    auto& table = Place("DominoTable", nullptr, kDominoTable);
-    auto* t = &table.transform();
+// The domino table's wall, its wood and the floor the dominoes fall on.
+void BuildDominoTableTop(engine::Transform* t) {
     Prop("l093_domino_wall_cream", t, {0, 2.0f, 0}, {22.0f, 12.0f}, -60, Color(0.9f, 0.86f, 0.74f, 1), kBack);
     Prop("l093_domino_table_wood", t, {0, kDominoFloorY - 1.5f, 0}, {22.0f, 3.0f}, -50, Color(0.5f, 0.34f, 0.22f, 1), kBack);
     auto& floor = Place("DominoFloor", t, {0, kDominoFloorY - 0.5f, 0});
     auto& floorBody = floor.AddComponent<engine::Rigidbody2D>();
     floorBody.SetBodyType(engine::RigidbodyType2D::Static);
     floor.AddComponent<engine::BoxCollider2D>().SetSize({22.0f, 1.0f});
+}
 
-    auto& dropped = Place("DroppedDominoes", t, {0, 0, 0});
+void BuildDominoPile(engine::Transform* t) {
     // The pile: its slots toward the right, the last one where the hand takes from.
     auto& pileObject = Place("DominoPile", t, {0, 0, 0});
     pileObject.SetLayer(Layer::LayerId::Interactables);
@@ -414,8 +414,10 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     pile.dominoContainer = t;
     for (int i = 0; i < kPileSlots; ++i)
         pile.dominoPositions.emplace_back(&Place("PileSlot" + std::to_string(i), t, {kPileLeft + i * kPileSpacing, kPileY + 0.5f, 0}).transform());
+}
 
-    // The first domino of the row.
+// The first domino of the row.
+void BuildInitialDomino(engine::Transform* t) {
     auto& first = Place("InitialDomino", t, kFirstDomino);
     first.SetLayer(Layer::LayerId::Interactables);
     auto& firstBody = first.AddComponent<engine::Rigidbody2D>();
@@ -430,14 +432,18 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     // along the table and under the pile.
     initial.pushVector = {1.2f, 0, 0};
     initial.resetVelocityThreshold = 5.0f;
+}
 
-    // The way back to the mahjong table: the left edge, above the row.
+// The way back to the mahjong table: the left edge, above the row.
+void BuildWayToMahjong(engine::Transform* t) {
     auto& back = Area("ToMahjongGameZone", t, {-7.4f, 1.5f, 0}, {1.2f, 4.0f});
     back.gameObject().SetLayer(Layer::LayerId::Player);
     back.gameObject().AddComponent<ToMahjongGameTriggerLocator>();
     Prop("l093_mahjong_way_mark_green", &back.transform(), {0, 0, 0}, {1.0f, 3.8f}, -40, Color(0.18f, 0.42f, 0.3f, 1), kBack);
+}
 
-    // The domino hand.
+// The domino hand.
+void BuildDominoHand(engine::Transform* t, engine::Transform& dropped) {
     // The hand hangs from a root at the world's origin: its ranges and the holding height are
     // world values (its lift to yValHoldingTile limits the world x by xRangeHoldingTile).
     auto& handRoot = Place("DominoHandRoot", nullptr, {0, 0, 0});
@@ -461,7 +467,7 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     controller.interactable = &interactable;
     controller.switchGameTrigger = &tip;
     controller.dominoContainer = &carry.transform();
-    controller.worldTileContainer = &dropped.transform();
+    controller.worldTileContainer = &dropped;
     controller.enterTweenStart = &enterStart.transform();
     controller.enterTweenEnd = &enterEnd.transform();
     controller.handSwitcher = &Switcher(hand, {&open.transform(), &holding.transform()});
@@ -470,8 +476,10 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     controller.xRangeHoldingTile = {kDominoTable.x - 4.5f, kDominoTable.x + 2.5f};
     controller.yValHoldingTile = kDominoTable.y + kDominoFloorY + 2.2f;
     controller.tweenSpeed = 14.0f;
+}
 
-    // Its camera and the picture in the frame's right panel.
+// The domino table's camera and its picture in the frame's right panel.
+void BuildDominoView(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) {
     auto picture = std::make_shared<engine::RenderTexture>(static_cast<int>(30.0f * kDominoPictureWidth),
                                                            static_cast<int>(30.0f * kDominoPictureHeight), 16);
     picture->name = "L093DominoTable";
@@ -497,6 +505,18 @@ void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) 
     flow.cutsceneControl.cutscene2 = &empty.transform();
     flow.cutsceneControl.cutscene2SplitX = 0.0f;
     flow.cutsceneControl.cutscene2EndX = 0.0f;
+}
+
+void BuildDominoes(Scenes::Templates::LevelCameraRig& rig, L093LevelFlow& flow) {
+    auto& table = Place("DominoTable", nullptr, kDominoTable);
+    auto* t = &table.transform();
+    BuildDominoTableTop(t);
+    auto& dropped = Place("DroppedDominoes", t, {0, 0, 0});
+    BuildDominoPile(t);
+    BuildInitialDomino(t);
+    BuildWayToMahjong(t);
+    BuildDominoHand(t, dropped.transform());
+    BuildDominoView(rig, flow);
 }
 
 // The graph's move out of "Interaction": once the wall's play is over.

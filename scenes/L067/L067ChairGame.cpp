@@ -154,12 +154,8 @@ TFinger& L067DuelHand(const std::string& who, engine::Transform* panel, float x,
     return finger;
 }
 
-}  // namespace
-
-void BuildChairGame(const ChairGameParts& parts) {
-    auto* room = parts.room;
-
-    // ---- the boss at the back of the office, by the window
+// The boss at the back of the office, by the window.
+void BuildBoss(engine::Transform* room) {
     auto& bossObject = Place("Boss", room, {-4.0f, -4.6f, 2.6f});
     auto* bossSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
         bossObject, {.level = "L067", .skeleton = "Boss_SkeletonData", .skin = "Boss", .sortingOrder = -55, .scale = 3.2f});
@@ -169,14 +165,18 @@ void BuildChairGame(const ChairGameParts& parts) {
     boss.spineController = bossSpine;
     // His clips are the controller's to choose, not the move updates'.
     if (bossSpine) bossSpine->SetAnimControlMode(Codes::Levels::Common::Characters::Spine::EAnimationControlMode::Manual);
+}
 
-    // ---- the chair's hit box: Adam on his seat
+// The chair's hit box: Adam on his seat.
+void BuildChairHitBox(const ChairGameParts& parts) {
     auto& hitBox = Scenes::Templates::Area("ChairHitBox", parts.seat, {0, 2.0f, 0}, {2.4f, 4.0f});
     hitBox.gameObject().AddComponent<ChairHitBoxLocator>().connectedRigidbody = parts.chairBody;
+}
 
-    // ---- the thrown things: paths across the room at the heights Adam climbs through (his hit
-    // box is over his seat from 12 units up to the roof), straight throws and arcs in turn; two
-    // templates
+// The thrown things: paths across the room at the heights Adam climbs through (his hit
+// box is over his seat from 12 units up to the roof), straight throws and arcs in turn; two
+// templates.
+void BuildThrownThings(engine::Transform* room) {
     std::vector<engine::CurvePath*> paths;
     for (int i = 0; i < 7; ++i) {
         const float y = 11.5f + 6.0f * i;
@@ -194,15 +194,18 @@ void BuildChairGame(const ChairGameParts& parts) {
                            &Place("ProjectileSpawnRight", &spawnerObject.transform(), {13.0f, 6.0f, -1.0f}).transform()};
     spawner.spawnBuckets = {{0.6f, L067ProjectileTemplate("projectile_stapler_black", Color(0.15f, 0.15f, 0.18f, 1), {0.9f, 0.4f}, false, paths)},
                             {0.4f, L067ProjectileTemplate("projectile_paper_plane_white", Color(0.98f, 0.98f, 0.96f, 1), {1.0f, 0.5f}, true, reversed)}};
+}
 
-    // ---- the dust that falls from the ceiling once Adam's head is back in the office
+// The dust that falls from the ceiling once Adam's head is back in the office.
+void BuildRoofDust(engine::Transform* room) {
     auto& dustObject = Place("RoofDust", room, {0, 8.8f, -1.0f});
     auto& dust = L067Puff(dustObject, Color(0.75f, 0.72f, 0.68f, 0.9f), 50, 2.5f);
     dust.main.gravityModifier = 0.6f;
     dustObject.AddComponent<RoofParticlesController>().roofParticles = &dust;
+}
 
-    // ---- the rooftop: the building's top under the sky, Adam's head and the cracks
-    auto* roof = parts.roof;
+// The rooftop: the building's top under the sky, Adam's head and the cracks.
+void BuildRooftop(engine::Transform* roof) {
     auto& shake = Place("RoofShakeGroup", roof, {0, 0, 0});
     auto* sg = &shake.transform();
     auto panelArea = [](const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size, const Color& c, int order) {
@@ -233,21 +236,33 @@ void BuildChairGame(const ChairGameParts& parts) {
     rooftop.adamHead = &head.transform();
     rooftop.crackGroup = &cracks.transform();
     rooftop.poofParticles = &poof;
+}
 
-    // ---- the finger duel across Taylor's desk: two hands out of sight until it opens
-    if (auto* duel = parts.fencing) {
-        L067DuelArea("l067_duel_wall_pale_green", duel, {0, 1.5f, 0.1f}, {14.0f, 15.0f}, Color(0.8f, 0.86f, 0.78f, 1), 10);
-        L067DuelArea("l067_duel_desk_top_wood", duel, {0, -5.5f, 0.1f}, {14.0f, 6.0f}, Color(0.62f, 0.45f, 0.28f, 1), 11);
-        auto& taylor = L067DuelHand<TaylorFencingFinger>("Taylor", duel, -5.0f, false, Color(0.95f, 0.82f, 0.3f, 1));
-        auto& adam = L067DuelHand<AdamFencingFinger>("Adam", duel, 5.0f, true, Color(0.96f, 0.96f, 0.96f, 1));
-        // The player's hand reads its own input component.
-        adam.inputController = &adam.gameObject().AddComponent<Codes::Modules::InputSystem::GameInput>();
-        adam.otherFencer = &taylor;
-        taylor.otherFencer = &adam;
-        auto& game = duel->gameObject().AddComponent<FencingGameController>();
-        game.adamFinger = &adam;
-        game.taylorFinger = &taylor;
-    }
+// The finger duel across Taylor's desk: two hands out of sight until it opens.
+void BuildFingerDuel(engine::Transform* duel) {
+    L067DuelArea("l067_duel_wall_pale_green", duel, {0, 1.5f, 0.1f}, {14.0f, 15.0f}, Color(0.8f, 0.86f, 0.78f, 1), 10);
+    L067DuelArea("l067_duel_desk_top_wood", duel, {0, -5.5f, 0.1f}, {14.0f, 6.0f}, Color(0.62f, 0.45f, 0.28f, 1), 11);
+    auto& taylor = L067DuelHand<TaylorFencingFinger>("Taylor", duel, -5.0f, false, Color(0.95f, 0.82f, 0.3f, 1));
+    auto& adam = L067DuelHand<AdamFencingFinger>("Adam", duel, 5.0f, true, Color(0.96f, 0.96f, 0.96f, 1));
+    // The player's hand reads its own input component.
+    adam.inputController = &adam.gameObject().AddComponent<Codes::Modules::InputSystem::GameInput>();
+    adam.otherFencer = &taylor;
+    taylor.otherFencer = &adam;
+    auto& game = duel->gameObject().AddComponent<FencingGameController>();
+    game.adamFinger = &adam;
+    game.taylorFinger = &taylor;
+}
+
+}  // namespace
+
+void BuildChairGame(const ChairGameParts& parts) {
+    auto* room = parts.room;
+    BuildBoss(room);
+    BuildChairHitBox(parts);
+    BuildThrownThings(room);
+    BuildRoofDust(room);
+    BuildRooftop(parts.roof);
+    if (auto* duel = parts.fencing) BuildFingerDuel(duel);
 }
 
 }  // namespace Scenes::L067

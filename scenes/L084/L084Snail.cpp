@@ -103,12 +103,9 @@ engine::ParticleSystem& Puff(const std::string& name, engine::Transform* parent,
     go.AddComponent<engine::ParticleSystemRenderer>().SetSortingOrder(kOrder + 9);
     return p;
 }
-}  // namespace
 
-// The race: the track's dashes scrolling left, the fire at the left end, the snail in its lane
-// between two walls, and the bills coming in from the right along the lane.
-void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::GameInput& input) {
-    auto* t = GameField(content, "SnailField", kSnailFieldScale);
+// The track: its sand, the dashes that scroll left, and the snail's lane between its walls.
+engine::GameObject& BuildSnailTrack(engine::Transform* t) {
     PlainArea("l084_snail_track_sand", t, {0, 0, 0}, {20.0f, 12.6f}, Color(0.93f, 0.86f, 0.66f, 1), kOrder);
     auto& track = Place("SnailTrack", t, {0, 0, 0});
     for (int i = -1; i <= 2; ++i)
@@ -118,7 +115,11 @@ void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
         Place(name, t, {0, y, 0}).AddComponent<engine::BoxCollider2D>().SetSize({21.0f, 1.0f});
     for (const auto& [name, x] : {std::pair{"SnailLaneLeft", -7.5f}, std::pair{"SnailLaneRight", 7.5f}})
         Place(name, t, {x, 0, 0}).AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 8.0f});
+    return track;
+}
 
+// The race's manager, with the fire at the left end and the bills that come in from the right.
+SnailGameManagerController& BuildSnailManager(engine::Transform* t, engine::GameObject& track) {
     PlainArea("l084_snail_fire_orange", t, {-9.2f, 0, 0}, {1.6f, 5.0f}, Color(0.98f, 0.5f, 0.15f, 1), kOrder + 2);
     auto& fire = Puff("SnailFire", t, {-9.2f, 1.0f, 0}, Color(1.0f, 0.7f, 0.2f, 1), 12.0f, true);
     auto& burn = Place("BurnTrigger", t, {-9.2f, 0, 0});
@@ -144,7 +145,12 @@ void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
         money.poofParticles = &Puff("BillPoof", &bill.transform(), {0, 0, 0}, Color(0.9f, 1.0f, 0.9f, 1), 0.0f, false);
         manager.allMoney.emplace_back(&money);
     }
+    return manager;
+}
 
+// The snail: its body, its house (which sinks), its crawl, the rainbow trail behind it and its
+// actor; returns the trail's line.
+engine::LineRenderer& BuildSnail(engine::Transform* t, SnailGameManagerController& manager, Codes::Modules::InputSystem::GameInput& input) {
     auto& snailObject = Place("Snail", t, {-4.0f, 0.6f, 0});
     auto& body = Scenes::Templates::FloatingBody(snailObject, 0.0f);
     snailObject.AddComponent<engine::CircleCollider2D>().SetRadius(0.8f);
@@ -188,11 +194,21 @@ void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::Gam
     actor.houseRenderer = &house;
     actor.houseParticles = &Puff("HouseSparkle", &snailObject.transform(), {0, 0.8f, 0}, Color(0.85f, 0.75f, 1.0f, 1), 0.0f, false);
     actor.inputController = &input;
+    return line;
+}
 
+}  // namespace
+
+// The race: the track's dashes scrolling left, the fire at the left end, the snail in its lane
+// between two walls, and the bills coming in from the right along the lane.
+void BuildSnailGame(engine::Transform& content, Codes::Modules::InputSystem::GameInput& input) {
+    auto* t = GameField(content, "SnailField", kSnailFieldScale);
+    auto& track = BuildSnailTrack(t);
+    auto& manager = BuildSnailManager(t, track);
+    auto& line = BuildSnail(t, manager, input);
     auto& drawnWhileOpen = t->gameObject().AddComponent<L084DrawnWhileBubbleOpen>();
     for (auto* r : t->gameObject().GetComponentsInChildren<engine::ParticleSystemRenderer>(true)) drawnWhileOpen.drawn.emplace_back(r);
     drawnWhileOpen.drawn.emplace_back(&line);
-
 }
 
 }  // namespace Scenes::L084

@@ -238,27 +238,8 @@ void BuildMonitors(engine::Transform* desk, const std::vector<SliderInteractable
 
 // ---- the hand
 
-void BuildHand(engine::Transform* desk) {
-    auto& hand = Place("ControlPanelHand", desk, {0, -2.0f, -1.0f});
-    hand.SetLayer(Layer::LayerId::Player);
-    auto& body = Scenes::Templates::FloatingBody(hand);
-    body.SetMass(1);
-    auto& palmCollider = hand.AddComponent<engine::CircleCollider2D>();
-    palmCollider.SetRadius(0.5f);
-    palmCollider.SetIsTrigger(true);
-    hand.AddComponent<AdamHandDetector>();
-    auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
-    mover.rb2d = &body;
-    mover.moveSpeed = 500.0f;
-    auto& input = hand.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& controller = hand.AddComponent<ControlPanelHandController>();
-    controller.inputController = &input;
-    controller.moverController = &mover;
-    controller.screenXRange = {-14.0f, 14.0f};
-    controller.screenYRange = {-8.0f, 7.5f};
-    controller.handRotationRange = {-12.0f, 12.0f};
-    auto* h = &hand.transform();
-    // The empty hand: the palm below the fingertip, the finger pointing up.
+// The empty hand: the palm below the fingertip, the finger pointing up, and the fingertip's actor.
+void BuildEmptyHand(engine::Transform* h, ControlPanelHandController& controller) {
     auto& palm = Place("HandPalm", h, {0, -1.3f, 0});
     Flat("l085_hand_palm_skin", &palm.transform(), {0, 0, 0}, {1.5f, 1.8f}, {0.93f, 0.76f, 0.62f, 1}, kHandOrder);
     Flat("l085_hand_sleeve_orange", &palm.transform(), {0, -1.6f, 0}, {1.4f, 1.6f}, {0.9f, 0.5f, 0.15f, 1}, kHandOrder - 1);
@@ -276,7 +257,10 @@ void BuildHand(engine::Transform* desk) {
     fingerActor.detectionMethod = AdamHandIntractableActor::EDetectionMethod::ByTrigger;
     fingerActor.actorCollider = &tipCollider;
     controller.fingerInteraction = &fingerActor;
-    // The hammer hand: two drawings of the swing on a bending arm, the head's actor with it.
+}
+
+// The hammer hand: two drawings of the swing on a bending arm, the head's actor with it.
+void BuildHammerHand(engine::Transform* h, ControlPanelHandController& controller) {
     auto& hammerHand = Place("HandHammer", h, {0, 0, 0});
     auto& arm = Place("HammerArmPivot", &hammerHand.transform(), {0, -2.0f, 0});
     auto drawing = [&](const char* name, const Color& c) {
@@ -319,6 +303,30 @@ void BuildHand(engine::Transform* desk) {
     particles.emission.rateOverTime = 40.0f;
     particles.renderer().SetSortingOrder(kHandOrder + 5);
     controller.hammerStarParticle = &particles;
+}
+
+void BuildHand(engine::Transform* desk) {
+    auto& hand = Place("ControlPanelHand", desk, {0, -2.0f, -1.0f});
+    hand.SetLayer(Layer::LayerId::Player);
+    auto& body = Scenes::Templates::FloatingBody(hand);
+    body.SetMass(1);
+    auto& palmCollider = hand.AddComponent<engine::CircleCollider2D>();
+    palmCollider.SetRadius(0.5f);
+    palmCollider.SetIsTrigger(true);
+    hand.AddComponent<AdamHandDetector>();
+    auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
+    mover.rb2d = &body;
+    mover.moveSpeed = 500.0f;
+    auto& input = hand.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& controller = hand.AddComponent<ControlPanelHandController>();
+    controller.inputController = &input;
+    controller.moverController = &mover;
+    controller.screenXRange = {-14.0f, 14.0f};
+    controller.screenYRange = {-8.0f, 7.5f};
+    controller.handRotationRange = {-12.0f, 12.0f};
+    auto* h = &hand.transform();
+    BuildEmptyHand(h, controller);
+    BuildHammerHand(h, controller);
 }
 
 }  // namespace

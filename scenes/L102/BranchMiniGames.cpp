@@ -198,18 +198,9 @@ std::shared_ptr<engine::AnimatorController> HikingController() {
     return controller;
 }
 
-void PlaceDayActivity(const Stage& frame) {
-    auto& day = MiniGameRoot<DayEventMiniGameController>("DayActivityMiniGame", frame, EMiniGame::DayActivity, kDayActivityDuration, EMiniGame::Grocery2,
-                                                         EBackground::Store);
-    auto* d = &day.transform();
-    Flat("l102_vickey_body_purple", d, {2.8f, -1.6f, 0}, {1.4f, 2.8f}, Color(0.6f, 0.4f, 0.75f, 1), 0);
-    Flat("l102_adam_body_teal", d, {-2.8f, -1.6f, 0}, {1.4f, 3.0f}, Color(0.25f, 0.55f, 0.6f, 1), 0);
-    Scenes::Templates::MangaBubbleLook look;
-    auto& question = Scenes::Templates::MangaBubble("VickeyTalkingBubble", d, {1.8f, 1.8f, 0}, {3.2f, 1.4f}, kOrder + 20, look);
-    Label("VickeyQuestionText", question.inBubbleContainer.get(), {0, 0, 0}, "What shall we do today?", 3.5f, {3.0f, 1.2f}, kOrder + 23,
-          Color(0.1f, 0.1f, 0.12f, 1));
-    day.vickeyTalkingBubble = &question;
-
+// Adam's thinking bubble: its two small bubbles and the main one, whose paper the day's pictures
+// slide within (returned).
+engine::Transform& PlaceAdamThinkingBubble(DayEventMiniGameController& day, engine::Transform* d) {
     auto& bubbleObject = Place("AdamThinkingBubble", d, {-0.6f, 0.8f, 0});
     auto* b = &bubbleObject.transform();
     auto disc = [](const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& c, int order) -> engine::Transform& {
@@ -229,8 +220,12 @@ void PlaceDayActivity(const Stage& frame) {
     Flat("l102_thought_main_white", &main.transform(), {0, 0, 0}, {3.3f, 2.5f}, Color::white(), 13);
     thinking.outlineWidth = 0.1f;
     day.adamThinkingBubble = &thinking;
-    // The three pictures slide within the main bubble; only the one at the centre is inside it.
-    auto* m = &main.transform();
+    return main.transform();
+}
+
+// The day's three pictures (hiking with its night, the movie, shopping) and the places they slide
+// between inside the main bubble.
+void PlaceDayPictures(DayEventMiniGameController& day, engine::Transform* m) {
     day.leftTarget = &Place("DayLeftTarget", m, {-3.4f, 0, 0}).transform();
     day.centerTarget = &Place("DayCenterTarget", m, {0, 0, 0}).transform();
     day.rightTarget = &Place("DayRightTarget", m, {3.4f, 0, 0}).transform();
@@ -278,6 +273,21 @@ void PlaceDayActivity(const Stage& frame) {
     animator.SetController(HikingController());
     day.hikingAnimator = &animator;
     day.movieIcon = Picture("l102_icon_movie_ticket", kIconSize);
+}
+
+void PlaceDayActivity(const Stage& frame) {
+    auto& day = MiniGameRoot<DayEventMiniGameController>("DayActivityMiniGame", frame, EMiniGame::DayActivity, kDayActivityDuration, EMiniGame::Grocery2,
+                                                         EBackground::Store);
+    auto* d = &day.transform();
+    Flat("l102_vickey_body_purple", d, {2.8f, -1.6f, 0}, {1.4f, 2.8f}, Color(0.6f, 0.4f, 0.75f, 1), 0);
+    Flat("l102_adam_body_teal", d, {-2.8f, -1.6f, 0}, {1.4f, 3.0f}, Color(0.25f, 0.55f, 0.6f, 1), 0);
+    Scenes::Templates::MangaBubbleLook look;
+    auto& question = Scenes::Templates::MangaBubble("VickeyTalkingBubble", d, {1.8f, 1.8f, 0}, {3.2f, 1.4f}, kOrder + 20, look);
+    Label("VickeyQuestionText", question.inBubbleContainer.get(), {0, 0, 0}, "What shall we do today?", 3.5f, {3.0f, 1.2f}, kOrder + 23,
+          Color(0.1f, 0.1f, 0.12f, 1));
+    day.vickeyTalkingBubble = &question;
+    // The three pictures slide within the main bubble; only the one at the centre is inside it.
+    PlaceDayPictures(day, &PlaceAdamThinkingBubble(day, d));
 }
 
 void PlaceShopping(const Stage& frame) {

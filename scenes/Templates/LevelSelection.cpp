@@ -161,24 +161,14 @@ void BuildRow(engine::GameObject& root) {
     }
 }
 
-void BuildLevelChoosePanel(engine::GameObject& root) {
-    auto& group = root.AddComponent<engine::CanvasGroup>();
-    auto& input = root.AddComponent<Codes::Modules::InputSystem::UIInput>();
-    // An opaque dimmer for any window shape, then the paper over the 1280 x 720 canvas.
-    Plate("Dimmer", root.transform(), {0, 0}, {4000, 2000}, engine::Color(0.16f, 0.14f, 0.13f, 1));
-    Plate("Backdrop", root.transform(), {0, 0}, {1250, 700}, kPaper);
+struct TopBar {
+    engine::GameObject& back;
+    UI::LevelChooseClickableItem& backItem;
+    UI::LevelChooseResetLevelItem& resetItem;
+};
 
-    // The top bar.
-    engine::Transform* backFrame = nullptr;
-    auto& back = LabelledButton("Return", root.transform(), {-500, 300}, {200, 64}, "Label/ConfigMenu_Return", kButtonFace, backFrame);
-    auto& backItem = back.AddComponent<UI::LevelChooseClickableItem>();
-    backItem.selectedCircle = backFrame;
-    // Selected (the back key's first press selects it), Return shows the back key's cap beside it.
-    Scenes::Templates::AddBackKeyCap(*backFrame, {100 + 8 + 32, 0}, {64, 44}, kInk);
-    backItem.type = UI::ESelectedStates::Return;
-    // Its click is bound below, once the panel exists.
-    TermText("Heading", root.transform(), {0, 300}, {560, 64}, 40, "Label/StartMenu_LevelSelection", true);
-
+// The reset button on the right, its hold bar under it and a hint below.
+UI::LevelChooseResetLevelItem& BuildResetButton(engine::GameObject& root) {
     engine::Transform* resetFrame = nullptr;
     auto& reset = LabelledButton("Reset", root.transform(), {500, 300}, {200, 64}, "Label/LevelChoose_Reset", kButtonFace, resetFrame);
     // The hold bar along the button's bottom edge: it grows from nothing (right edge at -width)
@@ -201,12 +191,29 @@ void BuildLevelChoosePanel(engine::GameObject& root) {
     resetItem.maxTimeToReset = 2.0f;
     resetItem.rightMax = -200.0f;
     TermText("ResetHint", root.transform(), {500, 250}, {260, 26}, 16, "Label/LevelChoose_ResetHint", true);
+    return resetItem;
+}
 
-    auto& context = Child("Context", root.transform(), {0, -50}, {1240, 550});
-    auto& contextGroup = context.AddComponent<engine::CanvasGroup>();
+// The top bar: the return button on the left, the heading in the middle, the reset button on the
+// right.
+TopBar BuildTopBar(engine::GameObject& root) {
+    engine::Transform* backFrame = nullptr;
+    auto& back = LabelledButton("Return", root.transform(), {-500, 300}, {200, 64}, "Label/ConfigMenu_Return", kButtonFace, backFrame);
+    auto& backItem = back.AddComponent<UI::LevelChooseClickableItem>();
+    backItem.selectedCircle = backFrame;
+    // Selected (the back key's first press selects it), Return shows the back key's cap beside it.
+    Scenes::Templates::AddBackKeyCap(*backFrame, {100 + 8 + 32, 0}, {64, 44}, kInk);
+    backItem.type = UI::ESelectedStates::Return;
+    // Its click is bound below, once the panel exists.
+    TermText("Heading", root.transform(), {0, 300}, {560, 64}, 40, "Label/StartMenu_LevelSelection", true);
 
-    // The grid: four rows of three in view.
-    auto& list = Child("LevelList", context.transform(), {-250, 0}, {3 * kCellPitch - 15, 550});
+    auto& resetItem = BuildResetButton(root);
+    return {back, backItem, resetItem};
+}
+
+// The grid: four rows of three in view.
+engine::RecyclingScrollList& BuildLevelGrid(engine::Transform& context) {
+    auto& list = Child("LevelList", context, {-250, 0}, {3 * kCellPitch - 15, 550});
     list.AddComponent<engine::RectMask2D>();  // rows scrolled out of the list are not drawn over the screen's edge
     auto& scroll = list.AddComponent<engine::ScrollRect>();
     auto& content = Child("Content", list.transform(), {0, 0}, {3 * kCellPitch - 15, 0});
@@ -215,10 +222,13 @@ void BuildLevelChoosePanel(engine::GameObject& root) {
     auto& recycling = list.AddComponent<engine::RecyclingScrollList>();
     recycling.spacing = 10.0f;
     list.AddComponent<UI::LevelChooseScrollerItem>();
+    return recycling;
+}
 
-    // The description on its card.
-    Plate("DescriptionCard", context.transform(), {370, 0}, {470, 550}, kCard).SetRaycastTarget(false);
-    auto& descriptionObject = Child("LevelDescription", context.transform(), {370, 0}, {470, 550});
+// The description on its card: the title, the stickers, the lock note and the enter button.
+UI::LevelDescriptionItem& BuildDescription(engine::Transform& context) {
+    Plate("DescriptionCard", context, {370, 0}, {470, 550}, kCard).SetRaycastTarget(false);
+    auto& descriptionObject = Child("LevelDescription", context, {370, 0}, {470, 550});
     auto& descriptionGroup = descriptionObject.AddComponent<engine::CanvasGroup>();
     auto& description = descriptionObject.AddComponent<UI::LevelDescriptionItem>();
     description.canvasGroup = &descriptionGroup;
@@ -235,6 +245,21 @@ void BuildLevelChoosePanel(engine::GameObject& root) {
     description.selectedCircle = enterFrame;
     description.mangaTransitionData = Scenes::Templates::DefaultMangaTransition();
     ClickBinding(enter, description, [&description] { description.DoEnterLevelClick(); });
+    return description;
+}
+
+void BuildLevelChoosePanel(engine::GameObject& root) {
+    auto& group = root.AddComponent<engine::CanvasGroup>();
+    auto& input = root.AddComponent<Codes::Modules::InputSystem::UIInput>();
+    // An opaque dimmer for any window shape, then the paper over the 1280 x 720 canvas.
+    Plate("Dimmer", root.transform(), {0, 0}, {4000, 2000}, engine::Color(0.16f, 0.14f, 0.13f, 1));
+    Plate("Backdrop", root.transform(), {0, 0}, {1250, 700}, kPaper);
+    auto [back, backItem, resetItem] = BuildTopBar(root);
+
+    auto& context = Child("Context", root.transform(), {0, -50}, {1240, 550});
+    auto& contextGroup = context.AddComponent<engine::CanvasGroup>();
+    auto& recycling = BuildLevelGrid(context.transform());
+    auto& description = BuildDescription(context.transform());
 
     auto& panel = root.AddComponent<UI::LevelChoosePanelController>();
     panel.canvasGroup = &group;

@@ -131,71 +131,77 @@ public:
     }
 };
 
-}  // namespace
+// The board's columns and its two rows, each tile's property name under it.
+constexpr float kColumns[5] = {-5.0f, -2.5f, 0.0f, 2.5f, 5.0f};
+constexpr float kTop = 1.7f, kBottom = -1.3f, kLabelDrop = 1.2f;
 
-ENGINE_SCENE("TestEffects") {
+void BuildCamera() {
     auto& camGo = engine::GameObject::Create("Main Camera");
     camGo.SetTag("MainCamera");
     camGo.transform().SetPosition({0, 0, -10});
     auto& cam = camGo.AddComponent<engine::Camera>();
     cam.SetOrthographicSize(3.6f);
     cam.SetBackgroundColor(Color(0.93f, 0.91f, 0.86f, 1.0f));
+}
 
-    auto& show = engine::GameObject::Create("Showcase").AddComponent<EffectsShowcase>();
-    const float xs[5] = {-5.0f, -2.5f, 0.0f, 2.5f, 5.0f};
-    const float top = 1.7f, bottom = -1.3f, labelDrop = 1.2f;
-
-    auto& fill = Tile("Fill", Disc(Color(0.2f, 0.7f, 0.35f)), {xs[0], top, 0});
+// The top row: the radial fill, the cut at a height, the eyelids, the dissolve and the tint.
+void BuildTopRow(EffectsShowcase& show) {
+    auto& fill = Tile("Fill", Disc(Color(0.2f, 0.7f, 0.35f)), {kColumns[0], kTop, 0});
     fill.material()->SetFloat("_Fill", 0.15f);
     fill.material()->SetFloat("_InitialDegree", 0.0f);
     show.fill = fill;
-    Label("_Fill", {xs[0], top - labelDrop, 0});
+    Label("_Fill", {kColumns[0], kTop - kLabelDrop, 0});
 
-    auto& cut = Tile("ClipY", Figure(Color(0.95f, 0.55f, 0.25f)), {xs[1], top, 0});
+    auto& cut = Tile("ClipY", Figure(Color(0.95f, 0.55f, 0.25f)), {kColumns[1], kTop, 0});
     cut.material()->SetFloat("_EnableClip", 1);
     cut.material()->SetFloat("_TopToBottom", 1);
-    cut.material()->SetFloat("_ClipY", top + 0.25f);
-    Label("_ClipY", {xs[1], top - labelDrop, 0});
+    cut.material()->SetFloat("_ClipY", kTop + 0.25f);
+    Label("_ClipY", {kColumns[1], kTop - kLabelDrop, 0});
 
-    Tile("Eye", Eye(), {xs[2], top, 0});
+    Tile("Eye", Eye(), {kColumns[2], kTop, 0});
     auto& lids = Tile("Eyelids", Picture([](float, float v) {
                           return Color(0.85f, 0.62f, 0.5f, std::fabs(v - 0.5f) < 0.36f ? 1.0f : 0.0f);
                       }),
-                      {xs[2], top, 0}, 1);
+                      {kColumns[2], kTop, 0}, 1);
     lids.material()->SetFloat("_EyeOpen", 0.35f);
-    Label("_EyeOpen", {xs[2], top - labelDrop, 0});
+    Label("_EyeOpen", {kColumns[2], kTop - kLabelDrop, 0});
 
-    auto& dissolve = Tile("Dissolve", Checker(Color(0.3f, 0.45f, 0.85f), Color(0.9f, 0.9f, 1.0f)), {xs[3], top, 0});
+    auto& dissolve = Tile("Dissolve", Checker(Color(0.3f, 0.45f, 0.85f), Color(0.9f, 0.9f, 1.0f)), {kColumns[3], kTop, 0});
     dissolve.material()->SetFloat("_ShowVal", 0.55f);
     dissolve.material()->SetVector("_NoiseScale", engine::Vector4(7, 7, 0, 0));
-    Label("_ShowVal", {xs[3], top - labelDrop, 0});
+    Label("_ShowVal", {kColumns[3], kTop - kLabelDrop, 0});
 
-    auto& tint = Tile("Tint", Figure(Color(0.95f, 0.55f, 0.25f)), {xs[4], top, 0});
+    auto& tint = Tile("Tint", Figure(Color(0.95f, 0.55f, 0.25f)), {kColumns[4], kTop, 0});
     tint.material()->SetColor("_Tint", Color(0.35f, 0.35f, 0.55f, 1.0f));
-    Label("_Tint", {xs[4], top - labelDrop, 0});
+    Label("_Tint", {kColumns[4], kTop - kLabelDrop, 0});
+}
 
-    auto& rays = Tile("Radiance", Rays(), {xs[0], bottom, 0});
+// The bottom row's still tiles: the radiance lines, the stone and the cloth.
+void BuildBottomTiles() {
+    auto& rays = Tile("Radiance", Rays(), {kColumns[0], kBottom, 0});
     rays.material()->SetFloat("_LineOffsetFromCenter", 0.12f);
-    Label("_LineOffsetFromCenter", {xs[0], bottom - labelDrop, 0});
+    Label("_LineOffsetFromCenter", {kColumns[0], kBottom - kLabelDrop, 0});
 
-    auto& stone = Tile("Stone", Figure(Color(0.95f, 0.55f, 0.25f)), {xs[1], bottom, 0});
+    auto& stone = Tile("Stone", Figure(Color(0.95f, 0.55f, 0.25f)), {kColumns[1], kBottom, 0});
     stone.material()->SetFloat("_Blend", 0.8f);
-    Label("_Blend", {xs[1], bottom - labelDrop, 0});
+    Label("_Blend", {kColumns[1], kBottom - kLabelDrop, 0});
 
-    auto& cloth = Tile("Cloth", Checker(Color(0.85f, 0.2f, 0.25f), Color(0.95f, 0.85f, 0.75f)), {xs[2], bottom, 0});
+    auto& cloth = Tile("Cloth", Checker(Color(0.85f, 0.2f, 0.25f), Color(0.95f, 0.85f, 0.75f)), {kColumns[2], kBottom, 0});
     cloth.material()->SetFloat("_Wetness", 0.6f);
     cloth.material()->SetVector("_WetColor", engine::Vector4(0.45f, 0.5f, 0.65f, 1.0f));
     cloth.material()->SetFloat("_Scorch", 0.35f);
     cloth.material()->SetVector("_BurnColor", engine::Vector4(0.12f, 0.08f, 0.05f, 1.0f));
     cloth.material()->SetFloat("_RandomSeed", 4.2f);
-    Label("_Wetness _Scorch", {xs[2], bottom - labelDrop, 0});
+    Label("_Wetness _Scorch", {kColumns[2], kBottom - kLabelDrop, 0});
+}
 
-    // The liquid: drops in a heap, splatted into a texture a tile shows through "_Opacity".
+// The liquid: drops in a heap, splatted into a texture a tile shows through "_Opacity".
+void BuildLiquid(EffectsShowcase& show) {
     auto& holder = engine::GameObject::Create("Drops");
     for (int i = 0; i < 24; ++i) {
         auto& drop = engine::GameObject::Create("Drop" + std::to_string(i), &holder.transform());
         float a = static_cast<float>(i) * 2.4f, r = 0.12f + 0.5f * std::sqrt(static_cast<float>(i) / 24.0f);
-        Vector3 at(xs[3] + r * std::cos(a), bottom - 0.3f + 0.6f * r * std::sin(a), 0);
+        Vector3 at(kColumns[3] + r * std::cos(a), kBottom - 0.3f + 0.6f * r * std::sin(a), 0);
         drop.transform().SetPosition(at);
         show.drops.emplace_back(drop.transform());
         show.homes.push_back(at);
@@ -203,19 +209,22 @@ ENGINE_SCENE("TestEffects") {
     auto& liquidGo = engine::GameObject::Create("Liquid");
     auto& splatter = liquidGo.AddComponent<engine::effects::LiquidSplatter>();
     splatter.dropsParent = holder.transform();
-    splatter.area = engine::Rect(xs[3] - 0.9f, bottom - 0.9f, 1.8f, 1.8f);
+    splatter.area = engine::Rect(kColumns[3] - 0.9f, kBottom - 0.9f, 1.8f, 1.8f);
     splatter.dropRadius = 0.22f;
     splatter.textureWidth = splatter.textureHeight = 128;
-    auto& surface = Tile("LiquidSurface", Picture([](float, float) { return Color::white(); }), {xs[3], bottom, 0});
+    auto& surface = Tile("LiquidSurface", Picture([](float, float) { return Color::white(); }), {kColumns[3], kBottom, 0});
     surface.material()->SetTexture("_OverrideTexture", splatter.texture());
     surface.material()->SetFloat("_Opacity", 0.85f);
     surface.material()->SetColor("_Color", Color(0.55f, 0.08f, 0.2f, 1.0f));
-    Label("_Opacity (liquid)", {xs[3], bottom - labelDrop, 0});
+    Label("_Opacity (liquid)", {kColumns[3], kBottom - kLabelDrop, 0});
+}
 
+// The fuse along its line, burning down over time.
+void BuildFuse(EffectsShowcase& show) {
     auto& fuseGo = engine::GameObject::Create("Fuse");
     auto& fuse = fuseGo.AddComponent<engine::LineRenderer>();
-    fuse.SetPositions({Vector3(xs[4] - 0.9f, bottom - 0.6f, 0), Vector3(xs[4] - 0.3f, bottom + 0.5f, 0),
-                       Vector3(xs[4] + 0.3f, bottom - 0.5f, 0), Vector3(xs[4] + 0.9f, bottom + 0.6f, 0)});
+    fuse.SetPositions({Vector3(kColumns[4] - 0.9f, kBottom - 0.6f, 0), Vector3(kColumns[4] - 0.3f, kBottom + 0.5f, 0),
+                       Vector3(kColumns[4] + 0.3f, kBottom - 0.5f, 0), Vector3(kColumns[4] + 0.9f, kBottom + 0.6f, 0)});
     fuse.SetStartWidth(0.16f);
     fuse.SetEndWidth(0.16f);
     fuse.SetStartColor(Color(0.45f, 0.3f, 0.15f, 1.0f));
@@ -224,9 +233,24 @@ ENGINE_SCENE("TestEffects") {
     fuse.material()->SetFloat("_Fill", 1.0f);
     fuse.material()->SetVector("_Tiling", engine::Vector4(4, 1, 0, 0));
     show.fuse = fuse;
-    Label("_Fill (line)", {xs[4], bottom - labelDrop, 0});
+    Label("_Fill (line)", {kColumns[4], kBottom - kLabelDrop, 0});
+}
 
+// The vignette over the frame's corners.
+void BuildVignette() {
     auto profile = std::make_shared<engine::postfx::Profile>();
     profile->Add<engine::postfx::Vignette>().intensity = 0.45f;
     engine::GameObject::Create("Post-processing").AddComponent<engine::postfx::Volume>().SetProfile(profile);
+}
+
+}  // namespace
+
+ENGINE_SCENE("TestEffects") {
+    BuildCamera();
+    auto& show = engine::GameObject::Create("Showcase").AddComponent<EffectsShowcase>();
+    BuildTopRow(show);
+    BuildBottomTiles();
+    BuildLiquid(show);
+    BuildFuse(show);
+    BuildVignette();
 }
