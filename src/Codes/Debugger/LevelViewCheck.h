@@ -123,8 +123,8 @@ struct LevelView {
         ViewRect rect;
         bool mainActor = false;  // the hero: the main actor the player steers now
         Kind kind = Kind::Interactable;
-        engine::Ref<engine::WorldText> words;  // a text's
-        engine::Color ink;                     // a text's colour
+        engine::Ref<engine::WorldText> words{};  // a text's
+        engine::Color ink{};                   // a text's colour
     };
     std::vector<Target> targets;
     // The must-see objects of the level that lie wholly outside the frame (not shown now), by kind.
