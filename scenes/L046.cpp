@@ -130,17 +130,9 @@ struct DrinkingView {
     engine::Transform* view = nullptr;
 };
 
-// The drinking view: the glass from inside, its drops and liquid, Adam in his boat with the
-// wiper, and the fogged memory above.
-DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046LevelFlow& flow) {
-    auto& viewObject = Place("DrinkingView", &rig.camera->transform(), {kDrinkingViewEndX, 0, 10});
-    auto* v = &viewObject.transform();
-    ViewProp("l046_glass_inside_dark_red", v, {0, 0, 0}, {36, 22}, 100, Color(0.22f, 0.05f, 0.1f, 1));
-    ViewProp("l046_glass_wall_left_pale", v, {-4.1f, -0.5f, 0}, {0.4f, 10.0f}, 101, Color(0.85f, 0.85f, 0.95f, 0.6f));
-    ViewProp("l046_glass_wall_right_pale", v, {4.1f, -0.5f, 0}, {0.4f, 10.0f}, 101, Color(0.85f, 0.85f, 0.95f, 0.6f));
-
-    // The glass: two upright walls and a floor, a lying capsule that reaches both walls while the
-    // glass holds the wine and shortens to leave a gap at each wall when it opens.
+// The glass: two upright walls and a floor, a lying capsule that reaches both walls while the
+// glass holds the wine and shortens to leave a gap at each wall when it opens.
+engine::GameObject& BuildGlass(engine::Transform* v) {
     auto& glass = Place("WineGlass", v, {0, 0, 0});
     for (int side = -1; side <= 1; side += 2) {
         auto& wall = Place(side < 0 ? "GlassWallLeft" : "GlassWallRight", &glass.transform(), {4.1f * static_cast<float>(side), -0.5f, 0});
@@ -153,6 +145,17 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     floor.AddComponent<engine::CapsuleCollider2D>().SetSize({0.5f, 8.0f});
     // (The part of the floor that stays when the glass opens.)
     ViewProp("l046_glass_floor_pale", &floor.transform(), {0, 0, 0}, {0.5f, 4.0f}, 101, Color(0.85f, 0.85f, 0.95f, 0.6f));
+    return glass;
+}
+
+struct Wine {
+    engine::GameObject* drops;
+    WineSpawner* spawner;
+};
+
+// The wine: the spawner of its drops, and the liquid, the drops splatted into a picture that a
+// quad over the glass shows.
+Wine BuildWine(engine::Transform* v) {
     auto& drops = Place("WineDrops", v, {0, 0, 0});
     auto& spawnerObject = Place("WineSpawner", v, {0, 0.6f, 0});
     auto& spawner = spawnerObject.AddComponent<WineSpawner>();
@@ -167,7 +170,6 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     spawner.BoundMaxX = kDrinkingViewSplitX + 9.0f;
     spawner.BoundMinY = -7.5f;
     spawner.BoundMaxY = 9.0f;
-    // The liquid: the drops splatted into a picture that a quad over the glass shows.
     auto& liquidObject = Place("WineLiquid", v, {0, -2.0f, 0});
     auto& splatter = liquidObject.AddComponent<engine::effects::LiquidSplatter>();
     splatter.dropsParent = &drops.transform();
@@ -182,23 +184,27 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     spawner.renderQuad = &quad.transform();
     spawner.opacity = 0.9f;
     WineSpawner::RequireDrainingDrops(spawner, &drops.transform());
+    return {&drops, &spawner};
+}
 
+// The blur over the whole view as Adam drinks.
+engine::postfx::Volume& BuildBlurVolume(Scenes::Templates::LevelCameraRig& rig) {
     auto& volumeObject = Place("BlurVolume", &rig.camera->transform(), {0, 0, 1});
     auto& volume = volumeObject.AddComponent<engine::postfx::Volume>();
     auto profile = std::make_shared<engine::postfx::Profile>();
     profile->Add<engine::postfx::BoxBlur>().amount = 0.0f;
     volume.SetProfile(profile);
+    return volume;
+}
 
-    auto& fluid = glass.AddComponent<FluidContainerController>();
-    fluid.dropsHolder = &drops.transform();
-    fluid.wineSpawner = &spawner;
-    fluid.postProcessingVolume = &volume;
-    fluid.pouringTimeMax = kPouringTimeMax;
-    fluid.blurAmount = kBlurAmount;
-    fluid.closeContainerColliderHeight = 8.0f;
-    fluid.openContainerColliderHeight = 4.0f;
+struct FoggedMemory {
+    engine::SpriteRenderer* memory;
+    Codes::Modules::ScratchPaint::ScratchManager* manager;
+    engine::ParticleSystem* flowers;
+};
 
-    // The fogged memory above the glass: Jessi's picture under the scratch layer.
+// The fogged memory above the glass: Jessi's picture under the scratch layer.
+FoggedMemory BuildFoggedMemory(engine::Transform* v, Scenes::Templates::LevelCameraRig& rig) {
     auto& memoryGroup = Place("MemoryGroup", v, {0, 2.8f, 0});
     auto& memory = ViewProp("l046_memory_jessi_smiling", &memoryGroup.transform(), {0, 0, 0}, {6.0f, 3.0f}, 102, Color(0.95f, 0.6f, 0.75f, 1));
     auto& fogObject = Place("MemoryFog", &memoryGroup.transform(), {0, 0, 0});
@@ -216,8 +222,11 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     auto& flowers = Particles(flowerObject, Color(1.0f, 0.8f, 0.9f, 1), 20.0f, 2.0f, 0.3f, 1.0f, 106, 40);
     flowers.renderer().SetSortingLayerName(Layer::SortingLayerName::Front);
     flowers.renderer().SetSharedMaterial(DrinkViewContent());
+    return {&memory, &manager, &flowers};
+}
 
-    // Adam in his boat on the wine, his wiper reaching up to the memory.
+// Adam in his boat on the wine, his wiper reaching up to the memory. Returns the wiper's tip.
+engine::Transform* BuildBoat(engine::Transform* v) {
     auto& boatObject = Place("AdamBoat", v, {0, -4.4f, 0});
     boatObject.SetLayer(Layer::LayerId::Water);
     auto& boatBody = boatObject.AddComponent<engine::Rigidbody2D>();
@@ -246,12 +255,37 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     boat.adamPivotRotateRange = {-20.0f, 20.0f};
     boat.wiperRotateRange = {-30.0f, 30.0f};
     boat.wiperRangeY = {0.5f, 6.5f};
+    return &scratcher.transform();
+}
 
+// The drinking view: the glass from inside, its drops and liquid, Adam in his boat with the
+// wiper, and the fogged memory above.
+DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046LevelFlow& flow) {
+    auto& viewObject = Place("DrinkingView", &rig.camera->transform(), {kDrinkingViewEndX, 0, 10});
+    auto* v = &viewObject.transform();
+    ViewProp("l046_glass_inside_dark_red", v, {0, 0, 0}, {36, 22}, 100, Color(0.22f, 0.05f, 0.1f, 1));
+    ViewProp("l046_glass_wall_left_pale", v, {-4.1f, -0.5f, 0}, {0.4f, 10.0f}, 101, Color(0.85f, 0.85f, 0.95f, 0.6f));
+    ViewProp("l046_glass_wall_right_pale", v, {4.1f, -0.5f, 0}, {0.4f, 10.0f}, 101, Color(0.85f, 0.85f, 0.95f, 0.6f));
+    auto& glass = BuildGlass(v);
+    const auto wine = BuildWine(v);
+    auto& volume = BuildBlurVolume(rig);
+
+    auto& fluid = glass.AddComponent<FluidContainerController>();
+    fluid.dropsHolder = &wine.drops->transform();
+    fluid.wineSpawner = wine.spawner;
+    fluid.postProcessingVolume = &volume;
+    fluid.pouringTimeMax = kPouringTimeMax;
+    fluid.blurAmount = kBlurAmount;
+    fluid.closeContainerColliderHeight = 8.0f;
+    fluid.openContainerColliderHeight = 4.0f;
+
+    const auto memory = BuildFoggedMemory(v, rig);
+    auto* scratcher = BuildBoat(v);
     auto& memoryScratch = viewObject.AddComponent<MemoryScratchController>();
-    memoryScratch.scratcher = &scratcher.transform();
-    memoryScratch.scratchManager = &manager;
-    memoryScratch.fadedMemory = &memory;
-    memoryScratch.flowerParticle = &flowers;
+    memoryScratch.scratcher = scratcher;
+    memoryScratch.scratchManager = memory.manager;
+    memoryScratch.fadedMemory = memory.memory;
+    memoryScratch.flowerParticle = memory.flowers;
     memoryScratch.resetPercent = kResetPercent;
 
     flow.cutsceneControl.cutscene2 = v;
@@ -260,21 +294,26 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     return {v};
 }
 
-void BuildLevel() {
+void SetUpCollisions() {
     const int player = Layer::LayerId::Player;
     const int water = Layer::LayerId::Water;
     engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
     engine::Physics2D::IgnoreLayerCollision(player, player, true);
     engine::Physics2D::IgnoreLayerCollision(player, water, true);
     engine::Physics2D::IgnoreLayerCollision(water, water, false);
+}
 
-    // ---- the flow
+// The flow with the five level states.
+L046LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L046LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = 4.0f});
     auto& flow = flowObject.AddComponent<L046LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L046_A0"});
+    return flow;
+}
 
-    // ---- the camera, the page and the two panels (the drinking view's on the left)
+// The camera, the page and the two panels (the drinking view's on the left).
+Scenes::Templates::LevelCameraRig BuildCameraRig(L046LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.86f, 1));
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kDrinkPanel);
@@ -283,8 +322,11 @@ void BuildLevel() {
     flow.frameOutlineControl = rig.frame;
     rig.frame->SetClipValue(0.0f);
     Scenes::Templates::AddVirtualCamera(rig, "VcamParty", {0, 0, -10}, 9.0f).SetPriority(10);
+    return rig;
+}
 
-    // ---- the room: the wall with a sign, the table
+// The room: the wall with a sign, the table.
+engine::Transform* BuildPartyRoom() {
     auto& room = engine::GameObject::Create("PartyRoom");
     auto* roomT = &room.transform();
     PlainArea("l046_wall_violet", roomT, {0, 3.0f, 0}, {40, 18}, Color(0.45f, 0.32f, 0.55f, 1), -40);
@@ -292,8 +334,11 @@ void BuildLevel() {
     Label("PartySign", roomT, {0, 4.6f, 0}, "Party!", 14.0f, {8.0f, 2.0f}, -38, Color(0.98f, 0.85f, 0.35f, 1));
     PlainArea("l046_table_wood_brown", roomT, {0, -6.8f, 0}, {40, 5.0f}, Color(0.5f, 0.32f, 0.2f, 1), 20);
     PlainArea("l046_table_edge_dark", roomT, {0, -4.4f, 0}, {40, 0.3f}, Color(0.35f, 0.22f, 0.14f, 1), 21);
+    return roomT;
+}
 
-    // ---- the boom box at the table's right end
+// The boom box at the table's right end, with its notes.
+void BuildBoomBox(engine::Transform* roomT) {
     auto& boomObject = Place("BoomBox", roomT, {11.5f, -3.4f, 0});
     AddProp("l046_boom_box_black", &boomObject.transform(), {0, 0, 0}, {2.6f, 1.6f}, 25);
     AddProp("l046_boom_box_speaker_left", &boomObject.transform(), {-0.7f, 0, 0}, {0.8f, 0.8f}, 26);
@@ -304,10 +349,48 @@ void BuildLevel() {
     auto& boom = roomT->gameObject().AddComponent<BoomBoxIdleEffects>();
     boom.boomBox = &boomObject.transform();
     boom.musicParticle = &notes;
+}
 
-    // ---- Adam with his cup: the level's main actor
+// The throw-up stream from Adam's mouth: three lines down to a falling end; on Adam, so that it
+// comes where he stands when Johnny leaves.
+ThrowUpLineControl& BuildThrowUpStream(engine::GameObject& adam) {
+    auto& throwUp = Place("ThrowUpLine", &adam.transform(), {0.8f, 5.0f, 0});
+    auto& mouth = Place("ThrowUpStart", &throwUp.transform(), {0, 0, 0});
+    auto& endObject = Place("ThrowUpEnd", &throwUp.transform(), {0, -0.3f, 0});
+    auto& endBody = endObject.AddComponent<engine::Rigidbody2D>();
+    endBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // Adam bent over the table, shown with the stream.
+    auto& bent = Place("AdamBentOver", &throwUp.transform(), {0, 0, 0});
+    PlainArea("l046_adam_bent_jeans", &bent.transform(), {-1.3f, -3.4f, 0}, {1.4f, 2.4f}, Color(0.23f, 0.35f, 0.6f, 1), 11);
+    // In the navy top and with the brown hair he stood in, his face gone green.
+    auto& bentShirt = PlainArea("l046_adam_bent_top_navy", &bent.transform(), {-0.9f, -1.4f, 0}, {1.9f, 2.6f}, Color(0.15f, 0.25f, 0.33f, 1), 12);
+    bentShirt.transform().SetLocalEulerAngles({0, 0, -28});
+    auto& bentHead = PlainArea("l046_adam_bent_head_green_faced", &bent.transform(), {-0.5f, 0.6f, 0}, {1.3f, 1.3f}, Color(0.75f, 0.85f, 0.55f, 1), 13);
+    PlainArea("l046_adam_bent_hair_brown", &bentHead.transform(), {-0.1f, 0.55f, 0}, {1.4f, 0.4f}, Color(0.35f, 0.22f, 0.12f, 1), 14);
+    auto& linesHolder = Place("ThrowUpLines", &throwUp.transform(), {0, 0, 0});
+    for (int i = 0; i < 3; ++i) {
+        auto& lineObject = Place("ThrowUpLine" + std::to_string(i), &linesHolder.transform(), {0, 0, 0});
+        auto& line = lineObject.AddComponent<engine::LineRenderer>();
+        line.SetUseWorldSpace(true);
+        line.SetStartWidth(0.14f);
+        line.SetEndWidth(0.14f);
+        line.SetStartColor(Color(0.6f, 0.75f, 0.25f, 1));
+        line.SetEndColor(Color(0.55f, 0.7f, 0.2f, 1));
+        line.SetSharedMaterial(std::make_shared<engine::Material>());
+        line.SetSortingOrder(35);
+    }
+    auto& throwLine = throwUp.AddComponent<ThrowUpLineControl>();
+    throwLine.startPoint = &mouth.transform();
+    throwLine.endPoint = &endBody;
+    throwLine.linesHolder = &linesHolder.transform();
+    throwLine.lineDifferenceX = 0.2f;
+    return throwLine;
+}
+
+// Adam with his cup: the level's main actor. Returns his cup.
+engine::Transform* BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
-    adam.SetLayer(player);
+    adam.SetLayer(Layer::LayerId::Player);
     auto hand = Scenes::Templates::PlayerHand(adam, {.tipRadius = 0.2f, .moveSpeed = 300.0f});
     hand.tip.SetEnabled(false);
     auto* spine = Scenes::Templates::SkeletonFigure<SpineBaseController>(
@@ -341,39 +424,7 @@ void BuildLevel() {
     bubblePulse.scaleIntensity = {0.03f, 0.03f, 0.0f};
     bubblePulse.scaleFrequency = 3.0f;
     bubblePulse.SetEnabled(false);
-
-    // The throw-up stream from Adam's mouth: three lines down to a falling end; on Adam, so that it
-    // comes where he stands when Johnny leaves.
-    auto& throwUp = Place("ThrowUpLine", &adam.transform(), {0.8f, 5.0f, 0});
-    auto& mouth = Place("ThrowUpStart", &throwUp.transform(), {0, 0, 0});
-    auto& endObject = Place("ThrowUpEnd", &throwUp.transform(), {0, -0.3f, 0});
-    auto& endBody = endObject.AddComponent<engine::Rigidbody2D>();
-    endBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
-    // Adam bent over the table, shown with the stream.
-    auto& bent = Place("AdamBentOver", &throwUp.transform(), {0, 0, 0});
-    PlainArea("l046_adam_bent_jeans", &bent.transform(), {-1.3f, -3.4f, 0}, {1.4f, 2.4f}, Color(0.23f, 0.35f, 0.6f, 1), 11);
-    // In the navy top and with the brown hair he stood in, his face gone green.
-    auto& bentShirt = PlainArea("l046_adam_bent_top_navy", &bent.transform(), {-0.9f, -1.4f, 0}, {1.9f, 2.6f}, Color(0.15f, 0.25f, 0.33f, 1), 12);
-    bentShirt.transform().SetLocalEulerAngles({0, 0, -28});
-    auto& bentHead = PlainArea("l046_adam_bent_head_green_faced", &bent.transform(), {-0.5f, 0.6f, 0}, {1.3f, 1.3f}, Color(0.75f, 0.85f, 0.55f, 1), 13);
-    PlainArea("l046_adam_bent_hair_brown", &bentHead.transform(), {-0.1f, 0.55f, 0}, {1.4f, 0.4f}, Color(0.35f, 0.22f, 0.12f, 1), 14);
-    auto& linesHolder = Place("ThrowUpLines", &throwUp.transform(), {0, 0, 0});
-    for (int i = 0; i < 3; ++i) {
-        auto& lineObject = Place("ThrowUpLine" + std::to_string(i), &linesHolder.transform(), {0, 0, 0});
-        auto& line = lineObject.AddComponent<engine::LineRenderer>();
-        line.SetUseWorldSpace(true);
-        line.SetStartWidth(0.14f);
-        line.SetEndWidth(0.14f);
-        line.SetStartColor(Color(0.6f, 0.75f, 0.25f, 1));
-        line.SetEndColor(Color(0.55f, 0.7f, 0.2f, 1));
-        line.SetSharedMaterial(std::make_shared<engine::Material>());
-        line.SetSortingOrder(35);
-    }
-    auto& throwLine = throwUp.AddComponent<ThrowUpLineControl>();
-    throwLine.startPoint = &mouth.transform();
-    throwLine.endPoint = &endBody;
-    throwLine.linesHolder = &linesHolder.transform();
-    throwLine.lineDifferenceX = 0.2f;
+    auto& throwLine = BuildThrowUpStream(adam);
 
     auto& actor = adam.AddComponent<PartyDrinkMainActorController>();
     actor.inputController = &hand.input;
@@ -394,8 +445,35 @@ void BuildLevel() {
     actor.redFaceDrinkNumber = kRedFaceDrinkNumber;
     actor.cupRotationRange = {-45.0f, 45.0f};
     actor.faceRedColor = Color(1.0f, 0.35f, 0.35f, 1);
+    return &cup.transform();
+}
 
-    // ---- Johnny with the bottle
+// Johnny's hand with the bottle and the wine stream it pours.
+struct JohnnyHand {
+    engine::GameObject* hand;
+    engine::GameObject* bottleTip;
+    engine::ParticleSystem* stream;
+};
+
+JohnnyHand BuildJohnnyHand(engine::GameObject& johnnyObject) {
+    auto& johnnyHand = Place("JohnnyHand", &johnnyObject.transform(), {-1.0f, 6.0f, 0});
+    PlainArea("l046_johnny_hand_skin", &johnnyHand.transform(), {0, 0, 0}, {0.6f, 0.6f}, Color(0.93f, 0.75f, 0.58f, 1), 34);
+    PlainArea("l046_wine_bottle_green", &johnnyHand.transform(), {-1.8f, 0.1f, 0}, {3.0f, 0.8f}, Color(0.15f, 0.4f, 0.2f, 1), 33);
+    auto& bottleTip = Place("BottleTip", &johnnyHand.transform(), {-3.6f, 0.6f, 0});
+    PlainArea("l046_wine_bottle_neck", &bottleTip.transform(), {0, 0, 0}, {0.9f, 0.35f}, Color(0.12f, 0.35f, 0.18f, 1), 33);
+    auto& streamObject = Place("WineStream", &johnnyHand.transform(), {-4.0f, -0.1f, 0});
+    auto& stream = Particles(streamObject, kWine, 40.0f, 0.5f, 0.18f, 1.5f, 30, 80);
+    stream.main.gravityModifier = 1.0f;
+    stream.shape.radius = 0.05f;
+    stream.collision.enabled = true;
+    stream.collision.collidesWith = 1 << Layer::LayerId::Player;
+    stream.collision.lifetimeLoss = 1.0f;
+    streamObject.AddComponent<WineParticleTrigger>();
+    return {&johnnyHand, &bottleTip, &stream};
+}
+
+// Johnny with the bottle.
+void BuildJohnny(engine::Transform* adamCup) {
     auto& johnnyObject = Place("Johnny", nullptr, kJohnnyStart);
     johnnyObject.SetLayer(Layer::LayerId::Interactables);
     // His size is on a holder of his figure: his punches put the skeleton's own scale back to one.
@@ -412,32 +490,20 @@ void BuildLevel() {
     auto& johnnyCup = Place("JohnnyCup", &johnnyObject.transform(), {-1.6f, 3.7f, 0});
     PlainArea("l046_johnny_cup_glass", &johnnyCup.transform(), {0, 0, 0}, {0.8f, 1.0f}, Color(0.85f, 0.88f, 0.95f, 1), 31);
     // The wine he pours for himself ends in his cup (a hit there adds nothing to Adam's).
-    johnnyCup.SetLayer(player);
+    johnnyCup.SetLayer(Layer::LayerId::Player);
     johnnyCup.AddComponent<engine::BoxCollider2D>().SetSize({0.8f, 1.0f});
     auto& johnnyWine = Place("JohnnyWineInCup", &johnnyCup.transform(), {0, -0.45f, 0});
     PlainArea("l046_johnny_cup_wine", &johnnyWine.transform(), {0, 0.45f, 0}, {0.65f, 0.9f}, kWine, 32);
-    auto& johnnyHand = Place("JohnnyHand", &johnnyObject.transform(), {-1.0f, 6.0f, 0});
-    PlainArea("l046_johnny_hand_skin", &johnnyHand.transform(), {0, 0, 0}, {0.6f, 0.6f}, Color(0.93f, 0.75f, 0.58f, 1), 34);
-    PlainArea("l046_wine_bottle_green", &johnnyHand.transform(), {-1.8f, 0.1f, 0}, {3.0f, 0.8f}, Color(0.15f, 0.4f, 0.2f, 1), 33);
-    auto& bottleTip = Place("BottleTip", &johnnyHand.transform(), {-3.6f, 0.6f, 0});
-    PlainArea("l046_wine_bottle_neck", &bottleTip.transform(), {0, 0, 0}, {0.9f, 0.35f}, Color(0.12f, 0.35f, 0.18f, 1), 33);
-    auto& streamObject = Place("WineStream", &johnnyHand.transform(), {-4.0f, -0.1f, 0});
-    auto& stream = Particles(streamObject, kWine, 40.0f, 0.5f, 0.18f, 1.5f, 30, 80);
-    stream.main.gravityModifier = 1.0f;
-    stream.shape.radius = 0.05f;
-    stream.collision.enabled = true;
-    stream.collision.collidesWith = 1 << player;
-    stream.collision.lifetimeLoss = 1.0f;
-    streamObject.AddComponent<WineParticleTrigger>();
+    const auto hand = BuildJohnnyHand(johnnyObject);
     auto& johnny = johnnyObject.AddComponent<JohnnyDrinkController>();
     johnny.spineController = johnnySpine;
     johnny.spineMesh = johnnySpine ? johnnySpine->skeletonAnimation.get() : nullptr;
     johnny.cup = &johnnyCup.transform();
     johnny.wineInCup = &johnnyWine.transform();
-    johnny.bottleTip = &bottleTip.transform();
-    johnny.hand = &johnnyHand.transform();
-    johnny.adamCup = &cup.transform();
-    johnny.wineParticle = &stream;
+    johnny.bottleTip = &hand.bottleTip->transform();
+    johnny.hand = &hand.hand->transform();
+    johnny.adamCup = adamCup;
+    johnny.wineParticle = hand.stream;
     johnny.floatControl = &johnnyFloat;
     johnny.handPourAdamY = 6.2f;
     johnny.handPourSelfX = -0.1f;
@@ -450,7 +516,16 @@ void BuildLevel() {
     johnny.particlePourSelfPosition = {-1.5f, -0.1f, 0};
     johnny.maxDrinkingNumber = kMaxDrinkingNumber;
     johnny.notGoodDrinkingNumber = kNotGoodDrinkingNumber;
+}
 
+void BuildLevel() {
+    SetUpCollisions();
+    auto& flow = BuildFlow();
+    auto rig = BuildCameraRig(flow);
+    auto* room = BuildPartyRoom();
+    BuildBoomBox(room);
+    auto* adamCup = BuildAdam();
+    BuildJohnny(adamCup);
     BuildDrinkingView(rig, flow);
 }
 

@@ -256,14 +256,17 @@ HamperSlotController& L048Slot(ZoneCommon& c, int index, float x, int ownerOrNon
     return slot;
 }
 
-void BuildLevel() {
-    // ---- the flow
+// The flow with the five level states.
+L048LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L048LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L048LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L048_A0", "L048_A1", "L048_A2", "L048_A3", "L048_A4"});
+    return flow;
+}
 
-    // ---- the machine table (made before any zone starts)
+// The machine table (made before any zone starts).
+void BuildMachineTable() {
     auto& table = engine::GameObject::Create("MachineDataAccess").AddComponent<MachineDataAccess>();
     table.machineDataList = {{1, 40.0f, EMachineType::AdamMachine, ELaundryOwner::Adam, false, 0.0f},
                              {2, 900.0f, EMachineType::NormalMachine, ELaundryOwner::Stripe, true, 0.5f},
@@ -271,13 +274,10 @@ void BuildLevel() {
                              {4, 900.0f, EMachineType::NormalMachine, ELaundryOwner::Fish, true, 1.5f},
                              {5, 9999.0f, EMachineType::SpecialMachine, ELaundryOwner::Black, true, 2.0f}};
     MachineDataAccess::Fill(table.machineDataList);
+}
 
-    // ---- cameras
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.9f, 0.92f, 1));
-    rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelPage(rig, flow);
-
-    // ---- Adam
+// Adam in his vest: a free walker with his reach, his hamper holder and his skeleton.
+engine::GameObject& BuildAdam() {
     auto& adam = Place("Adam", nullptr, {kAdamStartX, kFloorY, 0});
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
     auto [body, input, mover] = Scenes::Templates::AddFreeWalker(adam);
@@ -300,9 +300,12 @@ void BuildLevel() {
     actor.interactableActor = &interactor;
     actor.raycastPoint = &Place("AdamRayPoint", &adam.transform(), {0, 2.0f, 0}).transform();
     actor.hamperContainer = &Place("AdamHamperHolder", &adam.transform(), {0, 4.3f, 0}).transform();
+    return adam;
+}
 
-    // The play camera follows Adam through its framing; the introduction's and the ending's look
-    // at the whole row.
+// The play camera follows Adam through its framing; the introduction's and the ending's look
+// at the whole row.
+void BuildVirtualCameras(Scenes::Templates::LevelCameraRig& rig, L048LevelFlow& flow, engine::GameObject& adam) {
     auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroduction", {8, 0.5f, -10}, 9.0f);
     introCam.SetPriority(30);
     auto& playCam = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {kAdamStartX, 0.5f, -10}, 9.0f);
@@ -322,8 +325,10 @@ void BuildLevel() {
     flow.introductionCam = &introCam;
     flow.interactionCam = &playCam;
     flow.endingCam = &endCam;
+}
 
-    // ---- the laundromat
+// The laundromat's room: wall, floor, sign, windows and the two ends Adam walks between.
+engine::Transform* BuildLaundromat() {
     auto& world = engine::GameObject::Create("Laundromat");
     auto* w = &world.transform();
     L048Prop("l048_wall_mint_tiles", w, {8, 4.0f, 0}, {80, 20}, -60, Color(0.72f, 0.86f, 0.8f, 1));
@@ -337,10 +342,14 @@ void BuildLevel() {
         auto& end = Place(x < 0 ? "LeftEnd" : "RightEnd", w, {x, kFloorY, 0});
         end.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 6.0f});
     }
-    // The cart at the left, by the window, on wheels: Adam walking into it pushes it along the
-    // floor (its body floats, slowed by its drag) and its wheels turn with it. Its look is drawn
-    // behind Adam; while he stands at it the cart's own group draws it in front of him, so he
-    // seems to stand behind the cart he pushes.
+    return w;
+}
+
+// The cart at the left, by the window, on wheels: Adam walking into it pushes it along the
+// floor (its body floats, slowed by its drag) and its wheels turn with it. Its look is drawn
+// behind Adam; while he stands at it the cart's own group draws it in front of him, so he
+// seems to stand behind the cart he pushes.
+void BuildLaundryCart(engine::Transform* w) {
     auto& cart = Place("LaundryCart", w, {-5.0f, kFloorY + 0.9f, 0});
     auto& cartBody = Scenes::Templates::FloatingBody(cart, 3.0f);
     cartBody.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
@@ -367,8 +376,67 @@ void BuildLevel() {
     laundryCart.altSortingTrigger = &Scenes::Templates::Trigger(cartArea, {3.4f, 2.0f});
     laundryCart.wheelSpinSpeed = -286.0f;  // a wheel of radius 0.2 rolls with the cart
     laundryCart.enableDynamicSorting = true;
+}
 
-    // ---- the close-ups, far below, filmed by their own camera into the split's right panel
+// The broken machine's doors, laundry and burst.
+void DressBrokenMachine(BrokenMachineCrouchZoneController& broken) {
+    auto* mainBody = broken.mainMachineTransform.get();
+    auto& closedDoor = L048Prop("l048_broken_door_closed_grey", mainBody, {0, -0.35f, 0}, {1.9f, 1.9f}, 15, Color(0.5f, 0.5f, 0.55f, 0.6f));
+    auto& openDoor = L048Prop("l048_broken_door_open_grey", mainBody, {-1.5f, -0.35f, 0}, {0.4f, 1.9f}, 15, Color(0.5f, 0.5f, 0.55f, 1));
+    broken.mainClosedDoor = &closedDoor.transform();
+    broken.mainOpenDoor = &openDoor.transform();
+    auto* closeBody = broken.machine->transform().Find("CloseUpMachine3Body");
+    auto& cuClosed = L048Prop("l048_broken_door_closed_grey", closeBody, {0, -0.35f, 0}, {1.9f, 1.9f}, 15, Color(0.5f, 0.5f, 0.55f, 0.6f));
+    auto& cuOpen = L048Prop("l048_broken_door_open_grey", closeBody, {-1.5f, -0.35f, 0}, {0.4f, 1.9f}, 15, Color(0.5f, 0.5f, 0.55f, 1));
+    broken.closeUpClosedDoor = &cuClosed.transform();
+    broken.closeUpOpenDoor = &cuOpen.transform();
+    broken.mainClotheGroup = &broken.mainMachine->transform().Find("Machine3Body")->Find("Machine3Drum")->Find("Machine3Clothes")->transform();
+    broken.closeUpClotheGroup = &closeBody->Find("CloseUpMachine3Drum")->Find("CloseUpMachine3Clothes")->transform();
+    // The burst: made under the zone when the machine explodes, at the main view's drum.
+    broken.explosionParticles = std::make_shared<engine::Prefab>("L048Explosion", [](engine::GameObject& burst) {
+        burst.transform().SetLocalPosition({0, kMachineY - kZoneY, 0});
+        auto& ps = burst.AddComponent<engine::ParticleSystem>();
+        ps.main.loop = false;
+        ps.main.duration = 0.3f;
+        ps.main.startLifetime = 0.8f;
+        ps.main.startSpeed = 6.0f;
+        ps.main.startSize = 0.35f;
+        ps.main.startColor = Color(0.95f, 0.95f, 0.9f, 1);
+        ps.main.maxParticles = 40;
+        ps.emission.rateOverTime = 120.0f;
+        ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+        ps.shape.radius = 0.6f;
+        ps.renderer().SetSortingLayerName(kMiddle);
+        ps.renderer().SetSortingOrder(60);
+    });
+}
+
+// The coin machine's price displays and coin slot.
+void DressCoinMachine(SpecialMachineCrouchZoneController& special, engine::Transform* closeUps) {
+    auto* mainBody = special.mainMachineTransform.get();
+    special.mainPriceText = &L048Label("CoinMachinePrice", mainBody, {-1.0f, kMachineHeight / 2 - 0.45f, 0}, "$1.00", 3.0f,
+                                                      {1.0f, 0.5f}, 16, Color(1.0f, 0.85f, 0.2f, 1));
+    auto* closeBody = special.machine->transform().Find("CloseUpMachine5Body");
+    special.closeUpPriceText = &L048Label("CoinMachineCloseUpPrice", closeBody, {0.2f, 1.0f, 0}, "$1.00", 4.0f, {1.2f, 0.5f}, 16,
+                                                         Color(1.0f, 0.85f, 0.2f, 1));
+    auto& slotObject = Place("CoinSlot", closeBody, {0.9f, 0.6f, 0});
+    L048Prop("l048_coin_slot_black", &slotObject.transform(), {0, 0, 0}, {0.3f, 0.5f}, 16, kInk);
+    auto none = Clip("Idle", 1.0f, true);
+    auto insert = Clip("Insert", 0.5f, false);
+    insert->SetCurve("", P::LocalScaleY, {{0, 1}, {0.25f, 1.3f}, {0.5f, 1}});
+    auto& animator = slotObject.AddComponent<engine::Animator>();
+    animator.SetController(TriggeredStates("L048CoinSlot", {none, insert},
+                                          {{"InsertNone", "Insert"}, {"InsertFirst", "Insert"}, {"InsertSecond", "Insert"},
+                                           {"InsertThird", "Insert"}, {"InsertFourth", "Insert"}}));
+    special.insertCoinAnimator = &animator;
+    const Vector3 cu{kCloseUpSpacing * 4.0f, kCloseUpY, 0};
+    special.insertCoinCamTarget = &Place("CoinMachineCoinCamTarget", closeUps, cu + Vector3{1.5f, 1.0f, 0}).transform();
+    special.toggleMachineCamTarget = &Place("CoinMachineButtonCamTarget", closeUps, cu + Vector3{-1.5f, 1.0f, 0}).transform();
+}
+
+// The row of machines: the hamper slots, each machine's and each gap's crouch zone (their
+// close-ups far below, on their own backdrop), and the two achievement checks.
+void BuildMachineRow(engine::Transform* w) {
     auto& closeUps = Place("CloseUps", nullptr, {0, 0, 0});
     L048Prop("l048_closeup_floor_tiles", &closeUps.transform(), {40, kCloseUpY - 7.5f, 0}, {120, 4}, -10, Color(0.5f, 0.5f, 0.55f, 1));
     L048Prop("l048_closeup_wall_mint", &closeUps.transform(), {40, kCloseUpY + 2.0f, 0}, {120, 16}, -11, Color(0.66f, 0.8f, 0.75f, 1));
@@ -391,70 +459,17 @@ void BuildLevel() {
     L048GapZone<GapCrouchZoneController>(c, 2, 3);
     L048GapZone<BrokenMachineGapCrouchZoneController>(c, 3, 4);
     L048GapZone<GapCrouchZoneController>(c, 4, 5);
-
-    // The broken machine's doors, laundry and burst.
-    {
-        auto* mainBody = broken.mainMachineTransform.get();
-        auto& closedDoor = L048Prop("l048_broken_door_closed_grey", mainBody, {0, -0.35f, 0}, {1.9f, 1.9f}, 15, Color(0.5f, 0.5f, 0.55f, 0.6f));
-        auto& openDoor = L048Prop("l048_broken_door_open_grey", mainBody, {-1.5f, -0.35f, 0}, {0.4f, 1.9f}, 15, Color(0.5f, 0.5f, 0.55f, 1));
-        broken.mainClosedDoor = &closedDoor.transform();
-        broken.mainOpenDoor = &openDoor.transform();
-        auto* closeBody = broken.machine->transform().Find("CloseUpMachine3Body");
-        auto& cuClosed = L048Prop("l048_broken_door_closed_grey", closeBody, {0, -0.35f, 0}, {1.9f, 1.9f}, 15, Color(0.5f, 0.5f, 0.55f, 0.6f));
-        auto& cuOpen = L048Prop("l048_broken_door_open_grey", closeBody, {-1.5f, -0.35f, 0}, {0.4f, 1.9f}, 15, Color(0.5f, 0.5f, 0.55f, 1));
-        broken.closeUpClosedDoor = &cuClosed.transform();
-        broken.closeUpOpenDoor = &cuOpen.transform();
-        broken.mainClotheGroup = &broken.mainMachine->transform().Find("Machine3Body")->Find("Machine3Drum")->Find("Machine3Clothes")->transform();
-        broken.closeUpClotheGroup = &closeBody->Find("CloseUpMachine3Drum")->Find("CloseUpMachine3Clothes")->transform();
-        // The burst: made under the zone when the machine explodes, at the main view's drum.
-        broken.explosionParticles = std::make_shared<engine::Prefab>("L048Explosion", [](engine::GameObject& burst) {
-            burst.transform().SetLocalPosition({0, kMachineY - kZoneY, 0});
-            auto& ps = burst.AddComponent<engine::ParticleSystem>();
-            ps.main.loop = false;
-            ps.main.duration = 0.3f;
-            ps.main.startLifetime = 0.8f;
-            ps.main.startSpeed = 6.0f;
-            ps.main.startSize = 0.35f;
-            ps.main.startColor = Color(0.95f, 0.95f, 0.9f, 1);
-            ps.main.maxParticles = 40;
-            ps.emission.rateOverTime = 120.0f;
-            ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
-            ps.shape.radius = 0.6f;
-            ps.renderer().SetSortingLayerName(kMiddle);
-            ps.renderer().SetSortingOrder(60);
-        });
-    }
-    // The coin machine's price displays and coin slot.
-    {
-        auto* mainBody = special.mainMachineTransform.get();
-        special.mainPriceText = &L048Label("CoinMachinePrice", mainBody, {-1.0f, kMachineHeight / 2 - 0.45f, 0}, "$1.00", 3.0f,
-                                                          {1.0f, 0.5f}, 16, Color(1.0f, 0.85f, 0.2f, 1));
-        auto* closeBody = special.machine->transform().Find("CloseUpMachine5Body");
-        special.closeUpPriceText = &L048Label("CoinMachineCloseUpPrice", closeBody, {0.2f, 1.0f, 0}, "$1.00", 4.0f, {1.2f, 0.5f}, 16,
-                                                             Color(1.0f, 0.85f, 0.2f, 1));
-        auto& slotObject = Place("CoinSlot", closeBody, {0.9f, 0.6f, 0});
-        L048Prop("l048_coin_slot_black", &slotObject.transform(), {0, 0, 0}, {0.3f, 0.5f}, 16, kInk);
-        auto none = Clip("Idle", 1.0f, true);
-        auto insert = Clip("Insert", 0.5f, false);
-        insert->SetCurve("", P::LocalScaleY, {{0, 1}, {0.25f, 1.3f}, {0.5f, 1}});
-        auto& animator = slotObject.AddComponent<engine::Animator>();
-        animator.SetController(TriggeredStates("L048CoinSlot", {none, insert},
-                                              {{"InsertNone", "Insert"}, {"InsertFirst", "Insert"}, {"InsertSecond", "Insert"},
-                                               {"InsertThird", "Insert"}, {"InsertFourth", "Insert"}}));
-        special.insertCoinAnimator = &animator;
-        const Vector3 cu{kCloseUpSpacing * 4.0f, kCloseUpY, 0};
-        special.insertCoinCamTarget = &Place("CoinMachineCoinCamTarget", &closeUps.transform(), cu + Vector3{1.5f, 1.0f, 0}).transform();
-        special.toggleMachineCamTarget = &Place("CoinMachineButtonCamTarget", &closeUps.transform(), cu + Vector3{-1.5f, 1.0f, 0}).transform();
-    }
+    DressBrokenMachine(broken);
+    DressCoinMachine(special, &closeUps.transform());
 
     // The two achievement checks.
     auto& checks = engine::GameObject::Create("AchievementChecks");
     checks.AddComponent<HamperCheckController>().targetHamperSlots = {&slot2, &slot4};
     checks.AddComponent<MachineCheckController>().machines = {&zone2, &broken, &zone4};
-    (void)slot3;
-    (void)slot5;
+}
 
-    // ---- the close-up camera and the split's right panel showing its picture
+// The close-up camera and the split's right panel showing its picture.
+void BuildCloseUpView(Scenes::Templates::LevelCameraRig& rig, L048LevelFlow& flow) {
     auto picture = std::make_shared<engine::RenderTexture>(static_cast<int>(30.0f * kCloseUpPictureWidth), static_cast<int>(30.0f * 17.0f), 16);
     picture->name = "L048CloseUp";
     auto& camObject = Place("CloseUpCamera", nullptr, {0, kCloseUpY, -10});
@@ -478,6 +493,20 @@ void BuildLevel() {
     flow.cutsceneControl.cutscene2 = &empty.transform();
     flow.cutsceneControl.cutscene2SplitX = 0.0f;
     flow.cutsceneControl.cutscene2EndX = 0.0f;
+}
+
+void BuildLevel() {
+    auto& flow = BuildFlow();
+    BuildMachineTable();
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.9f, 0.92f, 1));
+    rig.frame->tilt = 0.0f;
+    Scenes::Templates::AddLevelPage(rig, flow);
+    auto& adam = BuildAdam();
+    BuildVirtualCameras(rig, flow, adam);
+    auto* laundromat = BuildLaundromat();
+    BuildLaundryCart(laundromat);
+    BuildMachineRow(laundromat);
+    BuildCloseUpView(rig, flow);
 }
 
 }  // namespace

@@ -121,26 +121,37 @@ ScissorLift& L051Lift(engine::Transform* parent, const Vector3& at) {
     return l;
 }
 
-void BuildL051() {
-    // ---- the flow
+// The flow: it moves "Introduction" on itself; only "End" -> "Exit" is the graph's.
+L051LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L051LevelFlow");
-    // The flow moves "Introduction" on itself; only "End" -> "Exit" is the graph's.
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L051LevelFlow>();
     // The last entry is the do-nothing sticker.
     Scenes::Templates::ConfigureLevelFlow(flow, {"L051_A0", "L051_A1", "L051_A2"});
+    return flow;
+}
 
-    // ---- the page and the six cameras
+// The page and the cameras that film the set (the follow camera comes with Adam).
+Scenes::Templates::LevelCameraRig BuildCameras(L051LevelFlow& flow) {
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
     flow.introCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {0, kCameraY, -10}, kCameraSize);
     flow.leftCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamLeft", {-3.0f, kCameraY, -10}, kCameraSize);
     flow.rightCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamRight", {3.0f, kCameraY, -10}, kCameraSize);
     flow.topRightCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamTopRight", {3.0f, kCameraY + 1.0f, -10}, kCameraSize);
     flow.topLeftCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamTopLeft", {-3.0f, kCameraY + 1.0f, -10}, kCameraSize);
+    return rig;
+}
 
-    // ---- the set
-    auto& setObject = Place("FilmSet", nullptr, {0, 0, 0});
-    auto* set = &setObject.transform();
+struct Studio {
+    engine::SpriteRenderer* greenScreen;
+    engine::SpriteRenderer* filmEffect;
+    engine::SpriteRenderer* lightLeft;
+    engine::SpriteRenderer* lightRight;
+};
+
+// The studio: its wall, the green screen and the film's backdrop over it, the floor, the set's
+// two ends and the lights on their stands.
+Studio BuildStudio(engine::Transform* set) {
     L051Flat("l051_studio_wall_grey", set, {0, 6.0f, 2}, {48.0f, 24.0f}, {0.55f, 0.55f, 0.6f, 1}, -60);
     auto& greenScreen = L051Flat("l051_green_screen", set, {0, 4.5f, 1.5f}, {34.0f, 10.0f}, {0.2f, 0.8f, 0.3f, 1}, -55);
     auto& filmEffect = L051Flat("l051_film_backdrop_castle_purple", set, {0, 4.5f, 1.4f}, {34.0f, 10.0f}, {0.6f, 0.45f, 0.75f, 1}, -54);
@@ -162,19 +173,23 @@ void BuildL051() {
     auto& lightRight = L051Flat("l051_studio_light_yellow", set, {10.5f, 7.5f, 0.5f}, {1.6f, 1.0f}, {1.0f, 0.92f, 0.45f, 1}, -30);
     L051Flat("l051_light_stand_black", set, {-10.5f, 3.5f, 0.6f}, {0.15f, 7.0f}, {0.1f, 0.1f, 0.1f, 1}, -31);
     L051Flat("l051_light_stand_black", set, {10.5f, 3.5f, 0.6f}, {0.15f, 7.0f}, {0.1f, 0.1f, 0.1f, 1}, -31);
+    return {&greenScreen, &filmEffect, &lightLeft, &lightRight};
+}
 
-    // The platform group and its one platform, above Adam's head.
+// The platform group and its one platform, above Adam's head; then the camera zones.
+engine::GameObject& BuildPlatformAndZones(engine::Transform* set) {
     auto& platformGroup = Place("PlatformGroup", set, {0, 3.5f, 0});
     auto& platform = L051Ground("Platform", &platformGroup.transform(), {4.0f, 0, 0}, 2.0f, 0.3f);
     L051Flat("l051_platform_plank_orange", &platform.transform(), {0, -0.15f, 0}, {2.0f, 0.3f}, {0.9f, 0.55f, 0.2f, 1}, -20);
-
-    // The camera zones.
     L051Zone("ZoneLeft", set, -kSetHalfWidth, -7.0f, EVirtualCamera::Left);
     L051Zone("ZoneRight", set, 5.5f, kSetHalfWidth, EVirtualCamera::Right);
     Scenes::Templates::Label("ZoneLeftSign", set, {-9.5f, -1.2f, 0}, "Camera A", 6.0f, {3.0f, 0.8f}, -35, {0.25f, 0.15f, 0.1f, 1});
     Scenes::Templates::Label("ZoneRightSign", set, {8.75f, -1.2f, 0}, "Camera B", 6.0f, {3.0f, 0.8f}, -35, {0.25f, 0.15f, 0.1f, 1});
+    return platformGroup;
+}
 
-    // The electrical box.
+// The electrical box: walking into it cuts the power and sinks the platform group.
+void BuildElectricalBox(engine::Transform* set, engine::GameObject& platformGroup) {
     auto& boxObject = Scenes::Templates::Area("ElectricalBox", set, kBoxAt + Vector3{0, 0.75f, 0}, {1.4f, 1.5f}).gameObject();
     auto& box = boxObject.AddComponent<ElectricalBoxController>();
     // The intact box (its picture stretched by the squash) over the broken one, which always stands there.
@@ -205,8 +220,10 @@ void BuildL051() {
     box.platformGroup = &platformGroup.transform();
     box.platformsPowerOnY = 3.5f;
     box.platformsPowerOffY = 2.2f;
+}
 
-    // ---- the villain and the heart
+// The villain and the heart she dangles. Returns the heart.
+engine::GameObject& BuildJessiAndHeart(engine::Transform* set) {
     auto& jessiObject = Place("VillainJessi", set, kJessiAt);
     auto* jessiSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
         jessiObject, {.level = "L051", .skeleton = "Jessi_SkeletonData", .skin = "Action", .sortingOrder = 10, .scale = 1.2f,
@@ -244,9 +261,11 @@ void BuildL051() {
     detector.rigidbody2d = &heartBody;
     detector.physicalCollider = &heartSolid;
     detector.floatControl = &heartFloat;
+    return heartObject;
+}
 
-
-    // ---- the heart's hanger on its overhead track, and the cable that feeds it
+// The heart's hanger on its overhead track, and the cable that feeds it.
+void BuildHeartHanger(engine::Transform* set, engine::GameObject& heartObject) {
     L051Flat("l051_overhead_track_black", set, {0, 8.2f, 0.4f}, {12.0f, 0.2f}, {0.12f, 0.12f, 0.12f, 1}, -28);
     auto& hangerObject = Place("HeartWireHanger", set, {0, 7.9f, 0});
     L051Flat("l051_hanger_trolley_grey", &hangerObject.transform(), {0, 0, 0}, {0.9f, 0.4f}, {0.5f, 0.5f, 0.55f, 1}, -27);
@@ -268,8 +287,10 @@ void BuildL051() {
     cable.startPoint = &hangerObject.transform();
     cable.midPoint = &cableMid.transform();
     cable.endPoint = &cableEnd.transform();
+}
 
-    // ---- a scissor lift left of the start, and its switch beside it
+// A scissor lift left of the start, and its switch beside it.
+void BuildScissorLift(engine::Transform* set) {
     auto& lift = L051Lift(set, {-5.5f, 1.2f, 0});
     L051Flat("l051_lift_base_steel", &lift.transform(), {0, -0.6f, 0}, {2.2f, 1.2f}, {0.4f, 0.42f, 0.46f, 1}, -24);
     auto& switchObject = Scenes::Templates::Area("LiftSwitch", set, {-8.2f, 0.3f, 0}, {1.0f, 0.6f}).gameObject();
@@ -289,8 +310,10 @@ void BuildL051() {
     liftSwitch.powerLight = &lightOfSwitch;
     liftSwitch.buttonPressDownY = 0.15f;
     liftSwitch.buttonAfterPressY = 0.25f;
+}
 
-    // ---- a rope of eight segments between the two light stands' tops
+// A rope of eight segments between the two light stands' tops.
+void BuildRope(engine::Transform* set) {
     auto& ropeStart = Place("RopeStart", set, {-10.5f, 7.0f, 0});
     ropeStart.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
     ropeStart.AddComponent<engine::HingeJoint2D>();
@@ -310,9 +333,10 @@ void BuildL051() {
     rope.lineRenderer = &L051Line(ropeObject, 0.06f, {0.55f, 0.35f, 0.15f, 1}, -28);
     rope.jointsHolder = &ropeObject.transform();
     rope.numberOfJoints = 8;
+}
 
-
-    // ---- the clapper board, floating in view at the start
+// The clapper board, floating in view at the start.
+void BuildClapperBoard(engine::Transform* set) {
     auto& board = Place("ClapperBoard", set, {-9.0f, 6.0f, 0});
     auto& lowerPart = Place("ClapperLower", &board.transform(), {0, 0, 0});
     L051Flat("l051_clapper_board_black", &lowerPart.transform(), {0, 0, 0}, {3.0f, 1.8f}, {0.1f, 0.1f, 0.12f, 1}, 70);
@@ -328,8 +352,10 @@ void BuildL051() {
     clapper.upperPart = &upperPart.transform();
     clapper.lowerPart = &lowerPart.transform();
     clapper.boardBodyMoveDownY = -12.0f;
+}
 
-    // ---- two film-staff members behind the box
+// Two film-staff members behind the box.
+void BuildFilmStaff(engine::Transform* set) {
     const Vector2 staffSize{1.0f, 2.4f};
     auto& staffObject = Place("FilmStaff", set, {0, 0, 0});
     auto& staff1 = Scenes::Templates::AddProp("l051_staff_cameraman_green", &staffObject.transform(), {6.8f, 1.2f, 0.2f}, staffSize, -12);
@@ -342,8 +368,10 @@ void BuildL051() {
     staff.staff1PowerOffSprite = Scenes::Templates::Picture("l051_staff_cameraman_with_torch_dark", staffSize);
     staff.staff2PowerOffSprite = Scenes::Templates::Picture("l051_staff_boom_operator_startled_dark", staffSize);
     staff.staff1PowerOffPositionX = 7.6f;
+}
 
-    // ---- Adam
+// Adam, the level's main actor, and the camera that follows him.
+engine::GameObject& BuildAdam(L051LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig, engine::GameObject& heartObject) {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto& body = adam.AddComponent<engine::Rigidbody2D>();
     body.SetFreezeRotation(true);
@@ -385,13 +413,16 @@ void BuildL051() {
     actor.groundCollider = &groundBox;
     flow.followCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamFollow", {kAdamStart.x, kCameraY, -10}, kCameraSize, &adam.transform(),
                                                               {0, kCameraY, -10});
+    return adam;
+}
 
-    // ---- the director
+// The director, with his speech bubble's two picture panels: grabbing the heart (crossed out),
+// chasing it.
+void BuildDirector(engine::Transform* set) {
     auto& directorObject = Place("Director", set, {kSetHalfWidth, 0, 0});
     auto* directorSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
         directorObject, {.level = "L051", .skeleton = "Director_SkeletonData", .skin = "Director", .sortingOrder = 35, .scale = 1.1f,
                          .configKey = nullptr});
-    // His speech bubble holds two picture panels: grabbing the heart (crossed out), chasing it.
     auto& bubble = Scenes::Templates::MangaBubble("TalkingBubble", &directorObject.transform(), {-1.5f, 4.6f, 0}, {3.6f, 1.8f}, 60,
                                                   {.prefix = "l051_director", .ink = Color(0.15f, 0.15f, 0.2f, 1)});
     auto* content = bubble.InBubbleContainer();
@@ -417,16 +448,20 @@ void BuildL051() {
     director.minDistanceToMainActor = 1.5f;
     director.talkingBubbleLeftX = -1.5f;
     director.talkingBubbleRightX = 1.5f;
+}
 
-    // ---- the lights and the darkness
-    auto& darkness = L051Flat("l051_darkness_overlay", set, {0, 4.0f, -1}, {48.0f, 24.0f}, {0.05f, 0.05f, 0.1f, 0.6f}, 80);
+// The lights and the darkness: what the power cut switches.
+void BuildEnvironment(engine::GameObject& setObject, const Studio& studio) {
+    auto& darkness = L051Flat("l051_darkness_overlay", &setObject.transform(), {0, 4.0f, -1}, {48.0f, 24.0f}, {0.05f, 0.05f, 0.1f, 0.6f}, 80);
     auto& environment = setObject.AddComponent<EnvironmentController>();
-    environment.lights = {&lightLeft, &lightRight};
+    environment.lights = {studio.lightLeft, studio.lightRight};
     environment.darkness = &darkness;
-    environment.filmEffects = {&filmEffect};
-    environment.greenScreenParts = {&greenScreen};
+    environment.filmEffects = {studio.filmEffect};
+    environment.greenScreenParts = {studio.greenScreen};
+}
 
-    // ---- the recording display, below the set's floor
+// The recording display, below the set's floor.
+RecordingEffectsController& BuildRecordingDisplay(engine::Transform* set) {
     auto& recording = Place("RecordingDisplay", set, {-1.0f, -2.0f, 0});
     L051Flat("l051_recording_display_black", &recording.transform(), {0, 0, 0.05f}, {6.4f, 1.3f}, {0.08f, 0.08f, 0.1f, 1}, 89);
     auto& icon = L051Flat("l051_recording_icon_red", &recording.transform(), {-1.2f, 0, 0}, {0.5f, 0.5f}, {0.95f, 0.1f, 0.1f, 1}, 90);
@@ -438,6 +473,27 @@ void BuildL051() {
     display.countDownText = &text;
     display.blinkingDuration = 0.5f;
     display.recordingDuration = 40.0f;
+    return display;
+}
+
+void BuildL051() {
+    auto& flow = BuildFlow();
+    auto rig = BuildCameras(flow);
+    auto& setObject = Place("FilmSet", nullptr, {0, 0, 0});
+    auto* set = &setObject.transform();
+    const auto studio = BuildStudio(set);
+    auto& platformGroup = BuildPlatformAndZones(set);
+    BuildElectricalBox(set, platformGroup);
+    auto& heart = BuildJessiAndHeart(set);
+    BuildHeartHanger(set, heart);
+    BuildScissorLift(set);
+    BuildRope(set);
+    BuildClapperBoard(set);
+    BuildFilmStaff(set);
+    auto& adam = BuildAdam(flow, rig, heart);
+    BuildDirector(set);
+    BuildEnvironment(setObject, studio);
+    auto& display = BuildRecordingDisplay(set);
 
     // While the take waits for him (a camera that does not record), Adam's cloud says where to go.
     auto& waitingHint = Place("TakeWaitingHint", &adam.transform(), {0, 2.4f, 0}).AddComponent<Codes::Levels::L051::TakeWaitingHint>();

@@ -285,8 +285,8 @@ void BuildClockAndLamp(engine::Transform* room) {
     lampObject.AddComponent<LampController>().lightConeTransform = &cone.transform();
 }
 
-void BuildUnderDesk(engine::Transform* room) {
-    // The strips the hand crosses on its way under the desk and back.
+// The strips the hand crosses on its way under the desk and back.
+void BuildUnplugZones(engine::Transform* room) {
     for (bool enter : {false, true}) {
         auto& zone = Scenes::Templates::Area(enter ? "UnderDeskEnterZone" : "UnderDeskLeaveZone", room, {0, enter ? kEnterZoneY : kLeaveZoneY, 0},
                                              {34.0f, 0.5f});
@@ -294,7 +294,34 @@ void BuildUnderDesk(engine::Transform* room) {
         trigger.trigger = &zone;
         trigger.enter = enter;
     }
-    // The power strip and its five switches.
+}
+
+// The strip's own cable, from its left end down to the floor behind the desk, drawn once
+// through its points (in the cable's space, so it goes where the strip goes).
+void BuildPowerStripCable(engine::GameObject& strip) {
+    auto& stripCableObject = Place("PowerStripCable", &strip.transform(), {0, 0, 0});
+    auto& stripLine = stripCableObject.AddComponent<engine::LineRenderer>();
+    stripLine.SetSharedMaterial(std::make_shared<engine::Material>());
+    stripLine.SetUseWorldSpace(false);
+    stripLine.SetStartWidth(0.2f);
+    stripLine.SetEndWidth(0.2f);
+    stripLine.SetStartColor(Color(0.85f, 0.85f, 0.82f, 1));
+    stripLine.SetEndColor(Color(0.85f, 0.85f, 0.82f, 1));
+    stripLine.SetSortingOrder(9);
+    auto& stripCable = stripCableObject.AddComponent<PowerStripCable>();
+    stripCable.cableRenderer = &stripLine;
+    const Vector3 stripCablePoints[] = {{-6.1f, 0, 0}, {-6.9f, -0.3f, 0}, {-7.3f, -1.0f, 0}, {-7.4f, -2.0f, 0}};
+    std::vector<Vector3> drawn;
+    for (const auto& at : stripCablePoints) {
+        auto& point = Place("CablePoint" + std::to_string(stripCable.cablePoints.size()), &stripCableObject.transform(), at);
+        stripCable.cablePoints.emplace_back(&point.transform());
+        drawn.push_back(at);
+    }
+    stripLine.SetPositions(std::move(drawn));
+}
+
+// The power strip and its five switches.
+void BuildPowerStrip(engine::Transform* room) {
     auto& strip = Place("PowerStrip", room, {0, kStripY, 0});
     strip.AddComponent<PowerStripController>();
     L053Flat("l053_power_strip_white", &strip.transform(), {0, 0, 0}, {12.0f, 1.8f}, {0.92f, 0.92f, 0.9f, 1}, 10);
@@ -321,28 +348,11 @@ void BuildUnderDesk(engine::Transform* room) {
         sw.device = s.device;
         x += 2.2f;
     }
-    // The strip's own cable, from its left end down to the floor behind the desk, drawn once
-    // through its points (in the cable's space, so it goes where the strip goes).
-    auto& stripCableObject = Place("PowerStripCable", &strip.transform(), {0, 0, 0});
-    auto& stripLine = stripCableObject.AddComponent<engine::LineRenderer>();
-    stripLine.SetSharedMaterial(std::make_shared<engine::Material>());
-    stripLine.SetUseWorldSpace(false);
-    stripLine.SetStartWidth(0.2f);
-    stripLine.SetEndWidth(0.2f);
-    stripLine.SetStartColor(Color(0.85f, 0.85f, 0.82f, 1));
-    stripLine.SetEndColor(Color(0.85f, 0.85f, 0.82f, 1));
-    stripLine.SetSortingOrder(9);
-    auto& stripCable = stripCableObject.AddComponent<PowerStripCable>();
-    stripCable.cableRenderer = &stripLine;
-    const Vector3 stripCablePoints[] = {{-6.1f, 0, 0}, {-6.9f, -0.3f, 0}, {-7.3f, -1.0f, 0}, {-7.4f, -2.0f, 0}};
-    std::vector<Vector3> drawn;
-    for (const auto& at : stripCablePoints) {
-        auto& point = Place("CablePoint" + std::to_string(stripCable.cablePoints.size()), &stripCableObject.transform(), at);
-        stripCable.cablePoints.emplace_back(&point.transform());
-        drawn.push_back(at);
-    }
-    stripLine.SetPositions(std::move(drawn));
-    // The plugs in the wall socket row below the desk's right end.
+    BuildPowerStripCable(strip);
+}
+
+// The plugs in the wall socket row below the desk's right end. Returns the router's.
+PlugInteractable* BuildPlugs(engine::Transform* room) {
     const struct {
         EDevice device;
         const char* name;
@@ -361,7 +371,11 @@ void BuildUnderDesk(engine::Transform* room) {
         plug.unplugTarget = &Place(std::string(p.name) + "Out", room, {p.x, kPlugY + 1.8f, 0}).transform();
         if (p.device == EDevice::Router) routerPlug = &plug;
     }
-    // The router's cable: six links hinged one under the other from the desk's edge, above its plug.
+    return routerPlug;
+}
+
+// The router's cable: six links hinged one under the other from the desk's edge, above its plug.
+void BuildRouterCable(engine::Transform* room, PlugInteractable* routerPlug) {
     auto& cableObject = Place("RouterCable", room, {9.0f, kDeskTopY - 0.5f, 0});
     auto& anchor = cableObject.AddComponent<engine::Rigidbody>();
     anchor.SetIsKinematic(true);
@@ -396,6 +410,13 @@ void BuildUnderDesk(engine::Transform* room) {
     }
 }
 
+void BuildUnderDesk(engine::Transform* room) {
+    BuildUnplugZones(room);
+    BuildPowerStrip(room);
+    auto* routerPlug = BuildPlugs(room);
+    BuildRouterCable(room, routerPlug);
+}
+
 // ---- the circuit board in the close-up's wiring group
 
 // The pieces' artwork: white strokes on clear ground (tinted by the piece's colour), 32 px for a
@@ -426,56 +447,38 @@ engine::SpriteRenderer& L053Stroke(const char* name, engine::Color (*paint)(int,
 constexpr float kL053CellX0 = -6.0f, kL053CellDX = 2.2f, kL053CellY0 = -1.2f, kL053CellDY = 2.6f;
 Vector3 L053Cell(int x, int y) { return {kL053CellX0 + kL053CellDX * static_cast<float>(x), kL053CellY0 + kL053CellDY * static_cast<float>(y), 0}; }
 
-void BuildCircuitBoard(engine::Transform* wiring) {
+// One piece of the circuit over its cell: a T piece with its screw, or a target socket.
+CircuitNodeController& L053CircuitPiece(engine::Transform* board, int id, int x, int y, CircuitNodeController::ENodeType type,
+                                        CircuitNodeController::ENodeRotation rot, bool target) {
     const char* page = Scenes::Templates::kPageSortingLayer;
-    L053Flat("l053_closeup_circuit_board_green", wiring, {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.08f, 0.32f, 0.16f, 1}, 500, page);
-    // The board's pale top edge, where the level's title lies over the close-up.
-    L053Flat("l053_closeup_circuit_board_edge_pale", wiring, {0, kCloseUpTitleBandY, 0}, {kCloseUpWidth, kCloseUpTitleBandHeight},
-             {0.84f, 0.91f, 0.84f, 1}, 501, page);
-    L053Text("CircuitTitle", wiring, {0, 5.2f, 0}, "Turn the screws: power all five", 6.0f, {13.0f, 1.0f}, 502, {0.9f, 0.95f, 0.85f, 1}, page);
-    auto& boardObject = Place("CircuitBoard", wiring, {0, 0, 0});
-    auto* board = &boardObject.transform();
-    auto& grid = boardObject.AddComponent<CircuitGridController>();
-    boardObject.AddComponent<WirePanelController>();
-    // The source at (0, 1), power leaving to the East.
-    L053Flat("l053_circuit_power_source_red", board, L053Cell(0, 1), {1.4f, 1.4f}, {0.85f, 0.2f, 0.15f, 1}, 505, page);
-    L053Text("CircuitSourceLabel", board, L053Cell(0, 1), "PWR", 3.6f, {1.3f, 0.5f}, 506, {1, 1, 1, 1}, page);
-    L053Flat("l053_circuit_source_lead_red", board, L053Cell(0, 1) + Vector3(0.85f, 0, 0), {0.5f, 0.2f}, {0.85f, 0.2f, 0.15f, 1}, 505, page);
-    // Five T pieces over five target sockets; each T turned so that power cannot enter yet.
-    std::vector<engine::Ref<CircuitNodeController>> nodes;
-    std::vector<CircuitScrewInteractable*> screws;
     const Color unpowered(0.25f, 0.3f, 0.28f, 1), powered(1.0f, 0.85f, 0.2f, 1);
-    auto piece = [&](int id, int x, int y, CircuitNodeController::ENodeType type, CircuitNodeController::ENodeRotation rot, bool target) {
-        auto& object = Place("CircuitNode" + std::to_string(id), board, L053Cell(x, y));
-        auto& group = Place("RendererGroup", &object.transform(), {0, 0, 0});
-        auto& node = object.AddComponent<CircuitNodeController>();
-        node.rendererGroup = &group.transform();
-        node.nodeId = id;
-        node.gridX = x;
-        node.gridY = y;
-        node.nodeType = type;
-        node.initialRotation = rot;
-        node.targetNode = target;
-        node.poweredColor = powered;
-        node.unpoweredColor = unpowered;
-        if (type == CircuitNodeController::ENodeType::Receiver)
-            node.receiverRenderer = &L053Stroke("l053_circuit_receiver", L053PaintReceiver, &group.transform(), 507);
-        else
-            node.tRenderers = {&L053Stroke("l053_circuit_t_piece", L053PaintT, &group.transform(), 507)};
-        if (!target) {
-            auto& screw = L053Touch<CircuitScrewInteractable>(object.transform(), "CircuitScrew", {0, 0, 0}, {1.0f, 1.0f});
-            L053Flat("l053_circuit_screw_silver", &screw.transform(), {0, 0, 0}, {0.45f, 0.45f}, {0.78f, 0.8f, 0.84f, 1}, 508, page);
-            node.screwInteractable = &screw;
-            screws.push_back(&screw);
-        }
-        nodes.push_back(&node);
-    };
-    using T = CircuitNodeController::ENodeType;
-    using R = CircuitNodeController::ENodeRotation;
-    for (int i = 1; i <= 5; ++i) piece(i, i, 1, T::T, R::Half, false);
-    for (int i = 1; i <= 5; ++i) piece(10 + i, i, 0, T::Receiver, R::Quarter, true);
-    grid.nodes = nodes;
-    // The lamps, one per target, in a row under the sockets.
+    auto& object = Place("CircuitNode" + std::to_string(id), board, L053Cell(x, y));
+    auto& group = Place("RendererGroup", &object.transform(), {0, 0, 0});
+    auto& node = object.AddComponent<CircuitNodeController>();
+    node.rendererGroup = &group.transform();
+    node.nodeId = id;
+    node.gridX = x;
+    node.gridY = y;
+    node.nodeType = type;
+    node.initialRotation = rot;
+    node.targetNode = target;
+    node.poweredColor = powered;
+    node.unpoweredColor = unpowered;
+    if (type == CircuitNodeController::ENodeType::Receiver)
+        node.receiverRenderer = &L053Stroke("l053_circuit_receiver", L053PaintReceiver, &group.transform(), 507);
+    else
+        node.tRenderers = {&L053Stroke("l053_circuit_t_piece", L053PaintT, &group.transform(), 507)};
+    if (!target) {
+        auto& screw = L053Touch<CircuitScrewInteractable>(object.transform(), "CircuitScrew", {0, 0, 0}, {1.0f, 1.0f});
+        L053Flat("l053_circuit_screw_silver", &screw.transform(), {0, 0, 0}, {0.45f, 0.45f}, {0.78f, 0.8f, 0.84f, 1}, 508, page);
+        node.screwInteractable = &screw;
+    }
+    return node;
+}
+
+// The lamps, one per target, in a row under the sockets.
+CircuitIndicatorLightDisplay& BuildCircuitLamps(engine::Transform* board) {
+    const char* page = Scenes::Templates::kPageSortingLayer;
     auto& displayObject = Place("CircuitLamps", board, {0, 0, 0});
     auto& display = displayObject.AddComponent<CircuitIndicatorLightDisplay>();
     for (int i = 1; i <= 5; ++i) {
@@ -484,13 +487,12 @@ void BuildCircuitBoard(engine::Transform* wiring) {
         auto& lamp = L053Flat("l053_circuit_lamp", board, at, {0.7f, 0.7f}, {0.5f, 0.5f, 0.5f, 1}, 504, page);
         display.lights.push_back({&lamp, &glow, 10 + i});
     }
-    // The source last: its first trace finds the pieces and the lamps set up.
-    auto& sourceObject = Place("CircuitSource", board, L053Cell(0, 1));
-    auto& source = sourceObject.AddComponent<CircuitSourceController>();
-    source.lightDisplay = &display;
-    source.gridX = 0;
-    source.gridY = 1;
-    // The screwdriver: steps over the five screws; it waits below the first, in the leave zone.
+    return display;
+}
+
+// The screwdriver: steps over the five screws; it waits below the first, in the leave zone.
+void BuildScrewdriver(engine::Transform* board) {
+    const char* page = Scenes::Templates::kPageSortingLayer;
     auto& gridPoints = Place("ScrewdriverGrid", board, {0, 0, 0});
     Codes::Levels::Common::Characters::Mover::GridMoverController::GridRow row;
     for (int i = 1; i <= 5; ++i) row.columns.push_back({&Place("ScrewPoint" + std::to_string(i), &gridPoints.transform(), L053Cell(i, 1)).transform()});
@@ -526,6 +528,38 @@ void BuildCircuitBoard(engine::Transform* wiring) {
     driver.gridMover = &mover;
     driver.interactableActor = &actor;
     driver.screwdriverPivot = &pivot.transform();
+}
+
+void BuildCircuitBoard(engine::Transform* wiring) {
+    const char* page = Scenes::Templates::kPageSortingLayer;
+    L053Flat("l053_closeup_circuit_board_green", wiring, {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.08f, 0.32f, 0.16f, 1}, 500, page);
+    // The board's pale top edge, where the level's title lies over the close-up.
+    L053Flat("l053_closeup_circuit_board_edge_pale", wiring, {0, kCloseUpTitleBandY, 0}, {kCloseUpWidth, kCloseUpTitleBandHeight},
+             {0.84f, 0.91f, 0.84f, 1}, 501, page);
+    L053Text("CircuitTitle", wiring, {0, 5.2f, 0}, "Turn the screws: power all five", 6.0f, {13.0f, 1.0f}, 502, {0.9f, 0.95f, 0.85f, 1}, page);
+    auto& boardObject = Place("CircuitBoard", wiring, {0, 0, 0});
+    auto* board = &boardObject.transform();
+    auto& grid = boardObject.AddComponent<CircuitGridController>();
+    boardObject.AddComponent<WirePanelController>();
+    // The source at (0, 1), power leaving to the East.
+    L053Flat("l053_circuit_power_source_red", board, L053Cell(0, 1), {1.4f, 1.4f}, {0.85f, 0.2f, 0.15f, 1}, 505, page);
+    L053Text("CircuitSourceLabel", board, L053Cell(0, 1), "PWR", 3.6f, {1.3f, 0.5f}, 506, {1, 1, 1, 1}, page);
+    L053Flat("l053_circuit_source_lead_red", board, L053Cell(0, 1) + Vector3(0.85f, 0, 0), {0.5f, 0.2f}, {0.85f, 0.2f, 0.15f, 1}, 505, page);
+    // Five T pieces over five target sockets; each T turned so that power cannot enter yet.
+    std::vector<engine::Ref<CircuitNodeController>> nodes;
+    using T = CircuitNodeController::ENodeType;
+    using R = CircuitNodeController::ENodeRotation;
+    for (int i = 1; i <= 5; ++i) nodes.push_back(&L053CircuitPiece(board, i, i, 1, T::T, R::Half, false));
+    for (int i = 1; i <= 5; ++i) nodes.push_back(&L053CircuitPiece(board, 10 + i, i, 0, T::Receiver, R::Quarter, true));
+    grid.nodes = nodes;
+    auto& display = BuildCircuitLamps(board);
+    // The source last: its first trace finds the pieces and the lamps set up.
+    auto& sourceObject = Place("CircuitSource", board, L053Cell(0, 1));
+    auto& source = sourceObject.AddComponent<CircuitSourceController>();
+    source.lightDisplay = &display;
+    source.gridX = 0;
+    source.gridY = 1;
+    BuildScrewdriver(board);
 }
 
 void BuildCloseUp(L053LevelFlow& flow, const Scenes::Templates::LevelCameraRig& rig) {
@@ -643,51 +677,41 @@ void BuildDeskPhone(engine::Transform* room) {
     L053Text("HotlineStickerJessi", room, {-12.6f, -0.2f, 0}, "Jessi 413-0872", 2.6f, {3.0f, 0.5f}, -49, kL053Ink);
 }
 
-void BuildDialingView(const Scenes::Templates::LevelCameraRig& rig) {
+using L053GridMover = Codes::Levels::Common::Characters::Mover::GridMoverController;
+
+std::string L053KeyLabel(EPhoneButton b) {
+    const int k = static_cast<int>(b);
+    if (k <= 9) return std::to_string(k);
+    switch (b) {
+        case EPhoneButton::Star: return "*";
+        case EPhoneButton::Pound: return "#";
+        case EPhoneButton::Call: return "CALL";
+        case EPhoneButton::HangUp: return "END";
+        default: return "DEL";
+    }
+}
+
+// The keypad, rows from the bottom: Call, HangUp, Backspace; *, 0, #; 7 8 9; 4 5 6; 1 2 3.
+// Returns the finger's grid over its keys.
+std::vector<L053GridMover::GridRow> BuildKeypad(engine::Transform* ht, Codes::Levels::L053::Phone::PhoneController& phone) {
     using Codes::Levels::L053::Phone::PhoneButtonInteractable;
-    using Mover = Codes::Levels::Common::Characters::Mover::GridMoverController;
     const char* page = Scenes::Templates::kPageSortingLayer;
-    auto& view = Place("DialingView", &rig.camera->transform(), {-3.0f, 0.5f, 10});
-    view.AddComponent<Codes::Levels::L053::Phone::DialingGameController>();
-    auto* vt = &view.transform();
-    auto& handsetObject = Place("Handset", vt, {0, 0, 0});
-    auto* ht = &handsetObject.transform();
-    L053Flat("l053_handset_body_black", ht, {0, -1.0f, 0}, {5.0f, 9.6f}, {0.15f, 0.15f, 0.18f, 1}, 600, page);
-    auto& back = L053Flat("l053_handset_display_back", ht, {0, 2.6f, 0}, {4.2f, 1.2f}, {1, 1, 1, 1}, 601, page);
-    auto& number = L053Text("HandsetNumber", ht, {0, 2.6f, 0}, "", 7.0f, {4.0f, 1.0f}, 602, kL053Ink, page);
-    auto& phone = handsetObject.AddComponent<Codes::Levels::L053::Phone::PhoneController>();
-    phone.numberText = &number;
-    phone.phoneBack = &back;
-    phone.dialingColor = Color(0.85f, 0.95f, 0.85f, 1);
-    phone.callingColor = Color(0.1f, 0.3f, 0.15f, 1);
-    // The keypad, rows from the bottom: Call, HangUp, Backspace; *, 0, #; 7 8 9; 4 5 6; 1 2 3.
     const EPhoneButton rows[5][3] = {{EPhoneButton::Call, EPhoneButton::HangUp, EPhoneButton::Backspace},
                                      {EPhoneButton::Star, EPhoneButton::Zero, EPhoneButton::Pound},
                                      {EPhoneButton::Seven, EPhoneButton::Eight, EPhoneButton::Nine},
                                      {EPhoneButton::Four, EPhoneButton::Five, EPhoneButton::Six},
                                      {EPhoneButton::One, EPhoneButton::Two, EPhoneButton::Three}};
-    auto labelOf = [](EPhoneButton b) -> std::string {
-        const int k = static_cast<int>(b);
-        if (k <= 9) return std::to_string(k);
-        switch (b) {
-            case EPhoneButton::Star: return "*";
-            case EPhoneButton::Pound: return "#";
-            case EPhoneButton::Call: return "CALL";
-            case EPhoneButton::HangUp: return "END";
-            default: return "DEL";
-        }
-    };
-    std::vector<Mover::GridRow> grid(5);
+    std::vector<L053GridMover::GridRow> grid(5);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 3; ++c) {
             const EPhoneButton b = rows[r][c];
             const Vector3 at{-1.4f + 1.4f * static_cast<float>(c), -4.6f + 1.3f * static_cast<float>(r), 0};
-            auto& key = L053Touch<PhoneButtonInteractable>(*ht, "PhoneKey_" + labelOf(b), at, {1.0f, 0.9f});
+            auto& key = L053Touch<PhoneButtonInteractable>(*ht, "PhoneKey_" + L053KeyLabel(b), at, {1.0f, 0.9f});
             const Color face = b == EPhoneButton::Call ? Color(0.2f, 0.7f, 0.3f, 1)
                                : b == EPhoneButton::HangUp ? Color(0.8f, 0.2f, 0.2f, 1)
                                                            : Color(0.85f, 0.86f, 0.9f, 1);
             L053Flat("l053_phone_key", &key.transform(), {0, 0, 0}, {1.1f, 1.0f}, face, 603, page);
-            L053Text("PhoneKeyLabel", &key.transform(), {0, 0, 0}, labelOf(b), r == 0 ? 3.4f : 6.0f, {1.1f, 0.9f}, 604, kL053Ink, page);
+            L053Text("PhoneKeyLabel", &key.transform(), {0, 0, 0}, L053KeyLabel(b), r == 0 ? 3.4f : 6.0f, {1.1f, 0.9f}, 604, kL053Ink, page);
             key.buttonType = b;
             key.pressCircleTemplate = L053PressCircleTemplate();
             key.pressEffectContainer = &key.transform();
@@ -696,7 +720,12 @@ void BuildDialingView(const Scenes::Templates::LevelCameraRig& rig) {
             if (b == EPhoneButton::Backspace) phone.backspaceButtonTransform = &key.transform();
             grid[static_cast<std::size_t>(r)].columns.push_back({&Place("KeyPoint", ht, at).transform()});
         }
-    // The finger: below Call, in the leave zone; it steps onto Call when the phone is up.
+    return grid;
+}
+
+// The finger: below Call, in the leave zone; it steps onto Call when the phone is up.
+void BuildPhoneFinger(engine::Transform* vt, Codes::Levels::L053::Phone::PhoneController& phone, const std::vector<L053GridMover::GridRow>& grid) {
+    const char* page = Scenes::Templates::kPageSortingLayer;
     const Vector3 below{-1.4f, -6.3f, 0};
     auto& outside = Place("FingerOutside", vt, below);
     auto& zone = Scenes::Templates::Area("PhoneLeaveZone", vt, below, {4.6f, 1.2f});
@@ -712,11 +741,11 @@ void BuildDialingView(const Scenes::Templates::LevelCameraRig& rig) {
     const Color skin(0.98f, 0.8f, 0.65f, 1);
     L053Flat("l053_finger_index_skin", &index.transform(), {0, -0.6f, 0}, {0.35f, 1.2f}, skin, 630, page);
     L053Flat("l053_finger_hand_skin", &fingerObject.transform(), {0.3f, -1.6f, 0}, {1.3f, 1.1f}, skin, 631, page);
-    auto& mover = fingerObject.AddComponent<Mover>();
+    auto& mover = fingerObject.AddComponent<L053GridMover>();
     mover.rows = grid;
     mover.canLeaveGrid = true;
     mover.southOfGridPos = &outside.transform();
-    mover.initialGridState = Mover::EGridState::SouthOfGrid;
+    mover.initialGridState = L053GridMover::EGridState::SouthOfGrid;
     mover.tweenTime = 0.2f;
     auto& actor = fingerObject.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
     actor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByTrigger;
@@ -728,13 +757,29 @@ void BuildDialingView(const Scenes::Templates::LevelCameraRig& rig) {
     finger.indexTransform = &index.transform();
 }
 
-void BuildHotlineMap(const Scenes::Templates::LevelCameraRig& rig) {
-    using namespace Codes::Levels::L053::Phone;
+void BuildDialingView(const Scenes::Templates::LevelCameraRig& rig) {
     const char* page = Scenes::Templates::kPageSortingLayer;
-    auto& mapObject = Place("HotlineMap", &rig.camera->transform(), {6.5f, 0.5f, 10});
+    auto& view = Place("DialingView", &rig.camera->transform(), {-3.0f, 0.5f, 10});
+    view.AddComponent<Codes::Levels::L053::Phone::DialingGameController>();
+    auto* vt = &view.transform();
+    auto& handsetObject = Place("Handset", vt, {0, 0, 0});
+    auto* ht = &handsetObject.transform();
+    L053Flat("l053_handset_body_black", ht, {0, -1.0f, 0}, {5.0f, 9.6f}, {0.15f, 0.15f, 0.18f, 1}, 600, page);
+    auto& back = L053Flat("l053_handset_display_back", ht, {0, 2.6f, 0}, {4.2f, 1.2f}, {1, 1, 1, 1}, 601, page);
+    auto& number = L053Text("HandsetNumber", ht, {0, 2.6f, 0}, "", 7.0f, {4.0f, 1.0f}, 602, kL053Ink, page);
+    auto& phone = handsetObject.AddComponent<Codes::Levels::L053::Phone::PhoneController>();
+    phone.numberText = &number;
+    phone.phoneBack = &back;
+    phone.dialingColor = Color(0.85f, 0.95f, 0.85f, 1);
+    phone.callingColor = Color(0.1f, 0.3f, 0.15f, 1);
+    const auto grid = BuildKeypad(ht, phone);
+    BuildPhoneFinger(vt, phone, grid);
+}
+
+// The thinking bubble that holds the map. Returns the main bubble, where the map's picture lies.
+engine::Transform* BuildMapBubble(engine::GameObject& mapObject, Codes::Levels::Common::Bubbles::Base::ScalableThinkingBubble& bubble) {
+    const char* page = Scenes::Templates::kPageSortingLayer;
     auto* mt = &mapObject.transform();
-    // The thinking bubble that holds the map.
-    auto& bubble = mapObject.AddComponent<Codes::Levels::Common::Bubbles::Base::ScalableThinkingBubble>();
     auto disc = [&](const std::string& name, const Vector3& at, float size, const Color& c, int order) -> engine::Transform& {
         return L053Flat(name, mt, at, {size, size}, c, order, page).transform();
     };
@@ -753,8 +798,13 @@ void BuildHotlineMap(const Scenes::Templates::LevelCameraRig& rig) {
     auto& main = Place("MapBubbleMain", &container.transform(), {0, 0, 0});
     L053Flat("l053_map_thought_main_white", &main.transform(), {0, 0, 0}, {7.3f, 5.3f}, {0.97f, 0.97f, 1.0f, 1}, 613, page);
     bubble.mainBubble = &main.transform();
-    auto* content = &main.transform();
-    // The call's strip scrolling along the bubble's foot.
+    return &main.transform();
+}
+
+// The call's strip scrolling along the bubble's foot, and the menu's title.
+void BuildCallScroll(engine::Transform* content) {
+    using namespace Codes::Levels::L053::Phone;
+    const char* page = Scenes::Templates::kPageSortingLayer;
     auto& strip = Place("CallScroll", content, {0, -2.2f, 0});
     auto& tiles = Place("CallScrollGroup", &strip.transform(), {0, 0, 0});
     engine::Transform* tile[2] = {};
@@ -768,30 +818,29 @@ void BuildHotlineMap(const Scenes::Templates::LevelCameraRig& rig) {
     scroll.scrollSegment0 = tile[0];
     scroll.scrollSegment1 = tile[1];
     L053Text("HotlineTitle", content, {0, 2.1f, 0}, "Customer service: press a key", 4.0f, {7.0f, 0.6f}, 615, kL053Ink, page);
-    // The menu itself lies in a world of its own, far from the desk and at its own scale, and the
-    // bubble shows it through the map's camera: the camera stands over the map at its distance
-    // (perspective, so the distance is the zoom) and paints the picture in the bubble's middle.
-    // Seen only through the map camera: drawn on the default layer, outside the page's frame.
+}
+
+// A node of the menu: its disc and number, and where its links are made.
+Codes::Levels::L053::Phone::CustomerServiceNode& L053MenuNode(engine::Transform* wt, Codes::Levels::L053::Phone::CustomerServiceMapController& map,
+                                                              int id, const Vector3& at, const char* name) {
+    using namespace Codes::Levels::L053::Phone;
     const char* mapLayer = nullptr;
-    auto& world = Place("HotlineMapWorld", nullptr, kHotlineMapWorld);
-    auto* wt = &world.transform();
-    // The menu: node 0 (the robot) with one link, key 1, to node 1 (the representative).
-    auto& map = mapObject.AddComponent<CustomerServiceMapController>();
-    auto node = [&](int id, const Vector3& at, const char* name) -> CustomerServiceNode& {
-        auto& object = Place(name, wt, at);
-        auto& n = object.AddComponent<CustomerServiceNode>();
-        n.nodeRenderer = &L053Flat("l053_map_node_disc", &object.transform(), {0, 0, 0}, {1.0f, 1.0f}, {1, 1, 1, 1}, 620, mapLayer);
-        L053Text("MapNodeRing", &object.transform(), {0, 0, 0}, std::to_string(id), 4.0f, {1.0f, 0.6f}, 621, kL053Ink, mapLayer);
-        n.nodeId = id;
-        n.linkTemplate = L053LinkTemplate();
-        n.linkContainer = &object.transform();
-        map.nodes.push_back(&n);
-        return n;
-    };
-    auto& robotNode = node(0, {-1.6f, 0.9f, 0}, "MapNodeRobot");
-    node(1, {1.6f, 0.9f, 0}, "MapNodeRepresentative");
-    robotNode.keyLinks.push_back({1, 1, {}});
-    // The map's camera: its position over the map, and under it its distance from the map.
+    auto& object = Place(name, wt, at);
+    auto& n = object.AddComponent<CustomerServiceNode>();
+    n.nodeRenderer = &L053Flat("l053_map_node_disc", &object.transform(), {0, 0, 0}, {1.0f, 1.0f}, {1, 1, 1, 1}, 620, mapLayer);
+    L053Text("MapNodeRing", &object.transform(), {0, 0, 0}, std::to_string(id), 4.0f, {1.0f, 0.6f}, 621, kL053Ink, mapLayer);
+    n.nodeId = id;
+    n.linkTemplate = L053LinkTemplate();
+    n.linkContainer = &object.transform();
+    map.nodes.push_back(&n);
+    return n;
+}
+
+// The map's camera: its position over the map, and under it its distance from the map; its
+// picture shown in the bubble's middle.
+void BuildMapCamera(const Scenes::Templates::LevelCameraRig& rig, engine::GameObject& mapObject, engine::Transform* wt, engine::Transform* content) {
+    using namespace Codes::Levels::L053::Phone;
+    const char* page = Scenes::Templates::kPageSortingLayer;
     auto& camPos = Place("MapCameraPosition", wt, {0, 0, 0});
     auto& camZoom = Place("MapCameraZoom", &camPos.transform(), {0, 0, -kHotlineMapFar});
     auto mapPicture = std::make_shared<engine::RenderTexture>(320, 180, 16);
@@ -814,7 +863,12 @@ void BuildHotlineMap(const Scenes::Templates::LevelCameraRig& rig) {
     camera.camPosTransform = &camPos.transform();
     camera.camZoomTransform = &camZoom.transform();
     camera.zDistRange = {kHotlineMapNear, kHotlineMapFar};
-    // The robot of node 0, reading its option.
+}
+
+// The robot of node 0, reading its option.
+void BuildMenuRobot(engine::Transform* wt, const Scenes::Templates::MangaBubbleLook& look) {
+    using namespace Codes::Levels::L053::Phone;
+    const char* mapLayer = nullptr;
     auto& botObject = Place("MenuRobot", wt, {-3.0f, 0.0f, 0});
     auto& bot = botObject.AddComponent<CustomerServiceBotController>();
     auto& head = Place("MenuRobotHead", &botObject.transform(), {0, 0, 0});
@@ -826,12 +880,16 @@ void BuildHotlineMap(const Scenes::Templates::LevelCameraRig& rig) {
     bot.connectionLines = {&line.transform()};
     bot.nodeId = 0;
     bot.blabberTimes = {1.0f};
-    const Scenes::Templates::MangaBubbleLook look{.prefix = "l053", .ink = kL053Ink, .sortingLayer = mapLayer};
     auto& botBubble = Scenes::Templates::MangaBubble("MenuRobotBubble", &botObject.transform(), {1.65f, -0.1f, 0}, {2.3f, 0.8f}, 625, look);
     L053Text("MenuRobotSays", botBubble.InBubbleContainer(), {0, 0, 0}, "For help, press 1", 3.0f, {2.1f, 0.6f}, 627, kL053Ink, mapLayer);
     botBubble.gameObject().SetActive(true);
     bot.bubble = &botBubble;
-    // The representative at node 1.
+}
+
+// The representative at node 1, with the instructions' card in its bubble.
+void BuildRepresentative(engine::Transform* wt, const Scenes::Templates::MangaBubbleLook& look) {
+    using namespace Codes::Levels::L053::Phone;
+    const char* mapLayer = nullptr;
     auto& repObject = Place("Representative", wt, {3.15f, 0.0f, 0});
     L053Flat("l053_representative_headset_purple", &repObject.transform(), {0, 0, 0}, {0.8f, 0.8f}, {0.55f, 0.35f, 0.7f, 1}, 622, mapLayer);
     L053Text("RepresentativeLabel", &repObject.transform(), {0, 0, 0}, "REP", 2.6f, {0.8f, 0.4f}, 623, {1, 1, 1, 1}, mapLayer);
@@ -844,6 +902,30 @@ void BuildHotlineMap(const Scenes::Templates::LevelCameraRig& rig) {
     instructions.SetController(L053InstructionsController());
     rep.bubble = &repBubble;
     rep.instructionsAnimator = &instructions;
+}
+
+void BuildHotlineMap(const Scenes::Templates::LevelCameraRig& rig) {
+    using namespace Codes::Levels::L053::Phone;
+    auto& mapObject = Place("HotlineMap", &rig.camera->transform(), {6.5f, 0.5f, 10});
+    auto& bubble = mapObject.AddComponent<Codes::Levels::Common::Bubbles::Base::ScalableThinkingBubble>();
+    auto* content = BuildMapBubble(mapObject, bubble);
+    BuildCallScroll(content);
+    // The menu itself lies in a world of its own, far from the desk and at its own scale, and the
+    // bubble shows it through the map's camera: the camera stands over the map at its distance
+    // (perspective, so the distance is the zoom) and paints the picture in the bubble's middle.
+    // Seen only through the map camera: drawn on the default layer, outside the page's frame.
+    const char* mapLayer = nullptr;
+    auto& world = Place("HotlineMapWorld", nullptr, kHotlineMapWorld);
+    auto* wt = &world.transform();
+    // The menu: node 0 (the robot) with one link, key 1, to node 1 (the representative).
+    auto& map = mapObject.AddComponent<CustomerServiceMapController>();
+    auto& robotNode = L053MenuNode(wt, map, 0, {-1.6f, 0.9f, 0}, "MapNodeRobot");
+    L053MenuNode(wt, map, 1, {1.6f, 0.9f, 0}, "MapNodeRepresentative");
+    robotNode.keyLinks.push_back({1, 1, {}});
+    BuildMapCamera(rig, mapObject, wt, content);
+    const Scenes::Templates::MangaBubbleLook look{.prefix = "l053", .ink = kL053Ink, .sortingLayer = mapLayer};
+    BuildMenuRobot(wt, look);
+    BuildRepresentative(wt, look);
     L053LayerBelow(world, kHotlineMapLayer);
     auto& mapBubble = mapObject.AddComponent<CustomerServiceMapBubbleController>();
     mapBubble.mapBubble = &bubble;

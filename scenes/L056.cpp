@@ -280,36 +280,9 @@ engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::Lev
     return root;
 }
 
-engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
-    auto& root = Place("ClawGameScene", nullptr, kClawGameOrigin);
-    auto* t = &root.transform();
-    L056Prop("l056_claw_machine_cabinet_purple", t, {0, 0, 0}, {34, 19}, Color(0.8f, 0.72f, 0.9f, 1), -40, kBack);
-    L056Prop("l056_claw_machine_glass_blue", t, {1.0f, 0, 0}, {24, 13}, Color(0.72f, 0.84f, 0.95f, 1), -39, kBack);
-    L056Label("ClawGameLabel", t, {9.0f, -7.4f, 0}, "W A S D  steer  -  SPACE  drop", 4.0f, 10, Color(1, 1, 1, 1));
-    // The chute at the left, below the carriage's rest. It opens high enough that a doll let go
-    // over it falls through its bottom trigger within a second, well before the hand-back hides
-    // the machine (1.5 s after the fingers open). It is drawn over a doll that has reached its
-    // mouth (sorting order -1 from then on), so the doll goes into it, not across its front.
-    L056Prop("l056_claw_chute_dark", t, {-9.0f, -1.5f, 0}, {3.0f, 6.0f}, Color(0.2f, 0.15f, 0.25f, 1), 0);
-    auto& holdon = Place("ChuteMouth", t, {-9.0f, 1.2f, 0});
-    Scenes::Templates::Trigger(holdon, {3.0f, 0.6f});
-    auto& income = Place("ChuteBottom", t, {-9.0f, -1.0f, 0});
-    Scenes::Templates::Trigger(income, {3.0f, 0.6f});
-    // The carriage, its claw head and the two fingers on motor hinges.
-    auto& carriage = Place("ClawCarriage", t, {-9.0f, 5.0f, 0});
-    L056Prop("l056_claw_carriage_grey", &carriage.transform(), {0, 0.5f, 0}, {1.6f, 0.5f}, Color(0.6f, 0.6f, 0.65f, 1), 40);
-    auto& head = Place("ClawHead", &carriage.transform(), {0, 0, 0});
-    auto& headBody = head.AddComponent<engine::Rigidbody2D>();
-    headBody.SetIsKinematic(true);
-    auto& headLook = L056Prop("l056_claw_head_silver", &head.transform(), {0, 0, 0}, {1.0f, 0.6f}, Color(0.82f, 0.82f, 0.86f, 1), 42);
-    // Longer than the deepest lowering, so the head still hangs from the carriage at the bottom.
-    auto& cable = L056Prop("l056_claw_cable_black", &head.transform(), {0, 6.0f, 0}, {0.1f, 12.0f}, Color(0.1f, 0.1f, 0.1f, 1), 41);
-    auto& tip = Place("ClawTip", &head.transform(), {0, -0.6f, 0});
-    Scenes::Templates::Trigger(tip, {0.5f, 0.6f});
-    auto& hold = Place("ClawHold", &head.transform(), {0, -1.1f, 0});
-    Scenes::Templates::Trigger(hold, {1.2f, 1.2f});
-    auto& claw = carriage.AddComponent<ClawGameController>();
-    // Hinge 0 is the right finger, hinge 1 the left: the opening motors turn them apart.
+// The claw's two fingers on motor hinges. Hinge 0 is the right finger, hinge 1 the left: the
+// opening motors turn them apart.
+void L056ClawFingers(ClawGameController& claw, engine::GameObject& head, engine::Rigidbody2D& headBody) {
     for (int side = 0; side < 2; ++side) {
         const float sx = side == 0 ? 1.0f : -1.0f;
         // The pivots sit wider than a doll and the fingers reach below its middle when the tip
@@ -332,9 +305,10 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
         claw.clawrb2ds.emplace_back(&fb);
         claw.clawFrontRenders.emplace_back(finger.transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>());
     }
-    claw.clawBackRenders.emplace_back(&headLook);
-    claw.clawBackRenders.emplace_back(&cable);
-    // Two rows of dolls: the front one on the lower shelf, the back one higher and to the right.
+}
+
+// Two rows of dolls: the front one on the lower shelf, the back one higher and to the right.
+void L056DollRows(ClawGameController& claw, engine::Transform* t) {
     const float rowY[2] = {-6.0f, -4.0f};
     const float rowShift[2] = {0.0f, 2.0f};
     // Each doll lies where the carriage can be steered over it within a row's depths.
@@ -368,6 +342,41 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
         }
         claw.layerDatas.push_back(std::move(data));
     }
+}
+
+engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
+    auto& root = Place("ClawGameScene", nullptr, kClawGameOrigin);
+    auto* t = &root.transform();
+    L056Prop("l056_claw_machine_cabinet_purple", t, {0, 0, 0}, {34, 19}, Color(0.8f, 0.72f, 0.9f, 1), -40, kBack);
+    L056Prop("l056_claw_machine_glass_blue", t, {1.0f, 0, 0}, {24, 13}, Color(0.72f, 0.84f, 0.95f, 1), -39, kBack);
+    L056Label("ClawGameLabel", t, {9.0f, -7.4f, 0}, "W A S D  steer  -  SPACE  drop", 4.0f, 10, Color(1, 1, 1, 1));
+    // The chute at the left, below the carriage's rest. It opens high enough that a doll let go
+    // over it falls through its bottom trigger within a second, well before the hand-back hides
+    // the machine (1.5 s after the fingers open). It is drawn over a doll that has reached its
+    // mouth (sorting order -1 from then on), so the doll goes into it, not across its front.
+    L056Prop("l056_claw_chute_dark", t, {-9.0f, -1.5f, 0}, {3.0f, 6.0f}, Color(0.2f, 0.15f, 0.25f, 1), 0);
+    auto& holdon = Place("ChuteMouth", t, {-9.0f, 1.2f, 0});
+    Scenes::Templates::Trigger(holdon, {3.0f, 0.6f});
+    auto& income = Place("ChuteBottom", t, {-9.0f, -1.0f, 0});
+    Scenes::Templates::Trigger(income, {3.0f, 0.6f});
+    // The carriage, its claw head and the two fingers.
+    auto& carriage = Place("ClawCarriage", t, {-9.0f, 5.0f, 0});
+    L056Prop("l056_claw_carriage_grey", &carriage.transform(), {0, 0.5f, 0}, {1.6f, 0.5f}, Color(0.6f, 0.6f, 0.65f, 1), 40);
+    auto& head = Place("ClawHead", &carriage.transform(), {0, 0, 0});
+    auto& headBody = head.AddComponent<engine::Rigidbody2D>();
+    headBody.SetIsKinematic(true);
+    auto& headLook = L056Prop("l056_claw_head_silver", &head.transform(), {0, 0, 0}, {1.0f, 0.6f}, Color(0.82f, 0.82f, 0.86f, 1), 42);
+    // Longer than the deepest lowering, so the head still hangs from the carriage at the bottom.
+    auto& cable = L056Prop("l056_claw_cable_black", &head.transform(), {0, 6.0f, 0}, {0.1f, 12.0f}, Color(0.1f, 0.1f, 0.1f, 1), 41);
+    auto& tip = Place("ClawTip", &head.transform(), {0, -0.6f, 0});
+    Scenes::Templates::Trigger(tip, {0.5f, 0.6f});
+    auto& hold = Place("ClawHold", &head.transform(), {0, -1.1f, 0});
+    Scenes::Templates::Trigger(hold, {1.2f, 1.2f});
+    auto& claw = carriage.AddComponent<ClawGameController>();
+    L056ClawFingers(claw, head, headBody);
+    claw.clawBackRenders.emplace_back(&headLook);
+    claw.clawBackRenders.emplace_back(&cable);
+    L056DollRows(claw, t);
     auto& clawInput = engine::GameObject::Create("ClawGameInput").AddComponent<Codes::Modules::InputSystem::GameInput>();
     claw.gameInput = &clawInput;
     claw.claw = &head.transform();

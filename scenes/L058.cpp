@@ -402,10 +402,8 @@ void AddGraph(engine::GameObject& flowObject) {
     fsm->Connect(inEndStation, *states.end)->SetCondition(byTheFlow());
 }
 
-void BuildLevel() {
-    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
-    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
-
+// The flow, its one-panel page and the states' entry handlers.
+std::pair<L058LevelFlow*, Scenes::Templates::LevelCameraRig> BuildFlowAndPage() {
     auto& flowObject = engine::GameObject::Create("L058LevelFlow");
     AddGraph(flowObject);
     auto& flow = flowObject.AddComponent<L058LevelFlow>();
@@ -418,8 +416,17 @@ void BuildLevel() {
     Scenes::Templates::BindStateEvent(flow, L058LevelFlow::InEndStation, [&flow] { flow.OnEnterInEndStationState(); });
     Scenes::Templates::BindStateEvent(flow, "End", [&flow] { flow.OnEnterEndState(); });
     flow._stationMapData = Network();
+    return {&flow, rig};
+}
 
-    // ---- the two streets
+struct Streets {
+    engine::GameObject* ground;
+    engine::GameObject* downDivider;
+    engine::GameObject* upDivider;
+};
+
+// The two streets, their road dividers, the intro's doors and the walls round both.
+Streets BuildStreets(L058LevelFlow& flow) {
     auto& ground = Place("Ground", nullptr, {0, 0, 0});
     flow._ground = &ground;
     Street("LowerStreet", &ground.transform(), kBelowY, kDownDividerY, -3.0f, Color(0.55f, 0.35f, 0.3f, 1));
@@ -441,11 +448,16 @@ void BuildLevel() {
         Wall("WallRight", &groundWalls.transform(), {kStreetHalfWidth + 0.5f, y - 1.0f, 0}, {1.0f, 8.0f});
     }
     flow._groundWalls.emplace_back(&groundWalls);
+    return {&ground, &downDivider, &upDivider};
+}
+
+// The map board on the lower street, with its three maps (streets, hall, platform), each with a
+// marker for stations "2" and "4".
+void BuildMapBoard(engine::GameObject& ground) {
     auto& board = Place("MapBoard", &ground.transform(), {-3.0f, kBelowY + 1.4f, 0});
     Prop("l058_map_board_green", &board.transform(), {0, 0.6f, 0}, {2.2f, 1.6f}, Color(0.3f, 0.55f, 0.4f, 1), -50);
     Sign("MapBoardSign", &board.transform(), {0, 1.7f, 0}, "MAP", 4.0f, -49);
     Scenes::Templates::Touchable<InteractableMapView>(board.transform(), {2.2f, 2.0f}, {0, 0, 0}, "Grab", "MapBoardTouch");
-    // The board's three maps (streets, hall, platform), each with a marker for stations "2" and "4".
     auto& navMaps = board.AddComponent<NavMapController>();
     const char* mapNames[] = {"Streets", "Hall", "Platform"};
     const Color mapColors[] = {Color(0.85f, 0.9f, 0.8f, 1), Color(0.9f, 0.85f, 0.75f, 1), Color(0.8f, 0.85f, 0.95f, 1)};
@@ -461,8 +473,10 @@ void BuildLevel() {
         (i == 0 ? navMaps._groundNavList : i == 1 ? navMaps._underGroundNavList : navMaps._stationGroundNavList) = markers;
         (i == 0 ? navMaps._groundNav : i == 1 ? navMaps._underGroundNav : navMaps._stationGroundNav) = &map;
     }
+}
 
-    // ---- the hall and the platform
+// The station hall under the streets, and its walls.
+void BuildHall(L058LevelFlow& flow) {
     auto& hall = Place("StationHall", nullptr, {0, 0, 0});
     Prop("l058_hall_wall_tiles_cream", &hall.transform(), {0, kHallY + 6.0f, 0}, {80, 14}, Color(0.9f, 0.86f, 0.74f, 1), -60);
     Prop("l058_hall_floor_grey", &hall.transform(), {0, kHallY - 3.0f, 0}, {80, 6}, Color(0.55f, 0.55f, 0.58f, 1), -59);
@@ -473,6 +487,10 @@ void BuildLevel() {
     Wall("HallLeft", &underWalls.transform(), {-kStreetHalfWidth - 0.5f, kHallY, 0}, {1.0f, 4.0f});
     Wall("HallRight", &underWalls.transform(), {kStreetHalfWidth + 0.5f, kHallY, 0}, {1.0f, 4.0f});
     flow._underWalls.emplace_back(&underWalls);
+}
+
+// The platform: its walls, the line map with the train's marker, and the station's name signs.
+engine::GameObject& BuildPlatform(L058LevelFlow& flow) {
     auto& station = Place("Platform", nullptr, {0, 0, 0});
     flow._station = &station;
     Prop("l058_platform_wall_blue", &station.transform(), {0, kPlatformY + 7.0f, 0}, {80, 14}, Color(0.3f, 0.45f, 0.65f, 1), -62);
@@ -504,8 +522,11 @@ void BuildLevel() {
         buildings._buildings.push_back({id, &set});
         if (std::string(id) == "4") set.SetActive(false);
     }
+    return station;
+}
 
-    // ---- the gates
+// The gates between the streets, the hall and the platform.
+void BuildGates(L058LevelFlow& flow) {
     using E = Gate::ESubwayEntry;
     using P = Gate::ESubwayPosition;
     auto& gates = Place("SubwayGates", nullptr, {0, 0, 0});
@@ -519,22 +540,20 @@ void BuildLevel() {
         &AddGate("GateToUpperStreet", &gates.transform(), {kHallToAboveX, kHallY + 0.3f, 0}, E::Exit, P::Above,
                  {kHallToAboveX - 0.5f, kHallY + 1.0f, 0}, {-10.0f, kAboveY, 0}, {-8.0f, kAboveY, 0}, "STREET"),
     };
+}
 
-    // ---- the cars: lane 0 rightwards on the lower road, lane 1 leftwards on the upper one
-    flow.uberFlows = {&Lane("LaneBelow", -3.0f, -25.0f, 25.0f), &Lane("LaneAbove", 17.0f, 25.0f, -25.0f)};
-
-    // ---- the characters, the trains, the cameras
-    auto& map = BuildNavMap();
-    auto& adam = BuildAdam(upDivider.transform(), downDivider.transform());
-    auto& vickey = BuildVickey(map);
-    flow._vickeyController = &vickey;
+// The two trains at the platform, each the other's reverse, both watched by Vickey.
+void BuildTrains(engine::GameObject& station, VickeyController& vickey) {
     auto& trainRight = Train("TrainRight", &station.transform(), SubwayDir::Right, Color(0.75f, 0.78f, 0.82f, 1));
     auto& trainLeft = Train("TrainLeft", &station.transform(), SubwayDir::Left, Color(0.68f, 0.72f, 0.8f, 1));
     trainRight._reverseSubway = &trainLeft;
     trainLeft._reverseSubway = &trainRight;
     trainRight._vickeyController = &vickey;
     trainLeft._vickeyController = &vickey;
+}
 
+// The city camera following Adam, and the map's and the platform's, off until wanted.
+void BuildCameras(Scenes::Templates::LevelCameraRig& rig, UberRoadWaitMainActorController& adam) {
     auto& cam = Scenes::Templates::AddVirtualCamera(rig, "VcamCity", kAdamStart + Vector3{0, 2.5f, -10}, kCameraSize);
     cam.SetPriority(20);
     cam.SetFollow(&adam.transform());
@@ -547,6 +566,28 @@ void BuildLevel() {
     flowCam.SetPriority(30);
     flowCam.gameObject().SetActive(false);
     adam._flowCamera = &flowCam.gameObject();
+}
+
+void BuildLevel() {
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
+    auto [flowPointer, rig] = BuildFlowAndPage();
+    auto& flow = *flowPointer;
+    const auto streets = BuildStreets(flow);
+    BuildMapBoard(*streets.ground);
+    BuildHall(flow);
+    auto& station = BuildPlatform(flow);
+    BuildGates(flow);
+    // The cars: lane 0 rightwards on the lower road, lane 1 leftwards on the upper one.
+    flow.uberFlows = {&Lane("LaneBelow", -3.0f, -25.0f, 25.0f), &Lane("LaneAbove", 17.0f, 25.0f, -25.0f)};
+
+    // The characters, the trains, the cameras.
+    auto& map = BuildNavMap();
+    auto& adam = BuildAdam(streets.upDivider->transform(), streets.downDivider->transform());
+    auto& vickey = BuildVickey(map);
+    flow._vickeyController = &vickey;
+    BuildTrains(station, vickey);
+    BuildCameras(rig, adam);
     BuildRideViews(flow, rig);
     flow._trainMovingLeft->SetActive(false);
     flow._trainMovingRight->SetActive(false);

@@ -68,6 +68,94 @@ struct Climber {
     ClimberController* controller;
 };
 
+// A link that poses one bone of the climber's skeleton from its object.
+engine::SkeletonBoneLink* L062BoneLink(engine::SkeletonAnimation* skeleton, engine::GameObject& go, const char* bone, bool position, bool rotation) {
+    auto& l = go.AddComponent<engine::SkeletonBoneLink>();
+    l.SetSkeleton(skeleton);
+    l.SetMode(engine::SkeletonBoneLinkMode::Override);
+    l.SetBone(bone);
+    l.overridePosition = position;
+    l.overrideRotation = rotation;
+    return &l;
+}
+
+// The limbs: targets and their authored points under the body. Each limb target poses its IK
+// bone: the hand or the foot reaches it.
+void BuildClimberLimbs(ClimberController& climber, engine::GameObject& body, engine::SkeletonAnimation* skeleton, bool posed) {
+    auto point = [&](const std::string& n, const Vector3& at) { return &Place(n, &body.transform(), at).transform(); };
+    auto limb = [&](const std::string& n, const Vector3& at, const char* bone) {
+        auto& t = Place(n, &body.transform(), at);
+        if (posed) L062BoneLink(skeleton, t, bone, true, false);
+        return &t.transform();
+    };
+    climber.leftHandIK = limb("LeftHand", {-1.2f, 0.6f, 0}, "hand_l_target");
+    climber.rightHandIK = limb("RightHand", {1.2f, -0.4f, 0}, "hand_r_target");
+    climber.leftFootIK = limb("LeftFoot", {-0.8f, -6.0f, 0}, "foot_l_target");
+    climber.rightFootIK = limb("RightFoot", {0.8f, -5.2f, 0}, "foot_r_target");
+    climber.leftHandHighPoint = point("LeftHandHigh", {-1.2f, 0.8f, 0});
+    climber.leftHandLowPoint = point("LeftHandLow", {-1.2f, -0.6f, 0});
+    climber.rightHandHighPoint = point("RightHandHigh", {1.2f, 0.8f, 0});
+    climber.rightHandLowPoint = point("RightHandLow", {1.2f, -0.6f, 0});
+    climber.leftFootHighPoint = point("LeftFootHigh", {-0.8f, -5.2f, 0});
+    climber.leftFootLowPoint = point("LeftFootLow", {-0.8f, -6.2f, 0});
+    climber.rightFootHighPoint = point("RightFootHigh", {0.8f, -5.2f, 0});
+    climber.rightFootLowPoint = point("RightFootLow", {0.8f, -6.2f, 0});
+    climber.leftHandSwingPoint = point("LeftHandSwing", {-2.4f, 0, 0});
+    climber.rightHandSwingPoint = point("RightHandSwing", {2.4f, 0, 0});
+    climber.leftHandGrabPoint = point("LeftHandGrab", {-0.5f, 1.2f, 0});
+    climber.rightHandGrabPoint = point("RightHandGrab", {0.5f, 1.2f, 0});
+    climber.leftFootDanglePoint = point("LeftFootDangle", {-0.4f, -6.8f, 0});
+    climber.rightFootDanglePoint = point("RightFootDangle", {0.4f, -6.8f, 0});
+}
+
+// The body the lights see, the switch sensors above and below, and the wind box.
+void BuildClimberSensors(const std::string& name, EActiveClimber who, engine::GameObject& root, engine::GameObject& body,
+                         LadderGridMoverController& mover, ClimberController& climber) {
+    auto& locatorObject = Place(name + "BodyLocator", &body.transform(), {0, -2.5f, 0});
+    Scenes::Templates::Trigger(locatorObject, {1.4f, 5.0f});
+    locatorObject.AddComponent<ClimberBodyLocator>().climber = who;
+    auto& above = Place("SwitchAboveCheck", &root.transform(), {0, 2.0f, 0});
+    climber.switchAboveCheck = &Scenes::Templates::Trigger(above, {1.0f, 1.0f});
+    auto& below = Place("SwitchBelowCheck", &root.transform(), {0, -8.0f, 0});
+    climber.switchBelowCheck = &Scenes::Templates::Trigger(below, {1.0f, 1.0f});
+    auto& primer = Place("SwitchPrimer", &root.transform(), {0, 0, 0});
+    mover.switchPrimer = &Scenes::Templates::Trigger(primer, {1.0f, 1.0f});
+    auto& wind = Place("WindBox", &root.transform(), {0, -2, 0});
+    auto& windBox = wind.AddComponent<ClimberWindBox>();
+    auto& windTrigger = Place("WindTrigger", &wind.transform(), {0, 0, 0});
+    windBox.windTrigger = &Scenes::Templates::Trigger(windTrigger, {3.0f, 2.0f});
+    mover.windBox = &windBox;
+}
+
+// The marker over the head.
+void BuildClimberMarker(const std::string& name, EActiveClimber who, engine::GameObject& root) {
+    auto& markerRoot = Place("MarkerRoot", &root.transform(), {0, 1.6f, 0});
+    auto& markerObject = Place("Marker", &markerRoot.transform(), {0, 0, 0});
+    auto& marker = Prop("l062_" + name + "_marker_yellow", &markerObject.transform(), {0, 0, 0}, {0.7f, 0.7f}, 20, Color(1, 0.85f, 0.2f, 1));
+    auto& bob = markerObject.AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
+    auto& markerControl = markerRoot.AddComponent<ClimberSelectionMarkerController>();
+    markerControl.markerRenderer = &marker;
+    markerControl.idleFloat = &bob;
+    markerControl.ownerClimber = who;
+}
+
+// The surprise bubble beside the head, popped in when a lamp spots him.
+SurpriseVfxControl& BuildSurpriseMark(const std::string& name, engine::GameObject& root) {
+    auto& surpriseObject = Place("SurpriseMark", &root.transform(), {1.4f, 0.6f, -0.1f});
+    auto& surprise = surpriseObject.AddComponent<SurpriseVfxControl>();
+    // The control scales the bubble and the mark between 0 and 1: their pictures hang below them.
+    auto& bubble = Place("Bubble", &surpriseObject.transform(), {0, 0, 0});
+    Prop("l062_" + name + "_surprise_bubble_white", &bubble.transform(), {0, 0, 0}, {1.1f, 1.1f}, 30, Color(1, 1, 1, 1));
+    auto& mark = Place("Exclamation", &surpriseObject.transform(), {0, 0, -0.05f});
+    Prop("l062_" + name + "_surprise_mark_red", &mark.transform(), {0, 0.12f, 0}, {0.2f, 0.55f}, 31, Color(0.9f, 0.15f, 0.1f, 1));
+    Prop("l062_" + name + "_surprise_dot_red", &mark.transform(), {0, -0.32f, 0}, {0.2f, 0.16f}, 31, Color(0.9f, 0.15f, 0.1f, 1));
+    surprise.bubble = &bubble.transform();
+    surprise.exclamation = &mark.transform();
+    surprise.bubble->SetLocalScale({0, 0, 0});
+    surprise.exclamation->SetLocalScale({0, 0, 0});
+    return surprise;
+}
+
 // One climber: the grid mover (the head's cell) with the body, limbs, marker and sensors below it.
 Climber BuildClimber(const std::string& name, EActiveClimber who, int column, L062LevelFlow& flow) {
     auto& root = Place(name + "Climber", nullptr, {kLadderX[column], RowY(3), 0});
@@ -89,19 +177,10 @@ Climber BuildClimber(const std::string& name, EActiveClimber who, int column, L0
                .skin = name == "Adam" ? "Adam_Ladder_PantsOn" : "Johnny_Ladder_PantsOn", .sortingOrder = 10, .clip = "Idle_Normal",
                .configKey = nullptr, .sortingLayer = kMiddle});
     engine::SkeletonAnimation* skeleton = spine ? spine->skeletonAnimation.get() : nullptr;
-    auto link = [skeleton](engine::GameObject& go, const char* bone, bool position, bool rotation) {
-        auto& l = go.AddComponent<engine::SkeletonBoneLink>();
-        l.SetSkeleton(skeleton);
-        l.SetMode(engine::SkeletonBoneLinkMode::Override);
-        l.SetBone(bone);
-        l.overridePosition = position;
-        l.overrideRotation = rotation;
-        return &l;
-    };
     auto& headRoot = Place("HeadRoot", &body.transform(), {0, -0.4f, 0});
     auto& head = Place("Head", &headRoot.transform(), {0, 0, 0});
     // The look poses the head bone: its turn and its mirror.
-    if (spine) link(head, "head", false, true)->overrideScale = true;
+    if (spine) L062BoneLink(skeleton, head, "head", false, true)->overrideScale = true;
     auto& held = Place("HeldPants", &body.transform(), {0, 1.2f, 0});
     Prop("l062_" + name + "_held_trousers", &held.transform(), {0, 0, 0}, {1.5f, 1.2f}, 14, Color(0.2f, 0.22f, 0.35f, 1));
     held.SetActive(false);
@@ -118,71 +197,11 @@ Climber BuildClimber(const std::string& name, EActiveClimber who, int column, L0
     climber.spineTransform = &body.transform();
     climber.heldPants = &held;
     climber.spineSorting = &sorting;
-    // The limbs: targets and their authored points under the body.
-    auto point = [&](const std::string& n, const Vector3& at) { return &Place(n, &body.transform(), at).transform(); };
-    // Each limb target poses its IK bone: the hand or the foot reaches it.
-    auto limb = [&](const std::string& n, const Vector3& at, const char* bone) {
-        auto& t = Place(n, &body.transform(), at);
-        if (spine) link(t, bone, true, false);
-        return &t.transform();
-    };
-    climber.leftHandIK = limb("LeftHand", {-1.2f, 0.6f, 0}, "hand_l_target");
-    climber.rightHandIK = limb("RightHand", {1.2f, -0.4f, 0}, "hand_r_target");
-    climber.leftFootIK = limb("LeftFoot", {-0.8f, -6.0f, 0}, "foot_l_target");
-    climber.rightFootIK = limb("RightFoot", {0.8f, -5.2f, 0}, "foot_r_target");
-    climber.leftHandHighPoint = point("LeftHandHigh", {-1.2f, 0.8f, 0});
-    climber.leftHandLowPoint = point("LeftHandLow", {-1.2f, -0.6f, 0});
-    climber.rightHandHighPoint = point("RightHandHigh", {1.2f, 0.8f, 0});
-    climber.rightHandLowPoint = point("RightHandLow", {1.2f, -0.6f, 0});
-    climber.leftFootHighPoint = point("LeftFootHigh", {-0.8f, -5.2f, 0});
-    climber.leftFootLowPoint = point("LeftFootLow", {-0.8f, -6.2f, 0});
-    climber.rightFootHighPoint = point("RightFootHigh", {0.8f, -5.2f, 0});
-    climber.rightFootLowPoint = point("RightFootLow", {0.8f, -6.2f, 0});
-    climber.leftHandSwingPoint = point("LeftHandSwing", {-2.4f, 0, 0});
-    climber.rightHandSwingPoint = point("RightHandSwing", {2.4f, 0, 0});
-    climber.leftHandGrabPoint = point("LeftHandGrab", {-0.5f, 1.2f, 0});
-    climber.rightHandGrabPoint = point("RightHandGrab", {0.5f, 1.2f, 0});
-    climber.leftFootDanglePoint = point("LeftFootDangle", {-0.4f, -6.8f, 0});
-    climber.rightFootDanglePoint = point("RightFootDangle", {0.4f, -6.8f, 0});
-    // The body the lights see, and the switch sensors above and below.
-    auto& locatorObject = Place(name + "BodyLocator", &body.transform(), {0, -2.5f, 0});
-    Scenes::Templates::Trigger(locatorObject, {1.4f, 5.0f});
-    locatorObject.AddComponent<ClimberBodyLocator>().climber = who;
-    auto& above = Place("SwitchAboveCheck", &root.transform(), {0, 2.0f, 0});
-    climber.switchAboveCheck = &Scenes::Templates::Trigger(above, {1.0f, 1.0f});
-    auto& below = Place("SwitchBelowCheck", &root.transform(), {0, -8.0f, 0});
-    climber.switchBelowCheck = &Scenes::Templates::Trigger(below, {1.0f, 1.0f});
-    auto& primer = Place("SwitchPrimer", &root.transform(), {0, 0, 0});
-    mover.switchPrimer = &Scenes::Templates::Trigger(primer, {1.0f, 1.0f});
-    auto& wind = Place("WindBox", &root.transform(), {0, -2, 0});
-    auto& windBox = wind.AddComponent<ClimberWindBox>();
-    auto& windTrigger = Place("WindTrigger", &wind.transform(), {0, 0, 0});
-    windBox.windTrigger = &Scenes::Templates::Trigger(windTrigger, {3.0f, 2.0f});
-    mover.windBox = &windBox;
+    BuildClimberLimbs(climber, body, skeleton, spine != nullptr);
+    BuildClimberSensors(name, who, root, body, mover, climber);
     mover.climberController = &climber;
-    // The marker over the head.
-    auto& markerRoot = Place("MarkerRoot", &root.transform(), {0, 1.6f, 0});
-    auto& markerObject = Place("Marker", &markerRoot.transform(), {0, 0, 0});
-    auto& marker = Prop("l062_" + name + "_marker_yellow", &markerObject.transform(), {0, 0, 0}, {0.7f, 0.7f}, 20, Color(1, 0.85f, 0.2f, 1));
-    auto& bob = markerObject.AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
-    auto& markerControl = markerRoot.AddComponent<ClimberSelectionMarkerController>();
-    markerControl.markerRenderer = &marker;
-    markerControl.idleFloat = &bob;
-    markerControl.ownerClimber = who;
-    // The surprise bubble beside the head, popped in when a lamp spots him.
-    auto& surpriseObject = Place("SurpriseMark", &root.transform(), {1.4f, 0.6f, -0.1f});
-    auto& surprise = surpriseObject.AddComponent<SurpriseVfxControl>();
-    // The control scales the bubble and the mark between 0 and 1: their pictures hang below them.
-    auto& bubble = Place("Bubble", &surpriseObject.transform(), {0, 0, 0});
-    Prop("l062_" + name + "_surprise_bubble_white", &bubble.transform(), {0, 0, 0}, {1.1f, 1.1f}, 30, Color(1, 1, 1, 1));
-    auto& mark = Place("Exclamation", &surpriseObject.transform(), {0, 0, -0.05f});
-    Prop("l062_" + name + "_surprise_mark_red", &mark.transform(), {0, 0.12f, 0}, {0.2f, 0.55f}, 31, Color(0.9f, 0.15f, 0.1f, 1));
-    Prop("l062_" + name + "_surprise_dot_red", &mark.transform(), {0, -0.32f, 0}, {0.2f, 0.16f}, 31, Color(0.9f, 0.15f, 0.1f, 1));
-    surprise.bubble = &bubble.transform();
-    surprise.exclamation = &mark.transform();
-    surprise.bubble->SetLocalScale({0, 0, 0});
-    surprise.exclamation->SetLocalScale({0, 0, 0});
-    climber.surpriseControl = &surprise;
+    BuildClimberMarker(name, who, root);
+    climber.surpriseControl = &BuildSurpriseMark(name, root);
     (void)flow;
     return {&mover, &climber};
 }
@@ -336,16 +355,17 @@ void BuildGrid(LadderGridMoverController& mover, engine::Transform* wall) {
     }
 }
 
-void BuildLevel() {
-    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
-
-    // ---- the flow
+// The flow with the five level states; its own code moves "End" on.
+L062LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L062LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = -1.0f});
     auto& flow = flowObject.AddComponent<L062LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L062_A0", "L062_A1", "L062_A2", "L062_A3"});
+    return flow;
+}
 
-    // ---- the camera, the page and the views
+// The camera, the page and the views, and where the fireworks burst.
+Scenes::Templates::LevelCameraRig BuildCameraRig(L062LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.08f, 0.1f, 0.22f, 1));
     Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = Color(0.95f, 0.9f, 0.7f, 1), .pageColor = Color(0.95f, 0.9f, 0.7f, 1)});
     // The split turns the frame between the street's and the tower's full views; the camera
@@ -374,8 +394,11 @@ void BuildLevel() {
         auto& t = Place("FireworkTarget" + std::to_string(i + 1), &sky.transform(), {-5.0f + 8.0f * i, 2.0f, 0});
         flow.launchOrders.push_back({i + 1, &t.transform(), i == 0 ? 1.0f : 2.0f});
     }
+    return rig;
+}
 
-    // ---- the street: night sky, houses, the pavement and the tower's foot
+// The street: night sky, houses, the pavement and the tower's foot.
+void BuildStreet() {
     auto& street = Place("Street", nullptr, {0, 0, 0});
     auto* streetT = &street.transform();
     // The night sky behind everything, from the street past the tower and up over the roof, so
@@ -398,8 +421,10 @@ void BuildLevel() {
     trigger.moveTarget = &walkTarget;
     trigger.climbingGameAdamReturnPoint = &Place("AdamReturnPoint", streetT, {4, -5, 0}).transform();
     trigger.climbingGameJohnnyReturnPoint = &Place("JohnnyReturnPoint", streetT, {2, -5, 0}).transform();
+}
 
-    // ---- the tower's wall, its ladder grid, the switch and the lamps
+// The tower's wall and its ladders, the crate that blocks one rung.
+engine::Transform* BuildTowerWall() {
     auto& wall = Place("TowerWall", nullptr, {kTowerX, 0, 0});
     auto* wallT = &wall.transform();
     Prop("l062_tower_night_sky", wallT, {0, 10, 0}, {48, 44}, -31, Color(0.1f, 0.12f, 0.3f, 1), Layer::SortingLayerName::Background);
@@ -413,7 +438,11 @@ void BuildLevel() {
     Prop("l062_ladder_block_crate", wallT, {kLadderX[1] - kTowerX, RowY(kBlockRow), 0}, {1.8f, 1.8f}, -28, Color(0.6f, 0.2f, 0.2f, 1),
          Layer::SortingLayerName::Background);
     Prop("l062_roof_edge_dark", wallT, {0, kRoofY, 0}, {16, 1.0f}, -28, Color(0.25f, 0.2f, 0.2f, 1), Layer::SortingLayerName::Background);
+    return wallT;
+}
 
+// The switch on the tower, its two lamps and the cable between them.
+void BuildSwitchAndLamps(engine::Transform* wallT) {
     auto& switchObject = Place("LightSwitch", wallT, {kLadderX[0] - kTowerX, RowY(kSwitchRow), 0});
     Scenes::Templates::Trigger(switchObject, {0.6f, 0.6f});
     auto& punch = Place("PunchPoint", &switchObject.transform(), {0, 0, 0});
@@ -456,24 +485,25 @@ void BuildLevel() {
     cable.lineRenderer = &line;
     for (int i = 0; i < 3; ++i)
         cable.nodeTransforms.push_back(&Place("CableNode" + std::to_string(i), wallT, {-7.0f + 7.0f * i, 9.0f - (i == 1 ? 1.5f : 0), 0}).transform());
+}
 
-    auto adamClimber = BuildClimber("Adam", EActiveClimber::Adam, 0, flow);
-    auto johnnyClimber = BuildClimber("Johnny", EActiveClimber::Johnny, 1, flow);
-    BuildGrid(*adamClimber.mover, wallT);
-    BuildGrid(*johnnyClimber.mover, wallT);
-    adamClimber.mover->otherGridMover = johnnyClimber.mover;
-    johnnyClimber.mover->otherGridMover = adamClimber.mover;
-
-    // ---- the walking map (the street and the roof), the two walking Johnnys
+// The walking map: the street and the roof.
+engine::NavMap2D& BuildWalkMap() {
     auto& mapObject = Place("WalkMap", nullptr, {0, 0, 0});
     auto& map = mapObject.AddComponent<engine::NavMap2D>();
     map.SetOutline({{{-13.5f, -7.5f}, {12.5f, -7.5f}, {12.5f, -2.5f}, {-13.5f, -2.5f}},
                     {{kTowerX - 9.5f, kRoofY - 1.0f}, {kTowerX + 9.5f, kRoofY - 1.0f}, {kTowerX + 9.5f, kRoofY + 1.5f}, {kTowerX - 9.5f, kRoofY + 1.5f}}});
     map.SetObstacleLayers(0);
-    auto& groundJohnny = BuildJohnny("Johnny", {-9, -5, 0}, map, false);
-    auto& roofJohnny = BuildJohnny("RooftopJohnny", {kTowerX + 6, kRoofY + 0.5f, 0}, map, true);
+    return map;
+}
 
-    // ---- the look-alike kids, above Adam's way along the street
+struct Kids {
+    LookalikeKidController* adam;
+    LookalikeKidController* jessi;
+};
+
+// The look-alike kids, above Adam's way along the street.
+Kids BuildLookalikeKids(engine::NavMap2D& map) {
     auto& adamKid = BuildKid("AdamLookalike", {-3.0f, -3.3f, 0}, "Adam_Kid", map);
     auto& jessiKid = BuildKid("JessiLookalike", {-1.8f, -3.3f, 0}, "Jessi_Kid", map);
     auto& kidsObject = Place("LookalikeKids", nullptr, {0, 0, 0});
@@ -482,21 +512,21 @@ void BuildLevel() {
     kids.jessiLookalike = &jessiKid;
     kids.adamWalkTarget = &Place("AdamLookalikeWalkTarget", nullptr, {-3.0f, -3.3f, 0}).transform();
     kids.jessiWalkTarget = &Place("JessiLookalikeWalkTarget", nullptr, {-1.8f, -3.3f, 0}).transform();
+    return {&adamKid, &jessiKid};
+}
 
-    // ---- the road at the street's foot and its cars
+// The road at the street's foot and its cars.
+void BuildRoad() {
     auto& road = Place("Road", nullptr, {0, -8.6f, 0});
     Prop("l062_road_asphalt_dark", &road.transform(), {0, 0.5f, 0}, {44, 1.0f}, -27, Color(0.18f, 0.18f, 0.2f, 1), Layer::SortingLayerName::Background);
     auto& cars = road.AddComponent<CarManagerController>();
     cars.cars.push_back(&BuildCar("CarRed", &road.transform(), 0.7f, Color(0.8f, 0.25f, 0.2f, 1), true));
     cars.cars.push_back(&BuildCar("CarYellow", &road.transform(), 0.7f, Color(0.9f, 0.75f, 0.2f, 1), false));
     cars.activationIntervals = {5, 10, 5};
+}
 
-    // ---- the fireworks: two rockets below the street, their flares under one container
-    auto& flareContainer = Place("FireworkFlares", nullptr, {0, 0, 0});
-    BuildFirework(1, -5, Color(1.0f, 0.45f, 0.7f, 1), &flareContainer.transform());
-    BuildFirework(2, 5, Color(0.45f, 0.9f, 1.0f, 1), &flareContainer.transform());
-
-    // ---- the roof, its ladder back down
+// The roof, its ladder back down.
+void BuildRoof(JohnnyController& roofJohnny) {
     auto& roof = Place("Roof", nullptr, {kTowerX, kRoofY, 0});
     Prop("l062_roof_top_dark", &roof.transform(), {0, 0, 0}, {20, 3}, -26, Color(0.3f, 0.25f, 0.25f, 1), Layer::SortingLayerName::Background);
     Scenes::Templates::FloorEdges(&roof.transform(), -9.5f, 9.5f, -1.0f, 1.5f, Layer::LayerId::OnlySelfAndWater);
@@ -514,16 +544,20 @@ void BuildLevel() {
     auto& ladder = ladderObject.AddComponent<Codes::Levels::L062::Interaction::ReturnLadderInteractable>();
     ladder.interactableMoveTarget = &ladderTarget;
     ladder.hintIconKeyName = "Grab";
+}
 
-    // ---- the fade over the screen, hung under the camera
+// The fade over the screen, hung under the camera.
+void BuildFade(Scenes::Templates::LevelCameraRig& rig) {
     auto& fade = Place("Fadeout", &rig.camera->transform(), {0, 0, 10});
     auto& fadeA = Prop("l062_fade_screen", &fade.transform(), {0, 0, 0}, {40, 24}, 900, Color(1, 1, 1, 0), Layer::SortingLayerName::Front);
     auto& fadeB = Prop("l062_fade_screen_second", &fade.transform(), {0, 0, 0}, {40, 24}, 901, Color(1, 1, 1, 0), Layer::SortingLayerName::Front);
     auto& fader = fade.AddComponent<FadeoutController>();
     fader.screenRef1 = &fadeA;
     fader.screenRef2 = &fadeB;
+}
 
-    // ---- Adam on foot
+// Adam on foot: the level's main actor (made inactive, woken by the level's end of building).
+engine::GameObject& BuildAdamOnFoot() {
     auto& adam = Place("Adam", nullptr, {-6, -5, -0.2f});
     adam.SetActive(false);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
@@ -538,13 +572,46 @@ void BuildLevel() {
     actor.inputController = &parts.input;
     actor.moverController = &parts.mover;
     actor.interactableActor = &parts.interactor;
+    return adam;
+}
+
+void BuildLevel() {
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
+    auto& flow = BuildFlow();
+    auto rig = BuildCameraRig(flow);
+    BuildStreet();
+    auto* wallT = BuildTowerWall();
+    BuildSwitchAndLamps(wallT);
+
+    auto adamClimber = BuildClimber("Adam", EActiveClimber::Adam, 0, flow);
+    auto johnnyClimber = BuildClimber("Johnny", EActiveClimber::Johnny, 1, flow);
+    BuildGrid(*adamClimber.mover, wallT);
+    BuildGrid(*johnnyClimber.mover, wallT);
+    adamClimber.mover->otherGridMover = johnnyClimber.mover;
+    johnnyClimber.mover->otherGridMover = adamClimber.mover;
+
+    // The two walking Johnnys and the look-alike kids walk the map.
+    auto& map = BuildWalkMap();
+    auto& groundJohnny = BuildJohnny("Johnny", {-9, -5, 0}, map, false);
+    auto& roofJohnny = BuildJohnny("RooftopJohnny", {kTowerX + 6, kRoofY + 0.5f, 0}, map, true);
+    const auto kids = BuildLookalikeKids(map);
+    BuildRoad();
+
+    // The fireworks: two rockets below the street, their flares under one container.
+    auto& flareContainer = Place("FireworkFlares", nullptr, {0, 0, 0});
+    BuildFirework(1, -5, Color(1.0f, 0.45f, 0.7f, 1), &flareContainer.transform());
+    BuildFirework(2, 5, Color(0.45f, 0.9f, 1.0f, 1), &flareContainer.transform());
+    BuildRoof(roofJohnny);
+    BuildFade(rig);
+
+    auto& adam = BuildAdamOnFoot();
     groundJohnny.adamRootTransform = &adam.transform();
     roofJohnny.adamRootTransform = &adam.transform();
     adam.SetActive(true);
     groundJohnny.gameObject().SetActive(true);
     roofJohnny.gameObject().SetActive(true);
-    adamKid.gameObject().SetActive(true);
-    jessiKid.gameObject().SetActive(true);
+    kids.adam->gameObject().SetActive(true);
+    kids.jessi->gameObject().SetActive(true);
 }
 
 }  // namespace

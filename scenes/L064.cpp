@@ -122,10 +122,8 @@ ImaginedQuestion Question(const std::string& name, engine::Transform* parent, co
     return {&holder.transform(), leftGood};
 }
 
-void BuildLevel() {
-    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
-
-    // ---- the flow
+// The flow with the five level states; entering "Interaction" starts the level's own work.
+L064LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L064LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroToInteraction, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L064LevelFlow>();
@@ -133,8 +131,11 @@ void BuildLevel() {
     Scenes::Templates::BindStateEvent(flow, "Interaction", [f = engine::Ref<L064LevelFlow>(&flow)] {
         if (auto* p = f.get()) p->OnEnterInteractionState();
     });
+    return flow;
+}
 
-    // ---- the camera, the page and the two panels (the corridor's on the left, the papers' on the right)
+// The camera, the page and the two panels (the corridor's on the left, the papers' on the right).
+Scenes::Templates::LevelCameraRig BuildCameraRig(L064LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.83f, 0.74f, 1));
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kCorridorPanel);
@@ -147,11 +148,16 @@ void BuildLevel() {
     flow.virtualCamera = &vcam.transform();
     flow.cameraLookUpY = kCameraLookUpY;
     rig.vcamGroup->AddComponent<CameraShakeController>();
+    return rig;
+}
 
-    // ---- the corridor: wall, floor, the office doorway with its door and sign
+const Color kWoodFrame(0.45f, 0.3f, 0.2f, 1);
+
+// The corridor: wall, floor, the office doorway with its door and sign.
+engine::GameObject& BuildCorridor() {
     auto& corridor = engine::GameObject::Create("Corridor");
     auto* cT = &corridor.transform();
-    const Color wall(0.82f, 0.78f, 0.62f, 1), frame(0.45f, 0.3f, 0.2f, 1);
+    const Color wall(0.82f, 0.78f, 0.62f, 1), frame = kWoodFrame;
     const float dl = kDoorX - kDoorWidth / 2, dr = kDoorX + kDoorWidth / 2, dt = kFloorY + kDoorHeight;
     Prop("l064_office_inside_dark", cT, {kDoorX, (kFloorY + dt) / 2, 0}, {kDoorWidth, kDoorHeight}, -30, Color(0.25f, 0.22f, 0.2f, 1));
     Prop("l064_wall_left", cT, {(dl - 22) / 2, 4.0f, 0}, {dl + 22, 18}, 20, wall);
@@ -175,15 +181,21 @@ void BuildLevel() {
     auto& door = corridor.AddComponent<OfficeDoorController>();
     door.door = &doorHinge.transform();
     door.doorOpenRotation = {0, 80, 0};
+    return corridor;
+}
 
-    // ---- the bench
+// The bench the candidates wait on.
+void BuildBench(engine::Transform* cT) {
+    const Color frame = kWoodFrame;
     const float benchL = kSeatX[2] - 1.5f, benchR = kSeatX[0] + 1.5f;
     Prop("l064_bench_seat_wood", cT, {(benchL + benchR) / 2, kSeatTopY - 0.15f, 0}, {benchR - benchL, 0.3f}, 0, frame, Layer::SortingLayerName::Middle);
     Prop("l064_bench_back_wood", cT, {(benchL + benchR) / 2, kSeatTopY + 1.3f, 0}, {benchR - benchL, 0.3f}, -2, frame, Layer::SortingLayerName::Middle);
     Prop("l064_bench_leg_left", cT, {benchL + 0.3f, (kSeatTopY + kFloorY) / 2, 0}, {0.25f, kSeatTopY - kFloorY}, 0, frame, Layer::SortingLayerName::Middle);
     Prop("l064_bench_leg_right", cT, {benchR - 0.3f, (kSeatTopY + kFloorY) / 2, 0}, {0.25f, kSeatTopY - kFloorY}, 0, frame, Layer::SortingLayerName::Middle);
+}
 
-    // ---- the candidates and their walk points
+// The candidates' walk points.
+CandidateMovingPoints& BuildMovingPoints() {
     auto& pointsObject = Place("CandidateMovingPoints", nullptr, {0, 0, 0});
     auto& points = pointsObject.AddComponent<CandidateMovingPoints>();
     points.readyByDoorPoint = &Place("ReadyByDoorPoint", &pointsObject.transform(), kReadyByDoor).transform();
@@ -191,6 +203,11 @@ void BuildLevel() {
     points.readyLeavePoint = &Place("ReadyLeavePoint", &pointsObject.transform(), kReadyLeave).transform();
     points.walkInPoint = &Place("WalkInPoint", &pointsObject.transform(), kWalkIn).transform();
     points.leavePoint = &Place("LeavePoint", &pointsObject.transform(), kLeave).transform();
+    return points;
+}
+
+// The queue: the three other candidates, one already at the office door.
+engine::Transform* BuildCandidates(CandidateMovingPoints& points) {
     auto& queue = Place("Candidates", nullptr, {0, 0, 0});
     auto* qT = &queue.transform();
     Candidate("CandidateGrey", qT, kWalkIn, 0, "InterviewCandidate_SkeletonData", "CandidateGrey_Stand", "CandidateGrey_Sad", "CandidateGrey_Sit", 10,
@@ -199,10 +216,13 @@ void BuildLevel() {
               "CandidateGreen_Sit", 10, points, Layer::SortingLayerName::Middle);
     Candidate("CandidatePlum", qT, {kSeatX[1], kSeatedRootY, 0}, 2, "InterviewCandidate_SkeletonData", "CandidatePlum_Stand", "CandidatePlum_Sad",
               "CandidatePlum_Sit", 10, points, Layer::SortingLayerName::Middle);
+    return qT;
+}
 
-    // ---- Adam on the bench: head and paper hand posed through two bone links
-    // The same figure is Adam's place in the queue (index 3): when he is called it gets up and
-    // walks into the office.
+// Adam on the bench: head and paper hand posed through two bone links.
+// The same figure is Adam's place in the queue (index 3): when he is called it gets up and
+// walks into the office.
+engine::GameObject& BuildBenchAdam(engine::Transform* qT, CandidateMovingPoints& points) {
     auto& benchAdam = Place("AdamCandidate", qT, {kSeatX[2], kSeatedRootY, 0});
     auto& benchGroup = benchAdam.AddComponent<engine::SortingGroup>();
     benchGroup.SetSortingLayerName(Layer::SortingLayerName::Middle);
@@ -237,8 +257,11 @@ void BuildLevel() {
     adamUnit.standSkin = "Adam_Interview";
     adamUnit.sadSkin = "Adam_Interview";
     adamUnit.sitSkin = "Adam_Interview_Sitting";
+    return benchAdam;
+}
 
-    // ---- Adam as the flow's main actor: the bench Adam's seated picture, his body frozen
+// Adam as the flow's main actor: the bench Adam's seated picture, his body frozen.
+void BuildMainAdam(engine::Transform* cT, engine::GameObject& benchAdam) {
     auto& mainAdam = Place("InterviewAdam", nullptr, {kSeatX[2], kSeatTopY, 0});
     auto parts = Scenes::Templates::WalkingPlayer(mainAdam, 0.3f);
     auto& doorTarget = Place("OfficeDoorTarget", cT, {kByDoor.x, kSeatTopY, 0});
@@ -249,10 +272,12 @@ void BuildLevel() {
     actor.interactableActor = &parts.interactor;
     actor.sitingAdamSprite = &benchAdam.transform();
     actor.doorMoveTarget = &moveTarget;
+}
 
-    // ---- the small thought cloud beside Adam's head, with the job he thinks of. It is part of
-    // Adam's figure: when he is called it goes with him and is gone behind the wall with him, not
-    // left over the empty bench (the walk that would hide it is not this scene's road to "End").
+// The small thought cloud beside Adam's head, with the job he thinks of. It is part of
+// Adam's figure: when he is called it goes with him and is gone behind the wall with him, not
+// left over the empty bench (the walk that would hide it is not this scene's road to "End").
+void BuildMindCloud(engine::GameObject& benchAdam) {
     auto& mind = Place("InterviewMindBubble", &benchAdam.transform(), {0.3f, kSeatTopY + 3.2f - kSeatedRootY, 0});
     auto& cloud = mind.AddComponent<Codes::Levels::Common::Bubbles::BaseThinkingBubble>();
     cloud.mainBubble = &Prop("l064_mind_cloud_white", &mind.transform(), {0, 0, 0}, {1.5f, 1.1f}, 20, Color(0.98f, 0.98f, 1.0f, 1),
@@ -265,8 +290,10 @@ void BuildLevel() {
     auto& mindBubble = mind.AddComponent<InterviewMindBubbleController>();
     mindBubble.floatThoughtBubble = &cloud;
     mindBubble.thoughtIconTemplate = ThoughtIcon();
+}
 
-    // ---- the thoughts' bubble over Adam: one imagined question at a time, two answers
+// The thoughts' bubble over Adam: one imagined question at a time, two answers.
+void BuildQuestionsBubble() {
     auto& bubbleRoot = Place("ThinkingBubbleController", nullptr, kBubble);
     auto& bubble = Place("ThinkingBubble", &bubbleRoot.transform(), {0, 0, 0});
     auto& mainBubble = Place("MainBubble", &bubble.transform(), {0, 0, 0});
@@ -291,63 +318,49 @@ void BuildLevel() {
         Question("QuestionWhyUs", &contents.transform(), "Why do you want this job?", "I like you", "I need money", true),
         Question("QuestionWeakness", &contents.transform(), "Your greatest weakness?", "Honesty", "Job interviews", false),
     };
+}
 
-    // ---- the papers' panel, hung before the camera: the sheets on Adam's lap close up
-    auto& papersView = Place("PapersView", &rig.camera->transform(), {kPapersEndX, 0, 10});
-    auto* pv = &papersView.transform();
-    PaperProp("l064_papers_lap_navy", pv, {0, 0, 0}, {20, 22}, -100, Color(0.18f, 0.22f, 0.36f, 1));
-    PaperProp("l064_papers_hand_left", pv, {-3.4f, -3.0f, 0}, {1.4f, 1.8f}, 50, Color(0.95f, 0.78f, 0.62f, 1));
-    PaperProp("l064_papers_hand_right", pv, {3.4f, -3.0f, 0}, {1.4f, 1.8f}, 50, Color(0.95f, 0.78f, 0.62f, 1));
-    auto& stack = Place("SpotFlawController", pv, {0, 0.5f, 0});
-    auto& spotInput = stack.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& spot = stack.AddComponent<SpotFlawController>();
-    spot.inputController = &spotInput;
-    spot.paperRotationDifference = 4.0f;
-    spot.paperPositionDifferenceX = 0.35f;
-    struct Sheet {
-        const char* name;
-        const char* heading;
-        Color tint;
-        Vector3 flaw;
-        std::vector<Vector3> path;
-    };
-    const Sheet sheets[] = {
-        {"PaperResume", "RESUME", Color(0.97f, 0.96f, 0.9f, 1), {-0.6f, 2.2f, 0}, {{-1.8f, 2.2f, 0}, {1.8f, 2.2f, 0}, {1.8f, -1.8f, 0}, {-1.8f, -1.8f, 0}}},
-        {"PaperCoverLetter", "COVER LETTER", Color(0.93f, 0.95f, 0.98f, 1), {0.0f, 0.9f, 0}, {{-1.6f, 1.6f, 0}, {1.6f, 0.2f, 0}, {-1.6f, -1.2f, 0}, {1.6f, -2.4f, 0}}},
-        {"PaperReference", "REFERENCE", Color(0.98f, 0.94f, 0.92f, 1), {0.9f, 1.2f, 0}, {{0.0f, 2.4f, 0}, {1.8f, 0.0f, 0}, {0.0f, -2.4f, 0}, {-1.8f, 0.0f, 0}}},
-    };
-    int sheetIndex = 0;
-    for (const auto& s : sheets) {
-        auto& paperObject = Place(s.name, &stack.transform(), {0, 0, 0});
-        auto& group = paperObject.AddComponent<engine::SortingGroup>();
-        group.SetSortingLayerName(Layer::SortingLayerName::Front);
-        PaperProp(std::string("l064_paper_sheet_") + std::to_string(sheetIndex), &paperObject.transform(), {0, 0, 0}, {5.0f, 6.6f}, 0, s.tint);
-        auto& heading = Label(std::string(s.name) + "Heading", &paperObject.transform(), {0, 2.95f, 0}, s.heading, 4.5f, {4.4f, 0.55f}, 1,
-                              Color(0.2f, 0.2f, 0.3f, 1));
-        heading.SetSortingLayerName(Layer::SortingLayerName::Front);
-        heading.SetSharedMaterial(PapersViewContent());
-        for (int line = 0; line < 7; ++line)
-            PaperProp("l064_paper_text_line", &paperObject.transform(), {-0.2f, 2.4f - 0.75f * line, 0}, {3.8f, 0.16f}, 1, Color(0.55f, 0.55f, 0.6f, 1));
-        auto& holder = Place("PointsHolder", &paperObject.transform(), {0, 0, 0});
-        for (size_t p = 0; p < s.path.size(); ++p) Place("Point" + std::to_string(p), &holder.transform(), s.path[p]);
-        auto& flawObject = Place("Flaw" + std::to_string(sheetIndex + 1), &paperObject.transform(), s.flaw);
-        flawObject.SetLayer(Layer::LayerId::Interactables);
-        Scenes::Templates::Trigger(flawObject, {0.9f, 0.9f});
-        // The error itself is printed on the sheet: it stays there, circled, once the flaw is spotted.
-        PaperProp("l064_flaw_typo_red", &paperObject.transform(), s.flaw, {0.9f, 0.35f}, 3, Color(0.9f, 0.2f, 0.2f, 1));
-        auto& drawing = Place("FlawDrawing", &flawObject.transform(), {0, 0.6f, 0});
-        PaperProp("l064_flaw_popup_exclaim", &drawing.transform(), {0, 0, 0}, {0.5f, 0.8f}, 5, Color(0.95f, 0.35f, 0.1f, 1));
-        auto& ring = Place("FlawCircle", &flawObject.transform(), {0, 0, 0});
-        PaperProp("l064_flaw_circle_red", &ring.transform(), {0, 0, 0}, {1.4f, 1.0f}, 2, Color(0.95f, 0.25f, 0.3f, 0.6f));
-        auto& flaw = flawObject.AddComponent<FlawInteractable>();
-        flaw.flawSprite = &drawing.transform();
-        flaw.circle = &ring.transform();
-        auto& paper = paperObject.AddComponent<InterviewPaperwork>();
-        paper.pointsHolder = &holder.transform();
-        ++sheetIndex;
-    }
-    // The marker: a small magnifier whose trigger finds the flaw under it.
-    auto& marker = Place("FlawSpotter", &stack.transform(), {0, 0, 0});
+// One sheet on Adam's lap: its picture, text lines, the marker's path over it and its flaw.
+struct Sheet {
+    const char* name;
+    const char* heading;
+    Color tint;
+    Vector3 flaw;
+    std::vector<Vector3> path;
+};
+
+void BuildPaperSheet(const Sheet& s, int sheetIndex, engine::Transform* stackT) {
+    auto& paperObject = Place(s.name, stackT, {0, 0, 0});
+    auto& group = paperObject.AddComponent<engine::SortingGroup>();
+    group.SetSortingLayerName(Layer::SortingLayerName::Front);
+    PaperProp(std::string("l064_paper_sheet_") + std::to_string(sheetIndex), &paperObject.transform(), {0, 0, 0}, {5.0f, 6.6f}, 0, s.tint);
+    auto& heading = Label(std::string(s.name) + "Heading", &paperObject.transform(), {0, 2.95f, 0}, s.heading, 4.5f, {4.4f, 0.55f}, 1,
+                          Color(0.2f, 0.2f, 0.3f, 1));
+    heading.SetSortingLayerName(Layer::SortingLayerName::Front);
+    heading.SetSharedMaterial(PapersViewContent());
+    for (int line = 0; line < 7; ++line)
+        PaperProp("l064_paper_text_line", &paperObject.transform(), {-0.2f, 2.4f - 0.75f * line, 0}, {3.8f, 0.16f}, 1, Color(0.55f, 0.55f, 0.6f, 1));
+    auto& holder = Place("PointsHolder", &paperObject.transform(), {0, 0, 0});
+    for (size_t p = 0; p < s.path.size(); ++p) Place("Point" + std::to_string(p), &holder.transform(), s.path[p]);
+    auto& flawObject = Place("Flaw" + std::to_string(sheetIndex + 1), &paperObject.transform(), s.flaw);
+    flawObject.SetLayer(Layer::LayerId::Interactables);
+    Scenes::Templates::Trigger(flawObject, {0.9f, 0.9f});
+    // The error itself is printed on the sheet: it stays there, circled, once the flaw is spotted.
+    PaperProp("l064_flaw_typo_red", &paperObject.transform(), s.flaw, {0.9f, 0.35f}, 3, Color(0.9f, 0.2f, 0.2f, 1));
+    auto& drawing = Place("FlawDrawing", &flawObject.transform(), {0, 0.6f, 0});
+    PaperProp("l064_flaw_popup_exclaim", &drawing.transform(), {0, 0, 0}, {0.5f, 0.8f}, 5, Color(0.95f, 0.35f, 0.1f, 1));
+    auto& ring = Place("FlawCircle", &flawObject.transform(), {0, 0, 0});
+    PaperProp("l064_flaw_circle_red", &ring.transform(), {0, 0, 0}, {1.4f, 1.0f}, 2, Color(0.95f, 0.25f, 0.3f, 0.6f));
+    auto& flaw = flawObject.AddComponent<FlawInteractable>();
+    flaw.flawSprite = &drawing.transform();
+    flaw.circle = &ring.transform();
+    auto& paper = paperObject.AddComponent<InterviewPaperwork>();
+    paper.pointsHolder = &holder.transform();
+}
+
+// The marker: a small magnifier whose trigger finds the flaw under it.
+void BuildFlawSpotter(engine::Transform* stackT, SpotFlawController& spot) {
+    auto& marker = Place("FlawSpotter", stackT, {0, 0, 0});
     marker.SetLayer(Layer::LayerId::Player);
     PaperProp("l064_marker_magnifier_yellow", &marker.transform(), {0, 0, 0}, {0.7f, 0.7f}, 40, Color(1.0f, 0.8f, 0.1f, 1));
     auto& markerBody = marker.AddComponent<engine::Rigidbody2D>();
@@ -361,9 +374,47 @@ void BuildLevel() {
     spotter.moveSpeed = 1.5f;
     spot.flawSpotter = &spotter;
     spot.interactableActor = &markerActor;
+}
+
+// The papers' panel, hung before the camera: the sheets on Adam's lap close up.
+void BuildPapersView(const Scenes::Templates::LevelCameraRig& rig, L064LevelFlow& flow) {
+    auto& papersView = Place("PapersView", &rig.camera->transform(), {kPapersEndX, 0, 10});
+    auto* pv = &papersView.transform();
+    PaperProp("l064_papers_lap_navy", pv, {0, 0, 0}, {20, 22}, -100, Color(0.18f, 0.22f, 0.36f, 1));
+    PaperProp("l064_papers_hand_left", pv, {-3.4f, -3.0f, 0}, {1.4f, 1.8f}, 50, Color(0.95f, 0.78f, 0.62f, 1));
+    PaperProp("l064_papers_hand_right", pv, {3.4f, -3.0f, 0}, {1.4f, 1.8f}, 50, Color(0.95f, 0.78f, 0.62f, 1));
+    auto& stack = Place("SpotFlawController", pv, {0, 0.5f, 0});
+    auto& spotInput = stack.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& spot = stack.AddComponent<SpotFlawController>();
+    spot.inputController = &spotInput;
+    spot.paperRotationDifference = 4.0f;
+    spot.paperPositionDifferenceX = 0.35f;
+    const Sheet sheets[] = {
+        {"PaperResume", "RESUME", Color(0.97f, 0.96f, 0.9f, 1), {-0.6f, 2.2f, 0}, {{-1.8f, 2.2f, 0}, {1.8f, 2.2f, 0}, {1.8f, -1.8f, 0}, {-1.8f, -1.8f, 0}}},
+        {"PaperCoverLetter", "COVER LETTER", Color(0.93f, 0.95f, 0.98f, 1), {0.0f, 0.9f, 0}, {{-1.6f, 1.6f, 0}, {1.6f, 0.2f, 0}, {-1.6f, -1.2f, 0}, {1.6f, -2.4f, 0}}},
+        {"PaperReference", "REFERENCE", Color(0.98f, 0.94f, 0.92f, 1), {0.9f, 1.2f, 0}, {{0.0f, 2.4f, 0}, {1.8f, 0.0f, 0}, {0.0f, -2.4f, 0}, {-1.8f, 0.0f, 0}}},
+    };
+    int sheetIndex = 0;
+    for (const auto& s : sheets) BuildPaperSheet(s, sheetIndex++, &stack.transform());
+    BuildFlawSpotter(&stack.transform(), spot);
     flow.cutsceneControl.cutscene1 = pv;
     flow.cutsceneControl.cutscene1SplitX = kPapersSplitX;
     flow.cutsceneControl.cutscene1EndX = kPapersEndX;
+}
+
+void BuildLevel() {
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
+    auto& flow = BuildFlow();
+    auto rig = BuildCameraRig(flow);
+    auto& corridor = BuildCorridor();
+    BuildBench(&corridor.transform());
+    auto& points = BuildMovingPoints();
+    auto* queue = BuildCandidates(points);
+    auto& benchAdam = BuildBenchAdam(queue, points);
+    BuildMainAdam(&corridor.transform(), benchAdam);
+    BuildMindCloud(benchAdam);
+    BuildQuestionsBubble();
+    BuildPapersView(rig, flow);
 }
 
 }  // namespace

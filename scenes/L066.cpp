@@ -344,28 +344,50 @@ engine::Animator& L066DashLines(const std::string& name, engine::Transform* pare
 
 // The story's ride has the colleagues and the ghost; a ride with the colleagues alone (the car
 // carrying coworkers: no ghost, no hell) is kept for the routes timed on it.
-void BuildL066(bool withColleagues, bool withGhost) {
-    const bool withCoworkers = !withGhost;
-    // ---- the flow and its graph
+// The flow and its graph, and the one-panel page. "Introduction" waits for the flow's wiring
+// as well as for its time.
+Scenes::Templates::LevelCameraRig BuildFlowAndPage() {
     auto& flowObject = engine::GameObject::Create("L066LevelFlow");
     auto states = Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L066LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {});
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
     rig.vcamGroup->AddComponent<VcamGroupController>();
-    {
-        auto* fsm = flowObject.GetComponent<MorvLib::FStateMachine::FiniteStateMachineOwner>()->graph();
-        auto* introduction = states.introduction;
-        fsm->Connect(*states.introduction, *states.interaction)
-            ->SetCondition(std::make_unique<engine::FunctionCondition>([introduction, f = engine::Ref<L066LevelFlow>(&flow)](auto*, auto*) {
-                return introduction->elapsedTime() + 1e-6f >= kIntroductionSeconds && f && f->IsWiringQueueDrained();
-            }));
-    }
+    auto* fsm = flowObject.GetComponent<MorvLib::FStateMachine::FiniteStateMachineOwner>()->graph();
+    auto* introduction = states.introduction;
+    fsm->Connect(*states.introduction, *states.interaction)
+        ->SetCondition(std::make_unique<engine::FunctionCondition>([introduction, f = engine::Ref<L066LevelFlow>(&flow)](auto*, auto*) {
+            return introduction->elapsedTime() + 1e-6f >= kIntroductionSeconds && f && f->IsWiringQueueDrained();
+        }));
+    return rig;
+}
 
-    auto& sceneRoot = Place("Elevator", nullptr, {0, 0, 0});
-    auto* root = &sceneRoot.transform();
+// A door leaf: a kinematic trigger that meets a passenger walking in.
+engine::Transform* L066DoorLeaf(engine::Transform* car, const std::string& name, float side) {
+    auto& rail = Place(name, car, {0, 0, 0});
+    auto& body = rail.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& pane = L066Box(name + "Pane", &rail.transform(), {side * kDoorHalf / 2, 0, 0}, {kDoorHalf, kDoorHeight}, true);
+    PlainArea("l066_door_leaf_brushed_steel", &pane.transform(), {0, 0, 0}, {kDoorHalf - 0.05f, kDoorHeight}, Color(0.8f, 0.82f, 0.85f, 1), 0);
+    PlainArea("l066_door_leaf_edge_dark", &pane.transform(), {-side * (kDoorHalf / 2 - 0.1f), 0, -0.01f}, {0.2f, kDoorHeight},
+              Color(0.4f, 0.42f, 0.45f, 1), 1);
+    return &rail.transform();
+}
 
-    // ---- the car (left frame)
+struct CarParts {
+    engine::GameObject* carObject;
+    engine::Transform* car;
+    engine::WorldText* display;
+    engine::GameObject* arrow;
+    engine::GameObject* well;
+    engine::Transform* leftDoor;
+    engine::Transform* rightDoor;
+    engine::SpriteRenderer* alert;
+};
+
+// The car (left frame): its walls, the floor display and arrow, the bare shaft, the doors and
+// the red alert light.
+CarParts BuildCar(engine::Transform* root) {
     auto& carObject = Place("Car", root, {-9.0f, -2.0f, 0});
     carObject.transform().SetLocalScale({kCarScale, kCarScale, 1});
     auto* car = &carObject.transform();
@@ -388,27 +410,18 @@ void BuildL066(bool withColleagues, bool withGhost) {
     PlainArea("l066_shaft_rail_right", &well.transform(), {4.0f, 0, 0}, {0.4f, kDoorHeight}, Color(0.45f, 0.42f, 0.38f, 1), -34);
     well.SetActive(false);
 
-    // The leaves: each a kinematic trigger that meets a passenger walking in.
-    auto leaf = [&](const std::string& name, float side) -> engine::Transform* {
-        auto& rail = Place(name, car, {0, 0, 0});
-        auto& body = rail.AddComponent<engine::Rigidbody2D>();
-        body.SetBodyType(engine::RigidbodyType2D::Kinematic);
-        auto& pane = L066Box(name + "Pane", &rail.transform(), {side * kDoorHalf / 2, 0, 0}, {kDoorHalf, kDoorHeight}, true);
-        PlainArea("l066_door_leaf_brushed_steel", &pane.transform(), {0, 0, 0}, {kDoorHalf - 0.05f, kDoorHeight}, Color(0.8f, 0.82f, 0.85f, 1), 0);
-        PlainArea("l066_door_leaf_edge_dark", &pane.transform(), {-side * (kDoorHalf / 2 - 0.1f), 0, -0.01f}, {0.2f, kDoorHeight},
-                  Color(0.4f, 0.42f, 0.45f, 1), 1);
-        return &rail.transform();
-    };
-    auto* leftDoor = leaf("LeftDoor", -1.0f);
-    auto* rightDoor = leaf("RightDoor", 1.0f);
+    auto* leftDoor = L066DoorLeaf(car, "LeftDoor", -1.0f);
+    auto* rightDoor = L066DoorLeaf(car, "RightDoor", 1.0f);
 
     // The red alert light over the car.
     auto& alert = PlainArea("l066_red_alert_light", root, {-8.0f, 0, -1.0f}, {18.0f, 20.0f}, Color(1, 0, 0, 0), 40);
     alert.gameObject().SetActive(false);
+    return {&carObject, car, &display, &arrow, &well, leftDoor, rightDoor, &alert};
+}
 
-    // ---- the panel and the hand (right frame)
-    auto& panelObject = Place("PanelGroup", root, {8.0f, 0, 0});
-    auto* panel = &panelObject.transform();
+// The button panel (right frame): F1 to F12 in two columns, Open, Close and Alarm below.
+// Returns the floor buttons by floor (index 0 unused).
+std::vector<ElevatorButton*> BuildButtonPanel(engine::Transform* root, engine::Transform* panel) {
     PlainArea("l066_car_side_wall_steel", root, {8.5f, 0, 3.0f}, {17.0f, 20.0f}, Color(0.78f, 0.79f, 0.8f, 1), -90);
     auto& plate = PlainArea("l066_panel_plate_dark_steel", panel, {0, 1.6f, 0.2f}, {5.0f, 12.2f}, Color(0.5f, 0.52f, 0.55f, 1), 10);
     plate.gameObject().AddComponent<ViewTarget>();
@@ -421,10 +434,13 @@ void BuildL066(bool withColleagues, bool withGhost) {
     L066Button(panel, ElevatorButtonType::Open, "Open", {-1.1f, -2.1f, 0});
     L066Button(panel, ElevatorButtonType::Close, "Close", {1.1f, -2.1f, 0});
     L066Button(panel, ElevatorButtonType::Alarm, "Alarm", {0, -3.7f, 0});
+    return floorButtons;
+}
 
-    // Adam's hand: the anchor carries it sideways over the panel and the hand, the main actor,
-    // moves up and down on it; its own trigger, at the tip of the raised index finger, finds the
-    // button to press. So the actor's place is where the finger is, whichever way it went.
+// Adam's hand: the anchor carries it sideways over the panel and the hand, the main actor,
+// moves up and down on it; its own trigger, at the tip of the raised index finger, finds the
+// button to press. So the actor's place is where the finger is, whichever way it went.
+void BuildAdamHand(engine::Transform* root, engine::Transform* panel) {
     auto& anchor = Place("HandAnchor", root, {11.0f, 0, -1.0f});
     auto& handObject = Place("AdamHand", &anchor.transform(), {0, -3.5f, 0});
     handObject.SetLayer(Brinvale::Constants::LayerId::Player);
@@ -452,8 +468,10 @@ void BuildL066(bool withColleagues, bool withGhost) {
     actor.verticalSpeed = 5.0f;
     actor.panelGroupRangeY = {-1.0f, 0.0f};
     actor.handChangeAreaRangeY = {3.5f, 4.5f};
+}
 
-    // ---- the car's controller, its schedule and the passengers
+// The view of each floor through the open doors, by floor (index 0 unused).
+std::vector<engine::GameObject*> BuildLandscapes(engine::Transform* car) {
     const Color walls[13] = {{},
                              {0.86f, 0.8f, 0.62f, 1},
                              {0.7f, 0.82f, 0.7f, 1},
@@ -469,7 +487,20 @@ void BuildL066(bool withColleagues, bool withGhost) {
                              {0.95f, 0.93f, 0.85f, 1}};
     std::vector<engine::GameObject*> landscapes(13, nullptr);
     for (int floor = 1; floor <= 12; ++floor) landscapes[floor] = &L066Landscape(car, floor, walls[floor]);
+    return landscapes;
+}
 
+struct PassengerPoints {
+    engine::GameObject* standing1;
+    engine::GameObject* standing2;
+    engine::GameObject* press;
+    engine::GameObject* leaveLeft;
+    engine::GameObject* leaveRight;
+    engine::GameObject* coworkers;
+};
+
+// Where the passengers stand, press and leave, and the coworkers' group.
+PassengerPoints BuildPassengerPoints(engine::Transform* car) {
     auto& standing1 = Place("StandingPoint1", car, {-4.0f, -2.0f, -0.5f});
     auto& standing2 = Place("StandingPoint2", car, {4.5f, -2.0f, -0.5f});
     auto& press = Place("PressPoint", car, {7.5f, -2.0f, -0.5f});
@@ -478,31 +509,40 @@ void BuildL066(bool withColleagues, bool withGhost) {
     auto& coworkers = Place("CoworkerGroup", car, {0, 0, -0.6f});
     PlainArea("l066_coworker_shadow_floor", &coworkers.transform(), {0, -kDoorHeight / 2 + 0.2f, 0}, {2 * kDoorHalf, 0.4f}, Color(0.4f, 0.4f, 0.42f, 1),
               24);
+    return {&standing1, &standing2, &press, &leaveLeft, &leaveRight, &coworkers};
+}
 
+// The passengers: the two colleagues, and the ghost with a place of its own.
+void BuildPassengers(engine::Transform* car, engine::Transform* panel, const PassengerPoints& at, const std::vector<ElevatorButton*>& floorButtons,
+                     bool withColleagues, bool withGhost) {
     if (withColleagues) {
-        L066Colleague(car, ENpcType::Colleague1, Color(0.25f, 0.3f, 0.45f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(), &standing1.transform(),
-                      &leaveLeft.transform(), *floorButtons[6], panel);
-        L066Colleague(car, ENpcType::Colleague2, Color(0.36f, 0.25f, 0.2f, 1), {0.0f, -2.0f, 0.2f}, &press.transform(), &standing2.transform(),
-                      &leaveRight.transform(), *floorButtons[10], panel);
+        L066Colleague(car, ENpcType::Colleague1, Color(0.25f, 0.3f, 0.45f, 1), {0.0f, -2.0f, 0.2f}, &at.press->transform(), &at.standing1->transform(),
+                      &at.leaveLeft->transform(), *floorButtons[6], panel);
+        L066Colleague(car, ENpcType::Colleague2, Color(0.36f, 0.25f, 0.2f, 1), {0.0f, -2.0f, 0.2f}, &at.press->transform(), &at.standing2->transform(),
+                      &at.leaveRight->transform(), *floorButtons[10], panel);
     }
     if (withGhost) {
         // The ghost has a place of its own between the colleagues' (it rides with the first).
         auto& standingGhost = Place("StandingPointGhost", car, {0.5f, -2.5f, -0.5f});
-        L066Ghost(car, &press.transform(), &standingGhost.transform(), &leaveLeft.transform(), *floorButtons[9]);
+        L066Ghost(car, &at.press->transform(), &standingGhost.transform(), &at.leaveLeft->transform(), *floorButtons[9]);
     }
+}
 
-    auto& elevator = carObject.AddComponent<ElevatorController>();
-    elevator.leftDoor = leftDoor;
-    elevator.rightDoor = rightDoor;
-    elevator.directionArrow = &arrow.transform();
-    elevator.standingPoint1 = &standing1.transform();
-    elevator.standingPoint2 = &standing2.transform();
-    elevator.coworkerGroup = &coworkers;
-    elevator.elevatorWell = &well;
-    elevator.levelText = &display;
-    elevator.redAlertRenderer = &alert;
+// The car's controller and its schedule: who gets in and out at which floor.
+ElevatorController& BuildElevatorController(const CarParts& c, const PassengerPoints& at, const std::vector<engine::GameObject*>& landscapes,
+                                            bool withColleagues, bool withGhost) {
+    auto& elevator = c.carObject->AddComponent<ElevatorController>();
+    elevator.leftDoor = c.leftDoor;
+    elevator.rightDoor = c.rightDoor;
+    elevator.directionArrow = &c.arrow->transform();
+    elevator.standingPoint1 = &at.standing1->transform();
+    elevator.standingPoint2 = &at.standing2->transform();
+    elevator.coworkerGroup = at.coworkers;
+    elevator.elevatorWell = c.well;
+    elevator.levelText = c.display;
+    elevator.redAlertRenderer = c.alert;
     elevator.dwellTime = 3.0f;
-    elevator.isWithCoworkers = withCoworkers;
+    elevator.isWithCoworkers = !withGhost;
     elevator.standingPointRangeY = {-2.5f, -2.0f};
     for (int floor = 1; floor <= 12; ++floor) {
         ENpcType enter = ENpcType::None, leave = ENpcType::None;
@@ -518,11 +558,19 @@ void BuildL066(bool withColleagues, bool withGhost) {
         }
         elevator.floorDatas.emplace_back(landscapes[floor], enter, leave, floor);
     }
-    if (withGhost) {
-        L066Hell(rig, root, car);
-        L066Adam(root, elevator, {-9.5f, -4.8f, -1.2f}, {-9.0f, -5.6f, -1.2f});
-    }
-    // ---- the fireman: on his rope outside the doors, in the car, and his hand at the panel
+    return elevator;
+}
+
+// A crouching fireman picture, ready to jump in or out.
+engine::Transform* L066FiremanCrouch(engine::Transform* fireman, const std::string& name) {
+    auto& c = Place(name, fireman, {0, -2.0f, 0});
+    PlainArea("l066_" + name + "_coat_red", &c.transform(), {0, 0, 0}, {3.2f, 3.6f}, Color(0.8f, 0.2f, 0.12f, 1), 32);
+    PlainArea("l066_" + name + "_helmet_yellow", &c.transform(), {0, 2.2f, 0}, {2.0f, 0.9f}, Color(0.95f, 0.8f, 0.15f, 1), 33);
+    return &c.transform();
+}
+
+// The fireman: on his rope outside the doors, and in the car.
+void BuildFireman(engine::GameObject& carObject, engine::Transform* car, engine::Transform* press) {
     auto& ropeObject = Place("Rope", car, {3.0f, 0, 0.3f});
     PlainArea("l066_rope_hemp", &ropeObject.transform(), {0, 0, 0}, {0.35f, 16.0f}, Color(0.72f, 0.6f, 0.38f, 1), -30);
     auto& onRope = Place("FiremanOnRope", car, {2.2f, 0, 0.25f});
@@ -539,21 +587,18 @@ void BuildL066(bool withColleagues, bool withGhost) {
     auto* firemanSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
         firemanFigure, {.level = "L066", .skeleton = "Fireman_SkeletonData", .skin = "Fireman", .sortingOrder = 32, .at = {0, -0.2f, 0},
                         .configKey = nullptr});
-    auto crouch = [&](const std::string& name) -> engine::Transform* {
-        auto& c = Place(name, &firemanObject.transform(), {0, -2.0f, 0});
-        PlainArea("l066_" + name + "_coat_red", &c.transform(), {0, 0, 0}, {3.2f, 3.6f}, Color(0.8f, 0.2f, 0.12f, 1), 32);
-        PlainArea("l066_" + name + "_helmet_yellow", &c.transform(), {0, 2.2f, 0}, {2.0f, 0.9f}, Color(0.95f, 0.8f, 0.15f, 1), 33);
-        return &c.transform();
-    };
     auto& fireman = firemanObject.AddComponent<FireManInElevatorController>();
     fireman.firemanSpineController = firemanSpine;
-    fireman.firemanReadyJumpFront = crouch("fireman_crouch_front");
-    fireman.firemanReadyJumpBack = crouch("fireman_crouch_back");
-    fireman.pressButtonPoint = &press.transform();
+    fireman.firemanReadyJumpFront = L066FiremanCrouch(&firemanObject.transform(), "fireman_crouch_front");
+    fireman.firemanReadyJumpBack = L066FiremanCrouch(&firemanObject.transform(), "fireman_crouch_back");
+    fireman.pressButtonPoint = press;
     fireman.jumpFrontDashLineAnimator = &L066DashLines("FiremanJumpInLines", &firemanObject.transform(), {2.6f, -1.5f, -0.05f}, 1.0f);
     fireman.jumpBackDashLineAnimator = &L066DashLines("FiremanJumpOutLines", &firemanObject.transform(), {2.6f, -1.5f, -0.05f}, 1.0f);
     Label("l066_fireman_on_rope_name_tag", &onRope.transform(), {0, 0.6f, -0.05f}, "Fireman", 3.5f, {2.0f, 0.7f}, -27, Color(1, 1, 1, 1));
+}
 
+// The fireman's hand at the panel: it presses floors 3, 7 and 11.
+void BuildFiremanHand(engine::Transform* panel, const std::vector<ElevatorButton*>& floorButtons) {
     auto& firemanHandObject = Place("FiremanHand", panel, {0, -10.0f, -0.5f});
     PlainArea("l066_fireman_glove_black", &firemanHandObject.transform(), {0, 0, 0}, {1.1f, 1.1f}, Color(0.15f, 0.15f, 0.15f, 1), 62);
     PlainArea("l066_fireman_sleeve_red", &firemanHandObject.transform(), {0, -1.5f, 0}, {1.4f, 2.2f}, Color(0.8f, 0.2f, 0.12f, 1), 61);
@@ -562,9 +607,29 @@ void BuildL066(bool withColleagues, bool withGhost) {
     auto& firemanHand = firemanHandObject.AddComponent<FiremanHandController>();
     firemanHand.indexFinger = &firemanFinger.transform();
     for (int floor : {3, 7, 11}) firemanHand.elevatorButtons.emplace_back(floorButtons[floor]);
+}
 
+void BuildL066(bool withColleagues, bool withGhost) {
+    auto rig = BuildFlowAndPage();
+    auto& sceneRoot = Place("Elevator", nullptr, {0, 0, 0});
+    auto* root = &sceneRoot.transform();
+    const auto car = BuildCar(root);
+    auto& panelObject = Place("PanelGroup", root, {8.0f, 0, 0});
+    auto* panel = &panelObject.transform();
+    const auto floorButtons = BuildButtonPanel(root, panel);
+    BuildAdamHand(root, panel);
+    const auto landscapes = BuildLandscapes(car.car);
+    const auto points = BuildPassengerPoints(car.car);
+    BuildPassengers(car.car, panel, points, floorButtons, withColleagues, withGhost);
+    auto& elevator = BuildElevatorController(car, points, landscapes, withColleagues, withGhost);
+    if (withGhost) {
+        L066Hell(rig, root, car.car);
+        L066Adam(root, elevator, {-9.5f, -4.8f, -1.2f}, {-9.0f, -5.6f, -1.2f});
+    }
+    BuildFireman(*car.carObject, car.car, &points.press->transform());
+    BuildFiremanHand(panel, floorButtons);
     // What the player must see: the floor display and the panel.
-    display.gameObject().AddComponent<ViewTarget>();
+    car.display->gameObject().AddComponent<ViewTarget>();
 }
 
 }  // namespace

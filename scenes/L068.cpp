@@ -277,8 +277,8 @@ void AddGraph(engine::GameObject& flowObject) {
     fsm->Connect(success, *states.end)->SetCondition(byTheFlow());
 }
 
-void BuildL068() {
-    // ---- the flow
+// The flow and its states' entry handlers.
+L068LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L068LevelFlow");
     AddGraph(flowObject);
     auto& flow = flowObject.AddComponent<L068LevelFlow>();
@@ -289,14 +289,20 @@ void BuildL068() {
     Scenes::Templates::BindStateEvent(flow, L068LevelFlow::kFail, [f] { if (auto* live = f.get()) live->OnEnterFailState(); });
     Scenes::Templates::BindStateEvent(flow, L068LevelFlow::kSuccess, [f] { if (auto* live = f.get()) live->OnEnterSuccessState(); });
     Scenes::Templates::BindStateEvent(flow, "Exit", [f] { if (auto* live = f.get()) live->OnEnterExitState(); });
+    return flow;
+}
 
-    // ---- the page and the cameras
+// The page and the cameras.
+Scenes::Templates::LevelCameraRig BuildCameras(L068LevelFlow& flow) {
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
     Scenes::Templates::AddVirtualCamera(rig, "VcamDesktop", {0, 0, -10}, kCameraSize);
     auto& intro = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {0, 0, -10}, kCameraSize);
     flow.vcamIntro = &intro.transform();
+    return rig;
+}
 
-    // ---- the desktop and the taskbar
+// The desktop and the taskbar.
+engine::GameObject& BuildDesktop() {
     auto& desktop = Place("Desktop", nullptr, {0, 0, 1});
     PlainArea("l068_desktop_wallpaper_teal", &desktop.transform(), {0, 0, 0.5f}, {33.0f, 19.0f}, kWallpaper, kDesktopOrder);
     PlainArea("l068_desktop_dark_photo_frame", &desktop.transform(), {kCheckAt.x, kCheckAt.y, 0.4f}, {5.4f, 4.2f}, kDesktop, kDesktopOrder + 1);
@@ -306,8 +312,12 @@ void BuildL068() {
     PlainArea("l068_taskbar_light_grey", &desktop.transform(), {0, kTaskbarY, 0.2f}, {33.0f, 1.2f}, {0.78f, 0.8f, 0.84f, 1}, kTaskbarOrder);
     PlainArea("l068_taskbar_start_button_green", &desktop.transform(), {-14.6f, kTaskbarButtonY, 0.1f}, {1.6f, 0.7f}, {0.3f, 0.6f, 0.35f, 1},
               kTaskbarOrder + 1);
+    return desktop;
+}
 
-    // ---- the application's window
+// The application's window: its bars, the picture being edited on its canvas, its menus and
+// panels.
+PhotoShopAppManager& BuildAppWindow() {
     auto& appObject = Place("PhotoShopApp", nullptr, kWindowAt);
     auto& manager = appObject.AddComponent<PhotoShopAppManager>();
     auto* app = &appObject.transform();
@@ -329,19 +339,24 @@ void BuildL068() {
     Panel(app, manager, EPage::ColorWheel, "ColorWheel", "Colour wheel", 1, {0.84f, 0.78f, 0.9f, 1});
     Panel(app, manager, EPage::Tab, "Tab", "Tabs", 2, {0.78f, 0.86f, 0.8f, 1});
     Panel(app, manager, EPage::Tool, "Tool", "Tools", 3, {0.9f, 0.84f, 0.74f, 1});
-    // The frozen look: white over the window, clear until the freeze fades it in.
+    return manager;
+}
+
+// The frozen look: white over the window, clear until the freeze fades it in.
+void BuildFrozenMask(engine::Transform* app, PhotoShopAppManager& manager) {
     auto& mask = PlainArea("l068_app_frozen_mask_white", app, {0, -0.45f, -0.5f}, {kWindowSize.x, kWindowSize.y - 0.9f}, {1, 1, 1, 0}, kMaskOrder);
     mask.gameObject().SetActive(false);
     manager.whiteMask = &mask.transform();
     // The title's "(Not Responding)" shows with the mask: while the application is frozen. (The
     // mask is scaled to its size; the words undo that scale.)
-    {
-        const Vector2 maskSize{kWindowSize.x, kWindowSize.y - 0.9f};
-        auto& words = L068Text("AppTitleNotResponding", &mask.transform(), {-4.05f / maskSize.x, kWindowSize.y / 2 / maskSize.y, 0.7f},
-                               "(Not Responding)", 2.8f, {8.0f, 0.8f}, kWindowOrder + 2, kWhite, engine::HorizontalAlignment::Left);
-        words.transform().SetLocalScale({1.0f / maskSize.x, 1.0f / maskSize.y, 1});
-    }
-    // The splash that the introduction slides away.
+    const Vector2 maskSize{kWindowSize.x, kWindowSize.y - 0.9f};
+    auto& words = L068Text("AppTitleNotResponding", &mask.transform(), {-4.05f / maskSize.x, kWindowSize.y / 2 / maskSize.y, 0.7f},
+                           "(Not Responding)", 2.8f, {8.0f, 0.8f}, kWindowOrder + 2, kWhite, engine::HorizontalAlignment::Left);
+    words.transform().SetLocalScale({1.0f / maskSize.x, 1.0f / maskSize.y, 1});
+}
+
+// The splash that the introduction slides away.
+void BuildSplash(engine::Transform* app, L068LevelFlow& flow) {
     auto& splashRoot = Place("SplashRoot", app, {-3.6f, -0.6f, -0.6f});
     auto& splash = Place("Splash", &splashRoot.transform(), {0, 0, 0});
     PlainArea("l068_splash_card_purple", &splash.transform(), {0, 0, 0.01f}, {10.0f, 4.0f}, {0.35f, 0.2f, 0.55f, 1}, kSplashOrder);
@@ -350,8 +365,11 @@ void BuildL068() {
     auto& introAnimator = splashRoot.AddComponent<engine::Animator>();
     introAnimator.SetController(SplashController());
     flow.introAnimator = &introAnimator;
-    // The saved-work banner of the success ending.
-    // (On the desktop, not in the window: a minimised window still shows it.)
+}
+
+// The saved-work banner of the success ending.
+// (On the desktop, not in the window: a minimised window still shows it.)
+void BuildSavedBanner(L068LevelFlow& flow) {
     auto& bannerHolder = Place("SavedBannerHolder", nullptr, kWindowAt + Vector3(-3.6f, -1.0f, -1.7f));
     auto& banner = Place("SavedBanner", &bannerHolder.transform(), {0, 0, 0});
     auto& card = Place("Card", &banner.transform(), {0, 0, 0});
@@ -362,8 +380,10 @@ void BuildL068() {
     bannerAnimator.SetController(BannerController());
     flow.saveSuccessAnimator = &bannerAnimator;
     banner.SetActive(false);
+}
 
-    // ---- the pop-ups, in their holder under the window (destroyed at the recovery), with the trail copies
+// The pop-ups, in their holder under the window (destroyed at the recovery), with the trail copies.
+void BuildPopUps(engine::Transform* app, PhotoShopAppManager& manager) {
     auto& holder = Place("AlertWindows", app, {0, 0, -1.0f});
     manager.alertWindowsContainer = &holder.transform();
     auto& trails = Place("TrailFrames", &holder.transform(), {0, 0, 0.05f});
@@ -382,15 +402,19 @@ void BuildL068() {
     textField.randomStringList = {"It froze again. ", "I clicked everything. ", "Please save my picture! ", "Why?! ",
                                   "The hourglass keeps turning. "};
     report.page->textField = &textField;
+}
 
-    // ---- the taskbar button of the application (outside the window: minimising leaves it)
+// The taskbar button of the application (outside the window: minimising leaves it).
+void BuildTaskbarButton(engine::GameObject& desktop, PhotoShopAppManager& manager) {
     auto& taskButton = Place("TaskbarPhotoShop", &desktop.transform(), {-11.8f, kTaskbarButtonY, 0});
     PlainArea("l068_taskbar_app_button_purple", &taskButton.transform(), {0, 0, 0.05f}, {3.4f, 0.7f}, {0.42f, 0.3f, 0.6f, 1}, kTaskbarOrder + 1);
     L068Text("TaskbarCaption", &taskButton.transform(), {0, 0, 0}, "PhotoShop", 2.6f, {3.2f, 0.6f}, kTaskbarOrder + 2, kWhite);
     auto& taskbar = L068Clickable<PhotoShopClickableTaskbar>(taskButton, {3.4f, 0.7f});
     taskbar.appManager = &manager;
+}
 
-    // ---- the colour check: a small camera on the dark desktop patch left of the window
+// The colour check: a small camera on the dark desktop patch left of the window.
+void BuildColourCheck(const Scenes::Templates::LevelCameraRig& rig) {
     auto picture = std::make_shared<engine::RenderTexture>(kCheckWidth, kCheckHeight, 0);
     picture->name = "L068ScreenCheck";
     auto& checkObject = Place("ScreenCheckCamera", nullptr, {kCheckAt.x, kCheckAt.y, -10});
@@ -407,8 +431,21 @@ void BuildL068() {
     check.targetRenderTexture = picture;
     check.targetCheckColor = kTrailColour;
     check.discardColorLimit = {0.1f, 0.1f, 0.1f, 1};
+}
 
-    // ---- the cursor: the main actor
+void BuildL068() {
+    auto& flow = BuildFlow();
+    auto rig = BuildCameras(flow);
+    auto& desktop = BuildDesktop();
+    auto& manager = BuildAppWindow();
+    auto* app = &manager.transform();
+    BuildFrozenMask(app, manager);
+    BuildSplash(app, flow);
+    BuildSavedBanner(flow);
+    BuildPopUps(app, manager);
+    BuildTaskbarButton(desktop, manager);
+    BuildColourCheck(rig);
+    // The cursor: the main actor.
     Cursor();
 }
 

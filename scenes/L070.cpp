@@ -352,34 +352,27 @@ DialogueWindowController& BuildDialogueWindow(engine::Transform* church) {
     return window;
 }
 
-VisualNovelSubActorController& BuildVisualNovel(DialogueWindowController& window) {
-    auto& viewObject = Place("VisualNovelView", nullptr, {0, 0, -2.0f});
-    auto character = [&viewObject](const std::string& name, float x) {
-        auto& go = Place(name, &viewObject.transform(), {x, 0.8f, 0});
-        auto& r = go.AddComponent<engine::SpriteRenderer>();
-        r.SetColor({1, 1, 1, 0});
-        r.SetSortingLayerName(kFront);
-        r.SetSortingOrder(kNovelOrder - 10);
-        return &r;
-    };
-    auto& actorObject = Place("VisualNovelActor", &viewObject.transform(), {0, 0, 0});
-    auto& input = actorObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& actor = actorObject.AddComponent<VisualNovelSubActorController>();
-    actor.inputController = &input;
-    actor.characterLeft = character("VnCharacterLeft", -9.0f);
-    actor.characterCenter = character("VnCharacterCenter", 0.0f);
-    actor.characterRight = character("VnCharacterRight", 9.0f);
-    static constexpr const char* kEmotions[] = {"default", "smile", "wonder", "surprise", "jitome", "shy", "confident", "pain"};
-    auto pictures = [](const std::string& who) {
-        std::vector<std::shared_ptr<engine::Sprite>> list;
-        for (const char* e : kEmotions) list.push_back(Picture("l070_vn_" + who + "_" + e, {5.0f, 7.5f}));
-        return list;
-    };
-    actor.adamSpriteList = pictures("adam");
-    actor.johnnySpriteList = pictures("johnny");
-    actor.vickeySpriteList = pictures("vickey");
-    actor.vicarSpriteList = pictures("vicar");
-    // Each picture slot carries the name of the stand-in it shows, faded with it.
+// A character's picture slot in the visual novel's view, clear until a character comes in.
+engine::SpriteRenderer* L070CharacterSlot(engine::GameObject& viewObject, const std::string& name, float x) {
+    auto& go = Place(name, &viewObject.transform(), {x, 0.8f, 0});
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetColor({1, 1, 1, 0});
+    r.SetSortingLayerName(kFront);
+    r.SetSortingOrder(kNovelOrder - 10);
+    return &r;
+}
+
+constexpr const char* kL070Emotions[] = {"default", "smile", "wonder", "surprise", "jitome", "shy", "confident", "pain"};
+
+// One character's pictures, one per emotion.
+std::vector<std::shared_ptr<engine::Sprite>> L070Pictures(const std::string& who) {
+    std::vector<std::shared_ptr<engine::Sprite>> list;
+    for (const char* e : kL070Emotions) list.push_back(Picture("l070_vn_" + who + "_" + e, {5.0f, 7.5f}));
+    return list;
+}
+
+// Each picture slot carries the name of the stand-in it shows, faded with it.
+void L070NameTags(VisualNovelSubActorController& actor) {
     const engine::Ref<VisualNovelSubActorController> liveActor(&actor);
     for (engine::SpriteRenderer* slot : {actor.characterLeft.get(), actor.characterCenter.get(), actor.characterRight.get()}) {
         auto& name = Label("VnCharacterName", &slot->transform(), {0, 3.0f, -0.05f}, "", 8.0f, {5.0f, 1.0f}, kNovelOrder - 9,
@@ -413,7 +406,10 @@ VisualNovelSubActorController& BuildVisualNovel(DialogueWindowController& window
             }
         });
     }
-    // The line, written in the window and moving with it.
+}
+
+// The line, written in the window and moving with it.
+void L070DialogueLine(DialogueWindowController& window, VisualNovelSubActorController& actor) {
     auto* panel = &window.dialogueWindow->transform();
     auto& line = Label("VnDialogueText", panel, {0, 0, -0.05f}, "", 9.0f, {25.0f, 3.6f}, kNovelOrder, Color(0.97f, 0.97f, 1.0f, 1));
     line.SetSortingLayerName(kFront);
@@ -421,6 +417,10 @@ VisualNovelSubActorController& BuildVisualNovel(DialogueWindowController& window
     actor.dialogueText = &line;
     actor.typewriter = &typer;
     typer.onTextShowed.AddListener(engine::LiveHandler<void()>::Bind(&actor, [a = &actor] { a->SetIsInTransitionToFalse(); }));
+}
+
+// The scene the visual novel plays: Adam and the vicar at the wedding.
+void L070Sequence(VisualNovelSubActorController& actor) {
     using Action = VisualNovelAction::ActionType;
     auto characterStep = [](ECharacterSide side, ECharacterAction act, ECharacterType who, ECharacterEmotion emotion) {
         VisualNovelAction a;
@@ -445,6 +445,24 @@ VisualNovelSubActorController& BuildVisualNovel(DialogueWindowController& window
         characterStep(ECharacterSide::Left, ECharacterAction::TransitOut, ECharacterType::Adam, ECharacterEmotion::Default),
         lineStep(ECharacterType::Vicar, "Vicar: ...and so we go on."),
     };
+}
+
+VisualNovelSubActorController& BuildVisualNovel(DialogueWindowController& window) {
+    auto& viewObject = Place("VisualNovelView", nullptr, {0, 0, -2.0f});
+    auto& actorObject = Place("VisualNovelActor", &viewObject.transform(), {0, 0, 0});
+    auto& input = actorObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& actor = actorObject.AddComponent<VisualNovelSubActorController>();
+    actor.inputController = &input;
+    actor.characterLeft = L070CharacterSlot(viewObject, "VnCharacterLeft", -9.0f);
+    actor.characterCenter = L070CharacterSlot(viewObject, "VnCharacterCenter", 0.0f);
+    actor.characterRight = L070CharacterSlot(viewObject, "VnCharacterRight", 9.0f);
+    actor.adamSpriteList = L070Pictures("adam");
+    actor.johnnySpriteList = L070Pictures("johnny");
+    actor.vickeySpriteList = L070Pictures("vickey");
+    actor.vicarSpriteList = L070Pictures("vicar");
+    L070NameTags(actor);
+    L070DialogueLine(window, actor);
+    L070Sequence(actor);
     return actor;
 }
 

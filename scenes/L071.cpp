@@ -494,11 +494,38 @@ engine::BoxCollider2D& L071NoteTrigger(const std::string& name, engine::Transfor
     return L071Trigger(go, {0.3f, 0.5f});
 }
 
-LearnInstrumentMiniGameController& BuildLearnInstrument(engine::Transform* stage) {
-    auto& go = Stage("LearnInstrument", stage, "Learn an instrument");
-    auto* t = &go.transform();
-    auto& game = go.AddComponent<LearnInstrumentMiniGameController>();
-    // The staff: 24 units of belt shown at half size, the play line and the marker on the right.
+// One note of the song on its belt: its bar, the hold trigger along it, the start and end triggers.
+LI::LearningInstrumentNote& L071SongNoteObject(engine::Transform* notesGroup, int index, const L071SongNote& n) {
+    auto& noteObject = Place("Note" + std::to_string(index), notesGroup, {0, 0, -0.01f});
+    auto& note = noteObject.AddComponent<LI::LearningInstrumentNote>();
+    note.pitch = n.pitch;
+    note.noteLength = n.length;
+    note.hitColor = Color(0.3f, 0.75f, 0.35f, 1);
+    note.missedColor = Color(0.85f, 0.25f, 0.2f, 1);
+    auto& pivot = Place("NotePivot", &noteObject.transform(), {0, 0, 0});
+    note.notePivot = &pivot.transform();
+    note.noteRenderer = &L071Flat("l071_note_bar_navy", &pivot.transform(), {1.0f, 0, 0}, {2.0f, 0.5f}, {0.2f, 0.25f, 0.5f, 1},
+                                  kGameOrder + 4);
+    auto& hold = Place("HoldNoteTrigger", &pivot.transform(), {1.0f, 0, 0});
+    auto& capsule = hold.AddComponent<engine::CapsuleCollider2D>();
+    capsule.SetDirection(engine::CapsuleDirection2D::Horizontal);
+    capsule.SetSize({2.0f, 0.5f});
+    capsule.SetIsTrigger(true);
+    hold.AddComponent<LI::LearningInstrumentHoldNoteTrigger>().ownerNote = &note;
+    note.holdNoteTrigger = &capsule;
+    auto& start = L071NoteTrigger("StartNoteTrigger", &noteObject.transform(), {0, 0, 0});
+    start.gameObject().AddComponent<LI::LearningInstrumentStartNoteTrigger>().ownerNote = &note;
+    auto& end = Place("EndNoteTriggerPivot", &noteObject.transform(), {0, 0, 0});
+    note.endNoteTriggerTransform = &end.transform();
+    auto& endTrigger = L071NoteTrigger("EndNoteTrigger", &end.transform(), {0, 0, 0});
+    endTrigger.gameObject().AddComponent<LI::LearningInstrumentEndNoteTrigger>().ownerNote = &note;
+    L071Flat("l071_note_end_tick_white", &end.transform(), {0, 0, -0.01f}, {0.12f, 0.4f}, {1, 1, 1, 1}, kGameOrder + 5);
+    return note;
+}
+
+// The staff: 24 units of belt shown at half size, its lines, the song's notes waiting right of
+// it. Returns the song's manager.
+LI::LearningInstrumentSongManager& BuildStaff(engine::Transform* t) {
     L071Flat("l071_staff_paper_white", t, {-0.5f, 0.8f, 0.02f}, {13.0f, 5.0f}, {1, 1, 1, 1}, kGameOrder);
     auto& area = Place("NoteArea", t, {-6.5f, 0.8f, 0});
     area.transform().SetLocalScale({0.5f, 0.5f, 1});
@@ -518,33 +545,7 @@ LearnInstrumentMiniGameController& BuildLearnInstrument(engine::Transform* stage
         line.wholeNoteAlpha = 1.0f;
     });
     int index = 0;
-    for (const auto& n : kL071Song) {
-        auto& noteObject = Place("Note" + std::to_string(index++), &notesGroup.transform(), {0, 0, -0.01f});
-        auto& note = noteObject.AddComponent<LI::LearningInstrumentNote>();
-        note.pitch = n.pitch;
-        note.noteLength = n.length;
-        note.hitColor = Color(0.3f, 0.75f, 0.35f, 1);
-        note.missedColor = Color(0.85f, 0.25f, 0.2f, 1);
-        auto& pivot = Place("NotePivot", &noteObject.transform(), {0, 0, 0});
-        note.notePivot = &pivot.transform();
-        note.noteRenderer = &L071Flat("l071_note_bar_navy", &pivot.transform(), {1.0f, 0, 0}, {2.0f, 0.5f}, {0.2f, 0.25f, 0.5f, 1},
-                                      kGameOrder + 4);
-        auto& hold = Place("HoldNoteTrigger", &pivot.transform(), {1.0f, 0, 0});
-        auto& capsule = hold.AddComponent<engine::CapsuleCollider2D>();
-        capsule.SetDirection(engine::CapsuleDirection2D::Horizontal);
-        capsule.SetSize({2.0f, 0.5f});
-        capsule.SetIsTrigger(true);
-        hold.AddComponent<LI::LearningInstrumentHoldNoteTrigger>().ownerNote = &note;
-        note.holdNoteTrigger = &capsule;
-        auto& start = L071NoteTrigger("StartNoteTrigger", &noteObject.transform(), {0, 0, 0});
-        start.gameObject().AddComponent<LI::LearningInstrumentStartNoteTrigger>().ownerNote = &note;
-        auto& end = Place("EndNoteTriggerPivot", &noteObject.transform(), {0, 0, 0});
-        note.endNoteTriggerTransform = &end.transform();
-        auto& endTrigger = L071NoteTrigger("EndNoteTrigger", &end.transform(), {0, 0, 0});
-        endTrigger.gameObject().AddComponent<LI::LearningInstrumentEndNoteTrigger>().ownerNote = &note;
-        L071Flat("l071_note_end_tick_white", &end.transform(), {0, 0, -0.01f}, {0.12f, 0.4f}, {1, 1, 1, 1}, kGameOrder + 5);
-        manager.notes.emplace_back(&note);
-    }
+    for (const auto& n : kL071Song) manager.notes.emplace_back(&L071SongNoteObject(&notesGroup.transform(), index++, n));
     // The notes show only on the staff: they wait right of it and scroll in.
     auto& staffMask = Place("StaffMask", t, {-0.5f, 0.8f, 0}).AddComponent<engine::SpriteMask>();
     staffMask.SetSprite(engine::Sprite::Create(
@@ -554,13 +555,33 @@ LearnInstrumentMiniGameController& BuildLearnInstrument(engine::Transform* stage
     staffMask.SetBackSortingOrder(kGameOrder + 3);
     staffMask.SetFrontSortingOrder(kGameOrder + 5);
     for (auto* r : notesGroup.GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
-    // The play line, a still body so that the notes' triggers meet it.
+    return manager;
+}
+
+engine::ParticleSystem& L071NoteParticles(engine::Transform* at, const std::string& name, const Color& c, bool loop) {
+    auto& object = Place(name, at, {kPlayLineX, 0, -0.04f});
+    auto& ps = object.AddComponent<engine::ParticleSystem>();
+    ps.main.playOnAwake = false;
+    ps.main.loop = loop;
+    ps.main.duration = 0.3f;
+    ps.main.startLifetime = engine::MinMaxCurve(0.2f, 0.4f);
+    ps.main.startSpeed = engine::MinMaxCurve(1.0f, 2.0f);
+    ps.main.startSize = engine::MinMaxCurve(0.15f, 0.3f);
+    ps.main.startColor = c;
+    ps.emission.rateOverTime = 40.0f;
+    ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    ps.shape.radius = 0.3f;
+    ps.renderer().SetSortingOrder(kGameOrder + 7);
+    return ps;
+}
+
+// The play line, a still body so that the notes' triggers meet it, and the marker on it.
+LI::LearningInstrumentPlayer& BuildPlayLineAndMarker(engine::Transform* at) {
     auto& playLine = Place("PlayLine", at, {kPlayLineX, 0, -0.02f});
     playLine.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     L071Trigger(playLine, {0.1f, 8.0f});
     playLine.AddComponent<LI::LearningInstrumentPlayLine>();
     L071Flat("l071_play_line_red", &playLine.transform(), {0, 0, 0}, {0.1f, 8.0f}, {0.85f, 0.2f, 0.2f, 1}, kGameOrder + 3);
-    // The marker on the play line.
     auto& markerObject = Place("PlayerMarker", at, {kPlayLineX, 0, -0.03f});
     auto& markerBody = markerObject.AddComponent<engine::Rigidbody2D>();
     markerBody.SetGravityScale(0.0f);
@@ -576,25 +597,13 @@ LearnInstrumentMiniGameController& BuildLearnInstrument(engine::Transform* stage
     player.playerRenderer = &L071Flat("l071_player_marker_orange", &markerObject.transform(), {0, 0, 0}, {0.6f, 0.6f}, {1.0f, 0.6f, 0.15f, 1},
                                       kGameOrder + 6);
     player.playingColor = Color(1.0f, 0.9f, 0.2f, 1);
-    auto particles = [&](const std::string& name, const Color& c, bool loop) -> engine::ParticleSystem& {
-        auto& object = Place(name, at, {kPlayLineX, 0, -0.04f});
-        auto& ps = object.AddComponent<engine::ParticleSystem>();
-        ps.main.playOnAwake = false;
-        ps.main.loop = loop;
-        ps.main.duration = 0.3f;
-        ps.main.startLifetime = engine::MinMaxCurve(0.2f, 0.4f);
-        ps.main.startSpeed = engine::MinMaxCurve(1.0f, 2.0f);
-        ps.main.startSize = engine::MinMaxCurve(0.15f, 0.3f);
-        ps.main.startColor = c;
-        ps.emission.rateOverTime = 40.0f;
-        ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
-        ps.shape.radius = 0.3f;
-        ps.renderer().SetSortingOrder(kGameOrder + 7);
-        return ps;
-    };
-    player.holdNoteParticles = &particles("HoldNoteParticles", Color(1.0f, 0.9f, 0.4f, 1), true);
-    player.releaseNoteParticles = &particles("ReleaseNoteParticles", Color(0.4f, 0.9f, 0.5f, 1), false);
-    // Adam with his trombone, under the staff: the slide hand's seven places and his aim.
+    player.holdNoteParticles = &L071NoteParticles(at, "HoldNoteParticles", Color(1.0f, 0.9f, 0.4f, 1), true);
+    player.releaseNoteParticles = &L071NoteParticles(at, "ReleaseNoteParticles", Color(0.4f, 0.9f, 0.5f, 1), false);
+    return player;
+}
+
+// Adam with his trombone, under the staff: the slide hand's seven places and his aim.
+LI::LearningInstrumentAdam& BuildTromboneAdam(engine::Transform* t) {
     auto& adamObject = Place("TromboneAdam", t, {0, -3.3f, -0.01f});
     auto* adt = &adamObject.transform();
     L071Flat("l071_trombone_adam_body_navy", adt, {-4.0f, 0, 0}, {1.2f, 1.8f}, {0.2f, 0.24f, 0.45f, 1}, kGameOrder + 1);
@@ -609,7 +618,16 @@ LearnInstrumentMiniGameController& BuildLearnInstrument(engine::Transform* stage
     L071Flat("l071_trombone_adam_hand_skin", &hand.transform(), {0, 0, -0.01f}, {0.4f, 0.4f}, {0.95f, 0.78f, 0.62f, 1}, kGameOrder + 4);
     adam.rightHandIKOverride = &hand.transform();
     adam.aimOverride = &Place("AimOverride", t, {0, 0, 0}).transform();
-    player.adam = &adam;
+    return adam;
+}
+
+LearnInstrumentMiniGameController& BuildLearnInstrument(engine::Transform* stage) {
+    auto& go = Stage("LearnInstrument", stage, "Learn an instrument");
+    auto* t = &go.transform();
+    auto& game = go.AddComponent<LearnInstrumentMiniGameController>();
+    auto& manager = BuildStaff(t);
+    auto& player = BuildPlayLineAndMarker(&manager.transform());
+    player.adam = &BuildTromboneAdam(t);
     game.player = &player;
     game.songManager = &manager;
     return game;

@@ -266,15 +266,9 @@ struct L072Board {
     engine::Animator* ticket = nullptr;
 };
 
-L072Board BuildBoard(L072LevelFlow& flow, engine::Camera* camera) {
-    auto& view = Place("BoardView", nullptr, {kBoardEndX, 0, 0});
-    auto* vt = &view.transform();
-    L072Flat("l072_board_view_desk_brown", vt, {0, 0, 0}, {14.4f, 18.0f}, Color(0.45f, 0.33f, 0.24f, 1), 10);
-    auto& locator = Place("BoardLocator", vt, {0, 0, 0});
-    auto* lt = &locator.transform();
-    L072Flat("l072_clipboard_board_tan", lt, {0, -1.2f, 0}, {14.0f, 11.6f}, Color(0.78f, 0.62f, 0.42f, 1), 20);
-    L072Flat("l072_clipboard_clip_silver", lt, {0, 4.7f, 0}, {3.0f, 0.8f}, Color(0.75f, 0.76f, 0.8f, 1), 30);
-    // The form to fill, at the left: three boxes to draw in, one to leave empty, two no-draw zones.
+// The form to fill, at the left: three boxes to draw in, one to leave empty, two no-draw zones,
+// and the items the end-of-level check reads.
+void BuildApplicationForm(engine::Transform* lt, engine::Camera* camera) {
     auto& formObject = Place("Form", lt, {-3.4f, -1.4f, 0});
     auto* ft = &formObject.transform();
     auto& formInk = L072Canvas("Form", *ft, {0, 0, 0}, {6.4f, 10.0f}, camera);
@@ -330,7 +324,10 @@ L072Board BuildBoard(L072LevelFlow& flow, engine::Camera* camera) {
         item.pairIndex = it.pair;
         item.tickTrigger = &tick;
     }
-    // The other form, at the right: the one to scribble on.
+}
+
+// The other form, at the right: the one to scribble on.
+void BuildOtherForm(engine::Transform* lt, engine::Camera* camera) {
     auto& otherObject = Place("OtherForm", lt, {3.4f, -1.4f, 0});
     auto* ot = &otherObject.transform();
     auto& otherInk = L072Canvas("OtherForm", *ot, {0, 0, 0}, {6.4f, 10.0f}, camera);
@@ -343,6 +340,18 @@ L072Board BuildBoard(L072LevelFlow& flow, engine::Camera* camera) {
     otherArea.SetSize({6.4f, 10.0f});
     otherArea.SetIsTrigger(true);
     L072Text("OtherFormTitle", ot, {0, 4.2f, 0}, "NOTES", 5.0f, {6.0f, 0.8f}, 40, kL072Ink);
+}
+
+L072Board BuildBoard(L072LevelFlow& flow, engine::Camera* camera) {
+    auto& view = Place("BoardView", nullptr, {kBoardEndX, 0, 0});
+    auto* vt = &view.transform();
+    L072Flat("l072_board_view_desk_brown", vt, {0, 0, 0}, {14.4f, 18.0f}, Color(0.45f, 0.33f, 0.24f, 1), 10);
+    auto& locator = Place("BoardLocator", vt, {0, 0, 0});
+    auto* lt = &locator.transform();
+    L072Flat("l072_clipboard_board_tan", lt, {0, -1.2f, 0}, {14.0f, 11.6f}, Color(0.78f, 0.62f, 0.42f, 1), 20);
+    L072Flat("l072_clipboard_clip_silver", lt, {0, 4.7f, 0}, {3.0f, 0.8f}, Color(0.75f, 0.76f, 0.8f, 1), 30);
+    BuildApplicationForm(lt, camera);
+    BuildOtherForm(lt, camera);
     Place("NoDrawZoneMaster", nullptr, {0, 0, 0}).AddComponent<NoDrawZoneMasterController>();
     // Adam's ticket at the clipboard's foot: "68" upside down reads "89".
     auto& ticketObject = Place("Ticket", lt, {0, -6.6f, 0});
