@@ -192,6 +192,103 @@ struct AdamPhoneParts {
     engine::Transform* onTable = nullptr;
 };
 
+// The compose box under the conversation: the message slots and the send and emoji keys.
+struct ComposeBox {
+    engine::GameObject* panel = nullptr;
+    engine::GameObject* slots = nullptr;
+};
+
+ComposeBox BuildComposeBox(engine::GameObject& app) {
+    auto& boxPanel = Place("MsgBoxPanel", &app.transform(), {0, -4.0f, 0});
+    boxPanel.AddComponent<ChatPhonePanel>().panelType = EPanelType::MsgBox;
+    Flat("l042_compose_box_light_grey", &boxPanel.transform(), {0, 0.9f, 0}, {6.0f, 1.4f}, Color(0.82f, 0.84f, 0.88f, 1), 32);
+    auto& slots = Place("MsgContainer", &boxPanel.transform(), {0, 0.9f, 0});
+    for (int i = 0; i < 3; ++i) {
+        auto& slot = Place("Slot" + std::to_string(i), &slots.transform(), {-1.8f + 1.3f * static_cast<float>(i), 0, 0});
+        auto& r = slot.AddComponent<engine::SpriteRenderer>();
+        r.SetSortingLayerName(kMiddle);
+        r.SetSortingOrder(34);
+    }
+    // The keys: send at index 0, the two emoji keys after it.
+    const char* emojis[] = {"l042_emoji_smile_yellow", "l042_emoji_heart_red"};
+    const Vector3 keyAt[] = {{2.2f, -0.6f, 0}, {-2.2f, -0.6f, 0}, {-0.6f, -0.6f, 0}};
+    for (int i = 0; i < 3; ++i) {
+        auto& key = Touch(i == 0 ? "ChatSendKey" : "ChatEmojiKey" + std::to_string(i), &boxPanel.transform(), keyAt[i], {1.3f, 1.0f});
+        auto& r = key.AddComponent<engine::SpriteRenderer>();
+        r.SetSortingLayerName(kMiddle);
+        r.SetSortingOrder(34);
+        if (i == 0) {
+            r.SetSprite(Picture("l042_send_key_blue", {1.5f, 1.1f}));
+            Text("SendText", &key.transform(), {0, 0, 0}, "SEND", 3.0f, {1.4f, 0.8f}, 35, Color::white());
+        } else {
+            r.SetSprite(Picture(emojis[i - 1], {1.1f, 1.1f}));
+            Text("EmojiText", &key.transform(), {0, 0, 0}, i == 1 ? ":)" : "<3", 3.0f, {1.0f, 0.8f}, 35, kInk);
+        }
+        auto& item = key.AddComponent<PhoneChatClickableItem>();
+        item.manualButtonIndex = i;
+    }
+    return {&boxPanel, &slots};
+}
+
+// The row template: a bubble and three icon places.
+std::shared_ptr<engine::Prefab> ChatRowTemplate() {
+    const float rowX = 0.4f;
+    return std::make_shared<engine::Prefab>("L042ChatMessage", [rowX](engine::GameObject& root) {
+        root.transform().SetLocalPosition({rowX, 0, 0});
+        auto& row = root.AddComponent<ChatMessage>();
+        // The bubble grows to the left from its right edge, behind the last icon place.
+        auto& bubbleObject = Place("Bubble", &root.transform(), {2.3f, 0, 0});
+        auto& bubble = bubbleObject.AddComponent<engine::SpriteRenderer>();
+        bubble.SetSprite(engine::Sprite::CreatePlaceholder("l042_chat_bubble_green", {100.0f, 100.0f}, {1.0f, 0.5f}, 100.0f, {30, 30, 30, 30}));
+        bubble.SetColor(Color(0.55f, 0.85f, 0.55f, 1));
+        bubble.SetSortingLayerName(kMiddle);
+        bubble.SetSortingOrder(40);
+        bubble.SetDrawMode(engine::SpriteDrawMode::Sliced);
+        bubble.SetSize({2.0f, 1.4f});
+        row.bubble = &bubble;
+        for (int i = 0; i < 3; ++i) {
+            auto& icon = Place("Icon" + std::to_string(i), &root.transform(), {-1.3f + 1.3f * static_cast<float>(i), 0, 0});
+            auto& r = icon.AddComponent<engine::SpriteRenderer>();
+            r.SetSortingLayerName(kMiddle);
+            r.SetSortingOrder(41);
+            row.icons.emplace_back(&r);
+        }
+    });
+}
+
+void BuildChatApp(engine::Transform* s) {
+    // The chat app: the conversation (rows scroll up inside the screen's top) and the compose box.
+    auto& app = Place("ChatApp", s, {0, 0, 0});
+    auto& listPanel = Place("ChatListPanel", &app.transform(), {0, 0.8f, 0});
+    listPanel.AddComponent<ChatPhonePanel>().panelType = EPanelType::ChatList;
+    auto& conversation = Place("ChatPanelContainer", &listPanel.transform(), {0, 0, 0});
+    auto box = BuildComposeBox(app);
+    auto& boxPanel = *box.panel;
+    auto& slots = *box.slots;
+    auto rowTemplate = ChatRowTemplate();
+    // Jessie's reply (kept at scale 0 until it comes) and her typing indicator.
+    auto& jessie = Place("JessieMsg", &conversation.transform(), {-1.0f, -2.5f, 0});
+    Flat("l042_jessie_bubble_pink", &jessie.transform(), {0, 0, 0}, {3.6f, 1.4f}, Color(0.98f, 0.7f, 0.8f, 1), 40);
+    Text("JessieText", &jessie.transform(), {0, 0, 0}, "Sure! :)", 3.5f, {3.4f, 1.2f}, 41, kInk);
+    jessie.transform().SetLocalScale({0, 0, 0});
+    auto& typing = Place("JessieTyping", &conversation.transform(), {-1.5f, -2.5f, 0});
+    Flat("l042_jessie_typing_grey", &typing.transform(), {0, 0, 0}, {1.6f, 1.0f}, Color(0.8f, 0.8f, 0.82f, 1), 40);
+    typing.transform().SetLocalScale({0, 0, 0});
+    Text("ChatHeader", &app.transform(), {0, 5.5f, 0}, "Jessie", 4.0f, {4.0f, 0.9f}, 47, kInk);
+    Flat("l042_chat_header_bar", &app.transform(), {0, 5.5f, 0}, {6.2f, 1.6f}, Color(0.75f, 0.85f, 0.95f, 1), 46);
+    // The phone's top edge, over the rows that scroll past the header.
+    Flat("l042_adam_phone_top_bezel_black", &app.transform(), {0, 6.65f, 0}, {7.0f, 0.7f}, Color(0.08f, 0.08f, 0.1f, 1), 45);
+
+    auto& chat = app.AddComponent<ChatPhonePanelManager>();
+    chat.ownedPanels = {listPanel.GetComponent<ChatPhonePanel>(), boxPanel.GetComponent<ChatPhonePanel>()};
+    chat.msgContainer = &slots.transform();
+    chat.chatPanelContainer = &conversation.transform();
+    chat.message = rowTemplate;
+    chat.jessieMsg = &jessie.transform();
+    chat.jessieTyping = &typing.transform();
+    chat.phoneScreenLayer = Layer::LayerId::Default;
+}
+
 AdamPhoneParts BuildAdamPhone() {
     auto& inHand = Place("AdamPhoneInHandLocator", nullptr, kPhoneInHand);
     auto& onTable = Place("AdamPhoneOnTableLocator", nullptr, kPhoneOnTable);
@@ -237,83 +334,7 @@ AdamPhoneParts BuildAdamPhone() {
     Flat("l042_home_button_grey", &home.transform(), {0, 0, 0}, {1.2f, 0.5f}, Color(0.4f, 0.4f, 0.45f, 1), 33);
     home.AddComponent<InteractablePhoneHomeButton>().phoneType = EPhoneType::Adam;
 
-    // The chat app: the conversation (rows scroll up inside the screen's top) and the compose box.
-    auto& app = Place("ChatApp", s, {0, 0, 0});
-    auto& listPanel = Place("ChatListPanel", &app.transform(), {0, 0.8f, 0});
-    listPanel.AddComponent<ChatPhonePanel>().panelType = EPanelType::ChatList;
-    auto& conversation = Place("ChatPanelContainer", &listPanel.transform(), {0, 0, 0});
-    auto& boxPanel = Place("MsgBoxPanel", &app.transform(), {0, -4.0f, 0});
-    boxPanel.AddComponent<ChatPhonePanel>().panelType = EPanelType::MsgBox;
-    Flat("l042_compose_box_light_grey", &boxPanel.transform(), {0, 0.9f, 0}, {6.0f, 1.4f}, Color(0.82f, 0.84f, 0.88f, 1), 32);
-    auto& slots = Place("MsgContainer", &boxPanel.transform(), {0, 0.9f, 0});
-    for (int i = 0; i < 3; ++i) {
-        auto& slot = Place("Slot" + std::to_string(i), &slots.transform(), {-1.8f + 1.3f * static_cast<float>(i), 0, 0});
-        auto& r = slot.AddComponent<engine::SpriteRenderer>();
-        r.SetSortingLayerName(kMiddle);
-        r.SetSortingOrder(34);
-    }
-    // The keys: send at index 0, the two emoji keys after it.
-    const char* emojis[] = {"l042_emoji_smile_yellow", "l042_emoji_heart_red"};
-    const Vector3 keyAt[] = {{2.2f, -0.6f, 0}, {-2.2f, -0.6f, 0}, {-0.6f, -0.6f, 0}};
-    for (int i = 0; i < 3; ++i) {
-        auto& key = Touch(i == 0 ? "ChatSendKey" : "ChatEmojiKey" + std::to_string(i), &boxPanel.transform(), keyAt[i], {1.3f, 1.0f});
-        auto& r = key.AddComponent<engine::SpriteRenderer>();
-        r.SetSortingLayerName(kMiddle);
-        r.SetSortingOrder(34);
-        if (i == 0) {
-            r.SetSprite(Picture("l042_send_key_blue", {1.5f, 1.1f}));
-            Text("SendText", &key.transform(), {0, 0, 0}, "SEND", 3.0f, {1.4f, 0.8f}, 35, Color::white());
-        } else {
-            r.SetSprite(Picture(emojis[i - 1], {1.1f, 1.1f}));
-            Text("EmojiText", &key.transform(), {0, 0, 0}, i == 1 ? ":)" : "<3", 3.0f, {1.0f, 0.8f}, 35, kInk);
-        }
-        auto& item = key.AddComponent<PhoneChatClickableItem>();
-        item.manualButtonIndex = i;
-    }
-    // The row template: a bubble and three icon places.
-    const float rowX = 0.4f;
-    auto rowTemplate = std::make_shared<engine::Prefab>("L042ChatMessage", [rowX](engine::GameObject& root) {
-        root.transform().SetLocalPosition({rowX, 0, 0});
-        auto& row = root.AddComponent<ChatMessage>();
-        // The bubble grows to the left from its right edge, behind the last icon place.
-        auto& bubbleObject = Place("Bubble", &root.transform(), {2.3f, 0, 0});
-        auto& bubble = bubbleObject.AddComponent<engine::SpriteRenderer>();
-        bubble.SetSprite(engine::Sprite::CreatePlaceholder("l042_chat_bubble_green", {100.0f, 100.0f}, {1.0f, 0.5f}, 100.0f, {30, 30, 30, 30}));
-        bubble.SetColor(Color(0.55f, 0.85f, 0.55f, 1));
-        bubble.SetSortingLayerName(kMiddle);
-        bubble.SetSortingOrder(40);
-        bubble.SetDrawMode(engine::SpriteDrawMode::Sliced);
-        bubble.SetSize({2.0f, 1.4f});
-        row.bubble = &bubble;
-        for (int i = 0; i < 3; ++i) {
-            auto& icon = Place("Icon" + std::to_string(i), &root.transform(), {-1.3f + 1.3f * static_cast<float>(i), 0, 0});
-            auto& r = icon.AddComponent<engine::SpriteRenderer>();
-            r.SetSortingLayerName(kMiddle);
-            r.SetSortingOrder(41);
-            row.icons.emplace_back(&r);
-        }
-    });
-    // Jessie's reply (kept at scale 0 until it comes) and her typing indicator.
-    auto& jessie = Place("JessieMsg", &conversation.transform(), {-1.0f, -2.5f, 0});
-    Flat("l042_jessie_bubble_pink", &jessie.transform(), {0, 0, 0}, {3.6f, 1.4f}, Color(0.98f, 0.7f, 0.8f, 1), 40);
-    Text("JessieText", &jessie.transform(), {0, 0, 0}, "Sure! :)", 3.5f, {3.4f, 1.2f}, 41, kInk);
-    jessie.transform().SetLocalScale({0, 0, 0});
-    auto& typing = Place("JessieTyping", &conversation.transform(), {-1.5f, -2.5f, 0});
-    Flat("l042_jessie_typing_grey", &typing.transform(), {0, 0, 0}, {1.6f, 1.0f}, Color(0.8f, 0.8f, 0.82f, 1), 40);
-    typing.transform().SetLocalScale({0, 0, 0});
-    Text("ChatHeader", &app.transform(), {0, 5.5f, 0}, "Jessie", 4.0f, {4.0f, 0.9f}, 47, kInk);
-    Flat("l042_chat_header_bar", &app.transform(), {0, 5.5f, 0}, {6.2f, 1.6f}, Color(0.75f, 0.85f, 0.95f, 1), 46);
-    // The phone's top edge, over the rows that scroll past the header.
-    Flat("l042_adam_phone_top_bezel_black", &app.transform(), {0, 6.65f, 0}, {7.0f, 0.7f}, Color(0.08f, 0.08f, 0.1f, 1), 45);
-
-    auto& chat = app.AddComponent<ChatPhonePanelManager>();
-    chat.ownedPanels = {listPanel.GetComponent<ChatPhonePanel>(), boxPanel.GetComponent<ChatPhonePanel>()};
-    chat.msgContainer = &slots.transform();
-    chat.chatPanelContainer = &conversation.transform();
-    chat.message = rowTemplate;
-    chat.jessieMsg = &jessie.transform();
-    chat.jessieTyping = &typing.transform();
-    chat.phoneScreenLayer = Layer::LayerId::Default;
+    BuildChatApp(s);
     return {&phone, &onTable.transform()};
 }
 
@@ -397,14 +418,15 @@ void BuildBook(engine::Transform*& page5, std::vector<BookPageController*>& leav
 
 // ---------------------------------------------------------------- the level
 
-void BuildLevel() {
-    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
-
+L042LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L042LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroToInteraction, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L042LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L042_A0", "L042_A1", "L042_A2", "L042_A3"});
+    return flow;
+}
 
+engine::GameObject& BuildCameraRig(L042LevelFlow& flow) {
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.3f, 0.3f, 0.32f, 1));
     // The main view of Adam's side of the table, which the rig returns to whenever the right-side
     // view is switched off (after a glance at Johnny's phone, and when Adam picks it up).
@@ -414,19 +436,19 @@ void BuildLevel() {
     rightCam.gameObject().SetActive(false);
     auto& vcams = rig.vcamGroup->AddComponent<VcamGroupController>();
     vcams.rightCamera = &rightCam.gameObject();
+    return interactionCam.gameObject();
+}
 
+void BuildTable() {
     // The table under everything, wider than the view.
     auto& table = engine::GameObject::Create("Table");
     Scenes::Templates::PlainArea("l042_table_wood", &table.transform(), {9, 0, 0}, {60, 24}, Color(0.74f, 0.57f, 0.4f, 1), -30,
                                  Layer::SortingLayerName::Background);
     Scenes::Templates::PlainArea("l042_table_edge_dark_wood", &table.transform(), {9, -8.6f, 0}, {60, 1.2f}, Color(0.45f, 0.3f, 0.2f, 1), -29,
                                  Layer::SortingLayerName::Background);
+}
 
-    auto adamPhone = BuildAdamPhone();
-    engine::Transform* page5 = nullptr;
-    std::vector<BookPageController*> leaves;
-    BuildBook(page5, leaves);
-
+void BuildPopUp() {
     // ---- the notification pop-up, sliding down from the top over the phone on the table
     // The window rests above the frame (hideY) and comes down between the title and the book.
     auto& popAnchor = Place("PopUpAnchor", nullptr, {0, 0, 0});
@@ -446,7 +468,9 @@ void BuildLevel() {
     popUp.showY = 4.2f;
     popUp.popUpWindowContents = {{Picture("l042_popup_icon_news_blue", {0.9f, 0.9f}), Color(0.35f, 0.55f, 0.95f, 1), "News: it may rain"},
                                  {Picture("l042_popup_icon_game_green", {0.9f, 0.9f}), Color(0.3f, 0.75f, 0.4f, 1), "Your crops are ready!"}};
+}
 
+engine::CircleCollider2D& BuildTapHand() {
     // ---- the tapping hand, pointing up at the held phone's screen
     auto& hide = Place("TapHandHidePos", nullptr, {kPhoneInHand.x, -16.0f, 0});
     auto& show = Place("TapHandShowPos", nullptr, kPhoneInHand + Vector3{0, -2.0f, 0});
@@ -479,7 +503,10 @@ void BuildLevel() {
     auto& chatHand = Place("PhoneChatHand", &finger.transform(), {0, 0, 0}).AddComponent<PhoneChatMainActorController>();
     chatHand.isSetMainActor = false;
     chatHand.interactableActor = &tapParts.interactor;
+    return tipCollider;
+}
 
+void BuildRightHand(const AdamPhoneParts& adamPhone) {
     // ---- the right hand over the table
     auto& rightObject = Place("RightHand", nullptr, {2.0f, -4.0f, 0});
     auto rightParts = Scenes::Templates::PlayerHand(rightObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
@@ -526,35 +553,9 @@ void BuildLevel() {
     right.hand = &emptyHand.transform();
     right.handWithItemController = &items;
     right.shakePivot = &shake;
+}
 
-    // ---- Johnny's phone at the right, its lock, and Johnny's hand
-    auto& johnnyOnTable = Place("JohnnyPhoneOnTableLocator", nullptr, kJohnnyPhoneOnTable);
-    auto& johnnyInHand = Place("JohnnyPhoneInHandLocator", nullptr, kPhoneInHand);
-    auto& johnnyTable = Touch("JohnnyPhoneOnTable", &johnnyOnTable.transform(), {0, 0, 0}, {2.2f, 3.6f});
-    auto& johnnyBack = SizedPlain("l042_johnny_phone_back_red", &johnnyTable.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.75f, 0.2f, 0.2f, 1), 20);
-    Text("JohnnyPhoneLabel", &johnnyBack.transform(), {0, 0.9f, 0}, "Johnny", 2.6f, {2.0f, 0.6f}, 21, Color::white());
-    johnnyTable.AddComponent<InteractablePhoneOnTable>().phoneType = EPhoneType::Johnny;
-    auto& johnnyScreen = Place("JohnnyPhoneScreen", &johnnyOnTable.transform(), {0, 0, 0});
-    auto& johnnyDisplay = Place("JohnnyPhoneDisplay", &johnnyScreen.transform(), {0, 0, 0});
-    johnnyDisplay.transform().SetLocalScale({kHeldScale, kHeldScale, 1});
-    auto* jd = &johnnyDisplay.transform();
-    Flat("l042_johnny_phone_body_red", jd, {0, 0, 0}, {7.0f, 13.0f}, Color(0.5f, 0.12f, 0.12f, 1), 30);
-    Flat("l042_johnny_lock_screen_dark", jd, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0.15f, 0.15f, 0.22f, 1), 31);
-    Text("JohnnyLockHeader", jd, {0, 5.3f, 0}, "Johnny's phone", 3.4f, {5.6f, 0.9f}, 33, Color(0.85f, 0.85f, 0.9f, 1));
-    auto& johnnyBlack = Flat("l042_johnny_phone_black_screen", jd, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0, 0, 0, 0), 60);
-    auto& johnnyHandDrawing = Place("AdamHandHoldingJohnnyPhone", jd, {0, 0, 0});
-    Flat("l042_adam_hand_on_johnny_phone_skin", &johnnyHandDrawing.transform(), {3.6f, -3.5f, 0}, {1.4f, 4.0f}, kSkin, 61);
-    johnnyHandDrawing.SetActive(false);
-    auto& johnnyHome = Touch("JohnnyPhoneHomeButton", jd, {0, -6.2f, 0}, {1.2f, 0.6f});
-    Flat("l042_johnny_home_button_grey", &johnnyHome.transform(), {0, 0, 0}, {1.2f, 0.8f}, Color(0.4f, 0.4f, 0.45f, 1), 33);
-    johnnyHome.AddComponent<InteractablePhoneHomeButton>().phoneType = EPhoneType::Johnny;
-    auto& johnnyPhone = johnnyScreen.AddComponent<PhoneController>();
-    johnnyPhone.phoneType = EPhoneType::Johnny;
-    johnnyPhone.phoneBack = &johnnyBack;
-    johnnyPhone.blackScreen = &johnnyBlack;
-    johnnyPhone.phoneOnTableLocator = &johnnyOnTable.transform();
-    johnnyPhone.phoneInHandLocator = &johnnyInHand.transform();
-    johnnyPhone.rightHandHoldingThePhone = &johnnyHandDrawing.transform();
+void BuildPatternLock(engine::GameObject& johnnyScreen, engine::Transform* jd, engine::CircleCollider2D& tipCollider) {
     auto& lockObject = Place("PatternLock", jd, {0, 0, 0});
     auto& lock = lockObject.AddComponent<PatternLockController>();
     auto& lockAnimator = johnnyScreen.AddComponent<engine::Animator>();
@@ -594,6 +595,9 @@ void BuildLevel() {
     lock.lockTimeTextMesh = &Text("LockTime", &lockGroup.transform(), {0, 0, 0}, "", 4.0f, {3.6f, 1.0f}, 38, Color::white());
     lockGroup.transform().SetLocalScale({0, 0, 0});
     lock.lockGroup = &lockGroup.transform();
+}
+
+void BuildJohnnyHand(PhoneController& johnnyPhone) {
     auto& johnnyHandObject = Place("JohnnyHand", nullptr, {kPhoneInHand.x + 16.0f, kPhoneInHand.y, 0});
     auto& reach = Place("HandReach", &johnnyHandObject.transform(), {0, 0, 0});
     Flat("l042_johnny_hand_open_tan", &reach.transform(), {3.5f, 0, 0}, {3.0f, 2.0f}, Color(0.85f, 0.65f, 0.5f, 1), 95);
@@ -608,6 +612,42 @@ void BuildLevel() {
     // The hand closes on the right half of the phone in Adam's hand.
     johnnyHand.grabPos = {kPhoneInHand.x - 1.5f, kPhoneInHand.y, 0};
     johnnyHand.hidePos = {kPhoneInHand.x + 24.0f, kPhoneInHand.y, 0};
+}
+
+void BuildJohnnyPhone(engine::CircleCollider2D& tipCollider) {
+    // ---- Johnny's phone at the right, its lock, and Johnny's hand
+    auto& johnnyOnTable = Place("JohnnyPhoneOnTableLocator", nullptr, kJohnnyPhoneOnTable);
+    auto& johnnyInHand = Place("JohnnyPhoneInHandLocator", nullptr, kPhoneInHand);
+    auto& johnnyTable = Touch("JohnnyPhoneOnTable", &johnnyOnTable.transform(), {0, 0, 0}, {2.2f, 3.6f});
+    auto& johnnyBack = SizedPlain("l042_johnny_phone_back_red", &johnnyTable.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.75f, 0.2f, 0.2f, 1), 20);
+    Text("JohnnyPhoneLabel", &johnnyBack.transform(), {0, 0.9f, 0}, "Johnny", 2.6f, {2.0f, 0.6f}, 21, Color::white());
+    johnnyTable.AddComponent<InteractablePhoneOnTable>().phoneType = EPhoneType::Johnny;
+    auto& johnnyScreen = Place("JohnnyPhoneScreen", &johnnyOnTable.transform(), {0, 0, 0});
+    auto& johnnyDisplay = Place("JohnnyPhoneDisplay", &johnnyScreen.transform(), {0, 0, 0});
+    johnnyDisplay.transform().SetLocalScale({kHeldScale, kHeldScale, 1});
+    auto* jd = &johnnyDisplay.transform();
+    Flat("l042_johnny_phone_body_red", jd, {0, 0, 0}, {7.0f, 13.0f}, Color(0.5f, 0.12f, 0.12f, 1), 30);
+    Flat("l042_johnny_lock_screen_dark", jd, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0.15f, 0.15f, 0.22f, 1), 31);
+    Text("JohnnyLockHeader", jd, {0, 5.3f, 0}, "Johnny's phone", 3.4f, {5.6f, 0.9f}, 33, Color(0.85f, 0.85f, 0.9f, 1));
+    auto& johnnyBlack = Flat("l042_johnny_phone_black_screen", jd, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0, 0, 0, 0), 60);
+    auto& johnnyHandDrawing = Place("AdamHandHoldingJohnnyPhone", jd, {0, 0, 0});
+    Flat("l042_adam_hand_on_johnny_phone_skin", &johnnyHandDrawing.transform(), {3.6f, -3.5f, 0}, {1.4f, 4.0f}, kSkin, 61);
+    johnnyHandDrawing.SetActive(false);
+    auto& johnnyHome = Touch("JohnnyPhoneHomeButton", jd, {0, -6.2f, 0}, {1.2f, 0.6f});
+    Flat("l042_johnny_home_button_grey", &johnnyHome.transform(), {0, 0, 0}, {1.2f, 0.8f}, Color(0.4f, 0.4f, 0.45f, 1), 33);
+    johnnyHome.AddComponent<InteractablePhoneHomeButton>().phoneType = EPhoneType::Johnny;
+    auto& johnnyPhone = johnnyScreen.AddComponent<PhoneController>();
+    johnnyPhone.phoneType = EPhoneType::Johnny;
+    johnnyPhone.phoneBack = &johnnyBack;
+    johnnyPhone.blackScreen = &johnnyBlack;
+    johnnyPhone.phoneOnTableLocator = &johnnyOnTable.transform();
+    johnnyPhone.phoneInHandLocator = &johnnyInHand.transform();
+    johnnyPhone.rightHandHoldingThePhone = &johnnyHandDrawing.transform();
+    BuildPatternLock(johnnyScreen, jd, tipCollider);
+    BuildJohnnyHand(johnnyPhone);
+}
+
+engine::BoxCollider2D& BuildRightBlock() {
     // The edge of the main view that the right hand cannot pass until the duel opens it, and
     // the camera areas beside it.
     auto& block = Place("RightBlock", nullptr, {15.5f, 0, 0});
@@ -617,7 +657,10 @@ void BuildLevel() {
         auto& area = Scenes::Templates::Area(name, nullptr, {x, 0, 0}, {0.6f, 20.0f});
         area.gameObject().AddComponent<ToggleCameraTrigger>().isToRight = toRight;
     }
+    return blockCollider;
+}
 
+CowboyPageController& BuildCowboy(engine::Transform* page5) {
     // ---- the duel on page 5: the cowboy, the medals, the bars
     auto& cowboyObject = Place("CowboyPage", page5, {2.5f, 0.5f, 0});
     auto& cowboyFigure = Place("Cowboy", &cowboyObject.transform(), {0, 0, 0});
@@ -640,6 +683,10 @@ void BuildLevel() {
         medal.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
         cowboy.medalList.emplace_back(&medal);
     }
+    return cowboy;
+}
+
+BlackBarController& BuildBlackBars() {
     auto& bars = Place("BlackBars", nullptr, {0, 0, 0});
     auto& barUp = Flat("l042_black_bar_up", &bars.transform(), {0, 13.6f, 0}, {70.0f, 3.0f}, Color(0, 0, 0, 1), 150);
     auto& barDown = Flat("l042_black_bar_down", &bars.transform(), {0, -13.6f, 0}, {70.0f, 3.0f}, Color(0, 0, 0, 1), 150);
@@ -648,6 +695,10 @@ void BuildLevel() {
     auto& barCtl = bars.AddComponent<BlackBarController>();
     barCtl.barUp = &barUp.transform();
     barCtl.barDown = &barDown.transform();
+    return barCtl;
+}
+
+engine::Animator& BuildWind() {
     // The gust that turns the book back: a streak that sweeps over the book.
     auto& wind = Place("Wind", nullptr, {kBook.x, 0, 0});
     auto& gust = Place("Gust", &wind.transform(), {0, -30.0f, 0});
@@ -657,14 +708,42 @@ void BuildLevel() {
                                              {MoveYClip("Still", 0.1f, "Gust", {{0, -30.0f}, {0.1f, -30.0f}}),
                                               MoveYClip("Blow", 0.6f, "Gust", {{0, -5.0f}, {0.6f, 5.0f}, {0.61f, -30.0f}})},
                                              {"Blow"}));
+    return windAnimator;
+}
+
+void BuildDuel(engine::GameObject& flowObject, engine::Transform* page5, engine::BoxCollider2D& blockCollider,
+               engine::GameObject& interactionCam) {
+    auto& cowboy = BuildCowboy(page5);
+    auto& barCtl = BuildBlackBars();
+    auto& windAnimator = BuildWind();
     auto& duel = flowObject.AddComponent<QuickDrawGameController>();
     duel.windAnimator = &windAnimator;
     duel.rightBlockCollider = &blockCollider;
     duel.cowboyPage = &cowboy;
     duel.blackBarController = &barCtl;
     duel.enemyReactionTimeList = {1.0f, 1.0f};
-    duel.vcamInteraction = &interactionCam.gameObject();
+    duel.vcamInteraction = &interactionCam;
     duel.vcamRightX = kRightViewX;
+}
+
+void BuildLevel() {
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
+
+    auto& flow = BuildFlow();
+    auto& interactionCam = BuildCameraRig(flow);
+    BuildTable();
+
+    auto adamPhone = BuildAdamPhone();
+    engine::Transform* page5 = nullptr;
+    std::vector<BookPageController*> leaves;
+    BuildBook(page5, leaves);
+
+    BuildPopUp();
+    auto& tipCollider = BuildTapHand();
+    BuildRightHand(adamPhone);
+    BuildJohnnyPhone(tipCollider);
+    auto& blockCollider = BuildRightBlock();
+    BuildDuel(flow.gameObject(), page5, blockCollider, interactionCam);
 }
 
 }  // namespace

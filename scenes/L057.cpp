@@ -187,12 +187,8 @@ PatrolEnemyController& Patrol(const std::string& name, engine::Transform* parent
     return patrol;
 }
 
-NightParts BuildNight() {
-    NightParts parts;
-    auto& scene = Place("NightScene", nullptr, {0, 0, 0});
-    parts.scene = &scene;
-    auto* t = &scene.transform();
-    Flat("l057_field_grass_green", t, {0, -6.5f, 0}, {40, 7.0f}, Color(0.52f, 0.66f, 0.44f, 1), -50, kBack);
+// The sky, the sun and the clock that brings the dawn over the field.
+void BuildSkyAndClock(engine::Transform* t) {
     // The haze behind the dream's cloud, which shows while the cloud bursts.
     Flat("l057_dream_haze_grey_blue", t, {0, 8.0f, 0}, {40, 6.0f}, Color(0.74f, 0.78f, 0.9f, 1), -90, kBack);
     // The clock colours the trees and bushes under its own object (their stand-in colours tinted).
@@ -210,28 +206,10 @@ NightParts BuildNight() {
     Flat("l057_sun_orange", &sun.transform(), {0, 0, 0}, {2.0f, 2.0f}, Color(1.0f, 0.72f, 0.2f, 1), -55, kBack);
     clock.sun = &sun.transform();
     Text("NightSign", t, {0, 4.8f, 0}, "HOLD OUT TILL DAWN", 5.0f, {12, 1}, -35, Color(0.95f, 0.95f, 0.85f, 1), kBack);
+}
 
-    // The branch pile at the left, its "CRACK!" bubble above it.
-    auto& pileObject = Place("BranchPile", t, {kPileX, kFloorY, 0});
-    Shape("l057_branch_pile_brown", &pileObject.transform(), {0, 0.3f, 0}, {2.6f, 1.0f}, 10);
-    Scenes::Templates::Trigger(pileObject, {2.2f, 1.2f}).SetOffset({0, 0.3f});
-    auto& pileBubble = Place("PileBubble", &pileObject.transform(), {0, 3.2f, 0});
-    Flat("l057_pile_bubble_white", &pileBubble.transform(), {0, 0, 0}, {3.0f, 1.2f}, Color(1, 1, 1, 1), 60);
-    Text("PileBubbleText", &pileBubble.transform(), {0, 0, 0}, "CRACK!", 5.0f, {2.8f, 1.0f}, 61, Color(0.2f, 0.1f, 0.1f, 1));
-    Text("BranchPileLabel", &pileObject.transform(), {0, 2.0f, 0}, "BRANCHES", 3.5f, {4, 0.7f}, 20, kPropInk);
-    auto& pile = pileObject.AddComponent<BranchPile>();
-    pile.bubble = &pileBubble.transform();
-    parts.pile = &pile;
-
-    // The hamburger in the middle.
-    auto& burgerObject = Place("Hamburger", t, {kHamburgerX, kFloorY, 0});
-    Shape("l057_hamburger_bun_tan", &burgerObject.transform(), {0, 0.35f, 0}, {1.1f, 0.7f}, 12);
-    Text("HamburgerLabel", &burgerObject.transform(), {0, 1.6f, 0}, "HAMBURGER", 3.5f, {4, 0.7f}, 20, kPropInk);
-    auto& burger = Scenes::Templates::Touchable<HamburgerInteractable>(burgerObject.transform(), {1.4f, 1.4f}, {0, 0.5f, 0}, "Grab");
-    (void)burger;
-    parts.hamburger = &burgerObject.transform();
-
-    // The rifle by the cart at the right.
+// The rifle by the cart at the right.
+engine::Transform* BuildRifleAndCart(engine::Transform* t) {
     auto& rifleObject = Place("Rifle", t, {kRifleX, kFloorY, 0});
     Shape("l057_rifle_dark_wood", &rifleObject.transform(), {0, 0.9f, 0}, {0.4f, 1.8f}, 12);
     Text("RifleLabel", &rifleObject.transform(), {0, 2.4f, 0}, "RIFLE", 3.5f, {3, 0.7f}, 20, kPropInk);
@@ -256,13 +234,11 @@ NightParts BuildNight() {
     rifle.adamInCart = &seated.transform();
     rifle.dashLineAnimator = &animator;
     rifle.cartTargetX = kRifleX + 7.0f;
-    parts.rifle = &rifleObject.transform();
+    return &rifleObject.transform();
+}
 
-    // The two patrols, one each side.
-    parts.left = &Patrol("PatrolZombieLeft", t, -8.0f, {-13.0f, -8.0f, -4.0f});
-    parts.right = &Patrol("PatrolZombieRight", t, 10.0f, {4.0f, 9.0f, 13.5f});
-
-    // The field's ends for Adam's feet.
+// The field's ends for Adam's feet.
+void BuildFieldEnds(engine::Transform* t) {
     for (const auto& [name, at, size] : {std::tuple{"FieldLeftEnd", Vector3{-15.2f, kFloorY, 0}, Vector2{1, 8}},
                                          std::tuple{"FieldRightEnd", Vector3{15.2f, kFloorY, 0}, Vector2{1, 8}},
                                          std::tuple{"FieldFront", Vector3{0, kFloorY - 2.6f, 0}, Vector2{32, 1}},
@@ -270,6 +246,43 @@ NightParts BuildNight() {
         auto& wall = Place(name, t, at);
         wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
     }
+}
+
+NightParts BuildNight() {
+    NightParts parts;
+    auto& scene = Place("NightScene", nullptr, {0, 0, 0});
+    parts.scene = &scene;
+    auto* t = &scene.transform();
+    Flat("l057_field_grass_green", t, {0, -6.5f, 0}, {40, 7.0f}, Color(0.52f, 0.66f, 0.44f, 1), -50, kBack);
+    BuildSkyAndClock(t);
+
+    // The branch pile at the left, its "CRACK!" bubble above it.
+    auto& pileObject = Place("BranchPile", t, {kPileX, kFloorY, 0});
+    Shape("l057_branch_pile_brown", &pileObject.transform(), {0, 0.3f, 0}, {2.6f, 1.0f}, 10);
+    Scenes::Templates::Trigger(pileObject, {2.2f, 1.2f}).SetOffset({0, 0.3f});
+    auto& pileBubble = Place("PileBubble", &pileObject.transform(), {0, 3.2f, 0});
+    Flat("l057_pile_bubble_white", &pileBubble.transform(), {0, 0, 0}, {3.0f, 1.2f}, Color(1, 1, 1, 1), 60);
+    Text("PileBubbleText", &pileBubble.transform(), {0, 0, 0}, "CRACK!", 5.0f, {2.8f, 1.0f}, 61, Color(0.2f, 0.1f, 0.1f, 1));
+    Text("BranchPileLabel", &pileObject.transform(), {0, 2.0f, 0}, "BRANCHES", 3.5f, {4, 0.7f}, 20, kPropInk);
+    auto& pile = pileObject.AddComponent<BranchPile>();
+    pile.bubble = &pileBubble.transform();
+    parts.pile = &pile;
+
+    // The hamburger in the middle.
+    auto& burgerObject = Place("Hamburger", t, {kHamburgerX, kFloorY, 0});
+    Shape("l057_hamburger_bun_tan", &burgerObject.transform(), {0, 0.35f, 0}, {1.1f, 0.7f}, 12);
+    Text("HamburgerLabel", &burgerObject.transform(), {0, 1.6f, 0}, "HAMBURGER", 3.5f, {4, 0.7f}, 20, kPropInk);
+    auto& burger = Scenes::Templates::Touchable<HamburgerInteractable>(burgerObject.transform(), {1.4f, 1.4f}, {0, 0.5f, 0}, "Grab");
+    (void)burger;
+    parts.hamburger = &burgerObject.transform();
+
+    parts.rifle = BuildRifleAndCart(t);
+
+    // The two patrols, one each side.
+    parts.left = &Patrol("PatrolZombieLeft", t, -8.0f, {-13.0f, -8.0f, -4.0f});
+    parts.right = &Patrol("PatrolZombieRight", t, 10.0f, {4.0f, 9.0f, 13.5f});
+
+    BuildFieldEnds(t);
     return parts;
 }
 
@@ -362,16 +375,8 @@ std::shared_ptr<engine::Prefab> ZombieTemplate() {
     });
 }
 
-void BuildShootingView(L057LevelFlow& flow, const Scenes::Templates::LevelCameraRig& rig) {
-    auto& panel = Place("ShootingView", &rig.camera->transform(), {kFpsPanelEndX, 0, 10});
-    auto* pt = &panel.transform();
-    auto& backdrop = Place("FpsBackdrop", pt, {0, 0, 0});
-    Flat("l057_fps_ground_moss", &backdrop.transform(), {0, 0, 0}, {kFpsPanelSize.x + 1.0f, kFpsPanelSize.y + 1.0f}, Color(0.45f, 0.55f, 0.42f, 1),
-         500, kPage);
-    Flat("l057_fps_far_field_dark", &backdrop.transform(), {0, 6.5f, 0}, {kFpsPanelSize.x + 1.0f, 4.0f}, Color(0.14f, 0.16f, 0.28f, 1), 501, kPage);
-    Text("FpsKeys", &backdrop.transform(), {3.0f, -8.0f, 0}, "A / D aim  -  SPACE fire", 4.0f, {8, 0.8f}, 590, Color(1, 1, 1, 1), kPage);
-
-    // The walkable ground and the two walls of crates with the gap in the middle.
+// The walkable ground and the two walls of crates with the gap in the middle.
+engine::NavMap2D& BuildFpsGround(engine::Transform* pt) {
     auto& mapObject = Place("FpsNavMap", pt, {0, 0, 0});
     auto& map = mapObject.AddComponent<engine::NavMap2D>();
     map.SetOutline({{{-7.0f, -7.5f}, {7.0f, -7.5f}, {7.0f, 8.0f}, {-7.0f, 8.0f}}});
@@ -395,7 +400,10 @@ void BuildShootingView(L057LevelFlow& flow, const Scenes::Templates::LevelCamera
         box.SetIsTrigger(true);
         edge.AddComponent<engine::NavObstacle2D>();
     }
+    return map;
+}
 
+void BuildZombieSpawner(engine::Transform* pt, engine::NavMap2D& map) {
     auto& stage = Place("ZombieStage", pt, {0, 0, 0});
     auto& attack = Place("AttackPoint", pt, {0, -7.0f, 0});
     auto& hit = Place(ZombieSpawnerController::kHitRectName, &attack.transform(), {0, 0, 0});
@@ -409,8 +417,10 @@ void BuildShootingView(L057LevelFlow& flow, const Scenes::Templates::LevelCamera
     spawner.attackTargetPoint = &attack.transform();
     for (const Vector3& at : {Vector3{-5.0f, 6.5f, 0}, Vector3{-2.0f, 7.0f, 0}, Vector3{2.0f, 7.0f, 0}, Vector3{5.0f, 6.5f, 0}})
         spawner.spawnPoints.emplace_back(&Place("SpawnPoint", pt, at).transform());
+}
 
-    // The gun at the bottom, sliding in from the right when the shooting starts.
+// The gun at the bottom, sliding in from the right when the shooting starts.
+void BuildGun(engine::Transform* pt, engine::GameObject& backdrop) {
     auto& view = Place("FpsView", pt, {8.0f, -6.6f, 0});
     auto& viewBody = Scenes::Templates::FloatingBody(view, 8.0f);
     viewBody.SetConstraints(static_cast<engine::RigidbodyConstraints2D>(static_cast<int>(engine::RigidbodyConstraints2D::FreezePositionY) |
@@ -429,8 +439,10 @@ void BuildShootingView(L057LevelFlow& flow, const Scenes::Templates::LevelCamera
     fps.bulletTemplate = BulletTemplate();
     fps.poofBoomEffect = PoofTemplate();
     fps.screenXRange = {-5.0f, 8.0f};
+}
 
-    // Its dream bubble, and the awakening it shows at dawn.
+// The shooting's dream bubble, and the awakening it shows at dawn.
+void BuildFpsCutscenes(L057LevelFlow& flow, engine::Transform* pt) {
     auto& awake = Place("FpsAwakeGroup", pt, {0, 0, 0});
     Flat("l057_fps_cloud_rim_lavender", &awake.transform(), {0, 8.2f, 0}, {kFpsPanelSize.x + 1.0f, 0.8f}, Color(0.85f, 0.8f, 0.95f, 1), 520,
          kPage);
@@ -449,6 +461,21 @@ void BuildShootingView(L057LevelFlow& flow, const Scenes::Templates::LevelCamera
     end.SetActive(false);
     flow.fpsAwakeCutsceneGroupLocator = &awake.transform();
     flow.fpsEndCutsceneLocator = &end.transform();
+}
+
+void BuildShootingView(L057LevelFlow& flow, const Scenes::Templates::LevelCameraRig& rig) {
+    auto& panel = Place("ShootingView", &rig.camera->transform(), {kFpsPanelEndX, 0, 10});
+    auto* pt = &panel.transform();
+    auto& backdrop = Place("FpsBackdrop", pt, {0, 0, 0});
+    Flat("l057_fps_ground_moss", &backdrop.transform(), {0, 0, 0}, {kFpsPanelSize.x + 1.0f, kFpsPanelSize.y + 1.0f}, Color(0.45f, 0.55f, 0.42f, 1),
+         500, kPage);
+    Flat("l057_fps_far_field_dark", &backdrop.transform(), {0, 6.5f, 0}, {kFpsPanelSize.x + 1.0f, 4.0f}, Color(0.14f, 0.16f, 0.28f, 1), 501, kPage);
+    Text("FpsKeys", &backdrop.transform(), {3.0f, -8.0f, 0}, "A / D aim  -  SPACE fire", 4.0f, {8, 0.8f}, 590, Color(1, 1, 1, 1), kPage);
+
+    auto& map = BuildFpsGround(pt);
+    BuildZombieSpawner(pt, map);
+    BuildGun(pt, backdrop);
+    BuildFpsCutscenes(flow, pt);
 
     DrawInShootingPanel(panel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kShootingPanel);

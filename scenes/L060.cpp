@@ -329,6 +329,29 @@ void BuildPuddle(engine::Transform* room, const Vector3& at) {
     puddle.AddComponent<SlipWetWater>();
 }
 
+// The confetti over him in the accident's light: one burst from above when it shows.
+engine::ParticleSystem& BuildConfetti(engine::GameObject& body) {
+    auto& go = Place("ConfettiBurstParticle", &body.transform(), {0, 7.5f, 0});
+    auto& confetti = go.AddComponent<engine::ParticleSystem>();
+    confetti.main.loop = false;
+    confetti.main.duration = 3.0f;
+    confetti.main.startLifetime = engine::MinMaxCurve(2.0f, 3.0f);
+    confetti.main.startSpeed = engine::MinMaxCurve(1.0f, 3.0f);
+    confetti.main.startSize = engine::MinMaxCurve(0.15f, 0.3f);
+    confetti.main.startRotation = engine::MinMaxCurve(0.0f, 180.0f);
+    confetti.main.startColor = engine::MinMaxGradient(Color(1.0f, 0.3f, 0.5f, 1), Color(0.3f, 0.7f, 1.0f, 1));
+    confetti.main.gravityModifier = 0.3f;
+    confetti.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    confetti.emission.rateOverTime = 0.0f;
+    confetti.emission.SetBursts({engine::ParticleSystem::Burst{.time = 0.0f, .count = 60.0f}});
+    confetti.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    confetti.shape.radius = 1.5f;
+    confetti.renderer().SetSortingLayerName(kL060Front);
+    confetti.renderer().SetSortingOrder(26);
+    go.SetActive(false);
+    return confetti;
+}
+
 WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavMap2D& map, engine::Camera& camera) {
     auto& body = Place("AdamBody", room, {kAdamStartX, -4.5f, 0});
     // A kinematic body with a small circle at his feet: the puddles feel him walk in.
@@ -396,28 +419,7 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     actor.adamHead = hd;
     actor.mainCamera = &camera;
     actor.slipOnWaterMovement = &BuildSlip(&body.transform());
-    {
-        // The confetti over him in the accident's light: one burst from above when it shows.
-        auto& go = Place("ConfettiBurstParticle", &body.transform(), {0, 7.5f, 0});
-        auto& confetti = go.AddComponent<engine::ParticleSystem>();
-        confetti.main.loop = false;
-        confetti.main.duration = 3.0f;
-        confetti.main.startLifetime = engine::MinMaxCurve(2.0f, 3.0f);
-        confetti.main.startSpeed = engine::MinMaxCurve(1.0f, 3.0f);
-        confetti.main.startSize = engine::MinMaxCurve(0.15f, 0.3f);
-        confetti.main.startRotation = engine::MinMaxCurve(0.0f, 180.0f);
-        confetti.main.startColor = engine::MinMaxGradient(Color(1.0f, 0.3f, 0.5f, 1), Color(0.3f, 0.7f, 1.0f, 1));
-        confetti.main.gravityModifier = 0.3f;
-        confetti.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-        confetti.emission.rateOverTime = 0.0f;
-        confetti.emission.SetBursts({engine::ParticleSystem::Burst{.time = 0.0f, .count = 60.0f}});
-        confetti.shape.shapeType = engine::ParticleSystemShapeType::Circle;
-        confetti.shape.radius = 1.5f;
-        confetti.renderer().SetSortingLayerName(kL060Front);
-        confetti.renderer().SetSortingOrder(26);
-        go.SetActive(false);
-        actor.confettiBurstParticle = &confetti;
-    }
+    actor.confettiBurstParticle = &BuildConfetti(body);
     actor.poopLightCone = &L060Flat("l060_light_cone_pale_yellow", &body.transform(), {0, 4.0f, 0}, {3.0f, 9.0f}, {1.0f, 0.95f, 0.6f, 0.5f}, 25, kL060Front);
     return actor;
 }
@@ -451,8 +453,7 @@ L060CellPanel BuildCellPanel(engine::Transform& holder) {
     return {p, &seated, &standing};
 }
 
-void BuildL060() {
-    engine::Physics2D::IgnoreLayerCollision(Brinvale::Constants::LayerId::Player, Brinvale::Constants::LayerId::Interactables, false);
+L060LevelFlow& BuildFlow() {
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L060LevelFlow");
     // No graph move into "Interaction": Adam's walk-in sends it. "End" -> "Exit" after the cell
@@ -461,9 +462,12 @@ void BuildL060() {
     auto& flow = flowObject.AddComponent<L060LevelFlow>();
     // The last entry is the do-nothing sticker.
     Scenes::Templates::ConfigureLevelFlow(flow, {"L060_A0", "L060_A1", "L060_A2", "L060_A3"});
+    return flow;
+}
 
+L060CellPanel BuildPageAndCameras(L060LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     // ---- the page and the cameras
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.92f, 0.92f, 0.88f, 1));
+    rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.92f, 0.92f, 0.88f, 1));
     L060CellPanel cellPanel;
     rig.frame->clipValue = 0.0f;
     auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {-16.0f, 0.5f, -10}, kL060CameraSize);
@@ -495,18 +499,84 @@ void BuildL060() {
     // The black mask over the whole view (it hangs on the camera), clear until it is needed.
     flow.blackTransitionMask =
         &L060Flat("l060_black_transition_mask", &rig.camera->transform(), {0, 0, 5.0f}, {60, 34}, {0, 0, 0, 0}, 900, kL060Front);
-    // The level's volume: the sounds and the music follow the project's two volume parameters.
-    {
-        using Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit;
-        using Codes::Modules::AudioSystem::SoundEventParameterDefine;
-        auto& volumeObject = engine::GameObject::Create("GlobalVolumeControl", &flowObject.transform());
-        volumeObject.AddComponent<AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId = SoundEventParameterDefine::Global_Sound_Volume;
-        auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
-        auto& bgm = engine::GameObject::Create("BgmVolumeUnit", &flowObject.transform()).AddComponent<AudioPlayableWithSelectorUnit>();
-        bgm.rptcSelector.RtpcId = SoundEventParameterDefine::Global_Music_Volume;
-        volume.bgmVolumeUnit = &bgm;
-        flow.globalVolumeControl = &volume;
-    }
+    return cellPanel;
+}
+
+// The level's volume: the sounds and the music follow the project's two volume parameters.
+void BuildVolume(engine::GameObject& flowObject, L060LevelFlow& flow) {
+    using Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit;
+    using Codes::Modules::AudioSystem::SoundEventParameterDefine;
+    auto& volumeObject = engine::GameObject::Create("GlobalVolumeControl", &flowObject.transform());
+    volumeObject.AddComponent<AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId = SoundEventParameterDefine::Global_Sound_Volume;
+    auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
+    auto& bgm = engine::GameObject::Create("BgmVolumeUnit", &flowObject.transform()).AddComponent<AudioPlayableWithSelectorUnit>();
+    bgm.rptcSelector.RtpcId = SoundEventParameterDefine::Global_Music_Volume;
+    volume.bgmVolumeUnit = &bgm;
+    flow.globalVolumeControl = &volume;
+}
+
+// The restroom's floor with the passage to the closet's doorway on its right, and the closet's
+// floor with the passage back on its left: the map's outline, a trigger the pointer feels it is over.
+engine::NavMap2D& BuildNavMap(engine::Transform* room) {
+    auto& mapObject = Place("RestroomNavMap", room, {0, 0, 0});
+    auto& floor = mapObject.AddComponent<engine::PolygonCollider2D>();
+    floor.SetIsTrigger(true);
+    floor.SetPathCount(2);
+    floor.SetPath(0, {{-14.5f, -7.5f}, {14.5f, -7.5f}, {14.5f, -6.5f}, {17.5f, -6.5f}, {17.5f, -3.5f}, {14.5f, -3.5f}, {14.5f, -2.5f}, {-14.5f, -2.5f}});
+    floor.SetPath(1, {{31.0f, -6.5f}, {34.0f, -6.5f}, {34.0f, -7.5f}, {56.0f, -7.5f}, {56.0f, -2.5f}, {34.0f, -2.5f}, {34.0f, -3.5f}, {31.0f, -3.5f}});
+    auto& map = mapObject.AddComponent<engine::NavMap2D>();
+    return map;
+}
+
+// The closet's sliding door over the doorway, shut until its keypad is solved.
+void BuildClosetDoor(engine::Transform* room, Codes::Levels::L060::Container::Interaction::SwitchAreaInteractable& toCloset) {
+    using Codes::Levels::L060::Container::Interaction::JanitorClosetDoorInteractable;
+    auto& touch = Place("JanitorClosetDoor", room, {kRestroomDoorwayX + 0.2f, 1.5f, 0});
+    touch.SetLayer(Brinvale::Constants::LayerId::Interactables);
+    Scenes::Templates::Trigger(touch, {1.6f, 5.0f});  // the door in the wall, above the floor
+    auto& closetDoor = touch.AddComponent<JanitorClosetDoorInteractable>();
+    auto& panel = Place("JanitorClosetDoorPanel", room, {kRestroomDoorwayX + 0.8f, 1.0f, 1.1f});
+    L060Flat("l060_closet_door_steel_grey", &panel.transform(), {0, 0, 0}, {2.4f, 6.5f}, {0.55f, 0.58f, 0.62f, 1}, -69);
+    L060Flat("l060_closet_keypad_black", &panel.transform(), {-0.8f, 0, 0}, {0.4f, 0.6f}, {0.12f, 0.12f, 0.14f, 1}, -68);
+    closetDoor.door = &panel.transform();
+    closetDoor.doorMoveTargetPosition = {kRestroomDoorwayX + 3.4f, 1.0f, 1.1f};
+    closetDoor.moveTarget = &Place("JanitorClosetDoorMoveTarget", room, {kRestroomDoorwayX - 1.0f, -4.0f, 0}).transform();
+    closetDoor.wallMasks = toCloset.wallMasks;
+    closetDoor.wallMasksSortingOrderAfterOpen = {45};
+}
+
+// The janitor closet and the doorways (usable once the closet's keypad is solved).
+void BuildClosetAndDoorways(engine::Transform* room, Scenes::Templates::LevelCameraRig& rig, L060LevelFlow& flow) {
+    auto& closetObject = Place("JanitorCloset", room, {kClosetX, 0, 0});
+    BuildCloset(&closetObject.transform());
+    using Codes::Levels::L060::Container::EArea;
+    auto& toCloset = BuildDoorway(room, "DoorwayToCloset", kRestroomDoorwayX, EArea::JanitorCloset, 1.0f, kRestroomDoorwayX + 2.2f);
+    BuildClosetDoor(room, toCloset);
+    BuildDoorway(room, "DoorwayToRestroom", kClosetDoorwayX, EArea::Restroom, -1.0f, kClosetDoorwayX - 1.2f);
+    auto& closetCam = Scenes::Templates::AddVirtualCamera(rig, "VcamCloset", {kClosetX - 6.5f, 0.5f, -10}, kL060PlayCameraSize);
+    closetCam.SetPriority(25);
+    closetCam.gameObject().SetActive(false);
+    flow.rightCamera = &closetCam;
+}
+
+// The freed cell: Adam's body goes under it at the end.
+void BuildFreedCell(engine::Transform* room) {
+    // Under it Adam is one picture inside the cell: behind its door when it shuts. His walk ends
+    // in front of the cell's right half, so that his walk in (2 left, 1.16 up) ends in its middle.
+    auto& cellAnchor = Place("FreedCellAnchor", room, {kCellX, -2.6f, 0});
+    auto& inside = cellAnchor.AddComponent<engine::SortingGroup>();
+    inside.SetSortingLayerName(kL060Front);
+    inside.SetSortingOrder(kL060InsideCellOrder);
+    auto& end = cellAnchor.AddComponent<EndLevelSequenceController>();
+    end.moveTarget = &Place("FreedCellMoveTarget", room, {kCellX + 2.0f, -3.0f, 0}).transform();
+}
+
+void BuildL060() {
+    engine::Physics2D::IgnoreLayerCollision(Brinvale::Constants::LayerId::Player, Brinvale::Constants::LayerId::Interactables, false);
+    auto& flow = BuildFlow();
+    Scenes::Templates::LevelCameraRig rig;
+    L060CellPanel cellPanel = BuildPageAndCameras(flow, rig);
+    BuildVolume(flow.gameObject(), flow);
 
     // ---- the restroom
     auto& roomObject = Place("Restroom", nullptr, {0, 0, 0});
@@ -520,16 +590,7 @@ void BuildL060() {
     BuildPuddle(room, {-2.0f, -6.0f, 0});
     BuildBasinWater(room);
     BuildMeter(room);
-    auto& mapObject = Place("RestroomNavMap", room, {0, 0, 0});
-    // The restroom's floor with the passage to the closet's doorway on its right, and the
-    // closet's floor with the passage back on its left: the map's outline, a trigger the pointer
-    // feels it is over.
-    auto& floor = mapObject.AddComponent<engine::PolygonCollider2D>();
-    floor.SetIsTrigger(true);
-    floor.SetPathCount(2);
-    floor.SetPath(0, {{-14.5f, -7.5f}, {14.5f, -7.5f}, {14.5f, -6.5f}, {17.5f, -6.5f}, {17.5f, -3.5f}, {14.5f, -3.5f}, {14.5f, -2.5f}, {-14.5f, -2.5f}});
-    floor.SetPath(1, {{31.0f, -6.5f}, {34.0f, -6.5f}, {34.0f, -7.5f}, {56.0f, -7.5f}, {56.0f, -2.5f}, {34.0f, -2.5f}, {34.0f, -3.5f}, {31.0f, -3.5f}});
-    auto& map = mapObject.AddComponent<engine::NavMap2D>();
+    auto& map = BuildNavMap(room);
     flow.restroomPolyNavMap = &map;
     auto& adam = BuildAdam(room, map, *rig.camera);
     // The pointer stays in the right panel, and below the title and the sticker bar over its top.
@@ -539,46 +600,13 @@ void BuildL060() {
     adam.janitorClosetTeleportPosition = {kClosetDoorwayX + 9.0f, -5.0f, 0};
     adam.restroomTeleportPosition = {kRestroomDoorwayX - 9.5f, -5.0f, 0};
 
-    // ---- the janitor closet and the doorways (usable once the closet's keypad is solved)
-    auto& closetObject = Place("JanitorCloset", room, {kClosetX, 0, 0});
-    BuildCloset(&closetObject.transform());
-    using Codes::Levels::L060::Container::EArea;
-    auto& toCloset = BuildDoorway(room, "DoorwayToCloset", kRestroomDoorwayX, EArea::JanitorCloset, 1.0f, kRestroomDoorwayX + 2.2f);
-    {
-        // The closet's sliding door over the doorway, shut until its keypad is solved.
-        using Codes::Levels::L060::Container::Interaction::JanitorClosetDoorInteractable;
-        auto& touch = Place("JanitorClosetDoor", room, {kRestroomDoorwayX + 0.2f, 1.5f, 0});
-        touch.SetLayer(Brinvale::Constants::LayerId::Interactables);
-        Scenes::Templates::Trigger(touch, {1.6f, 5.0f});  // the door in the wall, above the floor
-        auto& closetDoor = touch.AddComponent<JanitorClosetDoorInteractable>();
-        auto& panel = Place("JanitorClosetDoorPanel", room, {kRestroomDoorwayX + 0.8f, 1.0f, 1.1f});
-        L060Flat("l060_closet_door_steel_grey", &panel.transform(), {0, 0, 0}, {2.4f, 6.5f}, {0.55f, 0.58f, 0.62f, 1}, -69);
-        L060Flat("l060_closet_keypad_black", &panel.transform(), {-0.8f, 0, 0}, {0.4f, 0.6f}, {0.12f, 0.12f, 0.14f, 1}, -68);
-        closetDoor.door = &panel.transform();
-        closetDoor.doorMoveTargetPosition = {kRestroomDoorwayX + 3.4f, 1.0f, 1.1f};
-        closetDoor.moveTarget = &Place("JanitorClosetDoorMoveTarget", room, {kRestroomDoorwayX - 1.0f, -4.0f, 0}).transform();
-        closetDoor.wallMasks = toCloset.wallMasks;
-        closetDoor.wallMasksSortingOrderAfterOpen = {45};
-    }
-    BuildDoorway(room, "DoorwayToRestroom", kClosetDoorwayX, EArea::Restroom, -1.0f, kClosetDoorwayX - 1.2f);
-    auto& closetCam = Scenes::Templates::AddVirtualCamera(rig, "VcamCloset", {kClosetX - 6.5f, 0.5f, -10}, kL060PlayCameraSize);
-    closetCam.SetPriority(25);
-    closetCam.gameObject().SetActive(false);
-    flow.rightCamera = &closetCam;
+    BuildClosetAndDoorways(room, rig, flow);
 
     // ---- the close-ups and their fixtures
     Scenes::L060::BuildL060Puzzles(room, *rig.camera, kClosetX, 3.0f,
                                    {.cameraSize = kL060PlayCameraSize, .cameraY = kL060PlayCameraY, .split = kL060PlaySplit});
 
-    // ---- the freed cell: Adam's body goes under it at the end
-    // Under it Adam is one picture inside the cell: behind its door when it shuts. His walk ends
-    // in front of the cell's right half, so that his walk in (2 left, 1.16 up) ends in its middle.
-    auto& cellAnchor = Place("FreedCellAnchor", room, {kCellX, -2.6f, 0});
-    auto& inside = cellAnchor.AddComponent<engine::SortingGroup>();
-    inside.SetSortingLayerName(kL060Front);
-    inside.SetSortingOrder(kL060InsideCellOrder);
-    auto& end = cellAnchor.AddComponent<EndLevelSequenceController>();
-    end.moveTarget = &Place("FreedCellMoveTarget", room, {kCellX + 2.0f, -3.0f, 0}).transform();
+    BuildFreedCell(room);
 }
 
 }  // namespace

@@ -215,6 +215,175 @@ std::shared_ptr<engine::Prefab> MazeWaterDot() {
     });
 }
 
+// The maze's turning points that the dots and the ghosts' routes are laid between.
+struct MazeCorners {
+    Codes::Levels::L078::Gameplay::PacManTurningPointDetector* topLeft = nullptr;
+    Codes::Levels::L078::Gameplay::PacManTurningPointDetector* topRight = nullptr;
+    Codes::Levels::L078::Gameplay::PacManTurningPointDetector* bottomLeft = nullptr;
+    Codes::Levels::L078::Gameplay::PacManTurningPointDetector* bottomRight = nullptr;
+    Codes::Levels::L078::Gameplay::PacManTurningPointDetector* door = nullptr;
+};
+
+void BuildMazeWalls(engine::Transform* r) {
+    using namespace Codes::Levels::L078::Gameplay;
+    GamePicture("l078_maze_floor_navy", r, {0, 0, 0}, {16.0f, 14.0f}, Color(0.04f, 0.05f, 0.16f, 1), 605);
+    const Color wall(0.2f, 0.35f, 0.95f, 1);
+    auto mazeWall = [&](const char* name, const Vector3& at, const Vector2& size) {
+        auto& piece = GamePicture(name, r, at, size, wall, 615);
+        piece.gameObject().SetLayer(kGameLayer);
+        piece.gameObject().AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 1.0f});
+        piece.gameObject().AddComponent<ArcadeGameObstacleDetector>();
+    };
+    mazeWall("l078_maze_wall_top_blue", {0, kMazeHalfH + 1.0f, 0}, {2.0f * kMazeHalfW + 2.4f, 0.4f});
+    mazeWall("l078_maze_wall_bottom_blue", {0, -kMazeHalfH - 1.0f, 0}, {2.0f * kMazeHalfW + 2.4f, 0.4f});
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (kMazeHalfW + 1.0f);
+        mazeWall("l078_maze_wall_side_upper_blue", {x, (kMazeHalfH + 1.0f + 0.8f) / 2.0f, 0}, {0.4f, kMazeHalfH + 1.2f - 0.8f});
+        mazeWall("l078_maze_wall_side_lower_blue", {x, -(kMazeHalfH + 1.0f + 0.8f) / 2.0f, 0}, {0.4f, kMazeHalfH + 1.2f - 0.8f});
+        mazeWall("l078_maze_wall_tunnel_top_blue", {side * (kMazeHalfW + 1.6f), 1.0f, 0}, {1.2f, 0.4f});
+        mazeWall("l078_maze_wall_tunnel_bottom_blue", {side * (kMazeHalfW + 1.6f), -1.0f, 0}, {1.2f, 0.4f});
+    }
+    mazeWall("l078_maze_block_blue", {0, 0, 0}, {2.0f * kMazeHalfW - 2.0f, 2.0f * kMazeHalfH - 2.0f});
+    GamePicture("l078_maze_ghost_room_black", r, {0, -0.5f, 0}, {4.0f, 2.4f}, Color(0.02f, 0.02f, 0.05f, 1), 616);
+    GamePicture("l078_maze_ghost_door_pink", r, {0, kMazeHalfH - 1.05f, 0}, {1.2f, 0.15f}, Color(1.0f, 0.7f, 0.85f, 1), 617);
+}
+
+MazeCorners BuildMazeTurningPoints(engine::Transform* r) {
+    using namespace Codes::Levels::L078::Gameplay;
+    // Turning points: the corners, the tunnel's junctions and the door's junction.
+    auto point = [&](const std::string& name, const Vector3& at) -> PacManTurningPointDetector& {
+        auto& go = MazeTrigger(name, r, at, {0.5f, 0.5f});
+        auto& p = go.AddComponent<PacManTurningPointDetector>();
+        p.obstacleLayerMask = Layer::LayerMaskValue::CloseUp;
+        return p;
+    };
+    auto& topLeft = point("TurnTopLeft", {-kMazeHalfW, kMazeHalfH, 0});
+    auto& topRight = point("TurnTopRight", {kMazeHalfW, kMazeHalfH, 0});
+    auto& bottomLeft = point("TurnBottomLeft", {-kMazeHalfW, -kMazeHalfH, 0});
+    auto& bottomRight = point("TurnBottomRight", {kMazeHalfW, -kMazeHalfH, 0});
+    auto& midLeft = point("TurnMiddleLeft", {-kMazeHalfW, 0, 0});
+    auto& midRight = point("TurnMiddleRight", {kMazeHalfW, 0, 0});
+    auto& door = point("TurnByTheDoor", {0, kMazeHalfH, 0});
+    (void)midLeft;
+    (void)midRight;
+    return {&topLeft, &topRight, &bottomLeft, &bottomRight, &door};
+}
+
+void BuildMazeTunnel(engine::Transform* r) {
+    using namespace Codes::Levels::L078::Gameplay;
+    // The tunnel's mouths, each sending a mover to just inside the other one.
+    auto& leftMouth = MazeTrigger("TeleportLeft", r, {-kMazeHalfW - 1.9f, 0, 0}, {0.3f, 1.0f}).AddComponent<PacManTeleportPointDetector>();
+    auto& rightMouth = MazeTrigger("TeleportRight", r, {kMazeHalfW + 1.9f, 0, 0}, {0.3f, 1.0f}).AddComponent<PacManTeleportPointDetector>();
+    leftMouth.teleportDestination = &Place("TeleportLeftDestination", r, {-kMazeHalfW - 1.3f, 0, 0}).transform();
+    rightMouth.teleportDestination = &Place("TeleportRightDestination", r, {kMazeHalfW + 1.3f, 0, 0}).transform();
+    leftMouth.anotherTeleportPoint = &rightMouth;
+    rightMouth.anotherTeleportPoint = &leftMouth;
+    MazeTrigger("SlowDownArea", r, {-kMazeHalfW - 1.2f, 0, 0}, {1.2f, 1.2f}).AddComponent<PacManGhostSlowDownAreaDetector>();
+    auto& pill = MazeTrigger("PillDot", r, {kMazeHalfW, -kMazeHalfH / 2.0f, 0}, {0.45f, 0.45f});
+    pill.AddComponent<PacManPillDotDetector>();
+    GamePicture("l078_maze_pill_white", &pill.transform(), {0, 0, 0}, {0.55f, 0.55f}, Color(1, 1, 1, 1), 626);
+}
+
+void SetUpMazeDotsAndRoom(PacManGameController& game, engine::Transform* r, const MazeCorners& corners) {
+    auto& topLeft = *corners.topLeft;
+    auto& topRight = *corners.topRight;
+    auto& bottomLeft = *corners.bottomLeft;
+    auto& bottomRight = *corners.bottomRight;
+    auto& door = *corners.door;
+    // The water dots: the top and bottom rows end to end, the sides between them.
+    auto& holder = Place("WaterDropHolder", r, {0, 0, 0});
+    game.waterDropPrefab = MazeWaterDot();
+    game.waterDropHolder = &holder.transform();
+    const int across = static_cast<int>(2.0f * kMazeHalfW) + 1, down = static_cast<int>(2.0f * kMazeHalfH) - 1;
+    game.horizontalWaterDropSpawnIntervals = {{&topLeft.transform(), &topRight.transform(), across},
+                                              {&bottomLeft.transform(), &bottomRight.transform(), across}};
+    game.verticalWaterDropSpawnIntervals = {{&topLeft.transform(), &bottomLeft.transform(), down},
+                                            {&topRight.transform(), &bottomRight.transform(), down}};
+    game.ghostRoom = &Place("GhostRoom", r, {0, -0.5f, 0}).transform();
+    game.ghostRoomExitPoint = &Place("GhostRoomExitPoint", r, {0, kMazeHalfH, 0}).transform();
+    game.turningPointsByExit = {&door};
+    game.gameStateDurations = {7, 20, 7, 20};
+}
+
+void BuildMazeAdam(PacManGameController& game, engine::Transform* r) {
+    using namespace Codes::Levels::L078::Gameplay;
+    // Adam in the maze.
+    auto& adamObject = Place("MazeAdam", r, {kMazeHalfW, kMazeHalfH, 0});
+    adamObject.SetLayer(kMazeMarkerLayer);
+    auto& adamBody = adamObject.AddComponent<engine::Rigidbody2D>();
+    adamBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& adamCollider = adamObject.AddComponent<engine::CircleCollider2D>();
+    adamCollider.SetRadius(0.35f);
+    adamCollider.SetIsTrigger(true);
+    auto& picture = Place("MazeAdamPicture", &adamObject.transform(), {0, 0, 0});
+    GamePicture("l078_maze_adam_face_skin", &picture.transform(), {0, 0, 0}, {0.8f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), 635);
+    GamePicture("l078_maze_adam_hair_brown", &picture.transform(), {-0.1f, 0.3f, 0}, {0.6f, 0.2f}, Color(0.35f, 0.22f, 0.12f, 1), 636);
+    // The running animation under the picture: the mouth opens and shuts.
+    auto& animated = Place("MazeAdamAnimator", &picture.transform(), {0, 0, 0});
+    auto& mouth = GamePicture("l078_maze_adam_mouth_red", &animated.transform(), {0.3f, -0.1f, 0}, {0.25f, 0.15f}, Color(0.8f, 0.2f, 0.2f, 1), 637);
+    auto run = Clip("Run", 0.3f, true);
+    run->SetCurve(mouth.gameObject().name(), engine::AnimatedProperty::LocalScaleY, {{0, 1}, {0.15f, 0.2f}, {0.3f, 1}});
+    auto runController = std::make_shared<engine::AnimatorController>("L078MazeAdam");
+    runController->AddLayer("Base Layer").AddState("Run", run);
+    auto& adamAnimator = animated.AddComponent<engine::Animator>();
+    adamAnimator.SetController(runController);
+    auto& adamInput = adamObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& adam = adamObject.AddComponent<AdamPacManController>();
+    adam.inputController = &adamInput;
+    adam.adamPacManAnimator = &adamAnimator;
+    adam.isSetMainActor = false;
+    game.pacManPlayer = &adam;
+}
+
+void BuildMazeGhosts(PacManGameController& game, engine::Transform* r, const MazeCorners& corners) {
+    using namespace Codes::Levels::L078::Gameplay;
+    auto& topLeft = *corners.topLeft;
+    auto& topRight = *corners.topRight;
+    auto& bottomLeft = *corners.bottomLeft;
+    auto& bottomRight = *corners.bottomRight;
+    // The ghosts: each patrols one corner loop of the ring from the door.
+    struct GhostLook { const char* name; Color body; PacManGhostController::EGhostType type; float roomTime; };
+    const GhostLook looks[] = {{"red", Color(0.95f, 0.2f, 0.2f, 1), PacManGhostController::EGhostType::Shadow, kMazeRoomTimes[0]},
+                               {"pink", Color(1.0f, 0.6f, 0.8f, 1), PacManGhostController::EGhostType::Speedy, kMazeRoomTimes[1]},
+                               {"cyan", Color(0.3f, 0.9f, 0.95f, 1), PacManGhostController::EGhostType::Bashful, kMazeRoomTimes[2]},
+                               {"orange", Color(1.0f, 0.65f, 0.2f, 1), PacManGhostController::EGhostType::Pokey, kMazeRoomTimes[3]}};
+    const std::vector<engine::Ref<engine::Transform>> routes[] = {
+        {&topRight.transform(), &bottomRight.transform(), &bottomLeft.transform(), &topLeft.transform()},
+        {&topLeft.transform(), &bottomLeft.transform(), &bottomRight.transform(), &topRight.transform()},
+        {&bottomRight.transform(), &bottomLeft.transform(), &topLeft.transform(), &topRight.transform()},
+        {&bottomLeft.transform(), &bottomRight.transform(), &topRight.transform(), &topLeft.transform()}};
+    auto wandering = engine::Sprite::Create(Scenes::Templates::PaintedPicture("l078_maze_ghost_wandering_white", 8, 8,
+                                                                              [](int, int, int, int) { return Color::white(); }),
+                                            {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f);
+    for (int i = 0; i < 4; ++i) {
+        const auto& look = looks[i];
+        auto& ghostObject = Place(std::string("MazeGhost_") + look.name, r, {-1.5f + static_cast<float>(i), -0.5f, 0});
+        ghostObject.SetLayer(kMazeMarkerLayer);
+        ghostObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto& c = ghostObject.AddComponent<engine::CircleCollider2D>();
+        c.SetRadius(0.35f);
+        c.SetIsTrigger(true);
+        auto& body = GamePicture(std::string("l078_maze_ghost_body_") + look.name, &ghostObject.transform(), {0, 0, 0}, {0.8f, 0.8f},
+                                 look.body, 640);
+        body.gameObject().AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>().floatIntensity = {0, 0.08f, 0};
+        auto& ghost = ghostObject.AddComponent<PacManGhostController>();
+        auto eye = [&](const char* name, float x) -> engine::Transform& {
+            auto& e = Place(name, &ghostObject.transform(), {x, 0.12f, 0});
+            GamePicture("l078_maze_ghost_eye_white", &e.transform(), {0, 0, 0}, {0.22f, 0.22f}, Color(1, 1, 1, 1), 642);
+            GamePicture("l078_maze_ghost_pupil_black", &e.transform(), {0, -0.05f, 0}, {0.1f, 0.1f}, Color(0.05f, 0.05f, 0.1f, 1), 643);
+            return e.transform();
+        };
+        ghost.leftEye = &eye("LeftEye", -0.17f);
+        ghost.rightEye = &eye("RightEye", 0.17f);
+        ghost.ghostBodySpriteRenderer = &body;
+        ghost.separatingStateMovingPoints = routes[i];
+        ghost.wanderingSprite = wandering;
+        ghost.ghostType = look.type;
+        ghost.durationInRoom = look.roomTime;
+        if (look.type == PacManGhostController::EGhostType::Shadow) game.shadowGhost = &ghost;
+    }
+}
+
 // The maze: a ring of corridors round a walled block that holds the ghost room, a tunnel through
 // the outer walls at mid-height (its mouths teleport across), a pill and a slow-down area in the
 // tunnel's left half; Adam starts in the top right corner, the four ghosts in the room.
@@ -227,138 +396,12 @@ std::shared_ptr<engine::Prefab> MazeGame() {
         // top sticker bar over the panel's top right.
         auto* r = &Place("MazeBoard", &root.transform(), {0, -1.6f, 0}).transform();
         auto& game = root.AddComponent<PacManGameController>();
-        GamePicture("l078_maze_floor_navy", r, {0, 0, 0}, {16.0f, 14.0f}, Color(0.04f, 0.05f, 0.16f, 1), 605);
-        const Color wall(0.2f, 0.35f, 0.95f, 1);
-        auto mazeWall = [&](const char* name, const Vector3& at, const Vector2& size) {
-            auto& piece = GamePicture(name, r, at, size, wall, 615);
-            piece.gameObject().SetLayer(kGameLayer);
-            piece.gameObject().AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 1.0f});
-            piece.gameObject().AddComponent<ArcadeGameObstacleDetector>();
-        };
-        mazeWall("l078_maze_wall_top_blue", {0, kMazeHalfH + 1.0f, 0}, {2.0f * kMazeHalfW + 2.4f, 0.4f});
-        mazeWall("l078_maze_wall_bottom_blue", {0, -kMazeHalfH - 1.0f, 0}, {2.0f * kMazeHalfW + 2.4f, 0.4f});
-        for (float side : {-1.0f, 1.0f}) {
-            const float x = side * (kMazeHalfW + 1.0f);
-            mazeWall("l078_maze_wall_side_upper_blue", {x, (kMazeHalfH + 1.0f + 0.8f) / 2.0f, 0}, {0.4f, kMazeHalfH + 1.2f - 0.8f});
-            mazeWall("l078_maze_wall_side_lower_blue", {x, -(kMazeHalfH + 1.0f + 0.8f) / 2.0f, 0}, {0.4f, kMazeHalfH + 1.2f - 0.8f});
-            mazeWall("l078_maze_wall_tunnel_top_blue", {side * (kMazeHalfW + 1.6f), 1.0f, 0}, {1.2f, 0.4f});
-            mazeWall("l078_maze_wall_tunnel_bottom_blue", {side * (kMazeHalfW + 1.6f), -1.0f, 0}, {1.2f, 0.4f});
-        }
-        mazeWall("l078_maze_block_blue", {0, 0, 0}, {2.0f * kMazeHalfW - 2.0f, 2.0f * kMazeHalfH - 2.0f});
-        GamePicture("l078_maze_ghost_room_black", r, {0, -0.5f, 0}, {4.0f, 2.4f}, Color(0.02f, 0.02f, 0.05f, 1), 616);
-        GamePicture("l078_maze_ghost_door_pink", r, {0, kMazeHalfH - 1.05f, 0}, {1.2f, 0.15f}, Color(1.0f, 0.7f, 0.85f, 1), 617);
-
-        // Turning points: the corners, the tunnel's junctions and the door's junction.
-        auto point = [&](const std::string& name, const Vector3& at) -> PacManTurningPointDetector& {
-            auto& go = MazeTrigger(name, r, at, {0.5f, 0.5f});
-            auto& p = go.AddComponent<PacManTurningPointDetector>();
-            p.obstacleLayerMask = Layer::LayerMaskValue::CloseUp;
-            return p;
-        };
-        auto& topLeft = point("TurnTopLeft", {-kMazeHalfW, kMazeHalfH, 0});
-        auto& topRight = point("TurnTopRight", {kMazeHalfW, kMazeHalfH, 0});
-        auto& bottomLeft = point("TurnBottomLeft", {-kMazeHalfW, -kMazeHalfH, 0});
-        auto& bottomRight = point("TurnBottomRight", {kMazeHalfW, -kMazeHalfH, 0});
-        auto& midLeft = point("TurnMiddleLeft", {-kMazeHalfW, 0, 0});
-        auto& midRight = point("TurnMiddleRight", {kMazeHalfW, 0, 0});
-        auto& door = point("TurnByTheDoor", {0, kMazeHalfH, 0});
-        (void)midLeft;
-        (void)midRight;
-
-        // The tunnel's mouths, each sending a mover to just inside the other one.
-        auto& leftMouth = MazeTrigger("TeleportLeft", r, {-kMazeHalfW - 1.9f, 0, 0}, {0.3f, 1.0f}).AddComponent<PacManTeleportPointDetector>();
-        auto& rightMouth = MazeTrigger("TeleportRight", r, {kMazeHalfW + 1.9f, 0, 0}, {0.3f, 1.0f}).AddComponent<PacManTeleportPointDetector>();
-        leftMouth.teleportDestination = &Place("TeleportLeftDestination", r, {-kMazeHalfW - 1.3f, 0, 0}).transform();
-        rightMouth.teleportDestination = &Place("TeleportRightDestination", r, {kMazeHalfW + 1.3f, 0, 0}).transform();
-        leftMouth.anotherTeleportPoint = &rightMouth;
-        rightMouth.anotherTeleportPoint = &leftMouth;
-        MazeTrigger("SlowDownArea", r, {-kMazeHalfW - 1.2f, 0, 0}, {1.2f, 1.2f}).AddComponent<PacManGhostSlowDownAreaDetector>();
-        auto& pill = MazeTrigger("PillDot", r, {kMazeHalfW, -kMazeHalfH / 2.0f, 0}, {0.45f, 0.45f});
-        pill.AddComponent<PacManPillDotDetector>();
-        GamePicture("l078_maze_pill_white", &pill.transform(), {0, 0, 0}, {0.55f, 0.55f}, Color(1, 1, 1, 1), 626);
-
-        // The water dots: the top and bottom rows end to end, the sides between them.
-        auto& holder = Place("WaterDropHolder", r, {0, 0, 0});
-        game.waterDropPrefab = MazeWaterDot();
-        game.waterDropHolder = &holder.transform();
-        const int across = static_cast<int>(2.0f * kMazeHalfW) + 1, down = static_cast<int>(2.0f * kMazeHalfH) - 1;
-        game.horizontalWaterDropSpawnIntervals = {{&topLeft.transform(), &topRight.transform(), across},
-                                                  {&bottomLeft.transform(), &bottomRight.transform(), across}};
-        game.verticalWaterDropSpawnIntervals = {{&topLeft.transform(), &bottomLeft.transform(), down},
-                                                {&topRight.transform(), &bottomRight.transform(), down}};
-        game.ghostRoom = &Place("GhostRoom", r, {0, -0.5f, 0}).transform();
-        game.ghostRoomExitPoint = &Place("GhostRoomExitPoint", r, {0, kMazeHalfH, 0}).transform();
-        game.turningPointsByExit = {&door};
-        game.gameStateDurations = {7, 20, 7, 20};
-
-        // Adam in the maze.
-        auto& adamObject = Place("MazeAdam", r, {kMazeHalfW, kMazeHalfH, 0});
-        adamObject.SetLayer(kMazeMarkerLayer);
-        auto& adamBody = adamObject.AddComponent<engine::Rigidbody2D>();
-        adamBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
-        auto& adamCollider = adamObject.AddComponent<engine::CircleCollider2D>();
-        adamCollider.SetRadius(0.35f);
-        adamCollider.SetIsTrigger(true);
-        auto& picture = Place("MazeAdamPicture", &adamObject.transform(), {0, 0, 0});
-        GamePicture("l078_maze_adam_face_skin", &picture.transform(), {0, 0, 0}, {0.8f, 0.8f}, Color(0.95f, 0.78f, 0.62f, 1), 635);
-        GamePicture("l078_maze_adam_hair_brown", &picture.transform(), {-0.1f, 0.3f, 0}, {0.6f, 0.2f}, Color(0.35f, 0.22f, 0.12f, 1), 636);
-        // The running animation under the picture: the mouth opens and shuts.
-        auto& animated = Place("MazeAdamAnimator", &picture.transform(), {0, 0, 0});
-        auto& mouth = GamePicture("l078_maze_adam_mouth_red", &animated.transform(), {0.3f, -0.1f, 0}, {0.25f, 0.15f}, Color(0.8f, 0.2f, 0.2f, 1), 637);
-        auto run = Clip("Run", 0.3f, true);
-        run->SetCurve(mouth.gameObject().name(), engine::AnimatedProperty::LocalScaleY, {{0, 1}, {0.15f, 0.2f}, {0.3f, 1}});
-        auto runController = std::make_shared<engine::AnimatorController>("L078MazeAdam");
-        runController->AddLayer("Base Layer").AddState("Run", run);
-        auto& adamAnimator = animated.AddComponent<engine::Animator>();
-        adamAnimator.SetController(runController);
-        auto& adamInput = adamObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
-        auto& adam = adamObject.AddComponent<AdamPacManController>();
-        adam.inputController = &adamInput;
-        adam.adamPacManAnimator = &adamAnimator;
-        adam.isSetMainActor = false;
-        game.pacManPlayer = &adam;
-
-        // The ghosts: each patrols one corner loop of the ring from the door.
-        struct GhostLook { const char* name; Color body; PacManGhostController::EGhostType type; float roomTime; };
-        const GhostLook looks[] = {{"red", Color(0.95f, 0.2f, 0.2f, 1), PacManGhostController::EGhostType::Shadow, kMazeRoomTimes[0]},
-                                   {"pink", Color(1.0f, 0.6f, 0.8f, 1), PacManGhostController::EGhostType::Speedy, kMazeRoomTimes[1]},
-                                   {"cyan", Color(0.3f, 0.9f, 0.95f, 1), PacManGhostController::EGhostType::Bashful, kMazeRoomTimes[2]},
-                                   {"orange", Color(1.0f, 0.65f, 0.2f, 1), PacManGhostController::EGhostType::Pokey, kMazeRoomTimes[3]}};
-        const std::vector<engine::Ref<engine::Transform>> routes[] = {
-            {&topRight.transform(), &bottomRight.transform(), &bottomLeft.transform(), &topLeft.transform()},
-            {&topLeft.transform(), &bottomLeft.transform(), &bottomRight.transform(), &topRight.transform()},
-            {&bottomRight.transform(), &bottomLeft.transform(), &topLeft.transform(), &topRight.transform()},
-            {&bottomLeft.transform(), &bottomRight.transform(), &topRight.transform(), &topLeft.transform()}};
-        auto wandering = engine::Sprite::Create(Scenes::Templates::PaintedPicture("l078_maze_ghost_wandering_white", 8, 8,
-                                                                                  [](int, int, int, int) { return Color::white(); }),
-                                                {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f);
-        for (int i = 0; i < 4; ++i) {
-            const auto& look = looks[i];
-            auto& ghostObject = Place(std::string("MazeGhost_") + look.name, r, {-1.5f + static_cast<float>(i), -0.5f, 0});
-            ghostObject.SetLayer(kMazeMarkerLayer);
-            ghostObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-            auto& c = ghostObject.AddComponent<engine::CircleCollider2D>();
-            c.SetRadius(0.35f);
-            c.SetIsTrigger(true);
-            auto& body = GamePicture(std::string("l078_maze_ghost_body_") + look.name, &ghostObject.transform(), {0, 0, 0}, {0.8f, 0.8f},
-                                     look.body, 640);
-            body.gameObject().AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>().floatIntensity = {0, 0.08f, 0};
-            auto& ghost = ghostObject.AddComponent<PacManGhostController>();
-            auto eye = [&](const char* name, float x) -> engine::Transform& {
-                auto& e = Place(name, &ghostObject.transform(), {x, 0.12f, 0});
-                GamePicture("l078_maze_ghost_eye_white", &e.transform(), {0, 0, 0}, {0.22f, 0.22f}, Color(1, 1, 1, 1), 642);
-                GamePicture("l078_maze_ghost_pupil_black", &e.transform(), {0, -0.05f, 0}, {0.1f, 0.1f}, Color(0.05f, 0.05f, 0.1f, 1), 643);
-                return e.transform();
-            };
-            ghost.leftEye = &eye("LeftEye", -0.17f);
-            ghost.rightEye = &eye("RightEye", 0.17f);
-            ghost.ghostBodySpriteRenderer = &body;
-            ghost.separatingStateMovingPoints = routes[i];
-            ghost.wanderingSprite = wandering;
-            ghost.ghostType = look.type;
-            ghost.durationInRoom = look.roomTime;
-            if (look.type == PacManGhostController::EGhostType::Shadow) game.shadowGhost = &ghost;
-        }
+        BuildMazeWalls(r);
+        const auto corners = BuildMazeTurningPoints(r);
+        BuildMazeTunnel(r);
+        SetUpMazeDotsAndRoom(game, r, corners);
+        BuildMazeAdam(game, r);
+        BuildMazeGhosts(game, r, corners);
         root.SetActive(false);
     });
 }
@@ -619,35 +662,36 @@ Dream BuildDream(int index, const DreamLook& look, ELevelStage stage, ELevelStag
     return d;
 }
 
-void BuildLevel(const SpaceGrid& spaceGrid = {}) {
+void SetUpCollisionLayers() {
     const int player = Layer::LayerId::Player;
     engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
     for (int other : {Layer::LayerId::Default, Layer::LayerId::Interactables, player})
         engine::Physics2D::IgnoreLayerCollision(kGameLayer, other, true);
     engine::Physics2D::IgnoreLayerCollision(kGameLayer, kGameLayer, false);
+}
 
+L078LevelFlow& BuildFlow() {
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L078LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L078LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L078_A0", "L078_A1", "L078_A2"});
     flow.arcadeClipValue = kArcadeClipValue;
+    return flow;
+}
 
+engine::VirtualCamera& BuildPageRig(L078LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     // ---- the page (one panel, split while awake and while a minigame plays) and the cameras
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.9f, 0.86f, 1));
+    rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.9f, 0.86f, 1));
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kDreamPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kArcadePanel);
     auto& bedroomCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamBedroom", {0, 0, -10}, 9.0f);
     bedroomCamera.SetPriority(10);
+    return bedroomCamera;
+}
 
-    // ---- the bedroom
-    auto& room = engine::GameObject::Create("Bedroom");
-    auto* roomT = &room.transform();
-    PlainArea("l078_bedroom_wall_peach", roomT, {0, 2.0f, 0}, {kDreamSpacing, 16.0f}, Color(0.92f, 0.78f, 0.66f, 1), -50);
-    PlainArea("l078_bedroom_floor_wood", roomT, {0, -7.5f, 0}, {kDreamSpacing, 5.0f}, Color(0.8f, 0.66f, 0.5f, 1), -49);
-    PlainArea("l078_bedroom_window_night", roomT, {-9.0f, 4.5f, 0}, {4.0f, 3.5f}, Color(0.2f, 0.25f, 0.45f, 1), -48);
-    PlainArea("l078_bedroom_moon", roomT, {-8.0f, 5.3f, 0}, {0.8f, 0.8f}, Color(0.98f, 0.95f, 0.75f, 1), -47);
-
+void BuildBed(engine::Transform* roomT) {
+    const int player = Layer::LayerId::Player;
     auto& bed = Place("BedGroup", roomT, {kBedSplitX, 0, 0});
     auto* bedT = &bed.transform();
     PlainArea("l078_bed_frame_brown", bedT, {0, -3.0f, 0}, {14.0f, 3.0f}, Color(0.5f, 0.3f, 0.2f, 1), -20);
@@ -699,7 +743,9 @@ void BuildLevel(const SpaceGrid& spaceGrid = {}) {
     actor.mouthWater = &mouthWater.transform();
     actor.bedGroupSplitX = kBedSplitX;
     actor.bedGroupEndX = kBedEndX;
+}
 
+void BuildThermometer(engine::Transform* roomT) {
     // The thermometer, in the right panel while awake.
     auto& thermometer = Place("Thermometer", roomT, {12.2f, 0, 0});
     thermometer.AddComponent<ViewTarget>();  // the fever the ending shows
@@ -724,7 +770,21 @@ void BuildLevel(const SpaceGrid& spaceGrid = {}) {
     fever.thermometerHeightAwake3 = kBarHeightAwake3;
     fever.thermometerHeightAwake4 = kBarHeightAwake4;
     fever.thermometerBarBottomY = kBarBottomY;
+}
 
+void BuildBedroom() {
+    // ---- the bedroom
+    auto& room = engine::GameObject::Create("Bedroom");
+    auto* roomT = &room.transform();
+    PlainArea("l078_bedroom_wall_peach", roomT, {0, 2.0f, 0}, {kDreamSpacing, 16.0f}, Color(0.92f, 0.78f, 0.66f, 1), -50);
+    PlainArea("l078_bedroom_floor_wood", roomT, {0, -7.5f, 0}, {kDreamSpacing, 5.0f}, Color(0.8f, 0.66f, 0.5f, 1), -49);
+    PlainArea("l078_bedroom_window_night", roomT, {-9.0f, 4.5f, 0}, {4.0f, 3.5f}, Color(0.2f, 0.25f, 0.45f, 1), -48);
+    PlainArea("l078_bedroom_moon", roomT, {-8.0f, 5.3f, 0}, {0.8f, 0.8f}, Color(0.98f, 0.95f, 0.75f, 1), -47);
+    BuildBed(roomT);
+    BuildThermometer(roomT);
+}
+
+void BuildDreams(Scenes::Templates::LevelCameraRig& rig, engine::VirtualCamera& bedroomCamera) {
     // ---- the dreams, each with its own follow camera
     const Dream d1 = BuildDream(0, {"dream_violet", Color(0.74f, 0.62f, 0.86f, 1), Color(0.86f, 0.76f, 0.95f, 1)}, ELevelStage::Dream1,
                                 ELevelStage::Awake2, false);
@@ -750,7 +810,9 @@ void BuildLevel(const SpaceGrid& spaceGrid = {}) {
     sequence.dream1FollowCamera = &followCamera(d1, "VcamDream1");
     sequence.dream2FollowCamera = &followCamera(d2, "VcamDream2");
     sequence.dream3FollowCamera = &followCamera(d3, "VcamDream3");
+}
 
+void BuildArcadeScreen(Scenes::Templates::LevelCameraRig& rig, const SpaceGrid& spaceGrid) {
     // ---- the arcade screen: the right half of the page while a minigame plays
     auto& screen = Place("DreamArcadeGames", &rig.camera->transform(), {kArcadeScreenX, 0, 10});
     auto& games = screen.AddComponent<DreamArcadeGamesController>();
@@ -761,6 +823,16 @@ void BuildLevel(const SpaceGrid& spaceGrid = {}) {
     games.dream3ArcadeGame = SpaceGame(spaceGrid);
     games.cachedGamesHolder = &cached.transform();
     games.blackBackground = &backdrop.transform();
+}
+
+void BuildLevel(const SpaceGrid& spaceGrid = {}) {
+    SetUpCollisionLayers();
+    auto& flow = BuildFlow();
+    Scenes::Templates::LevelCameraRig rig;
+    auto& bedroomCamera = BuildPageRig(flow, rig);
+    BuildBedroom();
+    BuildDreams(rig, bedroomCamera);
+    BuildArcadeScreen(rig, spaceGrid);
 }
 
 }  // namespace

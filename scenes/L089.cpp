@@ -269,9 +269,7 @@ CookingMainActorController& BuildTongs(engine::Transform* kitchen) {
     return actor;
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L089") {
+L089LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L089LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionTime, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L089LevelFlow>();
@@ -279,28 +277,20 @@ MOMENTS_LEVEL_SCENE("L089") {
     Scenes::Templates::BindStateEvent(flow, "Interaction", [f = engine::Ref<L089LevelFlow>(&flow)] {
         if (f) f->OnEnterInteraction();
     });
+    return flow;
+}
 
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.8f, 1));
-    rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelPage(rig, flow);
-
-    auto& kitchen = Place("Kitchen", nullptr, {0, 0, 0});
-    auto* k = &kitchen.transform();
-    BuildKitchen(k);
-    auto& sounds = BuildSounds(k);
-    auto& soup = BuildSoup(k, sounds);
-    BuildFood(k);
-    BuildTower(k);
-    BuildTongs(k);
-
-    // The recipe card on the wall: the opening view.
+// The recipe card on the wall: the opening view.
+void BuildOpeningView(L089LevelFlow& flow, engine::Transform* k) {
     auto& opening = Place("OpeningView", k, {-6.0f, 5.0f, 0});
     Prop("l089_recipe_card_white", &opening.transform(), {0, 0, 0}, {5.0f, 3.0f}, -50, Color(0.99f, 0.99f, 0.97f, 1));
     Scenes::Templates::Label("RecipeText", &opening.transform(), {0, 0, 0}, "SOUP", 28.0f, {4.6f, 2.4f}, -49, Color(0.55f, 0.25f, 0.15f, 1));
     flow.openingCutscene = &opening.transform();
+}
 
-    // The ending view hangs under the level camera: a tablecloth over the whole view, shown at the
-    // end; the finished bowl stands on it.
+// The ending view hangs under the level camera: a tablecloth over the whole view, shown at the
+// end; the finished bowl stands on it.
+void BuildEndingView(L089LevelFlow& flow, const Scenes::Templates::LevelCameraRig& rig) {
     auto& ending = Place("EndingView", &rig.camera->transform(), {0, 0, 10});
     Prop("l089_tablecloth_blue", &ending.transform(), {0, -1.0f, 0}, {20.0f, 11.0f}, 200, Color(0.55f, 0.7f, 0.85f, 1));
     Prop("l089_tablecloth_check_white", &ending.transform(), {0, -1.0f, 0}, {20.0f, 0.6f}, 200, Color(0.95f, 0.95f, 0.97f, 1));
@@ -324,8 +314,10 @@ MOMENTS_LEVEL_SCENE("L089") {
     bowl.foodSpriteRenderer = &Scenes::Templates::AddPicture(foodLook, "l089_bowl_food_plain", foodSize, 203);
     bowl.foodSpriteRenderer->SetSortingLayerName(kMiddle);
     bowl.spritesHolder = &holder.transform();
+}
 
-    // The three cameras, the master that keeps the model's one live and the zones that switch it.
+// The three cameras, the master that keeps the model's one live and the zones that switch it.
+void BuildCameras(L089LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig, engine::Transform* k) {
     auto& left = Scenes::Templates::AddVirtualCamera(rig, "VcamLeft", kLeftCamera, 9.0f);
     auto& middle = Scenes::Templates::AddVirtualCamera(rig, "VcamMiddle", kMiddleCamera, 9.0f);
     auto& right = Scenes::Templates::AddVirtualCamera(rig, "VcamRight", kRightCamera, 9.0f);
@@ -354,5 +346,28 @@ MOMENTS_LEVEL_SCENE("L089") {
     potTrigger.Vcams.emplace_back(&potCamera);
     potTrigger.vcamIndexEnter = 0;
     potTrigger.vcamIndexExit = 1;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L089") {
+    auto& flow = BuildFlow();
+
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.8f, 1));
+    rig.frame->tilt = 0.0f;
+    Scenes::Templates::AddLevelPage(rig, flow);
+
+    auto& kitchen = Place("Kitchen", nullptr, {0, 0, 0});
+    auto* k = &kitchen.transform();
+    BuildKitchen(k);
+    auto& sounds = BuildSounds(k);
+    auto& soup = BuildSoup(k, sounds);
+    BuildFood(k);
+    BuildTower(k);
+    BuildTongs(k);
+
+    BuildOpeningView(flow, k);
+    BuildEndingView(flow, rig);
+    BuildCameras(flow, rig, k);
     flow.camTriggers.emplace_back(&soup.transform());
 }

@@ -440,12 +440,9 @@ struct PuzzleSceneParts {
     P::PuzzleCursorController& cursor;
 };
 
-// Everything of the close-ups; `room` is the restroom (the closet under it at closetX), `camera`
-// the level's main camera, `frame` where the rooms' cameras show the view.
-inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera& camera, float closetX, float brokenCellX, CloseUpFrame frame) {
-    using Brinvale::Constants::LayerId;
-
-    // ---- the fixtures
+// The fixtures in the rooms that open the close-ups: the lock box, the boarded cell, the locker and
+// its screwdriver, the basin and the urinal.
+inline void BuildPuzzleFixtures(engine::Transform* room, float closetX, float brokenCellX) {
     auto& lockBox = PuzzleTrigger(room, "ScissorLockBox", {-9.8f, 0.6f, 0}, {1.6f, 1.6f}, EPuzzleType::ScissorLock, {-9.8f, -3.6f, 0}, true);
     Scenes::Templates::PlainArea("l060_scissor_lock_box_brass", &lockBox.transform(), {0, 0, 0}, {1.2f, 1.2f},
                                  {0.8f, 0.65f, 0.2f, 1}, -50);
@@ -473,29 +470,10 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     auto& urinal = PuzzleTrigger(room, "Urinal", {-7.2f, -0.4f, 0}, {1.4f, 2.2f}, EPuzzleType::Urinal, {-7.2f, -3.6f, 0}, false);
     Scenes::Templates::PlainArea("l060_urinal_white", &urinal.transform(), {0, 0, 0}, {1.2f, 2.0f}, {0.96f, 0.96f, 0.94f, 1}, -50);
     PuzzleName("UrinalSign", &urinal.transform(), {0, 1.5f, 0}, "URINAL", 5.0f, -49, {0.2f, 0.3f, 0.5f, 1});
+}
 
-    // ---- the view in front of the camera, centred in the page's right part and fitted into it
-    if (camera.aspect() > 0.0f) frame.aspect = camera.aspect();
-    auto& root = Place("FirstPersonView", nullptr, camera.transform().position() + Vector3(frame.OffsetX(), 0, 5.0f));
-    root.transform().SetLocalScale({frame.Scale(), frame.Scale(), 1});
-    root.AddComponent<P::FollowCamera>().cameraTransform = &camera.transform();
-    root.AddComponent<P::CloseUpLayerCollisions>().layer = LayerId::CloseUp;
-    auto* rt = &root.transform();
-    auto& view = root.AddComponent<P::FirstPersonInterfaceController>();
-    auto& panel = Place("PuzzlePanel", rt, {0, kPanelClosedY, 0});
-    PuzzleFlat("l060_fp_panel_back_dark_teal", &panel.transform(), {0, 0, 0}, {25.0f, 9.6f}, {0.16f, 0.3f, 0.32f, 1}, 0);
-    auto& holder = Place("PuzzlesHolder", &panel.transform(), {0, 0, 0});
-    BuildScissorLockView(&holder.transform());
-    BuildZipTieView(&holder.transform());
-    BuildBoardView(&holder.transform());
-    BuildKeypadView(&holder.transform());
-    BuildLockerView(&holder.transform());
-    BuildSinkView(&holder.transform(), frame);
-    BuildUrinalView(&holder.transform(), frame);
-    view.puzzlePanel = &panel.transform();
-    view.puzzlesHolder = &holder.transform();
-    view.puzzlePanelTargetY = kPanelOpenY;
-
+// The inventory bar under the panel: the two tools' slots and the exit button.
+inline void BuildInventoryBar(engine::Transform* rt, P::FirstPersonInterfaceController& view) {
     auto& bar = Place("InventoryBar", rt, {0, kPanelClosedY, 0});
     PuzzleFlat("l060_fp_inventory_bar_dark_grey", &bar.transform(), {0, -0.35f, 0}, {15.0f, 3.1f}, {0.22f, 0.22f, 0.25f, 1}, 0);
     view.inventory = &bar.transform();
@@ -532,8 +510,11 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     Label("ExitButtonText", &exitPicture.transform(), {0, 0, 0}, "EXIT", 9.0f, {2.4f, 1.4f}, kPanelOrder + 2, {1, 1, 1, 1})
         .SetSortingLayerName(kPuzzleFront);
     exit.AddComponent<P::ExitButtonInteractable>().buttonSprite = &exitPicture.transform();
+}
 
-    // ---- the cursor: a hand at the panel's centre, its own input
+// The cursor: a hand at the panel's centre, its own input.
+inline P::PuzzleCursorController& BuildPuzzleCursor(engine::GameObject& panel) {
+    using Brinvale::Constants::LayerId;
     auto& hand = Place("PuzzleCursor", &panel.transform(), {0, 0, 0});
     auto parts = Scenes::Templates::PlayerHand(hand, {.tipRadius = 0.15f, .moveSpeed = 400.0f});
     hand.SetLayer(LayerId::CloseUp);
@@ -551,6 +532,40 @@ inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera
     cursor.interactableActor = &parts.interactor;
     cursor.screenXRange = {-12.0f, 12.0f};
     cursor.screenYRange = {-7.0f, 4.4f};
+    return cursor;
+}
+
+// Everything of the close-ups; `room` is the restroom (the closet under it at closetX), `camera`
+// the level's main camera, `frame` where the rooms' cameras show the view.
+inline PuzzleSceneParts BuildL060Puzzles(engine::Transform* room, engine::Camera& camera, float closetX, float brokenCellX, CloseUpFrame frame) {
+    using Brinvale::Constants::LayerId;
+
+    BuildPuzzleFixtures(room, closetX, brokenCellX);
+
+    // ---- the view in front of the camera, centred in the page's right part and fitted into it
+    if (camera.aspect() > 0.0f) frame.aspect = camera.aspect();
+    auto& root = Place("FirstPersonView", nullptr, camera.transform().position() + Vector3(frame.OffsetX(), 0, 5.0f));
+    root.transform().SetLocalScale({frame.Scale(), frame.Scale(), 1});
+    root.AddComponent<P::FollowCamera>().cameraTransform = &camera.transform();
+    root.AddComponent<P::CloseUpLayerCollisions>().layer = LayerId::CloseUp;
+    auto* rt = &root.transform();
+    auto& view = root.AddComponent<P::FirstPersonInterfaceController>();
+    auto& panel = Place("PuzzlePanel", rt, {0, kPanelClosedY, 0});
+    PuzzleFlat("l060_fp_panel_back_dark_teal", &panel.transform(), {0, 0, 0}, {25.0f, 9.6f}, {0.16f, 0.3f, 0.32f, 1}, 0);
+    auto& holder = Place("PuzzlesHolder", &panel.transform(), {0, 0, 0});
+    BuildScissorLockView(&holder.transform());
+    BuildZipTieView(&holder.transform());
+    BuildBoardView(&holder.transform());
+    BuildKeypadView(&holder.transform());
+    BuildLockerView(&holder.transform());
+    BuildSinkView(&holder.transform(), frame);
+    BuildUrinalView(&holder.transform(), frame);
+    view.puzzlePanel = &panel.transform();
+    view.puzzlesHolder = &holder.transform();
+    view.puzzlePanelTargetY = kPanelOpenY;
+
+    BuildInventoryBar(rt, view);
+    auto& cursor = BuildPuzzleCursor(panel);
     return {view, cursor};
 }
 
