@@ -20,6 +20,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L050/Container/TetrisGame/TetrisGame.h"
 #include "Codes/Levels/L050/Container/TvApp/RoommateTvApp.h"
 #include "Codes/Levels/L050/Container/ViewController/SofaControllers.h"
@@ -29,6 +30,8 @@
 #include "engine/animator/AnimatorController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Prefab.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
@@ -242,6 +245,64 @@ struct Remote {
     engine::Transform* transform;
 };
 
+// The split: the frame's left panel keeps 36 % of its width and shows the picture of the remote's
+// camera (the table, the remote, the hands), which slides in from the left as the frame splits;
+// the room's camera slides left so that the right panel holds the whole TV and the sofa. The
+// frame's inside is 62 x 34 units about the level camera.
+constexpr float kFrameHalfWidth = 31.0f;
+constexpr float kFrameHalfHeight = 17.0f;
+constexpr float kRemotePictureWidth = 0.36f * 2 * kFrameHalfWidth;
+constexpr float kRemotePictureSplitX = -kFrameHalfWidth + kRemotePictureWidth / 2;
+constexpr float kRemotePictureEndX = kRemotePictureSplitX - kRemotePictureWidth - 1.0f;
+// The remote's camera films the table from Johnny's hand to the order zone at the sofa's arm.
+const Vector3 kRemoteViewAt{20.5f, 0.0f, -10.0f};
+// The right panel's middle, from the level camera, and the room's camera there over the TV.
+constexpr float kRightPanelMiddleX = (-kFrameHalfWidth + kRemotePictureWidth + 0.5f + kFrameHalfWidth) / 2;
+const float kRoomCameraSplitX = kTvAt.x - kRightPanelMiddleX;
+// What hangs under the level camera (the frame, the page): the remote's camera does not draw it.
+const int kCameraRigLayer = Brinvale::Constants::LayerId::SpecialCameraRigLayer;
+
+void PutOnLayer(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
+}
+
+void BuildRemoteView(L050LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig, engine::VirtualCamera& roomCam, engine::GameObject& hand) {
+    for (int i = 0; i < rig.camera->transform().childCount(); ++i)
+        PutOnLayer(rig.camera->transform().GetChild(i)->gameObject(), kCameraRigLayer);
+    auto picture = std::make_shared<engine::RenderTexture>(static_cast<int>(30.0f * kRemotePictureWidth),
+                                                           static_cast<int>(30.0f * 2 * kFrameHalfHeight), 16);
+    picture->name = "L050Remote";
+    auto& camObject = Place("RemoteCamera", nullptr, kRemoteViewAt);
+    auto& cam = camObject.AddComponent<engine::Camera>();
+    cam.SetOrthographicSize(kFrameHalfHeight);
+    cam.SetBackgroundColor(Color(0.82f, 0.85f, 0.93f, 1));
+    cam.SetCullingMask(rig.camera->cullingMask() & ~Brinvale::Constants::LayerMaskOf(kCameraRigLayer));
+    cam.SetDepth(-10);
+    cam.SetTargetTexture(picture);
+    auto& panel = Place("RemotePanel", &rig.camera->transform(), {kRemotePictureEndX, 0, 10});
+    PutOnLayer(panel, kCameraRigLayer);
+    auto& pictureObject = Scenes::Templates::CameraPicture("RemotePicture", "RemoteImage", &panel.transform(),
+                                                           {kRemotePictureWidth, 2 * kFrameHalfHeight}, picture, 500);
+    PutOnLayer(pictureObject, kCameraRigLayer);
+    // The panel shows the table as its camera films it; the hand in it is what the player works.
+    auto& viewPanel = panel.AddComponent<ViewPanel>();
+    viewPanel.size = {kRemotePictureWidth, 2 * kFrameHalfHeight};
+    viewPanel.content.push_back(&pictureObject.transform());
+    viewPanel.camera = &cam;
+    hand.AddComponent<ViewTarget>();
+    flow.cutsceneControl.cutscene1 = &panel.transform();
+    flow.cutsceneControl.cutscene1SplitX = kRemotePictureSplitX;
+    flow.cutsceneControl.cutscene1EndX = kRemotePictureEndX;
+    auto& empty = Place("SecondView", &rig.camera->transform(), {0, 0, 10});
+    flow.cutsceneControl.cutscene2 = &empty.transform();
+    flow.cutsceneControl.cutscene2SplitX = 0.0f;
+    flow.cutsceneControl.cutscene2EndX = 0.0f;
+    flow.cutsceneControl.activeShootingCamera = &roomCam.transform();
+    flow.cutsceneControl.activeCameraSplitX = kRoomCameraSplitX;
+    flow.cutsceneControl.activeCameraEndX = 0.0f;
+}
+
 Remote BuildRemote(TvApp::RoommateTvAppManager& manager) {
     auto& table = Place("CoffeeTable", nullptr, {17.0f, -9.0f, 0});
     L050Flat("l050_coffee_table_wood", &table.transform(), {0, 0, 0.6f}, {18.0f, 10.0f}, {0.62f, 0.45f, 0.3f, 1}, 2);
@@ -300,7 +361,7 @@ void BuildL050() {
 
     // ---- the page and the camera
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
-    Scenes::Templates::AddVirtualCamera(rig, "VcamLivingRoom", {0, 0, -10}, kCameraSize);
+    auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamLivingRoom", {0, 0, -10}, kCameraSize);
 
     // ---- the living room
     auto& room = Place("LivingRoom", nullptr, {0, 0, 0});
@@ -371,6 +432,8 @@ void BuildL050() {
     auto& block = blockerObject.AddComponent<TvApp::RightBlockController>();
     block.tvAppManager = tv.manager;
     block.collider2D = &blocker;
+
+    BuildRemoteView(flow, rig, roomCam, handObject);
 
     auto& actor = handObject.AddComponent<RoommateTVMainActorController>();
     actor.inputController = &hand.input;
