@@ -295,8 +295,10 @@ MOMENTS_LEVEL_SCENE("L043") {
     auto& buttonObject = Touchable("WatchButton", &watchObject.transform(), {0, -1.6f, 0}, {1.6f, 0.8f});
     auto& buttonTop = Place("WatchButtonTop", &buttonObject.transform(), {0, 0.15f, 0});
     Tinted("l043_watch_button_orange", &buttonTop.transform(), {0, 0, 0}, {1.2f, 0.6f}, -22, Color(0.95f, 0.55f, 0.2f, 1));
-    // The button's own word, always shown (the blinking "+1s" beside the face answers a press).
-    Scenes::Templates::Label("WatchButtonWord", &buttonTop.transform(), {0, 0, 0}, "+1s", 3.0f, {1.2f, 0.6f}, -21, Color(0.1f, 0.1f, 0.1f, 1));
+    // The button's own word, always shown (the blinking "+1s" beside the face answers a press), at
+    // the button's left: the fork comes in from the right over the button and jabs it, so a word
+    // on the button would lie under the fork.
+    Scenes::Templates::Label("WatchButtonWord", &buttonObject.transform(), {-1.6f, 0.15f, 0}, "+1s", 4.0f, {1.6f, 0.8f}, -21, Color(0.1f, 0.1f, 0.1f, 1));
     auto& button = buttonObject.AddComponent<InteractableWatchButton>();
     button.buttonTop = &buttonTop.transform();
     button.watchController = &watch;

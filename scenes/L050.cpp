@@ -20,6 +20,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L050/Container/TetrisGame/TetrisGame.h"
 #include "Codes/Levels/L050/Container/TvApp/RoommateTvApp.h"
 #include "Codes/Levels/L050/Container/ViewController/SofaControllers.h"
@@ -29,6 +30,8 @@
 #include "engine/animator/AnimatorController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Prefab.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
@@ -242,6 +245,63 @@ struct Remote {
     engine::Transform* transform;
 };
 
+// The split: the frame's left panel keeps 36 % of its width and shows the picture of the TV's
+// camera (the whole TV and the sofa, smaller), which slides in from the left as the frame splits;
+// the room's camera slides right so that the right panel holds the coffee table with the remote,
+// both hands and the sofa's arm. The frame's inside is 62 x 34 units about the level camera.
+constexpr float kFrameHalfWidth = 31.0f;
+constexpr float kFrameHalfHeight = 17.0f;
+constexpr float kTvPictureWidth = 0.36f * 2 * kFrameHalfWidth;
+constexpr float kTvPictureSplitX = -kFrameHalfWidth + kTvPictureWidth / 2;
+constexpr float kTvPictureEndX = kTvPictureSplitX - kTvPictureWidth - 1.0f;
+// The TV's camera films the TV, the sofa and the two on it: 37 units across.
+constexpr float kTvViewHalfWidth = 18.5f;
+const Vector3 kTvViewAt{-10.0f, -1.5f, -10.0f};
+// The room's camera in the split: the right panel (from 8.2 units left of the level camera) starts
+// right of the TV's bezel and holds the table to the sofa's arm.
+constexpr float kRoomCameraSplitX = 15.5f;
+// What hangs under the level camera (the frame, the page): the TV's camera does not draw it.
+const int kCameraRigLayer = Brinvale::Constants::LayerId::SpecialCameraRigLayer;
+
+void PutOnLayer(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
+}
+
+void BuildTvView(L050LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig, engine::VirtualCamera& roomCam) {
+    for (int i = 0; i < rig.camera->transform().childCount(); ++i)
+        PutOnLayer(rig.camera->transform().GetChild(i)->gameObject(), kCameraRigLayer);
+    auto picture = std::make_shared<engine::RenderTexture>(static_cast<int>(30.0f * kTvPictureWidth),
+                                                           static_cast<int>(30.0f * 2 * kFrameHalfHeight), 16);
+    picture->name = "L050Tv";
+    auto& camObject = Place("TvCamera", nullptr, kTvViewAt);
+    auto& cam = camObject.AddComponent<engine::Camera>();
+    cam.SetOrthographicSize(kTvViewHalfWidth * kFrameHalfHeight / (kTvPictureWidth / 2));
+    cam.SetBackgroundColor(Color(0.82f, 0.85f, 0.93f, 1));
+    cam.SetCullingMask(rig.camera->cullingMask() & ~Brinvale::Constants::LayerMaskOf(kCameraRigLayer));
+    cam.SetDepth(-10);
+    cam.SetTargetTexture(picture);
+    auto& panel = Place("TvPanel", &rig.camera->transform(), {kTvPictureEndX, 0, 10});
+    PutOnLayer(panel, kCameraRigLayer);
+    auto& pictureObject = Scenes::Templates::CameraPicture("TvPicture", "TvImage", &panel.transform(),
+                                                           {kTvPictureWidth, 2 * kFrameHalfHeight}, picture, 500);
+    PutOnLayer(pictureObject, kCameraRigLayer);
+    auto& viewPanel = panel.AddComponent<ViewPanel>();
+    viewPanel.size = {kTvPictureWidth, 2 * kFrameHalfHeight};
+    viewPanel.content.push_back(&pictureObject.transform());
+    viewPanel.camera = &cam;
+    flow.cutsceneControl.cutscene1 = &panel.transform();
+    flow.cutsceneControl.cutscene1SplitX = kTvPictureSplitX;
+    flow.cutsceneControl.cutscene1EndX = kTvPictureEndX;
+    auto& empty = Place("SecondView", &rig.camera->transform(), {0, 0, 10});
+    flow.cutsceneControl.cutscene2 = &empty.transform();
+    flow.cutsceneControl.cutscene2SplitX = 0.0f;
+    flow.cutsceneControl.cutscene2EndX = 0.0f;
+    flow.cutsceneControl.activeShootingCamera = &roomCam.transform();
+    flow.cutsceneControl.activeCameraSplitX = kRoomCameraSplitX;
+    flow.cutsceneControl.activeCameraEndX = 0.0f;
+}
+
 Remote BuildRemote(TvApp::RoommateTvAppManager& manager) {
     auto& table = Place("CoffeeTable", nullptr, {17.0f, -9.0f, 0});
     L050Flat("l050_coffee_table_wood", &table.transform(), {0, 0, 0.6f}, {18.0f, 10.0f}, {0.62f, 0.45f, 0.3f, 1}, 2);
@@ -300,12 +360,12 @@ void BuildL050() {
 
     // ---- the page and the camera
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
-    Scenes::Templates::AddVirtualCamera(rig, "VcamLivingRoom", {0, 0, -10}, kCameraSize);
+    auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamLivingRoom", {0, 0, -10}, kCameraSize);
 
     // ---- the living room
     auto& room = Place("LivingRoom", nullptr, {0, 0, 0});
-    L050Flat("l050_wall_evening_blue", &room.transform(), {0, 4.0f, 2}, {80.0f, 40.0f}, {0.82f, 0.85f, 0.93f, 1}, -50);
-    L050Flat("l050_floor_carpet_brown", &room.transform(), {0, -17.0f, 1.9f}, {80.0f, 14.0f}, {0.8f, 0.7f, 0.6f, 1}, -45);
+    L050Flat("l050_wall_evening_blue", &room.transform(), {0, 6.0f, 2}, {100.0f, 44.0f}, {0.82f, 0.85f, 0.93f, 1}, -50);
+    L050Flat("l050_floor_carpet_brown", &room.transform(), {0, -22.0f, 1.9f}, {100.0f, 24.0f}, {0.8f, 0.7f, 0.6f, 1}, -45);
 
     Tv tv = BuildTv();
     BuildBlockGame(*tv.manager);
@@ -371,6 +431,8 @@ void BuildL050() {
     auto& block = blockerObject.AddComponent<TvApp::RightBlockController>();
     block.tvAppManager = tv.manager;
     block.collider2D = &blocker;
+
+    BuildTvView(flow, rig, roomCam);
 
     auto& actor = handObject.AddComponent<RoommateTVMainActorController>();
     actor.inputController = &hand.input;

@@ -220,6 +220,70 @@ Codes::Modules::UISystem::MenuRightOptionsController& BuildRightOptions(engine::
     return options;
 }
 
+// The notebook's look over its stand-in pictures, so that its top edge alone reads as a notebook
+// (the half-open place shows only that): the pages' edges along its top margin, the
+// cover's label tab standing up from its top edge, and the spiral binding down the spine, its
+// top ring looped over the top edge. All are flat pictures in ink outlines, none takes clicks.
+constexpr float kPageEdgeInset = 24.0f;
+constexpr float kPageEdgeStep = 4.0f;
+constexpr int kPageEdges = 3;
+constexpr float kTabWidth = 200.0f;
+constexpr float kTabHeight = 16.0f;
+constexpr float kTabFromSpine = 380.0f;  // the tab's centre, on the cover, from the spine
+constexpr float kRingWidth = 40.0f;
+constexpr float kRingHeight = 8.0f;
+constexpr float kRingStep = 48.0f;
+constexpr float kRingOverTop = 8.0f;  // the top ring's top above the book's top edge
+constexpr float kLookRim = 2.0f;
+const engine::Color kLookInk(0.16f, 0.15f, 0.18f, 1);
+const engine::Color kTabPaper(0.99f, 0.97f, 0.9f, 1);
+
+// A flat picture of `size` centred at `centre` under `parent`, in an ink rim when `rim` is above 0.
+void AddLookPart(engine::Transform& parent, const char* name, engine::Vector2 centre, engine::Vector2 size,
+                 const engine::Color& fill, float rim) {
+    auto add = [&](const char* n, engine::Vector2 s, const engine::Color& c) {
+        auto& part = engine::GameObject::CreateWith<engine::RectTransform>(n, &parent);
+        auto& rect = static_cast<engine::RectTransform&>(part.transform());
+        rect.SetSizeDelta(s);
+        rect.SetAnchoredPosition(centre);
+        auto& image = part.AddComponent<engine::Image>();
+        image.SetColor(c);
+        image.SetRaycastTarget(false);
+    };
+    if (rim > 0.0f) add((std::string(name) + "Rim").c_str(), {size.x + 2 * rim, size.y + 2 * rim}, kLookInk);
+    add(name, size, fill);
+}
+
+void BuildNotebookLook(engine::Transform& book, engine::Transform& cover) {
+    const float top = kBookHeight / 2;
+    // The pages' edges: a stack of sheets along the pages' top margin, under the cover (drawn
+    // before it), so that they show on the page the cover leaves free, shut or turned.
+    auto& edges = engine::GameObject::CreateWith<engine::RectTransform>("PageEdges", &book);
+    edges.transform().SetSiblingIndex(0);
+    for (int i = 0; i < kPageEdges; ++i) {
+        const float y = top - kPageEdgeStep * (static_cast<float>(i) + 1);
+        const float inset = kPageEdgeInset + kPageEdgeStep * static_cast<float>(i);
+        AddLookPart(edges.transform(), "Sheet", {0, y}, {kBookWidth - 2 * inset, 1.5f}, kLookInk, 0.0f);
+    }
+    // The cover's label tab, on the cover's top edge (turned with it): a paper slip with two lines
+    // of writing, standing above the book where it shows at every place of the notebook.
+    auto& tab = engine::GameObject::CreateWith<engine::RectTransform>("CoverLabel", &cover);
+    auto& tabRect = static_cast<engine::RectTransform&>(tab.transform());
+    tabRect.SetAnchorMin({0, 0.5f});
+    tabRect.SetAnchorMax({0, 0.5f});
+    tabRect.SetSizeDelta({0, 0});
+    tabRect.SetAnchoredPosition({kTabFromSpine, top + kTabHeight / 2 - kLookRim});
+    AddLookPart(tab.transform(), "Slip", {0, 0}, {kTabWidth, kTabHeight}, kTabPaper, kLookRim);
+    AddLookPart(tab.transform(), "Writing", {-20, 3}, {kTabWidth - 80, 2}, kLookInk, 0.0f);
+    AddLookPart(tab.transform(), "Writing", {-40, -3}, {kTabWidth - 120, 2}, kLookInk, 0.0f);
+    // The spiral binding: wire rings across the spine, over the pages and the cover, the top one
+    // looped over the book's top edge.
+    auto& binding = engine::GameObject::CreateWith<engine::RectTransform>("Binding", &book);
+    binding.transform().SetSiblingIndex(cover.GetSiblingIndex() + 1);
+    for (float y = top + kRingOverTop - kRingHeight / 2; y > -top + kRingStep / 2; y -= kRingStep)
+        AddLookPart(binding.transform(), "Ring", {0, y}, {kRingWidth, kRingHeight}, engine::Color(0.62f, 0.63f, 0.66f, 1), kLookRim);
+}
+
 void BuildDefaultNotebook(engine::GameObject& root) {
     // The notebook's root covers the rectangle it is placed under (the UI canvas's pause-menu
     // root, the whole canvas): the notebook's places are taken from the canvas's centre, the top
@@ -246,6 +310,7 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     auto& coverImage = cover.AddComponent<engine::Image>();
     coverImage.SetSprite(engine::Sprite::CreatePlaceholder("pausemenu_notebook_cover", {kBookWidth / 2, kBookHeight}));
     coverImage.SetRaycastTarget(false);
+    BuildNotebookLook(locatorObject.transform(), cover.transform());
 
     auto& stickers = engine::GameObject::CreateWith<engine::RectTransform>("Stickers", &locatorObject.transform());
     auto& menuStickers = root.AddComponent<AS::GeneralMenuStickerController>();

@@ -75,6 +75,16 @@ protected:
         e.step(1);
     }
 
+    // A part of the notebook's look along its top edge: under its "PageEdges", "Binding" or
+    // "CoverLabel".
+    static bool IsTopEdgeLook(const engine::Transform& t) {
+        for (const engine::Transform* p = t.parent(); p; p = p->parent()) {
+            const std::string& name = p->gameObject().name();
+            if (name == "PageEdges" || name == "Binding" || name == "CoverLabel") return true;
+        }
+        return false;
+    }
+
     // The highest screen pixel row any of the rectangle's corners reaches (overlay units are pixels).
     static float Top(const engine::RectTransform& rect) {
         float top = -1e9f;
@@ -108,17 +118,27 @@ TEST_F(NotebookTemplateTest, HiddenAndHalfOpenTheNotebookDrawsNothingOnTheScreen
             for (auto* graphic : menu->menuLocator->gameObject().GetComponentsInChildren<engine::Graphic>()) {
                 auto* rect = dynamic_cast<engine::RectTransform*>(&graphic->transform());
                 if (!rect) continue;
-                // Half-open, the notebook's body (its pages and cover) is the top edge that shows.
+                // Half-open, the notebook's body (its pages and cover) and the look along its top
+                // edge (the pages' edges, the cover's label tab, the binding's rings) show.
                 const bool body = &graphic->transform() == menu->menuLocator.get() ||
-                                  &graphic->transform() == menu->noteBookLeft.get();
+                                  &graphic->transform() == menu->noteBookLeft.get() || IsTopEdgeLook(graphic->transform());
                 if (halfOpen && body) continue;
                 ++checked;
                 EXPECT_LT(Top(*rect), 0.0f) << pose.name << ": '" << graphic->gameObject().name() << "' reaches into the screen";
             }
             EXPECT_GT(checked, 5) << pose.name;
-            // The half-open notebook still shows its top edge.
+            // The half-open notebook still shows its top edge, in the notebook's look: the binding's
+            // top ring, the pages' edges and the cover's label tab reach into the screen.
             if (std::string(pose.name) == "half-open") {
                 EXPECT_GT(Top(*menu->menuLocator.get()), 0.0f);
+                for (const char* part : {"Binding", "PageEdges", "CoverLabel"}) {
+                    float top = -1e9f;
+                    for (auto* graphic : menu->menuLocator->gameObject().GetComponentsInChildren<engine::Graphic>())
+                        if (auto* rect = dynamic_cast<engine::RectTransform*>(&graphic->transform());
+                            rect && graphic->transform().parent() && graphic->transform().parent()->gameObject().name() == part)
+                            top = std::max(top, Top(*rect));
+                    EXPECT_GT(top, 0.0f) << "half-open, the notebook's " << part << " shows";
+                }
             }
         }
         Place(menu->showPosition, menu->showRotation);
