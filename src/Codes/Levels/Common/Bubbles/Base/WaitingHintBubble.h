@@ -5,7 +5,11 @@
 // it stops (looked at every frame; only a change starts the open or close sequence). It starts
 // closed. Its sequence dies with it. The parts are laid out rising to the upper right; a cloud
 // that opens with its hero in the right half of the main camera's view rises to the upper left
-// instead (the parts' x mirrored, their pictures and words kept), so it stays in the frame.
+// instead (the parts' x mirrored, their pictures and words kept). Wherever the hero stands, even
+// at or past the frame's edge, the main bubble with its outline is held whole inside the main
+// camera's view (moved in, every frame, no farther than needed), so its words are never cut,
+// and clear of the top sticker bar's stickers as they hang when it opens (moved left or down,
+// whichever is less).
 #include "Codes/Levels/Common/Bubbles/Base/ThinkingBubble.h"
 
 namespace Codes::Levels::Common::Bubbles::Base {
@@ -23,8 +27,18 @@ protected:
 
 private:
     void FaceTheRoom();
+    void KeepInFrame();
+    void MeasureStickerBar();
     bool shown_ = false;
     bool risesLeft_ = false;
+    // The main bubble's and its outline's places as laid out (mirrored with the side it rises
+    // to), and the outline's half size in the world once open.
+    engine::Vector3 mainBubbleAt_;
+    engine::Vector3 mainBubbleOutlineAt_;
+    engine::Vector3 openExtents_;
+    // The sticker bar's box in the main camera's view (x0, y0, x1, y1), when it shows stickers.
+    bool hasStickerBar_ = false;
+    float barX0_ = 0, barY0_ = 0, barX1_ = 0, barY1_ = 0;
 };
 
 }  // namespace Codes::Levels::Common::Bubbles::Base
