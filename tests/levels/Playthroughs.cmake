@@ -175,7 +175,9 @@ endfunction()
 
 # Levels whose player has no direction of "Move" to hold: their main actor goes by the press
 # buttons (PressUp, PressDown, PressLeft, PressRight), which, as buttons without the initial
-# state check, do not press for a key held before the input comes on.
+# state check, do not press for a key held before the input comes on. The game input's action
+# table has it so: "| PressRight | Button | Button | none | no |" (type, control, interactions,
+# "Initial state check"), and the same "no" for PressUp, PressDown and PressLeft.
 set(held_none_L021 "the car drives and steers by the press buttons, not by Move")
 set(held_none_L066 "the hand moves by the press buttons, not by Move")
 set(held_none_L018 "the main actor goes by the press buttons, not by Move")
