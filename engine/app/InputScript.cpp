@@ -200,11 +200,17 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         return step;
     }
     if (step.kind == InputScriptStep::Kind::WaitMove) {
-        // No object: the main actor is the one the player steers.
+        // No object: the main actor is the one the player steers; an object: the part of the
+        // level the player's direction steers while the main actor is steered (a hand, eyes, a
+        // cursor, a camera).
         std::string_view rest = line.substr(i);
         if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
         auto t = Tokens(rest);
-        const std::string form = "wait-move [within <frames>]";
+        const std::string form = "wait-move [<object>] [within <frames>]";
+        if (!t.empty() && !EqualsIgnoreCase(t[0], "within")) {
+            step.argument = std::string(t[0]);
+            t.erase(t.begin());
+        }
         if (t.empty()) return step;
         if (!EqualsIgnoreCase(t[0], "within")) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
         long long limit = 0;
@@ -728,16 +734,26 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
             moveActor_ = nullptr;
             return false;
         }
-        const Vector3 p = actor->transform().position();
-        const Quaternion r = actor->transform().rotation();
-        if (moveActor_ != actor) {
-            moveActor_ = actor;
+        GameObject* watched = actor;
+        if (!argument_.empty()) {
+            watched = GameObject::Find(argument_);
+            if (!watched) {
+                why = "no active object has that name while the main actor (" + actor->name() + ") had its input on";
+                moveActor_ = nullptr;
+                return false;
+            }
+        }
+        const Vector3 p = watched->transform().position();
+        const Quaternion r = watched->transform().rotation();
+        if (moveActor_ != watched) {
+            moveActor_ = watched;
             movePosition_ = p;
             moveRotation_ = r;
-            why = "the main actor did not move while its input was on";
+            why = "it did not move while the main actor's input was on";
             return false;
         }
-        why = "the main actor (" + actor->name() + ") did not move while its input was on";
+        why = argument_.empty() ? "the main actor (" + actor->name() + ") did not move while its input was on"
+                                : "it did not move while the main actor (" + actor->name() + ") had its input on";
         return (p - movePosition_).magnitude() > kMoveSlack || Quaternion::Angle(r, moveRotation_) > kTurnSlack;
     }
     Camera* camera = step.kind == SK::AimAt ? world_->AimCamera() : nullptr;

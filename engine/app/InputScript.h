@@ -38,6 +38,9 @@
 //                                    says when: its input on), stands or faces otherwise than it
 //                                    did when that began (the step's start, or the frame its input
 //                                    came on since): a held direction is heard
+//   wait-move <object> [within N]    the same for the active object of that name, watched while
+//                                    the main actor is steered: what the direction steers where
+//                                    it is not the actor's own object (a hand, eyes, a camera)
 //   quit                             ends the run there, as its frames or seconds running out
 //                                    would (exit status 0): a route that has shown its point
 //   walk-to <object> [within N]      steers the left stick towards the active object of that

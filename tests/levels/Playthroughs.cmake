@@ -230,12 +230,17 @@ endfunction()
 
 # Levels whose player has no direction of "Move" to hold: their main actor goes by the press
 # buttons (PressUp, PressDown, PressLeft, PressRight), which, as buttons without the initial
-# state check, do not press for a key held before the input comes on.
+# state check, do not press for a key held before the input comes on. The game input's action
+# table has it so: "| PressRight | Button | Button | none | no |" (type, control, interactions,
+# "Initial state check"), and the same "no" for PressUp, PressDown and PressLeft.
 set(held_none_L021 "the car drives and steers by the press buttons, not by Move")
 set(held_none_L066 "the hand moves by the press buttons, not by Move")
 set(held_none_L018 "the main actor goes by the press buttons, not by Move")
 set(held_none_L036 "the hand goes by the press buttons, not by Move")
 set(held_none_L059 "the main actor goes by the press buttons, not by Move")
+# Levels the player only watches: no main actor and no input of their own.
+set(held_none_L054 "no main actor: the screen is hit and cracks while the player watches")
+set(held_none_L094 "no main actor: the air conditioner blows the tissues away while the player watches")
 foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   set(idle ${CMAKE_CURRENT_SOURCE_DIR}/levels/${level}/idle)
   if(NOT EXISTS ${idle}.expect)
@@ -354,17 +359,52 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   # whatever the level plays before the player steers; the main actor must move as its input comes
   # on, with no second press. A level whose player moves along another axis holds its own key
   # (held_key_<level>); one whose player has no direction to hold says why (held_none_<level>).
+  # Where the direction steers another thing than the main actor's object (a hand, eyes, a
+  # cursor, a camera), tests/levels/<level>/held-watch.txt names that object (the first word of
+  # its first line, watched by wait-move; "-" for the main actor itself), and, as a second word,
+  # the key to hold where the move is not d; its further lines are steps played before
+  # wait-move: where the level gives the direction its use later (a wait for the line that says so).
   set(held_key d)
   if(DEFINED held_key_${level})
     set(held_key ${held_key_${level}})
+  endif()
+  set(held_watch "")
+  set(held_before "")
+  set(held_what "the main actor moves once it is steered")
+  set(held_watch_file ${CMAKE_CURRENT_SOURCE_DIR}/levels/${level}/held-watch.txt)
+  if(EXISTS ${held_watch_file})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${held_watch_file})
+    file(STRINGS ${held_watch_file} held_watch_lines REGEX "^[^#]")
+    list(POP_FRONT held_watch_lines held_watch_line)
+    string(REGEX MATCHALL "[^ \t]+" held_watch_words "${held_watch_line}")
+    list(GET held_watch_words 0 held_watch)
+    if(held_watch STREQUAL "-")
+      set(held_watch "")
+    else()
+      set(held_what "${held_watch} moves once the main actor is steered")
+      set(held_watch " ${held_watch}")
+    endif()
+    foreach(step IN LISTS held_watch_lines)
+      string(APPEND held_before "${step}\n")
+    endforeach()
+    list(LENGTH held_watch_words held_watch_count)
+    if(held_watch_count GREATER 1)
+      list(GET held_watch_words 1 held_key)
+    endif()
+  endif()
+  # The state of play entered, where the flow logs its entries; else (L024, L031) the route's own
+  # quit, reached only once wait-move has ended.
+  set(held_seen "log:  [State Machine Log] - enter ${play} \n")
+  if(NOT ends MATCHES "enter ")
+    set(held_seen "log: generated/held.txt:\n")
   endif()
   known_failure(${level} held held_known)
   if(DEFINED held_none_${level})
     message(STATUS "${level}: no held route (${held_none_${level}})")
   elseif(held_known STREQUAL "NOTFOUND")
     generated_route(${level} held
-      "# Generated (tests/levels/Playthroughs.cmake): ${held_key} held from the first frame; the main actor moves once it is steered.\n1 key ${held_key} down\nwait-state ${play} within 3600\nwait-move within 600\nquit\n"
-      "${head}seconds: 120\nlog:  [State Machine Log] - enter ${play} \n${allows}")
+      "# Generated (tests/levels/Playthroughs.cmake): ${held_key} held from the first frame; ${held_what}.\n1 key ${held_key} down\nwait-state ${play} within 3600\n${held_before}wait-move${held_watch} within 600\nquit\n"
+      "${head}seconds: 120\n${held_seen}${allows}")
     set(first_seed ON)
     foreach(seed IN LISTS generated_seeds)
       set(test_name ${level}_held)

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadStep{"WithOnAWalkTo", "walk-to Door with Reticle", "unexpected 'with' after the step (walk-to <object> [within <frames>])"},
         BadStep{"AcrossAfterTheLimit", "aim-at Door within 5 across", "unexpected 'across' after the step (aim-at <object> [across] [within <frames>])"},
         BadStep{"WordAfterQuit", "quit now", "unexpected 'now' after the step (quit)"},
-        BadStep{"ObjectAfterWaitMove", "wait-move Hero", "unexpected 'Hero' after the step (wait-move [within <frames>])"},
+        BadStep{"WordAfterWaitMovesObject", "wait-move Hand soon", "unexpected 'soon' after the step (wait-move [<object>] [within <frames>])"},
+        BadStep{"WordAfterWaitMovesLimit", "wait-move within 5 Hand", "unexpected 'Hand' after the step (wait-move [<object>] [within <frames>])"},
         BadStep{"UnknownStep", "run-to Door", "the line must start with a frame number (0 to 100000000), not 'run-to'"},
         BadStep{"WindowOnAWalk", "walk-to Door at 5±1", "unexpected 'at' after the step (walk-to <object> [within <frames>])"},
         BadStep{"WindowMissing", "wait-log \"End\" at", "'at' needs a frame and how many frames early or late it may come: at 3000±6"},
@@ -499,6 +500,49 @@ TEST_F(StepRun, WaitMoveEndsOnlyOnAMoveOrTurnWhileTheActorIsSteered) {
         InputSystem::Current().QueueKey(Key::W, false);
         e.step(1);
         Destroy(hero);
+        e.step(1);
+    }
+}
+
+// wait-move <object> watches the thing the player's direction steers (a hand the actor holds
+// out, a camera it looks through) while the main actor is steered: the actor's own stillness
+// does not hold it back, and the object moving while the actor's input is off does not count.
+TEST_F(StepRun, WaitMoveOfAnObjectWatchesItWhileTheActorIsSteered) {
+    struct Case {
+        const char* name;
+        bool steered;   // the main actor's input on through the run
+        bool handMoves; // the hand moves after two frames
+        bool ends;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"the hand moves while the actor is steered", true, true, true, ""},
+        {"the hand stands still", true, false, false,
+         "walk.txt:1: wait-move \"Hand\" failed: it did not move while the main actor (Hero) had its input on within 12 frames"},
+        {"the hand moves while the actor's input is off", false, true, false,
+         "walk.txt:1: wait-move \"Hand\" failed: the main actor (Hero) never had its input on within 12 frames"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& hero = GameObject::Create("Hero");
+        GameObject& hand = GameObject::Create("Hand");
+        world->actor = &hero;
+        world->steered = c.steered;
+        LogCapture capture;
+        auto player = Play("wait-move Hand within 12\n0 key w down");
+        e.step(2);
+        if (c.handMoves) hand.transform().SetPosition({0.5f, 0, 0});
+        e.step(14);
+        EXPECT_EQ(W(), c.ends);
+        EXPECT_EQ(player->failed(), !c.ends);
+        if (!c.ends) {
+            ASSERT_FALSE(capture.Lines().empty());
+            EXPECT_EQ(capture.Lines().back().text, c.why);
+        }
+        InputSystem::Current().QueueKey(Key::W, false);
+        e.step(1);
+        Destroy(hero);
+        Destroy(hand);
         e.step(1);
     }
 }

@@ -21,6 +21,8 @@ void TutorialMainActorController::InitActor() {
 void TutorialMainActorController::OnEnableBasicInput(MorvLib::Module::SimpleEvent::Sender,
                                                      const NotifyEnableBasicInputEventArgs&) {
     isBasicInputEnabled = true;
+    // A direction held through the lessons before moves the hand now, with no second press.
+    if (auto* input = GetInputController()) input->ResumeHeldMove();
 }
 
 void TutorialMainActorController::PerformMove(engine::Vector2 direction) {

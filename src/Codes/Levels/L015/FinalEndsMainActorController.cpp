@@ -52,6 +52,8 @@ void FinalEndsMainActorController::OnAdamStateChanged(EAdamState state) {
             if (auto* sit = adamSitRoot.get()) sit->SetActive(false);
             if (mover) mover->FreezeRigidbodySimulation(false, true, engine::RigidbodyConstraints2D::FreezeAll);
             TurnHead(headUpRotationZ);
+            // A direction held while he sat walks him now, with no second press.
+            if (auto* input = GetInputController()) input->ResumeHeldMove();
             break;
         case EAdamState::SeeOtherTable:
             if (mover) mover->FreezeRigidbodySimulation(true, true, engine::RigidbodyConstraints2D::FreezeAll);

@@ -121,6 +121,8 @@ void AmusementParkMainActorController::OnAdamStateChanged(EAdamState state) {
             if (spine) spine->ShowSpineAnimObject();
             windTween_.Kill();
             Reparent(hotDogContainer.get(), hotDogContainerParent_.get());
+            // A direction held while he sat or floated walks him now, with no second press.
+            if (auto* input = GetInputController()) input->ResumeHeldMove();
             break;
         case EAdamState::Ascending: StartAscending(); break;
         case EAdamState::Floating:

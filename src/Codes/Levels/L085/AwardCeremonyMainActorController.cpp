@@ -109,6 +109,8 @@ void AwardCeremonyMainActorController::OnAdamSittingChanged(bool isSitting) {
     Play(idleAnimName, true);
     Face(Direction::Left);
     if (auto* body = bodyCollider.get()) body->SetEnabled(true);
+    // A direction held while he sat walks him now, with no second press.
+    if (auto* input = GetInputController()) input->ResumeHeldMove();
 }
 
 void AwardCeremonyMainActorController::OnAutoMove(const Event::NotifyAutoMoveArgs& e) {

@@ -71,6 +71,8 @@ void DadInHospitalMainActorController::OnAdamStateChanged(EAdamState state) {
             }
             ShowAdam(true);
             if (spine) spine->SetFaceDirection(Spine::SpineBaseController::Direction::Right);
+            // A direction held while he sat walks him now, with no second press.
+            if (auto* input = GetInputController()) input->ResumeHeldMove();
             break;
         case EAdamState::Looking:
             lockoutInteraction = true;
