@@ -145,29 +145,23 @@ void BuildRoom(engine::Transform* room) {
                              {0.95f, 0.97f, 0.97f, 1});
 }
 
-void BuildL049() {
-    // ---- the flow
+// The flow and its state graph.
+L049LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L049LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L049LevelFlow>();
     // The last entry is the do-nothing sticker.
     Scenes::Templates::ConfigureLevelFlow(flow, {"L049_A0", "L049_A1", "L049_A2", "L049_A3"});
+    return flow;
+}
 
-    // ---- the page and the cameras
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
-    Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", {0, 0, -10}, kCameraSize);
-
-    // ---- the room
-    auto& roomObject = Place("Room", nullptr, {0, 0, 0});
-    auto* room = &roomObject.transform();
-    BuildRoom(room);
-
-    // The window's area (a still body, so that Santa's moving area meets it).
+// The window's area (a still body, so that Santa's moving area meets it) and Santa Claus with his
+// sleigh behind the window.
+void BuildWindowAndSanta(engine::Transform* room) {
     auto& window = Scenes::Templates::Area("WindowArea", room, kWindowAt, kWindowSize);
     window.gameObject().AddComponent<Gameplay::WindowAreaDetector>();
     Scenes::Templates::FloatingBody(window.gameObject());
 
-    // Santa Claus and his sleigh behind the window.
     auto& santaPath = Place("SantaPath", room, {0, kWindowAt.y, 0});
     auto& santaObject = Place("SantaClaus", &santaPath.transform(), {kSantaFromX, 0, 0});
     L049Flat("l049_santa_sleigh_red", &santaObject.transform(), {0, -0.2f, 0}, {1.4f, 0.6f}, {0.85f, 0.12f, 0.12f, 1}, -60);
@@ -177,16 +171,20 @@ void BuildL049() {
     Scenes::Templates::FloatingBody(santaObject).SetBodyType(engine::RigidbodyType2D::Kinematic);
     L049Animator(santaObject, SantaController());
     santaObject.AddComponent<SantaClausController>();
+}
 
-    // Johnny in his armchair.
+// Johnny in his armchair.
+void BuildJohnny(engine::Transform* room) {
     auto& johnnyArea = Scenes::Templates::Area("JohnnyArea", room, kJohnnyAt, {3.0f, 3.0f});
     auto* johnnySpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
         johnnyArea.gameObject(), {.level = "L049", .skeleton = "Johnny_SkeletonData", .skin = "Johnny_Teen", .sortingOrder = -30,
                                   .scale = 2.4f, .at = {0, -1.6f, 0}});
     auto& johnny = johnnyArea.gameObject().AddComponent<JohnnyTrigger>();
     johnny.johnnySpine = johnnySpine;
+}
 
-    // The pumpkin on its shelf, with its backdrop.
+// The pumpkin on its shelf, with its backdrop.
+PumpkinTrigger& BuildPumpkin(engine::Transform* room) {
     auto& pumpkinArea = Scenes::Templates::Area("PumpkinArea", room, kPumpkinAt, {2.0f, 2.0f});
     auto& pumpkinBg = L049Flat("l049_pumpkin_backdrop_purple", &pumpkinArea.transform(), {0, 0, 0.1f}, {1.9f, 1.9f}, {0.55f, 0.4f, 0.7f, 1}, -33);
     auto& pumpkinObject = Place("Pumpkin", &pumpkinArea.transform(), {0, -0.2f, 0});
@@ -195,15 +193,12 @@ void BuildL049() {
     pumpkin.pumpkin = &pumpkinPicture;
     pumpkin.pumpkinBg = &pumpkinBg;
     pumpkin.animator = &L049Animator(pumpkinObject, PumpkinController());
+    return pumpkin;
+}
 
-    // ---- the phone in Adam's hand: the main actor
-    auto& phoneObject = Place("Phone", nullptr, {0, 0, 0});
-    auto hand = Scenes::Templates::PlayerHand(phoneObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
-    auto* pt = &phoneObject.transform();
-    L049Flat("l049_adam_hand_skin", pt, {0.2f, -2.5f, 0}, {1.6f, 1.0f}, {0.98f, 0.8f, 0.65f, 1}, 110, kL049Front);
-    L049Flat("l049_adam_sleeve_blue", pt, {0.4f, -3.6f, 0}, {1.6f, 1.8f}, {0.3f, 0.45f, 0.8f, 1}, 109, kL049Front);
-    // The phone's bezel (the screen inside it is the picture: the back camera shows the room
-    // behind the phone through it).
+// The phone's bezel (the screen inside it is the picture: the back camera shows the room behind
+// the phone through it).
+void BuildPhoneBezel(engine::Transform* pt) {
     const Color bezel(0.08f, 0.08f, 0.1f, 1);
     const float bx = (kPhoneSize.x + kPhoneScreenSize.x) / 4, by = (kPhoneSize.y + kPhoneScreenSize.y) / 4;
     const float sideW = (kPhoneSize.x - kPhoneScreenSize.x) / 2, sideH = (kPhoneSize.y - kPhoneScreenSize.y) / 2;
@@ -211,6 +206,12 @@ void BuildL049() {
     L049Flat("l049_phone_bezel_right_black", pt, {bx, 0, 0}, {sideW, kPhoneSize.y}, bezel, 100, kL049Front);
     L049Flat("l049_phone_bezel_top_black", pt, {0, by, 0}, {kPhoneSize.x, sideH}, bezel, 100, kL049Front);
     L049Flat("l049_phone_bezel_bottom_black", pt, {0, -by, 0}, {kPhoneSize.x, sideH}, bezel, 100, kL049Front);
+}
+
+// The phone's picture: the front camera's view of Adam (with the pumpkin head he is given) and
+// the back camera's view of the room, flipped between; the call's labels; the screen's area.
+// Returns the pumpkin head.
+engine::SpriteRenderer& BuildPhoneScreen(engine::Transform* pt) {
     auto& picture = Place("Picture", pt, {0, 0, 0});
     auto* pict = &picture.transform();
     auto& front = Place("FrontView", pict, {0, 0, 0});
@@ -245,8 +246,11 @@ void BuildL049() {
     // The screen's area: what the pumpkin and Santa know the screen by.
     auto& screen = Scenes::Templates::Area("PhoneScreen", pt, {0, 0, 0}, kPhoneScreenSize);
     screen.gameObject().AddComponent<Gameplay::PhoneScreenDetector>();
+    return pumpkinHead;
+}
 
-    // The pumpkin moment's pictures, around the phone (where the camera looks).
+// The pumpkin moment's pictures, around the phone (where the camera looks).
+void BuildPumpkinMoment(engine::Transform* pt, PumpkinTrigger& pumpkin, engine::SpriteRenderer& pumpkinHead) {
     // A mid violet, not a dark one: the level's title (dark ink) stays readable over it.
     auto& spooky = L049Flat("l049_spooky_backdrop_violet", pt, {0, 0, 0}, {30.0f, 16.0f}, {0.6f, 0.42f, 0.75f, 1}, 90, kL049Front);
     auto& behindPhone = L049Flat("l049_backdrop_behind_phone_green_glow", pt, {0, 0, 0}, {4.0f, 6.0f}, {0.4f, 0.9f, 0.3f, 1}, 92, kL049Front);
@@ -263,13 +267,30 @@ void BuildL049() {
     pumpkin.bgBehindPhone = &behindPhone;
     pumpkin.speedLine = &speedLine;
     pumpkin.blackOverlay = &overlay;
+}
 
+// The camera that follows the phone during the interaction, at the room's height.
+engine::VirtualCamera& BuildInteractionCamera(Scenes::Templates::LevelCameraRig& rig, engine::Transform* pt) {
     auto& interactionCam = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, kCameraSize, pt);
     interactionCam.SetPriority(20);
     auto& lockY = interactionCam.gameObject().AddComponent<Codes::Levels::Common::CinemachineExtension::LockCinemachineCamera>();
     lockY.lockY = true;
     lockY.lockYPosition = kCameraY;
     interactionCam.gameObject().SetActive(false);
+    return interactionCam;
+}
+
+// The phone in Adam's hand: the main actor.
+void BuildPhone(Scenes::Templates::LevelCameraRig& rig, PumpkinTrigger& pumpkin) {
+    auto& phoneObject = Place("Phone", nullptr, {0, 0, 0});
+    auto hand = Scenes::Templates::PlayerHand(phoneObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
+    auto* pt = &phoneObject.transform();
+    L049Flat("l049_adam_hand_skin", pt, {0.2f, -2.5f, 0}, {1.6f, 1.0f}, {0.98f, 0.8f, 0.65f, 1}, 110, kL049Front);
+    L049Flat("l049_adam_sleeve_blue", pt, {0.4f, -3.6f, 0}, {1.6f, 1.8f}, {0.3f, 0.45f, 0.8f, 1}, 109, kL049Front);
+    BuildPhoneBezel(pt);
+    auto& pumpkinHead = BuildPhoneScreen(pt);
+    BuildPumpkinMoment(pt, pumpkin, pumpkinHead);
+    auto& interactionCam = BuildInteractionCamera(rig, pt);
 
     auto& actor = phoneObject.AddComponent<WaitForVideoCallMainActorController>();
     actor.inputController = &hand.input;
@@ -279,6 +300,24 @@ void BuildL049() {
     actor.screenYRange = {-4.0f, 4.0f};
     actor.cameraInteraction = &interactionCam;
     actor.animator = &L049Animator(phoneObject, PhoneController());
+}
+
+void BuildL049() {
+    auto& flow = BuildFlow();
+
+    // ---- the page and the cameras
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
+    Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", {0, 0, -10}, kCameraSize);
+
+    // ---- the room
+    auto& roomObject = Place("Room", nullptr, {0, 0, 0});
+    auto* room = &roomObject.transform();
+    BuildRoom(room);
+    BuildWindowAndSanta(room);
+    BuildJohnny(room);
+    auto& pumpkin = BuildPumpkin(room);
+
+    BuildPhone(rig, pumpkin);
 }
 
 }  // namespace

@@ -557,19 +557,8 @@ HS::LittleAdamController& BuildLittleAdam(const std::string& name, engine::Trans
     return adam;
 }
 
-// The head space inside Adam's head: the skull's inside, the blabbering mouth at the left pouring
-// the scolding in as words, the right ear at the right, the brain above, two nodes and the
-// little Adams that stand on them, the cursor and the exit.
-engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow& flow) {
-    for (int layer = 0; layer < 32; ++layer) {
-        engine::Physics2D::IgnoreLayerCollision(kRayLayer, layer, true);
-        engine::Physics2D::IgnoreLayerCollision(kContactLayer, layer, layer != kContactLayer);
-    }
-    auto& panel = Place("HeadSpaceCutscene", panels, {0, 0, 0});
-    auto* p = &panel.transform();
-    PanelProp("l083_head_space_pink", p, {0, 0, 0}, {36, 20}, 110, Color(0.93f, 0.72f, 0.78f, 1));
-
-    // The background: its intro plays once the frame has split away from the room after a stun.
+// The background: its intro plays once the frame has split away from the room after a stun.
+void BuildHeadSpaceBackground(engine::Transform* p) {
     auto& background = Place("HeadSpaceBackground", p, {0, 0, 0});
     auto& glow = Place("HeadSpaceGlow", &background.transform(), {0, 0, 0});
     PanelProp("l083_head_space_glow_pale_pink", &glow.transform(), {0, 0, 0}, {15.0f, 11.0f}, 111, Color(0.98f, 0.85f, 0.88f, 1));
@@ -600,8 +589,10 @@ engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow&
     auto& bgAnimator = background.AddComponent<engine::Animator>();
     bgAnimator.SetController(bgController);
     background.AddComponent<HS::HeadSpaceBackgroundController>().backgroundAnimator = &bgAnimator;
+}
 
-    // The skull's inside: every ray ends on it.
+// The skull's inside: every ray ends on it.
+void BuildHeadSpaceSkull(engine::Transform* p) {
     auto& skull = Place("HeadSpaceSkull", p, {0, 0, 0});
     const float w = kSkullHalfWidth, h = kSkullHalfHeight;
     for (const auto& [name, at, size] : {std::tuple{"SkullTop", Vector3{0, h + 0.3f, 0}, Vector2{2 * w + 1.2f, 0.6f}},
@@ -618,8 +609,10 @@ engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow&
         stop.SetLayer(kContactLayer);
         stop.AddComponent<engine::BoxCollider2D>().SetSize(size);
     }
+}
 
-    // The exit, in the lower right corner.
+// The exit, in the lower right corner.
+void BuildHeadSpaceExit(engine::Transform* p) {
     auto& exit = Place("HeadSpaceExit", p, kHeadSpaceExit);
     PanelProp("l083_head_space_exit_door_green", &exit.transform(), {0, 0, 0}, {1.8f, 2.0f}, 113, Color(0.3f, 0.7f, 0.4f, 1));
     PanelProp("l083_head_space_exit_arrow_white", &exit.transform(), {0, 0, 0}, {1.0f, 0.3f}, 114, Color(1, 1, 1, 1));
@@ -627,12 +620,10 @@ engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow&
     exit.AddComponent<engine::BoxCollider2D>().SetSize({1.8f, 2.0f});
     exit.GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     exit.AddComponent<ExitHeadSpaceLocator>();
+}
 
-    // The puzzle, under the level controller's object (hidden with it once Adam is back in the room).
-    auto& game = Place("HeadSpaceGame", p, {0, 0, 0});
-    auto* g = &game.transform();
-
-    // The blabbering mouth at the word source.
+// The blabbering mouth at the word source.
+HS::BlabberHead& BuildBlabberHead(engine::Transform* g) {
     auto& head = Place("BlabberHead", g, kWordSource + Vector3{-1.2f, 0, 0});
     auto& face = Place("BlabberFace", &head.transform(), {0, 0, 0});
     PanelProp("l083_head_space_scolding_face_red", &face.transform(), {0, 0, 0}, {1.8f, 2.2f}, 120, Color(0.85f, 0.35f, 0.35f, 1));
@@ -656,8 +647,11 @@ engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow&
     auto& blabberHead = head.AddComponent<HS::BlabberHead>();
     blabberHead.blabberAnimator = &headAnimator;
     blabberHead.idleSwing = &swing;
+    return blabberHead;
+}
 
-    // The right ear: its opening (where words enter) about the shape the rays meet.
+// The right ear: its opening (where words enter) about the shape the rays meet.
+void BuildRightEar(engine::Transform* g) {
     auto& ear = Place("RightEar", g, kRightEar);
     PanelProp("l083_head_space_right_ear_skin", &ear.transform(), {0.4f, 0, 0}, {1.2f, 2.0f}, 118, kSkin);
     Circle(ear, 0.5f, false, kRayLayer);
@@ -665,8 +659,10 @@ engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow&
     auto& earTrigger = Circle(earOpening, 0.9f, true, kContactLayer);
     auto& rightEar = ear.AddComponent<HS::RightEar>();
     rightEar.earTrigger = &earTrigger;
+}
 
-    // The brain: its picture grows with the share of paths that reach it.
+// The brain: its picture grows with the share of paths that reach it.
+HS::HeadSpaceBrainController& BuildHeadSpaceBrain(engine::Transform* g) {
     auto& brainObject = Place("Brain", g, kBrain);
     Circle(brainObject, 0.8f, false, kRayLayer);
     auto& outline = PanelProp("l083_head_space_brain_outline_white", &brainObject.transform(), {0, 0, 0}, {2.6f, 2.0f}, 116, Color(1, 1, 1, 0.6f));
@@ -680,8 +676,11 @@ engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow&
     brain.brainScalePoint = &scalePoint.transform();
     brain.brainTrigger = &brainTrigger;
     brain.maxSizeBrain = &outline;
+    return brain;
+}
 
-    // The words: a pool of six at the word source.
+// The words: a pool of six at the word source.
+HS::HeadSpaceWordEmitterController& BuildWordEmitter(engine::Transform* g, HS::BlabberHead& blabberHead) {
     auto& emitterObject = Place("WordEmitter", g, {0, 0, 0});
     auto& source = Place("WordSource", g, kWordSource);
     auto& paths = Place("WordPaths", g, {0, 0, 0});
@@ -720,17 +719,20 @@ engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow&
         word.trail = &trail;
         emitter.bouncingWords.emplace_back(&word);
     }
+    return emitter;
+}
 
-    // The little Adams: two angels and a devil, waiting at the storage point.
+// The little Adams (two angels and a devil, waiting at the storage point) and the level
+// controller with its one head-space level: the path straight to the right meets nothing but
+// the ear until N1's angel (its mirror at 45 degrees) stands on N0 and turns it up into the brain.
+void BuildHeadSpaceLevel(engine::GameObject& game, HS::HeadSpaceWordEmitterController& emitter, HS::HeadSpaceBrainController& brain) {
+    auto* g = &game.transform();
     auto& figures = Place("LittleAdams", g, {0, 0, 0});
     auto& storage = Place("LittleAdamStorage", &figures.transform(), kFigureStorage);
     auto& angel0 = BuildLittleAdam("Angel0", &figures.transform(), ELittleAdamType::Angel);
     auto& angel1 = BuildLittleAdam("Angel1", &figures.transform(), ELittleAdamType::Angel);
     auto& devil0 = BuildLittleAdam("Devil0", &figures.transform(), ELittleAdamType::Devil);
 
-    // The level controller and its one head-space level: the path straight to the right meets
-    // nothing but the ear until N1's angel (its mirror at 45 degrees) stands on N0 and turns it
-    // up into the brain.
     auto& n0 = Place("NodeTarget0", g, kNode0);
     auto& n1 = Place("NodeTarget1", g, kNode1);
     auto& nodes = Place("Nodes", g, {0, 0, 0});
@@ -749,8 +751,10 @@ engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow&
                                              .itemType = ELittleAdamHeldItemType::Mirror,
                                              .initialLittleAdamReflectorAngle = kNode1MirrorAngle}},
                                .wordPathAngles = {0.0f}}};
+}
 
-    // The cursor, starting over N1; the move input steers it while Adam is in his head.
+// The cursor, starting over N1; the move input steers it while Adam is in his head.
+void BuildHeadSpaceCursor(engine::Transform* p) {
     auto& cursorObject = Place("HeadSpaceCursor", p, kNode1);
     cursorObject.SetLayer(kContactLayer);
     auto& cursorBody = Scenes::Templates::FloatingBody(cursorObject);
@@ -770,6 +774,33 @@ engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow&
     cursor.moveLittleAdamIcon = Scenes::Templates::Picture("l083_cursor_hand_carry_orange", {0.7f, 0.7f});
     cursor.exitHeadSpaceIcon = Scenes::Templates::Picture("l083_cursor_door_green", {0.7f, 0.7f});
     cursorPicture.SetSprite(cursor.emptyHoverIcon);
+}
+
+// The head space inside Adam's head: the skull's inside, the blabbering mouth at the left pouring
+// the scolding in as words, the right ear at the right, the brain above, two nodes and the
+// little Adams that stand on them, the cursor and the exit.
+engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow& flow) {
+    for (int layer = 0; layer < 32; ++layer) {
+        engine::Physics2D::IgnoreLayerCollision(kRayLayer, layer, true);
+        engine::Physics2D::IgnoreLayerCollision(kContactLayer, layer, layer != kContactLayer);
+    }
+    auto& panel = Place("HeadSpaceCutscene", panels, {0, 0, 0});
+    auto* p = &panel.transform();
+    PanelProp("l083_head_space_pink", p, {0, 0, 0}, {36, 20}, 110, Color(0.93f, 0.72f, 0.78f, 1));
+
+    BuildHeadSpaceBackground(p);
+    BuildHeadSpaceSkull(p);
+    BuildHeadSpaceExit(p);
+
+    // The puzzle, under the level controller's object (hidden with it once Adam is back in the room).
+    auto& game = Place("HeadSpaceGame", p, {0, 0, 0});
+    auto* g = &game.transform();
+    auto& blabberHead = BuildBlabberHead(g);
+    BuildRightEar(g);
+    auto& brain = BuildHeadSpaceBrain(g);
+    auto& emitter = BuildWordEmitter(g, blabberHead);
+    BuildHeadSpaceLevel(game, emitter, brain);
+    BuildHeadSpaceCursor(p);
     KeepInPanel(panel);
     (void)flow;
     return *p;

@@ -273,22 +273,8 @@ std::vector<Vector2> Outline(EPattern pattern) {
     return dots;
 }
 
-void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
-    auto& desk = Place("TracingDesk", nullptr, kTracingDesk);
-    auto* d = &desk.transform();
-    Prop("l091_tracing_desk_wood", d, {0, 0, 0}, {30.0f, 18.0f}, 50, Color(0.8f, 0.68f, 0.52f, 1), kMiddle);
-    Prop("l091_reference_sheet_navy", d, {0, 0, 0}, {kSheetWidth, kSheetHeight}, 60, kInk, kMiddle);
-    auto& area = Scenes::Templates::Area("PaperDrawZone", d, {0, 0, 0}, {kSheetWidth, kSheetHeight});
-    area.gameObject().AddComponent<PaperDrawZoneLocator>();
-    auto& targets = Place("TraceTargets", d, {0, 0, 0});
-    auto& sheets = Place("TracingSheets", d, {0, 0, 0});
-    auto bear = BuildSheet(&sheets.transform(), &targets.transform(), rig.camera, "Bear", EPattern::Bear, Color(0.75f, 0.5f, 0.3f, 1),
-                           Outline(EPattern::Bear));
-    auto butterfly = BuildSheet(&sheets.transform(), &targets.transform(), rig.camera, "Butterfly", EPattern::Butterfly,
-                                Color(0.6f, 0.45f, 0.9f, 1), Outline(EPattern::Butterfly));
-    auto heart = BuildSheet(&sheets.transform(), &targets.transform(), rig.camera, "Heart", EPattern::Heart, Color(0.95f, 0.35f, 0.45f, 1),
-                            Outline(EPattern::Heart));
-    // The paper animator lays, takes away and replaces the sheets (clip lengths as the game's).
+// The paper animator lays, takes away and replaces the sheets (clip lengths as the game's).
+engine::Animator& BuildPaperAnimator(engine::GameObject& sheets) {
     const float off = kSheetWidth + 16.0f, away = -(kSheetWidth + 16.0f);
     auto rest = Clip("Rest", 1.0f, true);
     auto start = SheetClip("StartGame", 2.8f, {{"BearSheet", off, 0}});
@@ -308,10 +294,11 @@ void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& ri
          {"ReplaceBearTrace", "ReplaceBearTrace"},
          {"ReplaceButterflyTrace", "ReplaceButterflyTrace"},
          {"ReplaceHeartTrace", "ReplaceHeartTrace"}}));
+    return paperAnimator;
+}
 
-    // Adam's hand: a body moved by its own input, the tilt and elbow pivots, the pen tip.
-    auto& entry = Place("HandEntryTarget", d, kHandEntry);
-    auto& exit = Place("HandExitTarget", d, kHandExit);
+// Adam's hand: a body moved by its own input, the tilt and elbow pivots, the pen tip.
+engine::GameObject& BuildTracingHand(engine::Transform* d) {
     auto& hand = Place("AdamTracingHand", d, kHandExit);
     hand.SetLayer(Layer::LayerId::Player);
     auto& handBody = Scenes::Templates::FloatingBody(hand, 0.0f);
@@ -345,7 +332,11 @@ void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& ri
     tracing.autoRotatePivot = &tilt.transform();
     tracing.tracePoint = &tip.transform();
     tracing.sleepPoints = {&sleepA.transform(), &sleepB.transform()};
-    // Adam's head above the desk, with the eyelids the warning blinks.
+    return hand;
+}
+
+// Adam's head above the desk, with the eyelids the warning blinks.
+void BuildAdamHead(engine::Transform* d) {
     auto& head = Place("AdamHead", d, {-11.5f, 6.0f, 0});
     Prop("l091_head_skin", &head.transform(), {0, 0, 0}, {3.0f, 3.0f}, 66, Color(0.95f, 0.78f, 0.65f, 1), kMiddle);
     // The closed eyes' dark line, and over it the eyelids: two skin bands whose gap is the
@@ -362,6 +353,31 @@ void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& ri
     auto& headController = head.AddComponent<AdamHeadController>();
     headController.headAnimator = &headAnimator;
     headController.eyelidRenderer = &eyelid;
+}
+
+// The tracing desk: the reference sheet and the three sheets to trace, the hand, the head, the
+// game that runs them and the camera locked on the desk.
+void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
+    auto& desk = Place("TracingDesk", nullptr, kTracingDesk);
+    auto* d = &desk.transform();
+    Prop("l091_tracing_desk_wood", d, {0, 0, 0}, {30.0f, 18.0f}, 50, Color(0.8f, 0.68f, 0.52f, 1), kMiddle);
+    Prop("l091_reference_sheet_navy", d, {0, 0, 0}, {kSheetWidth, kSheetHeight}, 60, kInk, kMiddle);
+    auto& area = Scenes::Templates::Area("PaperDrawZone", d, {0, 0, 0}, {kSheetWidth, kSheetHeight});
+    area.gameObject().AddComponent<PaperDrawZoneLocator>();
+    auto& targets = Place("TraceTargets", d, {0, 0, 0});
+    auto& sheets = Place("TracingSheets", d, {0, 0, 0});
+    auto bear = BuildSheet(&sheets.transform(), &targets.transform(), rig.camera, "Bear", EPattern::Bear, Color(0.75f, 0.5f, 0.3f, 1),
+                           Outline(EPattern::Bear));
+    auto butterfly = BuildSheet(&sheets.transform(), &targets.transform(), rig.camera, "Butterfly", EPattern::Butterfly,
+                                Color(0.6f, 0.45f, 0.9f, 1), Outline(EPattern::Butterfly));
+    auto heart = BuildSheet(&sheets.transform(), &targets.transform(), rig.camera, "Heart", EPattern::Heart, Color(0.95f, 0.35f, 0.45f, 1),
+                            Outline(EPattern::Heart));
+    auto& paperAnimator = BuildPaperAnimator(sheets);
+
+    auto& entry = Place("HandEntryTarget", d, kHandEntry);
+    auto& exit = Place("HandExitTarget", d, kHandExit);
+    auto& hand = BuildTracingHand(d);
+    BuildAdamHead(d);
 
     auto& game = desk.AddComponent<TracingGameController>();
     game.bearPaper = bear.paper;

@@ -277,10 +277,9 @@ std::shared_ptr<engine::Prefab> SudokuNote() {
     });
 }
 
-// The newspaper's sudoku: a 3 x 3 block with its printed digits and two empty cells (their
-// solution digits in their labels), the crowd pictures beside it, the pen, the quit zone off the
-// page and the number bubble.
-void BuildSudoku(engine::Transform* group) {
+// The sudoku's page: a 3 x 3 block with its printed digits and two empty cells (their solution
+// digits in their labels), under the controller that checks them.
+SudokuGroupController& BuildSudokuPage(engine::Transform* group) {
     CloseUpProp("l097_sudoku_newspaper_page", group, {0, 0, 0}, {18, 20}, 100, Color(0.95f, 0.94f, 0.9f, 1));
     CloseUpText("l097_sudoku_headline", group, {-1.0f, 6.6f, 0}, "SUDOKU", 9.0f, {8.0f, 1.4f}, 101, Color(0.15f, 0.15f, 0.15f, 1));
     auto& pageObject = Place("SudokuPage", group, {-1.0f, 1.6f, 0});
@@ -305,7 +304,11 @@ void BuildSudoku(engine::Transform* group) {
         Trigger(label.gameObject(), {kSudokuCellSize - 0.2f, kSudokuCellSize - 0.2f});
         label.gameObject().AddComponent<SudokuNumberInteractable>();
     }
-    // The crowds printed below the puzzle.
+    return sudoku;
+}
+
+// The crowds printed below the puzzle, calm until it is solved.
+void BuildNewspaperCrowds(engine::Transform* group, SudokuGroupController& sudoku) {
     auto& crowdHolder = Place("CrowdGroup", group, {0, 0, 0});
     sudoku.crowdGroup = &crowdHolder.transform();
     for (float x : {-4.0f, 2.0f}) {
@@ -317,16 +320,20 @@ void BuildSudoku(engine::Transform* group) {
         r.SetSharedMaterial(CloseUpContent());
         crowd.AddComponent<NewspaperCrowd>().cheeringSprite = Scenes::Templates::Picture("l097_crowd_cheering", {3.6f, 2.0f});
     }
+}
 
-    // The zone off the page that ends the reading.
+// The zone off the page that ends the reading.
+void BuildQuitSudokuZone(engine::Transform* group) {
     auto& quit = Place("QuitSudokuZone", group, {kQuitZoneX, 0, 0});
     quit.SetLayer(Layer::LayerId::Interactables);
     Trigger(quit, {1.6f, 18.0f});
     CloseUpProp("l097_sudoku_quit_zone_grey", &quit.transform(), {0, 0, 0}, {1.6f, 18.0f}, 101, Color(0.7f, 0.7f, 0.72f, 1));
     CloseUpText("l097_sudoku_quit_label", &quit.transform(), {0, 0, 0}, "DONE", 5.0f, {1.6f, 1.0f}, 102, Color(0.2f, 0.2f, 0.2f, 1));
     quit.AddComponent<QuitSudokuDetector>();
+}
 
-    // The pen: its own input, mover and touch; its pivot turns for the tap and the writing.
+// The pen: its own input, mover and touch; its pivot turns for the tap and the writing.
+void BuildSudokuPen(engine::Transform* group) {
     auto& penObject = Place("SudokuPen", group, kPenHome);
     penObject.SetLayer(Layer::LayerId::Player);
     auto pen = Scenes::Templates::PlayerHand(penObject, {.tipRadius = 0.25f, .moveSpeed = 250.0f});
@@ -342,8 +349,10 @@ void BuildSudoku(engine::Transform* group) {
     penController.screenXRange = {-7.5f, kQuitZoneX + 0.5f};
     penController.screenYRange = {-7.5f, 7.0f};
     penController.handPivot = &pivot.transform();
+}
 
-    // The number bubble over the page (closed until a cell is chosen).
+// The number bubble over the page (closed until a cell is chosen), with its three tools.
+void BuildChooseNumberBubble(engine::Transform* group) {
     auto& bubbleObject = Place("ChooseNumberBubble", group, kBubbleAt);
     auto& bubbleInput = bubbleObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& bubblePivot = Place("BubblePivot", &bubbleObject.transform(), {0, 0, 0});
@@ -376,6 +385,16 @@ void BuildSudoku(engine::Transform* group) {
         ring.SetSharedMaterial(Scenes::Templates::PanelContent(kCloseUpPanel, std::string("L097ToolFill_") + tool.name));
         *tool.circle = &ring;
     }
+}
+
+// The newspaper's sudoku: the page, the crowd pictures below it, the quit zone off the page, the
+// pen and the number bubble.
+void BuildSudoku(engine::Transform* group) {
+    auto& sudoku = BuildSudokuPage(group);
+    BuildNewspaperCrowds(group, sudoku);
+    BuildQuitSudokuZone(group);
+    BuildSudokuPen(group);
+    BuildChooseNumberBubble(group);
 }
 
 // The photo board's close-up: the cork board with three places outlined on it, their keepsakes

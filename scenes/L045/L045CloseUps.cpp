@@ -72,9 +72,10 @@ engine::BoxCollider2D& Solid(const std::string& name, engine::Transform* parent,
 
 // ---------------------------------------------------------------- the shelf
 
-void BuildShelf(engine::Transform& root) {
+// The wall and the board with its display case, the goods, the cart below and Johnny's shock mark,
+// under the shelf's controller.
+void BuildShelfBoard(engine::Transform* t) {
     const int layer = kShelfLayer;
-    auto* t = &root;
     CloseUpProp("l045_shelf_closeup_wall", t, {-7.75f, 0, 0}, {16.0f, 18.0f}, Color(0.9f, 0.84f, 0.7f, 1), 100);
     CloseUpProp("l045_shelf_board_wood", t, {-8.0f, 0.8f, 0}, {12.6f, 0.4f}, Color(0.55f, 0.38f, 0.22f, 1), 102);
     auto& shelfObject = Place("ShelfCloseUp", t, {0, 0, 0});
@@ -106,8 +107,11 @@ void BuildShelf(engine::Transform& root) {
     auto& pivot = Place("JohnnyShockPivot", t, {-3.0f, 6.2f, 0});
     CloseUpLabel("JohnnyShockMark", &pivot.transform(), {0, 0, 0}, "!", 14.0f, {1.2f, 2.0f}, 120, Color(0.9f, 0.15f, 0.15f, 1));
     shelf.johnnyShockPivot = &pivot.transform();
+}
 
-    // The diamond.
+// The diamond.
+DiamondInteractable& BuildDiamond(engine::Transform* t) {
+    const int layer = kShelfLayer;
     auto& diamondObject = Place("Diamond", t, kDiamondStart);
     diamondObject.SetLayer(layer);
     auto& body = diamondObject.AddComponent<engine::Rigidbody2D>();
@@ -122,8 +126,12 @@ void BuildShelf(engine::Transform& root) {
     diamond.xVelRange = {-8.0f, 8.0f};
     diamond.angularVelRange = {-720.0f, 720.0f};
     diamond.hintIconKeyName = "Grab";
+    return diamond;
+}
 
-    // The player's hand.
+// The player's hand.
+void BuildShelfHand(engine::Transform* t) {
+    const int layer = kShelfLayer;
     auto& hand = Place("ShelfHand", t, kShelfHandStart);
     // Its touch reaches over the whole display case from above it.
     auto parts = Scenes::Templates::PlayerHand(hand, {.tipRadius = 1.4f, .moveSpeed = 300.0f});
@@ -136,7 +144,11 @@ void BuildShelf(engine::Transform& root) {
     handController.interactableActor = &parts.interactor;
     handController.screenXRange = {-14.8f, -0.6f};
     handController.screenYRange = {-7.8f, 7.8f};
-    // The exit zone at the panel's bottom right.
+}
+
+// The exit zone at the panel's bottom right.
+void BuildQuitShelf(engine::Transform* t) {
+    const int layer = kShelfLayer;
     auto& quit = Place("QuitShelf", t, {-1.3f, 4.5f, 0});
     quit.SetLayer(layer);
     auto& quitZone = quit.AddComponent<engine::BoxCollider2D>();
@@ -145,8 +157,11 @@ void BuildShelf(engine::Transform& root) {
     quit.AddComponent<QuitShelfDetector>();
     CloseUpProp("l045_shelf_exit_arrow_green", &quit.transform(), {0, 0, 0}, {1.4f, 1.8f}, Color(0.3f, 0.75f, 0.4f, 1), 106);
     CloseUpLabel("QuitShelfLabel", &quit.transform(), {0, 0, 0}, "Back", 4.0f, {1.4f, 0.8f}, 107, Color(1, 1, 1, 1));
+}
 
-    // Johnny's hand, waiting at the right below the board.
+// Johnny's hand, waiting at the right below the board.
+void BuildJohnnyHand(engine::Transform* t, DiamondInteractable& diamond) {
+    const int layer = kShelfLayer;
     auto& johnnyHand = Place("JohnnyHand", t, kJohnnyHandStart);
     johnnyHand.SetLayer(layer);
     auto& grab = johnnyHand.AddComponent<engine::CircleCollider2D>();
@@ -158,6 +173,15 @@ void BuildShelf(engine::Transform& root) {
     jh.diamondInteractable = &diamond;
     jh.putDiamondPosition = {-9.0f, kDiamondStart.y, 0};
     jh.hoverShoppingCartRangeX = {-12.0f, -4.0f};
+}
+
+void BuildShelf(engine::Transform& root) {
+    auto* t = &root;
+    BuildShelfBoard(t);
+    auto& diamond = BuildDiamond(t);
+    BuildShelfHand(t);
+    BuildQuitShelf(t);
+    BuildJohnnyHand(t, diamond);
 }
 
 // ---------------------------------------------------------------- the self-checkout
