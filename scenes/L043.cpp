@@ -213,43 +213,33 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
     tabOut = &tab.transform();
 }
 
-}  // namespace
-
-MOMENTS_LEVEL_SCENE("L043") {
-    const int player = Layer::LayerId::Player;
-    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
-    engine::Physics2D::IgnoreLayerCollision(player, player, true);
-
-    // ---- the flow
+// The flow and its state graph.
+L043LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L043LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = 4.0f});
     auto& flow = flowObject.AddComponent<L043LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L043_A0", "L043_A1", "L043_A2", "L043_A3"});
+    return flow;
+}
 
-    // ---- the page: one panel over the table
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.9f, 0.85f, 1));
-    (void)rig;
-
+// The table and its mat, under everything.
+engine::Transform& BuildTable() {
     auto& tableObject = engine::GameObject::Create("Table");
     auto& table = tableObject.transform();
     PlainArea("l043_table_wood_brown", &table, {0, 0, 0}, {34.0f, 20.0f}, Color(0.66f, 0.47f, 0.3f, 1), -60);
     PlainArea("l043_table_mat_green", &table, {kCupCentre.x, kCupCentre.y, 0}, {13.0f, 13.0f}, Color(0.42f, 0.6f, 0.45f, 1), -55);
+    return table;
+}
 
-    // ---- the cup: its side below the lid (touchable), the lid on top
+// The cup's side below the lid (touchable).
+void BuildCupSide(engine::Transform& table) {
     auto& cupSide = Touchable("CupNoodleSide", &table, kCupCentre, {kLidRadius * 2.2f, kLidRadius * 2.2f});
     RoundArea("l043_cup_side_white", &cupSide.transform(), {0, 0, 0}, kLidRadius * 2.2f, -25, Color(0.98f, 0.98f, 0.96f, 1));
     cupSide.AddComponent<InteractableCupNoodleSide>();
+}
 
-    SealLidController* lid = nullptr;
-    engine::Transform* tabLocator = nullptr;
-    engine::SpriteRenderer* tabPicture = nullptr;
-    BuildLid(table, flow, lid, tabLocator, tabPicture);
-
-    // ---- the cooking timer
-    auto& timer = Place("CupNoodleTime", &table, kCupCentre).AddComponent<CupNoodleTimeController>();
-    flow.cupNoodleTimeController = &timer;
-
-    // ---- the bowl and its two looks of the noodles
+// The bowl and its two looks of the noodles.
+void BuildBowl(engine::Transform& table, L043LevelFlow& flow) {
     const float bowlSize = kBowlDiameter;
     auto& bowlShadow = Tinted("l043_bowl_shadow_dark", &table, kBowl + Vector3{0.2f, -0.2f, 0}, {bowlSize * 1.04f, bowlSize * 1.04f}, -30,
                               Color(0.3f, 0.2f, 0.15f, 0.5f));
@@ -264,8 +254,10 @@ MOMENTS_LEVEL_SCENE("L043") {
     bowl.shadow = &bowlShadow.transform();
     flow.wellCookedNoodleInBowl = &wellCooked.gameObject();
     flow.noodleBlockInBowl = &block.gameObject();
+}
 
-    // ---- the two endings, over the cup
+// The two ending pictures, over the cup.
+void BuildEndings(engine::Transform& table, L043LevelFlow& flow) {
     auto& normalEnd = Place("WellCookedEnding", &table, kCupCentre + Vector3{0, 0, -0.5f});
     Tinted("l043_ending_adam_slurps_happy", &normalEnd.transform(), {0, 0, 0}, {7.0f, 5.0f}, 60, Color(0.98f, 0.8f, 0.4f, 1));
     Scenes::Templates::Label("WellCookedWord", &normalEnd.transform(), {0, -3.2f, 0}, "Yum!", 9.0f, {6.0f, 1.4f}, 61, Color(0.55f, 0.1f, 0.05f, 1));
@@ -276,8 +268,10 @@ MOMENTS_LEVEL_SCENE("L043") {
     blockEnd.SetActive(false);
     flow.normalEndGroup = &normalEnd;
     flow.noodleBlockEndGroup = &blockEnd;
+}
 
-    // ---- the watch: its body (touchable), face, time and add-time button
+// The watch: its body (touchable), face, time and add-time button.
+void BuildWatch(engine::Transform& table) {
     auto& watchObject = Place("Watch", &table, kWatch);
     auto& watchBody = Touchable("WatchBody", &watchObject.transform(), {0, 0.3f, 0}, {4.0f, 2.0f});
     PlainArea("l043_watch_strap_black", &watchBody.transform(), {0, 0, 0}, {1.4f, 2.2f}, Color(0.12f, 0.12f, 0.14f, 1), -24);
@@ -302,30 +296,35 @@ MOMENTS_LEVEL_SCENE("L043") {
     auto& button = buttonObject.AddComponent<InteractableWatchButton>();
     button.buttonTop = &buttonTop.transform();
     button.watchController = &watch;
+}
 
-    // ---- the napkin and the pizza box
+// One look of the napkin: drawn in simple mode (a mesh the stretch deforms), scaled to its size.
+engine::deform::Stretch& NapkinLook(engine::GameObject& napkinObject, const char* name, const Vector3& at, const Color& c) {
+    auto& sprite = Tinted(name, &napkinObject.transform(), at, {3.6f, 3.6f}, -40, c);
+    sprite.SetDrawMode(engine::SpriteDrawMode::Simple);
+    sprite.transform().SetLocalScale({3.6f, 3.6f, 1});
+    sprite.gameObject().AddComponent<engine::deform::ModifyObject>();
+    auto& stretch = sprite.gameObject().AddComponent<engine::deform::Stretch>();
+    stretch.SetAxis(engine::deform::DeformAxis::Y);
+    return stretch;
+}
+
+// The napkin and the pizza box.
+void BuildNapkinAndPizzaBox(engine::Transform& table) {
     auto& napkinObject = Touchable("Napkin", &table, kNapkin, {4.0f, 4.0f});
-    auto napkinLook = [&](const char* name, const Vector3& at, const Color& c) -> engine::deform::Stretch& {
-        // Drawn in simple mode (a mesh the stretch deforms), scaled to its size.
-        auto& sprite = Tinted(name, &napkinObject.transform(), at, {3.6f, 3.6f}, -40, c);
-        sprite.SetDrawMode(engine::SpriteDrawMode::Simple);
-        sprite.transform().SetLocalScale({3.6f, 3.6f, 1});
-        sprite.gameObject().AddComponent<engine::deform::ModifyObject>();
-        auto& stretch = sprite.gameObject().AddComponent<engine::deform::Stretch>();
-        stretch.SetAxis(engine::deform::DeformAxis::Y);
-        return stretch;
-    };
     auto& napkin = napkinObject.AddComponent<InteractableNapkin>();
-    napkin.napkinStretch = &napkinLook("l043_napkin_white", {0, 0, 0}, Color(0.97f, 0.97f, 0.95f, 1));
-    napkin.napkinBrokenStretch = &napkinLook("l043_napkin_torn_corner", {1.1f, -1.1f, 0}, Color(0.9f, 0.9f, 0.88f, 1));
+    napkin.napkinStretch = &NapkinLook(napkinObject, "l043_napkin_white", {0, 0, 0}, Color(0.97f, 0.97f, 0.95f, 1));
+    napkin.napkinBrokenStretch = &NapkinLook(napkinObject, "l043_napkin_torn_corner", {1.1f, -1.1f, 0}, Color(0.9f, 0.9f, 0.88f, 1));
     auto& pizzaObject = Touchable("PizzaBox", &table, kPizzaBox, {6.0f, 6.0f});
     PlainArea("l043_pizza_box_cardboard", &pizzaObject.transform(), {0, 0, 0}, {6.0f, 6.0f}, Color(0.82f, 0.68f, 0.45f, 1), -45);
     auto& pizzaLid = Place("PizzaBoxLid", &pizzaObject.transform(), {0, 0.2f, 0});
     PlainArea("l043_pizza_box_lid_print", &pizzaLid.transform(), {0, 0, 0}, {5.4f, 5.2f}, Color(0.88f, 0.75f, 0.52f, 1), -44);
     Tinted("l043_pizza_logo_red", &pizzaLid.transform(), {0, 0, 0}, {2.6f, 2.6f}, -43, Color(0.8f, 0.2f, 0.15f, 1));
     pizzaObject.AddComponent<InteractablePizzaBox>().lid = &pizzaLid.transform();
+}
 
-    // ---- the left hand: the main actor
+// The left hand: the main actor.
+void BuildLeftHand(engine::Transform& table, SealLidController* lid, engine::Transform* tabLocator, engine::SpriteRenderer* tabPicture) {
     auto& handRoot = Place("Cutscene1", &table, {0, 0, 0});
     auto& handObject = Place("LeftHand", &handRoot.transform(), kLeftHandStart);
     auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
@@ -357,8 +356,17 @@ MOMENTS_LEVEL_SCENE("L043") {
     left.tabSpriteRenderer = tabPicture;
     left.cutscene1 = &handRoot.transform();
     left.sealLidController = lid;
+}
 
-    // ---- the right hand with the fork: comes in from the right when the tab is pulled
+// The areas the fork works in: the cup's rim, the fork's area inside it, and the strip where the
+// fork is sent away; the right hand's setup reads them.
+struct ForkAreas {
+    engine::EdgeCollider2D* rimEdge;
+    engine::CircleCollider2D* forkCircle;
+    engine::BoxCollider2D* hideTrigger;
+};
+
+ForkAreas BuildForkAreas(engine::Transform& table) {
     auto& rim = Place("CupRim", &table, kCupCentre);
     auto& rimEdge = rim.AddComponent<engine::EdgeCollider2D>();
     std::vector<Vector2> ring;
@@ -377,6 +385,12 @@ MOMENTS_LEVEL_SCENE("L043") {
     PlainArea("l043_hide_fork_arrow_strip", &hideTrigger.transform(), {0, -1.0f, 0}, {1.2f, 12.0f}, Color(0.9f, 0.85f, 0.7f, 0.5f), -50);
     Scenes::Templates::Label("HideForkWord", &hideTrigger.transform(), {0, 4.4f, 0}, "Fork away", 2.4f, {1.4f, 1.0f}, -49,
                              Color(0.35f, 0.25f, 0.15f, 1));
+    return {&rimEdge, &forkCircle, &hideTrigger};
+}
+
+// The right hand with the fork: comes in from the right when the tab is pulled.
+void BuildRightHand(engine::Transform& table) {
+    const ForkAreas areas = BuildForkAreas(table);
     auto& hideMark = Place("ForkHidePosition", &table, kForkHide);
     auto& showMark = Place("ForkShowPosition", &table, kForkShow);
     // It starts over the noodles, in the fork area (where its area starts), and goes out at once.
@@ -397,9 +411,9 @@ MOMENTS_LEVEL_SCENE("L043") {
     right.screenXRange = {-14.5f, kForkHide.x};
     // Low enough for the watch's button.
     right.screenYRange = {-8.0f, 4.5f};
-    right.cupCollider = &rimEdge;
-    right.showForkColliderArea = &forkCircle;
-    right.hideForkTrigger = &hideTrigger;
+    right.cupCollider = areas.rimEdge;
+    right.showForkColliderArea = areas.forkCircle;
+    right.hideForkTrigger = areas.hideTrigger;
     right.stabColliderTransform = &stabObject.transform();
     right.hidePositionMark = &hideMark.transform();
     right.showPositionMark = &showMark.transform();
@@ -407,10 +421,33 @@ MOMENTS_LEVEL_SCENE("L043") {
     right.forkSpriteRenderers = {&prongs, &handle};
     right.inBowlMat = std::make_shared<engine::Material>();
     right.onTableMat = std::make_shared<engine::Material>();
+}
 
-    // ---- the golf game in the cup: ten balls on the water (z 0, +z into the water), the hole
-    // beside the noodle block; drawn over the cup's inside and under the lid (a sunk ball's
-    // order puts it under the cup's inside: it has gone down the hole)
+// The golf game's ten balls on the water, around the cup's middle.
+void BuildGolfBalls(engine::Transform& ballContainer) {
+    for (int i = 0; i < kGolfBallCount; ++i) {
+        const float a = static_cast<float>(i) * 36.0f * 3.14159265f / 180.0f;
+        const bool last = i == kGolfBallCount - 1;
+        auto& ball = Place(last ? "GolfBallFinal" : "GolfBall" + std::to_string(i), &ballContainer,
+                           {-0.8f + 1.8f * std::cos(a), -1.2f + 1.8f * std::sin(a), 0});
+        ball.AddComponent<engine::SortingGroup>().SetSortingOrder(-22);
+        Tinted(last ? "l043_golf_ball_final_gold" : "l043_golf_ball_white", &ball.transform(), {0, 0, 0}, {0.6f, 0.6f}, 0,
+               last ? Color(1.0f, 0.8f, 0.2f, 1) : Color(0.97f, 0.97f, 0.97f, 1));
+        auto& body = ball.AddComponent<engine::Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetMass(0.05f);
+        // A ball seen from above turns only about the view's axis, so its round picture never
+        // tips into an oval.
+        body.SetConstraints(engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationY);
+        ball.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
+        ball.AddComponent<Gameplay::GolfBallUnit>().isFinalBall = last;
+    }
+}
+
+// The golf game in the cup: ten balls on the water (z 0, +z into the water), the hole beside the
+// noodle block; drawn over the cup's inside and under the lid (a sunk ball's order puts it under
+// the cup's inside: it has gone down the hole).
+void BuildGolfGame(engine::Transform& table) {
     auto& golf = Place("GolfGame", &table, kCupCentre);
     auto& hole = Place("GolfHole", &golf.transform(), kGolfHole);
     Tinted("l043_golf_hole_dark", &hole.transform(), {0, 0, 0}, {1.0f, 1.0f}, -23, Color(0.15f, 0.12f, 0.1f, 1));
@@ -426,23 +463,7 @@ MOMENTS_LEVEL_SCENE("L043") {
     noodleBody.SetUseGravity(false);
     noodleObject.AddComponent<engine::BoxCollider>().SetSize({kNoodleBlockSize.x, kNoodleBlockSize.y, 1.0f});
     auto& ballContainer = Place("GolfBalls", &golf.transform(), {0, 0, 0});
-    for (int i = 0; i < kGolfBallCount; ++i) {
-        const float a = static_cast<float>(i) * 36.0f * 3.14159265f / 180.0f;
-        const bool last = i == kGolfBallCount - 1;
-        auto& ball = Place(last ? "GolfBallFinal" : "GolfBall" + std::to_string(i), &ballContainer.transform(),
-                           {-0.8f + 1.8f * std::cos(a), -1.2f + 1.8f * std::sin(a), 0});
-        ball.AddComponent<engine::SortingGroup>().SetSortingOrder(-22);
-        Tinted(last ? "l043_golf_ball_final_gold" : "l043_golf_ball_white", &ball.transform(), {0, 0, 0}, {0.6f, 0.6f}, 0,
-               last ? Color(1.0f, 0.8f, 0.2f, 1) : Color(0.97f, 0.97f, 0.97f, 1));
-        auto& body = ball.AddComponent<engine::Rigidbody>();
-        body.SetUseGravity(false);
-        body.SetMass(0.05f);
-        // A ball seen from above turns only about the view's axis, so its round picture never
-        // tips into an oval.
-        body.SetConstraints(engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationY);
-        ball.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
-        ball.AddComponent<Gameplay::GolfBallUnit>().isFinalBall = last;
-    }
+    BuildGolfBalls(ballContainer.transform());
     auto& game = golf.AddComponent<Gameplay::GolfGameController>();
     game.ballContainer = &ballContainer.transform();
     game.hole = &hole.transform();
@@ -453,8 +474,102 @@ MOMENTS_LEVEL_SCENE("L043") {
         p.main.loop = false;
         p.emission.SetBursts({engine::ParticleSystem::Burst{.time = 0.0f, .count = 12.0f}});
     });
+}
 
-    // ---- the phone on the table with its delivery app; the fork's jabs press its buttons
+// The delivery app on the phone's screen: its panels (listed in the app, their types kept for the
+// check at the end) and their buttons.
+struct DeliveryAppBuilder {
+    engine::Transform& screen;
+    Delivery::DeliveryPanelManager& app;
+    std::vector<Delivery::EPanelType> types;
+
+    engine::GameObject& Panel(const std::string& name, Delivery::EPanelType type, const Color& paper) {
+        auto& go = Place("Panel" + name, &screen, {0, -4.5f, 0});
+        go.transform().SetLocalScale({0, 0, 0});
+        PlainArea("l043_app_panel_" + name, &go.transform(), {0, 0, 0}, {3.0f, 4.8f}, paper, -40);
+        Scenes::Templates::Label(name + "Title", &go.transform(), {0, 2.0f, 0}, name, 3.0f, {2.8f, 0.6f}, -38, Color(0.1f, 0.1f, 0.15f, 1));
+        go.AddComponent<Delivery::DeliveryPhonePanel>().panelType = type;
+        app.panels.push_back(go.GetComponent<Delivery::DeliveryPhonePanel>());
+        types.push_back(type);
+        return go;
+    }
+
+    static void Button(const std::string& name, engine::Transform& parent, const Vector3& at, const std::string& word, int index) {
+        auto& go = Touchable(name, &parent, at, {2.4f, 0.9f});
+        PlainArea("l043_app_button_orange", &go.transform(), {0, 0, 0}, {2.4f, 0.8f}, Color(0.95f, 0.55f, 0.2f, 1), -39);
+        Scenes::Templates::Label(name + "Word", &go.transform(), {0, 0, 0}, word, 2.6f, {2.2f, 0.7f}, -38, Color(0.1f, 0.1f, 0.1f, 1));
+        go.AddComponent<Delivery::DeliveryClickableItem>().manualButtonIndex = index;
+    }
+};
+
+// The app's Home, Calling and Video panels.
+void BuildHomeCallingVideoPanels(DeliveryAppBuilder& b) {
+    using namespace Codes::Levels::L043::Delivery;
+    auto& home = b.Panel("Home", EPanelType::Home, Color(0.95f, 0.95f, 0.9f, 1));
+    b.Button("Phone_Home_Delivery", home.transform(), {0, 0.9f, 0}, "Delivery", 0);
+    b.Button("Phone_Home_Game", home.transform(), {0, -0.2f, 0}, "Game", 1);
+    b.Button("Phone_Home_Video", home.transform(), {0, -1.3f, 0}, "Video", 2);
+    auto& calling = b.Panel("Calling", EPanelType::Calling, Color(0.6f, 0.85f, 0.6f, 1));
+    Scenes::Templates::Label("CallingWord", &calling.transform(), {0, 0, 0}, "Calling the driver...", 2.4f, {2.8f, 1.0f}, -38, Color(0.1f, 0.2f, 0.1f, 1));
+    auto& video = b.Panel("Video", EPanelType::Video, Color(0.2f, 0.2f, 0.25f, 1));
+    for (int i = 0; i < 3; ++i) {
+        auto& clip = AddProp("l043_app_video_" + std::to_string(i + 1), &video.transform(), {0, 0.6f, 0}, {2.6f, 1.8f}, -39);
+        clip.gameObject().SetActive(i == 0);
+        b.app.videoAnims.push_back(&clip.gameObject());
+    }
+    b.Button("Phone_Video_Next", video.transform(), {0, -1.5f, 0}, "Next", 0);
+}
+
+// A burger piece that drops onto the stack.
+std::shared_ptr<engine::Prefab> BurgerPiecePrefab(const char* name, const Color& c, float h) {
+    return std::make_shared<engine::Prefab>(name, [c, h, name](engine::GameObject& root) {
+        Tinted(name, &root.transform(), {0, 0, 0}, {2.4f, h}, -38, c);
+        auto& body = root.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(0.5f);
+        root.AddComponent<engine::BoxCollider2D>().SetSize({2.4f, h});
+        root.AddComponent<Delivery::BurgerPiece>();
+    });
+}
+
+// The app's Game panel: the burger game.
+void BuildBurgerGamePanel(DeliveryAppBuilder& b) {
+    using namespace Codes::Levels::L043::Delivery;
+    auto& app = b.app;
+    auto& gamePanel = b.Panel("Game", EPanelType::Game, Color(0.95f, 0.85f, 0.6f, 1));
+    app.score = &Scenes::Templates::Label("BurgerScore", &gamePanel.transform(), {0, 1.4f, 0}, "0", 3.0f, {2.0f, 0.6f}, -38, Color(0.3f, 0.15f, 0.05f, 1));
+    // The burger game: pieces drop into the stack's container (a quarter scale, so its values
+    // fit the panel) onto the plate just above the container's line.
+    auto& stack = Place("BurgerStack", &gamePanel.transform(), {0, -1.9f, 0});
+    stack.transform().SetLocalScale({0.25f, 0.25f, 1});
+    app.rootContainer = &stack.transform();
+    auto& plate = AddProp("l043_app_burger_plate", &gamePanel.transform(), {0, -1.75f, 0}, {2.2f, 0.2f}, -39);
+    plate.gameObject().AddComponent<engine::BoxCollider2D>().SetSize({2.2f, 0.2f});
+    app.burgerPieces = {BurgerPiecePrefab("l043_burger_patty_brown", Color(0.5f, 0.3f, 0.15f, 1), 0.6f),
+                        BurgerPiecePrefab("l043_burger_lettuce_green", Color(0.4f, 0.75f, 0.3f, 1), 0.4f)};
+    app.hatBurger = std::make_shared<engine::Prefab>("l043_burger_top_bun", [](engine::GameObject& root) {
+        Tinted("l043_burger_top_bun", &root.transform(), {0, 0, 0}, {2.6f, 0.9f}, -38, Color(0.9f, 0.65f, 0.3f, 1));
+        root.AddComponent<engine::Rigidbody2D>().SetGravityScale(0.5f);
+        root.AddComponent<engine::BoxCollider2D>().SetSize({2.6f, 0.9f});
+    });
+    b.Button("Phone_Game_Start", gamePanel.transform(), {0, 0.6f, 0}, "Play", 0);
+}
+
+// The app's Delivery panel: the food being prepared, then on its way.
+void BuildDeliveryPanel(DeliveryAppBuilder& b) {
+    using namespace Codes::Levels::L043::Delivery;
+    auto& delivery = b.Panel("Delivery", EPanelType::Delivery, Color(0.95f, 0.9f, 0.8f, 1));
+    auto& preparing = Place("PrepareFood", &delivery.transform(), {0, 0.6f, 0});
+    AddProp("l043_app_chef_cooking", &preparing.transform(), {0, 0, 0}, {2.0f, 1.6f}, -39);
+    auto& outForDelivery = Place("DeliveryFood", &delivery.transform(), {0, 0.6f, 0});
+    AddProp("l043_app_scooter_on_the_way", &outForDelivery.transform(), {0, 0, 0}, {2.4f, 1.6f}, -39);
+    outForDelivery.SetActive(false);
+    b.Button("Phone_Delivery_Call", delivery.transform(), {0, -1.4f, 0}, "Call", 0);
+    b.app.prepareFood = &preparing.transform();
+    b.app.deliveryFood = &outForDelivery.transform();
+}
+
+// The phone on the table with its delivery app; the fork's jabs press its buttons.
+void BuildPhone(engine::Transform& table, L043LevelFlow& flow) {
     using namespace Codes::Levels::L043::Delivery;
     auto& phone = Place("Phone", &table, kPhone);
     PlainArea("l043_phone_body_black", &phone.transform(), {0, 0, 0}, {3.6f, 6.4f}, Color(0.1f, 0.1f, 0.12f, 1), -42);
@@ -465,76 +580,15 @@ MOMENTS_LEVEL_SCENE("L043") {
     auto& screen = Place("PhoneScreen", &phone.transform(), {0, 0.4f, 0});
     PlainArea("l043_phone_home_screen", &screen.transform(), {0, 0, 0}, {3.2f, 5.0f}, Color(0.85f, 0.9f, 0.95f, 1), -41);
     auto& app = screen.AddComponent<DeliveryPanelManager>();
-    std::vector<EPanelType> types;
-    auto panelOf = [&](const std::string& name, EPanelType type, const Color& paper) -> engine::GameObject& {
-        auto& go = Place("Panel" + name, &screen.transform(), {0, -4.5f, 0});
-        go.transform().SetLocalScale({0, 0, 0});
-        PlainArea("l043_app_panel_" + name, &go.transform(), {0, 0, 0}, {3.0f, 4.8f}, paper, -40);
-        Scenes::Templates::Label(name + "Title", &go.transform(), {0, 2.0f, 0}, name, 3.0f, {2.8f, 0.6f}, -38, Color(0.1f, 0.1f, 0.15f, 1));
-        go.AddComponent<DeliveryPhonePanel>().panelType = type;
-        app.panels.push_back(go.GetComponent<DeliveryPhonePanel>());
-        types.push_back(type);
-        return go;
-    };
-    auto appButton = [&](const std::string& name, engine::Transform& parent, const Vector3& at, const std::string& word, int index) {
-        auto& go = Touchable(name, &parent, at, {2.4f, 0.9f});
-        PlainArea("l043_app_button_orange", &go.transform(), {0, 0, 0}, {2.4f, 0.8f}, Color(0.95f, 0.55f, 0.2f, 1), -39);
-        Scenes::Templates::Label(name + "Word", &go.transform(), {0, 0, 0}, word, 2.6f, {2.2f, 0.7f}, -38, Color(0.1f, 0.1f, 0.1f, 1));
-        go.AddComponent<DeliveryClickableItem>().manualButtonIndex = index;
-    };
-    auto& home = panelOf("Home", EPanelType::Home, Color(0.95f, 0.95f, 0.9f, 1));
-    appButton("Phone_Home_Delivery", home.transform(), {0, 0.9f, 0}, "Delivery", 0);
-    appButton("Phone_Home_Game", home.transform(), {0, -0.2f, 0}, "Game", 1);
-    appButton("Phone_Home_Video", home.transform(), {0, -1.3f, 0}, "Video", 2);
-    auto& calling = panelOf("Calling", EPanelType::Calling, Color(0.6f, 0.85f, 0.6f, 1));
-    Scenes::Templates::Label("CallingWord", &calling.transform(), {0, 0, 0}, "Calling the driver...", 2.4f, {2.8f, 1.0f}, -38, Color(0.1f, 0.2f, 0.1f, 1));
-    auto& video = panelOf("Video", EPanelType::Video, Color(0.2f, 0.2f, 0.25f, 1));
-    for (int i = 0; i < 3; ++i) {
-        auto& clip = AddProp("l043_app_video_" + std::to_string(i + 1), &video.transform(), {0, 0.6f, 0}, {2.6f, 1.8f}, -39);
-        clip.gameObject().SetActive(i == 0);
-        app.videoAnims.push_back(&clip.gameObject());
-    }
-    appButton("Phone_Video_Next", video.transform(), {0, -1.5f, 0}, "Next", 0);
-    auto& gamePanel = panelOf("Game", EPanelType::Game, Color(0.95f, 0.85f, 0.6f, 1));
-    app.score = &Scenes::Templates::Label("BurgerScore", &gamePanel.transform(), {0, 1.4f, 0}, "0", 3.0f, {2.0f, 0.6f}, -38, Color(0.3f, 0.15f, 0.05f, 1));
-    // The burger game: pieces drop into the stack's container (a quarter scale, so its values
-    // fit the panel) onto the plate just above the container's line.
-    auto& stack = Place("BurgerStack", &gamePanel.transform(), {0, -1.9f, 0});
-    stack.transform().SetLocalScale({0.25f, 0.25f, 1});
-    app.rootContainer = &stack.transform();
-    auto& plate = AddProp("l043_app_burger_plate", &gamePanel.transform(), {0, -1.75f, 0}, {2.2f, 0.2f}, -39);
-    plate.gameObject().AddComponent<engine::BoxCollider2D>().SetSize({2.2f, 0.2f});
-    auto piece = [](const char* name, const Color& c, float h) {
-        return std::make_shared<engine::Prefab>(name, [c, h, name](engine::GameObject& root) {
-            Tinted(name, &root.transform(), {0, 0, 0}, {2.4f, h}, -38, c);
-            auto& body = root.AddComponent<engine::Rigidbody2D>();
-            body.SetGravityScale(0.5f);
-            root.AddComponent<engine::BoxCollider2D>().SetSize({2.4f, h});
-            root.AddComponent<BurgerPiece>();
-        });
-    };
-    app.burgerPieces = {piece("l043_burger_patty_brown", Color(0.5f, 0.3f, 0.15f, 1), 0.6f),
-                        piece("l043_burger_lettuce_green", Color(0.4f, 0.75f, 0.3f, 1), 0.4f)};
-    app.hatBurger = std::make_shared<engine::Prefab>("l043_burger_top_bun", [](engine::GameObject& root) {
-        Tinted("l043_burger_top_bun", &root.transform(), {0, 0, 0}, {2.6f, 0.9f}, -38, Color(0.9f, 0.65f, 0.3f, 1));
-        root.AddComponent<engine::Rigidbody2D>().SetGravityScale(0.5f);
-        root.AddComponent<engine::BoxCollider2D>().SetSize({2.6f, 0.9f});
-    });
-    appButton("Phone_Game_Start", gamePanel.transform(), {0, 0.6f, 0}, "Play", 0);
-    auto& delivery = panelOf("Delivery", EPanelType::Delivery, Color(0.95f, 0.9f, 0.8f, 1));
-    auto& preparing = Place("PrepareFood", &delivery.transform(), {0, 0.6f, 0});
-    AddProp("l043_app_chef_cooking", &preparing.transform(), {0, 0, 0}, {2.0f, 1.6f}, -39);
-    auto& outForDelivery = Place("DeliveryFood", &delivery.transform(), {0, 0.6f, 0});
-    AddProp("l043_app_scooter_on_the_way", &outForDelivery.transform(), {0, 0, 0}, {2.4f, 1.6f}, -39);
-    outForDelivery.SetActive(false);
-    appButton("Phone_Delivery_Call", delivery.transform(), {0, -1.4f, 0}, "Call", 0);
-    app.prepareFood = &preparing.transform();
-    app.deliveryFood = &outForDelivery.transform();
-    DeliveryPanelManager::ValidatePanels(types, app.videoAnims.size());
+    DeliveryAppBuilder builder{screen.transform(), app, {}};
+    BuildHomeCallingVideoPanels(builder);
+    BuildBurgerGamePanel(builder);
+    BuildDeliveryPanel(builder);
+    DeliveryPanelManager::ValidatePanels(builder.types, app.videoAnims.size());
     // The Hub: the phone's bar below the screen, outside the app's list, always shown.
     auto& hub = Place("PanelHub", &phone.transform(), {0, -2.6f, 0});
     hub.AddComponent<DeliveryPhonePanel>().panelType = EPanelType::Hub;
-    appButton("Phone_Hub_Home", hub.transform(), {0, 0, 0}, "Home", 0);
+    DeliveryAppBuilder::Button("Phone_Hub_Home", hub.transform(), {0, 0, 0}, "Home", 0);
     // The app opens when the level's play begins.
     engine::Ref<DeliveryPanelManager> appRef(&app);
     // The Game panel's "Play" has no action of its own: the scene starts the burger game on it.
@@ -548,22 +602,58 @@ MOMENTS_LEVEL_SCENE("L043") {
                 if (auto* live = appRef.get()) live->StartGame();
             });
     });
+}
 
-    // ---- Adam's tablet beside the bowl: four content panels over its home screen, its name below
+// Adam's tablet beside the bowl: four content panels over its home screen, its name below.
+engine::Transform& TabletContentPanel(engine::GameObject& tablet, const std::string& name, const Color& c) {
+    auto& go = Place("Tablet" + name + "Panel", &tablet.transform(), {0, -4.5f, 0});
+    go.transform().SetLocalScale({0, 0, 0});
+    PlainArea("l043_tablet_panel_" + name, &go.transform(), {0, 0, 0}, {2.0f, 2.4f}, c, -44);
+    Scenes::Templates::Label("Tablet" + name + "Word", &go.transform(), {0, 0.8f, 0}, name, 2.2f, {1.9f, 0.5f}, -43, Color(0.1f, 0.1f, 0.15f, 1));
+    return go.transform();
+}
+
+void BuildTablet(engine::Transform& table) {
     auto& tablet = Place("Tablet", &table, kTablet);
     PlainArea("l043_tablet_body_grey", &tablet.transform(), {0, 0, 0}, {2.4f, 3.0f}, Color(0.3f, 0.3f, 0.34f, 1), -46);
     PlainArea("l043_tablet_home_screen", &tablet.transform(), {0, 0, 0}, {2.1f, 2.6f}, Color(0.7f, 0.8f, 0.9f, 1), -45);
     Scenes::Templates::Label("TabletWord", &tablet.transform(), {0, -1.8f, 0}, "Tablet", 2.4f, {2.4f, 0.5f}, -45, Color(0.15f, 0.15f, 0.2f, 1));
-    auto contentPanel = [&](const std::string& name, const Color& c) -> engine::Transform& {
-        auto& go = Place("Tablet" + name + "Panel", &tablet.transform(), {0, -4.5f, 0});
-        go.transform().SetLocalScale({0, 0, 0});
-        PlainArea("l043_tablet_panel_" + name, &go.transform(), {0, 0, 0}, {2.0f, 2.4f}, c, -44);
-        Scenes::Templates::Label("Tablet" + name + "Word", &go.transform(), {0, 0.8f, 0}, name, 2.2f, {1.9f, 0.5f}, -43, Color(0.1f, 0.1f, 0.15f, 1));
-        return go.transform();
-    };
-    auto& content = tablet.AddComponent<PhoneContentControl>();
-    content.deliveryPanel = &contentPanel("Delivery", Color(0.95f, 0.9f, 0.8f, 1));
-    content.gamePanel = &contentPanel("Game", Color(0.95f, 0.85f, 0.6f, 1));
-    content.videoPanel = &contentPanel("Video", Color(0.3f, 0.3f, 0.35f, 1));
-    content.callingPanel = &contentPanel("Calling", Color(0.6f, 0.85f, 0.6f, 1));
+    auto& content = tablet.AddComponent<Delivery::PhoneContentControl>();
+    content.deliveryPanel = &TabletContentPanel(tablet, "Delivery", Color(0.95f, 0.9f, 0.8f, 1));
+    content.gamePanel = &TabletContentPanel(tablet, "Game", Color(0.95f, 0.85f, 0.6f, 1));
+    content.videoPanel = &TabletContentPanel(tablet, "Video", Color(0.3f, 0.3f, 0.35f, 1));
+    content.callingPanel = &TabletContentPanel(tablet, "Calling", Color(0.6f, 0.85f, 0.6f, 1));
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L043") {
+    const int player = Layer::LayerId::Player;
+    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
+    engine::Physics2D::IgnoreLayerCollision(player, player, true);
+
+    auto& flow = BuildFlow();
+    // The page: one panel over the table.
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.9f, 0.85f, 1));
+    (void)rig;
+    auto& table = BuildTable();
+
+    // The cup: its side below the lid (touchable), the lid on top, its cooking timer.
+    BuildCupSide(table);
+    SealLidController* lid = nullptr;
+    engine::Transform* tabLocator = nullptr;
+    engine::SpriteRenderer* tabPicture = nullptr;
+    BuildLid(table, flow, lid, tabLocator, tabPicture);
+    auto& timer = Place("CupNoodleTime", &table, kCupCentre).AddComponent<CupNoodleTimeController>();
+    flow.cupNoodleTimeController = &timer;
+
+    BuildBowl(table, flow);
+    BuildEndings(table, flow);
+    BuildWatch(table);
+    BuildNapkinAndPizzaBox(table);
+    BuildLeftHand(table, lid, tabLocator, tabPicture);
+    BuildRightHand(table);
+    BuildGolfGame(table);
+    BuildPhone(table, flow);
+    BuildTablet(table);
 }

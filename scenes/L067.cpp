@@ -239,18 +239,26 @@ L067CloseUp L067ComputerCloseUp(engine::Transform* holder, const std::string& wh
     return c;
 }
 
-void BuildL067() {
-    engine::Physics2D::IgnoreLayerCollision(Brinvale::Constants::LayerId::Player, Brinvale::Constants::LayerId::Interactables, false);
-    // ---- the flow
+// The flow and its state graph.
+L067LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L067LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L067LevelFlow>();
     // The last entry is the do-nothing sticker.
     Scenes::Templates::ConfigureLevelFlow(flow, {"L067_A0", "L067_A1", "L067_A3", "L067_A2"});
+    return flow;
+}
+
+// The page and its camera rig: the office's panel and a side panel.
+Scenes::Templates::LevelCameraRig BuildPage(L067LevelFlow& flow) {
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kOfficePanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kSidePanel);
+    return rig;
+}
 
+// The office: its wall, floor, ceiling and windows, and the walls that keep the chair in the room.
+engine::Transform* BuildOffice() {
     auto& roomObject = Place("Office", nullptr, {0, 0, 0});
     auto* room = &roomObject.transform();
     // The wall runs up to the ceiling that Adam's head breaks through at the top of his climb.
@@ -272,13 +280,24 @@ void BuildL067() {
                   {1.6f, kCeilingY - kFloorY}, Color(0.68f, 0.72f, 0.68f, 1), -97);
     PlainArea("l067_office_clock_white", room, {-3.5f, 6.5f, 2.8f}, {1.0f, 1.0f}, Color(0.97f, 0.97f, 0.95f, 1), -98);
 
-    // ---- the walls that keep the chair in the room
+    // The walls that keep the chair in the room.
     for (float x : {-12.8f, 12.8f}) {
         auto& wall = Place(x < 0 ? "OfficeWallLeft" : "OfficeWallRight", room, {x, kFloorY, 0});
         wall.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 6.0f});
     }
+    return room;
+}
 
-    // ---- the desks and computers
+// The zone in front of a desk that brings in one of Adam's hands.
+void ComputerZone(engine::Transform* room, const char* name, float x, EWorker owner) {
+    auto& z = Area(name, room, {x, kFloorY, 0}, {6.0f, 3.0f});
+    auto& ctl = z.gameObject().AddComponent<ComputerZoneController>();
+    ctl.zoneTrigger = &z;
+    ctl.owner = owner;
+}
+
+// The desks and computers, their screens, and the zones in front of the desks.
+void BuildDesks(engine::Transform* room) {
     auto adamDesk = L067Desk(room, "Adam", 9.8f, kAdamTowerX, false);
     auto taylorDesk = L067Desk(room, "Taylor", -10.0f, kTaylorTowerX, true);
     auto& adamScreen = Place("AdamScreen", room, {10.5f, 0.7f, 0.8f}).AddComponent<AdamComputerScreenController>();
@@ -293,17 +312,23 @@ void BuildL067() {
     auto& taylorScreen = Place("TaylorScreen", room, {-10.5f, 0.7f, 0.8f}).AddComponent<TaylorComputerScreenController>();
     taylorScreen.screenOn = taylorDesk.screenOn;
     Scenes::Templates::Label("TaylorSpreadsheet", &taylorDesk.screenOn->transform(), {0, 0, -0.01f}, "Sheets", 10.0f, {3.5f, 1.2f}, -32, Color(1, 1, 1, 1));
-    // ---- the zones in front of the desks and the strips that send a hand away
-    auto zone = [&](const char* name, float x, EWorker owner) {
-        auto& z = Area(name, room, {x, kFloorY, 0}, {6.0f, 3.0f});
-        auto& ctl = z.gameObject().AddComponent<ComputerZoneController>();
-        ctl.zoneTrigger = &z;
-        ctl.owner = owner;
-    };
-    zone("AdamComputerZone", 9.0f, EWorker::Adam);
-    zone("TaylorComputerZone", -9.0f, EWorker::Taylor);
+    // The zones in front of the desks (the strips that send a hand away are in the side panels).
+    ComputerZone(room, "AdamComputerZone", 9.0f, EWorker::Adam);
+    ComputerZone(room, "TaylorComputerZone", -9.0f, EWorker::Taylor);
+}
 
-    // ---- the chair, with Adam on its seat
+// The chair's parts that Adam and the chair's controller are wired to.
+struct L067Chair {
+    engine::GameObject* object;
+    engine::Rigidbody2D* body;
+    ToggleableSmoothMover* mover;
+    engine::SpriteRenderer* column;
+    engine::Transform* seat;
+    engine::Transform* camTrack;
+};
+
+// The chair: its body, wheels, column, seat and back, and the camera's track point on it.
+L067Chair BuildChair(engine::Transform* room) {
     auto& chairObject = Place("OfficeChair", room, {0, kFloorY, 0});
     auto& chairBody = Scenes::Templates::FloatingBody(chairObject, 0.0f);
     chairBody.SetFreezeRotation(false);
@@ -321,7 +346,12 @@ void BuildL067() {
     PlainArea("l067_chair_seat_navy", st, {0, 0, -0.2f}, {2.8f, 0.5f}, Color(0.15f, 0.2f, 0.4f, 1), 10);
     PlainArea("l067_chair_back_navy", st, {-1.2f, 1.5f, -0.2f}, {0.5f, 3.0f}, Color(0.15f, 0.2f, 0.4f, 1), 9);
     auto& track = Place("ChairCamTrackPoint", ct, {0, 1.5f, 0});
+    return {&chairObject, &chairBody, &mover, &column, st, &track.transform()};
+}
 
+// Adam on the chair's seat: his body, his head on its bone, his hand and the targets it reaches
+// for; returns his input, which the chair reads too.
+Codes::Modules::InputSystem::GameInput& BuildAdam(engine::Transform* st) {
     auto& adamObject = Place("Adam", st, {0, 0.25f, -0.3f});
     auto* at = &adamObject.transform();
     auto& adamInput = adamObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
@@ -351,16 +381,31 @@ void BuildL067() {
     adam.headBone = &head.transform();
     adam.openHandLook = &openHand;
     adam.fistLook = &fist;
-    auto& chair = chairObject.AddComponent<OfficeChairController>();
-    chair.inputController = &adamInput;
-    chair.moverController = &mover;
-    chair.chairAxisRenderer = &column;
-    chair.chairSeatTransform = st;
-    chair.chairPivotRigidbody = &chairBody;
-    chair.camTrackPoint = &track.transform();
-    chairObject.AddComponent<ViewTarget>();
+    return adamInput;
+}
 
-    // ---- Taylor at the far end of his desk
+// The chair's controller, once Adam sits on it, and the view's target.
+void BuildChairControl(const L067Chair& c, Codes::Modules::InputSystem::GameInput& adamInput) {
+    auto& chair = c.object->AddComponent<OfficeChairController>();
+    chair.inputController = &adamInput;
+    chair.moverController = c.mover;
+    chair.chairAxisRenderer = c.column;
+    chair.chairSeatTransform = c.seat;
+    chair.chairPivotRigidbody = c.body;
+    chair.camTrackPoint = c.camTrack;
+    c.object->AddComponent<ViewTarget>();
+}
+
+// One of Taylor's heads (working, annoyed, very annoyed).
+engine::GameObject& TaylorHead(engine::Transform* tt, const char* name, const Color& colour) {
+    auto& h = Place(name, tt, {0.1f, 4.4f, 0});
+    PlainArea(std::string("l067_") + name + "_skin", &h.transform(), {0, 0.6f, 0}, {1.3f, 1.3f}, kSkin, 23);
+    PlainArea(std::string("l067_") + name + "_face", &h.transform(), {0.35f, 0.5f, 0}, {0.5f, 0.2f}, colour, 24);
+    return h;
+}
+
+// Taylor at the far end of his desk.
+void BuildTaylor(engine::Transform* room) {
     auto& taylorObject = Place("Taylor", room, {-14.0f, kFloorY, 0});
     auto* tt = &taylorObject.transform();
     PlainArea("l067_taylor_chair_seat_dark_red", tt, {0, 1.5f, 0}, {2.0f, 0.5f}, Color(0.5f, 0.12f, 0.12f, 1), 10);
@@ -368,15 +413,9 @@ void BuildL067() {
     PlainArea("l067_taylor_chair_column_grey", tt, {0, 0.6f, 0}, {0.3f, 1.6f}, Color(0.5f, 0.5f, 0.55f, 1), 1);
     PlainArea("l067_taylor_shirt_yellow", tt, {0, 3.0f, 0}, {1.5f, 2.3f}, Color(0.95f, 0.82f, 0.3f, 1), 21);
     PlainArea("l067_taylor_legs_brown", tt, {0.8f, 1.9f, 0}, {1.8f, 0.5f}, Color(0.4f, 0.28f, 0.18f, 1), 20);
-    auto headLook = [&](const char* name, const Color& colour) -> engine::GameObject& {
-        auto& h = Place(name, tt, {0.1f, 4.4f, 0});
-        PlainArea(std::string("l067_") + name + "_skin", &h.transform(), {0, 0.6f, 0}, {1.3f, 1.3f}, kSkin, 23);
-        PlainArea(std::string("l067_") + name + "_face", &h.transform(), {0.35f, 0.5f, 0}, {0.5f, 0.2f}, colour, 24);
-        return h;
-    };
-    auto& working = headLook("taylor_head_working", Color(0.2f, 0.2f, 0.2f, 1));
-    auto& annoyed = headLook("taylor_head_annoyed", Color(0.9f, 0.45f, 0.1f, 1));
-    auto& veryAnnoyed = headLook("taylor_head_very_annoyed", Color(0.9f, 0.05f, 0.05f, 1));
+    auto& working = TaylorHead(tt, "taylor_head_working", Color(0.2f, 0.2f, 0.2f, 1));
+    auto& annoyed = TaylorHead(tt, "taylor_head_annoyed", Color(0.9f, 0.45f, 0.1f, 1));
+    auto& veryAnnoyed = TaylorHead(tt, "taylor_head_very_annoyed", Color(0.9f, 0.05f, 0.05f, 1));
     auto& taylorHand = Place("TaylorHandIK", tt, {0.9f, 3.0f, 0});
     auto& pointing = PlainArea("l067_taylor_hand_pointing_skin", &taylorHand.transform(), {0, 0, 0}, {0.6f, 0.2f}, kSkin, 25).gameObject();
     auto& noPoint = PlainArea("l067_taylor_hand_closed_skin", &taylorHand.transform(), {0, 0, 0}, {0.35f, 0.35f}, kSkin, 25).gameObject();
@@ -390,10 +429,21 @@ void BuildL067() {
     taylor.turnOnComputerTarget = &taylorReach.transform();
     taylor.pointingLook = &pointing;
     taylor.noPointLook = &noPoint;
+}
 
-    // ---- the side panels: the close-ups of the two computers with Adam's hands, where the
-    // interaction camera looks (they stay put while the hands move and press in them), and the
-    // rooftop, hung before the camera as a part of the page
+// The side panels' parts the hands, the cutscene and the chair game are wired to.
+struct L067SidePanels {
+    engine::Transform* holder;
+    L067CloseUp adam;
+    L067CloseUp taylor;
+    DiskInteractable* disk;
+    engine::Transform* roof;
+};
+
+// The side panels: the close-ups of the two computers with Adam's hands, where the interaction
+// camera looks (they stay put while the hands move and press in them), and the rooftop, hung
+// before the camera as a part of the page.
+L067SidePanels BuildSidePanels(Scenes::Templates::LevelCameraRig& rig) {
     auto& panels = Place("OfficePanels", nullptr, {0, 0, 0});
     auto* pt = &panels.transform();
     auto adamCloseUp = L067ComputerCloseUp(pt, "Adam", kSidePanelX, false);
@@ -420,86 +470,101 @@ void BuildL067() {
     auto& roof = Place("RooftopPanel", &roofHolder.transform(), {0, 0, 0});
     L067PanelArea("l067_roof_sky_blue", &roof.transform(), {0, 2.0f, 0}, {34.0f, 16.0f}, Color(0.55f, 0.75f, 0.95f, 1), 0);
     L067PanelArea("l067_roof_top_grey", &roof.transform(), {0, -7.0f, 0}, {34.0f, 5.0f}, Color(0.5f, 0.5f, 0.52f, 1), 1);
+    return {pt, adamCloseUp, taylorCloseUp, &disk, &roof.transform()};
+}
 
-    // ---- Adam's two hands at the desks: below the panels until their desk is worked
-    auto addHand = [&](const char* name, EHand type, float restX, engine::Transform* entry, float minX, float maxX) -> AdamHandController& {
-        auto& handObject = Place(name, pt, {restX, -14.0f, 0});
-        auto parts = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.25f, .moveSpeed = 250.0f});
-        auto& pictures = Place(std::string(name) + "Pictures", &handObject.transform(), {0, 0, 0});
-        auto* hp = &pictures.transform();
-        auto& index = Place(std::string(name) + "Index", hp, {0, -0.5f, 0});
-        L067PanelArea(std::string("l067_") + name + "_index_finger_skin", &index.transform(), {0, 0.3f, 0}, {0.28f, 0.8f}, kSkin, 60);
-        L067PanelArea(std::string("l067_") + name + "_palm_skin", hp, {0, -1.3f, 0}, {1.2f, 1.2f}, kSkin, 59);
-        L067PanelArea(std::string("l067_") + name + "_sleeve_white", hp, {0, -3.0f, 0}, {1.1f, 2.4f}, Color(0.96f, 0.96f, 0.96f, 1), 58);
-        auto& rest = Place(std::string(name) + "Rest", pt, {restX, -14.0f, 0});
-        auto& hand = handObject.AddComponent<AdamHandController>();
-        hand.smoothMover = &parts.mover;
-        hand.interactableActor = &parts.interactor;
-        hand.gameInput = &parts.input;
-        hand.handCollider = &parts.tip;
-        hand.restingPos = &rest.transform();
-        hand.entryPos = entry;
-        hand.rendererGroup = &pictures;
-        hand.indexPivot = &index.transform();
-        hand.handType = type;
-        hand.pressRot = type == EHand::Right ? -12.0f : 12.0f;
-        hand.moveXRange = {minX, maxX};
-        hand.moveYRange = {-7.8f, 4.0f};
-        return hand;
-    };
-    auto& rightHand = addHand("RightHand", EHand::Right, kSidePanelX, &adamCloseUp.eject->transform(), kSidePanelX - 5.0f, kSidePanelX + 5.2f);
-    addHand("LeftHand", EHand::Left, -kSidePanelX, &taylorCloseUp.power->transform(), -kSidePanelX - 5.2f, -kSidePanelX + 5.0f);
+// One of Adam's hands at the desks: below the panels until its desk is worked.
+AdamHandController& AdamHand(engine::Transform* pt, const char* name, EHand type, float restX, engine::Transform* entry, float minX, float maxX) {
+    auto& handObject = Place(name, pt, {restX, -14.0f, 0});
+    auto parts = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.25f, .moveSpeed = 250.0f});
+    auto& pictures = Place(std::string(name) + "Pictures", &handObject.transform(), {0, 0, 0});
+    auto* hp = &pictures.transform();
+    auto& index = Place(std::string(name) + "Index", hp, {0, -0.5f, 0});
+    L067PanelArea(std::string("l067_") + name + "_index_finger_skin", &index.transform(), {0, 0.3f, 0}, {0.28f, 0.8f}, kSkin, 60);
+    L067PanelArea(std::string("l067_") + name + "_palm_skin", hp, {0, -1.3f, 0}, {1.2f, 1.2f}, kSkin, 59);
+    L067PanelArea(std::string("l067_") + name + "_sleeve_white", hp, {0, -3.0f, 0}, {1.1f, 2.4f}, Color(0.96f, 0.96f, 0.96f, 1), 58);
+    auto& rest = Place(std::string(name) + "Rest", pt, {restX, -14.0f, 0});
+    auto& hand = handObject.AddComponent<AdamHandController>();
+    hand.smoothMover = &parts.mover;
+    hand.interactableActor = &parts.interactor;
+    hand.gameInput = &parts.input;
+    hand.handCollider = &parts.tip;
+    hand.restingPos = &rest.transform();
+    hand.entryPos = entry;
+    hand.rendererGroup = &pictures;
+    hand.indexPivot = &index.transform();
+    hand.handType = type;
+    hand.pressRot = type == EHand::Right ? -12.0f : 12.0f;
+    hand.moveXRange = {minX, maxX};
+    hand.moveYRange = {-7.8f, 4.0f};
+    return hand;
+}
+
+// Adam's two hands at the desks, and the disk the right one grabs.
+void BuildAdamHands(const L067SidePanels& panels) {
+    auto* pt = panels.holder;
+    auto& rightHand = AdamHand(pt, "RightHand", EHand::Right, kSidePanelX, &panels.adam.eject->transform(), kSidePanelX - 5.0f, kSidePanelX + 5.2f);
+    AdamHand(pt, "LeftHand", EHand::Left, -kSidePanelX, &panels.taylor.power->transform(), -kSidePanelX - 5.2f, -kSidePanelX + 5.0f);
     // The grab: the disk in the right hand's fingers.
     auto& held = L067PanelArea("l067_disk_in_hand_silver_blue", &rightHand.rendererGroup->transform(), {0, -0.9f, 0}, {1.4f, 1.0f}, Color(0.55f, 0.65f, 0.85f, 1), 61).gameObject();
     held.SetActive(false);
-    disk.grabHand = &held;
+    panels.disk->grabHand = &held;
+}
 
-    // ---- the panels: the office slides aside as a computer's panel opens beside it
+// The panels' cutscene: the office slides aside as a computer's panel opens beside it.
+OfficeCutsceneController& BuildOfficeCutscene(Scenes::Templates::LevelCameraRig& rig, engine::Transform* room, const L067SidePanels& panels) {
     auto& cutscene = Place("OfficeCutscene", nullptr, {0, 0, 0}).AddComponent<OfficeCutsceneController>();
     cutscene.frameOutlineGroupControl = rig.frame;
     cutscene.mainCutscene = room;
-    cutscene.rightCutscene = adamCloseUp.panel;
-    cutscene.leftCutscene = taylorCloseUp.panel;
-    cutscene.roofCutscene = &roof.transform();
+    cutscene.rightCutscene = panels.adam.panel;
+    cutscene.leftCutscene = panels.taylor.panel;
+    cutscene.roofCutscene = panels.roof;
     cutscene.mainCutsceneMiddleX = 0.0f;
     cutscene.mainCutsceneRightX = kOfficeBesideRightPanelX;
     cutscene.mainCutsceneLeftX = kOfficeBesideLeftPanelX;
     cutscene.mainCutsceneFencingX = kOfficeBesideLeftPanelX;
+    return cutscene;
+}
 
-    // ---- the office workers behind the desks
-    auto worker = [&](const char* name, float x, const Color& colour) -> OfficeWorker& {
-        auto& w = Place(name, room, {x, -0.3f, 2.0f});
-        auto& walk = Place(std::string(name) + "Walking", &w.transform(), {0, 0, 0});
-        PlainArea(std::string("l067_") + name + "_body_walking", &walk.transform(), {0, 0, 0}, {1.3f, 3.6f}, colour, -60);
-        PlainArea(std::string("l067_") + name + "_stride_walking", &walk.transform(), {0.4f, -1.6f, 0}, {0.5f, 0.5f}, colour, -61);
-        auto& idle = Place(std::string(name) + "Idle", &w.transform(), {0, 0, 0});
-        PlainArea(std::string("l067_") + name + "_body_idle", &idle.transform(), {0, 0, 0}, {1.3f, 3.6f}, colour, -60);
-        PlainArea(std::string("l067_") + name + "_head_skin", &w.transform(), {0, 2.3f, 0}, {1.0f, 1.0f}, kSkin, -60);
-        walk.SetActive(false);
-        auto& ow = w.AddComponent<OfficeWorker>();
-        ow.walkLook = &walk;
-        ow.idleLook = &idle;
-        ow.walkSpeed = 3.0f;
-        return ow;
-    };
+// One office worker behind the desks, walking or standing.
+OfficeWorker& OfficeWorkerAt(engine::Transform* room, const char* name, float x, const Color& colour) {
+    auto& w = Place(name, room, {x, -0.3f, 2.0f});
+    auto& walk = Place(std::string(name) + "Walking", &w.transform(), {0, 0, 0});
+    PlainArea(std::string("l067_") + name + "_body_walking", &walk.transform(), {0, 0, 0}, {1.3f, 3.6f}, colour, -60);
+    PlainArea(std::string("l067_") + name + "_stride_walking", &walk.transform(), {0.4f, -1.6f, 0}, {0.5f, 0.5f}, colour, -61);
+    auto& idle = Place(std::string(name) + "Idle", &w.transform(), {0, 0, 0});
+    PlainArea(std::string("l067_") + name + "_body_idle", &idle.transform(), {0, 0, 0}, {1.3f, 3.6f}, colour, -60);
+    PlainArea(std::string("l067_") + name + "_head_skin", &w.transform(), {0, 2.3f, 0}, {1.0f, 1.0f}, kSkin, -60);
+    walk.SetActive(false);
+    auto& ow = w.AddComponent<OfficeWorker>();
+    ow.walkLook = &walk;
+    ow.idleLook = &idle;
+    ow.walkSpeed = 3.0f;
+    return ow;
+}
+
+// The office workers behind the desks and the order of their walks.
+void BuildOfficeWorkers(engine::Transform* room) {
     auto& leftEnd = Place("WorkerWalkwayLeft", room, {-13.0f, -0.3f, 2.0f});
     auto& rightEnd = Place("WorkerWalkwayRight", room, {13.0f, -0.3f, 2.0f});
     auto& workers = Place("OfficeWorkers", room, {0, 0, 0}).AddComponent<OfficeWorkerManagerController>();
     workers.leftTarget = &leftEnd.transform();
     workers.rightTarget = &rightEnd.transform();
-    workers.maleWorker = &worker("male_worker_blue", -13.0f, Color(0.3f, 0.45f, 0.75f, 1));
-    workers.femaleWorker = &worker("female_worker_purple", 13.0f, Color(0.6f, 0.35f, 0.7f, 1));
+    workers.maleWorker = &OfficeWorkerAt(room, "male_worker_blue", -13.0f, Color(0.3f, 0.45f, 0.75f, 1));
+    workers.femaleWorker = &OfficeWorkerAt(room, "female_worker_purple", 13.0f, Color(0.6f, 0.35f, 0.7f, 1));
     using W = OfficeWorkerManagerController;
     workers.moveOrders = {{2.0f, W::EWorkerType::Male, W::EWalkDirection::Right},
                           {5.0f, W::EWorkerType::Female, W::EWalkDirection::Left},
                           {3.0f, W::EWorkerType::Male, W::EWalkDirection::Left}};
+}
 
-    // ---- the cameras: shown without hiding the others, the highest priority is live
+// The cameras: shown without hiding the others, the highest priority is live.
+void BuildCameras(Scenes::Templates::LevelCameraRig& rig, L067LevelFlow& flow, engine::Transform* camTrack) {
     auto& startCam = Scenes::Templates::AddVirtualCamera(rig, "VcamOffice", {0, 0, -10}, kCameraSize);
     startCam.SetPriority(10);
     auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroComputer", {9.5f, 0.0f, -10}, 6.0f);
     introCam.SetPriority(20);
-    auto& interactionCam = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, kCameraSize, &track.transform(),
+    auto& interactionCam = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, kCameraSize, camTrack,
                                                                {0, -kFloorY - 1.5f, -10});
     interactionCam.SetPriority(30);
     auto& lock = interactionCam.gameObject().AddComponent<Codes::Levels::Common::LockCinemachineCameraRange>();
@@ -519,12 +584,30 @@ void BuildL067() {
     flow.interactionCamLock = &lock;
     flow.deskCamY = 0.0f;
     flow.climbCamYRange = {0.0f, kClimbCameraTopY};
+}
 
-    // ---- the chair game, the boss, the rooftop's content and the duel's hands
-    auto& duel = Place("FencingPanel", pt, {-kSidePanelX, 0, -0.5f});
+void BuildL067() {
+    engine::Physics2D::IgnoreLayerCollision(Brinvale::Constants::LayerId::Player, Brinvale::Constants::LayerId::Interactables, false);
+    auto& flow = BuildFlow();
+    auto rig = BuildPage(flow);
+    auto* room = BuildOffice();
+    BuildDesks(room);
+    // The chair, with Adam on its seat.
+    const L067Chair chair = BuildChair(room);
+    auto& adamInput = BuildAdam(chair.seat);
+    BuildChairControl(chair, adamInput);
+    BuildTaylor(room);
+    const L067SidePanels panels = BuildSidePanels(rig);
+    BuildAdamHands(panels);
+    auto& cutscene = BuildOfficeCutscene(rig, room, panels);
+    BuildOfficeWorkers(room);
+    BuildCameras(rig, flow, chair.camTrack);
+
+    // The chair game, the boss, the rooftop's content and the duel's hands.
+    auto& duel = Place("FencingPanel", panels.holder, {-kSidePanelX, 0, -0.5f});
     cutscene.fencingCutscene = &duel.transform();
-    cutscene.leftCutsceneWhileFencingTarget = &Place("TaylorComputerPanelWhileFencing", pt, {-kSidePanelX, -30.0f, 0}).transform();
-    Scenes::L067::BuildChairGame({.room = room, .seat = st, .chairBody = &chairBody, .roof = &roof.transform(), .fencing = &duel.transform()});
+    cutscene.leftCutsceneWhileFencingTarget = &Place("TaylorComputerPanelWhileFencing", panels.holder, {-kSidePanelX, -30.0f, 0}).transform();
+    Scenes::L067::BuildChairGame({.room = room, .seat = chair.seat, .chairBody = chair.body, .roof = panels.roof, .fencing = &duel.transform()});
 }
 
 }  // namespace
