@@ -373,7 +373,11 @@ TServer& Cook(const std::string& name, engine::Transform& root, EQueueSide side)
     return cook;
 }
 
-void BuildKitchen(L041LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
+using GridRow = Codes::Levels::Common::Characters::Mover::GridMoverController::GridRow;
+using Face = InteractableMoveTarget::EFaceDirection;
+
+// The kitchen behind the pass window: its walls, the ordering students, the plate and the game.
+void BuildKitchenRoom() {
     auto& kitchen = Place("BurgerKitchen", nullptr, kKitchen);
     Prop("l041_kitchen_wall_tiles", &kitchen.transform(), {0, 2.0f, 0}, {28, 14}, Color(0.88f, 0.92f, 0.9f, 1), -60);
     Prop("l041_kitchen_counter_steel", &kitchen.transform(), {0, -6.8f, 0}, {28, 4}, Color(0.65f, 0.68f, 0.72f, 1), -55);
@@ -397,11 +401,13 @@ void BuildKitchen(L041LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     game.orderingStudentTemplate = OrderingStudentTemplate();
     game.orderingStudentContainer = &students.transform();
     game.plateController = &plate;
+}
 
+GridRow BuildHandGrid() {
     // The bins, the trash and the tong holder on one row; the hand steps over them. Their touch
     // areas lie further apart than the hand's is wide: the hand leaves one before it meets the next.
     auto& row = Place("HandGrid", nullptr, {0, 0, 0});
-    Codes::Levels::Common::Characters::Mover::GridMoverController::GridRow gridRow;
+    GridRow gridRow;
     const EBurgerPart bins[4] = {EBurgerPart::BottomBun, EBurgerPart::Lettuce, EBurgerPart::Patty, EBurgerPart::TopBun};
     for (int c = 0; c < 6; ++c) {
         const Vector3 at{kColumnX[c], kBinY, 0};
@@ -427,7 +433,10 @@ void BuildKitchen(L041LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
             holder.AddComponent<TongZone>();
         }
     }
+    return gridRow;
+}
 
+engine::GameObject& BuildTongHand(const GridRow& gridRow) {
     // The hand with the tongs.
     auto& hand = Place("TongHand", nullptr, {kColumnX[0], kBinY + 1.6f, 0});
     auto& handBody = FloatingBody(hand);
@@ -464,7 +473,10 @@ void BuildKitchen(L041LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     h.dropRange = {-3.0f, 3.0f};
     h.dropVarianceRange = {0.0f, 0.0f};
     h.maxDropPosRange = {-11.0f, 11.0f};
+    return hand;
+}
 
+void BuildKitchenCamera(L041LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig, engine::GameObject& hand) {
     // The kitchen's camera, drawing into the picture that slides in as the frame splits.
     auto picture = std::make_shared<engine::RenderTexture>(static_cast<int>(30.0f * kKitchenPictureWidth), static_cast<int>(30.0f * 17.0f), 16);
     picture->name = "L041Kitchen";
@@ -492,15 +504,24 @@ void BuildKitchen(L041LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     flow.cutsceneControl.cutscene2EndX = 0.0f;
 }
 
-void BuildLevel() {
-    using Face = InteractableMoveTarget::EFaceDirection;
+void BuildKitchen(L041LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
+    BuildKitchenRoom();
+    const GridRow gridRow = BuildHandGrid();
+    auto& hand = BuildTongHand(gridRow);
+    BuildKitchenCamera(flow, rig, hand);
+}
 
+L041LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L041LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = -1.0f});
     auto& flow = flowObject.AddComponent<L041LevelFlow>();
     flow.splitClipVal = kSplit;
     Scenes::Templates::ConfigureLevelFlow(flow, {"L041_A0", "L041_A1", "L041_A2"});
+    return flow;
+}
 
+// The page and the hall's camera, which the cutscene slides aside as the frame splits.
+Scenes::Templates::LevelCameraRig BuildCameraRig(L041LevelFlow& flow) {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.82f, 1));
     rig.frame->tilt = 0.0f;
     Scenes::Templates::AddLevelPage(rig, flow);
@@ -509,7 +530,10 @@ void BuildLevel() {
     flow.cutsceneControl.activeShootingCamera = &hallCam.transform();
     flow.cutsceneControl.activeCameraSplitX = kCafeteriaCameraSplitX;
     flow.cutsceneControl.activeCameraEndX = 0.0f;
+    return rig;
+}
 
+engine::GameObject& BuildHall() {
     // The hall: the back wall with its menu board (low on the wall, clear of the goal title at
     // its large size), the floor, the two counters.
     auto& hall = engine::GameObject::Create("Cafeteria");
@@ -525,7 +549,11 @@ void BuildLevel() {
         Prop("l041_counter_" + s + "_food_trays", &hall.transform(), {x - 1.5f, kCounterY + 0.9f, 0}, {3.0f, 0.3f},
              Color(0.95f, 0.75f, 0.35f, 1), 9);
     }
+    return hall;
+}
 
+// The two queues with the students standing in them as the level begins.
+void BuildQueues() {
     auto& queuesRoot = Place("Queues", nullptr, {0, 0, 0});
     QueueParts left = Queue(EQueueSide::Left, queuesRoot.transform());
     QueueParts right = Queue(EQueueSide::Right, queuesRoot.transform());
@@ -536,19 +564,26 @@ void BuildLevel() {
     right.queue->initialBeingServedMember = &StandingStudent("RightCounterStudent", right, false, EGender::F, {kQueueX[1], kServeY, 0});
     right.queue->initialQueueMembers = {&StandingStudent("RightOrderer0", right, true, EGender::M, QueueSlot(1, 0)),
                                         &StandingStudent("RightOrderer1", right, true, EGender::F, QueueSlot(1, 1))};
+}
 
+void BuildJohnny() {
     // Johnny, who walks up to the left queue's second slot as the level begins.
     auto& johnnyObject = Place("Johnny", nullptr, kJohnnyStart);
     auto& johnny = Member<CafeteriaQueueJohnnyController>(johnnyObject, "CafeteriaStudent_SkeletonData", "Johnny");
     johnny.introductionWalkTarget =
         &Place("JohnnyIntroTarget", nullptr, QueueSlot(0, 1)).transform();
+}
 
+MovingServerController& BuildCooks() {
     // The cooks.
     auto& kitchenRoot = Place("Cooks", nullptr, {0, 0, 0});
     Cook<ServerController>("LeftCook", kitchenRoot.transform(), EQueueSide::Left);
     auto& mover = Cook<MovingServerController>("RightCook", kitchenRoot.transform(), EQueueSide::Right);
     mover.exitTarget = &Place("RightCookExit", nullptr, {14.8f, kCounterY + 0.2f, 0}).transform();
+    return mover;
+}
 
+void BuildOrangeCrates() {
     // The orange crates on the floor between the queues, with their pusher and oranges.
     auto& cratesObject = Place("OrangeCrates", nullptr, kCrates);
     auto& crateLook = Place("CrateLook", &cratesObject.transform(), {0, 0, 0});
@@ -588,7 +623,9 @@ void BuildLevel() {
         orangeObject.SetActive(false);
         crates.fallingOranges.emplace_back(&orange);
     }
+}
 
+void BuildBurgerCounter(MovingServerController& mover) {
     // The burger counter's door at the right counter's end: open while the right cook is away.
     auto& doorObject = Place("BurgerCounter", nullptr, {kBurgerDoorSpot.x, kCounterY - 0.6f, 0});
     Prop("l041_burger_counter_door", &doorObject.transform(), {0, 0.4f, 0}, {1.6f, 2.4f}, Color(0.8f, 0.3f, 0.25f, 1), 7);
@@ -596,7 +633,9 @@ void BuildLevel() {
     counter.interactableMoveTarget = &Scenes::Templates::WalkSpot("CounterSpot", kBurgerDoorSpot, {.face = Face::Right, .endFace = Face::Right});
     counter.returnWalk = &Scenes::Templates::WalkSpot("CounterReturnSpot", kBurgerReturnSpot, {.face = Face::Left, .endFace = Face::Left});
     mover.counterInteractable = &counter;
+}
 
+void BuildBurgerBar() {
     // The burger bar's sorting switch: Adam by the door draws behind the counter's end.
     auto& bar = Place("BurgerBar", nullptr, {kBurgerDoorSpot.x, kCounterY, 0});
     auto& barGroupObject = Place("BurgerBarFront", &bar.transform(), {0, 0, 0});
@@ -606,7 +645,9 @@ void BuildLevel() {
     auto& barChanger = bar.AddComponent<BurgerBarLayerChanger>();
     barChanger.layerChangeTrigger = &Area("BurgerBarTrigger", &bar.transform(), {0, -2.0f, 0}, {2.0f, 1.2f});
     barChanger.alternateSortingPoint = &barGroup;
+}
 
+void BuildTrayTable() {
     // The tray table by the left wall: one tray lies there, the other place is free.
     auto& table = Place("TrayTable", nullptr, {-12.6f, -3.0f, 0});
     Prop("l041_tray_table_wood", &table.transform(), {0, 0, 0}, {2.4f, 3.4f}, Color(0.6f, 0.45f, 0.3f, 1), 10);
@@ -624,13 +665,17 @@ void BuildLevel() {
             slot.initialTray = &tray.transform();
         }
     }
+}
 
+void BuildTrashCan() {
     // The trash can by the right wall.
     auto& trashObject = Place("TrashCan", nullptr, {13.4f, -5.4f, 0});
     Prop("l041_trash_can_grey", &trashObject.transform(), {0, 0.6f, 0}, {1.2f, 1.6f}, Color(0.4f, 0.42f, 0.45f, 1), 12);
     auto& trash = Scenes::Templates::Touchable<TrashCanInteractable>(trashObject.transform(), {1.6f, 2.0f}, {0, 0.6f, 0}, "Touch", "TrashTouch");
     trash.interactableMoveTarget = &Scenes::Templates::WalkSpot("TrashSpot", {11.8f, -5.4f, 0}, {.face = Face::Right, .endFace = Face::Right});
+}
 
+void BuildFloorWalls(engine::GameObject& hall) {
     // The floor's walls (Adam's feet stay on the floor) on the crates' layer.
     for (int layer = 0; layer < 32; ++layer)
         engine::Physics2D::IgnoreLayerCollision(kWallLayer, layer, layer != kWallLayer && layer != Brinvale::Constants::LayerId::Water);
@@ -645,7 +690,9 @@ void BuildLevel() {
         wall.SetLayer(kWallLayer);
         wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
     }
+}
 
+void BuildAdam() {
     // Adam with his queue figure, and his tray hands.
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.5f);
@@ -667,7 +714,22 @@ void BuildLevel() {
     figure.mainActor = &actor;
     figure.spineController = adamSpine;
     figure.introductionWalkTarget = &Place("AdamIntroTarget", nullptr, kAdamIntroTarget).transform();
+}
 
+void BuildLevel() {
+    auto& flow = BuildFlow();
+    auto rig = BuildCameraRig(flow);
+    auto& hall = BuildHall();
+    BuildQueues();
+    BuildJohnny();
+    auto& mover = BuildCooks();
+    BuildOrangeCrates();
+    BuildBurgerCounter(mover);
+    BuildBurgerBar();
+    BuildTrayTable();
+    BuildTrashCan();
+    BuildFloorWalls(hall);
+    BuildAdam();
     BuildKitchen(flow, rig);
 
     for (int i = 0; i < rig.camera->transform().childCount(); ++i)

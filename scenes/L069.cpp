@@ -590,8 +590,8 @@ std::shared_ptr<engine::AnimatorController> RunnerPoses(float figureScale) {
     return c;
 }
 
-engine::Camera& BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
-    auto& run = Place("OfficeRun", nullptr, kRunAt);
+// The course: its piece templates and the two corridor pieces it starts with.
+OfficeRunGameController& BuildRunCourse(engine::GameObject& run) {
     auto& course = Place("OfficeRunCourse", &run.transform(), {0, 0, 0});
     auto& controller = course.AddComponent<OfficeRunGameController>();
     auto straight = RunTemplate("L069OfficeCorridor", [](engine::GameObject& root) { RunStraight(root); });
@@ -612,6 +612,25 @@ engine::Camera& BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
         initial.GetComponent<engine::SortingGroup>()->SetSortingOrder(kRunStartPieceOrder - 1 + i);
         controller.initialMapSegList.emplace_back(initial.GetComponent<MapSegUnit>());
     }
+    return controller;
+}
+
+BossRunningController& BuildRunBoss(engine::GameObject& run, engine::GameObject& runnerObject) {
+    // The boss in his running figure, seen from behind too (his figure has no back: a stand-in
+    // of his back in his suit's navy covers it).
+    auto& boss = Place("OfficeRunBoss", &run.transform(), {0, 0, -kRunCell - 2.0f});
+    auto& bossSub = Place("BossSubRoot", &boss.transform(), {0, 0, 0});
+    Scenes::Templates::SortAsOne(bossSub, Layer::SortingLayerName::Default, kRunBossOrder);
+    Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
+        bossSub, {.level = "L069", .skeleton = "Principal_SkeletonData", .skin = "Principal", .sortingOrder = 0, .scale = 1.7f, .clip = "Run"});
+    RunFlat("l069_run_boss_back_suit_navy", &bossSub.transform(), {0, 2.0f, -0.05f}, {0.9f, 1.1f}, {0.18f, 0.2f, 0.35f, 1}, 1);
+    auto& chaser = boss.AddComponent<BossRunningController>();
+    chaser.bossSubRoot = &bossSub.transform();
+    chaser.adamRoot = &runnerObject.transform();
+    return chaser;
+}
+
+OfficeRunSubActorController& BuildRunner(engine::GameObject& run, engine::GameObject& course) {
     // The runner: the lane root, the jump root under it, and Adam's body on that.
     auto& runnerObject = Place("OfficeRunner", &course.transform(), {0, 0, -kRunCell});
     auto& input = runnerObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
@@ -631,17 +650,7 @@ engine::Camera& BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     auto& bodyBox = RunBox(body, {0, 1.0f, 0}, {1.0f, 2.0f, 1.0f});
     auto& animator = sprites.AddComponent<engine::Animator>();
     animator.SetController(RunnerPoses(kRunFigureScale));
-    // The boss in his running figure, seen from behind too (his figure has no back: a stand-in
-    // of his back in his suit's navy covers it).
-    auto& boss = Place("OfficeRunBoss", &run.transform(), {0, 0, -kRunCell - 2.0f});
-    auto& bossSub = Place("BossSubRoot", &boss.transform(), {0, 0, 0});
-    Scenes::Templates::SortAsOne(bossSub, Layer::SortingLayerName::Default, kRunBossOrder);
-    Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(
-        bossSub, {.level = "L069", .skeleton = "Principal_SkeletonData", .skin = "Principal", .sortingOrder = 0, .scale = 1.7f, .clip = "Run"});
-    RunFlat("l069_run_boss_back_suit_navy", &bossSub.transform(), {0, 2.0f, -0.05f}, {0.9f, 1.1f}, {0.18f, 0.2f, 0.35f, 1}, 1);
-    auto& chaser = boss.AddComponent<BossRunningController>();
-    chaser.bossSubRoot = &bossSub.transform();
-    chaser.adamRoot = &runnerObject.transform();
+    auto& chaser = BuildRunBoss(run, runnerObject);
     auto& runner = runnerObject.AddComponent<OfficeRunSubActorController>();
     runner.inputController = &input;
     runner.adamAnimator = &animator;
@@ -650,10 +659,13 @@ engine::Camera& BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     runner.adamSpriteGroup = &sprites.transform();
     runner.bodyCollider = &bodyBox;
     runner.bossRunningController = &chaser;
+    return runner;
+}
 
+void BuildRunCameras(engine::GameObject& run, OfficeRunGameController& controller, OfficeRunSubActorController& runner) {
     // The run's cameras, all behind and above the runner: the course's view of the run (shown at
     // each start) over the follow camera, and one for each move while it lasts.
-    auto& t = runnerObject.transform();
+    auto& t = runner.transform();
     controller.officeRunCamera = &RunCamera("VcamOfficeRun", t, {0, 6.0f, -9.0f}, 20.0f, 60.0f, false);
     runner.followCamera = &RunCamera("VcamOfficeRunFollow", t, {0, 5.0f, -8.0f}, 18.0f, 60.0f, true, 5);
     runner.jumpCamera = &RunCamera("VcamOfficeRunJump", t, {0, 7.0f, -10.0f}, 22.0f, 60.0f, false);
@@ -662,11 +674,12 @@ engine::Camera& BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     runner.climbUpCamera = &RunCamera("VcamOfficeRunClimbUp", t, {0, 4.0f, -10.0f}, 5.0f, 60.0f, false);
     runner.climbDownCamera = &RunCamera("VcamOfficeRunClimbDown", t, {0, 9.0f, -9.0f}, 35.0f, 60.0f, false);
     L069RunLayerBelow(run);
+}
 
+engine::Camera& BuildRunCamera(engine::GameObject& run, Scenes::Templates::LevelCameraRig& rig,
+                               const std::shared_ptr<engine::RenderTexture>& picture) {
     // The run's camera: perspective, drawing the run's layer alone into its picture, which the
     // right panel of the frame shows.
-    auto picture = std::make_shared<engine::RenderTexture>(kRunPictureWidth, kRunPictureHeight, 16);
-    picture->name = "L069OfficeRunView";
     auto& cameraObject = Place("OfficeRunCamera", &run.transform(), {0, 6.0f, -kRunCell - 9.0f});
     cameraObject.SetLayer(kRunLayer);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
@@ -681,6 +694,10 @@ engine::Camera& BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     auto& brain = cameraObject.AddComponent<engine::CameraBrain>();
     brain.SetDefaultBlend({engine::CameraBlendStyle::EaseInOut, 0.3f});
     rig.camera->SetCullingMask(rig.camera->cullingMask() & ~(1 << kRunLayer));
+    return camera;
+}
+
+void BuildRunPicture(Scenes::Templates::LevelCameraRig& rig, const std::shared_ptr<engine::RenderTexture>& picture) {
     // The picture hangs under the level camera over the whole frame, on a mesh (a renderer, which
     // draws with its material's stencil test) so it shows inside the right panel's mask only.
     auto& view = Place("OfficeRunPicture", &rig.camera->transform(), {0, 0, 10});
@@ -699,6 +716,17 @@ engine::Camera& BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
     viewRenderer.SetSortingOrder(700);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kRunPanel);
     rig.frame->SetClipValue(1.0f);
+}
+
+engine::Camera& BuildOfficeRun(Scenes::Templates::LevelCameraRig& rig) {
+    auto& run = Place("OfficeRun", nullptr, kRunAt);
+    auto& controller = BuildRunCourse(run);
+    auto& runner = BuildRunner(run, controller.gameObject());
+    BuildRunCameras(run, controller, runner);
+    auto picture = std::make_shared<engine::RenderTexture>(kRunPictureWidth, kRunPictureHeight, 16);
+    picture->name = "L069OfficeRunView";
+    auto& camera = BuildRunCamera(run, rig, picture);
+    BuildRunPicture(rig, picture);
     return camera;
 }
 

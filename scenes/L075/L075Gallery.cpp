@@ -132,10 +132,8 @@ struct InitialPhotoPicture {
     Color (*paint)(int, int, int, int);
 };
 
-}  // namespace
-
-void BuildGallery(engine::Transform* framingBox) {
-    // ---- the picture camera: what the framing box covers, the landscape alone.
+// ---- the picture camera: what the framing box covers, the landscape alone.
+std::shared_ptr<engine::RenderTexture> BuildPictureCamera(engine::Transform* framingBox) {
     auto source = std::make_shared<engine::RenderTexture>(kPhotoWidthPixels, kPhotoHeightPixels);
     source->name = "L075PhotoSource";
     auto& cameraObject = Place("PhotoCaptureCamera", framingBox, {0, 0, -10});
@@ -147,19 +145,11 @@ void BuildGallery(engine::Transform* framingBox) {
     camera.SetBackgroundColor(Color(0.72f, 0.85f, 0.95f, 1));
     camera.SetDepth(-20);
     camera.SetTargetTexture(source);
+    return source;
+}
 
-    // ---- the gallery's own object (always active) and its screen.
-    auto& root = engine::GameObject::Create("CameraGallery");
-    root.transform().SetPosition(kGallery);
-    auto& gallery = root.AddComponent<GalleryController>();
-    gallery.sourceTexture = source;
-    auto& screen = Place("GalleryScreen", &root.transform(), {0, 0, 0});
-    auto* s = &screen.transform();
-    gallery.galleryTransform = s;
-    PlainArea("l075_gallery_bezel_charcoal", s, {0, -0.4f, 0}, {21.0f, 14.8f}, Color(0.16f, 0.16f, 0.18f, 1), 800);
-    PlainArea("l075_gallery_screen_navy", s, {0, -0.4f, 0}, {19.4f, 13.6f}, Color(0.1f, 0.12f, 0.2f, 1), 801);
-
-    // The top bar: the back button, the title and the counter.
+// The top bar: the back button, the title and the counter.
+engine::Transform* BuildTopBar(GalleryController& gallery, engine::Transform* s) {
     auto& bar = Place("GalleryTopBar", s, {0, 5.65f, 0});
     auto* b = &bar.transform();
     PlainArea("l075_gallery_top_bar_slate", b, {0, 0, 0}, {19.4f, 1.5f}, Color(0.22f, 0.25f, 0.33f, 1), 830);
@@ -176,8 +166,11 @@ void BuildGallery(engine::Transform* framingBox) {
     gallery.capacityText = &counter;
     gallery.galleryBackButtonTransform = &back.transform();
     gallery.topBarCursorContainer = &Place("TopBarCursorContainer", b, {0, 0, 0}).transform();
+    return b;
+}
 
-    // The grid: 16 slots, 4 a row, in the group that scrolls.
+// The grid: 16 slots, 4 a row, in the group that scrolls.
+engine::Transform* BuildPhotoGrid(GalleryController& gallery, engine::Transform* s) {
     auto& scroll = Place("GalleryScrollGroup", s, {0, 0, 0});
     gallery.scrollGroup = &scroll.transform();
     auto& photoContainer = Place("GalleryPhotos", &scroll.transform(), {0, 0, 0});
@@ -194,23 +187,28 @@ void BuildGallery(engine::Transform* framingBox) {
     // Beside the examined photo only, clear of the grid and of the back button.
     GalleryHideArea("GalleryHideLeft", s, {-12.5f, -1.0f, 0}, {8.0f, 8.0f});
     GalleryHideArea("GalleryHideRight", s, {12.5f, -1.0f, 0}, {8.0f, 8.0f});
+    return &photoContainer.transform();
+}
 
-    // The templates of a taken photo and of an examined copy.
+// The templates of a taken photo and of an examined copy.
+void BuildPhotoTemplates(GalleryController& gallery) {
     gallery.photoTemplate = std::make_shared<engine::Prefab>("L075GalleryPhoto", [](engine::GameObject& go) {
         GalleryPhotoParts<PhotoSnapshot>(go, {kPhotoW, kPhotoH}, 810, true);
     });
     gallery.examinePhotoTemplate = std::make_shared<engine::Prefab>("L075ExaminedPhoto", [](engine::GameObject& go) {
         GalleryPhotoParts<PhotoSnapshot>(go, {kExamineW, kExamineH}, 863, false);
     });
+}
 
-    // The photos on the camera at the start, in gallery order.
+// The photos on the camera at the start, in gallery order.
+void BuildInitialPhotos(GalleryController& gallery, engine::Transform* photoContainer) {
     const InitialPhotoPicture pictures[] = {{"l075_photo_idol_right_arm", PaintRightArm}, {"l075_photo_idol_head", PaintHead},
                                      {"l075_photo_idol_left_arm", PaintLeftArm},   {"l075_photo_mountain", PaintMountain},
                                      {"l075_photo_idol_right_leg", PaintRightLeg}, {"l075_photo_idol_left_leg", PaintLeftLeg},
                                      {"l075_photo_wedding", PaintWedding},         {"l075_photo_picnic", PaintPicnic}};
     std::vector<PhotoSnapshot*> initial;
     for (size_t i = 0; i < std::size(kInitialPhotos); ++i) {
-        auto& go = Place(kInitialPhotos[i], &photoContainer.transform(), {0, 0, 0});
+        auto& go = Place(kInitialPhotos[i], photoContainer, {0, 0, 0});
         PhotoSnapshot* photo = nullptr;
         switch (i) {
             case 0: case 2: case 4: case 5: photo = &GalleryPhotoParts<ExodiaPiecePhoto>(go, {kPhotoW, kPhotoH}, 810, true); break;
@@ -230,8 +228,10 @@ void BuildGallery(engine::Transform* framingBox) {
     head->rightLegPhoto = static_cast<ExodiaPiecePhoto*>(initial[4]);
     head->leftLegPhoto = static_cast<ExodiaPiecePhoto*>(initial[5]);
     gallery.exodiaHead = head;
+}
 
-    // ---- the examine pop-up, behind it the dimming filter.
+// ---- the examine pop-up, behind it the dimming filter.
+void BuildExaminePopup(GalleryController& gallery, engine::Transform* s) {
     auto& filter = PlainArea("l075_gallery_examine_filter_black", s, {0, -0.4f, 0}, {19.4f, 13.6f}, Color(0, 0, 0, 0), 850);
     gallery.backgroundFilter = &filter;
     auto& examine = Place("ExaminePhotoPopup", s, {0, -0.4f, 0});
@@ -257,8 +257,10 @@ void BuildGallery(engine::Transform* framingBox) {
     gallery.leftExamineSlotTransform = &Place("ExamineSlotLeft", e, {-13.0f, -1.4f, 0}).transform();
     gallery.centerExamineSlotTransform = &Place("ExamineSlotCenter", e, {0, -1.4f, 0}).transform();
     gallery.rightExamineSlotTransform = &Place("ExamineSlotRight", e, {13.0f, -1.4f, 0}).transform();
+}
 
-    // ---- the delete confirmation.
+// ---- the delete confirmation.
+void BuildDeleteConfirmation(engine::GameObject& root, engine::Transform* s) {
     auto& deleteFilter = PlainArea("l075_delete_filter_black", s, {0, -0.4f, 0}, {19.4f, 13.6f}, Color(0, 0, 0, 0), 875);
     auto& deletePopup = Place("DeleteConfirmationPopup", s, {0, -0.4f, 0});
     auto* d = &deletePopup.transform();
@@ -277,8 +279,10 @@ void BuildGallery(engine::Transform* framingBox) {
     deleteController.inactiveButtonColor = Color(0.55f, 0.57f, 0.62f, 1);
     deleteController.backButtonActiveColor = Color(0.95f, 0.95f, 0.97f, 1);
     deleteController.deleteButtonActiveColor = Color(1.0f, 0.45f, 0.4f, 1);
+}
 
-    // ---- the memory-full notice.
+// ---- the memory-full notice.
+void BuildMemoryNotice(engine::GameObject& root, engine::Transform* s) {
     auto& memoryFilter = PlainArea("l075_memory_filter_black", s, {0, -0.4f, 0}, {19.4f, 13.6f}, Color(0, 0, 0, 0), 895);
     auto& memoryPopup = Place("MemoryShortagePopup", s, {0, -0.4f, 0});
     auto* m = &memoryPopup.transform();
@@ -289,8 +293,10 @@ void BuildGallery(engine::Transform* framingBox) {
                                  .AddComponent<GalleryMemoryShortagePopupController>();
     memoryController.popupTransform = m;
     memoryController.backgroundFilter = &memoryFilter;
+}
 
-    // ---- the cursor: four yellow corners, its trigger outside them, sorted as one.
+// ---- the cursor: four yellow corners, its trigger outside them, sorted as one.
+void BuildCursor(engine::Transform* b) {
     auto& cursor = Place("SelectionCursor", b, {-8.0f, 0, 0});
     GalleryKinematicBody(cursor);
     auto& cursorTrigger = Trigger(cursor, {0.6f, 0.6f});
@@ -316,7 +322,31 @@ void BuildGallery(engine::Transform* framingBox) {
     controller.galleryOrder = 820;
     controller.galleryTopBarOrder = 835;
     controller.examinePopupOrder = 867;
+}
 
+}  // namespace
+
+void BuildGallery(engine::Transform* framingBox) {
+    auto source = BuildPictureCamera(framingBox);
+
+    // ---- the gallery's own object (always active) and its screen.
+    auto& root = engine::GameObject::Create("CameraGallery");
+    root.transform().SetPosition(kGallery);
+    auto& gallery = root.AddComponent<GalleryController>();
+    gallery.sourceTexture = source;
+    auto& screen = Place("GalleryScreen", &root.transform(), {0, 0, 0});
+    auto* s = &screen.transform();
+    gallery.galleryTransform = s;
+    PlainArea("l075_gallery_bezel_charcoal", s, {0, -0.4f, 0}, {21.0f, 14.8f}, Color(0.16f, 0.16f, 0.18f, 1), 800);
+    PlainArea("l075_gallery_screen_navy", s, {0, -0.4f, 0}, {19.4f, 13.6f}, Color(0.1f, 0.12f, 0.2f, 1), 801);
+    auto* b = BuildTopBar(gallery, s);
+    auto* photoContainer = BuildPhotoGrid(gallery, s);
+    BuildPhotoTemplates(gallery);
+    BuildInitialPhotos(gallery, photoContainer);
+    BuildExaminePopup(gallery, s);
+    BuildDeleteConfirmation(root, s);
+    BuildMemoryNotice(root, s);
+    BuildCursor(b);
     GalleryUiLayer(root);
 }
 
