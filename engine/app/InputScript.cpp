@@ -147,6 +147,16 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         }
         return false;
     };
+    // "within <frames>" ending a step: its number of frames, or the error naming the step's form.
+    auto within = [&](const std::vector<std::string_view>& t, const std::string& form) {
+        if (!EqualsIgnoreCase(t[0], "within")) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+        long long limit = 0;
+        if (t.size() < 2 || !ParseWhole(t[1], limit) || limit < 1 || limit > kMaxFrame)
+            throw fail("'within' needs a number of frames (1 to " + std::to_string(kMaxFrame) + ")" +
+                       (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
+        if (t.size() > 2) throw fail("unexpected '" + Shown(t[2]) + "' after the step (" + form + ")");
+        return static_cast<int>(limit);
+    };
     skipBlanks();
     size_t start = i;
     while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '"') ++i;
@@ -212,13 +222,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
             t.erase(t.begin());
         }
         if (t.empty()) return step;
-        if (!EqualsIgnoreCase(t[0], "within")) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
-        long long limit = 0;
-        if (t.size() < 2 || !ParseWhole(t[1], limit) || limit < 1 || limit > kMaxFrame)
-            throw fail("'within' needs a number of frames (1 to " + std::to_string(kMaxFrame) + ")" +
-                       (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
-        if (t.size() > 2) throw fail("unexpected '" + Shown(t[2]) + "' after the step (" + form + ")");
-        step.limit = static_cast<int>(limit);
+        step.limit = within(t, form);
         return step;
     }
     const std::string form = std::string(word) +
@@ -257,7 +261,6 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         t.erase(t.begin(), t.begin() + 2);
     }
     if (t.empty()) return step;
-    long long limit = 0;
     const bool waits = step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState;
     if (waits && EqualsIgnoreCase(t[0], "at")) {
         // "at F±n" (or "F+-n", or blanks around the sign; "at F" alone is exact).
@@ -284,12 +287,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         step.limit = std::max(1, step.at + step.tolerance);
         return step;
     }
-    if (!EqualsIgnoreCase(t[0], "within")) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
-    if (t.size() < 2 || !ParseWhole(t[1], limit) || limit < 1 || limit > kMaxFrame)
-        throw fail("'within' needs a number of frames (1 to " + std::to_string(kMaxFrame) + ")" +
-                   (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
-    if (t.size() > 2) throw fail("unexpected '" + Shown(t[2]) + "' after the step (" + form + ")");
-    step.limit = static_cast<int>(limit);
+    step.limit = within(t, form);
     return step;
 }
 
