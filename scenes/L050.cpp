@@ -343,8 +343,7 @@ Remote BuildRemote(TvApp::RoommateTvAppManager& manager) {
     return result;
 }
 
-void BuildL050() {
-    // ---- the flow
+L050LevelFlow& BuildFlow() {
     auto& flowObject = engine::GameObject::Create("L050LevelFlow");
     // No move into "Interaction" in the graph: the anime page makes it when its first part ends.
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = 3.0f});
@@ -357,21 +356,17 @@ void BuildL050() {
     Scenes::Templates::BindStateEvent(flow, "End", [flowRef] {
         if (auto* f = flowRef.get()) f->OnEnterEndState();
     });
+    return flow;
+}
 
-    // ---- the page and the camera
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
-    auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamLivingRoom", {0, 0, -10}, kCameraSize);
-
-    // ---- the living room
+void BuildLivingRoom() {
     auto& room = Place("LivingRoom", nullptr, {0, 0, 0});
     L050Flat("l050_wall_evening_blue", &room.transform(), {0, 6.0f, 2}, {100.0f, 44.0f}, {0.82f, 0.85f, 0.93f, 1}, -50);
     L050Flat("l050_floor_carpet_brown", &room.transform(), {0, -22.0f, 1.9f}, {100.0f, 24.0f}, {0.8f, 0.7f, 0.6f, 1}, -45);
+}
 
-    Tv tv = BuildTv();
-    BuildBlockGame(*tv.manager);
-    Remote remote = BuildRemote(*tv.manager);
-
-    // ---- the sofa, Adam and Johnny from behind
+// The sofa, Adam and Johnny from behind; gives Johnny's tilt pivot, which his pranking hand leans.
+engine::Transform& BuildSofa(const Tv& tv) {
     auto& sofa = Place("Sofa", nullptr, {-8.0f, -12.0f, 0});
     L050Flat("l050_sofa_back_red", &sofa.transform(), {0, 0, 0}, {26.0f, 5.0f}, {0.7f, 0.25f, 0.25f, 1}, 70);
     auto& adamObject = Place("AdamOnSofa", nullptr, {-13.0f, -15.5f, 0});
@@ -392,8 +387,11 @@ void BuildL050() {
     johnny.ring = &ring.gameObject();
     auto& ringFall = Place("RingFallContainer", nullptr, {2.0f, -12.0f, 0});
     johnny.ringFallContainer = &ringFall.transform();
+    return tilt.transform();
+}
 
-    // ---- Johnny's pranking hand, resting left of the remote
+// Johnny's pranking hand, resting left of the remote.
+void BuildJohnnyHand(const Remote& remote, engine::Transform& johnnyTilt) {
     auto& hide = Place("JohnnyHandHideMark", nullptr, {12.0f, -12.0f, 0});
     auto& johnnyHandObject = Place("JohnnyHand", nullptr, hide.transform().localPosition());
     // The inner part that shakes when Adam slaps the hand: the skin and the finger.
@@ -409,9 +407,18 @@ void BuildL050() {
     johnnyHand.hidePosMark = &hide.transform();
     johnnyHand.collider = &johnnyHandCollider;
     johnnyHand.handAnimationContainer = &johnnyHandInner.transform();
-    johnnyHand.johnnySpineTiltPivot = &tilt.transform();
+    johnnyHand.johnnySpineTiltPivot = &johnnyTilt;
+}
 
-    // ---- Adam's hand over the remote: the main actor
+// Adam's hand over the remote, with the order zone at its right and the blocker beside the remote.
+struct AdamHand {
+    engine::GameObject& object;
+    Scenes::Templates::PlayerHandParts parts;
+    engine::Transform& finger;
+    engine::BoxCollider2D& rightTrigger;
+};
+
+AdamHand BuildAdamHand(const Remote& remote, TvApp::RoommateTvAppManager& manager) {
     auto& handObject = Place("AdamHand", remote.transform, {0, 0.9f, 0});
     auto hand = Scenes::Templates::PlayerHand(
         handObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f, .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY});
@@ -429,20 +436,37 @@ void BuildL050() {
     blocker.SetSize({0.5f, 12.0f});
     blocker.SetEnabled(false);
     auto& block = blockerObject.AddComponent<TvApp::RightBlockController>();
-    block.tvAppManager = tv.manager;
+    block.tvAppManager = &manager;
     block.collider2D = &blocker;
+    return {handObject, hand, finger.transform(), rightTrigger};
+}
 
-    BuildTvView(flow, rig, roomCam);
-
-    auto& actor = handObject.AddComponent<RoommateTVMainActorController>();
-    actor.inputController = &hand.input;
-    actor.moverController = &hand.mover;
-    actor.interactableActor = &hand.interactor;
+// The main actor on Adam's hand: added once the TV view is built.
+void AddMainActor(const AdamHand& hand) {
+    auto& actor = hand.object.AddComponent<RoommateTVMainActorController>();
+    actor.inputController = &hand.parts.input;
+    actor.moverController = &hand.parts.mover;
+    actor.interactableActor = &hand.parts.interactor;
     actor.screenXRange = {-5.4f, 8.0f};
     actor.screenYRange = {-5.4f, 3.6f};
-    actor.selfCollider = &hand.tip;
-    actor.finger = &finger.transform();
-    actor.rightTrigger = &rightTrigger;
+    actor.selfCollider = &hand.parts.tip;
+    actor.finger = &hand.finger;
+    actor.rightTrigger = &hand.rightTrigger;
+}
+
+void BuildL050() {
+    auto& flow = BuildFlow();
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.92f, 0.88f, 1));
+    auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamLivingRoom", {0, 0, -10}, kCameraSize);
+    BuildLivingRoom();
+    Tv tv = BuildTv();
+    BuildBlockGame(*tv.manager);
+    Remote remote = BuildRemote(*tv.manager);
+    engine::Transform& johnnyTilt = BuildSofa(tv);
+    BuildJohnnyHand(remote, johnnyTilt);
+    AdamHand hand = BuildAdamHand(remote, *tv.manager);
+    BuildTvView(flow, rig, roomCam);
+    AddMainActor(hand);
 }
 
 }  // namespace

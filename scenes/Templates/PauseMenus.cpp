@@ -284,6 +284,48 @@ void BuildNotebookLook(engine::Transform& book, engine::Transform& cover) {
         AddLookPart(binding.transform(), "Ring", {0, y}, {kRingWidth, kRingHeight}, engine::Color(0.62f, 0.63f, 0.66f, 1), kLookRim);
 }
 
+void BuildTopStickerBar(engine::GameObject& root) {
+    // The top sticker bar's root is the screen's top-right corner; the controller lays the bar
+    // out from it leftwards: the last sticker's centre 100 units left of the right edge and 100
+    // below the top one, each earlier one 120 further left. It is the root's first child, drawn
+    // before the notebook: over the level while the notebook is away, under the open notebook,
+    // which covers the screen (the right-hand page's options lie where the bar is).
+    auto& topStickers = engine::GameObject::CreateWith<engine::RectTransform>("TopStickers", &root.transform());
+    topStickers.transform().SetSiblingIndex(0);
+    auto& topStickersRect = static_cast<engine::RectTransform&>(topStickers.transform());
+    topStickersRect.SetAnchorMin({1, 1});
+    topStickersRect.SetAnchorMax({1, 1});
+    topStickersRect.SetSizeDelta({0, 0});
+    topStickersRect.SetAnchoredPosition({0, 0});
+    auto& top = root.AddComponent<AS::GeneralTopStickersController>();
+    top.lastStickerToCornerX = Scenes::Templates::kTopStickerLastToCornerX;
+    top.stickerOffsetX = Scenes::Templates::kTopStickerStepX;
+    top.topStickerRoot = &topStickers.transform();
+    top.topStickerPrefab = engine::Prefab::Find(Address(kTopStickerUnit));
+}
+
+engine::UIText& BuildLessonStrip(engine::Transform& book) {
+    // The lesson strip along the book's bottom edge, over both pages (the book's last child, drawn
+    // over all of it): a running lesson's line, readable while the book is open. Hidden until a
+    // lesson gives it a line.
+    auto& strip = engine::GameObject::CreateWith<engine::RectTransform>("LessonLine", &book);
+    auto& stripRect = static_cast<engine::RectTransform&>(strip.transform());
+    stripRect.SetSizeDelta({kBookWidth - 2 * kLessonStripInset, kLessonStripHeight});
+    stripRect.SetAnchoredPosition({0, -kBookHeight / 2 + kLessonStripInset + kLessonStripHeight / 2});
+    auto& stripImage = strip.AddComponent<engine::Image>();
+    stripImage.SetColor(kLessonStripPaper);
+    stripImage.SetRaycastTarget(false);
+    auto& lineObject = engine::GameObject::CreateWith<engine::RectTransform>("Line", &strip.transform());
+    static_cast<engine::RectTransform&>(lineObject.transform()).SetSizeDelta({kBookWidth - 2 * kLessonStripInset - 40, kLessonStripHeight});
+    auto& line = lineObject.AddComponent<engine::UIText>();
+    line.SetRaycastTarget(false);
+    line.SetFontSize(30);
+    line.SetColor(kOptionInk);
+    line.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    strip.SetActive(false);
+    return line;
+}
+
 void BuildDefaultNotebook(engine::GameObject& root) {
     // The notebook's root covers the rectangle it is placed under (the UI canvas's pause-menu
     // root, the whole canvas): the notebook's places are taken from the canvas's centre, the top
@@ -319,48 +361,14 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     menuStickers.firstLinePoint = engine::Vector3(kFirstLineX, kFirstLineY, menuStickers.firstLinePoint.z);
     // A change of language re-lays the page's list for the new descriptions' line counts.
     root.AddComponent<AS::MenuStickerTextChangeListener>().menuStickerController = &menuStickers;
-    // The top sticker bar's root is the screen's top-right corner; the controller lays the bar
-    // out from it leftwards: the last sticker's centre 100 units left of the right edge and 100
-    // below the top one, each earlier one 120 further left. It is the root's first child, drawn
-    // before the notebook: over the level while the notebook is away, under the open notebook,
-    // which covers the screen (the right-hand page's options lie where the bar is).
-    auto& topStickers = engine::GameObject::CreateWith<engine::RectTransform>("TopStickers", &root.transform());
-    topStickers.transform().SetSiblingIndex(0);
-    auto& topStickersRect = static_cast<engine::RectTransform&>(topStickers.transform());
-    topStickersRect.SetAnchorMin({1, 1});
-    topStickersRect.SetAnchorMax({1, 1});
-    topStickersRect.SetSizeDelta({0, 0});
-    topStickersRect.SetAnchoredPosition({0, 0});
-    auto& top = root.AddComponent<AS::GeneralTopStickersController>();
-    top.lastStickerToCornerX = Scenes::Templates::kTopStickerLastToCornerX;
-    top.stickerOffsetX = Scenes::Templates::kTopStickerStepX;
-    top.topStickerRoot = &topStickers.transform();
-    top.topStickerPrefab = engine::Prefab::Find(Address(kTopStickerUnit));
+    BuildTopStickerBar(root);
 
     auto& menu = root.AddComponent<DefaultStickersPauseMenuController>();
     menu.appManager = &root.AddComponent<PauseMenuAppManager>();
     menu.menuLocator = locator;
     menu.noteBookLeft = &cover.transform();
     menu.menuRightOptionsController = &BuildRightOptions(root, locatorObject.transform());
-    // The lesson strip along the book's bottom edge, over both pages (the book's last child, drawn
-    // over all of it): a running lesson's line, readable while the book is open. Hidden until a
-    // lesson gives it a line.
-    auto& strip = engine::GameObject::CreateWith<engine::RectTransform>("LessonLine", &locatorObject.transform());
-    auto& stripRect = static_cast<engine::RectTransform&>(strip.transform());
-    stripRect.SetSizeDelta({kBookWidth - 2 * kLessonStripInset, kLessonStripHeight});
-    stripRect.SetAnchoredPosition({0, -kBookHeight / 2 + kLessonStripInset + kLessonStripHeight / 2});
-    auto& stripImage = strip.AddComponent<engine::Image>();
-    stripImage.SetColor(kLessonStripPaper);
-    stripImage.SetRaycastTarget(false);
-    auto& lineObject = engine::GameObject::CreateWith<engine::RectTransform>("Line", &strip.transform());
-    static_cast<engine::RectTransform&>(lineObject.transform()).SetSizeDelta({kBookWidth - 2 * kLessonStripInset - 40, kLessonStripHeight});
-    auto& line = lineObject.AddComponent<engine::UIText>();
-    line.SetRaycastTarget(false);
-    line.SetFontSize(30);
-    line.SetColor(kOptionInk);
-    line.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    menu.lessonLineText = &line;
-    strip.SetActive(false);
+    menu.lessonLineText = &BuildLessonStrip(locatorObject.transform());
     menu.hidePosition = engine::Vector3(0, -1300, 0);
     // Half-open, only the notebook's top margin (10 units) reaches above the bottom edge of the
     // 720-unit canvas: the first sticker slot (from 12 below the book's top), the sticker lines
