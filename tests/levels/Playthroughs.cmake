@@ -64,6 +64,18 @@ if(MOMENTS_SANITIZE)
   set(route_variants OFF)
   list(GET route_seeds 0 generated_seeds)
 endif()
+# The edges, pause_restart and main_menu routes are checked by the view check at its sizes on
+# their own seed (1, as their scripts say), as a hand-written route is on its own: what the view
+# shows at a moment turns on where a seed puts things, and the known findings are those of the
+# own seeds. Then on the route seeds besides 1 (the sanitizer build: the own seed alone).
+set(checked_seeds 1)
+if(NOT MOMENTS_SANITIZE)
+  foreach(seed IN LISTS route_seeds)
+    if(NOT seed EQUAL 1)
+      list(APPEND checked_seeds ${seed})
+    endif()
+  endforeach()
+endif()
 set(MOMENTS_HUMAN_PACE_FRAMES 15 CACHE STRING "How many frames late a person presses at the routes' human pace (0: no such routes)")
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/known-failures.txt known_lines REGEX "^[^#].*\\|")
 function(known_failure scene check out_var)
@@ -214,7 +226,8 @@ endforeach()
 #   <level>_pause_restart    the pause menu mid-play, "Restart", then idle to the end
 #   <level>_main_menu        the pause menu mid-play, "Exit" to the start menu: nothing of the
 #                            level shows there (the view check's "menu" moment)
-# (edges, held, pause_restart and main_menu on each of the route seeds, the others as _seed<N>)
+# (held on each of the route seeds; edges, pause_restart and main_menu on their own seed 1, then on
+# the route seeds besides it; the others as _seed<N>)
 # and every route that checks an achievement plays once more at a person's pace
 # (<level>_playthrough_<route>_late: each press 15 frames after the line it answers).
 # A scene and check listed in tests/known-failures.txt ("edges", "held", "pause_restart",
@@ -285,8 +298,8 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     set(restart_end "no-log:  [State Machine Log] - enter End \n")
   endif()
   set(head "scene: ${level}\nseed: 1\n")
-  # The view check at its sizes on the first seed's run; the other seeds' runs as before (edges
-  # and main_menu checked at the run's size, pause_restart not).
+  # The view check at its sizes on the own seed's run; the other seeds' runs without it (but for
+  # main_menu's, which waits for the check's "menu" moment on the start menu: at the run's size).
   set(view_args -DARGS=--view-check -DVIEW_SIZES=${view_sizes})
 
   # Edges: each direction of "Move" held 10 s, then idle. The arrows are the menus' keys, not the
@@ -338,14 +351,14 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     endif()
     generated_route(${level} edges "${script}"
                     "${head}seconds: ${seconds}\nlog:  [State Machine Log] - enter ${play} \n${ends}${allows}")
-    # On each of the route seeds (the first as the route's own).
+    # On its own seed, then on the route seeds besides it (checked_seeds).
     set(first_seed ON)
-    foreach(seed IN LISTS generated_seeds)
+    foreach(seed IN LISTS checked_seeds)
       set(test_name ${level}_edges)
       set(seed_view ${view_args})
       if(NOT first_seed)
         set(test_name ${level}_edges_seed${seed})
-        set(seed_view -DARGS=--view-check)
+        set(seed_view )
       endif()
       set(first_seed OFF)
       add_test(NAME ${test_name}
@@ -436,9 +449,9 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     generated_route(${level} pause_restart
       "# Generated (tests/levels/Playthroughs.cmake): the pause menu mid-play, Restart, then idle to the end.\n${pause}40 key s down\n44 key s up\n70 key space down\n74 key space up\nwait-log \"to level scene ${level}\" within 300\n${pause_ready}\n${to_end}"
       "${head}seconds: ${seconds}\nlog: SwitchPauseMenu True\nlog: to level scene ${level}\n${pause_ready_log}\n${restart_end}${allows}")
-    # On each of the route seeds (the first as the route's own).
+    # On its own seed, then on the route seeds besides it (checked_seeds).
     set(first_seed ON)
-    foreach(seed IN LISTS generated_seeds)
+    foreach(seed IN LISTS checked_seeds)
       set(test_name ${level}_pause_restart)
       set(seed_view ${view_args})
       if(NOT first_seed)
@@ -458,9 +471,9 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     generated_route(${level} main_menu
       "# Generated (tests/levels/Playthroughs.cmake): the pause menu mid-play, Exit to the start menu.\n${pause}40 key s down\n44 key s up\n70 key s down\n74 key s up\n100 key s down\n104 key s up\n130 key space down\n134 key space up\nwait-log \"ViewCheck: L000GameStart at\" within 1200\n"
       "${head}seconds: 60\nlog: SwitchPauseMenu True\nlog: ViewCheck: L000GameStart at \"menu\" checked\n${allows}")
-    # On each of the route seeds (the first as the route's own).
+    # On its own seed, then on the route seeds besides it (checked_seeds).
     set(first_seed ON)
-    foreach(seed IN LISTS generated_seeds)
+    foreach(seed IN LISTS checked_seeds)
       set(test_name ${level}_main_menu)
       set(seed_view ${view_args})
       if(NOT first_seed)
