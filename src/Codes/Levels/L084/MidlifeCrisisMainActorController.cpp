@@ -37,6 +37,14 @@ void MidlifeCrisisMainActorController::PerformMove(engine::Vector2 direction) {
     if (spineInputEnabled) BaseAdamMainActorController::PerformMove(direction);
 }
 
+void MidlifeCrisisMainActorController::OnToggleMainSpineInput(bool enabled) {
+    spineInputEnabled = enabled;
+    if (!enabled) return;
+    // The direction held since his input came on (in bed) was dropped while the switch was off:
+    // the get-up over, it walks him now.
+    if (auto* input = GetInputController()) input->ResumeHeldMove();
+}
+
 void MidlifeCrisisMainActorController::PerformInteraction() {
     if (spineInputEnabled) {
         BaseAdamMainActorController::PerformInteraction();

@@ -2,8 +2,8 @@
 // Adam of the midlife crisis, the level's main actor: the walking Adam with one switch on top,
 // spineInputEnabled (off at the start). While it is off his move input does nothing and an
 // interaction, while he lies in bed and no split runs, gets him up (Walking); while it is on he
-// walks and touches things as in any level. The bed's get-up state turns it on, lying down turns
-// it off (the toggle event changes only the switch); the desk hides him with Disable and shows
+// walks and touches things as in any level. The bed's get-up state turns it on (a direction held
+// since then walks him at once), lying down turns it off; the desk hides him with Disable and shows
 // him again with Enable. On "End" his walk is stopped where it is (the arrival step does not run)
 // and he idles.
 #include "Codes/FlowMachine/IStateEvent.h"
@@ -28,7 +28,7 @@ public:
     void PerformMove(engine::Vector2 direction) override;
     void PerformInteraction() override;
     void OnEndEnter() override;
-    void OnToggleMainSpineInput(bool enabled) { spineInputEnabled = enabled; }
+    void OnToggleMainSpineInput(bool enabled);
     void Enable();
     void Disable();
     void SetFaceDir(Direction direction);
