@@ -377,11 +377,15 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   # its first line, watched by wait-move; "-" for the main actor itself), and, as a second word,
   # the key to hold where the move is not d; its further lines are steps played before
   # wait-move: where the level gives the direction its use later (a wait for the line that says so).
+  # "log" in its place: what the direction steers is drawn, not placed (a line's stretch), so no
+  # object's move shows it; the further lines see it by a line the level logs, and no wait-move
+  # follows them.
   set(held_key d)
   if(DEFINED held_key_${level})
     set(held_key ${held_key_${level}})
   endif()
   set(held_watch "")
+  set(held_by_log OFF)
   set(held_before "")
   set(held_what "the main actor moves once it is steered")
   set(held_watch_file ${CMAKE_CURRENT_SOURCE_DIR}/levels/${level}/held-watch.txt)
@@ -393,6 +397,10 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     list(GET held_watch_words 0 held_watch)
     if(held_watch STREQUAL "-")
       set(held_watch "")
+    elseif(held_watch STREQUAL "log")
+      set(held_watch "")
+      set(held_by_log ON)
+      set(held_what "what it steers is seen by the level's log")
     else()
       set(held_what "${held_watch} moves once the main actor is steered")
       set(held_watch " ${held_watch}")
@@ -411,12 +419,16 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   if(NOT ends MATCHES "enter ")
     set(held_seen "log: generated/held.txt:\n")
   endif()
+  set(held_proof "wait-move${held_watch} within 600\n")
+  if(held_by_log)
+    set(held_proof "")
+  endif()
   known_failure(${level} held held_known)
   if(DEFINED held_none_${level})
     message(STATUS "${level}: no held route (${held_none_${level}})")
   elseif(held_known STREQUAL "NOTFOUND")
     generated_route(${level} held
-      "# Generated (tests/levels/Playthroughs.cmake): ${held_key} held from the first frame; ${held_what}.\n1 key ${held_key} down\nwait-state ${play} within 3600\n${held_before}wait-move${held_watch} within 600\nquit\n"
+      "# Generated (tests/levels/Playthroughs.cmake): ${held_key} held from the first frame; ${held_what}.\n1 key ${held_key} down\nwait-state ${play} within 3600\n${held_before}${held_proof}quit\n"
       "${head}seconds: 120\n${held_seen}${allows}")
     set(first_seed ON)
     foreach(seed IN LISTS generated_seeds)

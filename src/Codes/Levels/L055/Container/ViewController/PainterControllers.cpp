@@ -6,6 +6,8 @@
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
+#include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/render/Material.h"
@@ -237,6 +239,11 @@ void LineInspirationController::FinishOpening() {
     doneWithOpening = true;
     if (activeLineIndex < static_cast<int>(lines.size()))
         if (auto* piece = lines[activeLineIndex].get()) piece->Activate();
+    // A direction held through the opening was heard (and ignored) before the puzzle took
+    // input: handed to Adam again, it reaches the active piece through his move, unless his
+    // input is locked or he no longer sits.
+    auto* manager = ::Codes::Modules::GameManager::InstanceOrNull();
+    if (auto* input = manager ? manager->GetMainActorInput() : nullptr) input->ResumeHeldMove();
 }
 
 void LineInspirationController::FadeOutReference(float duration, bool repeat) {
