@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
+#include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "MorvLib/Types/MinMaxExtensions.h"
@@ -132,6 +134,10 @@ void PerspectiveInspirationController::OnToggleInspiration(const NotifyToggleIns
     if (args.isOn) {
         acceptInputs = true;
         ShowPivot(true);
+        // A direction held since before the inspiration came was heard while the puzzle took no
+        // moves: handed to Adam again, it turns the pivot now, as his move would.
+        auto* manager = ::Codes::Modules::GameManager::InstanceOrNull();
+        if (auto* input = manager ? manager->GetMainActorInput() : nullptr) input->ResumeHeldMove();
     } else {
         ShowPivot(false);
     }
