@@ -251,6 +251,11 @@ set(held_none_L066 "the hand moves by the press buttons, not by Move")
 set(held_none_L018 "the main actor goes by the press buttons, not by Move")
 set(held_none_L036 "the hand goes by the press buttons, not by Move")
 set(held_none_L059 "the main actor goes by the press buttons, not by Move")
+# A level whose direction steers nothing in its play, as its Parts say: L064's looks and papers go
+# by the press buttons as well; its main actor's stick input "has no visible effect here"
+# ("`RandomThinkCommand` changes nothing"), and the bench Adam's "Movement input never moves Adam
+# outside `Walk`", while "No code of the level enters `Walk`".
+set(held_none_L064 "the looks and the papers go by the press buttons; the stick input has no visible effect")
 # Levels the player only watches: no main actor and no input of their own.
 set(held_none_L054 "no main actor: the screen is hit and cracks while the player watches")
 set(held_none_L094 "no main actor: the air conditioner blows the tissues away while the player watches")
