@@ -221,8 +221,9 @@ endforeach()
 #                            stays in the frame (the view check) and the level still ends
 #   <level>_held             the level's move direction (the d key: Adam, a hand or a car to the
 #                            right) held from the first frame, through every cut-scene before
-#                            "Interaction": the main actor moves once the player steers it
-#                            (wait-move), and the run ends there
+#                            "Interaction": the main actor (or what it steers) moves once the
+#                            player steers it (wait-move, or a line the level logs where that
+#                            is drawn, not placed), and the run ends there
 #   <level>_pause_restart    the pause menu mid-play, "Restart", then idle to the end
 #   <level>_main_menu        the pause menu mid-play, "Exit" to the start menu: nothing of the
 #                            level shows there (the view check's "menu" moment)
