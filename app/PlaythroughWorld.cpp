@@ -6,6 +6,7 @@
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
 #include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
@@ -76,6 +77,12 @@ bool PlaythroughWorld::MainActorSteered() {
     if (!MainActor()) return false;
     auto* actor = Manager()->GetMainActor<Codes::Levels::Common::Characters::Base::LevelMainActorController>();
     return actor && Codes::Debugger::SteeredNow(*actor);
+}
+
+bool PlaythroughWorld::ObjectSteered(engine::GameObject& object) {
+    auto* input = object.GetComponent<Codes::Modules::InputSystem::GameInput>();
+    auto* actions = input ? input->PlayerInputActions() : nullptr;
+    return actions && actions->m_Player_Move && actions->m_Player_Move->enabled();
 }
 
 engine::Camera* PlaythroughWorld::AimCamera() {

@@ -25,6 +25,9 @@ public:
     engine::GameObject* MainActor() override;
     // Steered as the view check sees it: the main actor with its input on.
     bool MainActorSteered() override;
+    // The object's own game input takes the direction now: its Move action is live (the state
+    // and game switches on, the game not paused).
+    bool ObjectSteered(engine::GameObject& object) override;
     // A camera on the main actor (its own eyes: an enabled camera on its object or below), else
     // the main camera.
     engine::Camera* AimCamera() override;

@@ -216,10 +216,16 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         std::string_view rest = line.substr(i);
         if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
         auto t = Tokens(rest);
-        const std::string form = "wait-move [<object>] [within <frames>]";
+        const std::string form = "wait-move [<object> [by <steerer>]] [within <frames>]";
         if (!t.empty() && !EqualsIgnoreCase(t[0], "within")) {
             step.argument = std::string(t[0]);
             t.erase(t.begin());
+            if (!t.empty() && EqualsIgnoreCase(t[0], "by")) {
+                if (t.size() < 2 || EqualsIgnoreCase(t[1], "within"))
+                    throw fail("'by' needs the name of the object whose input steers it: " + form);
+                step.steerer = std::string(t[1]);
+                t.erase(t.begin(), t.begin() + 2);
+            }
         }
         if (t.empty()) return step;
         step.limit = within(t, form);
@@ -468,6 +474,8 @@ bool InputScript::Uses(InputScriptEvent::Kind kind) const {
 }
 
 Camera* InputScriptWorld::AimCamera() { return Camera::main(); }
+
+bool InputScriptWorld::ObjectSteered(GameObject&) { return false; }
 
 bool InputScriptStep::steers() const { return kind == Kind::WalkTo || kind == Kind::WalkOnto || kind == Kind::AimAt; }
 
@@ -721,6 +729,31 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         GameObject* actor = world_->MainActor();
         why = actor ? "the main actor was " + actor->name() + (actor->activeInHierarchy() ? "" : " (inactive)") : "there was no main actor";
         return actor && actor->activeInHierarchy() && actor->name() == argument_;
+    }
+    if (step.kind == SK::WaitMove && !step.steerer.empty()) {
+        // Steered by an input of its own: watched while that input takes the direction.
+        GameObject* steerer = GameObject::Find(step.steerer);
+        const bool steered = steerer && world_->ObjectSteered(*steerer);
+        GameObject* watched = steered ? GameObject::Find(argument_) : nullptr;
+        if (!watched) {
+            why = !steerer     ? "no active object has the name " + step.steerer
+                  : steered    ? "no active object has that name while " + step.steerer + " had its input on"
+                  : moveActor_ ? "it did not move while " + step.steerer + " had its input on"
+                               : step.steerer + " never had its input on";
+            moveActor_ = nullptr;
+            return false;
+        }
+        const Vector3 p = watched->transform().position();
+        const Quaternion r = watched->transform().rotation();
+        if (moveActor_ != watched) {
+            moveActor_ = watched;
+            movePosition_ = p;
+            moveRotation_ = r;
+            why = "it did not move while " + step.steerer + " had its input on";
+            return false;
+        }
+        why = "it did not move while " + step.steerer + " had its input on";
+        return (p - movePosition_).magnitude() > kMoveSlack || Quaternion::Angle(r, moveRotation_) > kTurnSlack;
     }
     if (step.kind == SK::WaitMove) {
         GameObject* actor = world_->MainActor();

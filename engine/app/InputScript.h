@@ -41,6 +41,11 @@
 //   wait-move <object> [within N]    the same for the active object of that name, watched while
 //                                    the main actor is steered: what the direction steers where
 //                                    it is not the actor's own object (a hand, eyes, a camera)
+//   wait-move <object> by <steerer> [within N]
+//                                    the same, watched while the active object named <steerer>
+//                                    takes the direction by an input of its own (a hand or a
+//                                    seated figure the player steers while the main actor's
+//                                    input is off)
 //   quit                             ends the run there, as its frames or seconds running out
 //                                    would (exit status 0): a route that has shown its point
 //   walk-to <object> [within N]      steers the left stick towards the active object of that
@@ -159,6 +164,7 @@ struct InputScriptStep {
     int line = 0;
     bool across = false;        // aim-at: sideways only
     std::string mover;          // walk-onto ... with: the object the stick moves, not the main actor
+    std::string steerer;        // wait-move ... by: the object whose own input steers it, not the main actor
     bool timed() const { return at >= 0; }
     // walk-to, walk-onto and aim-at: the step steers the left stick (and lets it go at its end).
     bool steers() const;
@@ -181,6 +187,10 @@ public:
     virtual GameObject* MainActor() = 0;
     // Whether the player steers the main actor now (the game has its input on).
     virtual bool MainActorSteered() = 0;
+    // Whether the object takes the player's direction now by an input of its own (another
+    // actor than the main one). A world that cannot tell answers no: the step waiting on it
+    // fails, saying the object never had its input on.
+    virtual bool ObjectSteered(GameObject& object);
     // The camera aim-at steps aim with: by default the main camera.
     virtual Camera* AimCamera();
 };

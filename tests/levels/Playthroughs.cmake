@@ -380,12 +380,13 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   # (held_key_<level>); one whose player has no direction to hold says why (held_none_<level>).
   # Where the direction steers another thing than the main actor's object (a hand, eyes, a
   # cursor, a camera), tests/levels/<level>/held-watch.txt names that object (the first word of
-  # its first line, watched by wait-move; "-" for the main actor itself), and, as a second word,
-  # the key to hold where the move is not d; its further lines are steps played before
-  # wait-move: where the level gives the direction its use later (a wait for the line that says so).
-  # "log" in its place: what the direction steers is drawn, not placed (a line's stretch), so no
-  # object's move shows it; the further lines see it by a line the level logs, and no wait-move
-  # follows them.
+  # its first line, watched by wait-move; "-" for the main actor itself), then, where an input of
+  # another object than the main actor's steers it, "by <steerer>" (watched while that input takes
+  # the direction), and the key to hold where the move is not d; its further lines are steps played
+  # before wait-move: where the level gives the direction its use later (a press, or a wait for the
+  # line that says so). "log" in the object's place: what the direction steers is drawn, not placed
+  # (a line's stretch), so no object's move shows it; the further lines see it by a line the level
+  # logs, and no wait-move follows them.
   set(held_key d)
   if(DEFINED held_key_${level})
     set(held_key ${held_key_${level}})
@@ -400,23 +401,35 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     file(STRINGS ${held_watch_file} held_watch_lines REGEX "^[^#]")
     list(POP_FRONT held_watch_lines held_watch_line)
     string(REGEX MATCHALL "[^ \t]+" held_watch_words "${held_watch_line}")
-    list(GET held_watch_words 0 held_watch)
+    list(POP_FRONT held_watch_words held_watch)
+    set(held_steerer "")
+    list(LENGTH held_watch_words held_watch_count)
+    if(held_watch_count GREATER 1)
+      list(GET held_watch_words 0 held_by)
+      if(held_by STREQUAL "by")
+        list(GET held_watch_words 1 held_steerer)
+        list(REMOVE_AT held_watch_words 0 1)
+      endif()
+    endif()
     if(held_watch STREQUAL "-")
       set(held_watch "")
     elseif(held_watch STREQUAL "log")
       set(held_watch "")
       set(held_by_log ON)
       set(held_what "what it steers is seen by the level's log")
-    else()
+    elseif(held_steerer STREQUAL "")
       set(held_what "${held_watch} moves once the main actor is steered")
       set(held_watch " ${held_watch}")
+    else()
+      set(held_what "${held_watch} moves once ${held_steerer} is steered")
+      set(held_watch " ${held_watch} by ${held_steerer}")
     endif()
     foreach(step IN LISTS held_watch_lines)
       string(APPEND held_before "${step}\n")
     endforeach()
     list(LENGTH held_watch_words held_watch_count)
-    if(held_watch_count GREATER 1)
-      list(GET held_watch_words 1 held_key)
+    if(held_watch_count GREATER 0)
+      list(GET held_watch_words 0 held_key)
     endif()
   endif()
   # The state of play entered, where the flow logs its entries; else (L024, L031) the route's own

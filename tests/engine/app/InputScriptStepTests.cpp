@@ -96,8 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadStep{"WithOnAWalkTo", "walk-to Door with Reticle", "unexpected 'with' after the step (walk-to <object> [within <frames>])"},
         BadStep{"AcrossAfterTheLimit", "aim-at Door within 5 across", "unexpected 'across' after the step (aim-at <object> [across] [within <frames>])"},
         BadStep{"WordAfterQuit", "quit now", "unexpected 'now' after the step (quit)"},
-        BadStep{"WordAfterWaitMovesObject", "wait-move Hand soon", "unexpected 'soon' after the step (wait-move [<object>] [within <frames>])"},
-        BadStep{"WordAfterWaitMovesLimit", "wait-move within 5 Hand", "unexpected 'Hand' after the step (wait-move [<object>] [within <frames>])"},
+        BadStep{"WordAfterWaitMovesObject", "wait-move Hand soon", "unexpected 'soon' after the step (wait-move [<object> [by <steerer>]] [within <frames>])"},
+        BadStep{"WordAfterWaitMovesLimit", "wait-move within 5 Hand", "unexpected 'Hand' after the step (wait-move [<object> [by <steerer>]] [within <frames>])"},
+        BadStep{"ByWithNoSteerer", "wait-move Hand by within 5",
+                "'by' needs the name of the object whose input steers it: wait-move [<object> [by <steerer>]] [within <frames>]"},
+        BadStep{"ByWithNoObject", "wait-move by Hand", "unexpected 'Hand' after the step (wait-move [<object> [by <steerer>]] [within <frames>])"},
         BadStep{"UnknownStep", "run-to Door", "the line must start with a frame number (0 to 100000000), not 'run-to'"},
         BadStep{"WindowOnAWalk", "walk-to Door at 5±1", "unexpected 'at' after the step (walk-to <object> [within <frames>])"},
         BadStep{"WindowMissing", "wait-log \"End\" at", "'at' needs a frame and how many frames early or late it may come: at 3000±6"},
@@ -133,6 +136,8 @@ struct FakeWorld : InputScriptWorld {
     GameObject* MainActor() override { return actor; }
     bool steered = true;  // the player steers the actor (its input on)
     bool MainActorSteered() override { return steered; }
+    GameObject* objectSteered = nullptr;  // another object taking the direction by its own input
+    bool ObjectSteered(GameObject& object) override { return &object == objectSteered; }
     Camera* aimCamera = nullptr;  // none: the main camera
     Camera* AimCamera() override { return aimCamera ? aimCamera : InputScriptWorld::AimCamera(); }
 };
@@ -545,6 +550,62 @@ TEST_F(StepRun, WaitMoveOfAnObjectWatchesItWhileTheActorIsSteered) {
         Destroy(hand);
         e.step(1);
     }
+}
+
+// wait-move <object> by <steerer> watches the object while the steerer's own input takes the
+// direction, whatever the main actor's input is: a hand in a car while Adam sits with his off.
+// The object moving before that input comes on does not count.
+TEST_F(StepRun, WaitMoveByASteererWatchesWhileItsOwnInputIsOn) {
+    struct Case {
+        const char* name;
+        const char* script;
+        bool steeredFromTheStart;  // the seat's input on from the first frame, else from frame 5
+        bool handMovesAtFrame2;
+        bool handMovesAtFrame8;
+        bool ends;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"the hand moves while the seat's input is on", "wait-move Hand by Seat within 12", true, true, false, true, ""},
+        {"the hand moves once the seat's input comes on", "wait-move Hand by Seat within 12", false, false, true, true, ""},
+        {"the hand moved only before the seat's input came on", "wait-move Hand by Seat within 12", false, true, false, false,
+         "walk.txt:1: wait-move \"Hand\" failed: it did not move while Seat had its input on within 12 frames"},
+        {"the hand stands still", "wait-move Hand by Seat within 12", true, false, false, false,
+         "walk.txt:1: wait-move \"Hand\" failed: it did not move while Seat had its input on within 12 frames"},
+        {"no steerer of that name", "wait-move Hand by Stool within 12", true, true, true, false,
+         "walk.txt:1: wait-move \"Hand\" failed: no active object has the name Stool within 12 frames"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& hero = GameObject::Create("Hero");
+        GameObject& seat = GameObject::Create("Seat");
+        GameObject& hand = GameObject::Create("Hand");
+        world->actor = &hero;
+        world->steered = false;  // the main actor's input stays off
+        world->objectSteered = c.steeredFromTheStart ? &seat : nullptr;
+        LogCapture capture;
+        auto player = Play(std::string(c.script) + "\n0 key w down");
+        e.step(2);
+        if (c.handMovesAtFrame2) hand.transform().SetPosition({0.5f, 0, 0});
+        e.step(3);
+        world->objectSteered = &seat;
+        e.step(3);
+        if (c.handMovesAtFrame8) hand.transform().SetPosition({1.0f, 0, 0});
+        e.step(10);
+        EXPECT_EQ(W(), c.ends);
+        EXPECT_EQ(player->failed(), !c.ends);
+        if (!c.ends) {
+            ASSERT_FALSE(capture.Lines().empty());
+            EXPECT_EQ(capture.Lines().back().text, c.why);
+        }
+        InputSystem::Current().QueueKey(Key::W, false);
+        e.step(1);
+        Destroy(hero);
+        Destroy(seat);
+        Destroy(hand);
+        e.step(1);
+    }
+    world->objectSteered = nullptr;
 }
 
 // quit ends the run where it comes, as a run out of frames does (exit status 0); what follows it

@@ -54,6 +54,8 @@ void WaitForGiftMainActorController::OnAdamStateChanged(EAdamState state) {
                 RxTimerExtension::AttachRxTimer(*this, returnFromTreeDelay, [this] {
                     isBusy = false;
                     BackToIdle();
+                    // A direction held since the tree (dropped while he was busy) walks him now.
+                    if (auto* input = GetInputController()) input->ResumeHeldMove();
                 });
             } else {
                 GetUpFromBed();
@@ -125,6 +127,9 @@ void WaitForGiftMainActorController::OnWalkedOffBed() {
     isBusy = false;
     if (auto* mover = moverController.get()) mover->FreezeRigidbodySimulation(false, true, engine::RigidbodyConstraints2D::FreezeRotation);
     PerformMove({0, 0});
+    // A direction held while he lay in bed or got up (dropped while he was busy) walks him now,
+    // with no second press.
+    if (auto* input = GetInputController()) input->ResumeHeldMove();
 }
 
 void WaitForGiftMainActorController::WalkToBed() {

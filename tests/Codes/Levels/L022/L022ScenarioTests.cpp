@@ -21,6 +21,7 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/InputSystem.h"
 #include "engine/frame/FrameRender.h"
 #include "support/HiddenPixels.h"
 #include "engine/render/Graphics.h"
@@ -590,6 +591,36 @@ TEST_F(L022ScenarioTest, MovesAndInteractionsCountOnlyWhenAdamIsFreeOnTheGround)
     StepSeconds(0.4);
     EXPECT_FALSE(adam->isBusy) << "0.6 s after the tree";
     EXPECT_TRUE(moves());
+}
+
+// A direction held while Adam lies in bed or stands at the tree (his input off, then on but busy
+// while he gets up or comes back) walks him once he is free on the ground, with no second press.
+TEST_F(L022ScenarioTest, ADirectionHeldThroughGettingUpOrTheTreeWalksAdamOnceHeIsFree) {
+    Load();
+    auto& input = engine::InputSystem::Current();
+    auto x = [&] { return adam->transform().position().x; };
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3.0));
+    StepSeconds(1.0);
+    input.QueueKey(engine::Key::D, true);
+    StepSeconds(0.2);
+    Send(Command::ChangeAdamStateCommand(EAdamState::OnGround));
+    ASSERT_TRUE(StepUntil([&] { return !adam->isBusy; }, 3.0));
+    float from = x();
+    StepSeconds(0.3);
+    EXPECT_GT(x(), from + 0.2f) << "off the bed";
+    input.QueueKey(engine::Key::D, false);
+    StepSeconds(0.1);
+    Send(Command::ChangeAdamStateCommand(EAdamState::ByTree));
+    input.QueueKey(engine::Key::D, true);
+    StepSeconds(0.2);
+    Send(Command::ChangeAdamStateCommand(EAdamState::OnGround));
+    ASSERT_TRUE(StepUntil([&] { return !adam->isBusy; }, 1.0));
+    StepSeconds(0.05);
+    from = x();
+    StepSeconds(0.3);
+    EXPECT_GT(x(), from + 0.2f) << "back from the tree";
+    input.QueueKey(engine::Key::D, false);
+    StepSeconds(0.1);
 }
 
 // ---------------------------------------------------------------- the eyes' "Entry" branch and the end
