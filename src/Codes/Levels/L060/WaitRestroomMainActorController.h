@@ -39,10 +39,12 @@
 // left back in the restroom), and his figure walks in from 10 units off (5 on the edge, at half
 // pace) in areaSwitchDuration; then he is Idle, the pointer shows on his body 0.1 s later and
 // glides 10 units away from the door in 0.5 s, and input is back. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
+#include <string>
 #include <vector>
 
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/Common/Characters/Base/AbstractHandMainActorController.h"
+#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
 #include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
 #include "engine/core/Ref.h"
@@ -54,6 +56,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonBoneLink.h"
 
 namespace Codes::Levels::L060 {
 
@@ -92,17 +95,19 @@ public:
     engine::Ref<engine::LineRenderer> dottedLine;
     engine::Ref<engine::NavAgent2D> polyNavAgent;
     engine::Ref<ThirdPersonTriggerAreaDetector> triggerAreaDetector;
-    engine::Ref<engine::Transform> adamFigure;  // Adam's picture under his body (walks in and out)
+    // Adam's skeleton under his body (it walks in and out); its transform is the skeleton's.
+    engine::Ref<Common::Characters::Spine::SpineBaseController> spineBaseController;
     engine::Ref<engine::Transform> icon;        // the pointer's icon; its children are the modes' icons
     engine::Ref<engine::GameObject> walkIcon, noWalkIcon, sandClockIcon, eyeIcon, footStepIcon;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<Gameplay::SlipOnWaterMovement> slipOnWaterMovement;
     engine::Ref<engine::SpriteRenderer> poopLightCone;  // the light from above during the accident
     engine::Ref<engine::ParticleSystem> confettiBurstParticle;  // shown (and so played) by the accident
-    engine::Ref<engine::GameObject> knockingArm;         // his raised fist: the knocking picture
-    engine::Ref<engine::Transform> adamHead;             // his head, pivoted at the neck
+    // On his head bone: Follow lets the clips turn the head, Override poses it from its object,
+    // whose local rotation and x are the head bone's (the object sits on a follower of the neck's bone).
+    engine::Ref<engine::SkeletonBoneLink> headOverride;
     engine::Vector2 headRotationRangeZ{-10.0f, 10.0f};   // degrees (min, max)
-    engine::Vector2 headMoveRangeX{-0.1f, 0.1f};         // the head's local x (min, max)
+    engine::Vector2 headMoveRangeX{-0.1f, 0.1f};         // the head bone's local x (min, max)
     engine::Vector3 bottomLeftViewportPosition{0.05f, 0.05f, 0};
     engine::Vector3 topRightViewportPosition{0.95f, 0.95f, 0};
     // The body's local position on entering each area.
@@ -120,6 +125,13 @@ public:
     bool isGoingToSwitchArea = false;  // Adam is walking through a doorway
     Container::EArea lastArea = Container::EArea::Restroom;
     bool lineHiddenForGood = false;
+    // Clip and skin names.
+    std::string idleAnimation = "Idle";
+    std::string walkAnimation = "Walk";
+    std::string knockingAnimation = "Idle_DiarrheaKnocking";
+    std::string diarrheaSkin = "Adam_Teen_Diarrhea";
+    std::string knockDoorSkin = "Adam_Teen_Diarrhea_KnockDoor";
+    std::string hallelujahSkin = "Adam_Teen_Hallelujah";
 
     void PerformInteraction(bool pressed) override;
     void PerformMove(engine::Vector2 direction) override;
@@ -149,7 +161,10 @@ private:
     void OnSlipOnWater(bool slipping);
     void PlayPoopSequence();
     void PlayKnockSequence();
-    void ShowKnockingPicture(bool on);
+    engine::Transform* Skeleton();
+    void ShowSkeleton(bool on);
+    void PlayClip(const std::string& clip, float timeScale = 1.0f);
+    void SetPlaybackSpeed(float speed);
     void StopAndLockInput();
     void ResumeControl();
     void UpdateCursorRange();
