@@ -22,23 +22,23 @@
 // arrived (a doorway puts its obstacle back and presses count again). Idle switches input on 0.5 s
 // later.
 //
-// The walk-in on "Introduction": his figure walks from x -35 to 0 in 6 s; 0.5 s later the actor
+// The walk-in on "Introduction": his skeleton walks from x -35 to 0 in 6 s; 0.5 s later the actor
 // moves the flow to "Interaction"; 0.5 s after that the pointer shows and glides 10 units right in
 // 1 s, then input is on. When the man has finished while Adam is in the restroom Adam stops and
-// becomes Idle. A slip (NotifySlipOnWaterArgs with true) sets SlipWater, hides his figure, stops
+// becomes Idle. A slip (NotifySlipOnWaterArgs with true) sets SlipWater, hides his skeleton, stops
 // him and plays the cut-out slip; at its end he is up (SlipOnWaterCommand with false), Idle, with
 // input back. When the meter drops (SpamState Dropped) Adam has his accident (Poop): the accident
 // sounds, he stops, the light cone fades in and the confetti shows; a knock (Knocking, set by the cell door once he is
-// there): he faces right, 0.2 s later a small bounce shows his knocking picture, 1.05 s after it
+// there): he faces right, 0.2 s later a small bounce puts on the knocking skin and clip, 1.05 s after it
 // the same bounce and he is Idle again (1.475 s after the knock began); "L060_A2" 1.5 s after the drop; 18 s later the music
 // again, he is Idle with input and normal speed, the cone fades out. On the edge he walks at
 // slowWalkingSpeed; presses while he walks on the edge count (one a press, less one a second of
 // walking, reset by any other state) and more than edgeSpamMaxClicking drop the meter; presses
 // on the way through a doorway never count. Over a doorway the pointer shows footsteps. On an area
 // change Adam's body is put at that area's teleport position, facing into it (right in the closet,
-// left back in the restroom), and his figure walks in from 10 units off (5 on the edge, at half
+// left back in the restroom), and his skeleton walks in from 10 units off (5 on the edge, at half
 // pace) in areaSwitchDuration; then he is Idle, the pointer shows on his body 0.1 s later and
-// glides 10 units away from the door in 0.5 s, and input is back. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
+// glides 10 units away from the door in 0.5 s, and input is back. On "End" his skeleton walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
 #include <string>
 #include <vector>
 
