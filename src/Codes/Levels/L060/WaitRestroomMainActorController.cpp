@@ -323,7 +323,12 @@ void WaitRestroomMainActorController::DropWalkCallback() {
 void WaitRestroomMainActorController::OnAdamStateChanged(EAdamState state) {
     if (state == EAdamState::Idle) RxTimerExtension::AttachRxTimer(*this, kTransitionDuration, [this] { SwitchInputEnabled(true); });
     // Something else took over (not the knock's own end): the knock's rest must not set Idle.
-    if (state != EAdamState::Knocking && state != EAdamState::Idle && knockSequence_.IsActive()) knockSequence_.Kill();
+    // The head is his pointer's again too, or it would stay the clip's for good.
+    if (state != EAdamState::Knocking && state != EAdamState::Idle && knockSequence_.IsActive()) {
+        knockSequence_.Kill();
+        if (auto* link = headOverride.get()) link->SetMode(engine::SkeletonBoneLinkMode::Override);
+        headLookOn = true;
+    }
     SetPlaybackSpeed(1.0f);
     auto* spine = spineBaseController.get();
     switch (state) {

@@ -917,6 +917,15 @@ TEST_F(L060ScenarioTest, AdamsStatesPutTheirSkinsAndClipsOnHisSkeleton) {
     EXPECT_EQ(L060Skin(adam), "Adam_Teen_Diarrhea");
     EXPECT_EQ(L060Clip(adam), "Idle");
 
+    // A knock cut short by another state gives the head back to the pointer.
+    Send(Command::ChangeAdamStateCommand(EAdamState::Knocking));
+    StepSeconds(0.3);
+    ASSERT_EQ(actor->headOverride->mode(), SkeletonBoneLinkMode::Follow);
+    Send(Command::ChangeAdamStateCommand(EAdamState::InPuzzle));
+    EXPECT_EQ(actor->headOverride->mode(), SkeletonBoneLinkMode::Override);
+    EXPECT_TRUE(actor->headLookOn);
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+
     // Lying on the wet floor: the skeleton is not drawn.
     Send(Command::ChangeAdamStateCommand(EAdamState::SlipWater));
     EXPECT_FALSE(animation.enabled());
