@@ -31,8 +31,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
+#include "engine/skeleton/SkeletonBoneLink.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
+#include "scenes/Templates/SkeletonFigure.h"
 #include "scenes/L060/Puzzles.h"
 
 namespace {
@@ -173,43 +175,26 @@ void BuildCloset(engine::Transform* closet) {
     L060Flat("l060_closet_mop_stick_wood", closet, {8.6f, 1.5f, 1}, {0.2f, 5.0f}, {0.6f, 0.45f, 0.3f, 1}, -59);
 }
 
-// The man in the taken cell, on its toilet; his skins are his pictures in the room and in the
-// panel inside the cell (`panel`: seated, standing; empty once he has gone).
+// The man in the taken cell, on its toilet; the panel inside the cell shows him on a skeleton of
+// his own (`panel.man`), in the same skin and clip, until he leaves the cell.
 struct L060CellPanel {
     engine::Transform* panel = nullptr;
-    engine::GameObject* manSeated = nullptr;
-    engine::GameObject* manStanding = nullptr;
+    Codes::Levels::Common::Characters::Spine::SpineBaseController* man = nullptr;
 };
 
 PoopingManController& BuildMan(engine::Transform* room, const L060CellPanel& panel) {
     L060Flat("l060_taken_cell_cistern_white", room, {kCellX + 0.6f, 0.6f, 0}, {2.4f, 1.6f}, {0.96f, 0.96f, 0.96f, 1}, -38);
     L060Flat("l060_taken_cell_toilet_white", room, {kCellX + 0.6f, -1.3f, 0}, {2.0f, 1.4f}, {0.96f, 0.96f, 0.96f, 1}, -37);
     auto& man = Place("PoopingMan", room, {kCellX, -1.0f, 0});
-    auto* mt = &man.transform();
-    auto& sitting = Place("ManSitting", mt, {0, 0, 0});
-    // On the toilet behind his paper (seen while the door stands open).
-    L060Flat("l060_man_shirt_blue", &sitting.transform(), {0.4f, 0.7f, 0}, {1.8f, 2.0f}, {0.3f, 0.4f, 0.75f, 1}, -34);
-    L060Flat("l060_man_face_skin", &sitting.transform(), {0.4f, 2.3f, 0}, {1.2f, 1.2f}, {0.95f, 0.78f, 0.64f, 1}, -33);
-    L060Flat("l060_man_newspaper_white", &sitting.transform(), {0.4f, 1.0f, 0}, {2.4f, 1.6f}, {0.93f, 0.93f, 0.9f, 1}, -32);
-    // Seen under the door: his trousers down at his ankles and his shoes.
-    L060Flat("l060_man_trousers_brown", &sitting.transform(), {0, -0.6f, 0}, {1.6f, 0.5f}, {0.45f, 0.32f, 0.2f, 1}, -28);
-    L060Flat("l060_man_shoes_black", &sitting.transform(), {0, -0.95f, 0}, {2.0f, 0.3f}, {0.1f, 0.1f, 0.1f, 1}, -27);
-    auto standingFigure = [&](const char* name, bool back) -> engine::GameObject& {
-        auto& g = Place(name, mt, {0, 0, 0});
-        auto* gt = &g.transform();
-        L060Flat("l060_man_legs_brown", gt, {0, 0.3f, 0}, {1.2f, 2.4f}, {0.45f, 0.32f, 0.2f, 1}, kL060ManOrder, kL060Front);
-        L060Flat("l060_man_shirt_blue", gt, {0, 2.6f, 0}, {1.8f, 2.4f}, {0.3f, 0.4f, 0.75f, 1}, kL060ManOrder + 1, kL060Front);
-        L060Flat(back ? "l060_man_hair_back_black" : "l060_man_face_skin", gt, {0, 4.3f, 0}, {1.2f, 1.2f},
-                 back ? Color(0.12f, 0.1f, 0.08f, 1) : Color(0.95f, 0.78f, 0.64f, 1), kL060ManOrder + 2, kL060Front);
-        g.SetActive(false);
-        return g;
-    };
-    auto& standing = standingFigure("ManStanding", false);
-    auto& standingBack = standingFigure("ManStandingBack", true);
+    // His skeleton, feet on the cell's floor: on the toilet behind his paper (his trousers at his
+    // ankles and his shoes show under the shut door), standing, and at the basin from behind.
+    using Spine = Codes::Levels::Common::Characters::Spine::SpineBaseController;
+    auto* spine = Scenes::Templates::SkeletonFigure<Spine>(
+        man, {.level = "L060", .skeleton = "ManTakingDump_SkeletonData", .skin = "ManTakingDump_Sitting", .sortingOrder = kL060ManOrder,
+              .scale = 2.6f, .at = {0, -0.9f, 0}, .configKey = nullptr, .sortingLayer = kL060Front});
     auto& controller = man.AddComponent<PoopingManController>();
-    controller.seatedSkin = {&sitting, panel.manSeated};
-    controller.standingSkin = {&standing, panel.manStanding};
-    controller.standingBackSkin = {&standingBack};
+    controller.spineBaseController = spine;
+    controller.panelSpineController = panel.man;
     controller.poopTimerMax = 60.0f;
     controller.waterSinkMovePoint = &Place("WaterSinkMovePoint", room, {-13.0f, -3.2f, 0}).transform();
     return controller;
@@ -364,22 +349,26 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     agent.SetMap(&map);
     agent.SetMaxSpeed(5.0f);
     agent.SetStoppingDistance(0.1f);
-    auto& figure = Place("AdamFigure", &body.transform(), {0, 0, 0});
-    auto* ft = &figure.transform();
-    const Color skin(0.98f, 0.8f, 0.65f, 1);
-    L060Flat("l060_adam_legs_jeans_blue", ft, {0, 0.9f, 0}, {1.1f, 1.8f}, {0.25f, 0.35f, 0.6f, 1}, 30, kL060Front);
-    L060Flat("l060_adam_hoodie_orange", ft, {0, 2.9f, 0}, {1.7f, 2.3f}, {0.95f, 0.55f, 0.2f, 1}, 31, kL060Front);
-    // His head, pivoted at the neck: it turns with the pointer's height.
-    auto& head = Place("AdamHead", ft, {0, 4.0f, 0});
-    auto* hd = &head.transform();
-    L060Flat("l060_adam_head_skin", hd, {0, 0.6f, 0}, {1.2f, 1.2f}, skin, 32, kL060Front);
-    L060Flat("l060_adam_hair_dark_brown", hd, {0, 1.25f, 0}, {1.3f, 0.35f}, {0.3f, 0.2f, 0.12f, 1}, 33, kL060Front);
-    L060Flat("l060_adam_eye_black", hd, {0.3f, 0.7f, 0}, {0.15f, 0.15f}, {0.1f, 0.1f, 0.1f, 1}, 34, kL060Front);
-    // The knocking picture: his raised fist in front of him.
-    auto& arm = Place("AdamKnockingArm", ft, {0, 0, 0});
-    L060Flat("l060_adam_knocking_arm_orange", &arm.transform(), {1.1f, 3.6f, 0}, {0.9f, 0.4f}, {0.95f, 0.55f, 0.2f, 1}, 33, kL060Front);
-    L060Flat("l060_adam_knocking_fist_skin", &arm.transform(), {1.65f, 3.7f, 0}, {0.4f, 0.45f}, skin, 34, kL060Front);
-    arm.SetActive(false);
+    // His skeleton, feet at the body's place: it walks in and out under the body. His head bone
+    // is posed from an object on a follower of his torso bone, so its local turn and x are the
+    // head bone's; the knock lets the clip have it.
+    using Spine = Codes::Levels::Common::Characters::Spine::SpineBaseController;
+    auto* spine = Scenes::Templates::SkeletonFigure<Spine>(
+        body, {.level = "L060", .skeleton = "AdamRestroom_SkeletonData", .skin = "Adam_Teen_Diarrhea", .sortingOrder = 30,
+               .configKey = nullptr, .sortingLayer = kL060Front});
+    engine::SkeletonBoneLink* headLink = nullptr;
+    if (spine) {
+        auto& torso = Place("AdamTorsoFollow", &spine->transform(), {0, 0, 0});
+        auto& torsoLink = torso.AddComponent<engine::SkeletonBoneLink>();
+        torsoLink.SetBone("torso");
+        torsoLink.SetMode(engine::SkeletonBoneLinkMode::Follow);
+        torsoLink.followFlip = false;  // its frame is the bone's, turned round or not
+        auto& head = Place("AdamHeadOverride", &torso.transform(), {1.612f, 0, 0});  // the head bone's place
+        headLink = &head.AddComponent<engine::SkeletonBoneLink>();
+        headLink->SetSkeleton(spine->skeletonAnimation.get());
+        headLink->SetBone("head");
+        headLink->SetMode(engine::SkeletonBoneLinkMode::Override);
+    }
 
     auto& pointer = Place("RestroomPointer", &body.transform(), {0, 0, 0});
     auto hand = Scenes::Templates::PlayerHand(pointer, {.tipRadius = 0.3f, .moveSpeed = 300.0f,
@@ -414,9 +403,9 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     actor.interactableActor = &hand.interactor;
     actor.polyNavAgent = &agent;
     actor.triggerAreaDetector = &pointer.AddComponent<Codes::Levels::L060::ThirdPersonTriggerAreaDetector>();
-    actor.adamFigure = ft;
-    actor.knockingArm = &arm;
-    actor.adamHead = hd;
+    actor.spineBaseController = spine;
+    actor.headOverride = headLink;
+    actor.headMoveRangeX = {1.56f, 1.66f};  // about the head bone's own 1.612
     actor.mainCamera = &camera;
     actor.slipOnWaterMovement = &BuildSlip(&body.transform());
     actor.confettiBurstParticle = &BuildConfetti(body);
@@ -433,24 +422,11 @@ L060CellPanel BuildCellPanel(engine::Transform& holder) {
     L060Flat("l060_panel_cell_floor_grey", p, {0, -6.5f, 0}, {9.6f, 4.0f}, {0.55f, 0.57f, 0.6f, 1}, 851, kL060Front);
     L060Flat("l060_panel_toilet_cistern_white", p, {0.5f, 0.5f, 0}, {3.2f, 2.2f}, {0.96f, 0.96f, 0.96f, 1}, 852, kL060Front);
     L060Flat("l060_panel_toilet_bowl_white", p, {0.5f, -3.2f, 0}, {2.6f, 2.6f}, {0.96f, 0.96f, 0.96f, 1}, 852, kL060Front);
-    auto& seated = Place("PanelManSeated", p, {0, 0, 0});
-    auto* st = &seated.transform();
-    L060Flat("l060_man_shirt_blue", st, {0.5f, -0.4f, 0}, {2.6f, 3.0f}, {0.3f, 0.4f, 0.75f, 1}, 853, kL060Front);
-    L060Flat("l060_man_face_skin", st, {0.5f, 2.0f, 0}, {1.8f, 1.8f}, {0.95f, 0.78f, 0.64f, 1}, 854, kL060Front);
-    L060Flat("l060_man_legs_brown", st, {0.5f, -2.6f, 0}, {2.4f, 1.0f}, {0.45f, 0.32f, 0.2f, 1}, 854, kL060Front);
-    L060Flat("l060_man_trousers_brown", st, {0.5f, -4.7f, 0}, {2.2f, 0.6f}, {0.45f, 0.32f, 0.2f, 1}, 855, kL060Front);
-    L060Flat("l060_man_shoes_black", st, {0.5f, -5.2f, 0}, {2.8f, 0.4f}, {0.1f, 0.1f, 0.1f, 1}, 856, kL060Front);
-    L060Flat("l060_panel_newspaper_white", st, {0.5f, 0.6f, 0}, {3.4f, 2.4f}, {0.93f, 0.93f, 0.9f, 1}, 857, kL060Front);
-    for (float y : {1.2f, 0.6f, 0.0f})
-        L060Flat("l060_panel_newspaper_print_grey", st, {0.5f, y, 0}, {2.8f, 0.15f}, {0.45f, 0.45f, 0.45f, 1}, 858, kL060Front);
-    auto& standing = Place("PanelManStanding", p, {0, 0, 0});
-    auto* sd = &standing.transform();
-    L060Flat("l060_man_legs_brown", sd, {-2.6f, -3.2f, 0}, {1.8f, 4.0f}, {0.45f, 0.32f, 0.2f, 1}, 853, kL060Front);
-    L060Flat("l060_man_shirt_blue", sd, {-2.6f, 0.5f, 0}, {2.6f, 3.6f}, {0.3f, 0.4f, 0.75f, 1}, 854, kL060Front);
-    L060Flat("l060_man_face_skin", sd, {-2.6f, 3.2f, 0}, {1.8f, 1.8f}, {0.95f, 0.78f, 0.64f, 1}, 855, kL060Front);
-    L060Flat("l060_man_shoes_black", sd, {-2.6f, -5.3f, 0}, {2.2f, 0.4f}, {0.1f, 0.1f, 0.1f, 1}, 856, kL060Front);
-    standing.SetActive(false);
-    return {p, &seated, &standing};
+    auto& man = Place("PanelMan", p, {-0.4f, -5.0f, 0});
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
+        man, {.level = "L060", .skeleton = "ManTakingDump_SkeletonData", .skin = "ManTakingDump_Sitting", .sortingOrder = 854, .scale = 4.5f,
+              .configKey = nullptr, .sortingLayer = kL060Front});
+    return {p, spine};
 }
 
 L060LevelFlow& BuildFlow() {

@@ -44,7 +44,28 @@ constexpr float kWalkInStartX = -35.0f;
 void L060Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
+using SpineDirection = Common::Characters::Spine::SpineBaseController::Direction;
 }  // namespace
+
+engine::Transform* WaitRestroomMainActorController::Skeleton() {
+    auto* spine = spineBaseController.get();
+    return spine ? &spine->transform() : nullptr;
+}
+
+void WaitRestroomMainActorController::ShowSkeleton(bool on) {
+    if (auto* spine = spineBaseController.get())
+        if (auto* animation = spine->skeletonAnimation.get()) animation->SetEnabled(on);
+}
+
+// Every clip of his plays on track 0, looping, blended, restarted even when it is playing.
+void WaitRestroomMainActorController::PlayClip(const std::string& clip, float timeScale) {
+    if (auto* spine = spineBaseController.get()) spine->ForcePlayAnimation(clip, timeScale, true, false, true);
+}
+
+void WaitRestroomMainActorController::SetPlaybackSpeed(float speed) {
+    if (auto* spine = spineBaseController.get())
+        if (auto* animation = spine->skeletonAnimation.get()) animation->timeScale = speed;
+}
 
 EAdamState WaitRestroomMainActorController::State() const {
     auto* m = Container::WaitForPoopContainer::LiveModel();
@@ -71,15 +92,13 @@ void WaitRestroomMainActorController::InitActor() {
         line->gameObject().SetActive(false);
     }
     ShowPointer(false);
-    if (auto* figure = adamFigure.get()) figure->SetLocalPosition({kWalkInStartX, figure->localPosition().y, figure->localPosition().z});
+    if (auto* figure = Skeleton()) figure->SetLocalPosition({kWalkInStartX, figure->localPosition().y, figure->localPosition().z});
+    if (!spineBaseController) D::Warning("L060: Adam has no skeleton; his skins and clips are not shown");
     auto* model = Container::WaitForPoopContainer::StartingModel();
     model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     model->SpamState.Subscribe(*this, [this](ESpamState s) { OnSpamStateChanged(s); });
     model->AdamFacing.Subscribe(*this, [this](Direction d) {
-        if (auto* figure = adamFigure.get()) {
-            auto s = figure->localScale();
-            figure->SetLocalScale({d == Direction::Left ? -std::abs(s.x) : std::abs(s.x), s.y, s.z});
-        }
+        if (auto* spine = spineBaseController.get()) spine->SetFaceDirection(d == Direction::Left ? SpineDirection::Left : SpineDirection::Right);
     });
     cursorMode.Subscribe(*this, [this](Mode m) { OnCursorModeChanged(m); });
     Listen<Container::Event::NotifyMoveToInteractableArgs>(*this, [this](const Container::Event::NotifyMoveToInteractableArgs& a) {
@@ -115,9 +134,10 @@ void WaitRestroomMainActorController::Update() {
 }
 
 void WaitRestroomMainActorController::UpdateHeadLook() {
-    auto* head = adamHead.get();
+    auto* link = headOverride.get();
+    engine::Transform* head = link ? &link->transform() : nullptr;
     const float span = cursorRangeY.y - cursorRangeY.x;
-    if (!head || !headLookOn) return;
+    if (!head || !headLookOn || link->mode() != engine::SkeletonBoneLinkMode::Override) return;
     if (!(std::fabs(span) > 1e-6f)) {
         if (!warnedFlatRange_) D::Err("L060: the pointer's viewport corners have no height; Adam's head keeps still");
         warnedFlatRange_ = true;
@@ -126,8 +146,12 @@ void WaitRestroomMainActorController::UpdateHeadLook() {
     const float t = (transform().localPosition().y - cursorRangeY.x) / span;
     const float lo = headRotationRangeZ.x, hi = headRotationRangeZ.y;
     const float angle = std::clamp(hi - t * (hi - lo), std::min(lo, hi), std::max(lo, hi));
+    // The object's turn in the follower's frame reaches the bone mirrored when the skeleton is
+    // turned round (its x scale), so it is given mirrored then: the bone's own turn is `angle`.
+    const auto* skeleton = spineBaseController ? spineBaseController->skeletonAnimation.get() : nullptr;
+    const bool mirrored = skeleton && skeleton->scaleX() * skeleton->scaleY() < 0;
     const auto e = head->localEulerAngles();
-    head->SetLocalEulerAngles({e.x, e.y, angle});
+    head->SetLocalEulerAngles({e.x, e.y, mirrored ? -angle : angle});
     const auto p = head->localPosition();
     head->SetLocalPosition({headMoveRangeX.x + t * (headMoveRangeX.y - headMoveRangeX.x), p.y, p.z});
 }
@@ -298,19 +322,41 @@ void WaitRestroomMainActorController::DropWalkCallback() {
 
 void WaitRestroomMainActorController::OnAdamStateChanged(EAdamState state) {
     if (state == EAdamState::Idle) RxTimerExtension::AttachRxTimer(*this, kTransitionDuration, [this] { SwitchInputEnabled(true); });
-    if (state != EAdamState::Knocking) ShowKnockingPicture(false);
     // Something else took over (not the knock's own end): the knock's rest must not set Idle.
-    if (state != EAdamState::Knocking && state != EAdamState::Idle && knockSequence_.IsActive()) knockSequence_.Kill();
-    if (state == EAdamState::Knocking) PlayKnockSequence();
-    if (state == EAdamState::Poop) PlayPoopSequence();
+    // The head is his pointer's again too, or it would stay the clip's for good.
+    if (state != EAdamState::Knocking && state != EAdamState::Idle && knockSequence_.IsActive()) {
+        knockSequence_.Kill();
+        if (auto* link = headOverride.get()) link->SetMode(engine::SkeletonBoneLinkMode::Override);
+        headLookOn = true;
+    }
+    SetPlaybackSpeed(1.0f);
+    auto* spine = spineBaseController.get();
+    switch (state) {
+        case EAdamState::Idle:
+        case EAdamState::InPuzzle:
+            if (spine) spine->SetSkin(diarrheaSkin);
+            PlayClip(idleAnimation);
+            break;
+        case EAdamState::Moving:
+            if (spine) spine->SetSkin(diarrheaSkin);
+            PlayClip(walkAnimation, Spam() == ESpamState::OnEdge ? 0.5f : 1.0f);
+            break;
+        case EAdamState::Knocking: PlayKnockSequence(); break;
+        case EAdamState::Poop: PlayPoopSequence(); break;
+        case EAdamState::SlipWater:
+            ShowSkeleton(false);
+            StopAndLockInput();
+            break;
+        case EAdamState::AreaSwitch: break;
+    }
 }
-
-void WaitRestroomMainActorController::ShowKnockingPicture(bool on) { L060Show(knockingArm.get(), on); }
 
 void WaitRestroomMainActorController::PlayKnockSequence() {
     headLookOn = false;
+    if (auto* link = headOverride.get()) link->SetMode(engine::SkeletonBoneLinkMode::Follow);
+    PlayClip(idleAnimation);
     Send<Command::ChangeAdamFacingCommand>(Direction::Right);
-    auto* figure = adamFigure.get();
+    auto* figure = Skeleton();
     auto* model = Model();
     const float knock = model ? model->knockDuration : 1.5f;
     auto bounce = [this, figure, knock](auto&& atStart) {
@@ -332,10 +378,14 @@ void WaitRestroomMainActorController::PlayKnockSequence() {
     auto seq = tween::NewSequence();
     knockSequence_ = seq;
     seq.AppendInterval(0.2f);
-    seq.Append(bounce([this] { ShowKnockingPicture(true); }));
+    seq.Append(bounce([this] {
+        if (auto* spine = spineBaseController.get()) spine->SetSkin(knockDoorSkin);
+        PlayClip(knockingAnimation);
+    }));
     seq.AppendInterval(knock * 0.7f);
     seq.Append(bounce([this] {
         Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
+        if (auto* link = headOverride.get()) link->SetMode(engine::SkeletonBoneLinkMode::Override);
         headLookOn = true;
     }));
     seq.SetTarget(*this);
@@ -347,7 +397,9 @@ void WaitRestroomMainActorController::PlayPoopSequence() {
     D::Info("L060: Adam could not hold it");
     StopAndLockInput();
     if (auto* agent = polyNavAgent.get()) agent->SetMaxSpeed(0.0f);
-    if (auto* figure = adamFigure.get()) tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
+    PlayClip(idleAnimation);
+    if (auto* spine = spineBaseController.get()) spine->SetSkin(hallelujahSkin);
+    if (auto* figure = Skeleton()) tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
     if (auto* cone = poopLightCone.get()) tween::Fade(*cone, 1.0f, 0.5f);
     if (auto* confetti = confettiBurstParticle.get()) confetti->gameObject().SetActive(true);
     auto* model = Model();
@@ -356,7 +408,7 @@ void WaitRestroomMainActorController::PlayPoopSequence() {
         AudioKit::PlaySound(SoundEvent::L060_Music_Restroom, EAudioPlayerType::Music);
         ResumeControl();
         if (auto* agent = polyNavAgent.get()) agent->SetMaxSpeed(normalWalkingSpeed);
-        if (auto* figure = adamFigure.get()) tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
+        if (auto* figure = Skeleton()) tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
         if (auto* cone = poopLightCone.get()) tween::Fade(*cone, 0.0f, 0.5f);
     });
 }
@@ -368,7 +420,10 @@ void WaitRestroomMainActorController::OnSpamStateChanged(ESpamState state) {
     }
     auto* agent = polyNavAgent.get();
     if (!agent) return;
-    if (state == ESpamState::OnEdge) agent->SetMaxSpeed(slowWalkingSpeed);
+    if (state == ESpamState::OnEdge) {
+        agent->SetMaxSpeed(slowWalkingSpeed);
+        if (State() == EAdamState::Moving) SetPlaybackSpeed(0.5f);
+    }
     if (state == ESpamState::Normal) agent->SetMaxSpeed(normalWalkingSpeed);
 }
 
@@ -405,19 +460,15 @@ void WaitRestroomMainActorController::ResumeControl() {
 
 void WaitRestroomMainActorController::OnSlipOnWater(bool slipping) {
     if (!slipping) return;
-    Send<Command::ChangeAdamStateCommand>(EAdamState::SlipWater);
-    if (auto* figure = adamFigure.get()) figure->gameObject().SetActive(false);
-    StopAndLockInput();
+    Send<Command::ChangeAdamStateCommand>(EAdamState::SlipWater);  // hides his skeleton and stops him
     auto* slip = slipOnWaterMovement.get();
     auto* model = Model();
     auto done = [this] {
         D::Info("L060: Adam is up again");
         Send<Command::SlipOnWaterCommand>(false);
         ResumeControl();
-        if (auto* figure = adamFigure.get()) {
-            figure->gameObject().SetActive(true);
-            tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
-        }
+        ShowSkeleton(true);
+        if (auto* figure = Skeleton()) tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
     };
     if (!slip) {
         D::Warning("L060: Adam has no slip to play; he gets up at once");
@@ -465,7 +516,8 @@ void WaitRestroomMainActorController::PlayAreaEntry(bool toCloset) {
     const float offset = (Spam() == ESpamState::OnEdge ? 5.0f : 10.0f) * (toCloset ? -1.0f : 1.0f);
     D::Info(toCloset ? "L060: Adam enters the janitor closet" : "L060: Adam is back in the restroom");
     auto seq = tween::NewSequence();
-    if (auto* figure = adamFigure.get()) {
+    PlayClip(walkAnimation, Spam() == ESpamState::OnEdge ? 0.5f : 1.0f);
+    if (auto* figure = Skeleton()) {
         tween::Kill(*figure);
         figure->SetLocalPosition({offset, figure->localPosition().y, figure->localPosition().z});
         seq.Append(tween::LocalMoveX(*figure, 0.0f, walk).SetEase(engine::Ease::Linear));
@@ -491,12 +543,14 @@ void WaitRestroomMainActorController::PlayAreaEntry(bool toCloset) {
 // ---------------------------------------------------------------- the flow's states
 
 void WaitRestroomMainActorController::OnIntroductionEnter() {
-    auto* figure = adamFigure.get();
+    auto* figure = Skeleton();
     if (!figure) return;
     figure->SetLocalPosition({kWalkInStartX, figure->localPosition().y, figure->localPosition().z});
     Send<Command::ChangeAdamFacingCommand>(Direction::Right);
+    PlayClip(walkAnimation);
     auto seq = tween::NewSequence();
     seq.Append(tween::LocalMoveX(*figure, 0.0f, kWalkInSeconds).SetEase(engine::Ease::Linear));
+    seq.AppendCallback(*this, [this] { PlayClip(idleAnimation); });
     seq.AppendInterval(0.5f);
     seq.AppendCallback(*this, [this] {
         auto* manager = Modules::GameManager::InstanceOrNull();
@@ -516,12 +570,13 @@ void WaitRestroomMainActorController::OnIntroductionEnter() {
 
 void WaitRestroomMainActorController::OnEndEnter() {
     headLookOn = false;
-    auto* figure = adamFigure.get();
+    auto* figure = Skeleton();
     if (!figure) return;
-    auto s = figure->localScale();
-    figure->SetLocalScale({-std::abs(s.x), s.y, s.z});
-    const float d = Spam() == ESpamState::OnEdge ? 3.0f : 1.5f;
-    tween::LocalMove(*figure, {-2.0f, 1.16f, 0}, d).SetEase(engine::Ease::OutQuad);
+    if (auto* spine = spineBaseController.get()) spine->SetFaceDirection(SpineDirection::Left);
+    const bool onEdge = Spam() == ESpamState::OnEdge;
+    PlayClip(walkAnimation, onEdge ? 0.5f : 1.0f);
+    const float d = onEdge ? 3.0f : 1.5f;
+    tween::LocalMove(*figure, {-2.0f, 1.16f, 0}, d).SetEase(engine::Ease::OutQuad).OnComplete(*this, [this] { PlayClip(idleAnimation); });
 }
 
 void ThirdPersonTriggerAreaDetector::Overlaps(engine::Collider2D& other) {

@@ -22,27 +22,29 @@
 // arrived (a doorway puts its obstacle back and presses count again). Idle switches input on 0.5 s
 // later.
 //
-// The walk-in on "Introduction": his figure walks from x -35 to 0 in 6 s; 0.5 s later the actor
+// The walk-in on "Introduction": his skeleton walks from x -35 to 0 in 6 s; 0.5 s later the actor
 // moves the flow to "Interaction"; 0.5 s after that the pointer shows and glides 10 units right in
 // 1 s, then input is on. When the man has finished while Adam is in the restroom Adam stops and
-// becomes Idle. A slip (NotifySlipOnWaterArgs with true) sets SlipWater, hides his figure, stops
+// becomes Idle. A slip (NotifySlipOnWaterArgs with true) sets SlipWater, hides his skeleton, stops
 // him and plays the cut-out slip; at its end he is up (SlipOnWaterCommand with false), Idle, with
 // input back. When the meter drops (SpamState Dropped) Adam has his accident (Poop): the accident
 // sounds, he stops, the light cone fades in and the confetti shows; a knock (Knocking, set by the cell door once he is
-// there): he faces right, 0.2 s later a small bounce shows his knocking picture, 1.05 s after it
+// there): he faces right, 0.2 s later a small bounce puts on the knocking skin and clip, 1.05 s after it
 // the same bounce and he is Idle again (1.475 s after the knock began); "L060_A2" 1.5 s after the drop; 18 s later the music
 // again, he is Idle with input and normal speed, the cone fades out. On the edge he walks at
 // slowWalkingSpeed; presses while he walks on the edge count (one a press, less one a second of
 // walking, reset by any other state) and more than edgeSpamMaxClicking drop the meter; presses
 // on the way through a doorway never count. Over a doorway the pointer shows footsteps. On an area
 // change Adam's body is put at that area's teleport position, facing into it (right in the closet,
-// left back in the restroom), and his figure walks in from 10 units off (5 on the edge, at half
+// left back in the restroom), and his skeleton walks in from 10 units off (5 on the edge, at half
 // pace) in areaSwitchDuration; then he is Idle, the pointer shows on his body 0.1 s later and
-// glides 10 units away from the door in 0.5 s, and input is back. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
+// glides 10 units away from the door in 0.5 s, and input is back. On "End" his skeleton walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
+#include <string>
 #include <vector>
 
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/Common/Characters/Base/AbstractHandMainActorController.h"
+#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
 #include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
 #include "engine/core/Ref.h"
@@ -54,6 +56,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonBoneLink.h"
 
 namespace Codes::Levels::L060 {
 
@@ -92,17 +95,19 @@ public:
     engine::Ref<engine::LineRenderer> dottedLine;
     engine::Ref<engine::NavAgent2D> polyNavAgent;
     engine::Ref<ThirdPersonTriggerAreaDetector> triggerAreaDetector;
-    engine::Ref<engine::Transform> adamFigure;  // Adam's picture under his body (walks in and out)
+    // Adam's skeleton under his body (it walks in and out); its transform is the skeleton's.
+    engine::Ref<Common::Characters::Spine::SpineBaseController> spineBaseController;
     engine::Ref<engine::Transform> icon;        // the pointer's icon; its children are the modes' icons
     engine::Ref<engine::GameObject> walkIcon, noWalkIcon, sandClockIcon, eyeIcon, footStepIcon;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<Gameplay::SlipOnWaterMovement> slipOnWaterMovement;
     engine::Ref<engine::SpriteRenderer> poopLightCone;  // the light from above during the accident
     engine::Ref<engine::ParticleSystem> confettiBurstParticle;  // shown (and so played) by the accident
-    engine::Ref<engine::GameObject> knockingArm;         // his raised fist: the knocking picture
-    engine::Ref<engine::Transform> adamHead;             // his head, pivoted at the neck
+    // On his head bone: Follow lets the clips turn the head, Override poses it from its object,
+    // whose local rotation and x are the head bone's (the object sits on a follower of the neck's bone).
+    engine::Ref<engine::SkeletonBoneLink> headOverride;
     engine::Vector2 headRotationRangeZ{-10.0f, 10.0f};   // degrees (min, max)
-    engine::Vector2 headMoveRangeX{-0.1f, 0.1f};         // the head's local x (min, max)
+    engine::Vector2 headMoveRangeX{-0.1f, 0.1f};         // the head bone's local x (min, max)
     engine::Vector3 bottomLeftViewportPosition{0.05f, 0.05f, 0};
     engine::Vector3 topRightViewportPosition{0.95f, 0.95f, 0};
     // The body's local position on entering each area.
@@ -120,6 +125,13 @@ public:
     bool isGoingToSwitchArea = false;  // Adam is walking through a doorway
     Container::EArea lastArea = Container::EArea::Restroom;
     bool lineHiddenForGood = false;
+    // Clip and skin names.
+    std::string idleAnimation = "Idle";
+    std::string walkAnimation = "Walk";
+    std::string knockingAnimation = "Idle_DiarrheaKnocking";
+    std::string diarrheaSkin = "Adam_Teen_Diarrhea";
+    std::string knockDoorSkin = "Adam_Teen_Diarrhea_KnockDoor";
+    std::string hallelujahSkin = "Adam_Teen_Hallelujah";
 
     void PerformInteraction(bool pressed) override;
     void PerformMove(engine::Vector2 direction) override;
@@ -149,7 +161,10 @@ private:
     void OnSlipOnWater(bool slipping);
     void PlayPoopSequence();
     void PlayKnockSequence();
-    void ShowKnockingPicture(bool on);
+    engine::Transform* Skeleton();
+    void ShowSkeleton(bool on);
+    void PlayClip(const std::string& clip, float timeScale = 1.0f);
+    void SetPlaybackSpeed(float speed);
     void StopAndLockInput();
     void ResumeControl();
     void UpdateCursorRange();

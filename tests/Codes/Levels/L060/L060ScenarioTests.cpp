@@ -21,6 +21,8 @@
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/render/Renderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonBoneLink.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -215,22 +217,19 @@ TEST_F(L060ScenarioTest, ASecondPlayStartsFromAFreshModel) {
     EXPECT_EQ(cell->walksSent, 0);
 }
 
-// The man is one man wherever he shows: in the room and in the panel inside his cell the same
-// pose, and the panel empty once he has gone (to the basin, or away while Adam is in the closet).
-// His pictures are counted by name: "l060_man_" pictures that show under the panel.
-int L060ShownManPictures(const engine::Transform& t, const std::string& prefix) {
-    int n = 0;
-    for (int i = 0; i < t.childCount(); ++i) {
-        const engine::Transform& child = *t.GetChild(i);
-        const auto& go = child.gameObject();
-        if (!go.activeInHierarchy()) continue;
-        if (go.name().rfind(prefix, 0) == 0) ++n;
-        n += L060ShownManPictures(child, prefix);
-    }
-    return n;
+// The man is one man wherever he shows: his skeleton in the room and the one in the panel inside
+// his cell wear the same skin and play the same clip, and the panel is empty once he has gone
+// (out of the cell to the basin, or away at once while Adam is in the closet).
+std::string L060Skin(const Codes::Levels::Common::Characters::Spine::SpineBaseController& c) {
+    return const_cast<Codes::Levels::Common::Characters::Spine::SpineBaseController&>(c).SkinName();
+}
+std::string L060Clip(const Codes::Levels::Common::Characters::Spine::SpineBaseController& c) {
+    auto* a = c.skeletonAnimation.get();
+    auto entry = a ? a->state().GetCurrent(0) : nullptr;
+    return entry ? entry->animationName() : std::string("(none)");
 }
 
-TEST_F(L060ScenarioTest, TheCellPanelShowsTheManAsTheRoomDoes) {
+TEST_F(L060ScenarioTest, TheMansSkinsAndClipsInTheRoomAndInThePanel) {
     struct Row {
         const char* name;
         bool inCloset;
@@ -239,22 +238,35 @@ TEST_F(L060ScenarioTest, TheCellPanelShowsTheManAsTheRoomDoes) {
         SCOPED_TRACE(r.name);
         Load();
         WaitForInteraction();
-        const engine::Transform& panel = *flow->cutsceneControl.cutscene2;
-        EXPECT_GT(L060ShownManPictures(panel, "l060_panel_newspaper"), 0);  // seated behind his paper
+        ASSERT_TRUE(man->spineBaseController && man->panelSpineController);
+        auto& room = *man->spineBaseController;
+        auto& panel = *man->panelSpineController;
+        auto both = [&](const std::string& skin, const std::string& clip) {
+            EXPECT_EQ(L060Skin(room), skin);
+            EXPECT_EQ(L060Clip(room), clip);
+            EXPECT_EQ(L060Skin(panel), skin);
+            EXPECT_EQ(L060Clip(panel), clip);
+        };
+        both("ManTakingDump_Sitting", "Idle");
+        EXPECT_EQ(room.skeletonAnimation->scaleX(), -1.0f);  // faces right (the art faces left)
         if (r.inCloset) Send(Command::SwitchAreaCommand(EArea::JanitorCloset));
         man->poopTimer = 0.2f;
         ASSERT_TRUE(StepUntil([this] { return man->hasFinished; }, 1.0));
-        EXPECT_EQ(L060ShownManPictures(panel, "l060_panel_newspaper"), 0);
         if (r.inCloset) {
-            EXPECT_EQ(L060ShownManPictures(panel, "l060_man_"), 0);  // gone at once
+            EXPECT_FALSE(room.gameObject().activeInHierarchy());
+            EXPECT_FALSE(panel.gameObject().activeInHierarchy());  // gone at once
             continue;
         }
-        EXPECT_GT(L060ShownManPictures(panel, "l060_man_"), 0);  // standing by the toilet
+        both("ManTakingDump_Standing", "Idle");
+        EXPECT_TRUE(panel.gameObject().activeInHierarchy());  // standing by the toilet
         // Standing up in his cell he is behind its shut door, not in front of it.
-        EXPECT_LT(L060DrawPlace(L060PictureUnder(man->standingSkin.at(0)->transform())),
-                  L060DrawPlace(L060PictureUnder(*door->closedDoor)));
-        ASSERT_TRUE(StepUntil([this] { return L060ShownManPictures(man->transform(), "l060_man_hair_back") > 0; }, 6.0));
-        EXPECT_EQ(L060ShownManPictures(panel, "l060_man_"), 0);  // he is at the basin
+        EXPECT_LT(L060DrawPlace(*room.skeletonAnimation), L060DrawPlace(L060PictureUnder(*door->closedDoor)));
+        // 1 s standing, 1 s more, then he walks out facing left; the panel is empty.
+        ASSERT_TRUE(StepUntil([&] { return L060Clip(room) == "Walk"; }, 2.5));
+        EXPECT_EQ(room.skeletonAnimation->scaleX(), 1.0f);
+        EXPECT_FALSE(panel.gameObject().activeInHierarchy());
+        ASSERT_TRUE(StepUntil([&] { return L060Clip(room) == "Idle_Back"; }, 3.0));
+        EXPECT_EQ(L060Skin(room), "ManTakingDump_Standing_Back");
     }
 }
 
@@ -384,7 +396,7 @@ TEST_F(L060ScenarioTest, APuddleSplashesOnceForAdamAndTheSlipKeepsItsTimes) {
     ASSERT_TRUE(StepUntil([&] { return puddle.splashes == 1; }, 5.0));
     const double splashAt = Now();
     EXPECT_EQ(M().AdamState.Value(), EAdamState::SlipWater);
-    EXPECT_FALSE(actor->adamFigure->gameObject().activeSelf());
+    EXPECT_FALSE(actor->spineBaseController->skeletonAnimation->enabled());  // the cut-out slip stands for him
     const float clock = man->poopTimer;
     StepSeconds(1.4);
     EXPECT_FALSE(Unlocked("L060_A0"));
@@ -401,7 +413,7 @@ TEST_F(L060ScenarioTest, APuddleSplashesOnceForAdamAndTheSlipKeepsItsTimes) {
     EXPECT_NEAR(getUp[1] - splashAt, 8.2, 0.05);
     EXPECT_NEAR(man->poopTimer, clock, 0.05f);  // frozen while he lay
     EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
-    EXPECT_TRUE(actor->adamFigure->gameObject().activeSelf());
+    EXPECT_TRUE(actor->spineBaseController->skeletonAnimation->enabled());
     // A second walk through the puddle: nothing.
     Send(Command::MoveToInteractableCommand(engine::Vector3{-8.0f, -4.5f, 0}, nullptr));
     ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 5.0));
@@ -640,7 +652,7 @@ TEST_F(L060ScenarioTest, TheFreedDoorOpensAndClosesBehindAdamAfterEnd) {
         EXPECT_TRUE(door->IsDoorOpen());
         EXPECT_FALSE(door->closedDoor->gameObject().activeSelf());
         // Inside the cell Adam is drawn under its door, which shuts over him.
-        EXPECT_LT(L060DrawPlace(L060PictureUnder(*actor->adamFigure)), L060DrawPlace(L060PictureUnder(*door->closedDoor)));
+        EXPECT_LT(L060DrawPlace(*actor->spineBaseController->skeletonAnimation), L060DrawPlace(L060PictureUnder(*door->closedDoor)));
         // The closing shows the closed picture 0.25 s in (the level may be leaving by then: the
         // door is held by a reference that clears when it goes).
         engine::Ref<Interaction::KnockRoomCellInteractable> held(door);
@@ -809,37 +821,114 @@ TEST_F(L060ScenarioTest, TheDrainTakesOnlyWhatIsOnTheWaterLayer) {
 }
 
 // Adam's head looks at the pointer's height: at the bottom of the range it tilts to the range's
-// max (10 degrees) with the head at its min x, at the top to its min (-10) at its max x; beyond
-// the range the tilt is held while the shift goes on.
+// max (10 degrees) with the head at its min x, at the top to its min (-10) at its max x. The
+// override poses his skeleton's head bone so: its local turn and x are those, facing either way.
 TEST_F(L060ScenarioTest, AdamsHeadFollowsThePointersHeight) {
     Load();
     WaitForInteraction();
     ASSERT_TRUE(StepUntil([this] { return actor->headLookOn && actor->inputController && actor->inputController->IsInGameInputEnabled(); }, 3.0));
-    auto* head = actor->adamHead.get();
-    ASSERT_TRUE(head);
+    ASSERT_TRUE(actor->headOverride && actor->spineBaseController);
+    auto& skeleton = actor->spineBaseController->skeletonAnimation->skeleton();
+    const auto* bone = skeleton.FindBone("head");
+    ASSERT_TRUE(bone);
     const engine::Vector2 range = actor->cursorRangeY;
     ASSERT_GT(range.y - range.x, 1.0f);
     struct Row {
         const char* name;
         float t;  // where the pointer stands in its vertical range
-        float angle, x;
+        float angle, x;  // the head bone's turn and x
     };
     const Row rows[] = {
-        {"bottom", 0.0f, 10.0f, -0.1f},
-        {"middle", 0.5f, 0.0f, 0.0f},
-        {"top", 1.0f, -10.0f, 0.1f},
+        {"bottom", 0.0f, 10.0f, 1.56f},
+        {"middle", 0.5f, 0.0f, 1.61f},
+        {"top", 1.0f, -10.0f, 1.66f},
+    };
+    // The pointer right of him (he faces right, his skeleton turned round) or left of him.
+    for (const float side : {8.0f, -8.0f})
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name + std::string(side > 0 ? ", facing right" : ", facing left"));
+        // Held there: the pointer's range is the view's, so a point inside stays put.
+        const auto p = actor->transform().localPosition();
+        actor->transform().SetLocalPosition({side, range.x + r.t * (range.y - range.x), p.z});
+        e.step(1);
+        EXPECT_EQ(M().AdamFacing.Value(), side > 0 ? Direction::Right : Direction::Left);
+        // The bone, a frame later (the override poses it from where its object was).
+        e.step(1);
+        EXPECT_NEAR(std::remainder(bone->rotation, 360.0f), r.angle, 1.0f);
+        EXPECT_NEAR(bone->x, r.x, 0.02f);
+        // Posed, not thrown off: the head stays above his torso.
+        EXPECT_GT(bone->worldY, bone->parent()->worldY + 1.0f);
+    }
+}
+
+// Each of Adam's states puts its skin and clip on his skeleton: idle and in a close-up the
+// diarrhoea skin standing, walking at half pace on the edge (also when the edge comes mid-walk),
+// the knock's fist and clip 0.2 s in with the head left to the clip until the knock is over, the
+// accident in the hallelujah skin, and no skeleton shown while the cut-out slip plays.
+TEST_F(L060ScenarioTest, AdamsStatesPutTheirSkinsAndClipsOnHisSkeleton) {
+    Load();
+    WaitForInteraction();
+    ASSERT_TRUE(actor->spineBaseController && actor->headOverride);
+    auto& adam = *actor->spineBaseController;
+    auto& animation = *adam.skeletonAnimation;
+    using engine::SkeletonBoneLinkMode;
+    struct Row {
+        const char* name;
+        EAdamState state;
+        bool onEdge;
+        const char *skin, *clip;
+        float speed;
+    };
+    const Row rows[] = {
+        {"idle", EAdamState::Idle, false, "Adam_Teen_Diarrhea", "Idle", 1.0f},
+        {"in a close-up", EAdamState::InPuzzle, false, "Adam_Teen_Diarrhea", "Idle", 1.0f},
+        {"walking", EAdamState::Moving, false, "Adam_Teen_Diarrhea", "Walk", 1.0f},
+        {"walking on the edge", EAdamState::Moving, true, "Adam_Teen_Diarrhea", "Walk", 0.5f},
+        {"the accident", EAdamState::Poop, false, "Adam_Teen_Hallelujah", "Idle", 1.0f},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        // Held there: the pointer's range is the view's, so a point inside stays put.
-        const auto p = actor->transform().localPosition();
-        actor->transform().SetLocalPosition({p.x, range.x + r.t * (range.y - range.x), p.z});
+        Send(Command::ChangeAdamStateCommand(EAdamState::AreaSwitch));  // from elsewhere
+        Send(Command::ChangeSpamStateCommand(r.onEdge ? ESpamState::OnEdge : ESpamState::Normal));
+        Send(Command::ChangeAdamStateCommand(r.state));
         e.step(1);
-        float z = head->localEulerAngles().z;
-        if (z > 180.0f) z -= 360.0f;
-        EXPECT_NEAR(z, r.angle, 0.3f);
-        EXPECT_NEAR(head->localPosition().x, r.x, 0.01f);
+        EXPECT_EQ(L060Skin(adam), r.skin);
+        EXPECT_EQ(L060Clip(adam), r.clip);
+        EXPECT_FLOAT_EQ(animation.state().GetCurrent(0)->timeScale, r.speed);  // the clip's pace
+        EXPECT_FLOAT_EQ(animation.timeScale, 1.0f);  // the skeleton's
     }
+    // The edge coming while he walks slows the skeleton.
+    Send(Command::ChangeSpamStateCommand(ESpamState::Normal));
+    Send(Command::ChangeAdamStateCommand(EAdamState::Moving));
+    EXPECT_FLOAT_EQ(animation.timeScale, 1.0f);
+    Send(Command::ChangeSpamStateCommand(ESpamState::OnEdge));
+    EXPECT_FLOAT_EQ(animation.timeScale, 0.5f);
+    Send(Command::ChangeSpamStateCommand(ESpamState::Normal));
+
+    // The knock.
+    Send(Command::ChangeAdamStateCommand(EAdamState::Knocking));
+    EXPECT_EQ(actor->headOverride->mode(), SkeletonBoneLinkMode::Follow);
+    EXPECT_EQ(L060Clip(adam), "Idle");
+    StepSeconds(0.25);
+    EXPECT_EQ(L060Skin(adam), "Adam_Teen_Diarrhea_KnockDoor");
+    EXPECT_EQ(L060Clip(adam), "Idle_DiarrheaKnocking");
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 2.0));
+    EXPECT_EQ(actor->headOverride->mode(), SkeletonBoneLinkMode::Override);
+    EXPECT_EQ(L060Skin(adam), "Adam_Teen_Diarrhea");
+    EXPECT_EQ(L060Clip(adam), "Idle");
+
+    // A knock cut short by another state gives the head back to the pointer.
+    Send(Command::ChangeAdamStateCommand(EAdamState::Knocking));
+    StepSeconds(0.3);
+    ASSERT_EQ(actor->headOverride->mode(), SkeletonBoneLinkMode::Follow);
+    Send(Command::ChangeAdamStateCommand(EAdamState::InPuzzle));
+    EXPECT_EQ(actor->headOverride->mode(), SkeletonBoneLinkMode::Override);
+    EXPECT_TRUE(actor->headLookOn);
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+
+    // Lying on the wet floor: the skeleton is not drawn.
+    Send(Command::ChangeAdamStateCommand(EAdamState::SlipWater));
+    EXPECT_FALSE(animation.enabled());
 }
 
 // Viewport corners of no height would divide by zero: reported at set-up, and the head keeps still.
@@ -854,11 +943,11 @@ TEST_F(L060ScenarioTest, PointerCornersOfNoHeightAreReportedAndTheHeadKeepsStill
     int reported = 0;
     for (const auto& line : Errors()) reported += line.find("viewport corners have no height") != std::string::npos;
     EXPECT_EQ(reported, 1);
-    const auto e = actor->adamHead->localEulerAngles();
-    const auto p = actor->adamHead->localPosition();
+    const auto e = actor->headOverride->transform().localEulerAngles();
+    const auto p = actor->headOverride->transform().localPosition();
     EXPECT_TRUE(std::isfinite(e.z) && std::isfinite(p.x));
     EXPECT_FLOAT_EQ(e.z, 0.0f);
-    EXPECT_FLOAT_EQ(p.x, 0.0f);
+    EXPECT_FLOAT_EQ(p.x, 1.612f);  // the head bone's own place
 }
 
 namespace {
@@ -944,7 +1033,7 @@ TEST_F(L060ScenarioTest, TheDoorwaysOpenWithTheKeypadAndTakeAdamBetweenTheAreas)
     EXPECT_NE(M().AdamState.Value(), EAdamState::Idle);
     ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 3.0));
     EXPECT_NEAR(Now() - arrived, 2.0, 0.05);
-    EXPECT_NEAR(actor->adamFigure->localPosition().x, 0.0f, 0.01f);
+    EXPECT_NEAR(actor->spineBaseController->transform().localPosition().x, 0.0f, 0.01f);
     ASSERT_TRUE(StepUntil([this] { return !actor->isGoingToSwitchArea; }, 1.0));
     EXPECT_NEAR(Now() - arrived, 2.6, 0.05);
     EXPECT_EQ(L060MaskLayer(toRestroom), SortingLayerId::Middle());

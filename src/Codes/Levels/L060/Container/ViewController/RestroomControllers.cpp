@@ -37,14 +37,27 @@ float PoopingManController::AddedSeconds(EAdamState state) {
     return 0.0f;
 }
 
-void PoopingManController::ShowSkin(const SkinPictures& skin) {
-    for (const SkinPictures* pictures : {&seatedSkin, &standingSkin, &standingBackSkin})
-        for (const auto& picture : *pictures)
-            if (auto* p = picture.get()) p->SetActive(pictures == &skin);
+void PoopingManController::SetSkin(const std::string& skin) {
+    for (auto* spine : {spineBaseController.get(), panelSpineController.get()})
+        if (spine) spine->SetSkin(skin);
+}
+
+// Always at time scale 1, looping, blended, restarted.
+void PoopingManController::PlayClip(const std::string& clip) {
+    for (auto* spine : {spineBaseController.get(), panelSpineController.get()})
+        if (spine) spine->ForcePlayAnimation(clip, 1.0f, true, false, true);
+}
+
+void PoopingManController::Face(bool right) {
+    using Direction = Common::Characters::Spine::SpineBaseController::Direction;
+    for (auto* spine : {spineBaseController.get(), panelSpineController.get()})
+        if (spine) spine->SetFaceDirection(right ? Direction::Right : Direction::Left);
 }
 
 void PoopingManController::Start() {
-    ShowSkin(seatedSkin);
+    SetSkin(seatedSkin);
+    PlayClip(idleAnimation);
+    Face(true);
     poopTimer = poopTimerMax;
     Listen<Event::NotifySlipOnWaterArgs>(*this, [this](const Event::NotifySlipOnWaterArgs& a) { adamSlipping = a.IsSlipping; });
     Container::WaitForPoopContainer::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
@@ -68,12 +81,13 @@ void PoopingManController::FinishPooping() {
     hasFinished = true;
     auto* model = Model();
     if (model && model->CurrentArea.Value() != EArea::Restroom) {
-        ShowSkin(SkinPictures{});  // pictures of him away from his object go too
+        // Him in the panel goes too.
+        if (auto* panel = panelSpineController.get()) panel->gameObject().SetActive(false);
         gameObject().SetActive(false);
         Send<Command::ManFinishPoopingCommand>();
         return;
     }
-    ShowSkin(standingSkin);
+    SetSkin(standingSkin);
     AudioKit::PlaySound(SoundEvent::L060_Man_StandUp, EAudioPlayerType::Sound);
     D::Info("L060: the man stands up");
     RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] { LeaveCell(); });
@@ -89,14 +103,18 @@ void PoopingManController::LeaveCell() {
     seq.AppendInterval(1.0f);
     seq.AppendCallback(*this, [this, sink] {
         transform().SetParent(sink->parent(), true);
-        ShowSkin(standingSkin);
-        auto s = transform().localScale();
-        transform().SetLocalScale({-std::abs(s.x), s.y, s.z});  // faces left
+        // Out of the cell: the panel inside it is empty.
+        if (auto* panel = panelSpineController.get()) panel->gameObject().SetActive(false);
+        PlayClip(walkAnimation);
+        Face(false);
     });
     seq.Append(tween::LocalMoveY(transform(), to.y, 0.5f).SetEase(engine::Ease::Linear));
     seq.Append(tween::LocalMoveX(transform(), to.x, 2.0f).SetEase(engine::Ease::Linear));
     seq.Append(tween::LocalMoveY(transform(), to.y + 1.0f, 0.2f).SetEase(engine::Ease::Linear));
-    seq.AppendCallback(*this, [this] { ShowSkin(standingBackSkin); });
+    seq.AppendCallback(*this, [this] {
+        SetSkin(standingBackSkin);
+        PlayClip(idleBackAnimation);
+    });
     seq.SetTarget(*this);
 }
 

@@ -8,9 +8,9 @@
 // nothing. When it runs out: in the closet he is hidden and ManFinishPoopingCommand goes at once;
 // in the restroom he stands (the standing picture, the stand-up sound), 1 s later the command
 // goes and he walks to the wash basin (1 s wait, 0.5 s down, 2 s across, 0.2 s up) and stands
-// there seen from behind. His pictures stand in for the skins: sitting, standing, standing back;
-// each skin may be several pictures (his feet under the door and his figure in the panel inside
-// the cell are one skin), all shown and hidden together.
+// there seen from behind. His skeleton wears the skins (sitting, standing, standing back) and plays
+// the clips (Idle on the toilet, Walk, Idle_Back at the basin); the panel inside the cell shows him
+// on a second skeleton that wears the same skin and clip until he leaves the cell.
 //
 // EndLevelSequenceController: the freed cell. When the man has finished with Adam in the
 // restroom it waits 3 s and sends the final walk; with Adam in the closet it waits for his first
@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Ref.h"
@@ -43,12 +44,16 @@ public:
 
     // Scene data.
     engine::Ref<Interaction::KnockRoomCellInteractable> roomCell;  // its open door stops the clock
+    engine::Ref<Common::Characters::Spine::SpineBaseController> spineBaseController;
+    engine::Ref<Common::Characters::Spine::SpineBaseController> panelSpineController;  // him in the panel inside the cell
     engine::Ref<engine::Transform> waterSinkMovePoint;
-    using SkinPictures = std::vector<engine::Ref<engine::GameObject>>;
-    SkinPictures seatedSkin;        // sitting
-    SkinPictures standingSkin;      // standing up
-    SkinPictures standingBackSkin;  // at the wash basin, seen from behind
     float poopTimerMax = 60.0f;
+    std::string seatedSkin = "ManTakingDump_Sitting";
+    std::string standingSkin = "ManTakingDump_Standing";
+    std::string standingBackSkin = "ManTakingDump_Standing_Back";
+    std::string idleAnimation = "Idle";
+    std::string idleBackAnimation = "Idle_Back";
+    std::string walkAnimation = "Walk";
     // Run time.
     float poopTimer = 0.0f;
     bool adamSlipping = false;
@@ -64,7 +69,9 @@ private:
     void OnAdamStateChanged(EAdamState state);
     void FinishPooping();
     void LeaveCell();
-    void ShowSkin(const SkinPictures& skin);
+    void SetSkin(const std::string& skin);
+    void PlayClip(const std::string& clip);
+    void Face(bool right);
 };
 
 class EndLevelSequenceController : public WaitForPoopViewController, public Interface::IPolyNavCallback {
