@@ -17,9 +17,10 @@ namespace detail {
 
 namespace {
 // Routines resume in the AfterUpdate phase after the task continuations (100) and the timers
-// (200); fixed-step waits after the physics step's own FixedStep hooks.
+// (200); fixed-step waits after the physics steps (3D at 999, 2D at 1000), whichever of the
+// routines and the worlds was made first.
 constexpr int kRoutineHookOrder = 300;
-constexpr int kRoutineFixedHookOrder = 1000;
+constexpr int kRoutineFixedHookOrder = 1001;
 constexpr int kRoutineEndOfFrameHookOrder = 0;
 }  // namespace
 

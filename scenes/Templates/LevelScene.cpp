@@ -287,86 +287,121 @@ void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vect
     }
 }
 
-LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout) {
-    // The frame lies centred on the camera's axis (see AddLevelCameraRig); the texts share its plane.
-    const engine::Vector3 frameCentre = rig.frame->transform().localPosition();
-    const float halfWidth = rig.frame->width * 0.5f;
-    const float halfHeight = rig.frame->height * 0.5f;
-    const float inset = layout.inset >= 0.0f ? layout.inset : rig.frame->height * 0.03f;
-    const float innerWidth = std::max(0.0f, rig.frame->width - 2.0f * inset);
-    auto lineHeight = [](float points) { return points * engine::WorldText::kUnitsPerPoint * 2.0f; };
+namespace {
 
-    // The goal title: "LevelTitle" hangs from the frame's top-left corner and carries the
-    // title controller; its "TitleLocator" (slid in from the left, scaled and moved with the
-    // frame) holds the check box, the title, the ending suffix (at the title's left edge, shown
-    // when the level is marked) and the slash line's pivot (at the title's left edge, through
-    // the middle of its letters). The frame it widens and narrows is the level's frame: full size
-    // while the level is played, a little lower at its start and its end.
-    const float titleLine = lineHeight(layout.titleFontSize);
-    const float box = titleLine * 0.6f;
-    auto& titleRoot = engine::GameObject::Create("LevelTitle", &rig.camera->transform());
-    titleRoot.transform().SetLocalPosition(frameCentre + engine::Vector3(-halfWidth + inset, halfHeight - inset, 0));
-    auto& locator = engine::GameObject::Create("TitleLocator", &titleRoot.transform());
-    auto& checkBox = engine::GameObject::Create("CheckBoxGroup", &locator.transform());
-    checkBox.transform().SetLocalPosition({box * 0.5f, -titleLine * 0.5f, 0});
-    AddPicture(checkBox, "TitleCheckBox", {box, box}, layout.sortingOrder).SetSortingLayerName(kPageSortingLayer);
+// Where the level's texts lie: the frame's centre and half sizes, the inset from its edges and
+// the width inside the inset. The frame lies centred on the camera's axis (see
+// AddLevelCameraRig); the texts share its plane.
+struct LevelTextsPlace {
+    engine::Vector3 frameCentre;
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+    float inset = 0.0f;
+    float innerWidth = 0.0f;
+};
+
+LevelTextsPlace PlaceOfLevelTexts(const LevelCameraRig& rig, const LevelTextsLayout& layout) {
+    LevelTextsPlace place;
+    place.frameCentre = rig.frame->transform().localPosition();
+    place.halfWidth = rig.frame->width * 0.5f;
+    place.halfHeight = rig.frame->height * 0.5f;
+    place.inset = layout.inset >= 0.0f ? layout.inset : rig.frame->height * 0.03f;
+    place.innerWidth = std::max(0.0f, rig.frame->width - 2.0f * place.inset);
+    return place;
+}
+
+// The height of one line of text of that size, in world units.
+float LineHeight(float points) { return points * engine::WorldText::kUnitsPerPoint * 2.0f; }
+
+// The title group's measures: the height of its line, the check box's side, where the title's
+// text starts right of the box, and the room it has before the top sticker bar.
+struct TitleMeasures {
+    float line = 0.0f;
+    float box = 0.0f;
+    float textX = 0.0f;
+    float textWidth = 0.0f;
+    float barLeft = 0.0f;
+    float groupLeft = 0.0f;
+};
+
+// The pause menu's top sticker bar hangs in the screen's top-right corner while the level is
+// played (TopStickerBar.h): the title ends before the bar of this level's stickers, and a title
+// too long for that room shrinks to fit it on its one line.
+TitleMeasures MeasureTitle(const LevelCameraRig& rig, const Codes::FlowMachine::LevelFlowBase& flow,
+                           const LevelTextsLayout& layout, const LevelTextsPlace& place) {
+    TitleMeasures m;
+    m.line = LineHeight(layout.titleFontSize);
+    m.box = m.line * 0.6f;
+    m.textX = m.box * 1.4f;
+    const int stickers = flow.pauseMenuConfig ? static_cast<int>(flow.pauseMenuConfig->achievementInfoItems.size()) : 0;
+    const float unitsPerCanvasUnit = 2.0f * rig.camera->orthographicSize() / kUICanvasHeight;
+    m.barLeft = (kUICanvasWidth * 0.5f - TopStickerBarReach(stickers) - kTitleToStickerBarGap) * unitsPerCanvasUnit;
+    m.groupLeft = place.frameCentre.x - place.halfWidth + place.inset;
+    const float titleLeft = m.groupLeft + m.textX;
+    m.textWidth = std::max(0.0f, std::min(place.innerWidth * 0.75f - m.textX, m.barLeft - titleLeft));
+    return m;
+}
+
+// The check box left of the title: unticked, its tick shown by the animator's "Check".
+engine::Animator& AddTitleCheckBox(engine::Transform& locator, const TitleMeasures& m, const LevelTextsLayout& layout) {
+    auto& checkBox = engine::GameObject::Create("CheckBoxGroup", &locator);
+    checkBox.transform().SetLocalPosition({m.box * 0.5f, -m.line * 0.5f, 0});
+    AddPicture(checkBox, "TitleCheckBox", {m.box, m.box}, layout.sortingOrder).SetSortingLayerName(kPageSortingLayer);
     auto& tick = engine::GameObject::Create("CheckMark", &checkBox.transform());
-    AddPicture(tick, "TitleCheckMark", {box * 0.7f, box * 0.7f}, layout.sortingOrder + 1).SetSortingLayerName(kPageSortingLayer);
+    AddPicture(tick, "TitleCheckMark", {m.box * 0.7f, m.box * 0.7f}, layout.sortingOrder + 1).SetSortingLayerName(kPageSortingLayer);
     tick.SetActive(false);
     auto& checkAnimator = checkBox.AddComponent<engine::Animator>();
     checkAnimator.SetController(TitleCheckBoxController());
+    return checkAnimator;
+}
 
-    const float titleX = box * 1.4f;
-    // The pause menu's top sticker bar hangs in the screen's top-right corner while the level is
-    // played (TopStickerBar.h): the title ends before the bar of this level's stickers, and a title
-    // too long for that room shrinks to fit it on its one line.
-    const int stickers = flow.pauseMenuConfig ? static_cast<int>(flow.pauseMenuConfig->achievementInfoItems.size()) : 0;
-    const float unitsPerCanvasUnit = 2.0f * rig.camera->orthographicSize() / kUICanvasHeight;
-    const float barLeft = (kUICanvasWidth * 0.5f - TopStickerBarReach(stickers) - kTitleToStickerBarGap) * unitsPerCanvasUnit;
-    const float titleLeft = frameCentre.x - halfWidth + inset + titleX;
-    const float titleWidth = std::max(0.0f, std::min(innerWidth * 0.75f - titleX, barLeft - titleLeft));
-    // The title group grows to its large size at the level's start and end (the frame narrowed),
-    // from its left edge: the controller keeps it, with the ending suffix, to the room before the bar.
-    constexpr float kTitleLargeScale = 1.2f, kTitlePlayScale = 1.0f;
-    const float groupLeft = frameCentre.x - halfWidth + inset;
-    auto titleText = [&](const char* name) -> engine::WorldText& {
-        auto& go = engine::GameObject::Create(name, &locator.transform());
-        go.transform().SetLocalPosition({titleX, 0, 0});
-        auto& text = go.AddComponent<engine::WorldText>();
-        text.SetPivot({0.0f, 1.0f});
-        text.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
-        text.SetRectSize({titleWidth, titleLine});
-        text.SetFontSize(layout.titleFontSize);
-        text.SetEnableWordWrapping(false);
-        text.SetFontSizeMax(layout.titleFontSize);
-        text.SetFontSizeMin(layout.titleFontSize * 0.5f);
-        text.SetEnableAutoSizing(true);
-        text.SetColor(layout.titleColor);
-        text.SetSortingLayerName(kPageSortingLayer);
-        text.SetSortingOrder(layout.sortingOrder);
-        return text;
-    };
-    engine::WorldText& title = titleText("LevelTitleText");
-    flow.titleText = &title.gameObject().AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
-    engine::WorldText& suffix = titleText("TitleEndingSuffix");
-    suffix.SetEnabled(false);
+// One line of the title group (the title, its ending suffix): from the title's left edge, on
+// one line, shrunk to half its size at most to fit the room before the sticker bar.
+engine::WorldText& AddTitleLine(engine::Transform& locator, const char* name, const TitleMeasures& m,
+                                const LevelTextsLayout& layout) {
+    auto& go = engine::GameObject::Create(name, &locator);
+    go.transform().SetLocalPosition({m.textX, 0, 0});
+    auto& text = go.AddComponent<engine::WorldText>();
+    text.SetPivot({0.0f, 1.0f});
+    text.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
+    text.SetRectSize({m.textWidth, m.line});
+    text.SetFontSize(layout.titleFontSize);
+    text.SetEnableWordWrapping(false);
+    text.SetFontSizeMax(layout.titleFontSize);
+    text.SetFontSizeMin(layout.titleFontSize * 0.5f);
+    text.SetEnableAutoSizing(true);
+    text.SetColor(layout.titleColor);
+    text.SetSortingLayerName(kPageSortingLayer);
+    text.SetSortingOrder(layout.sortingOrder);
+    return text;
+}
 
-    auto& slashPivot = engine::GameObject::Create("SlashLinePivot", &locator.transform());
-    slashPivot.transform().SetLocalPosition({titleX, -titleLine * 0.3f, 0});
+// The line that strikes the title through the middle of its letters: its pivot at the title's
+// left edge, drawn at no width until the controller draws it out.
+struct TitleSlash {
+    engine::Transform* pivot = nullptr;
+    engine::SpriteRenderer* line = nullptr;
+};
+
+TitleSlash AddTitleSlashLine(engine::Transform& locator, const TitleMeasures& m, const LevelTextsLayout& layout) {
+    auto& slashPivot = engine::GameObject::Create("SlashLinePivot", &locator);
+    slashPivot.transform().SetLocalPosition({m.textX, -m.line * 0.3f, 0});
     slashPivot.transform().SetLocalScale({0, 1, 1});
     auto& slashObject = engine::GameObject::Create("SlashLine", &slashPivot.transform());
-    auto& slash = AddPicture(slashObject, "TitleSlashLine", {1, titleLine * 0.12f}, layout.sortingOrder + 1);
+    auto& slash = AddPicture(slashObject, "TitleSlashLine", {1, m.line * 0.12f}, layout.sortingOrder + 1);
     slash.SetSortingLayerName(kPageSortingLayer);
     slash.SetDrawMode(engine::SpriteDrawMode::Sliced);
-    slash.SetSize({0, titleLine * 0.12f});
+    slash.SetSize({0, m.line * 0.12f});
+    return {&slashPivot.transform(), &slash};
+}
 
-    auto& controller = titleRoot.AddComponent<Codes::Levels::Common::Title::LevelTitleController>();
-    controller.title = &title;
-    controller.titleEndingSuffix = &suffix;
-    controller.slashLine = &slash;
-    controller.slashLinePivot = &slashPivot.transform();
-    controller.titleLocator = &locator.transform();
-    controller.checkBoxGroupAnimator = &checkAnimator;
+// The title controller's moves with the frame: the frame it widens and narrows is the level's
+// frame (full size while the level is played, a little lower at its start and its end); the
+// title group slides in from the left and grows to its large size from its left edge while the
+// frame is narrowed, kept with the ending suffix to the room before the sticker bar.
+void SetTitleMovesWithFrame(Codes::Levels::Common::Title::LevelTitleController& controller, const LevelCameraRig& rig,
+                            const TitleMeasures& m) {
+    constexpr float kTitleLargeScale = 1.2f, kTitlePlayScale = 1.0f;
     controller.frameOutlineGroupControl = rig.frame;
     controller.frameSizeWhenExpand = {rig.frame->width, rig.frame->height};
     controller.frameSizeWhenShrink = {rig.frame->width, rig.frame->height * 0.94f};
@@ -376,33 +411,80 @@ LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlow
     controller.titleLocatorWhenFrameShrinkY = -rig.frame->height * 0.03f;
     controller.titleLocatorSizeWhenFrameShrink = kTitleLargeScale;
     controller.titleLocatorSizeWhenFrameExpand = kTitlePlayScale;
-    controller.titleRoomWidth = std::max(0.0f, barLeft - groupLeft);
+    controller.titleRoomWidth = std::max(0.0f, m.barLeft - m.groupLeft);
+}
+
+// The goal title: "LevelTitle" hangs from the frame's top-left corner and carries the title
+// controller; its "TitleLocator" (slid in from the left, scaled and moved with the frame) holds
+// the check box, the title, the ending suffix (at the title's left edge, shown when the level is
+// marked) and the slash line's pivot. Returns the title's root.
+engine::Transform& AddLevelTitle(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow,
+                                 const LevelTextsLayout& layout, const LevelTextsPlace& place) {
+    const TitleMeasures m = MeasureTitle(rig, flow, layout, place);
+    auto& titleRoot = engine::GameObject::Create("LevelTitle", &rig.camera->transform());
+    titleRoot.transform().SetLocalPosition(place.frameCentre +
+                                           engine::Vector3(-place.halfWidth + place.inset, place.halfHeight - place.inset, 0));
+    auto& locator = engine::GameObject::Create("TitleLocator", &titleRoot.transform());
+    engine::Animator& checkAnimator = AddTitleCheckBox(locator.transform(), m, layout);
+    engine::WorldText& title = AddTitleLine(locator.transform(), "LevelTitleText", m, layout);
+    flow.titleText = &title.gameObject().AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
+    engine::WorldText& suffix = AddTitleLine(locator.transform(), "TitleEndingSuffix", m, layout);
+    suffix.SetEnabled(false);
+    const TitleSlash slash = AddTitleSlashLine(locator.transform(), m, layout);
+
+    auto& controller = titleRoot.AddComponent<Codes::Levels::Common::Title::LevelTitleController>();
+    controller.title = &title;
+    controller.titleEndingSuffix = &suffix;
+    controller.slashLine = slash.line;
+    controller.slashLinePivot = slash.pivot;
+    controller.titleLocator = &locator.transform();
+    controller.checkBoxGroupAnimator = &checkAnimator;
+    SetTitleMovesWithFrame(controller, rig, m);
     // The title waits outside the frame until the level shows its goal.
     locator.transform().SetLocalPosition({controller.titleLocatorHideX, controller.titleLocatorWhenFrameShrinkY, 0});
     flow.levelTitleController = &controller;
+    return titleRoot.transform();
+}
 
+// The page number in the frame's bottom-right corner. Returns its transform.
+engine::Transform& AddPageNumber(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow,
+                                 const LevelTextsLayout& layout, const LevelTextsPlace& place) {
     auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
-    pageObject.transform().SetLocalPosition(frameCentre + engine::Vector3(halfWidth - inset, -halfHeight + inset, 0));
+    pageObject.transform().SetLocalPosition(place.frameCentre +
+                                            engine::Vector3(place.halfWidth - place.inset, -place.halfHeight + place.inset, 0));
     auto& page = pageObject.AddComponent<engine::WorldText>();
+    const float line = LineHeight(layout.pageFontSize);
     page.SetPivot({1.0f, 0.0f});
     page.SetAlignment(engine::HorizontalAlignment::Right, engine::VerticalAlignment::Bottom);
-    page.SetRectSize({std::min(innerWidth, lineHeight(layout.pageFontSize) * 3.0f), lineHeight(layout.pageFontSize)});
+    page.SetRectSize({std::min(place.innerWidth, line * 3.0f), line});
     page.SetFontSize(layout.pageFontSize);
     page.SetColor(layout.pageColor);
     page.SetSortingLayerName(kPageSortingLayer);
     page.SetSortingOrder(layout.sortingOrder);
     flow.pageText = &page;
+    return pageObject.transform();
+}
 
+// The page around the frame, in the colour the camera clears to, and the frame and its texts
+// held at their place on the screen through the virtual cameras' zooms.
+LevelPage AddPageMarginAndZoom(const LevelCameraRig& rig, engine::Transform& title, engine::Transform& pageNumber) {
     LevelPage levelPage;
-    // The page around the frame, in the colour the camera clears to.
     levelPage.margin = &rig.frame->gameObject().AddComponent<FramePageMargin>();
     levelPage.margin->pageColor = rig.camera->backgroundColor();
     levelPage.margin->sortingLayerName = kPageSortingLayer;
-    // The frame and its texts at their place on the screen through the virtual cameras' zooms.
     levelPage.zoom = &rig.camera->gameObject().AddComponent<Codes::Levels::Common::CinemachineExtension::ScaleWithCameraZoom>();
     levelPage.zoom->referenceSize = rig.camera->orthographicSize();
-    levelPage.zoom->parts = {&rig.frame->transform(), &titleRoot.transform(), &pageObject.transform()};
+    levelPage.zoom->parts = {&rig.frame->transform(), &title, &pageNumber};
     return levelPage;
+}
+
+}  // namespace
+
+LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout) {
+    const LevelTextsPlace place = PlaceOfLevelTexts(rig, layout);
+    engine::Transform& title = AddLevelTitle(rig, flow, layout, place);
+    engine::Transform& pageNumber = AddPageNumber(rig, flow, layout, place);
+    return AddPageMarginAndZoom(rig, title, pageNumber);
 }
 
 std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int)) {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "PhysicsTestUtil.h"
+#include "engine/routine/Routine.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -200,6 +201,32 @@ TEST_F(BodyTest, KinematicMovePositionArrivesInOneStepAndPushes) {
     rb.MovePosition({20, 20});
     Steps(1);
     EXPECT_EQ(go.transform().position(), Vector3(20, 20, 0));
+}
+
+Routine SeesTheStep(const Rigidbody2D* body, float* seenVelocityY) {
+    co_await WaitForFixedUpdate{};
+    *seenVelocityY = body->velocity().y;
+}
+
+Routine WaitsAFrame() { co_await NextFrame{}; }
+
+// The routines' fixed-step hook may be added before the world is made (a routine started before
+// the first body): a WaitForFixedUpdate routine still resumes after that step's physics.
+TEST_F(BodyTest, WaitForFixedUpdateResumesAfterTheStepsPhysicsWhateverWasMadeFirst) {
+    struct Owner : Component {};
+    for (bool routinesFirst : {true, false}) {
+        SCOPED_TRACE(routinesFirst ? "routines before the world" : "the world before routines");
+        HeadlessEngine fresh;
+        auto& owner = GameObject::Create("Owner").AddComponent<Owner>();
+        if (routinesFirst) StartRoutine(owner, WaitsAFrame());
+        GameObject& go = Make("Falling", {0, 5});
+        Rigidbody2D& rb = Body(go);
+        float seen = 1.0f;
+        StartRoutine(owner, SeesTheStep(&rb, &seen));
+        fresh.step(1, Time::fixedDeltaTime());
+        EXPECT_LT(rb.velocity().y, 0.0f);
+        EXPECT_EQ(seen, rb.velocity().y) << "the routine saw the body before the step moved it";
+    }
 }
 
 TEST_F(BodyTest, SameSceneTwiceGivesTheSameResult) {
