@@ -1,5 +1,5 @@
 # Lists a GoogleTest program's cases and writes the ctest file that runs them a few at a time:
-#   cmake -DEXE=program -DOUT=file.cmake -DSIZE=N -DPARAM_SIZE=M -DTIMEOUT=S -P GroupTests.cmake
+#   cmake -DEXE=program -DOUT=file.cmake -DSIZE=N -DPARAM_SIZE=M -DTIMEOUT=S [-DLABEL=L] -P GroupTests.cmake
 # Starting a sanitized test program costs about half a second of processor time (its globals, its
 # shadow memory, the leak check at its end), more than most cases take; so one ctest test runs up to
 # SIZE cases of one suite, or up to PARAM_SIZE instances of one parameterised case, in one process,
@@ -49,8 +49,12 @@ function(flush_group)
   endif()
   # The cost is the cases it runs, so ctest starts the larger groups first (beside the routes,
   # whose costs are 10 and 30) and a large one does not run alone at the suite's end.
+  set(labels "")
+  if(LABEL)
+    set(labels " LABELS [==[${LABEL}]==]")
+  endif()
   string(APPEND script "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
-                       "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${TIMEOUT} COST ${group_size})\n")
+                       "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${TIMEOUT} COST ${group_size}${labels})\n")
   set(script "${script}" PARENT_SCOPE)
   set(group_cases "" PARENT_SCOPE)
   set(group_size 0 PARENT_SCOPE)
