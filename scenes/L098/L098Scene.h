@@ -11,6 +11,7 @@
 namespace Scenes::L098 {
 
 inline constexpr float kCameraSize = 9.0f;
+inline constexpr float kTitleFontSize = 7.0f;
 inline constexpr engine::Vector3 kCityAt{5.5f, 0, 0};
 // The city layer's allowed local x, and the pan zones' x (world) and width.
 inline constexpr float kCityXMin = 0.5f, kCityXMax = 10.5f;
