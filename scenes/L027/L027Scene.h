@@ -64,6 +64,9 @@ inline constexpr engine::Vector3 kJessiBubble{-8.2f, -0.6f, 0};
 // The building, local to the locator; the puzzles local to the row.
 inline constexpr engine::Vector3 kBuildingRow{0.0f, -20.0f, 0};
 inline constexpr float kPuzzleSpacing = 15.0f;
+// Each puzzle stands this far right of its place in the row, so that where the row brings it to
+// the view its wall and windows keep right of the split's slanted gutter.
+inline constexpr float kPuzzleOffsetX = 2.6f;
 inline constexpr float kWindowSpacing = 2.4f;
 inline constexpr float kWindowSize = 1.6f;  // the gaps are wider than the finger's tip
 // Clear of the pause menu's sticker bar, which hangs into the top right of the frame.
