@@ -19,6 +19,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
+#include "Codes/Levels/Common/CinemachineExtension/ScaleWithCameraZoom.h"
 #include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
@@ -283,7 +284,13 @@ void BuildLevel() {
     // The introduction's second panel, at the right while the page is split: Vickey at the
     // trail head, keen on photos. The split cutscene slides it out and shows the view whole.
     rig.frame->SetClipValue(kIntroClipValue);
-    auto& vickeyPanel = Place("IntroVickeyPanel", &rig.camera->transform(), {kIntroPanelX, 0, 10});
+    // Its holder is a part of the page: the panel keeps its place and size on the screen while the
+    // brain zooms from the bear sign's close shot out to the view (it was drawn 9/5 its size,
+    // its words past the frame's right edge).
+    auto& vickeyHolder = Place("IntroVickeyPanelHolder", &rig.camera->transform(), {0, 0, 10});
+    if (auto* zoom = rig.camera->gameObject().GetComponent<Codes::Levels::Common::CinemachineExtension::ScaleWithCameraZoom>())
+        zoom->parts.emplace_back(&vickeyHolder.transform());
+    auto& vickeyPanel = Place("IntroVickeyPanel", &vickeyHolder.transform(), {kIntroPanelX, 0, 0});
     auto* vp = &vickeyPanel.transform();
     PlainArea("l075_intro_panel_trail_sky", vp, {0, 0, 0}, {11.0f, 18}, Color(0.8f, 0.9f, 0.95f, 1), 600);
     PlainArea("l075_intro_panel_vickey_coat_pink", vp, {0, -4.0f, 0}, {3.0f, 6.0f}, Color(0.9f, 0.5f, 0.65f, 1), 601);
