@@ -278,7 +278,9 @@ void BuildLevel() {
     Scenes::Templates::AddVirtualCamera(rig, "VcamHike", {0, 0, -10}, 9.0f).SetPriority(10);
     auto& introView = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroView", {0, 1.0f, -10}, 8.0f);
     introView.SetPriority(20);
-    auto& bearSign = Scenes::Templates::AddVirtualCamera(rig, "VcamBearSign", {kBearSign.x, kBearSign.y, -10}, 5.0f);
+    // The sign's shot frames it in the split's left panel (the page opens split, Vickey's panel at
+    // the right): the camera stands right of the sign by the panel's offset from the frame's middle.
+    auto& bearSign = Scenes::Templates::AddVirtualCamera(rig, "VcamBearSign", {kBearSign.x + kBearSignShotOffsetX, kBearSign.y, -10}, 5.0f);
     bearSign.SetPriority(30);
     flow.introViewCamera = &introView;
     // The introduction's second panel, at the right while the page is split: Vickey at the
