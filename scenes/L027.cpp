@@ -125,7 +125,7 @@ engine::Animator& ShowAnimator(engine::GameObject& go, const std::string& name, 
 
 // One puzzle of the building: 3 x 3 windows, lit where `lit` says (row-major from the bottom).
 LightsOutGridController& Puzzle(engine::Transform& row, int index, const std::array<bool, 9>& lit) {
-    auto& grid = Place("Puzzle" + std::to_string(index), &row, {kPuzzleSpacing * static_cast<float>(index), 0, 0});
+    auto& grid = Place("Puzzle" + std::to_string(index), &row, {kPuzzleSpacing * static_cast<float>(index) + kPuzzleOffsetX, 0, 0});
     PlainArea("l027_building_wall_" + std::to_string(index), &grid.transform(), {0, 0, 0.5f}, {8.6f, 8.6f}, Color(0.32f, 0.3f, 0.38f, 1),
               kBuildingOrder);
     for (int y = 0; y < 3; ++y)

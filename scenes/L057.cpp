@@ -470,7 +470,8 @@ void BuildShootingView(L057LevelFlow& flow, const Scenes::Templates::LevelCamera
     Flat("l057_fps_ground_moss", &backdrop.transform(), {0, 0, 0}, {kFpsPanelSize.x + 1.0f, kFpsPanelSize.y + 1.0f}, Color(0.45f, 0.55f, 0.42f, 1),
          500, kPage);
     Flat("l057_fps_far_field_dark", &backdrop.transform(), {0, 6.5f, 0}, {kFpsPanelSize.x + 1.0f, 4.0f}, Color(0.14f, 0.16f, 0.28f, 1), 501, kPage);
-    Text("FpsKeys", &backdrop.transform(), {3.0f, -8.0f, 0}, "A / D aim  -  SPACE fire", 4.0f, {8, 0.8f}, 590, Color(1, 1, 1, 1), kPage);
+    // The keys' line keeps above the frame's bottom edge as "End" narrows the frame.
+    Text("FpsKeys", &backdrop.transform(), {3.0f, -7.4f, 0}, "A / D aim  -  SPACE fire", 4.0f, {8, 0.8f}, 590, Color(1, 1, 1, 1), kPage);
 
     auto& map = BuildFpsGround(pt);
     BuildZombieSpawner(pt, map);

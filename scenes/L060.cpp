@@ -443,7 +443,12 @@ L060LevelFlow& BuildFlow() {
 
 L060CellPanel BuildPageAndCameras(L060LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     // ---- the page and the cameras
-    rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.92f, 0.92f, 0.88f, 1));
+    // The page of one panel; "Interaction" splits it at 0.3, and the title, in the close-up's
+    // narrow panel then, is set small enough to end before the gutter.
+    rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.92f, 0.92f, 0.88f, 1));
+    rig.frame->tilt = 0.0f;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleFontSize = 5.5f});
+    rig.frame->SetClipValue(1.0f);
     L060CellPanel cellPanel;
     rig.frame->clipValue = 0.0f;
     auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {-16.0f, 0.5f, -10}, kL060CameraSize);

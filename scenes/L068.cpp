@@ -305,10 +305,26 @@ Scenes::Templates::LevelCameraRig BuildCameras(L068LevelFlow& flow) {
 engine::GameObject& BuildDesktop() {
     auto& desktop = Place("Desktop", nullptr, {0, 0, 1});
     PlainArea("l068_desktop_wallpaper_teal", &desktop.transform(), {0, 0, 0.5f}, {33.0f, 19.0f}, kWallpaper, kDesktopOrder);
-    PlainArea("l068_desktop_dark_photo_frame", &desktop.transform(), {kCheckAt.x, kCheckAt.y, 0.4f}, {5.4f, 4.2f}, kDesktop, kDesktopOrder + 1);
+    // The wallpaper's picture, hills under a low sun, lies behind the application's window: it
+    // shows once the window has gone (the closed application's desktop is a desktop, not a blank);
+    // the page number's corner keeps the plain wallpaper its ink reads on.
+    const struct {
+        const char* name;
+        Vector3 at;
+        Vector2 size;
+        Color colour;
+    } wallpaper[] = {
+        {"l068_wallpaper_sun_pale_yellow", {8.5f, 1.6f, 0.48f}, {3.2f, 3.2f}, {0.97f, 0.9f, 0.62f, 1}},
+        {"l068_wallpaper_far_hills_blue_green", {3.5f, -3.7f, 0.46f}, {19.0f, 7.2f}, {0.36f, 0.55f, 0.58f, 1}},
+        {"l068_wallpaper_near_hill_green", {-1.0f, -5.2f, 0.44f}, {14.0f, 4.2f}, {0.3f, 0.48f, 0.4f, 1}},
+        {"l068_wallpaper_near_hill_dark_green", {8.0f, -5.6f, 0.44f}, {10.0f, 3.4f}, {0.24f, 0.4f, 0.36f, 1}},
+    };
+    int order = kDesktopOrder;
+    for (const auto& w : wallpaper) PlainArea(w.name, &desktop.transform(), w.at, w.size, w.colour, ++order);
+    PlainArea("l068_desktop_dark_photo_frame", &desktop.transform(), {kCheckAt.x, kCheckAt.y, 0.4f}, {5.4f, 4.2f}, kDesktop, ++order);
     // Its name under it, as a picture on a desktop shows (below what the check camera films).
     L068Text("DesktopPictureCaption", &desktop.transform(), {kCheckAt.x, kCheckAt.y - 2.55f, 0.4f}, "night_sky.png", 2.6f, {5.0f, 0.6f},
-             kDesktopOrder + 2, kWhite);
+             ++order, kWhite);
     PlainArea("l068_taskbar_light_grey", &desktop.transform(), {0, kTaskbarY, 0.2f}, {33.0f, 1.2f}, {0.78f, 0.8f, 0.84f, 1}, kTaskbarOrder);
     PlainArea("l068_taskbar_start_button_green", &desktop.transform(), {-14.6f, kTaskbarButtonY, 0.1f}, {1.6f, 0.7f}, {0.3f, 0.6f, 0.35f, 1},
               kTaskbarOrder + 1);

@@ -19,6 +19,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
+#include "Codes/Levels/Common/CinemachineExtension/ScaleWithCameraZoom.h"
 #include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
@@ -277,13 +278,21 @@ void BuildLevel() {
     Scenes::Templates::AddVirtualCamera(rig, "VcamHike", {0, 0, -10}, 9.0f).SetPriority(10);
     auto& introView = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroView", {0, 1.0f, -10}, 8.0f);
     introView.SetPriority(20);
-    auto& bearSign = Scenes::Templates::AddVirtualCamera(rig, "VcamBearSign", {kBearSign.x, kBearSign.y, -10}, 5.0f);
+    // The sign's shot frames it in the split's left panel (the page opens split, Vickey's panel at
+    // the right): the camera stands right of the sign by the panel's offset from the frame's middle.
+    auto& bearSign = Scenes::Templates::AddVirtualCamera(rig, "VcamBearSign", {kBearSign.x + kBearSignShotOffsetX, kBearSign.y, -10}, 5.0f);
     bearSign.SetPriority(30);
     flow.introViewCamera = &introView;
     // The introduction's second panel, at the right while the page is split: Vickey at the
     // trail head, keen on photos. The split cutscene slides it out and shows the view whole.
     rig.frame->SetClipValue(kIntroClipValue);
-    auto& vickeyPanel = Place("IntroVickeyPanel", &rig.camera->transform(), {kIntroPanelX, 0, 10});
+    // Its holder is a part of the page: the panel keeps its place and size on the screen while the
+    // brain zooms from the bear sign's close shot out to the view (it was drawn 9/5 its size,
+    // its words past the frame's right edge).
+    auto& vickeyHolder = Place("IntroVickeyPanelHolder", &rig.camera->transform(), {0, 0, 10});
+    if (auto* zoom = rig.camera->gameObject().GetComponent<Codes::Levels::Common::CinemachineExtension::ScaleWithCameraZoom>())
+        zoom->parts.emplace_back(&vickeyHolder.transform());
+    auto& vickeyPanel = Place("IntroVickeyPanel", &vickeyHolder.transform(), {kIntroPanelX, 0, 0});
     auto* vp = &vickeyPanel.transform();
     PlainArea("l075_intro_panel_trail_sky", vp, {0, 0, 0}, {11.0f, 18}, Color(0.8f, 0.9f, 0.95f, 1), 600);
     PlainArea("l075_intro_panel_vickey_coat_pink", vp, {0, -4.0f, 0}, {3.0f, 6.0f}, Color(0.9f, 0.5f, 0.65f, 1), 601);

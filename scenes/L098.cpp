@@ -312,7 +312,12 @@ MOMENTS_LEVEL_SCENE("L098") {
     }
     auto& flow = flowObject.AddComponent<L098LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {});
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.96f, 0.93f, 0.86f, 1));
+    // The title lies in the bench's panel once "Interaction" splits the frame (0.35 of its width):
+    // small enough to end before the gutter, at "End" too (grown back).
+    auto rig = Scenes::Templates::AddLevelCameraRig(kCameraSize, Color(0.96f, 0.93f, 0.86f, 1));
+    rig.frame->tilt = 0.0f;
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleFontSize = kTitleFontSize});
+    rig.frame->SetClipValue(1.0f);
     Scenes::Templates::AddVirtualCamera(rig, "BenchCamera", {0, 0, -10}, kCameraSize);
 
     auto& level = Place("Sunset", nullptr, {0, 0, 0});

@@ -7,7 +7,8 @@
 // The sky: stars 0-6 the great dipper (the bowl 0-1-2-3, the handle 3-4-5-6), stars 2, 3, 4 and
 // 7-11 the heart (7, 8, 9, 10, 4, 3, 2, 11); stars 12-25 two rows of the song in its order (the
 // upper row left to right, the lower right to left): Do Do Sol Sol La La Sol, Fa Fa Mi Mi Re Re
-// Do. Adam and Jessi sit on a hill at the bottom left, their bubbles above them; the roof of the
+// Do. The heart's left side (stars 2 and 11) keeps right of the split's gutter, which slants
+// across the sky from the hill's right up towards the middle. Adam and Jessi sit on a hill at the bottom left, their bubbles above them; the roof of the
 // building (the lights-out trigger) shows along the bottom right, under a bar that holds the
 // finger up during a stroke.
 //
@@ -27,8 +28,8 @@ inline constexpr float kEndToExit = 5.0f;
 
 inline constexpr int kStarCount = 26;
 inline constexpr std::array<engine::Vector3, kStarCount> kStars{{
-    {-2.2f, -4.2f, 0}, {-5.4f, -1.6f, 0}, {-2.8f, 1.2f, 0}, {0.0f, -1.6f, 0}, {1.6f, 0.0f, 0}, {5.5f, -0.5f, 0}, {8.5f, 1.0f, 0},
-    {0.0f, 4.2f, 0},   {1.7f, 6.0f, 0},   {4.2f, 3.2f, 0},  {3.3f, 1.8f, 0},  {-2.6f, 5.6f, 0},
+    {-2.2f, -4.2f, 0}, {-5.4f, -1.6f, 0}, {-1.7f, 1.2f, 0}, {0.0f, -1.6f, 0}, {1.6f, 0.0f, 0}, {5.5f, -0.5f, 0}, {8.5f, 1.0f, 0},
+    {0.0f, 4.2f, 0},   {1.7f, 6.0f, 0},   {4.2f, 3.2f, 0},  {3.3f, 1.8f, 0},  {-1.2f, 5.6f, 0},
     // the song: the upper row left to right, then the lower row right to left
     {2.0f, -3.2f, 0},  {4.0f, -3.2f, 0},  {6.0f, -3.2f, 0}, {8.0f, -3.2f, 0}, {10.0f, -3.2f, 0}, {12.0f, -3.2f, 0}, {14.0f, -3.2f, 0},
     {14.0f, -5.4f, 0}, {12.0f, -5.4f, 0}, {10.0f, -5.4f, 0}, {8.0f, -5.4f, 0}, {6.0f, -5.4f, 0}, {4.0f, -5.4f, 0}, {2.0f, -5.4f, 0},
@@ -63,6 +64,9 @@ inline constexpr engine::Vector3 kJessiBubble{-8.2f, -0.6f, 0};
 // The building, local to the locator; the puzzles local to the row.
 inline constexpr engine::Vector3 kBuildingRow{0.0f, -20.0f, 0};
 inline constexpr float kPuzzleSpacing = 15.0f;
+// Each puzzle stands this far right of its place in the row, so that where the row brings it to
+// the view its wall and windows keep right of the split's slanted gutter.
+inline constexpr float kPuzzleOffsetX = 2.6f;
 inline constexpr float kWindowSpacing = 2.4f;
 inline constexpr float kWindowSize = 1.6f;  // the gaps are wider than the finger's tip
 // Clear of the pause menu's sticker bar, which hangs into the top right of the frame.

@@ -29,6 +29,9 @@ inline constexpr float kIntroClipValue = 0.66f;
 inline constexpr float kIntroPanelX = 11.0f;
 // The bear sign the introduction opens on, below the landscape.
 inline constexpr engine::Vector3 kBearSign{0.0f, -30.0f, 0.0f};
+// The sign's shot (orthographic size 5) stands this far right of the sign, so the sign lies in the
+// middle of the split's left panel.
+inline constexpr float kBearSignShotOffsetX = 3.0f;
 
 // The camera's gallery: on the camera's screen over the middle of the view, photos 4 a row in
 // rows 4 apart that scroll a row at a time; the pictures the framing box takes are 128 x 96.

@@ -346,7 +346,9 @@ LevelView ReadLevelView() {
         const float hw = frame->width * 0.5f, hh = frame->height * 0.5f, tilt = frame->tilt;
         const float l0 = g.leftOffset - tilt * hh, l1 = g.leftOffset + tilt * hh;
         const float r0 = g.rightOffset - tilt * hh, r1 = g.rightOffset + tilt * hh;
-        if (g.rightOffset > g.leftOffset && std::max(r0, r1) > -hw && std::min(l0, l1) < hw) {
+        auto moving = [](const engine::Tween& t) { return t.IsPlaying() && t.HasStarted(); };
+        const bool splitStands = !moving(frame->splitTween) && !moving(frame->splitSpaceTween) && !moving(frame->tiltTween);
+        if (splitStands && g.rightOffset > g.leftOffset && std::max(r0, r1) > -hw && std::min(l0, l1) < hw) {
             for (const engine::Vector3 p : {engine::Vector3(l0, -hh, 0), engine::Vector3(l1, hh, 0), engine::Vector3(r1, hh, 0),
                                             engine::Vector3(r0, -hh, 0)}) {
                 const engine::Vector3 s = camera->WorldToScreenPoint(f.TransformPoint(p));

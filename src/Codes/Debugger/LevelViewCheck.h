@@ -21,7 +21,8 @@
 //     bar (an eighth of it under a sticker's tilted square; a text, a fiftieth of it or 150
 //     pixels) or the goal title's band (the same shares of it inside the band, or, a marked
 //     subject, a third of the band lying on it); nothing is cut by the gutter
-//     of a split frame; the hero lies
+//     of a split frame where the split stands (a split on its way sweeps its gutter over
+//     whatever lies in its path: what it cuts is read once it stands); the hero lies
 //     whole inside the frame (from "Interaction" on, while its input is on), and so does every
 //     text; a main actor is measured by the part the player steers where the level marks one
 //     (ViewSteeredPart), and a thing drawn only inside a clip box (its pictures' "_ClipRange") by
@@ -129,8 +130,9 @@ struct LevelView {
     std::vector<Target> targets;
     // The must-see objects of the level that lie wholly outside the frame (not shown now), by kind.
     int notShown[kKinds] = {};
-    // The gutter of a split frame where it lies inside the frame: its four corners on the screen
-    // (the left panel's line from bottom to top, then the right panel's from top to bottom).
+    // The gutter of a split frame where it lies inside the frame and the split stands (none while
+    // a tween moves the split, its slant or its width): its four corners on the screen (the left
+    // panel's line from bottom to top, then the right panel's from top to bottom).
     std::vector<engine::Vector2> gutter;
     bool hasTitle = false;
     // The panels that show a view, on the screen.

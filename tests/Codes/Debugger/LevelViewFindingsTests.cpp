@@ -1,6 +1,6 @@
 // The view check's findings, one kind each, on a small fixture laid into a quiet level (L022's
 // room, in play at 1280x720): a thing under the sticker bar or the title's band, a text cut by
-// the frame's edge, a thing cut by a split's gutter, the bare page along a side, a text of too
+// the frame's edge, a thing cut by a split's gutter (once the split stands), the bare page along a side, a text of too
 // little contrast, interactables drawn alike with no word to tell them apart; each is found, and
 // the same fixture placed where it shows well is not. Checking the other sizes leaves the run's
 // screen as it was.
@@ -180,6 +180,36 @@ TEST_F(LevelViewFindings, WhatTheSplitsGutterRunsThroughIsFound) {
 
     frameControl->SetClipValue(1.0f);
     EXPECT_TRUE(ReadLevelView().gutter.empty()) << "one panel fills the frame";
+}
+
+// A split on its way sweeps its gutter over whatever lies in its path: its gutter is read once
+// the split stands (at its end, and before a delayed split has begun to move), and what it cuts
+// then is found.
+TEST_F(LevelViewFindings, ASplitsGutterIsReadWhereTheSplitStands) {
+    auto* frameControl = engine::FindObjectOfType<FrameOutlineGroupControl>();
+    ASSERT_TRUE(frameControl);
+    frameControl->SetClipValue(0.3f);
+    ASSERT_EQ(ReadLevelView().gutter.size(), 4u) << "the split stands";
+
+    frameControl->SplitFrame(0.6f, 1.0f, 0.5f);
+    StepSeconds(0.2);
+    EXPECT_EQ(ReadLevelView().gutter.size(), 4u) << "a delayed split stands until it begins to move";
+    StepSeconds(0.6);
+    ASSERT_GT(frameControl->clipValue, 0.3f);
+    ASSERT_LT(frameControl->clipValue, 0.6f);
+    EXPECT_TRUE(ReadLevelView().gutter.empty()) << "the split is on its way";
+    frameControl->SplitFrame(0.6f, 0.4f, 1.0f, 1.0f, 0.0f);  // its slant and width too
+    StepSeconds(0.3);
+    EXPECT_TRUE(ReadLevelView().gutter.empty()) << "the slant is on its way";
+
+    StepSeconds(1.0);
+    const LevelView view = ReadLevelView();
+    ASSERT_EQ(view.gutter.size(), 4u) << "the split stands at its end";
+    float cx = 0, cy = 0;
+    for (const auto& p : view.gutter) cx += p.x / 4, cy += p.y / 4;
+    Thing("FixtureOnGutter", cx, cy, {80, 80}, {0.2f, 0.6f, 0.2f, 1});
+    const auto findings = Findings(false);
+    EXPECT_NE(Of(findings, "FixtureOnGutter").find("cut by the split frame's gutter"), std::string::npos) << All(findings);
 }
 
 // The bare page: a strip of the page's colour along the frame's left side (a camera that shows
