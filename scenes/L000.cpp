@@ -278,10 +278,11 @@ void BuildDesk(engine::Transform* cutscene) {
     Draw("LessonSheet", &desk.transform(), {0, -7.0f, 0}, {35, 28}, kSheet, Shape::Square, kSheetOrder);
 }
 
-// A text line of a lesson, localised by its term.
+// A text line of a lesson, localised by its term: it wraps short of the sticker at the top
+// right corner of the sheet.
 engine::WorldText& Line(engine::Transform* parent, const std::string& name, const char* term,
                         Codes::Modules::Localization::LocTextMeshElement** element = nullptr) {
-    auto& text = Label(name, parent, {0, 4.2f, 0}, "", 11.0f, {34, 4}, kTextOrder);
+    auto& text = Label(name, parent, {0, 4.2f, 0}, "", 11.0f, {28, 4}, kTextOrder);
     text.SetEnableWordWrapping(true);
     auto& loc = text.gameObject().AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
     if (term) loc.SetTerm(term);

@@ -265,9 +265,10 @@ void AddViews(Scenes::Templates::LevelCameraRig& rig, engine::GameObject& adam) 
     auto& vcams = engine::GameObject::Create("VcamGroupController", rig.vcamGroup ? &rig.vcamGroup->transform() : nullptr);
     auto& group = vcams.AddComponent<VcamGroupController>();
     group.vcamIntro = &Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {15, -4, -10}, 18.0f);
-    // The play view looks ahead of Adam: the bubble he meets next stands left of the top
-    // sticker bar in the screen's top-right corner, whose stickers reach down over the bridge.
-    group.vcamInteraction = &Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {-2, -7, -10}, 14.0f, &adam.transform(), {8, -7, -10});
+    // The play view looks ahead of Adam, wide enough to hold both the queue's bubbles along the
+    // bridge, below the top sticker bar in the screen's top-right corner (its stickers reach
+    // down over the top 45 % of the view's upper half), and the water under the bridge.
+    group.vcamInteraction = &Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {-2, -5.5f, -10}, 16.5f, &adam.transform(), {8, -5.5f, -10});
     // The ending view holds Adam a little above its middle: at the bridge's back edge, and still
     // gliding to the head (the view trailing him to the right), his head stays below the top
     // sticker bar.

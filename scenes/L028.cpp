@@ -205,8 +205,10 @@ void BuildParents(L028Scene& scene) {
     auto* dad = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
         dadObject, {.level = "L028", .skeleton = "Parents_SkeletonData", .skin = MomDadController::dadIdleSkin, .sortingOrder = -60,
                     .scale = 4.2f, .at = {0, kDadRestY, 0}, .clip = MomDadController::idleAnimation});
-    auto& bubble = Scenes::Templates::MangaBubble("ParentsBubble", &parentsObject.transform(), {1.5f, 4.9f, 0}, {10.0f, 2.4f}, 40,
-                                                  {.prefix = "l028", .ink = kInk, .cornerX = -0.2f, .sortingLayer = "Front"});
+    // The bubble hangs left of the parents' heads, its corner over Mom's: it ends short of the
+    // sticker bar over the view's top right.
+    auto& bubble = Scenes::Templates::MangaBubble("ParentsBubble", &parentsObject.transform(), {-2.8f, 4.9f, 0}, {10.0f, 2.4f}, 40,
+                                                  {.prefix = "l028", .ink = kInk, .cornerX = -0.45f, .sortingLayer = "Front"});
     auto& textObject = Place("ParentsBubbleText", bubble.InBubbleContainer(), {0, 0, 0});
     auto& text = textObject.AddComponent<engine::WorldText>();
     text.SetFontSize(5);

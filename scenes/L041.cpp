@@ -326,8 +326,9 @@ QueueParts Queue(EQueueSide side, engine::Transform& root) {
     // quickest cook serves the next student 6.9 s after the last at the soonest (5 s, the call
     // 1.5 s later, the walk to the counter): two served students on the path at once, at most.
     q.studentsLeavingAtOnce = 2;
-    // A force-walk zone between the line's front and the counter's serve point.
-    auto& zone = Area(name + "ForceWalkZone", &go.transform(), {x, kServeY - 0.3f, 0}, {2.4f, 1.0f});
+    // A force-walk zone in front of the counter, over the short way from the line's front to the
+    // serve point: Adam standing there is in the called student's way.
+    auto& zone = Area(name + "ForceWalkZone", &go.transform(), {x, kFloorTop + 0.3f, 0}, {2.4f, 1.0f});
     zone.gameObject().AddComponent<QueueForceWalkLocator>().side = side;
     return {&q, &container.transform()};
 }
@@ -344,7 +345,7 @@ template <class TServer>
 TServer& Cook(const std::string& name, engine::Transform& root, EQueueSide side) {
     const float x = kQueueX[static_cast<int>(side)];
     auto& go = Place(name, &root, {0, 0, 0});
-    auto& figure = Place(name + "Figure", &go.transform(), {x + 1.2f, kCounterY + 0.2f, 0});
+    auto& figure = Place(name + "Figure", &go.transform(), {x + 1.2f, kCookY, 0});
     figure.AddComponent<ViewTarget>();  // the cook the queue waits for
     auto* look = Scenes::Templates::SkeletonFigure<Spine>(
         figure, {.level = "L041", .skeleton = "CafeteriaCook_SkeletonData", .skin = "Cook_Default", .sortingOrder = 5, .scale = kFigureScale});
@@ -579,7 +580,7 @@ MovingServerController& BuildCooks() {
     auto& kitchenRoot = Place("Cooks", nullptr, {0, 0, 0});
     Cook<ServerController>("LeftCook", kitchenRoot.transform(), EQueueSide::Left);
     auto& mover = Cook<MovingServerController>("RightCook", kitchenRoot.transform(), EQueueSide::Right);
-    mover.exitTarget = &Place("RightCookExit", nullptr, {14.8f, kCounterY + 0.2f, 0}).transform();
+    mover.exitTarget = &Place("RightCookExit", nullptr, {14.8f, kCookY, 0}).transform();
     return mover;
 }
 
@@ -626,8 +627,9 @@ void BuildOrangeCrates() {
 }
 
 void BuildBurgerCounter(MovingServerController& mover) {
-    // The burger counter's door at the right counter's end: open while the right cook is away.
-    auto& doorObject = Place("BurgerCounter", nullptr, {kBurgerDoorSpot.x, kCounterY - 0.6f, 0});
+    // The burger counter's door beyond the right counter's end, standing on the floor's back edge:
+    // open while the right cook is away.
+    auto& doorObject = Place("BurgerCounter", nullptr, {kBurgerDoorSpot.x, 2.3f, 0});
     Prop("l041_burger_counter_door", &doorObject.transform(), {0, 0.4f, 0}, {1.6f, 2.4f}, Color(0.8f, 0.3f, 0.25f, 1), 7);
     auto& counter = Scenes::Templates::Touchable<CounterInteractable>(doorObject.transform(), {2.4f, 3.6f}, {0, -1.2f, 0}, "Touch", "CounterTouch");
     counter.interactableMoveTarget = &Scenes::Templates::WalkSpot("CounterSpot", kBurgerDoorSpot, {.face = Face::Right, .endFace = Face::Right});
@@ -637,7 +639,7 @@ void BuildBurgerCounter(MovingServerController& mover) {
 
 void BuildBurgerBar() {
     // The burger bar's sorting switch: Adam by the door draws behind the counter's end.
-    auto& bar = Place("BurgerBar", nullptr, {kBurgerDoorSpot.x, kCounterY, 0});
+    auto& bar = Place("BurgerBar", nullptr, {kBurgerDoorSpot.x, 2.9f, 0});
     auto& barGroupObject = Place("BurgerBarFront", &bar.transform(), {0, 0, 0});
     auto& barGroup = barGroupObject.AddComponent<engine::SortingGroup>();
     barGroup.SetSortingOrder(60);

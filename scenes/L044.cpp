@@ -381,6 +381,9 @@ void BuildInteractables() {
     seat.interactableMoveTarget = &Scenes::Templates::WalkSpot("SeatSpot", kSeat + Vector3{0, -0.4f, 0}, {.speed = 5.0f});
 }
 
+// The top of a gangway's doorway, below the goal title along the top of the view (down to y 5.8).
+constexpr float kGangwayTop = 5.2f;
+
 void BuildGangways() {
     using Face = Scenes::Templates::WalkSpotOptions::Face;
     const struct {
@@ -389,8 +392,11 @@ void BuildGangways() {
         EActiveCar car;
     } gangways[2] = {{"Gangway_1_2", kGangwayX[0], EActiveCar::Second}, {"Gangway_2_3", kGangwayX[1], EActiveCar::Third}};
     for (const auto& g : gangways) {
-        // The dark passage between the cars.
-        L044Prop("l044_gangway_dark", nullptr, {g.x, 0.5f, 0}, {0.6f, 16.0f}, Color(0.2f, 0.2f, 0.24f, 1), -45);
+        // The dark passage between the cars, up to the top of its doorway; above it the cars'
+        // walls join, so the passage does not run up through the goal title (its dark letters
+        // would vanish on it).
+        L044Prop("l044_gangway_dark", nullptr, {g.x, (-7.5f + kGangwayTop) / 2, 0}, {0.6f, kGangwayTop + 7.5f}, Color(0.2f, 0.2f, 0.24f, 1), -45);
+        L044Prop("l044_gangway_top_cream", nullptr, {g.x, (kGangwayTop + 8.5f) / 2, 0}, {0.6f, 8.5f - kGangwayTop}, Color(0.88f, 0.86f, 0.78f, 1), -45);
         auto& box = Scenes::Templates::Area(g.name, nullptr, {g.x - 0.2f, (kFloorFront + kFloorBack) / 2, 0}, {0.4f, kFloorBack - kFloorFront});
         auto& gangway = box.gameObject().AddComponent<CarSwitchTriggerController>();
         gangway.boxCollider = &box;

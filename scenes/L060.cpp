@@ -92,7 +92,8 @@ void BuildCell(engine::Transform* room, const std::string& name, float x, bool t
         L060Flat("l060_cell_door_beige", ct, {0, 2.3f, 0}, {4.5f, 7.2f}, {0.9f, 0.84f, 0.72f, 1}, -30);
         L060Flat("l060_cell_sign_vacant_green", ct, {1.4f, 3.0f, 0}, {0.6f, 0.35f}, Color(0.2f, 0.7f, 0.3f, 1), -29);
     }
-    auto& sign = Scenes::Templates::Label(name + "Sign", ct, {0, 4.6f, 0}, "WC", 8.0f, {2.0f, 1.0f}, taken ? kL060ClosedDoorOrder + 1 : -29,
+    // The sign sits on the door's upper half, below the sticker bar over the view's top right.
+    auto& sign = Scenes::Templates::Label(name + "Sign", ct, {0, 3.8f, 0}, "WC", 8.0f, {2.0f, 1.0f}, taken ? kL060ClosedDoorOrder + 1 : -29,
                                           {0.2f, 0.3f, 0.5f, 1});
     if (taken) sign.SetSortingLayerName(kL060Front);  // over the taken cell's door
 }

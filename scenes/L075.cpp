@@ -103,7 +103,7 @@ void BuildLandscape(engine::Transform* hike) {
     auto& otter = Sight("Otter", EPhotoTarget::Otter, hike, kOtter, {2.6f, 1.8f});
     PlainArea("l075_otter_body_brown", &otter.transform(), {0, 0, 0}, {1.8f, 0.7f}, Color(0.45f, 0.3f, 0.2f, 1), -20);
     PlainArea("l075_otter_head_brown", &otter.transform(), {-1.0f, 0.3f, 0}, {0.6f, 0.55f}, Color(0.4f, 0.27f, 0.18f, 1), -19);
-    auto& tree = Sight("LoneTree", EPhotoTarget::LoneTree, hike, kLoneTree, {2.8f, 3.4f});
+    auto& tree = Sight("LoneTree", EPhotoTarget::LoneTree, hike, kLoneTree, {2.8f, 2.8f});
     PlainArea("l075_lone_tree_trunk", &tree.transform(), {0, -0.9f, 0}, {0.5f, 1.6f}, Color(0.4f, 0.25f, 0.12f, 1), -20);
     PlainArea("l075_lone_tree_crown_green", &tree.transform(), {0, 0.5f, 0}, {2.4f, 1.8f}, Color(0.2f, 0.5f, 0.2f, 1), -19);
 }
@@ -297,7 +297,8 @@ void BuildLevel() {
     PlainArea("l075_intro_panel_trail_sky", vp, {0, 0, 0}, {11.0f, 18}, Color(0.8f, 0.9f, 0.95f, 1), 600);
     PlainArea("l075_intro_panel_vickey_coat_pink", vp, {0, -4.0f, 0}, {3.0f, 6.0f}, Color(0.9f, 0.5f, 0.65f, 1), 601);
     PlainArea("l075_intro_panel_vickey_face", vp, {0, 0.3f, 0}, {2.0f, 2.0f}, Color(0.93f, 0.74f, 0.6f, 1), 602);
-    Label("IntroVickeySays", vp, {0, 4.0f, 0}, "Let's take photos!", 8.0f, {9.0f, 1.4f}, 603, kInk);
+    // Her words just over her head, below the sticker bar.
+    Label("IntroVickeySays", vp, {0, 2.4f, 0}, "Let's take photos!", 8.0f, {9.0f, 1.4f}, 603, kInk);
     flow.cutsceneControl.cutscene2 = vp;
     flow.cutsceneControl.cutscene2SplitX = kIntroPanelX;
     flow.cutsceneControl.cutscene2EndX = 40.0f;

@@ -412,7 +412,9 @@ void BuildLevel() {
     for (float x : {-4.0f, 2.0f, 16.0f, 22.0f}) Candle(++n, p, {x, 14.5f, 0});
     for (float x : {-4.0f, 2.0f, 8.0f, 14.0f, 20.0f}) Candle(++n, p, {x, 21.5f, 0});
     n = 0;
-    for (float x : {-2.0f, 6.0f, 14.0f, 22.0f}) Firewood(++n, p, {x, 25.0f, 0});
+    // The firewood piles lie beside the upper candles, each between two of them: low enough that
+    // the goal title and the sticker bar over the top of the view leave them in sight.
+    for (float x : {5.0f, 11.0f, 17.0f, 23.0f}) Firewood(++n, p, {x, 22.2f, 0});
     BuildCat(p);
     BuildMissile(p);
     pannerObject.AddComponent<Codes::Levels::L082::Gameplay::InStoryItemsPannerControl>();

@@ -284,7 +284,9 @@ L089LevelFlow& BuildFlow() {
 void BuildOpeningView(L089LevelFlow& flow, engine::Transform* k) {
     auto& opening = Place("OpeningView", k, {-6.0f, 5.0f, 0});
     Prop("l089_recipe_card_white", &opening.transform(), {0, 0, 0}, {5.0f, 3.0f}, -50, Color(0.99f, 0.99f, 0.97f, 1));
-    Scenes::Templates::Label("RecipeText", &opening.transform(), {0, 0, 0}, "SOUP", 28.0f, {4.6f, 2.4f}, -49, Color(0.55f, 0.25f, 0.15f, 1));
+    // The card's word, on the card's layer (drawn over it) and in one line that fits on it.
+    Scenes::Templates::Label("RecipeText", &opening.transform(), {0, 0, 0}, "SOUP", 14.0f, {4.6f, 2.4f}, -49, Color(0.55f, 0.25f, 0.15f, 1))
+        .SetSortingLayerName(kMiddle);
     flow.openingCutscene = &opening.transform();
 }
 

@@ -28,8 +28,13 @@ inline constexpr engine::Vector3 QueueSlot(int side, int i) {
     const float outward = side == 0 ? -1.0f : 1.0f;
     return {kQueueX[side] + outward * kSlotStepX * static_cast<float>(i), kSlot0Y - kSlotSpacing * static_cast<float>(i), 0};
 }
-inline constexpr float kServeY = 1.6f;
-inline constexpr float kCounterY = 2.9f;
+// The counters stand low on the back wall and the cooks low behind them, and a student at a
+// counter stands just in front of it (a figure is 3.3 high): their heads keep below y 4, clear
+// of what lies over the top of the view, the sticker bar at the right (down to about y 4.1) and
+// the goal title at the left (down to y 5.8).
+inline constexpr float kServeY = 0.6f;
+inline constexpr float kCounterY = 1.6f;  // the counters' middle (each 1.6 high)
+inline constexpr float kCookY = kCounterY - 1.0f;  // a cook's feet: his head shows above his counter
 inline constexpr float kFloorTop = 1.0f;  // Adam's feet stay below this, and
 inline constexpr float kFloorBottom = -7.4f;
 inline constexpr float kFloorLeft = -14.6f;

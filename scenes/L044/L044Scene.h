@@ -26,7 +26,9 @@ inline constexpr engine::Vector3 kMoneyBag{-13.6f, -6.0f, 0};
 inline constexpr engine::Vector3 kBusker{-7.2f, -4.2f, 0};
 inline constexpr engine::Vector3 kSeat{3.0f, -3.9f, 0};
 inline constexpr engine::Vector3 kRouteDisplay{6.0f, 4.6f, 0};
-inline constexpr engine::Vector3 kHandle{-2.4f, 5.4f, 0};
+// The handle hangs low enough (its strap's top 1.4 above it) to keep clear of the goal title
+// along the top of the view (down to y 5.8).
+inline constexpr engine::Vector3 kHandle{-2.4f, 4.2f, 0};
 // Where the station's platform halts (its root's x plus the rest x of the background).
 inline constexpr float kStationRootX = 18.0f;
 inline constexpr float kPlatformY = -0.6f;

@@ -332,6 +332,7 @@ void BuildGallery(engine::Transform* framingBox) {
     // ---- the gallery's own object (always active) and its screen.
     auto& root = engine::GameObject::Create("CameraGallery");
     root.transform().SetPosition(kGallery);
+    root.transform().SetLocalScale({kGalleryScale, kGalleryScale, 1});
     auto& gallery = root.AddComponent<GalleryController>();
     gallery.sourceTexture = source;
     auto& screen = Place("GalleryScreen", &root.transform(), {0, 0, 0});

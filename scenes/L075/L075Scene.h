@@ -19,7 +19,8 @@ inline constexpr engine::Vector3 kCabin{-12.0f, -0.5f, 0.0f};
 inline constexpr engine::Vector3 kCastle{-4.0f, 3.2f, 0.0f};
 inline constexpr engine::Vector3 kPortal{4.0f, 2.8f, 0.0f};
 inline constexpr engine::Vector3 kOtter{13.0f, -3.0f, 0.0f};
-inline constexpr engine::Vector3 kLoneTree{11.0f, 3.4f, 0.0f};
+// The lone tree stands on the horizon, its crown below the sticker bar over the view's top right.
+inline constexpr engine::Vector3 kLoneTree{11.0f, 2.4f, 0.0f};
 // The crime scene, in the woods at the lower left; the bear comes from the right.
 inline constexpr engine::Vector3 kCrimeScene{-9.0f, -4.5f, 0.0f};
 inline constexpr engine::Vector3 kBearHome{20.0f, -5.5f, 0.0f};
@@ -35,7 +36,11 @@ inline constexpr float kBearSignShotOffsetX = 3.0f;
 
 // The camera's gallery: on the camera's screen over the middle of the view, photos 4 a row in
 // rows 4 apart that scroll a row at a time; the pictures the framing box takes are 128 x 96.
-inline constexpr engine::Vector3 kGallery{0.0f, 0.4f, 0.0f};
+// The screen (21 x 14.8 in its own units) is drawn at kGalleryScale, a little low in the view, so
+// that its top bar (the back button, the title and the counter) lies below the goal title and
+// beside the sticker bar, not under them.
+inline constexpr engine::Vector3 kGallery{0.0f, -0.4f, 0.0f};
+inline constexpr float kGalleryScale = 0.8f;
 inline constexpr int kPhotoLimit = 16;
 inline constexpr int kPhotosPerRow = 4;
 inline constexpr int kPhotoWidthPixels = 128, kPhotoHeightPixels = 96;

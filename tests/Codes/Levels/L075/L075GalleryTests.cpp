@@ -169,8 +169,9 @@ TEST_F(L075GalleryTest, DeletingTheWeddingPhotoByThePressesUnlocksItInTheSoundOr
     // The cursor shows on the pop-up's back button.
     EXPECT_TRUE(Cursor().cornerGroup->gameObject().activeInHierarchy());
     EXPECT_EQ(&Cursor().transform().parent()->gameObject(), &Gallery().examinePhotoCursorContainer->gameObject());
-    EXPECT_NEAR(Cursor().transform().lossyScale().x, 1.0f, 1e-3f);
-    EXPECT_NEAR(Cursor().transform().lossyScale().y, 1.0f, 1e-3f);
+    // (at its full size, in the gallery drawn at its scale)
+    EXPECT_NEAR(Cursor().transform().lossyScale().x, Scenes::L075::kGalleryScale, 1e-3f);
+    EXPECT_NEAR(Cursor().transform().lossyScale().y, Scenes::L075::kGalleryScale, 1e-3f);
     press(&A::OnStartPerformRight);
     Select();
     EXPECT_EQ(since(), (V{cursor, confirm}));
