@@ -20,6 +20,8 @@
 #include "engine/resources/StreamingAssets.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -79,6 +81,16 @@ int Play(const app::Options& o) {
     config.fixedFrameRate = o.fps;
     // A script's frames are fixed steps, in a window too: it means the same on any machine.
     config.steppedFrames = !o.inputFile.empty();
+    // A headless run with no end and no script is somebody playing without a display.
+    const bool realTimeHeadless = config.headless && o.frames < 0 && o.seconds < 0 && o.inputFile.empty();
+    // A run of fixed steps (scripted, or headless with an end) reads a clock that starts at
+    // 2026-06-01 10:00 UTC and goes on with the game's time: the time of day a scene shows is the
+    // same on every run. A player's run reads the real clock.
+    std::shared_ptr<engine::SteppedClock> steppedClock;
+    if (config.steppedFrames || (config.headless && !realTimeHeadless)) {
+        steppedClock = std::make_shared<engine::SteppedClock>(int64_t{1780308000} * 1000);
+        engine::Clock::SetCurrent(steppedClock);
+    }
     if (o.seed) {
         config.seed = *o.seed;
         config.hasSeed = true;
@@ -99,6 +111,10 @@ int Play(const app::Options& o) {
     Brinvale::Constants::SortingLayerName::ConfigureEngine();
 
     engine::Engine engine(config);
+    if (steppedClock) {
+        engine.AddHook(engine::FramePhase::Input,
+                       [steppedClock] { steppedClock->SetElapsedSeconds(engine::Time::unscaledTimeAsDouble()); }, -1000);
+    }
     if (o.windowWidth > 0) engine::Screen::SetResolution(o.windowWidth, o.windowHeight, o.fullscreen);
     else if (o.fullscreen) engine::Screen::SetFullScreen(true);
     engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
@@ -140,7 +156,7 @@ int Play(const app::Options& o) {
     if (const char* unpaced = std::getenv("MOMENTS_UNPACED")) run.unpaced = std::string(unpaced) == "1";
     // A headless run with no end and no script is somebody playing without a display: its frames
     // keep to the frame rate in real time instead of spinning a core, and it says once how to end.
-    run.realTimeHeadless = config.headless && o.frames < 0 && o.seconds < 0 && o.inputFile.empty();
+    run.realTimeHeadless = realTimeHeadless;
     if (run.realTimeHeadless) {
         engine::Log::Info(std::string(o.headlessGiven ? "Headless" : "There is no display (DISPLAY is not set)") +
                           ": the game runs without a window, at its frame rate. Press Ctrl+C to quit.");

@@ -82,4 +82,14 @@ void FixedClock::SetLocal(const DateTime& wallClock, int offsetMinutes) {
     utcTicks_ = wallClock.Ticks() - offsetMinutes * DateTime::TicksPerMinute;
 }
 
+SteppedClock::SteppedClock(int64_t startUtcMilliseconds, int offsetMinutes)
+    : startTicks_(DateTime::UnixEpochTicks + startUtcMilliseconds * DateTime::TicksPerMillisecond),
+      ticks_(startTicks_),
+      offsetMinutes_(offsetMinutes) {}
+
+void SteppedClock::SetElapsedSeconds(double seconds) {
+    const double ticks = seconds > 0 ? seconds * static_cast<double>(DateTime::TicksPerSecond) : 0.0;
+    ticks_.store(startTicks_ + static_cast<int64_t>(ticks), std::memory_order_relaxed);
+}
+
 }  // namespace engine

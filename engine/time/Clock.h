@@ -1,6 +1,7 @@
 #pragma once
 // The wall clock: the current UTC time and the local offset from UTC. Code that reads the date
 // or time of day goes through Clock::Current(), which tests can replace with a FixedClock.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -58,6 +59,26 @@ public:
 
 private:
     int64_t utcTicks_;
+    int offsetMinutes_;
+};
+
+// A clock for a run that steps fixed frames (a script, a headless run with an end): it starts
+// at a fixed instant and goes on only as it is told the run's unscaled game time, so what a scene
+// shows of the date or the time of day (a desk clock, a timer's date) comes out the same on every
+// run, whenever and however fast it runs. It may be read from any thread.
+class SteppedClock final : public Clock {
+public:
+    explicit SteppedClock(int64_t startUtcMilliseconds, int offsetMinutes = 0);
+
+    int64_t UtcNowTicks() const override { return ticks_.load(std::memory_order_relaxed); }
+    int LocalOffsetMinutesAt(int64_t) const override { return offsetMinutes_; }
+
+    // The clock reads its start plus this much time (seconds of unscaled game time).
+    void SetElapsedSeconds(double seconds);
+
+private:
+    int64_t startTicks_;
+    std::atomic<int64_t> ticks_;
     int offsetMinutes_;
 };
 
