@@ -71,6 +71,18 @@ public:
 
 private:
     void ScheduleClerksState(float delay, EClerksState next);
+    // What every state but MidStop shows first: the side the middle clerk turns to.
+    void TurnMidToLeft();
+    void TurnMidToRight();
+    // Each state's entry: its pictures, its clips and the change it schedules.
+    void EnterLeftMidStart();
+    void EnterLeftMidTalk();
+    void EnterLeftMidInterrupt();
+    void EnterLeftMidPause();
+    void EnterRightMidStart();
+    void EnterRightMidTalk();
+    void EnterRightMidPause();
+    void EnterRightMidDodge();
     void PunchScale(engine::Transform* t);
     void FaceMid(bool left);
     void SetMidX(float x);
