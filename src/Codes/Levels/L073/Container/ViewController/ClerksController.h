@@ -2,7 +2,7 @@
 // The three clerks behind the counter: the middle one chats in turn with the left and the right
 // one until the level's talking time has run out. The chat is the model's clerksState: every
 // change cancels the pending scheduled change, shows the clerks' pictures for the state and
-// schedules the next one (the table in ClerksController.cpp); pens change it from outside
+// schedules the next one (each state's entry in ClerksController.cpp); pens change it from outside
 // (LeftMidInterrupt, RightMidDodge).
 //
 // The talking timer starts at talkingTimerMax and counts down in "Interaction" only, stopping at
