@@ -153,90 +153,102 @@ void ShoppingMainActorController::OnLaneReached(bool reachedSelfLane) {
 }
 
 void ShoppingMainActorController::OnAdamStateChanged(EAdamState state) {
-    auto* collider = cartCollider.get();
     MorvLib::Core::Logger::D::Info(engine::Format("L045: Adam is now {0}", state));
     switch (state) {
         case EAdamState::CashierLaneMoveOut:
-        case EAdamState::SelfLaneMoveOut: {
-            if (auto* h = head.get()) {
-                auto s = h->localScale();
-                h->SetLocalScale({s.x, -1, s.z});
-                auto p = h->localPosition();
-                h->SetLocalPosition({p.x, headLookLeftY, p.z});
-            }
-            SwitchInputEnabled(false);
-            if (collider) collider->SetEnabled(false);
-            Play(reverseAnim);
-            wheelAngularVelocity = wheelRotateSpeed * -1.0f;
-            const float d = std::abs(moveOutX - transform().localPosition().x) / laneMoveSpeed;
-            RollTo(moveOutX, d, 0, nullptr, [this, state] { OnLaneMoveOutComplete(state); });
-            break;
-        }
+        case EAdamState::SelfLaneMoveOut: EnterLaneMoveOut(state); break;
         case EAdamState::Shelf:
-        case EAdamState::SelfCheckout:
-            SwitchInputEnabled(false);
-            // At a close-up the shelf and the counter no longer answer Adam: his hint bubble goes.
-            if (auto* actor = interactableActor.get()) actor->SetInTweenAnimation(true);
-            Skin(turnHeadSkin);
-            Play(idleAnim);
-            wheelAngularVelocity = {0, 0, 0};
-            break;
-        case EAdamState::SelfCheckoutOver: {
-            if (collider) collider->SetEnabled(false);
-            Skin(cartSkin);
-            if (auto* poof = cartPoofParticle.get()) poof->Play();
-            const float startX = transform().localPosition().x;
-            auto seq = tween::NewSequence();
-            seq.AppendInterval(0.1f);
-            seq.AppendCallback(*this, [this] {
-                if (auto* l = looseGoodies.get()) l->gameObject().SetActive(false);
-                if (auto* b = baggedGoodies.get()) b->gameObject().SetActive(true);
-            });
-            seq.AppendInterval(1.0f);
-            seq.AppendCallback(*this, [this] {
-                SendEndToCurrentFlow(*this);
-                wheelAngularVelocity = wheelRotateSpeed;
-                Play(walkAnim);
-            });
-            seq.Append(tween::LocalMoveX(transform(), startX + 20.0f, 7.0f).SetEase(engine::Ease::Linear));
-            seq.SetTarget(transform());
-            break;
-        }
-        case EAdamState::CashierLaneOver: {
-            SwitchInputEnabled(false);
-            const float wait = lastAdamState == EAdamState::SelfLaneMoveOut ? 0.0f : 2.0f;
-            const float d = std::abs(cashierCheckoutX - transform().localPosition().x) / laneMoveSpeed;
-            RollTo(cashierCheckoutX, d, wait,
-                   [this] {
-                       Play(walkAnim);
-                       wheelAngularVelocity = wheelRotateSpeed;
-                   },
-                   [this] {
-                       SendEndToCurrentFlow(*this);
-                       Play(idleAnim);
-                       wheelAngularVelocity = {0, 0, 0};
-                   });
-            break;
-        }
+        case EAdamState::SelfCheckout: EnterCloseUp(); break;
+        case EAdamState::SelfCheckoutOver: EnterSelfCheckoutOver(); break;
+        case EAdamState::CashierLaneOver: EnterCashierLaneOver(); break;
         case EAdamState::CashierLane:
-        case EAdamState::SelfLane:
-            if (lastAdamState == EAdamState::Shelf || lastAdamState == EAdamState::SelfCheckout)
-                if (auto* actor = interactableActor.get()) actor->SetInTweenAnimation(false);
-            Skin(cartSkin);
-            Play(idleAnim);
-            if (collider) collider->SetEnabled(true);
-            if (lastAdamState == EAdamState::Shelf)
-                RxTimerExtension::AttachRxTimer(*this, 2.0f, [this] {
-                    // The ending rolls keep the input off.
-                    const EAdamState now = Container::CurrentAdamState();
-                    if (now == EAdamState::CashierLane || now == EAdamState::SelfLane) SwitchInputEnabled(true);
-                });
-            else
-                SwitchInputEnabled(true);
-            if (state == EAdamState::CashierLane && Container::OldManHasLeft()) Send<Cmd::ChangeAdamStateCommand>(EAdamState::CashierLaneOver);
-            break;
+        case EAdamState::SelfLane: EnterLane(state); break;
     }
+    // Set once the entry is done: a change the entry sends on at once still sees the state before.
     lastAdamState = state;
+}
+
+// Adam backs out of his lane, looking left, before he rolls into the other one.
+void ShoppingMainActorController::EnterLaneMoveOut(EAdamState state) {
+    if (auto* h = head.get()) {
+        auto s = h->localScale();
+        h->SetLocalScale({s.x, -1, s.z});
+        auto p = h->localPosition();
+        h->SetLocalPosition({p.x, headLookLeftY, p.z});
+    }
+    SwitchInputEnabled(false);
+    if (auto* collider = cartCollider.get()) collider->SetEnabled(false);
+    Play(reverseAnim);
+    wheelAngularVelocity = wheelRotateSpeed * -1.0f;
+    const float d = std::abs(moveOutX - transform().localPosition().x) / laneMoveSpeed;
+    RollTo(moveOutX, d, 0, nullptr, [this, state] { OnLaneMoveOutComplete(state); });
+}
+
+// At the shelf or the self checkout: a close-up.
+void ShoppingMainActorController::EnterCloseUp() {
+    SwitchInputEnabled(false);
+    // At a close-up the shelf and the counter no longer answer Adam: his hint bubble goes.
+    if (auto* actor = interactableActor.get()) actor->SetInTweenAnimation(true);
+    Skin(turnHeadSkin);
+    Play(idleAnim);
+    wheelAngularVelocity = {0, 0, 0};
+}
+
+// The goodies are bagged with a poof, the level ends and Adam rolls away.
+void ShoppingMainActorController::EnterSelfCheckoutOver() {
+    if (auto* collider = cartCollider.get()) collider->SetEnabled(false);
+    Skin(cartSkin);
+    if (auto* poof = cartPoofParticle.get()) poof->Play();
+    const float startX = transform().localPosition().x;
+    auto seq = tween::NewSequence();
+    seq.AppendInterval(0.1f);
+    seq.AppendCallback(*this, [this] {
+        if (auto* l = looseGoodies.get()) l->gameObject().SetActive(false);
+        if (auto* b = baggedGoodies.get()) b->gameObject().SetActive(true);
+    });
+    seq.AppendInterval(1.0f);
+    seq.AppendCallback(*this, [this] {
+        SendEndToCurrentFlow(*this);
+        wheelAngularVelocity = wheelRotateSpeed;
+        Play(walkAnim);
+    });
+    seq.Append(tween::LocalMoveX(transform(), startX + 20.0f, 7.0f).SetEase(engine::Ease::Linear));
+    seq.SetTarget(transform());
+}
+
+// Adam rolls up to the cashier (at once when he comes from backing out of the self lane).
+void ShoppingMainActorController::EnterCashierLaneOver() {
+    SwitchInputEnabled(false);
+    const float wait = lastAdamState == EAdamState::SelfLaneMoveOut ? 0.0f : 2.0f;
+    const float d = std::abs(cashierCheckoutX - transform().localPosition().x) / laneMoveSpeed;
+    RollTo(cashierCheckoutX, d, wait,
+           [this] {
+               Play(walkAnim);
+               wheelAngularVelocity = wheelRotateSpeed;
+           },
+           [this] {
+               SendEndToCurrentFlow(*this);
+               Play(idleAnim);
+               wheelAngularVelocity = {0, 0, 0};
+           });
+}
+
+// Adam stands in a lane, the player's again (2 s after the shelf's close-up).
+void ShoppingMainActorController::EnterLane(EAdamState state) {
+    if (lastAdamState == EAdamState::Shelf || lastAdamState == EAdamState::SelfCheckout)
+        if (auto* actor = interactableActor.get()) actor->SetInTweenAnimation(false);
+    Skin(cartSkin);
+    Play(idleAnim);
+    if (auto* collider = cartCollider.get()) collider->SetEnabled(true);
+    if (lastAdamState == EAdamState::Shelf)
+        RxTimerExtension::AttachRxTimer(*this, 2.0f, [this] {
+            // The ending rolls keep the input off.
+            const EAdamState now = Container::CurrentAdamState();
+            if (now == EAdamState::CashierLane || now == EAdamState::SelfLane) SwitchInputEnabled(true);
+        });
+    else
+        SwitchInputEnabled(true);
+    if (state == EAdamState::CashierLane && Container::OldManHasLeft()) Send<Cmd::ChangeAdamStateCommand>(EAdamState::CashierLaneOver);
 }
 
 }  // namespace Codes::Levels::L045

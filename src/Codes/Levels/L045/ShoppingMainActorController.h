@@ -81,6 +81,12 @@ protected:
 
 private:
     void OnAdamStateChanged(Container::EAdamState state);
+    // Each of Adam's states' entry.
+    void EnterLaneMoveOut(Container::EAdamState state);
+    void EnterCloseUp();
+    void EnterSelfCheckoutOver();
+    void EnterCashierLaneOver();
+    void EnterLane(Container::EAdamState state);
     void OnDiamondStateChanged(Container::EDiamondState state);
     void OnMoveAnimStateChanged(EMoveAnimState state);
     void UpdateMoveAnimState();

@@ -67,106 +67,136 @@ engine::Task<> MangaTransitionControl::Run(std::string thisSceneId, std::string 
     co_await engine::LoadSceneTask(nextSceneId, engine::LoadSceneMode::Additive);
     D::Info(engine::Format("Scene Load Time Duration : {0}", Since()), kYellow);
 
-    auto side = [](const std::string& id, engine::Transform*& root, engine::Transform*& group, engine::Camera*& camera,
-                   FrameOutlineGroupControl*& frame) {
-        root = &Require(MangaTransitionLoader::FindSceneRoot(id, id), "the scene " + id + " has no root object named " + id);
-        group = &Require(root->Find(MangaTransitionLoader::kVcamGroupName), "the root " + id + " has no VcamGroup");
-        camera = &Require(FindSceneMainCamera(id), "the scene " + id + " has no camera named " + kMainCameraName);
-        frame = &Require(camera->gameObject().GetComponentInChildren<FrameOutlineGroupControl>(false),
-                         "the main camera of " + id + " has no active FrameOutlineGroupControl");
-    };
-    engine::Transform *thisRoot, *thisGroup, *nextRoot, *nextGroup;
-    engine::Camera *thisCamera, *nextCamera;
-    FrameOutlineGroupControl *thisFrame, *nextFrame;
-    side(thisSceneId, thisRoot, thisGroup, thisCamera, thisFrame);
-    side(nextSceneId, nextRoot, nextGroup, nextCamera, nextFrame);
+    const Side leaving = FindSide(thisSceneId);
+    const Side arriving = FindSide(nextSceneId);
+    SeparateLayers(leaving, arriving, *undo);
+    engine::Ref<engine::Transform> parked = ParkArrivingLevel(leaving, arriving, *undo);
+    DetachFrames(leaving, arriving, *undo);
+    PlaceGroups(leaving, arriving, data->offsetInRoots, *undo);
+    Stage stage = SetUpTransitionCamera(leaving, arriving, *undo);
 
-    const int defaultLayer = NameToLayer(MangaTransitionLoader::kDefaultLayerName);
+    co_await PlayPageTurnAsync(*leaving.group, *arriving.group, *stage.control);
+    D::Info(engine::Format("finish move! {0}", Since()));
+
+    RestoreLevels(leaving, arriving, stage);
+    undo->clear();
+
+    co_await UnloadThisLevelAsync(thisSceneId, parked);
+}
+
+MangaTransitionControl::Side MangaTransitionControl::FindSide(const std::string& id) {
+    Side side;
+    side.root = &Require(MangaTransitionLoader::FindSceneRoot(id, id), "the scene " + id + " has no root object named " + id);
+    side.group = &Require(side.root->Find(MangaTransitionLoader::kVcamGroupName), "the root " + id + " has no VcamGroup");
+    side.camera = &Require(FindSceneMainCamera(id), "the scene " + id + " has no camera named " + kMainCameraName);
+    side.frame = &Require(side.camera->gameObject().GetComponentInChildren<FrameOutlineGroupControl>(false),
+                          "the main camera of " + id + " has no active FrameOutlineGroupControl");
+    return side;
+}
+
+// The leaving group's children go to layer A, the arriving group's to layer B (direct children
+// only), and each main camera stops drawing the other level's layer.
+void MangaTransitionControl::SeparateLayers(const Side& leaving, const Side& arriving, UndoList& undo) {
     const int layerA = NameToLayer(MangaTransitionLoader::kLayerNameA);
     const int layerB = NameToLayer(MangaTransitionLoader::kLayerNameB);
-    // Direct children of the groups only.
     auto moveChildren = [&undo](engine::Transform& group, int layer) {
         for (int i = 0; i < group.childCount(); ++i) {
             engine::GameObject& child = group.GetChild(i)->gameObject();
-            undo->push_back([ref = engine::Ref<engine::GameObject>(&child), before = child.layer()] {
+            undo.push_back([ref = engine::Ref<engine::GameObject>(&child), before = child.layer()] {
                 if (ref) ref->SetLayer(before);
             });
             child.SetLayer(layer);
         }
     };
-    moveChildren(*thisGroup, layerA);
-    moveChildren(*nextGroup, layerB);
-    for (engine::Camera* camera : {thisCamera, nextCamera}) {
-        undo->push_back([ref = engine::Ref<engine::Camera>(camera), mask = camera->cullingMask()] {
+    moveChildren(*leaving.group, layerA);
+    moveChildren(*arriving.group, layerB);
+    for (engine::Camera* camera : {leaving.camera, arriving.camera}) {
+        undo.push_back([ref = engine::Ref<engine::Camera>(camera), mask = camera->cullingMask()] {
             if (ref) ref->SetCullingMask(mask);
         });
     }
-    thisCamera->SetCullingMask(thisCamera->cullingMask() & ~LayerMaskOf(layerB));
-    nextCamera->SetCullingMask(nextCamera->cullingMask() & ~LayerMaskOf(layerA));
+    leaving.camera->SetCullingMask(leaving.camera->cullingMask() & ~LayerMaskOf(layerB));
+    arriving.camera->SetCullingMask(arriving.camera->cullingMask() & ~LayerMaskOf(layerA));
+}
 
-    // The arriving level starts where it was built, before it is parked (see MangaTransitionLoader).
+// The arriving level starts where it was built, before it is parked (see MangaTransitionLoader).
+engine::Ref<engine::Transform> MangaTransitionControl::ParkArrivingLevel(const Side& leaving, const Side& arriving, UndoList& undo) {
     engine::StartPending();
-    nextRoot->SetPosition(thisRoot->position() + nextSceneParkingOffset);
-    engine::Ref<engine::Transform> parked(nextRoot);
-    undo->push_back([parked, offset = nextSceneParkingOffset] {
+    arriving.root->SetPosition(leaving.root->position() + nextSceneParkingOffset);
+    engine::Ref<engine::Transform> parked(arriving.root);
+    undo.push_back([parked, offset = nextSceneParkingOffset] {
         if (parked) parked->SetPosition(parked->position() - offset);
     });
-    for (auto [frame, camera] : {std::pair{thisFrame, thisCamera}, std::pair{nextFrame, nextCamera}}) {
-        undo->push_back([f = engine::Ref<FrameOutlineGroupControl>(frame), p = engine::Ref<engine::Transform>(frame->transform().parent())] {
+    return parked;
+}
+
+// Each frame outline leaves its camera for the slide, staying where it is.
+void MangaTransitionControl::DetachFrames(const Side& leaving, const Side& arriving, UndoList& undo) {
+    for (auto [frame, camera] : {std::pair{leaving.frame, leaving.camera}, std::pair{arriving.frame, arriving.camera}}) {
+        undo.push_back([f = engine::Ref<FrameOutlineGroupControl>(frame), p = engine::Ref<engine::Transform>(frame->transform().parent())] {
             if (f && p) f->transform().SetParent(p.get(), true);
         });
         frame->transform().SetParent(nullptr, true);
     }
-    for (engine::Transform* group : {thisGroup, nextGroup}) {
-        undo->push_back([g = engine::Ref<engine::Transform>(group), at = group->localPosition()] {
+}
+
+// The arriving group starts one offset away from its root; the slide brings it home.
+void MangaTransitionControl::PlaceGroups(const Side& leaving, const Side& arriving, const engine::Vector3& offsetInRoots,
+                                         UndoList& undo) {
+    for (engine::Transform* group : {leaving.group, arriving.group}) {
+        undo.push_back([g = engine::Ref<engine::Transform>(group), at = group->localPosition()] {
             if (!g) return;
             engine::tween::Kill(*g);
             g->SetLocalPosition(at);
         });
     }
-    nextGroup->SetLocalPosition(data->offsetInRoots);
+    arriving.group->SetLocalPosition(offsetInRoots);
+}
 
+// The transition camera from its template, and each main camera drawing into its own texture.
+MangaTransitionControl::Stage MangaTransitionControl::SetUpTransitionCamera(const Side& leaving, const Side& arriving,
+                                                                            UndoList& undo) {
     auto prefab = engine::Prefab::Find(MangaTransitionLoader::kTransitionCameraResource);
     const engine::Prefab& cameraPrefab = Require(prefab.get(), "there is no transition camera template");
     engine::GameObject& cameraObject = engine::Instantiate(cameraPrefab, transitionCameraPosition, engine::Quaternion::identity());
     engine::Ref<engine::GameObject> cameraRef(&cameraObject);
-    undo->push_back([cameraRef] {
+    undo.push_back([cameraRef] {
         if (cameraRef) engine::Destroy(*cameraRef);
     });
     TransitionCameraControl& control = Require(cameraObject.GetComponentInChildren<TransitionCameraControl>(true),
                                                "the transition camera has no TransitionCameraControl");
-    auto thisRt = MangaTransitionLoader::CreateScreenRenderTexture();
-    auto nextRt = MangaTransitionLoader::CreateScreenRenderTexture();
-    for (auto [camera, rt] : {std::pair{thisCamera, thisRt}, std::pair{nextCamera, nextRt}}) {
-        undo->push_back([ref = engine::Ref<engine::Camera>(camera), tex = rt] {
+    Stage stage{&cameraObject, &control, MangaTransitionLoader::CreateScreenRenderTexture(),
+                MangaTransitionLoader::CreateScreenRenderTexture()};
+    for (auto [camera, rt] : {std::pair{leaving.camera, stage.thisRt}, std::pair{arriving.camera, stage.nextRt}}) {
+        undo.push_back([ref = engine::Ref<engine::Camera>(camera), tex = rt] {
             if (ref && ref->targetTexture() == tex) ref->SetTargetTexture(nullptr);
             tex->Release();
         });
         camera->SetTargetTexture(rt);
     }
-    control.AssignRenderTexThisLevel(thisRt);
-    control.AssignRenderTexNextLevel(nextRt);
+    control.AssignRenderTexThisLevel(stage.thisRt);
+    control.AssignRenderTexNextLevel(stage.nextRt);
+    return stage;
+}
 
-    co_await PlayPageTurnAsync(*thisGroup, *nextGroup, control);
-    D::Info(engine::Format("finish move! {0}", Since()));
-
-    // Both levels back in one step.
-    thisFrame->transform().SetParent(&thisCamera->transform(), true);
-    nextFrame->transform().SetParent(&nextCamera->transform(), true);
-    thisCamera->SetTargetTexture(nullptr);
-    nextCamera->SetTargetTexture(nullptr);
-    control.AssignRenderTexThisLevel(nullptr);
-    control.AssignRenderTexNextLevel(nullptr);
-    thisRt->Release();
-    nextRt->Release();
-    engine::Destroy(cameraObject);
-    for (engine::Transform* group : {thisGroup, nextGroup})
+// Both levels back in one step.
+void MangaTransitionControl::RestoreLevels(const Side& leaving, const Side& arriving, Stage& stage) {
+    const int defaultLayer = NameToLayer(MangaTransitionLoader::kDefaultLayerName);
+    const int layerA = NameToLayer(MangaTransitionLoader::kLayerNameA);
+    const int layerB = NameToLayer(MangaTransitionLoader::kLayerNameB);
+    leaving.frame->transform().SetParent(&leaving.camera->transform(), true);
+    arriving.frame->transform().SetParent(&arriving.camera->transform(), true);
+    leaving.camera->SetTargetTexture(nullptr);
+    arriving.camera->SetTargetTexture(nullptr);
+    stage.control->AssignRenderTexThisLevel(nullptr);
+    stage.control->AssignRenderTexNextLevel(nullptr);
+    stage.thisRt->Release();
+    stage.nextRt->Release();
+    engine::Destroy(*stage.cameraObject);
+    for (engine::Transform* group : {leaving.group, arriving.group})
         for (int i = 0; i < group->childCount(); ++i) group->GetChild(i)->gameObject().SetLayer(defaultLayer);
-    thisCamera->SetCullingMask(thisCamera->cullingMask() | LayerMaskOf(layerB));
-    nextCamera->SetCullingMask(nextCamera->cullingMask() | LayerMaskOf(layerA));
-    undo->clear();
-
-    co_await UnloadThisLevelAsync(thisSceneId, parked);
+    leaving.camera->SetCullingMask(leaving.camera->cullingMask() | LayerMaskOf(layerB));
+    arriving.camera->SetCullingMask(arriving.camera->cullingMask() | LayerMaskOf(layerA));
 }
 
 engine::Task<> MangaTransitionControl::PlayPageTurnAsync(engine::Transform& fromVcamGroup, engine::Transform& toVcamGroup,

@@ -21,6 +21,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+class FrameOutlineGroupControl;
 class TransitionCameraControl;
 
 class MangaTransitionControl : public engine::Component {
@@ -41,7 +42,30 @@ public:
 
 private:
     using UndoList = std::vector<std::function<void()>>;
+    // One level's part in the transition: its root, its camera group, its main camera and the
+    // frame outline under that camera.
+    struct Side {
+        engine::Transform* root = nullptr;
+        engine::Transform* group = nullptr;
+        engine::Camera* camera = nullptr;
+        FrameOutlineGroupControl* frame = nullptr;
+    };
+    // The transition camera and the textures the two levels draw into while it plays.
+    struct Stage {
+        engine::GameObject* cameraObject = nullptr;
+        TransitionCameraControl* control = nullptr;
+        std::shared_ptr<engine::RenderTexture> thisRt;
+        std::shared_ptr<engine::RenderTexture> nextRt;
+    };
+    // Each step that changes a level pushes its undoing onto the list, for a failure further on.
     engine::Task<> Run(std::string thisSceneId, std::string nextSceneId, std::shared_ptr<UndoList> undo);
+    static Side FindSide(const std::string& sceneId);
+    static void SeparateLayers(const Side& leaving, const Side& arriving, UndoList& undo);
+    engine::Ref<engine::Transform> ParkArrivingLevel(const Side& leaving, const Side& arriving, UndoList& undo);
+    static void DetachFrames(const Side& leaving, const Side& arriving, UndoList& undo);
+    static void PlaceGroups(const Side& leaving, const Side& arriving, const engine::Vector3& offsetInRoots, UndoList& undo);
+    Stage SetUpTransitionCamera(const Side& leaving, const Side& arriving, UndoList& undo);
+    static void RestoreLevels(const Side& leaving, const Side& arriving, Stage& stage);
     engine::Task<> PlayPageTurnAsync(engine::Transform& fromVcamGroup, engine::Transform& toVcamGroup,
                                      TransitionCameraControl& transitionCameraControl);
     engine::Task<> UnloadThisLevelAsync(std::string sceneId, engine::Ref<engine::Transform> nextSceneRootObject);

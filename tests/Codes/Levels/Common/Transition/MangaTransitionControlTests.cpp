@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/Transition/MangaTransitionControl.h"
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
 #include "Codes/Modules/Transition/MangaTransitionLoader.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "scenes/Test/TestPages.h"
@@ -91,4 +93,49 @@ TEST(MangaTransitionControl, NeedsTheNamedMainCamera) {
     run().Forget();
     f.e.step(3);
     EXPECT_NE(failure.find("the scene L901 has no camera named Level Main Camera"), std::string::npos) << failure;
+}
+
+// A failure at the last step of the set-up (no transition camera template) comes after the
+// layers, the masks, the parked root, the detached frames and the moved group: all of them are
+// back as they were when the task ends with the error.
+TEST(MangaTransitionControl, AFailureLateInTheSetUpPutsBackWhatItChanged) {
+    Fixture f;
+    const int mask = MangaTransitionControl::FindSceneMainCamera("L901")->cullingMask();
+    auto saved = engine::Prefab::Find(MangaTransitionLoader::kTransitionCameraResource);
+    ASSERT_NE(saved, nullptr);
+    engine::Prefab::Unregister(MangaTransitionLoader::kTransitionCameraResource);
+    std::string failure;
+    bool checked = false;
+    auto run = [&]() -> engine::Task<> {
+        try {
+            co_await f.control->TransitScene("L901", "L902", Slide());
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        // Looked at as the task ends, before any frame could change them.
+        for (const char* id : {"L901", "L902"}) {
+            SCOPED_TRACE(id);
+            engine::Camera* camera = MangaTransitionControl::FindSceneMainCamera(id);
+            if (!camera) {
+                ADD_FAILURE() << "no main camera";
+                continue;
+            }
+            EXPECT_EQ(camera->cullingMask(), mask);
+            EXPECT_EQ(camera->targetTexture(), nullptr);
+            EXPECT_NE(camera->gameObject().GetComponentInChildren<FrameOutlineGroupControl>(false), nullptr)
+                << "the frame is back under its camera";
+            engine::Transform* root = MangaTransitionLoader::FindSceneRoot(id, id);
+            EXPECT_NEAR(root->position().x, 0, 1e-4f) << "not parked";
+            engine::Transform* group = root->Find("VcamGroup");
+            EXPECT_NEAR(group->localPosition().y, 0, 1e-4f) << "the group is where it was";
+            for (int i = 0; i < group->childCount(); ++i) EXPECT_EQ(group->GetChild(i)->gameObject().layer(), 0);
+        }
+        checked = true;
+    };
+    run().Forget();
+    f.e.stepUntil([&] { return !failure.empty(); }, 20);
+    engine::Prefab::Register(MangaTransitionLoader::kTransitionCameraResource, saved->builder());
+    EXPECT_NE(failure.find("there is no transition camera template"), std::string::npos) << failure;
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(engine::FindObjectOfType<TransitionCameraControl>(true), nullptr);
 }

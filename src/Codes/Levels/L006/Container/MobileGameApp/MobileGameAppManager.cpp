@@ -175,62 +175,11 @@ void MobileGameAppManager::OnClickAppButton(MorvLib::Module::SimpleEvent::Sender
         return;
     }
     switch (args.appKey.As<EGamePageType>()) {
-        case EGamePageType::BasicHUD:
-            if (i == 0) OpenGamePage(EGamePageType::PopRefill);
-            else if (i == 1) OpenGamePage(EGamePageType::PageGameShop);
-            else if (i == 2) OpenGamePage(EGamePageType::PopShowAds);
-            break;
-        case EGamePageType::PageWorldMap:
-            if (i == 1) {
-                OpenGamePage(EGamePageType::PageGacha);
-            } else if (i == 2) {
-                if (m->CanStartBattle())
-                    TriggerFlowState(Defines::End);
-                else
-                    ShakeCounter(heartCountTransform.get(), heartCountHome_, heartCountRenderer_.get());
-            } else if (i == 3) {
-                Send<Command::GetFlyingCoinCommand>();
-                Send<Command::ChangePlayerCoinCommand>(1);
-            }
-            break;
-        case EGamePageType::PageGameShop:
-            if (i == 0) {
-                CloseGamePage(EGamePageType::PageGameShop);
-            } else if (i >= 1 && i <= 3) {
-                const int price = m->gemPackPrices[static_cast<size_t>(i - 1)];
-                const int amount = m->gemPackAmounts[static_cast<size_t>(i - 1)];
-                PayWithCard(price, [this, price, amount] {
-                    Send<Command::ChangePlayerBalanceCommand>(-price);
-                    Send<Command::ChangePlayerGemCommand>(amount);
-                });
-            } else {
-                D::Err(gameObject().name() + " : the shop has no button " + std::to_string(i) + " (0 to 3); ignored");
-            }
-            break;
-        case EGamePageType::PageGameAds:
-            if (i == 0 || i == 2) {
-                CloseGamePage(EGamePageType::PageGameAds);
-                OpenGamePage(EGamePageType::PageStorePage);
-            } else if (i == 1) {
-                D::Log("Hide PageGameAds");
-                CloseGamePage(EGamePageType::PageGameAds);
-                if (AppPage* back = adsFinishedBackPanel.get()) OpenGamePage(KeyOf(back));
-                if (!m->WillAdPass()) OpenGamePage(EGamePageType::PopAdsFails);
-            }
-            break;
-        case EGamePageType::PageStorePage:
-            if (i == 0) {
-                OpenGamePage(EGamePageType::PageGameAds);
-                CloseGamePage(EGamePageType::PageStorePage);
-            } else if (i == 1) {
-                PayWithCard(m->storeGamePrice, [this] {
-                    Send<Command::ChangeCrashedGameStatusCommand>(ECrashedGameStatus::Downloading);
-                });
-            } else if (i == 2) {
-                OpenGamePage(EGamePageType::PopCrashedGame);
-                engine::AttachTimer(*this, gameCrashAnimationTime, [this] { CloseGamePage(EGamePageType::PopCrashedGame); });
-            }
-            break;
+        case EGamePageType::BasicHUD: OnHudButton(i); break;
+        case EGamePageType::PageWorldMap: OnWorldMapButton(*m, i); break;
+        case EGamePageType::PageGameShop: OnShopButton(*m, i); break;
+        case EGamePageType::PageGameAds: OnAdsPageButton(*m, i); break;
+        case EGamePageType::PageStorePage: OnStorePageButton(*m, i); break;
         case EGamePageType::PopNoAp:
         case EGamePageType::PopNoMoney:
         case EGamePageType::PopAdsFails:
@@ -247,6 +196,67 @@ void MobileGameAppManager::OnClickAppButton(MorvLib::Module::SimpleEvent::Sender
         case EGamePageType::PopPayWithCardSuccess:
         case EGamePageType::PopCrashedGame:
         case EGamePageType::PopPayWithCardFail: break;
+    }
+}
+
+void MobileGameAppManager::OnHudButton(int i) {
+    if (i == 0) OpenGamePage(EGamePageType::PopRefill);
+    else if (i == 1) OpenGamePage(EGamePageType::PageGameShop);
+    else if (i == 2) OpenGamePage(EGamePageType::PopShowAds);
+}
+
+void MobileGameAppManager::OnWorldMapButton(GameModel& m, int i) {
+    if (i == 1) {
+        OpenGamePage(EGamePageType::PageGacha);
+    } else if (i == 2) {
+        if (m.CanStartBattle())
+            TriggerFlowState(Defines::End);
+        else
+            ShakeCounter(heartCountTransform.get(), heartCountHome_, heartCountRenderer_.get());
+    } else if (i == 3) {
+        Send<Command::GetFlyingCoinCommand>();
+        Send<Command::ChangePlayerCoinCommand>(1);
+    }
+}
+
+void MobileGameAppManager::OnShopButton(GameModel& m, int i) {
+    if (i == 0) {
+        CloseGamePage(EGamePageType::PageGameShop);
+    } else if (i >= 1 && i <= 3) {
+        const int price = m.gemPackPrices[static_cast<size_t>(i - 1)];
+        const int amount = m.gemPackAmounts[static_cast<size_t>(i - 1)];
+        PayWithCard(price, [this, price, amount] {
+            Send<Command::ChangePlayerBalanceCommand>(-price);
+            Send<Command::ChangePlayerGemCommand>(amount);
+        });
+    } else {
+        D::Err(gameObject().name() + " : the shop has no button " + std::to_string(i) + " (0 to 3); ignored");
+    }
+}
+
+void MobileGameAppManager::OnAdsPageButton(GameModel& m, int i) {
+    if (i == 0 || i == 2) {
+        CloseGamePage(EGamePageType::PageGameAds);
+        OpenGamePage(EGamePageType::PageStorePage);
+    } else if (i == 1) {
+        D::Log("Hide PageGameAds");
+        CloseGamePage(EGamePageType::PageGameAds);
+        if (AppPage* back = adsFinishedBackPanel.get()) OpenGamePage(KeyOf(back));
+        if (!m.WillAdPass()) OpenGamePage(EGamePageType::PopAdsFails);
+    }
+}
+
+void MobileGameAppManager::OnStorePageButton(GameModel& m, int i) {
+    if (i == 0) {
+        OpenGamePage(EGamePageType::PageGameAds);
+        CloseGamePage(EGamePageType::PageStorePage);
+    } else if (i == 1) {
+        PayWithCard(m.storeGamePrice, [this] {
+            Send<Command::ChangeCrashedGameStatusCommand>(ECrashedGameStatus::Downloading);
+        });
+    } else if (i == 2) {
+        OpenGamePage(EGamePageType::PopCrashedGame);
+        engine::AttachTimer(*this, gameCrashAnimationTime, [this] { CloseGamePage(EGamePageType::PopCrashedGame); });
     }
 }
 

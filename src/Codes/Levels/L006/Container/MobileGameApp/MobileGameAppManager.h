@@ -110,6 +110,13 @@ public:
     static EGamePageType KeyOf(const Common::AppModule::AppPage* page);
 
 private:
+    using GameModel = ::Codes::Levels::L006::Container::Model::MobileGameModel;
+    // A click on each page's buttons, by the button's index.
+    void OnHudButton(int index);
+    void OnWorldMapButton(GameModel& model, int index);
+    void OnShopButton(GameModel& model, int index);
+    void OnAdsPageButton(GameModel& model, int index);
+    void OnStorePageButton(GameModel& model, int index);
     void OnPopupButton(EGamePageType type, int index, const std::function<void()>& confirm = {},
                        const std::function<void()>& cancel = {});
     void PayWithCard(int price, std::function<void()> onSuccess, std::function<void()> onFail = {});

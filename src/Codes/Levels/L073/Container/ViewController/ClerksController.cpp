@@ -90,96 +90,120 @@ void ClerksController::OnClerksStateChanged(EClerksState state) {
     stateTimer.DisposableTimer.Dispose();
     // Formatted into the logger's own room: a change of state takes no memory.
     D::Log("L073: the clerks are in {0}", MorvLib::Core::Logger::LogType::Information, engine::Color(1, 1, 1, 1), ClerksStateName(state).data());
-    auto* mid = Mid();
-    auto* rightTalk = PartOf(rightClerkTalkAnimator.get());
     if (IsLeftState(state)) {
-        ShowClerkPart(rightClerkWork.get(), true);
-        ShowClerkPart(rightTalk, false);
-        SetMidX(midFaceLeftX);
-        FaceMid(true);
+        TurnMidToLeft();
     } else if (state == EClerksState::MidStop) {
         PlayClosingRoutine().Forget();
         return;
     } else {
-        ShowClerkPart(leftClerkWork.get(), true);
-        ShowClerkPart(leftClerkTalk.get(), false);
-        ShowClerkPart(leftClerkGettingHit.get(), false);
-        SetMidX(midFaceRightX);
-        FaceMid(false);
+        TurnMidToRight();
     }
     switch (state) {
-        case EClerksState::LeftMidStart:
-            PunchScale(mid);
-            Play(midClerkTalkAnimator.get(), midClerkTalkingAnim);
-            ShowClerkPart(leftClerkTalk.get(), false);
-            ShowClerkPart(leftClerkGettingHit.get(), false);
-            ShowClerkPart(leftClerkWork.get(), true);
-            Play(midDashlineAnimator.get(), dashlineAnim);
-            ScheduleClerksState(2.0f, EClerksState::LeftMidTalk);
-            break;
-        case EClerksState::LeftMidTalk:
-            ShowClerkPart(leftClerkGettingHit.get(), false);
-            ShowClerkPart(leftClerkTalk.get(), true);
-            ShowClerkPart(leftClerkWork.get(), false);
-            PunchScale(leftClerkTalk.get());
-            Play(leftDashlineAnimator.get(), dashlineAnim);
-            SetScaleX(leftDashlineAnimator.get(), 1.0f);
-            ScheduleClerksState(engine::Random::Range(kTalkMin, kTalkMax), EClerksState::LeftMidPause);
-            break;
-        case EClerksState::LeftMidInterrupt:
-            Play(midClerkTalkAnimator.get(), midClerkShutUpAnim);
-            ShowClerkPart(leftClerkGettingHit.get(), true);
-            ShowClerkPart(leftClerkTalk.get(), false);
-            PunchScale(leftClerkGettingHit.get());
-            ScheduleClerksState(2.0f, EClerksState::RightMidStart);
-            break;
-        case EClerksState::LeftMidPause:
-            Play(midClerkTalkAnimator.get(), midClerkShutUpAnim);
-            ShowClerkPart(leftClerkTalk.get(), false);
-            ShowClerkPart(leftClerkWork.get(), true);
-            PunchScale(leftClerkWork.get());
-            Play(leftDashlineAnimator.get(), dashlineAnim);
-            SetScaleX(leftDashlineAnimator.get(), -1.0f);
-            ScheduleClerksState(1.0f, EClerksState::RightMidStart);
-            break;
-        case EClerksState::RightMidStart:
-            PunchScale(mid);
-            Play(midClerkTalkAnimator.get(), midClerkTalkingAnim);
-            ShowClerkPart(rightTalk, false);
-            ShowClerkPart(rightClerkWork.get(), true);
-            Play(midDashlineAnimator.get(), dashlineAnim);
-            ScheduleClerksState(2.0f, EClerksState::RightMidTalk);
-            break;
-        case EClerksState::RightMidTalk:
-            ShowClerkPart(rightTalk, true);
-            ShowClerkPart(rightClerkWork.get(), false);
-            Play(rightClerkTalkAnimator.get(), rightClerkTalkingAnim);
-            PunchScale(rightTalk);
-            Play(rightDashlineAnimator.get(), dashlineAnim);
-            SetScaleX(rightDashlineAnimator.get(), -1.0f);
-            ScheduleClerksState(engine::Random::Range(kTalkMin, kTalkMax), EClerksState::RightMidPause);
-            break;
-        case EClerksState::RightMidPause:
-            Play(midClerkTalkAnimator.get(), midClerkShutUpAnim);
-            ShowClerkPart(rightTalk, false);
-            ShowClerkPart(rightClerkWork.get(), true);
-            PunchScale(rightClerkWork.get());
-            Play(rightDashlineAnimator.get(), dashlineAnim);
-            SetScaleX(rightDashlineAnimator.get(), 1.0f);
-            // The talking time is read as the pause begins, not when its timer fires.
-            if (!(talkingTimer > 0.0f)) D::Info("L073: the talking time is up, the chat closes after this pause");
-            ScheduleClerksState(1.0f, talkingTimer > 0.0f ? EClerksState::LeftMidStart : EClerksState::MidStop);
-            break;
-        case EClerksState::RightMidDodge:
-            Play(rightClerkTalkAnimator.get(), rightClerkDodgingAnim);
-            ScheduleClerksState(0.5f, EClerksState::RightMidTalk);
-            // Not kept: no later change of state cancels it.
-            ++dodgeTimers_;
-            RxTimerExtension::AttachRxTimer(*this, 1.0f, [] { Common::Kit::UnlockAchievement("L073_A0"); });
-            break;
-        case EClerksState::MidStop:
-            break;
+        case EClerksState::LeftMidStart: EnterLeftMidStart(); break;
+        case EClerksState::LeftMidTalk: EnterLeftMidTalk(); break;
+        case EClerksState::LeftMidInterrupt: EnterLeftMidInterrupt(); break;
+        case EClerksState::LeftMidPause: EnterLeftMidPause(); break;
+        case EClerksState::RightMidStart: EnterRightMidStart(); break;
+        case EClerksState::RightMidTalk: EnterRightMidTalk(); break;
+        case EClerksState::RightMidPause: EnterRightMidPause(); break;
+        case EClerksState::RightMidDodge: EnterRightMidDodge(); break;
+        case EClerksState::MidStop: break;
     }
+}
+
+// The right clerk works while the middle one faces the left.
+void ClerksController::TurnMidToLeft() {
+    ShowClerkPart(rightClerkWork.get(), true);
+    ShowClerkPart(PartOf(rightClerkTalkAnimator.get()), false);
+    SetMidX(midFaceLeftX);
+    FaceMid(true);
+}
+
+// The left clerk works while the middle one faces the right.
+void ClerksController::TurnMidToRight() {
+    ShowClerkPart(leftClerkWork.get(), true);
+    ShowClerkPart(leftClerkTalk.get(), false);
+    ShowClerkPart(leftClerkGettingHit.get(), false);
+    SetMidX(midFaceRightX);
+    FaceMid(false);
+}
+
+void ClerksController::EnterLeftMidStart() {
+    PunchScale(Mid());
+    Play(midClerkTalkAnimator.get(), midClerkTalkingAnim);
+    ShowClerkPart(leftClerkTalk.get(), false);
+    ShowClerkPart(leftClerkGettingHit.get(), false);
+    ShowClerkPart(leftClerkWork.get(), true);
+    Play(midDashlineAnimator.get(), dashlineAnim);
+    ScheduleClerksState(2.0f, EClerksState::LeftMidTalk);
+}
+
+void ClerksController::EnterLeftMidTalk() {
+    ShowClerkPart(leftClerkGettingHit.get(), false);
+    ShowClerkPart(leftClerkTalk.get(), true);
+    ShowClerkPart(leftClerkWork.get(), false);
+    PunchScale(leftClerkTalk.get());
+    Play(leftDashlineAnimator.get(), dashlineAnim);
+    SetScaleX(leftDashlineAnimator.get(), 1.0f);
+    ScheduleClerksState(engine::Random::Range(kTalkMin, kTalkMax), EClerksState::LeftMidPause);
+}
+
+void ClerksController::EnterLeftMidInterrupt() {
+    Play(midClerkTalkAnimator.get(), midClerkShutUpAnim);
+    ShowClerkPart(leftClerkGettingHit.get(), true);
+    ShowClerkPart(leftClerkTalk.get(), false);
+    PunchScale(leftClerkGettingHit.get());
+    ScheduleClerksState(2.0f, EClerksState::RightMidStart);
+}
+
+void ClerksController::EnterLeftMidPause() {
+    Play(midClerkTalkAnimator.get(), midClerkShutUpAnim);
+    ShowClerkPart(leftClerkTalk.get(), false);
+    ShowClerkPart(leftClerkWork.get(), true);
+    PunchScale(leftClerkWork.get());
+    Play(leftDashlineAnimator.get(), dashlineAnim);
+    SetScaleX(leftDashlineAnimator.get(), -1.0f);
+    ScheduleClerksState(1.0f, EClerksState::RightMidStart);
+}
+
+void ClerksController::EnterRightMidStart() {
+    PunchScale(Mid());
+    Play(midClerkTalkAnimator.get(), midClerkTalkingAnim);
+    ShowClerkPart(PartOf(rightClerkTalkAnimator.get()), false);
+    ShowClerkPart(rightClerkWork.get(), true);
+    Play(midDashlineAnimator.get(), dashlineAnim);
+    ScheduleClerksState(2.0f, EClerksState::RightMidTalk);
+}
+
+void ClerksController::EnterRightMidTalk() {
+    auto* rightTalk = PartOf(rightClerkTalkAnimator.get());
+    ShowClerkPart(rightTalk, true);
+    ShowClerkPart(rightClerkWork.get(), false);
+    Play(rightClerkTalkAnimator.get(), rightClerkTalkingAnim);
+    PunchScale(rightTalk);
+    Play(rightDashlineAnimator.get(), dashlineAnim);
+    SetScaleX(rightDashlineAnimator.get(), -1.0f);
+    ScheduleClerksState(engine::Random::Range(kTalkMin, kTalkMax), EClerksState::RightMidPause);
+}
+
+void ClerksController::EnterRightMidPause() {
+    Play(midClerkTalkAnimator.get(), midClerkShutUpAnim);
+    ShowClerkPart(PartOf(rightClerkTalkAnimator.get()), false);
+    ShowClerkPart(rightClerkWork.get(), true);
+    PunchScale(rightClerkWork.get());
+    Play(rightDashlineAnimator.get(), dashlineAnim);
+    SetScaleX(rightDashlineAnimator.get(), 1.0f);
+    // The talking time is read as the pause begins, not when its timer fires.
+    if (!(talkingTimer > 0.0f)) D::Info("L073: the talking time is up, the chat closes after this pause");
+    ScheduleClerksState(1.0f, talkingTimer > 0.0f ? EClerksState::LeftMidStart : EClerksState::MidStop);
+}
+
+void ClerksController::EnterRightMidDodge() {
+    Play(rightClerkTalkAnimator.get(), rightClerkDodgingAnim);
+    ScheduleClerksState(0.5f, EClerksState::RightMidTalk);
+    // Not kept: no later change of state cancels it.
+    ++dodgeTimers_;
+    RxTimerExtension::AttachRxTimer(*this, 1.0f, [] { Common::Kit::UnlockAchievement("L073_A0"); });
 }
 
 engine::Task<> ClerksController::PlayClosingRoutine() {

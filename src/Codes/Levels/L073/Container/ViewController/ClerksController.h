@@ -2,7 +2,7 @@
 // The three clerks behind the counter: the middle one chats in turn with the left and the right
 // one until the level's talking time has run out. The chat is the model's clerksState: every
 // change cancels the pending scheduled change, shows the clerks' pictures for the state and
-// schedules the next one (the table in ClerksController.cpp); pens change it from outside
+// schedules the next one (each state's entry in ClerksController.cpp); pens change it from outside
 // (LeftMidInterrupt, RightMidDodge).
 //
 // The talking timer starts at talkingTimerMax and counts down in "Interaction" only, stopping at
@@ -71,6 +71,18 @@ public:
 
 private:
     void ScheduleClerksState(float delay, EClerksState next);
+    // What every state but MidStop shows first: the side the middle clerk turns to.
+    void TurnMidToLeft();
+    void TurnMidToRight();
+    // Each state's entry: its pictures, its clips and the change it schedules.
+    void EnterLeftMidStart();
+    void EnterLeftMidTalk();
+    void EnterLeftMidInterrupt();
+    void EnterLeftMidPause();
+    void EnterRightMidStart();
+    void EnterRightMidTalk();
+    void EnterRightMidPause();
+    void EnterRightMidDodge();
     void PunchScale(engine::Transform* t);
     void FaceMid(bool left);
     void SetMidX(float x);
