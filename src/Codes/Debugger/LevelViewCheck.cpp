@@ -723,7 +723,7 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
     // The contrast a quarter of the letter pixels in `r` stay under (an ink of alpha under 1 is
     // what it makes over what lies under it); none: nothing of the words is drawn there.
     std::vector<float> contrasts;
-    auto quarter = [&](const ViewRect& r, const engine::Color& ink, float& contrast) {
+    auto quarter = [&](const ViewRect& r, const engine::Color& ink, float& contrast, const std::vector<uint32_t>& without) {
         contrasts.clear();
         const int x0 = std::max(0, static_cast<int>(r.x0)), x1 = std::min(w, static_cast<int>(std::ceil(r.x1)));
         const int y0 = std::max(0, static_cast<int>(r.y0)), y1 = std::min(h, static_cast<int>(std::ceil(r.y1)));
@@ -754,7 +754,7 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
     };
     float contrast = 0;
     if (view.hasTitle) {
-        if (!quarter(view.title, view.titleInk, contrast)) out.push_back({"the goal title", "nothing of it is drawn at " + view.title.Text()});
+        if (!quarter(view.title, view.titleInk, contrast, without)) out.push_back({"the goal title", "nothing of it is drawn at " + view.title.Text()});
         else if (contrast < 3.0f) unreadable("the goal title", view.titleInk, contrast);
     }
     // (A text that draws nothing lies behind a picture or outside its mask: the player does not
@@ -763,7 +763,7 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
     // most of its rectangle), reads by whichever of the two stands out.
     std::vector<float> contrastOf(texts.size(), -1.0f);
     for (size_t i = 0; i < texts.size(); ++i)
-        if (quarter(texts[i]->rect, texts[i]->ink, contrast)) contrastOf[i] = contrast;
+        if (quarter(texts[i]->rect, texts[i]->ink, contrast, without)) contrastOf[i] = contrast;
     auto overlap = [](const ViewRect& a, const ViewRect& b) {
         const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
         return w > 0 && h > 0 ? w * h : 0.0f;
@@ -778,7 +778,17 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
             const ViewRect& o = texts[j]->rect;
             copy = copy || (overlap(r, o) >= 0.5f * area && overlap(r, o) >= 0.5f * (o.x1 - o.x0) * (o.y1 - o.y0));
         }
-        if (!copy) unreadable(texts[i]->name, texts[i]->ink, contrastOf[i]);
+        if (copy) continue;
+        // The pixels read above are those every text changes: another text's letters in this
+        // one's rectangle (a pop-up's words over a row that lies behind the pop-up) are not its
+        // own. The frame without this text alone tells which are.
+        hidden.clear();
+        hide(texts[i]->words.get());
+        const std::vector<uint32_t> withoutThis = DrawnWords();
+        for (auto& [t, was] : hidden) t->SetEnabled(was);
+        engine::FrameRender::Render();
+        if (withoutThis.size() != with.size() || !quarter(r, texts[i]->ink, contrast, withoutThis)) continue;  // none of it drawn
+        if (contrast < 3.0f) unreadable(texts[i]->name, texts[i]->ink, contrast);
     }
     return out;
 }
