@@ -91,7 +91,7 @@ void BuildCell(engine::Transform* room, const std::string& name, float x, bool t
         L060Flat("l060_cell_sign_vacant_green", ct, {1.4f, 3.0f, 0}, {0.6f, 0.35f}, Color(0.2f, 0.7f, 0.3f, 1), -29);
     }
     auto& sign = Scenes::Templates::Label(name + "Sign", ct, {0, 4.6f, 0}, "WC", 8.0f, {2.0f, 1.0f}, taken ? kL060ClosedDoorOrder + 1 : -29,
-                                          {0.2f, 0.3f, 0.5f, 1});
+                                          {0.06f, 0.1f, 0.22f, 1});  // (dark enough for the open cell's shade too)
     if (taken) sign.SetSortingLayerName(kL060Front);  // over the taken cell's door
 }
 
