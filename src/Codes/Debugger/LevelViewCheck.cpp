@@ -15,6 +15,7 @@
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "MorvLib/FStateMachine/FiniteStateMachine.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/StartupSequence.h"
@@ -1079,9 +1080,14 @@ void LevelViewCheck::LateUpdate() {
         if (moment == "End") LookAtEnd();
         else if (check) Look(moment, moment != "Introduction");
     };
+    // While the pause menu's notebook is open over the level the player sees the notebook, not
+    // the level: a moment that falls then is looked at once the notebook has closed.
+    auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
+    auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
+    const bool paused = uiModel && uiModel->isPauseMenuOpen.Value();
     // A state left before its moment is looked at as it is left (a short "Introduction" with the
     // title still at its large size, a short "End" before the page turns).
-    if (!menu && state != state_ && IsMoment(state_) && once(state_)) lookAt(state_);
+    if (!menu && !paused && state != state_ && IsMoment(state_) && once(state_)) lookAt(state_);
     if (state != state_) {
         state_ = state;
         since_ = now;
@@ -1096,7 +1102,7 @@ void LevelViewCheck::LateUpdate() {
         if (in >= 2.0 && once("menu") && check) LookAtMenu(scene);
         return;
     }
-    if (IsMoment(state) && in >= SettleTime(state) && once(state)) lookAt(state);
+    if (!paused && IsMoment(state) && in >= SettleTime(state) && once(state)) lookAt(state);
 }
 
 void LevelViewCheck::OnDestroy() { Sum(); }
