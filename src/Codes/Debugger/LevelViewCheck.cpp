@@ -1081,14 +1081,15 @@ void LevelViewCheck::LateUpdate() {
         else if (check) Look(moment, moment != "Introduction");
     };
     // While the pause menu's notebook is open over the level the player sees the notebook, not
-    // the level: a moment that falls then is looked at once the notebook has closed.
+    // the level: a moment that falls then is looked at once the notebook has closed and the level
+    // has settled again (a restart chosen in it leaves the level before).
     auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
     auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
     const bool paused = uiModel && uiModel->isPauseMenuOpen.Value();
     // A state left before its moment is looked at as it is left (a short "Introduction" with the
     // title still at its large size, a short "End" before the page turns).
     if (!menu && !paused && state != state_ && IsMoment(state_) && once(state_)) lookAt(state_);
-    if (state != state_) {
+    if (state != state_ || paused) {
         state_ = state;
         since_ = now;
     }
