@@ -221,7 +221,8 @@ void BuildEndingPictures(L020LevelFlow& flow) {
     auto& warmEnding = Place("WarmEnding", nullptr, {0, 0, 0});
     {
         auto& e = warmEnding.transform();
-        AddProp("l020_warm_ending_tiles_peach", &e, {0, 0, 0}, {31, 17}, 100).SetColor(engine::Color(0.98f, 0.84f, 0.7f, 1));
+        // The tiles one flat light colour: the page's dark title lies over them.
+        Scenes::Templates::PlainArea("l020_warm_ending_tiles_peach", &e, {0, 0, 0}, {31, 17}, engine::Color(0.98f, 0.84f, 0.7f, 1), 100);
         AddProp("l020_warm_ending_adam_torso_skin", &e, {-1.0f, -1.0f, 0}, {3.4f, 3.6f}, 102).SetColor(engine::Color(0.96f, 0.78f, 0.62f, 1));
         AddProp("l020_warm_ending_adam_head_smile", &e, {-1.0f, 2.6f, 0}, {3.0f, 3.0f}, 103).SetColor(engine::Color(0.98f, 0.8f, 0.64f, 1));
         AddProp("l020_warm_ending_adam_eyes_closed", &e, {-1.0f, 3.0f, 0}, {1.8f, 0.25f}, 104).SetColor(engine::Color(0.25f, 0.18f, 0.15f, 1));
@@ -233,7 +234,7 @@ void BuildEndingPictures(L020LevelFlow& flow) {
     auto& hotEnding = Place("HotEnding", nullptr, {0, 0, 0});
     {
         auto& e = hotEnding.transform();
-        AddProp("l020_hot_ending_tiles_steamed", &e, {0, 0, 0}, {31, 17}, 100).SetColor(engine::Color(0.86f, 0.86f, 0.84f, 1));
+        Scenes::Templates::PlainArea("l020_hot_ending_tiles_steamed", &e, {0, 0, 0}, {31, 17}, engine::Color(0.86f, 0.86f, 0.84f, 1), 100);
         AddProp("l020_hot_ending_adam_torso_scalded", &e, {-1.0f, 0.6f, 0}, {3.4f, 4.2f}, 102).SetColor(engine::Color(0.9f, 0.2f, 0.15f, 1));
         AddProp("l020_hot_ending_adam_left_arm_up", &e, {-3.3f, 3.2f, 0}, {0.9f, 3.4f}, 102).SetColor(engine::Color(0.9f, 0.22f, 0.17f, 1));
         AddProp("l020_hot_ending_adam_right_arm_up", &e, {1.3f, 3.2f, 0}, {0.9f, 3.4f}, 102).SetColor(engine::Color(0.9f, 0.22f, 0.17f, 1));

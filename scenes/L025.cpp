@@ -312,7 +312,7 @@ BubbleIcon& Dot(const std::string& name, engine::Transform& parent, float x, boo
 void MainPage(engine::Transform& app) {
     auto& page = Page<BrowserAppMainPage>("MainPage", app, EBrowserPageType::MainPage, {0.98f, 0.98f, 0.97f, 1});
     auto& t = page.transform();
-    Flat("l025_shop_banner_coral", &t, {0, 4.6f, 0}, {kPageWidth, 1.8f}, {0.95f, 0.5f, 0.4f, 1}, kPageOrder + 1);
+    Flat("l025_shop_banner_coral", &t, {0, 4.6f, 0}, {kPageWidth, 1.8f}, {0.75f, 0.3f, 0.22f, 1}, kPageOrder + 1);  // deep enough for white
     Label("ShopName", &t, {0, 4.6f, 0}, "MOMENTS SHOP", 12, {12, 1.4f}, kPageOrder + 2, {1, 1, 1, 1});
     // The sets out of view lie past the frame (kItemSetSpacing), where the page's margin hides them.
     auto& strip = Place("ItemSetGroup", &t, kStripOrigin);
@@ -358,7 +358,7 @@ void MainPage(engine::Transform& app) {
     for (auto [name, number, x, mark] : {std::tuple{"PrevItemSetButton", 1, -kArrowX, "\u25c0"}, std::tuple{"NextItemSetButton", 2, kArrowX, "\u25b6"}}) {
         engine::SpriteRenderer* top = nullptr;
         Button<BrowserAppClickableItem>(name, &t, {x, kStripOrigin.y, 0}, {1.6f, 3.0f}, number, &top);
-        Label(std::string(name) + "Mark", &top->transform(), {0, 0, -0.01f}, mark, 12, {1.5f, 1.4f}, kPageOrder + 4, {1, 1, 1, 1});
+        Label(std::string(name) + "Mark", &top->transform(), {0, 0, -0.01f}, mark, 12, {1.5f, 1.4f}, kPageOrder + 4, {0.1f, 0.1f, 0.12f, 1});
     }
     page.leftBubble = &Dot("LeftBubble", t, -1.3f, true);
     page.centerBubble = &Dot("CenterBubble", t, 0.0f, false);

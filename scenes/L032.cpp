@@ -200,10 +200,10 @@ void BuildWindow(engine::GameObject& car) {
         const bool up = name == "WindowUpButton";
         AddProp(up ? "l032_window_button_up_arrow" : "l032_window_button_down_arrow", &capObject.transform(), {0, 0, 0}, {0.9f, 0.9f}, -11)
             .SetColor(cap);
-        // The way the button moves the glass, in dark ink on its cap (the two are alike but for
+        // The way the button moves the glass, in black on its cap (the two are alike but for
         // their colour).
         Scenes::Templates::Label("Arrow", &capObject.transform(), {0, 0, -0.01f}, up ? "\u25b2" : "\u25bc", 5.0f, {0.8f, 0.8f}, -10,
-                                 Color(0.1f, 0.1f, 0.12f, 1));
+                                 Color(0, 0, 0, 1));
         auto& button = go.AddComponent<WindowButtonInteractable>();
         button.button = &capObject;
         return button;

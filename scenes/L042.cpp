@@ -219,7 +219,7 @@ ComposeBox BuildComposeBox(engine::GameObject& app) {
         r.SetSortingOrder(34);
         if (i == 0) {
             r.SetSprite(Picture("l042_send_key_blue", {1.5f, 1.1f}));
-            Text("SendText", &key.transform(), {0, 0, 0}, "SEND", 3.0f, {1.4f, 0.8f}, 35, Color::white());
+            Text("SendText", &key.transform(), {0, 0, 0}, "SEND", 3.0f, {1.4f, 0.8f}, 35, kInk);
         } else {
             r.SetSprite(Picture(emojis[i - 1], {1.1f, 1.1f}));
             Text("EmojiText", &key.transform(), {0, 0, 0}, i == 1 ? ":)" : "<3", 3.0f, {1.0f, 0.8f}, 35, kInk);

@@ -375,7 +375,8 @@ void BuildInteractables() {
     L044Prop("l044_seat_back_blue", &seatObject.transform(), {0, 1.3f, 0}, {2.0f, 1.2f}, Color(0.22f, 0.38f, 0.68f, 1), -30);
     L044Prop("l044_seat_cushion_blue", &seatObject.transform(), {0, 0.55f, 0}, {2.0f, 0.45f}, Color(0.18f, 0.3f, 0.58f, 1), -29);
     Scenes::Templates::Trigger(seatObject, {2.0f, 1.2f}).SetOffset({0, -0.3f});
-    L044UseLabel("SeatLabel", &seatObject.transform(), {0, 2.25f, 0}, "Seat");
+    // (Over the head of one who stands before the seat.)
+    L044UseLabel("SeatLabel", &seatObject.transform(), {0, 4.5f, 0}, "Seat");
     auto& seat = seatObject.AddComponent<SeatInteractable>();
     seat.hintIconKeyName = "Grab";
     seat.interactableMoveTarget = &Scenes::Templates::WalkSpot("SeatSpot", kSeat + Vector3{0, -0.4f, 0}, {.speed = 5.0f});

@@ -454,7 +454,8 @@ void BuildGrillSpot() {
     L047Prop("l047_barbecue_black", g, {0, 0.9f, 0}, {2.8f, 1.2f}, Color(0.15f, 0.15f, 0.17f, 1), 12);
     L047Prop("l047_barbecue_legs_grey", g, {0, 0.15f, 0}, {2.2f, 0.4f}, Color(0.4f, 0.4f, 0.45f, 1), 11);
     L047Prop("l047_barbecue_glow_orange", g, {0, 1.55f, 0}, {2.4f, 0.25f}, Color(1.0f, 0.5f, 0.15f, 1), 13);
-    Scenes::Templates::Label("GrillLabel", g, {0, 2.4f, 0}, "Grill", 4.5f, {3.6f, 0.8f}, 40, Color(0.95f, 0.95f, 0.9f, 1)).SetSortingLayerName(kMiddle);
+    // The name beside the grill, on the lawn: clear of those who stand at it.
+    Scenes::Templates::Label("GrillLabel", g, {-3.2f, 0.9f, 0}, "Grill", 4.5f, {3.6f, 0.8f}, 40, Color(0.95f, 0.95f, 0.9f, 1)).SetSortingLayerName(kMiddle);
     auto& touch = Place("GrillTouch", g, {0, -1.2f, 0});
     touch.SetLayer(Layer::LayerId::Interactables);
     auto& trigger = Scenes::Templates::Trigger(touch, {2.6f, 1.6f});

@@ -56,6 +56,7 @@ using P = engine::AnimatedProperty;
 
 constexpr const char* kMiddle = Brinvale::Constants::SortingLayerName::Middle;
 const Color kInk(0.1f, 0.1f, 0.14f, 1);
+const Color kDisplayDark(0.08f, 0.12f, 0.1f, 1);
 
 engine::SpriteRenderer& L048Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
                                  const Color& color) {
@@ -126,6 +127,8 @@ MachineParts L048Machine(const std::string& name, engine::Transform* parent, con
         laundry.laundryLooks.push_back(&look.transform());
     }
     parts.door = &L048Prop("l048_machine_door_glass", b, {0, -0.35f, 0}, {1.8f, 1.8f}, order + 4, Color(0.8f, 0.9f, 1.0f, 0.25f)).transform();
+    // The countdown's green digits light up in the panel's dark display window, as a machine's do.
+    L048Prop("l048_machine_display_dark", b, {0.4f, kMachineHeight / 2 - 0.45f, 0}, {1.7f, 0.7f}, order + 2, kDisplayDark);
     auto& text = L048Label(name + "Timer", b, {0.4f, kMachineHeight / 2 - 0.45f, 0}, "--:--", 5.0f, {1.6f, 0.6f}, order + 5,
                                           Color(0.1f, 0.9f, 0.3f, 1));
     auto& wobble = body.AddComponent<IdleScaleControlWithPhaseOffset>();
@@ -414,6 +417,8 @@ void DressBrokenMachine(BrokenMachineCrouchZoneController& broken) {
 // The coin machine's price displays and coin slot.
 void DressCoinMachine(SpecialMachineCrouchZoneController& special, engine::Transform* closeUps) {
     auto* mainBody = special.mainMachineTransform.get();
+    // The price lights up in a dark display window of its own, left of the countdown's.
+    L048Prop("l048_machine_display_dark", mainBody, {-1.0f, kMachineHeight / 2 - 0.45f, 0}, {1.0f, 0.55f}, 15, kDisplayDark);
     special.mainPriceText = &L048Label("CoinMachinePrice", mainBody, {-1.0f, kMachineHeight / 2 - 0.45f, 0}, "$1.00", 3.0f,
                                                       {1.0f, 0.5f}, 16, Color(1.0f, 0.85f, 0.2f, 1));
     auto* closeBody = special.machine->transform().Find("CloseUpMachine5Body");

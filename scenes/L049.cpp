@@ -240,7 +240,7 @@ engine::SpriteRenderer& BuildPhoneScreen(engine::Transform* pt) {
     auto& calling = Scenes::Templates::Label("CallingLabel", pt, {0, 1.55f, 0}, "Calling...", 3.0f, {2.0f, 0.4f}, 105, {0.15f, 0.15f, 0.2f, 1});
     calling.SetSortingLayerName(kL049Front);
     calling.gameObject().SetActive(false);
-    auto& connected = Scenes::Templates::Label("ConnectedLabel", pt, {0, 1.55f, 0}, "Connected", 3.0f, {2.0f, 0.4f}, 105, {0.1f, 0.55f, 0.15f, 1});
+    auto& connected = Scenes::Templates::Label("ConnectedLabel", pt, {0, 1.55f, 0}, "Connected", 3.0f, {2.0f, 0.4f}, 105, {0.05f, 0.4f, 0.1f, 1});
     connected.SetSortingLayerName(kL049Front);
     connected.gameObject().SetActive(false);
     // The screen's area: what the pumpkin and Santa know the screen by.

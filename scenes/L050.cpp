@@ -101,6 +101,8 @@ TvApp::RoommateTvAppPage& AddChannel(engine::Transform* tv, const std::string& n
     auto& page = type == TvApp::EAppPageType::Anim ? go.AddComponent<TvApp::RoommateAnimTvPage>() : go.AddComponent<TvApp::RoommateTvAppPage>();
     page.pageType = type;
     L050Flat("l050_channel_" + caption + "_picture", &go.transform(), {0, 0, 0}, kScreenSize, color, 10);
+    // The channel's name in white on the set's dark banner, readable on any channel's picture.
+    L050Flat("l050_channel_caption_banner_dark", &go.transform(), {-11.0f, 9.3f, 0}, {8.0f, 2.0f}, Color(0.1f, 0.1f, 0.14f, 1), 12);
     Label(name + "Caption", &go.transform(), {-11.0f, 9.3f, 0}, caption, 14.0f, {8.0f, 2.0f}, 13, {1, 1, 1, 1});
     if (!shown) {
         go.transform().SetLocalScale({0, 0, 0});

@@ -196,7 +196,7 @@ void BuildElectricalBox(engine::Transform* set, engine::GameObject& platformGrou
     auto& intactBox = Place("ElectricalBoxIntact", &boxObject.transform(), {0, 0, 0});
     auto& goodBox = L051Flat("l051_electrical_box_grey_intact", &intactBox.transform(), {0, 0, 0}, {1.4f, 1.5f}, {0.6f, 0.65f, 0.7f, 1}, -10);
     auto& brokenBox = L051Flat("l051_electrical_box_broken_dark", &boxObject.transform(), {0, -0.2f, 0.05f}, {1.4f, 1.1f}, {0.3f, 0.3f, 0.32f, 1}, -11);
-    Scenes::Templates::Label("ElectricalBoxLabel", &goodBox.transform(), {0, 0, 0}, "Power", 3.2f, {1.4f, 0.5f}, -9, {0.9f, 0.2f, 0.1f, 1});
+    Scenes::Templates::Label("ElectricalBoxLabel", &goodBox.transform(), {0, 0, 0}, "Power", 3.2f, {1.4f, 0.5f}, -9, {0.5f, 0.04f, 0.03f, 1});
     for (auto* picture : {&goodBox, &brokenBox}) {
         picture->gameObject().AddComponent<engine::deform::ModifyObject>();
         auto& stretch = picture->gameObject().AddComponent<engine::deform::Stretch>();

@@ -105,6 +105,15 @@ void Text(const std::string& name, engine::Transform* parent, const Vector3& at,
     Scenes::Templates::Label(name, parent, at, text, size, box, order, color).SetSortingLayerName(layer);
 }
 
+// A prop's name on its own dark board `boardWidth` wide, readable over the night field, the
+// grass and the dawn sky alike.
+constexpr Color kLabelBoard{0.14f, 0.11f, 0.16f, 1};
+void BoardText(const std::string& name, engine::Transform* parent, const Vector3& at, const char* text, float size, const Vector2& box,
+               float boardWidth, int order, const Color& color, const char* layer = kMiddle) {
+    Flat("l057_label_board_dark", parent, at, {boardWidth, box.y}, kLabelBoard, order - 1, layer);
+    Text(name, parent, at, text, size, box, order, color, layer);
+}
+
 template <class T>
 T* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int order, float scale, const char* layer = kMiddle) {
     return Scenes::Templates::SkeletonFigure<T>(
@@ -205,18 +214,18 @@ void BuildSkyAndClock(engine::Transform* t) {
     auto& sun = Place("Sun", &sunPivot.transform(), clock.sunDownPos);
     Flat("l057_sun_orange", &sun.transform(), {0, 0, 0}, {2.0f, 2.0f}, Color(1.0f, 0.72f, 0.2f, 1), -55, kBack);
     clock.sun = &sun.transform();
-    Text("NightSign", t, {0, 4.8f, 0}, "HOLD OUT TILL DAWN", 5.0f, {12, 1}, -35, Color(0.95f, 0.95f, 0.85f, 1), kBack);
+    BoardText("NightSign", t, {0, 4.8f, 0}, "HOLD OUT TILL DAWN", 5.0f, {12, 1}, 6.4f, -35, Color(0.95f, 0.95f, 0.85f, 1), kBack);
 }
 
 // The rifle by the cart at the right.
 engine::Transform* BuildRifleAndCart(engine::Transform* t) {
     auto& rifleObject = Place("Rifle", t, {kRifleX, kFloorY, 0});
     Shape("l057_rifle_dark_wood", &rifleObject.transform(), {0, 0.9f, 0}, {0.4f, 1.8f}, 12);
-    Text("RifleLabel", &rifleObject.transform(), {0, 2.4f, 0}, "RIFLE", 3.5f, {3, 0.7f}, 20, kPropInk);
+    BoardText("RifleLabel", &rifleObject.transform(), {0, 2.4f, 0}, "RIFLE", 3.5f, {3, 0.7f}, 1.6f, 20, kPropInk);
     auto& rifle = Scenes::Templates::Touchable<RifleInteractable>(rifleObject.transform(), {1.6f, 2.0f}, {0, 0.9f, 0}, "Grab", "RifleTouch");
     auto& cart = Place("Cart", t, {kRifleX + 3.0f, kFloorY, 0});
     Shape("l057_cart_body_red", &cart.transform(), {0, 0.9f, 0}, {3.0f, 1.2f}, 14);
-    Text("CartLabel", &cart.transform(), {0, 0.9f, 0}, "CART", 3.5f, {2.8f, 0.7f}, 20, kPropInk);
+    BoardText("CartLabel", &cart.transform(), {0, 0.9f, 0}, "CART", 3.5f, {2.8f, 0.7f}, 1.4f, 20, kPropInk);
     for (const auto& [name, x] : {std::pair{"CartWheelLeft", -0.9f}, std::pair{"CartWheelRight", 0.9f}}) {
         auto& wheel = Place(name, &cart.transform(), {x, 0.25f, 0});
         Shape("l057_cart_wheel_black", &wheel.transform(), {0, 0, 0}, {0.7f, 0.7f}, 15);
@@ -263,7 +272,7 @@ NightParts BuildNight() {
     auto& pileBubble = Place("PileBubble", &pileObject.transform(), {0, 3.2f, 0});
     Flat("l057_pile_bubble_white", &pileBubble.transform(), {0, 0, 0}, {3.0f, 1.2f}, Color(1, 1, 1, 1), 60);
     Text("PileBubbleText", &pileBubble.transform(), {0, 0, 0}, "CRACK!", 5.0f, {2.8f, 1.0f}, 61, Color(0.2f, 0.1f, 0.1f, 1));
-    Text("BranchPileLabel", &pileObject.transform(), {0, 2.0f, 0}, "BRANCHES", 3.5f, {4, 0.7f}, 20, kPropInk);
+    BoardText("BranchPileLabel", &pileObject.transform(), {0, 2.0f, 0}, "BRANCHES", 3.5f, {4, 0.7f}, 2.5f, 20, kPropInk);
     auto& pile = pileObject.AddComponent<BranchPile>();
     pile.bubble = &pileBubble.transform();
     parts.pile = &pile;
@@ -271,7 +280,7 @@ NightParts BuildNight() {
     // The hamburger in the middle.
     auto& burgerObject = Place("Hamburger", t, {kHamburgerX, kFloorY, 0});
     Shape("l057_hamburger_bun_tan", &burgerObject.transform(), {0, 0.35f, 0}, {1.1f, 0.7f}, 12);
-    Text("HamburgerLabel", &burgerObject.transform(), {0, 1.6f, 0}, "HAMBURGER", 3.5f, {4, 0.7f}, 20, kPropInk);
+    BoardText("HamburgerLabel", &burgerObject.transform(), {0, 1.6f, 0}, "HAMBURGER", 3.5f, {4, 0.7f}, 2.8f, 20, kPropInk);
     auto& burger = Scenes::Templates::Touchable<HamburgerInteractable>(burgerObject.transform(), {1.4f, 1.4f}, {0, 0.5f, 0}, "Grab");
     (void)burger;
     parts.hamburger = &burgerObject.transform();

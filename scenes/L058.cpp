@@ -429,7 +429,9 @@ struct Streets {
 Streets BuildStreets(L058LevelFlow& flow) {
     auto& ground = Place("Ground", nullptr, {0, 0, 0});
     flow._ground = &ground;
-    Street("LowerStreet", &ground.transform(), kBelowY, kDownDividerY, -3.0f, Color(0.55f, 0.35f, 0.3f, 1));
+    // The lower street's brick is a light one: the page's dark title lies over it while the car
+    // ending shows the empty curb.
+    Street("LowerStreet", &ground.transform(), kBelowY, kDownDividerY, -3.0f, Color(0.76f, 0.52f, 0.44f, 1));
     Street("UpperStreet", &ground.transform(), kAboveY, kUpDividerY, 17.0f, Color(0.35f, 0.4f, 0.55f, 1));
     auto& downDivider = Place("DownRoadDivider", nullptr, {0, kDownDividerY, 0});
     auto& upDivider = Place("UpRoadDivider", nullptr, {0, kUpDividerY, 0});
@@ -456,7 +458,7 @@ Streets BuildStreets(L058LevelFlow& flow) {
 void BuildMapBoard(engine::GameObject& ground) {
     auto& board = Place("MapBoard", &ground.transform(), {-3.0f, kBelowY + 1.4f, 0});
     Prop("l058_map_board_green", &board.transform(), {0, 0.6f, 0}, {2.2f, 1.6f}, Color(0.3f, 0.55f, 0.4f, 1), -50);
-    Sign("MapBoardSign", &board.transform(), {0, 1.7f, 0}, "MAP", 4.0f, -49);
+    Sign("MapBoardSign", &board.transform(), {0, 1.7f, 0}, "MAP", 4.0f, -49, Color(0.15f, 0.2f, 0.3f, 1));
     Scenes::Templates::Touchable<InteractableMapView>(board.transform(), {2.2f, 2.0f}, {0, 0, 0}, "Grab", "MapBoardTouch");
     auto& navMaps = board.AddComponent<NavMapController>();
     const char* mapNames[] = {"Streets", "Hall", "Platform"};

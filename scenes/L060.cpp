@@ -94,7 +94,7 @@ void BuildCell(engine::Transform* room, const std::string& name, float x, bool t
     }
     // The sign sits on the door's upper half, below the sticker bar over the view's top right.
     auto& sign = Scenes::Templates::Label(name + "Sign", ct, {0, 3.8f, 0}, "WC", 8.0f, {2.0f, 1.0f}, taken ? kL060ClosedDoorOrder + 1 : -29,
-                                          {0.2f, 0.3f, 0.5f, 1});
+                                          {0.06f, 0.1f, 0.22f, 1});  // (dark enough for the open cell's shade too)
     if (taken) sign.SetSortingLayerName(kL060Front);  // over the taken cell's door
 }
 

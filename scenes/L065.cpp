@@ -57,6 +57,7 @@ using P = engine::AnimatedProperty;
 constexpr const char* kBack = Layer::SortingLayerName::Background;
 constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
 constexpr float kEndToExit = 2.0f;
+const Color kSignPlate(0.1f, 0.11f, 0.13f, 1);  // the plate a lit sign shows on
 
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
                              int order, const char* layer = kBack) {
@@ -121,6 +122,7 @@ void BuildRooms() {
     Prop("l065_b3_wall_concrete", b, {0, kB3Y + 4.0f, 0}, {44, 20}, Color(0.5f, 0.52f, 0.55f, 1), -40);
     Prop("l065_b3_floor_dark", b, {0, kB3Y - 8.5f, 0}, {44, 8}, Color(0.6f, 0.6f, 0.62f, 1), -39);
     Prop("l065_b3_side_wall_concrete_dark", b, {kLobbyRight + 5.0f, kB3Y, 0}, {9.4f, 28}, Color(0.64f, 0.65f, 0.68f, 1), -10);
+    Prop("l065_b3_sign_plate_dark", b, {-9.0f, kB3Y + 2.2f, 0}, {3.0f, 1.4f}, kSignPlate, -37);
     Label("B3Sign", b, {-9.0f, kB3Y + 2.2f, 0}, "B3", 8.0f, {3.0f, 1.4f}, -36, Color(0.95f, 0.85f, 0.2f, 1)).SetSortingLayerName(kBack);
     Scenes::Templates::FloorEdges(b, kLobbyLeft, kLobbyRight, kB3Y + kLobbyFront, kB3Y + kLobbyBack, Layer::LayerId::Default);
 
@@ -190,8 +192,10 @@ FireEscapeDoorInteractable& FireDoor(const std::string& name, const Vector3& at,
     auto& leaf = Place(name + "Leaf", t, {-1.1f, 0, 0});
     Prop(locked ? "l065_fire_door_leaf_locked_red" : "l065_fire_door_leaf_grey", &leaf.transform(), {1.1f, 2.5f, 0}, {2.2f, 5.0f},
          locked ? Color(0.7f, 0.25f, 0.22f, 1) : Color(0.62f, 0.64f, 0.66f, 1), -21);
+    // The sign lights up on a dark plate over the door, readable on any wall.
+    Prop("l065_fire_door_sign_plate_dark", t, {0, 5.8f, 0}, {2.8f, 0.7f}, kSignPlate, -21);
     Label(name + "Sign", t, {0, 5.8f, 0}, locked ? "NO ENTRY" : "EXIT", 4.0f, {2.8f, 0.6f}, -20,
-          locked ? Color(0.85f, 0.15f, 0.1f, 1) : Color(0.2f, 0.75f, 0.35f, 1))
+          locked ? Color(1.0f, 0.35f, 0.3f, 1) : Color(0.2f, 0.75f, 0.35f, 1))
         .SetSortingLayerName(kBack);
     auto& door = Scenes::Templates::Touchable<FireEscapeDoorInteractable>(*t, {2.4f, 1.0f}, {0, -0.2f, 0}, "Grab", name);
     door.isEnableTargetMove = false;

@@ -110,7 +110,7 @@ L067FarDesk L067Desk(engine::Transform* room, const std::string& who, float desk
     PlainArea(p + "_monitor_stand_charcoal", mt, {0, -2.25f, 0}, {0.6f, 1.1f}, Color(0.18f, 0.18f, 0.2f, 1), -36);
     PlainArea(p + "_screen_off_dark_grey", mt, {0, 0.1f, -0.01f}, {4.0f, 2.8f}, Color(0.28f, 0.3f, 0.32f, 1), -34);
     auto& on = Place(who + "ScreenOn", mt, {0, 0.1f, -0.02f});
-    PlainArea(p + "_screen_on_bright_blue", &on.transform(), {0, 0, 0}, {4.0f, 2.8f}, Color(0.3f, 0.6f, 0.95f, 1), -33);
+    PlainArea(p + "_screen_on_blue", &on.transform(), {0, 0, 0}, {4.0f, 2.8f}, Color(0.2f, 0.45f, 0.85f, 1), -33);
     c.screenOn = &on;
     auto& tower = Place(who + "FarTower", room, {towerX, kTowerY, 0.8f});
     c.tower = &tower.transform();
@@ -306,7 +306,7 @@ void BuildDesks(engine::Transform* room) {
     Scenes::Templates::Label("AdamUpdateTitle", &adamDesk.screenOn->transform(), {0, 0.75f, -0.01f}, "Updating", 6.0f, {3.5f, 0.8f}, -32, Color(1, 1, 1, 1));
     adamScreen.updatePercentText = &percent;
     auto& finished = Place("AdamScreenFinished", &adamDesk.screenOn->transform(), {0, 0, -0.03f});
-    PlainArea("l067_adam_screen_finished_green", &finished.transform(), {0, 0, 0}, {4.0f, 2.8f}, Color(0.3f, 0.8f, 0.4f, 1), -31);
+    PlainArea("l067_adam_screen_finished_green", &finished.transform(), {0, 0, 0}, {4.0f, 2.8f}, Color(0.1f, 0.55f, 0.22f, 1), -31);
     Scenes::Templates::Label("AdamUpdateDone", &finished.transform(), {0, 0, -0.01f}, "Done", 12.0f, {3.5f, 1.2f}, -30, Color(1, 1, 1, 1));
     adamScreen.finishedLook = &finished;
     auto& taylorScreen = Place("TaylorScreen", room, {-10.5f, 0.7f, 0.8f}).AddComponent<TaylorComputerScreenController>();

@@ -324,7 +324,7 @@ engine::GameObject& BuildDesktop() {
     PlainArea("l068_desktop_dark_photo_frame", &desktop.transform(), {kCheckAt.x, kCheckAt.y, 0.4f}, {5.4f, 4.2f}, kDesktop, ++order);
     // Its name under it, as a picture on a desktop shows (below what the check camera films).
     L068Text("DesktopPictureCaption", &desktop.transform(), {kCheckAt.x, kCheckAt.y - 2.55f, 0.4f}, "night_sky.png", 2.6f, {5.0f, 0.6f},
-             ++order, kWhite);
+             ++order, Color(0.05f, 0.06f, 0.08f, 1));
     PlainArea("l068_taskbar_light_grey", &desktop.transform(), {0, kTaskbarY, 0.2f}, {33.0f, 1.2f}, {0.78f, 0.8f, 0.84f, 1}, kTaskbarOrder);
     PlainArea("l068_taskbar_start_button_green", &desktop.transform(), {-14.6f, kTaskbarButtonY, 0.1f}, {1.6f, 0.7f}, {0.3f, 0.6f, 0.35f, 1},
               kTaskbarOrder + 1);

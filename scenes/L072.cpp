@@ -308,15 +308,18 @@ void BuildApplicationForm(engine::Transform* lt, engine::Camera* camera) {
         zone.AddComponent<NoDrawZoneSingleController>();
     }
     // The form items the end-of-level check reads: two pairs of alternatives and one unpaired.
+    // Each square has its word printed under it.
     const struct {
         const char* name;
         int pair;
         Vector3 at;
-    } items[] = {{"FormItemYes", 0, {-2.2f, 3.3f, 0}}, {"FormItemNo", 0, {-1.2f, 3.3f, 0}}, {"FormItemCar", 1, {0.2f, 3.3f, 0}},
-                 {"FormItemBike", 1, {1.2f, 3.3f, 0}}, {"FormItemDate", -1, {2.4f, 3.3f, 0}}};
+        const char* word;
+    } items[] = {{"FormItemYes", 0, {-2.2f, 3.3f, 0}, "Yes"}, {"FormItemNo", 0, {-1.2f, 3.3f, 0}, "No"}, {"FormItemCar", 1, {0.2f, 3.3f, 0}, "Car"},
+                 {"FormItemBike", 1, {1.2f, 3.3f, 0}, "Bike"}, {"FormItemDate", -1, {2.4f, 3.3f, 0}, "Date"}};
     for (const auto& it : items) {
         auto& itemObject = Place(it.name, ft, it.at);
         L072Flat("l072_form_tick_square_white", &itemObject.transform(), {0, 0, 0}, {0.7f, 0.7f}, Color(1, 1, 1, 1), 41);
+        L072Text(std::string(it.name) + "Word", &itemObject.transform(), {0, -0.6f, 0}, it.word, 2.6f, {1.0f, 0.4f}, 40, kL072Ink);
         auto& tick = itemObject.AddComponent<engine::BoxCollider2D>();
         tick.SetSize({0.7f, 0.7f});
         tick.SetIsTrigger(true);

@@ -292,7 +292,7 @@ void BuildMoose(engine::Transform* road) {
     L074Flat("l074_moose_legs_dark", &picture.transform(), {0, -1.5f, 0}, {2.6f, 1.2f}, {0.3f, 0.2f, 0.12f, 1}, kCarOrder - 1);
     // Named under its legs (on the moose, not its picture, so the name stays readable when it turns).
     Scenes::Templates::Label("MooseName", &mooseObject.transform(), {0.3f, -2.5f, 0}, "Moose", 6.0f, {3.0f, 0.6f}, kCarOrder + 2,
-                             {0.2f, 0.15f, 0.1f, 1});
+                             {0.08f, 0.05f, 0.03f, 1});
     auto& area = Place("MooseKickArea", &mooseObject.transform(), {0.8f, -1.6f, 0});
     auto& kick = Scenes::Templates::Trigger(area, {2.0f, 1.2f});
     auto& pathObject = Place("MooseFlightPath", road, {0, 0, 0});

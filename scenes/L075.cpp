@@ -16,6 +16,7 @@
 // what it shows.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
@@ -78,7 +79,11 @@ engine::GameObject& Sight(const char* name, EPhotoTarget target, engine::Transfo
     auto& go = Place(name, parent, at);
     Trigger(go, area);
     go.AddComponent<PhotoTargetLocator>().photoTarget = target;
-    Label(std::string(name) + "Name", &go.transform(), {0, -area.y * 0.5f - 0.35f, 0}, name, 6.0f, {4.0f, 0.6f}, -5, kInk);
+    // The name on a paper tag of its own, readable under a dark sight and on the dark ground alike.
+    const Vector3 nameAt{0, -area.y * 0.5f - 0.35f, 0};
+    PlainArea("l075_sight_name_tag_paper", &go.transform(), nameAt, {0.32f * static_cast<float>(std::string_view(name).size()) + 0.5f, 0.6f},
+              Color(0.96f, 0.94f, 0.86f, 1), -6);
+    Label(std::string(name) + "Name", &go.transform(), nameAt, name, 6.0f, {4.0f, 0.6f}, -5, kInk);
     return go;
 }
 

@@ -78,7 +78,7 @@ void BuildCorridor() {
     auto& light = Prop("l088_sign_red_light", c, signAt, {3.8f, 1.0f}, Color(0.75f, 0.2f, 0.2f, 1), -37);
     auto& theatreLight = corridor.AddComponent<OperatingTheaterLightController>();
     theatreLight.lightRenderer = &light;
-    theatreLight.completeColor = Color(0.25f, 0.7f, 0.35f, 1);
+    theatreLight.completeColor = Color(0.12f, 0.5f, 0.22f, 1);  // deep enough for the sign's light letters
     Label("TheatreSign", c, signAt, "OPERATING", 6.0f, {3.8f, 1.0f}, -36, Color(1, 0.95f, 0.9f, 1)).SetSortingLayerName(kBack);
     // The seat: a row of three chairs by the wall.
     for (int i = 0; i < 3; ++i) {
@@ -216,13 +216,15 @@ void BuildSeatAndEyelids(const Scenes::Templates::LevelCameraRig& rig) {
     eyelid.eyelidInput = &eyelidInput;
 }
 
-// The memories behind Adam's shut eyes: a dark field, two memories, a few stars and the lens that
+// The memories behind Adam's shut eyes: a dusk field, two memories, a few stars and the lens that
 // finds them. The panner listens to Adam's own input component (on for the whole level).
 void BuildMemories(DadInHospitalMainActorController& adam) {
     auto& groupHolder = Place("MemoryGroupControl", nullptr, {0, 0, 0});
     auto& group = Place("MemoryGroup", nullptr, {0, 0, 0});
     auto* g = &group.transform();
-    Prop("l088_memory_field_night", g, {0, 0, 0}, {40, 24}, Color(0.07f, 0.06f, 0.14f, 1), kMemoryBackdropOrder, kFront);
+    // A dusk-violet field, light enough for the page's dark title and page number over it and
+    // dark enough for the stars' white.
+    Prop("l088_memory_field_dusk", g, {0, 0, 0}, {40, 24}, Color(0.56f, 0.52f, 0.72f, 1), kMemoryBackdropOrder, kFront);
     groupHolder.AddComponent<MemoryGroupController>().memoryGroup = g;
 
     auto& pannerObject = Place("MemoryPanner", nullptr, kLensAt);

@@ -266,7 +266,7 @@ CloseUpPaintingLook& BuildCloseUpLook(engine::Transform* parent, EGallery age, i
     auto& look = object.AddComponent<CloseUpPaintingLook>();
     look.paintingId = id;
     look.numStickerSlots = slots;
-    look.frameRenderer = &Prop("l100_closeup_frame_gold_" + key, o, {0, 0.5f, 0}, {20.0f, 13.0f}, Color(0.72f, 0.58f, 0.26f, 1), 310, kFront);
+    look.frameRenderer = &Prop("l100_closeup_frame_bronze_" + key, o, {0, 0.5f, 0}, {20.0f, 13.0f}, Color(0.5f, 0.36f, 0.14f, 1), 310, kFront);
     auto& fill = Prop("l100_closeup_canvas_" + key, o, {0, 0.5f, 0}, {18.4f, 11.4f}, scene, 311, kFront);
     auto material = std::make_shared<engine::Material>();
     material->name = "L100CloseUpDissolve";
@@ -361,8 +361,9 @@ void BuildCloseUps(L100LevelFlow& flow) {
 
     auto& paintingObject = Place("CloseUpPainting", r, {0, 0, 0});
     auto& painting = paintingObject.AddComponent<CloseUpPaintingController>();
-    const Color backgrounds[] = {Color(0.3f, 0.28f, 0.26f, 1), Color(0.26f, 0.28f, 0.34f, 1), Color(0.34f, 0.26f, 0.24f, 1),
-                                 Color(0.36f, 0.32f, 0.22f, 1)};
+    // Light walls: the page's dark title lies over them while a painting is looked at close.
+    const Color backgrounds[] = {Color(0.66f, 0.62f, 0.58f, 1), Color(0.6f, 0.63f, 0.7f, 1), Color(0.7f, 0.6f, 0.57f, 1),
+                                 Color(0.68f, 0.63f, 0.5f, 1)};
     for (int g = 0; g < 4; ++g)
         painting.paintingBackgrounds.push_back(&Prop("l100_closeup_background_" + std::string(EngineEnumName(static_cast<EGallery>(g))),
                                                      &paintingObject.transform(), {0, 0, 0}, {34.0f, 20.0f}, backgrounds[g], 300, kFront));
@@ -373,7 +374,7 @@ void BuildCloseUps(L100LevelFlow& flow) {
 
     auto& mirrorObject = Place("CloseUpMirror", r, {0, 0, 0});
     auto* m = &mirrorObject.transform();
-    Prop("l100_closeup_mirror_wall", m, {0, 0, 0}, {34.0f, 20.0f}, Color(0.3f, 0.27f, 0.24f, 1), 300, kFront);
+    Prop("l100_closeup_mirror_wall", m, {0, 0, 0}, {34.0f, 20.0f}, Color(0.66f, 0.62f, 0.58f, 1), 300, kFront);  // light, as the paintings' walls
     Prop("l100_closeup_mirror_frame_walnut", m, {0, 0, 0}, {9.0f, 16.0f}, Color(0.36f, 0.24f, 0.15f, 1), 301, kFront);
     Prop("l100_closeup_mirror_glass_silver", m, {0, 0, 0}, {8.0f, 15.0f}, Color(0.78f, 0.84f, 0.88f, 1), 302, kFront);
     auto& mirror = mirrorObject.AddComponent<CloseUpMirrorController>();

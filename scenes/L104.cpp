@@ -142,7 +142,7 @@ AdamVickeyFaceController& BuildFaces(engine::GameObject& screenObject) {
     auto* screen = &screenObject.transform();
     const Frame adam = BuildFrame(screen, "adam", -kFrameX, Color(0.3f, 0.45f, 0.75f, 1));
     const Frame vickey = BuildFrame(screen, "vickey", kFrameX, Color(0.8f, 0.4f, 0.55f, 1));
-    Scenes::Templates::Label("AdamName", screen, {-kFrameX, kFrameY - 2.4f, 0}, "Adam", 2.4f, {3.0f, 0.5f}, 30, Color(0.15f, 0.2f, 0.35f, 1));
+    Scenes::Templates::Label("AdamName", screen, {-kFrameX, kFrameY - 2.4f, 0}, "Adam", 2.4f, {3.0f, 0.5f}, 30, Color(0.08f, 0.12f, 0.25f, 1));
     Scenes::Templates::Label("VickeyName", screen, {kFrameX, kFrameY - 2.4f, 0}, "Vickey", 2.4f, {3.0f, 0.5f}, 30, Color(0.4f, 0.15f, 0.25f, 1));
     auto& faces = screenObject.AddComponent<AdamVickeyFaceController>();
     faces.adamSpawnPointTop = adam.top;
@@ -191,7 +191,7 @@ void BuildMeter(engine::Transform* screen) {
 void BuildVickeyHand(engine::Transform* screen) {
     auto& button = Place("FilterButton", screen, kButtonAt);
     Flat("l104_filter_button_teal", &button.transform(), {0, 0, 0}, {1.6f, 0.9f}, Color(0.2f, 0.65f, 0.65f, 1), 40);
-    Scenes::Templates::Label("FilterButtonLabel", &button.transform(), {0, 0, 0}, "Filter", 2.2f, {1.5f, 0.5f}, 41, Color(1, 1, 1, 1));
+    Scenes::Templates::Label("FilterButtonLabel", &button.transform(), {0, 0, 0}, "Filter", 2.2f, {1.5f, 0.5f}, 41, Color(0.04f, 0.12f, 0.14f, 1));
     auto& hand = Place("VickeyHand", screen, {7.2f, -4.6f, 0});
     Flat("l104_vickey_hand_skin", &hand.transform(), {0, -0.5f, 0}, {1.0f, 1.0f}, Color(0.93f, 0.74f, 0.6f, 1), 50);
     auto& finger = Place("VickeyFinger", &hand.transform(), {0, 0, 0});

@@ -84,7 +84,8 @@ Blackboard AddBlackboard(engine::GameObject& root) {
     Blackboard parts;
     auto& board = engine::GameObject::Create("Blackboard", &root.transform());
     board.transform().SetLocalPosition({3, 3, 0});
-    AddProp("l004_blackboard", &board.transform(), {0, 0, 0}, {20, 9}, -20);
+    // A dark board the chalk reads on.
+    Scenes::Templates::PlainArea("l004_blackboard", &board.transform(), {0, 0, 0}, {20, 9}, engine::Color(0.16f, 0.26f, 0.2f, 1), -20);
     const auto& questions = Questions();
     for (size_t i = 0; i < questions.size(); ++i) {
         auto& text = AddText("Question" + std::to_string(i), &board.transform(), {0, 0.5f, 0}, questions[i].board, 26, kChalk, -19);

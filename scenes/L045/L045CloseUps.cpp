@@ -156,7 +156,7 @@ void BuildQuitShelf(engine::Transform* t) {
     quitZone.SetSize({1.6f, 2.0f});
     quit.AddComponent<QuitShelfDetector>();
     CloseUpProp("l045_shelf_exit_arrow_green", &quit.transform(), {0, 0, 0}, {1.4f, 1.8f}, Color(0.3f, 0.75f, 0.4f, 1), 106);
-    CloseUpLabel("QuitShelfLabel", &quit.transform(), {0, 0, 0}, "Back", 4.0f, {1.4f, 0.8f}, 107, Color(1, 1, 1, 1));
+    CloseUpLabel("QuitShelfLabel", &quit.transform(), {0, 0, 0}, "Back", 4.0f, {1.4f, 0.8f}, 107, Color(0.05f, 0.2f, 0.08f, 1));
 }
 
 // Johnny's hand, waiting at the right below the board.

@@ -159,8 +159,8 @@ void BuildBoss(engine::Transform* room) {
     auto& bossObject = Place("Boss", room, {-4.0f, -4.6f, 2.6f});
     auto* bossSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
         bossObject, {.level = "L067", .skeleton = "Boss_SkeletonData", .skin = "Boss", .sortingOrder = -55, .scale = 3.2f});
-    // The stand-in figure wears his name.
-    Scenes::Templates::Label("l067_boss_name_tag", &bossObject.transform(), {0, 4.0f, -0.05f}, "Boss", 7.0f, {3.0f, 1.0f}, -54, Color(1, 1, 1, 1));
+    // The stand-in figure wears his name over his head, in dark ink on the wall behind him.
+    Scenes::Templates::Label("l067_boss_name_tag", &bossObject.transform(), {0, 7.2f, -0.05f}, "Boss", 7.0f, {3.0f, 1.0f}, -54, Color(0.12f, 0.12f, 0.16f, 1));
     auto& boss = bossObject.AddComponent<BossController>();
     boss.spineController = bossSpine;
     // His clips are the controller's to choose, not the move updates'.

@@ -15,6 +15,7 @@
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "MorvLib/FStateMachine/FiniteStateMachine.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/StartupSequence.h"
@@ -725,7 +726,7 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
     // The contrast a quarter of the letter pixels in `r` stay under (an ink of alpha under 1 is
     // what it makes over what lies under it); none: nothing of the words is drawn there.
     std::vector<float> contrasts;
-    auto quarter = [&](const ViewRect& r, const engine::Color& ink, float& contrast) {
+    auto quarter = [&](const ViewRect& r, const engine::Color& ink, float& contrast, const std::vector<uint32_t>& without) {
         contrasts.clear();
         const int x0 = std::max(0, static_cast<int>(r.x0)), x1 = std::min(w, static_cast<int>(std::ceil(r.x1)));
         const int y0 = std::max(0, static_cast<int>(r.y0)), y1 = std::min(h, static_cast<int>(std::ceil(r.y1)));
@@ -756,7 +757,7 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
     };
     float contrast = 0;
     if (view.hasTitle) {
-        if (!quarter(view.title, view.titleInk, contrast)) out.push_back({"the goal title", "nothing of it is drawn at " + view.title.Text()});
+        if (!quarter(view.title, view.titleInk, contrast, without)) out.push_back({"the goal title", "nothing of it is drawn at " + view.title.Text()});
         else if (contrast < 3.0f) unreadable("the goal title", view.titleInk, contrast);
     }
     // (A text that draws nothing lies behind a picture or outside its mask: the player does not
@@ -765,7 +766,7 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
     // most of its rectangle), reads by whichever of the two stands out.
     std::vector<float> contrastOf(texts.size(), -1.0f);
     for (size_t i = 0; i < texts.size(); ++i)
-        if (quarter(texts[i]->rect, texts[i]->ink, contrast)) contrastOf[i] = contrast;
+        if (quarter(texts[i]->rect, texts[i]->ink, contrast, without)) contrastOf[i] = contrast;
     auto overlap = [](const ViewRect& a, const ViewRect& b) {
         const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
         return w > 0 && h > 0 ? w * h : 0.0f;
@@ -780,7 +781,17 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
             const ViewRect& o = texts[j]->rect;
             copy = copy || (overlap(r, o) >= 0.5f * area && overlap(r, o) >= 0.5f * (o.x1 - o.x0) * (o.y1 - o.y0));
         }
-        if (!copy) unreadable(texts[i]->name, texts[i]->ink, contrastOf[i]);
+        if (copy) continue;
+        // The pixels read above are those every text changes: another text's letters in this
+        // one's rectangle (a pop-up's words over a row that lies behind the pop-up) are not its
+        // own. The frame without this text alone tells which are.
+        hidden.clear();
+        hide(texts[i]->words.get());
+        const std::vector<uint32_t> withoutThis = DrawnWords();
+        for (auto& [t, was] : hidden) t->SetEnabled(was);
+        engine::FrameRender::Render();
+        if (withoutThis.size() != with.size() || !quarter(r, texts[i]->ink, contrast, withoutThis)) continue;  // none of it drawn
+        if (contrast < 3.0f) unreadable(texts[i]->name, texts[i]->ink, contrast);
     }
     return out;
 }
@@ -1071,10 +1082,16 @@ void LevelViewCheck::LateUpdate() {
         if (moment == "End") LookAtEnd();
         else if (check) Look(moment, moment != "Introduction");
     };
+    // While the pause menu's notebook is open over the level the player sees the notebook, not
+    // the level: a moment that falls then is looked at once the notebook has closed and the level
+    // has settled again (a restart chosen in it leaves the level before).
+    auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
+    auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
+    const bool paused = uiModel && uiModel->isPauseMenuOpen.Value();
     // A state left before its moment is looked at as it is left (a short "Introduction" with the
     // title still at its large size, a short "End" before the page turns).
-    if (!menu && state != state_ && IsMoment(state_) && once(state_)) lookAt(state_);
-    if (state != state_) {
+    if (!menu && !paused && state != state_ && IsMoment(state_) && once(state_)) lookAt(state_);
+    if (state != state_ || paused) {
         state_ = state;
         since_ = now;
     }
@@ -1088,7 +1105,7 @@ void LevelViewCheck::LateUpdate() {
         if (in >= 2.0 && once("menu") && check) LookAtMenu(scene);
         return;
     }
-    if (IsMoment(state) && in >= SettleTime(state) && once(state)) lookAt(state);
+    if (!paused && IsMoment(state) && in >= SettleTime(state) && once(state)) lookAt(state);
 }
 
 void LevelViewCheck::OnDestroy() { Sum(); }

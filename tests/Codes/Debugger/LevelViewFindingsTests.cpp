@@ -240,6 +240,28 @@ TEST_F(LevelViewFindings, ATextOfTooLittleContrastIsFound) {
     EXPECT_TRUE(words.enabled()) << "the words show again after the check";
 }
 
+// A text behind a pop-up draws nothing and is not read; the pop-up's own words over it, in
+// another ink, are the pop-up's letters, not its: neither is found unreadable.
+TEST_F(LevelViewFindings, ATextBehindAPopUpIsNotReadByThePopUpsWords) {
+    const ViewRect frame = ReadLevelView().frame;
+    const float x = frame.x0 + 300, y = frame.y0 + 250;
+    auto& behind = Words("FixtureRowWords", x, y, "OPERATING", {0.12f, 0.12f, 0.16f, 1});
+    behind.SetSortingOrder(850);
+    Box("FixturePopUp", x + 200, y, {900, 120}, {0.3f, 0.3f, 0.34f, 1});
+    auto& popUpWords = Words("FixturePopUpWords", x + 200, y, "NO INTERNET CONNECTION HERE", {1, 1, 1, 1});
+    popUpWords.SetRectSize({850 * Unit(), 60 * Unit()});
+    popUpWords.ForceMeshUpdate();
+    auto findings = Findings();
+    EXPECT_EQ(Of(findings, "FixtureRowWords"), "") << All(findings);
+    EXPECT_EQ(Of(findings, "FixturePopUpWords"), "") << All(findings);
+
+    // Drawn over the pop-up (its words gone), the dark row is unreadable on its grey.
+    popUpWords.SetEnabled(false);
+    behind.SetSortingOrder(960);
+    findings = Findings();
+    EXPECT_NE(Of(findings, "FixtureRowWords").find("less than 3"), std::string::npos) << All(findings);
+}
+
 // Unlabeled: three boxes to choose from drawn alike (one size, one flat colour) are found; a word
 // beside each tells them apart; boxes of different colours are told apart without.
 TEST_F(LevelViewFindings, InteractablesDrawnAlikeWithNoWordAreFound) {
