@@ -261,6 +261,14 @@ private:
     bool reportedInWorld_ = false;
     bool reportedTrigger_ = false;
     uint64_t changedInReport_ = 0;  // the report it is marked for
+    // The broad-phase boxes of its fixtures when the colliders near it were last looked up (none:
+    // to be looked up when it next moves or changes), and whether it was a trigger then.
+    struct NearBox {
+        float lx, ly, ux, uy;
+    };
+    std::vector<NearBox> nearBoxes_;
+    bool nearTrigger_ = false;
+    bool inNearPairs_ = false;  // was put in the world's near pairs (told to them when removed)
     uint32_t markedSlot_ = 0;       // where it is in the world's marked list while marked
     int materialSlot_ = -1;         // where it is in the world's material list, -1 when not on it
 };

@@ -201,6 +201,38 @@ private:
         uint32_t stamp_ = 1;
     };
 
+    // The pairs (one side at least a trigger) whose fixtures' broad-phase boxes met when one of
+    // them was last looked up, kept between reports: a collider that moved inside its boxes is
+    // not looked up again, its pairs are these. A box grows only when its collider moves out of
+    // it, which looks that collider up again, so every pair whose boxes meet is here. Pairs
+    // whose boxes parted, or with a side out of the world, are dropped as they are passed over.
+    class NearPairs {
+    public:
+        bool Insert(const Pair& pair);  // false when it is there already
+        void Reserve(size_t pairs);     // room for that many without allocating
+        // Keeps the pairs `keep` says yes to, in their order.
+        template <class Keep>
+        void Sweep(Keep&& keep) {
+            size_t out = 0;
+            for (size_t i = 0; i < pairs_.size(); ++i)
+                if (keep(pairs_[i])) pairs_[out++] = pairs_[i];
+            if (out == pairs_.size()) return;
+            pairs_.resize(out);
+            Reindex(slots_.size());
+        }
+        size_t size() const { return pairs_.size(); }
+
+    private:
+        size_t Home(Key key) const;
+        void Reindex(size_t slots);
+        std::vector<Pair> pairs_;
+        std::vector<uint32_t> slots_;  // open addressing: a pair's place in pairs_ plus 1, 0 empty
+    };
+    static bool SameNearBox(const b2AABB& box, const Collider2D::NearBox& kept);
+    bool NearBoxesHold(const Collider2D& c) const;
+    void LookUpNear(Collider2D& c);
+    bool NearBoxesMeet(const Collider2D& a, const Collider2D& b) const;
+
     Engine* engine_ = nullptr;
     std::unique_ptr<Filter> filter_;  // outlive the Box2D world that refers to them
     std::unique_ptr<Listener> listener_;
@@ -297,6 +329,8 @@ private:
     };
     std::vector<WriteEntry> writeOrder_;
     std::vector<Collider2D*> changed_;
+    NearPairs near_;
+    std::vector<const Collider2D*> nearGone_;  // removed since the last report, with near pairs
     std::vector<Pair> candidates_, nextTriggers_, freshTriggers_, mergedTriggers_, nextCollisions_;
     // The touching solid contacts, kept from Box2D's begin and end calls instead of a walk over
     // every contact after each step: sorted by pair key, then contact. The changes since the

@@ -83,6 +83,86 @@ const PhysicsWorld2D::ContactVelocities::Slot* PhysicsWorld2D::ContactVelocities
     }
 }
 
+// ---------------------------------------------------------------- near pairs
+
+size_t PhysicsWorld2D::NearPairs::Home(Key key) const {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+}
+
+void PhysicsWorld2D::NearPairs::Reindex(size_t slots) {
+    slots_.assign(slots, 0u);
+    const size_t mask = slots_.size() - 1;
+    for (size_t p = 0; p < pairs_.size(); ++p) {
+        size_t i = Home(pairs_[p].key);
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = static_cast<uint32_t>(p + 1);
+    }
+}
+
+void PhysicsWorld2D::NearPairs::Reserve(size_t pairs) {
+    if (pairs > pairs_.capacity()) pairs_.reserve(std::max(pairs, pairs_.capacity() * 2));
+    size_t slots = 1024;
+    while (slots < pairs * 2) slots *= 2;
+    if (slots > slots_.size()) Reindex(slots);
+}
+
+bool PhysicsWorld2D::NearPairs::Insert(const Pair& pair) {
+    if ((pairs_.size() + 1) * 2 > slots_.size()) Reindex(slots_.empty() ? 1024 : slots_.size() * 2);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Home(pair.key);; i = (i + 1) & mask) {
+        if (slots_[i] == 0) {
+            pairs_.push_back(pair);
+            slots_[i] = static_cast<uint32_t>(pairs_.size());
+            return true;
+        }
+        if (pairs_[slots_[i] - 1].key == pair.key) return false;
+    }
+}
+
+bool PhysicsWorld2D::SameNearBox(const b2AABB& box, const Collider2D::NearBox& kept) {
+    return box.lowerBound.x == kept.lx && box.lowerBound.y == kept.ly && box.upperBound.x == kept.ux &&
+           box.upperBound.y == kept.uy;
+}
+
+// Whether the collider's fixtures are where they were when it was last looked up: the same
+// number of them with the same broad-phase boxes, and its trigger flag as it was.
+bool PhysicsWorld2D::NearBoxesHold(const Collider2D& c) const {
+    if (c.nearBoxes_.empty() || c.nearBoxes_.size() != c.fixtures_.size() || c.nearTrigger_ != c.builtTrigger_)
+        return false;
+    for (size_t i = 0; i < c.fixtures_.size(); ++i) {
+        if (!SameNearBox(FatAABB(c.fixtures_[i]), c.nearBoxes_[i])) return false;
+    }
+    return true;
+}
+
+// The colliders whose fixtures' broad-phase boxes meet one of this one's, into the near pairs
+// (those where one side at least is a trigger), and its boxes as they are now.
+void PhysicsWorld2D::LookUpNear(Collider2D& c) {
+    c.nearBoxes_.resize(c.fixtures_.size());
+    c.nearTrigger_ = c.builtTrigger_;
+    for (size_t i = 0; i < c.fixtures_.size(); ++i) {
+        const b2AABB& box = FatAABB(c.fixtures_[i]);
+        c.nearBoxes_[i] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
+        ForEachFixture(box, [&](b2Fixture* g) {
+            Collider2D* d = ColliderOf(g);
+            if (!d || d == &c || (!c.builtTrigger_ && !d->builtTrigger_)) return;
+            Collider2D* lo = c.GetInstanceID() < d->GetInstanceID() ? &c : d;
+            Collider2D* hi = lo == &c ? d : &c;
+            if (near_.Insert({KeyOf(c, *d), lo, hi})) lo->inNearPairs_ = hi->inNearPairs_ = true;
+        });
+    }
+}
+
+// Whether a fixture of one meets a fixture of the other in the broad phase (their boxes now).
+bool PhysicsWorld2D::NearBoxesMeet(const Collider2D& a, const Collider2D& b) const {
+    for (const b2Fixture* f : a.fixtures_) {
+        const b2AABB& box = FatAABB(f);
+        for (const b2Fixture* g : b.fixtures_)
+            if (b2TestOverlap(box, FatAABB(g))) return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- contacts
 
 PhysicsWorld2D::Key PhysicsWorld2D::KeyOf(const Collider2D& a, const Collider2D& b) {
@@ -148,9 +228,18 @@ bool PhysicsWorld2D::PairOverlaps(const Collider2D& x, const Collider2D& y) cons
 
 // Trigger pairs, from the final poses, for every pair kind Box2D leaves out. The colliders that
 // moved or changed since the last report were marked; a pair of two unmarked colliders stands
-// as it was, the marked ones are looked up in the broad phase again.
+// as it was, the near pairs of the marked ones are tested again (a marked collider that left
+// its broad-phase boxes looked up in the broad phase first).
 void PhysicsWorld2D::FindTriggerPairs() {
     SettleRegistry();
+    if (!nearGone_.empty()) {
+        // Removed colliders leave their near pairs before anything else is put in (a new
+        // collider may have their place in memory): compared as pointers only.
+        std::sort(nearGone_.begin(), nearGone_.end());
+        auto gone = [&](const Collider2D* c) { return std::binary_search(nearGone_.begin(), nearGone_.end(), c); };
+        near_.Sweep([&](const Pair& p) { return !gone(p.a) && !gone(p.b); });
+        nearGone_.clear();
+    }
     if (triggersStale_) {
         triggersStale_ = false;
         for (Collider2D* c : colliders_) MarkPairs(*c);
@@ -168,6 +257,7 @@ void PhysicsWorld2D::FindTriggerPairs() {
         c->reportedInWorld_ = in;
         c->reportedTrigger_ = c->builtTrigger_;
         if (in) changed_.push_back(c);
+        else c->nearBoxes_.clear();  // looked up again when it comes back
     }
     marked_.clear();
     auto changed = [serial](const Collider2D* c) { return c->changedInReport_ == serial; };
@@ -176,45 +266,23 @@ void PhysicsWorld2D::FindTriggerPairs() {
         if (!changed(p.a) && !changed(p.b)) nextTriggers_.push_back(p);
     if (changed_.empty() || triggersInWorld_ == 0) return;
 
+    for (Collider2D* c : changed_)
+        if (!NearBoxesHold(*c)) LookUpNear(*c);
+    // The near pairs with a side that changed are tested again; those whose boxes parted, with
+    // a side out of the world or without a trigger go.
     candidates_.clear();
-    auto query = [&](Collider2D* c, auto&& accept) {
-        for (b2Fixture* f : c->fixtures_) {
-            ForEachFixture(f->GetAABB(0), [&](b2Fixture* g) {
-                Collider2D* d = ColliderOf(g);
-                if (d && d != c && accept(*d)) candidates_.push_back({KeyOf(*c, *d), c, d});
-            });
-        }
-    };
-    int changedSolids = 0, quietTriggers = triggersInWorld_;
-    for (Collider2D* c : changed_) {
-        if (c->builtTrigger_) {
-            --quietTriggers;
-            query(c, [](const Collider2D&) { return true; });
-        } else {
-            ++changedSolids;
-        }
-    }
-    // Solid colliders that moved against the triggers that did not: from whichever side is fewer.
-    if (changedSolids > 0 && quietTriggers > 0) {
-        if (changedSolids <= quietTriggers) {
-            for (Collider2D* c : changed_)
-                if (!c->builtTrigger_) query(c, [&](const Collider2D& d) { return d.builtTrigger_ && !changed(&d); });
-        } else {
-            for (Collider2D* c : colliders_)
-                if (c->reportedInWorld_ && c->builtTrigger_ && !changed(c))
-                    query(c, [&](const Collider2D& d) { return !d.builtTrigger_ && changed(&d); });
-        }
-    }
+    near_.Sweep([&](const Pair& p) {
+        if (!changed(p.a) && !changed(p.b)) return true;
+        if (!p.a->reportedInWorld_ || !p.b->reportedInWorld_) return false;
+        if (!p.a->builtTrigger_ && !p.b->builtTrigger_) return false;
+        if (!NearBoxesMeet(*p.a, *p.b)) return false;
+        candidates_.push_back(p);
+        return true;
+    });
     std::sort(candidates_.begin(), candidates_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
     freshTriggers_.clear();
-    for (size_t i = 0; i < candidates_.size(); ++i) {
-        if (i > 0 && candidates_[i].key == candidates_[i - 1].key) continue;
-        Collider2D* x = candidates_[i].a;
-        Collider2D* y = candidates_[i].b;
-        if (!PairCounts(*x, *y) || !PairOverlaps(*x, *y)) continue;
-        if (y->GetInstanceID() < x->GetInstanceID()) std::swap(x, y);
-        freshTriggers_.push_back({candidates_[i].key, x, y});
-    }
+    for (const Pair& p : candidates_)
+        if (PairCounts(*p.a, *p.b) && PairOverlaps(*p.a, *p.b)) freshTriggers_.push_back(p);
     if (freshTriggers_.empty()) return;
     mergedTriggers_.clear();
     std::merge(nextTriggers_.begin(), nextTriggers_.end(), freshTriggers_.begin(), freshTriggers_.end(),

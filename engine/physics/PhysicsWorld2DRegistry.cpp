@@ -126,14 +126,18 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.fixtures_.reserve(kBuildRoom);
     c.shapes_.reserve(kBuildRoom);
     c.ownReceivers_.entries.reserve(std::max(kBuildRoom, c.gameObject().components().size()));
-    // A report looks again at every collider that moved: room for all of them at once.
+    c.nearBoxes_.reserve(kBuildRoom);
+    // A report looks again at every collider that moved: room for all of them at once, and for
+    // near pairs of each with two others.
     marked_.reserve(colliders_.size());
     changed_.reserve(colliders_.size());
+    near_.Reserve(colliders_.size() * 2);
     Unsynced(c);
 }
 
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     leavingColliders_.push_back(&c);
+    if (c.inNearPairs_) nearGone_.push_back(&c);
     ++colliderRemovals_;
     if (c.materialSlot_ >= 0) {
         LeaveMaterialList(c);

@@ -454,3 +454,115 @@ TEST_F(ChangeTest, TriggerPairsFollowTheShapesAfterEveryStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// The trigger pairs of `all` that differ from their shapes' overlaps (as the test above checks).
+std::string FirstPairAmiss(const std::vector<Collider2D*>& all) {
+    for (Collider2D* t : all) {
+        if (!t->isTrigger() || !t->inWorld()) continue;
+        std::vector<Collider2D*> over = Physics2D::OverlapCollider(*t, ContactFilter2D::NoFilter());
+        for (Collider2D* d : all) {
+            if (d == t) continue;
+            bool overlaps = std::find(over.begin(), over.end(), d) != over.end();
+            bool expected = overlaps && d->inWorld() && (t->attachedRigidbody() || d->attachedRigidbody());
+            if (t->IsTouching(*d) != expected)
+                return t->gameObject().name() + " and " + d->gameObject().name() +
+                       (expected ? " overlap but do not touch" : " touch apart");
+        }
+    }
+    return {};
+}
+
+// A trigger zone (1 x 1 at the origin) and a kinematic circle (radius 0.25) 2 to its right; each
+// case changes them at some steps, and after every step the pairs must be the shapes' overlaps.
+// The moves are small ones that stay inside the broad phase's box of a collider (whose pairs
+// are kept from the last look-up), and changes that bring a collider back to where it was
+// looked up after its pair went.
+struct KeptPairCase {
+    const char* name;
+    std::function<void(int step, GameObject& zone, GameObject& mover, std::vector<Collider2D*>& all)> act;
+};
+
+TEST_F(ChangeTest, KeptNearPairsFollowSmallMovesAndCollidersThatComeBack) {
+    auto velocity = [](GameObject& go, Vector2 v) { go.GetComponent<Rigidbody2D>()->SetVelocity(v); };
+    const KeptPairCase cases[] = {
+        {"creeping into the zone and out again",
+         [&](int step, GameObject&, GameObject& mover, auto&) {
+             if (step == 0) velocity(mover, {-0.6f, 0});
+             if (step == 150) velocity(mover, {0.6f, 0});
+         }},
+        {"away and back to the place it was looked up in",
+         [&](int step, GameObject&, GameObject& mover, auto&) {
+             if (step == 0) mover.transform().SetPosition({0.5f, 0, 0});
+             if (step == 3) mover.transform().SetPosition({5, 0, 0});
+             if (step == 6) mover.transform().SetPosition({0.5f, 0, 0});
+         }},
+        {"switched off and on in the zone",
+         [&](int step, GameObject&, GameObject& mover, auto&) {
+             if (step == 0) mover.transform().SetPosition({0.5f, 0, 0});
+             if (step == 3) mover.SetActive(false);
+             if (step == 6) mover.SetActive(true);
+         }},
+        {"the zone switched off while the mover leaves, on once it is back",
+         [&](int step, GameObject& zone, GameObject& mover, auto&) {
+             if (step == 0) mover.transform().SetPosition({0.5f, 0, 0});
+             if (step == 3) zone.SetActive(false);
+             if (step == 4) mover.transform().SetPosition({5, 0, 0});
+             if (step == 6) mover.transform().SetPosition({0.5f, 0, 0});
+             if (step == 8) zone.SetActive(true);
+         }},
+        {"the zone made solid and the mover a trigger",
+         [&](int step, GameObject& zone, GameObject& mover, auto&) {
+             if (step == 0) mover.transform().SetPosition({0.5f, 0, 0});
+             if (step == 3) zone.GetComponent<BoxCollider2D>()->SetIsTrigger(false);
+             if (step == 6) mover.GetComponent<CircleCollider2D>()->SetIsTrigger(true);
+         }},
+        {"the mover destroyed and another made in its place",
+         [&](int step, GameObject&, GameObject& mover, auto& all) {
+             if (step == 0) mover.transform().SetPosition({0.5f, 0, 0});
+             if (step != 3) return;
+             std::erase(all, mover.GetComponent<CircleCollider2D>());
+             Destroy(&mover);
+             for (int i = 0; i < 3; ++i) {
+                 GameObject& other = GameObject::Create("Other" + std::to_string(i));
+                 other.transform().SetPosition({0.5f, 0.1f * static_cast<float>(i), 0});
+                 other.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+                 all.push_back(&other.AddComponent<CircleCollider2D>());
+             }
+         }},
+    };
+    for (const KeptPairCase& c : cases) {
+        HeadlessEngine e;
+        std::vector<Collider2D*> all;
+        GameObject& zone = GameObject::Create("Zone");
+        auto& box = zone.AddComponent<BoxCollider2D>();
+        box.SetIsTrigger(true);
+        all.push_back(&box);
+        // Another trigger far away, so that the world always has one.
+        GameObject& far = GameObject::Create("FarZone");
+        far.transform().SetPosition({50, 0, 0});
+        auto& farBox = far.AddComponent<BoxCollider2D>();
+        farBox.SetIsTrigger(true);
+        all.push_back(&farBox);
+        GameObject& mover = GameObject::Create("Mover");
+        mover.transform().SetPosition({2, 0, 0});
+        mover.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        auto& circle = mover.AddComponent<CircleCollider2D>();
+        circle.SetRadius(0.25f);
+        all.push_back(&circle);
+        e.step(2, Time::fixedDeltaTime());
+        bool touched = false;
+        for (int step = 0; step < 300; ++step) {
+            c.act(step, zone, mover, all);
+            e.step(1, Time::fixedDeltaTime());
+            std::string amiss = FirstPairAmiss(all);
+            ASSERT_TRUE(amiss.empty()) << c.name << ", step " << step << ": " << amiss;
+            for (Collider2D* t : all)
+                for (Collider2D* d : all) touched = touched || (t != d && t->isTrigger() && t->IsTouching(*d));
+        }
+        EXPECT_TRUE(touched) << c.name << ": no pair ever touched";
+    }
+}
+
+}  // namespace
