@@ -248,10 +248,12 @@ namespace draw_detail {
 // Batches are reused from one context to the next, so a steady frame allocates nothing here.
 std::vector<std::unique_ptr<DrawContext::Batch>>& FreeBatches();
 
+// A colour's byte, rounded as the CPU stage rounds its lanes (to the nearest, a half to the even
+// byte: 0.3 is 76, not 77), so the device and the CPU stage draw one colour alike.
 inline uint8_t ToByte(float v) {
     if (!(v > 0.0f)) return 0;
     if (v >= 1.0f) return 255;
-    return static_cast<uint8_t>(v * 255.0f + 0.5f);
+    return static_cast<uint8_t>((v * 255.0f + 8388608.0f) - 8388608.0f);
 }
 
 inline SDL_Color ToSdl(const Color& c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
