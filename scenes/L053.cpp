@@ -259,7 +259,9 @@ L053Desk BuildRouter(engine::Transform* room) {
 }
 
 void BuildClockAndLamp(engine::Transform* room) {
-    auto& clockObject = Place("DeskClock", room, {9.0f, kDeskTopY + 1.2f, 0});
+    // The clock stands between the router and the wiring split's gutter (at x 9.1 on the desk),
+    // so the split that opens the circuit board leaves it whole in the desk's panel.
+    auto& clockObject = Place("DeskClock", room, {7.5f, kDeskTopY + 1.2f, 0});
     auto& look = Place("ClockLook", &clockObject.transform(), {0, -0.7f, 0});
     auto& face = L053Flat("l053_clock_body_dark_grey", &look.transform(), {0, 0.7f, 0}, {2.8f, 1.4f}, {0.22f, 0.24f, 0.28f, 1}, 10);
     face.gameObject().AddComponent<engine::deform::ModifyObject>();
