@@ -320,15 +320,17 @@ LevelCameraRig AddCameraRig(L019LevelFlow& flow) {
     return rig;
 }
 
-// The park: the skies, the square's paving, the hedge and the floor the hot dogs fall on.
+// The park: the skies, the square's paving, the hedge and the floor the hot dogs fall on. The
+// skies, the paving and the hedge run well past the square's ends: the sky's camera follows the
+// floating Adam wherever he walked to, and its view (32 units wide) reaches 16 units past him.
 engine::GameObject& AddPark() {
     auto& park = engine::GameObject::Create("Park");
-    Plain("EveningSky", &park.transform(), {0, 4.0f, 0}, {32, 10}, Color(0.8f, 0.74f, 0.9f, 1), -60);
+    Plain("EveningSky", &park.transform(), {0, 4.0f, 0}, {80, 10}, Color(0.8f, 0.74f, 0.9f, 1), -60);
     // The sky Adam rises into under his balloons, darker as it goes up.
-    Plain("HighSky", &park.transform(), {0, 19.0f, 0}, {40, 20}, Color(0.55f, 0.5f, 0.78f, 1), -61);
-    Plain("NightSky", &park.transform(), {0, 44.0f, 0}, {40, 30}, Color(0.3f, 0.28f, 0.5f, 1), -62);
-    Plain("SquarePaving", &park.transform(), {0, -5.5f, 0}, {32, 7}, Color(0.78f, 0.72f, 0.62f, 1), -50);
-    Plain("Hedge", &park.transform(), {0, -1.8f, 0}, {32, 0.8f}, Color(0.3f, 0.5f, 0.32f, 1), -49);
+    Plain("HighSky", &park.transform(), {0, 19.0f, 0}, {80, 20}, Color(0.55f, 0.5f, 0.78f, 1), -61);
+    Plain("NightSky", &park.transform(), {0, 44.0f, 0}, {80, 30}, Color(0.3f, 0.28f, 0.5f, 1), -62);
+    Plain("SquarePaving", &park.transform(), {0, -5.5f, 0}, {80, 7}, Color(0.78f, 0.72f, 0.62f, 1), -50);
+    Plain("Hedge", &park.transform(), {0, -1.8f, 0}, {80, 0.8f}, Color(0.3f, 0.5f, 0.32f, 1), -49);
     auto& floor = Place("HotDogFloor", &park.transform(), {0, -9.5f, 0});
     floor.AddComponent<engine::BoxCollider2D>().SetSize({32, 1});
     floor.AddComponent<Gameplay::HotDogFloorLocator>();

@@ -75,10 +75,12 @@ constexpr float kHotlineMapFar = 4.4f;
 // Only the map camera sees the map's layer (the page around the frame hides the rest of the world
 // from every other camera).
 constexpr int kHotlineMapLayer = Brinvale::Constants::LayerId::CloseUp;
-// The views: the desk (camera at y 0) and under it (camera at y -10), both 18 units tall.
+// The views: the desk (camera at y 0) and under it (camera at y -11.5), both 18 units tall. The
+// view under the desk keeps the desk top's underside at its top edge and what stands on the desk
+// out of it (from y -10 the clock, the router and the laptop poked in, cut by the frame's edge).
 constexpr float kCameraSize = 9.0f;
 constexpr float kDeskTopY = -3.0f;
-constexpr float kUnderDeskCamY = -10.0f;
+constexpr float kUnderDeskCamY = -11.5f;
 constexpr float kLeaveZoneY = -4.2f;  // back to the desk
 constexpr float kEnterZoneY = -6.5f;  // under the desk
 constexpr float kStripY = -14.0f;
@@ -259,7 +261,9 @@ L053Desk BuildRouter(engine::Transform* room) {
 }
 
 void BuildClockAndLamp(engine::Transform* room) {
-    auto& clockObject = Place("DeskClock", room, {9.0f, kDeskTopY + 1.2f, 0});
+    // The clock stands between the router and the wiring split's gutter (at x 9.1 on the desk),
+    // so the split that opens the circuit board leaves it whole in the desk's panel.
+    auto& clockObject = Place("DeskClock", room, {7.5f, kDeskTopY + 1.2f, 0});
     auto& look = Place("ClockLook", &clockObject.transform(), {0, -0.7f, 0});
     auto& face = L053Flat("l053_clock_body_dark_grey", &look.transform(), {0, 0.7f, 0}, {2.8f, 1.4f}, {0.22f, 0.24f, 0.28f, 1}, 10);
     face.gameObject().AddComponent<engine::deform::ModifyObject>();

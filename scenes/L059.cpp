@@ -106,7 +106,9 @@ Menu BuildMenu() {
 void BuildRoom() {
     auto& room = engine::GameObject::Create("SushiBar");
     auto* t = &room.transform();
-    L059Prop("l059_wall_cream", t, {0, 4, 0}, {80, 30}, Color(0.96f, 0.9f, 0.78f, 1), -60, kBack);
+    // A shade deeper than the page around the frame, so the wall never reads as bare page where
+    // it shows as a thin strip along the frame's edge (above the curtain in Vickey's view).
+    L059Prop("l059_wall_cream", t, {0, 4, 0}, {80, 30}, Color(0.94f, 0.86f, 0.72f, 1), -60, kBack);
     L059Prop("l059_noren_curtain_pale_blue", t, {0, 7.6f, 0}, {40, 1.6f}, Color(0.78f, 0.84f, 0.96f, 1), -58, kBack);
     for (int i = 0; i < 5; ++i)
         L059Prop("l059_lantern_red", t, {-12.0f + 6.0f * static_cast<float>(i), 5.6f, 0}, {1.0f, 1.4f}, Color(0.85f, 0.2f, 0.15f, 1), -57, kBack);

@@ -221,8 +221,10 @@ void BuildHand(engine::Transform* world, engine::Transform& board) {
     actor.screenYRange = {-2.6f, 3.2f};
     actor.ratePainRotation = {0, 0, -20};
     // On the board (it moves with the room, so the hand finds the answers at every mattress
-    // level); the burger's point under the TV.
-    const Vector3 points[] = {{-1.4f, -0.6f, 0}, {0, -0.6f, 0}, {1.4f, -0.6f, 0}, {2.5f - kRatePainX, 1.3f - kBoardY, 0}};
+    // level); the burger's point on the TV's left half: the split that stands while the doctor is
+    // in the room runs its gutter through the TV's right side, and the hand's palm and sleeve keep
+    // left of it there (under the TV's middle the gutter cut the sleeve).
+    const Vector3 points[] = {{-1.4f, -0.6f, 0}, {0, -0.6f, 0}, {1.4f, -0.6f, 0}, {1.3f - kRatePainX, 1.5f - kBoardY, 0}};
     const char* names[] = {"RateGood", "RateMedium", "RateBig", "RateBurger"};
     for (int i = 0; i < 4; ++i) actor.ratePainPoints.emplace_back(&Place(names[i], &board, points[i]).transform());
     auto& bubble = Place("BurgerThinkingBubble", world, {4.6f, 2.6f, 0});
