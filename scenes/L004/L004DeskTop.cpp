@@ -141,12 +141,6 @@ void AddDeskInside() {
     inside.transform().SetPosition(kDeskInsideCentre);
     AddProp("l004_desk_inside", &inside.transform(), {0, 0, 0}, {36, 20}, -20);
     engine::GameObject::Create("DeskPuzzle", &inside.transform()).transform().SetLocalPosition({-4, -6, 0});
-    // The desk's side walls, a darker wood either side of the inside's back (clear of the puzzle's
-    // columns at the left and of the title's words above): once the books are gone the inside
-    // still reads as the inside of a desk, not one bare colour.
-    const engine::Color wall(0.62f, 0.42f, 0.27f, 1);
-    Templates::PlainArea("l004_desk_inside_wall_left", &inside.transform(), {-16.25f, 0, 0}, {3.5f, 20}, wall, -19);
-    Templates::PlainArea("l004_desk_inside_wall_right", &inside.transform(), {16.25f, 0, 0}, {3.5f, 20}, wall, -19);
     auto& bookView = engine::GameObject::Create("DeskBookView", &inside.transform());
     bookView.transform().SetLocalPosition({12, 0, 0});
     auto& bookPicture = AddProp("l004_desk_books", &bookView.transform(), {0, 0, 0}, {8, 12}, -15);
