@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -327,7 +328,8 @@ double WriteSheet(TracingPaperController& paper, const std::string& file) {
             painted += v > 0.5f ? 1 : 0;
             bytes.push_back(static_cast<char>(v <= 0 ? 0 : v >= 1 ? 255 : static_cast<int>(v * 255)));
         }
-    std::ofstream out(file, std::ios::binary);
+    // Beside the build's other test output, never in the directory the tests are run from.
+    std::ofstream out(std::filesystem::path(MOMENTS_BUILD_DIR) / "tests" / file, std::ios::binary);
     out << "P5\n" << w << " " << h << "\n255\n" << bytes;
     return painted / (static_cast<double>(w) * h);
 }
