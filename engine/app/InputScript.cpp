@@ -710,6 +710,19 @@ void InputScriptPlayer::Steer(InputSystem& system, const Vector2& direction) {
     if (Gamepad* g = gamepad()) system.QueueStick(*g, true, direction);
 }
 
+bool InputScriptPlayer::MovedSinceSeen(GameObject& watched) {
+    const Vector3 p = watched.transform().position();
+    const Quaternion r = watched.transform().rotation();
+    if (moveActor_ != &watched) {
+        // First seen steered: where it stands now is what a move is measured from.
+        moveActor_ = &watched;
+        movePosition_ = p;
+        moveRotation_ = r;
+        return false;
+    }
+    return (p - movePosition_).magnitude() > kMoveSlack || Quaternion::Angle(r, moveRotation_) > kTurnSlack;
+}
+
 bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) {
     using SK = InputScriptStep::Kind;
     if (step.kind == SK::WaitLog) {
@@ -743,17 +756,8 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
             moveActor_ = nullptr;
             return false;
         }
-        const Vector3 p = watched->transform().position();
-        const Quaternion r = watched->transform().rotation();
-        if (moveActor_ != watched) {
-            moveActor_ = watched;
-            movePosition_ = p;
-            moveRotation_ = r;
-            why = "it did not move while " + step.steerer + " had its input on";
-            return false;
-        }
         why = "it did not move while " + step.steerer + " had its input on";
-        return (p - movePosition_).magnitude() > kMoveSlack || Quaternion::Angle(r, moveRotation_) > kTurnSlack;
+        return MovedSinceSeen(*watched);
     }
     if (step.kind == SK::WaitMove) {
         GameObject* actor = world_->MainActor();
@@ -774,18 +778,13 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
                 return false;
             }
         }
-        const Vector3 p = watched->transform().position();
-        const Quaternion r = watched->transform().rotation();
         if (moveActor_ != watched) {
-            moveActor_ = watched;
-            movePosition_ = p;
-            moveRotation_ = r;
             why = "it did not move while the main actor's input was on";
-            return false;
+            return MovedSinceSeen(*watched);
         }
         why = argument_.empty() ? "the main actor (" + actor->name() + ") did not move while its input was on"
                                 : "it did not move while the main actor (" + actor->name() + ") had its input on";
-        return (p - movePosition_).magnitude() > kMoveSlack || Quaternion::Angle(r, moveRotation_) > kTurnSlack;
+        return MovedSinceSeen(*watched);
     }
     Camera* camera = step.kind == SK::AimAt ? world_->AimCamera() : nullptr;
     if (step.kind == SK::AimAt && !camera) {

@@ -250,6 +250,9 @@ public:
 private:
     void Apply(InputSystem& system, const InputScriptEvent& event);
     bool StepDone(const InputScriptStep& step, std::string& why);
+    // Whether the watched object moved or turned since this step first saw it steered (false the
+    // first time: that is where it is measured from).
+    bool MovedSinceSeen(GameObject& watched);
     void Steer(InputSystem& system, const Vector2& direction);
     void Fail(const InputScriptStep& step, const std::string& why);
     void WatchNextLog();
