@@ -10,8 +10,10 @@
 // and "End" to "Exit" after 3 s, since nothing in the level's code does; "End" comes from the main
 // actor at the end of his roll up to the cashier.
 //
-// The pile is long enough for the shelf: a player who knocks the diamond into the cart and rolls
-// over to the self lane before the last pack is done takes the diamond through the self-checkout.
+// The pile is long enough for the shelf: the diamond's first drop lands on the board beside the
+// gap to the cart, where Johnny's hand takes it and puts it back; a player who drops it again,
+// into the cart, and rolls over to the self lane before the last pack is done takes the diamond
+// through the self-checkout.
 // "L045LongQueue" is the same level behind a pile of forty packs.
 //
 // Layout: see scenes/L045/L045Scene.h. No art exists: the props are plain shapes named after what

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
@@ -93,16 +94,23 @@ void BuildShelfBoard(engine::Transform* t) {
         const float x = i < 2 ? -13.0f + 1.6f * static_cast<float>(i) : -4.6f + 1.6f * static_cast<float>(i - 2);
         CloseUpProp("l045_shelf_goods_jar", t, {x, 1.6f, 0}, {1.0f, 1.2f}, Color(0.35f + 0.15f * static_cast<float>(i), 0.55f, 0.75f, 1), 103);
     }
-    // The goods on the board below, which the falling diamond bumps out of its way.
-    CloseUpProp("l045_shelf_board_wood", t, {-8.0f, -2.9f, 0}, {12.6f, 0.3f}, Color(0.55f, 0.38f, 0.22f, 1), 102);
-    auto& box = Solid("ShelfGoods", &shelfObject.transform(), {-8.0f, -2.4f, 0}, {2.4f, 0.7f}, layer);
-    CloseUpProp("l045_shelf_goods_cereal_box", &box.transform(), {0, 0, 0}, {2.4f, 0.7f}, Color(0.9f, 0.55f, 0.2f, 1), 104);
+    // The board below, with its gap under the case's left side, and on it under the case's right
+    // side the goods the falling diamond bumps out of its way.
+    const float boardLeftX = -14.3f, boardRightX = -1.7f;
+    for (auto [from, to] : {std::pair{boardLeftX, kGapLeftX}, std::pair{kGapRightX, boardRightX}}) {
+        const Vector3 at{(from + to) / 2, kLowerBoardY, 0};
+        Solid("LowerBoard", t, at, {to - from, 0.3f}, layer);
+        CloseUpProp("l045_shelf_board_wood", t, at, {to - from, 0.3f}, Color(0.55f, 0.38f, 0.22f, 1), 102);
+    }
+    auto& box = Solid("ShelfGoods", &shelfObject.transform(), {kDiamondRightX, kLowerBoardY + 0.5f, 0}, {1.6f, 0.7f}, layer);
+    CloseUpProp("l045_shelf_goods_cereal_box", &box.transform(), {0, 0, 0}, {1.6f, 0.7f}, Color(0.9f, 0.55f, 0.2f, 1), 104);
     box.gameObject().AddComponent<ShelfObstacleDetector>();
-    // The cart at the bottom that catches the diamond.
-    auto& cart = Solid("CloseUpCart", t, {-8.0f, -6.8f, 0}, {12.0f, 1.0f}, layer);
+    // The cart at the bottom left, below the gap, that catches the diamond.
+    const float cartWidth = kCartRightX - kCartLeftX;
+    auto& cart = Solid("CloseUpCart", t, {(kCartLeftX + kCartRightX) / 2, kCartTopY - 0.5f, 0}, {cartWidth, 1.0f}, layer);
     cart.gameObject().AddComponent<ShoppingCartDetector>();
-    CloseUpProp("l045_closeup_cart_basket_steel", &cart.transform(), {0, -0.4f, 0}, {12.0f, 2.0f}, Color(0.62f, 0.64f, 0.7f, 1), 105);
-    CloseUpLabel("CartLabel", &cart.transform(), {0, -0.6f, 0}, "Cart", 5.0f, {3.0f, 0.9f}, 106, Color(0.1f, 0.1f, 0.14f, 1));
+    CloseUpProp("l045_closeup_cart_basket_steel", &cart.transform(), {0, -1.1f, 0}, {cartWidth, 3.2f}, Color(0.62f, 0.64f, 0.7f, 1), 105);
+    CloseUpLabel("CartLabel", &cart.transform(), {0, -1.9f, 0}, "Cart", 5.0f, {3.0f, 0.9f}, 106, Color(0.1f, 0.1f, 0.14f, 1));
     // The shock mark Johnny's start shows.
     auto& pivot = Place("JohnnyShockPivot", t, {-3.0f, 6.2f, 0});
     CloseUpLabel("JohnnyShockMark", &pivot.transform(), {0, 0, 0}, "!", 14.0f, {1.2f, 2.0f}, 120, Color(0.9f, 0.15f, 0.15f, 1));
@@ -116,14 +124,16 @@ DiamondInteractable& BuildDiamond(engine::Transform* t) {
     diamondObject.SetLayer(layer);
     auto& body = diamondObject.AddComponent<engine::Rigidbody2D>();
     body.SetMass(4.0f);
-    diamondObject.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
+    diamondObject.AddComponent<engine::CircleCollider2D>().SetRadius(kDiamondRadius);
     auto& diamondPicture = CloseUpProp("l045_diamond_cyan", &diamondObject.transform(), {0, 0, 0}, {0.8f, 0.8f}, Color(0.55f, 0.95f, 1.0f, 1), 110);
     diamondPicture.transform().SetLocalEulerAngles({0, 0, 45});
     auto& diamond = diamondObject.AddComponent<DiamondInteractable>();
     diamond.diamondBody = &body;
     diamond.diamondSprite = &diamondPicture;
-    diamond.idleMoveRange = {kCaseLeftX + 0.6f, kCaseRightX - 0.6f};
-    diamond.xVelRange = {-8.0f, 8.0f};
+    diamond.idleMoveRange = {kDiamondLeftX, kDiamondRightX};
+    // Any push is faster than this, so every slide runs at it and carries the diamond across the
+    // case to the other side, where it stops: where the third touch drops it is plain to see.
+    diamond.xVelRange = {-1.5f, 1.5f};
     diamond.angularVelRange = {-720.0f, 720.0f};
     diamond.hintIconKeyName = "Grab";
     return diamond;
@@ -159,7 +169,7 @@ void BuildQuitShelf(engine::Transform* t) {
     CloseUpLabel("QuitShelfLabel", &quit.transform(), {0, 0, 0}, "Back", 4.0f, {1.4f, 0.8f}, 107, Color(0.05f, 0.2f, 0.08f, 1));
 }
 
-// Johnny's hand, waiting at the right below the board.
+// Johnny's hand, waiting at the right at the height of the cart's inside.
 void BuildJohnnyHand(engine::Transform* t, DiamondInteractable& diamond) {
     const int layer = kShelfLayer;
     auto& johnnyHand = Place("JohnnyHand", t, kJohnnyHandStart);
@@ -171,8 +181,9 @@ void BuildJohnnyHand(engine::Transform* t, DiamondInteractable& diamond) {
     CloseUpProp("l045_johnny_sleeve_orange", &johnnyHand.transform(), {0.9f, 0, 0}, {1.2f, 0.7f}, Color(0.95f, 0.55f, 0.2f, 1), 122);
     auto& jh = johnnyHand.AddComponent<JohnnyHandController>();
     jh.diamondInteractable = &diamond;
-    jh.putDiamondPosition = {-9.0f, kDiamondStart.y, 0};
-    jh.hoverShoppingCartRangeX = {-12.0f, -4.0f};
+    // He puts the diamond back at the case's left side, above the gap.
+    jh.putDiamondPosition = {kDiamondLeftX, kDiamondStart.y, 0};
+    jh.hoverShoppingCartRangeX = {kCartLeftX + 0.8f, kCartRightX - 0.8f};
 }
 
 void BuildShelf(engine::Transform& root) {

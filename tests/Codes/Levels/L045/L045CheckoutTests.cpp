@@ -6,6 +6,7 @@
 // second visit starting afresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -147,23 +148,36 @@ TEST_F(L045CheckoutTest, TwoTouchesPushTheThirdDropsAndTouchesWhileItSlidesAreIg
     EXPECT_EQ(diamond->pushCount, 1);
     StepSeconds(0.2);
     EXPECT_FALSE(diamond->isResting);
-    // The diamond starts near the case's left end: the push went right.
-    EXPECT_GT(diamond->transform().localPosition().x, x0);
+    // The diamond starts at the case's right side: the push went left, and the slide carries it
+    // across the case to the left side, where it stops.
+    EXPECT_LT(diamond->transform().localPosition().x, x0);
     Touch();
     EXPECT_EQ(diamond->pushCount, 1);
     ASSERT_TRUE(StepUntil([&] { return diamond->isResting; }, 10));
+    EXPECT_NEAR(diamond->transform().localPosition().x, Scenes::L045::kDiamondLeftX, 0.05);
     Touch();
     EXPECT_EQ(diamond->pushCount, 2);
+    StepSeconds(0.2);
     ASSERT_TRUE(StepUntil([&] { return diamond->isResting; }, 10));
+    EXPECT_NEAR(diamond->transform().localPosition().x, Scenes::L045::kDiamondRightX, 0.05);
     EXPECT_EQ(Model().DiamondState.Value(), EDiamondState::Idle);
     Touch();
     EXPECT_EQ(Model().DiamondState.Value(), EDiamondState::Dropping);
     EXPECT_EQ(diamond->pushCount, 2);
     EXPECT_TRUE(Logged("L045: the diamond drops"));
-    // The board's top edge gives way; the diamond lands in the cart: Adam goes back to his lane.
+    // The board's top edge gives way; from the right side the diamond falls onto the board below and
+    // bounces there, beside the gap to the cart, still falling as far as the level knows, until
+    // Johnny's hand comes for it.
     EXPECT_FALSE(engine::GameObject::Find("ShelfTopEdge") && engine::GameObject::Find("ShelfTopEdge")->activeSelf());
-    ASSERT_TRUE(StepUntil([&] { return Model().DiamondState.Value() == EDiamondState::InCart; }, 3));
-    EXPECT_EQ(Model().AdamState.Value(), EAdamState::CashierLane);
+    float lowest = 100;
+    for (int i = 0; i < 174; ++i) {
+        StepSeconds(1.0 / 60);
+        lowest = std::min(lowest, diamond->transform().localPosition().y);
+    }
+    EXPECT_EQ(Model().DiamondState.Value(), EDiamondState::Dropping);
+    EXPECT_NEAR(lowest, Scenes::L045::kLowerBoardY + 0.15f + Scenes::L045::kDiamondRadius, 0.05);
+    EXPECT_NEAR(diamond->transform().localPosition().x, Scenes::L045::kDiamondRightX, 0.05);
+    EXPECT_EQ(Model().AdamState.Value(), EAdamState::Shelf);
 }
 
 // ---------------------------------------------------------------- Johnny's hand
@@ -175,6 +189,9 @@ TEST_F(L045CheckoutTest, JohnnysHandIsShockedThreeSecondsAfterAFirstDropEvenWith
     Send(Cmd::ChangeAdamStateCommand(EAdamState::CashierLane));
     EXPECT_EQ(johnnyHand->handState, EHandState::Idle);
     ToShelf();
+    // Dropped from the case's left side, above the gap to the cart.
+    diamond->transform().SetLocalPosition({Scenes::L045::kDiamondLeftX, Scenes::L045::kDiamondStart.y, 0});
+    StepSeconds(0.1);
     const double drop = Now();
     Send(Cmd::ChangeDiamondStateCommand(EDiamondState::Dropping));
     ASSERT_TRUE(StepUntil([&] { return Model().DiamondState.Value() == EDiamondState::InCart; }, 3));
@@ -192,10 +209,8 @@ TEST_F(L045CheckoutTest, JohnnysHandIsShockedThreeSecondsAfterAFirstDropEvenWith
 TEST_F(L045CheckoutTest, AChasedDiamondIsCaughtCarriedBackAndTheHandThenGuardsTheCart) {
     Load();
     ToShelf();
-    // The diamond held where it falls, so the chase reaches it.
+    // Dropped from the case's right side it lies on the board below, where the chase reaches it.
     Send(Cmd::ChangeDiamondStateCommand(EDiamondState::Dropping));
-    diamond->diamondBody->SetGravityScale(0);
-    diamond->diamondBody->SetVelocity({0, 0});
     ASSERT_TRUE(StepUntil([&] { return Model().DiamondState.Value() == EDiamondState::JohnnyGrab; }, 6));
     EXPECT_EQ(johnnyHand->handState, EHandState::PutDiamondBack);
     EXPECT_TRUE(Logged("L045: Johnny catches the diamond"));
@@ -207,12 +222,34 @@ TEST_F(L045CheckoutTest, AChasedDiamondIsCaughtCarriedBackAndTheHandThenGuardsTh
     // The diamond is back on the board, under the shelf close-up again.
     EXPECT_EQ(diamond->transform().parent(), johnnyHand->transform().parent());
     EXPECT_NEAR(diamond->transform().localPosition().y, Scenes::L045::kDiamondStart.y, 0.01);
-    // The next drop shocks at once and the hand sweeps over the cart.
+    EXPECT_NEAR(diamond->transform().localPosition().x, Scenes::L045::kDiamondLeftX, 0.01);
+    // The next drop shocks at once and the hand sweeps over the cart, turning at its range's ends
+    // (at most a frame's step past them).
     StepSeconds(1.1);
     ASSERT_TRUE(StepUntil([&] { return diamond->isResting; }, 5));
     const int shocks = probe->shocks;
     Send(Cmd::ChangeDiamondStateCommand(EDiamondState::Dropping));
     EXPECT_EQ(probe->shocks, shocks + 1);
+    // The diamond held high above the sweep: the hand goes to and fro and does not catch it.
+    diamond->diamondBody->SetGravityScale(0);
+    diamond->diamondBody->SetVelocity({0, 0});
+    diamond->transform().SetLocalPosition({-11.0f, Scenes::L045::kJohnnyHandStart.y + 5.0f, 0});
+    const auto range = johnnyHand->hoverShoppingCartRangeX;
+    float left = 100, right = -100;
+    for (int i = 0; i < 90; ++i) {
+        StepSeconds(1.0 / 60);
+        const float x = johnnyHand->transform().localPosition().x;
+        left = std::min(left, x);
+        // Right from its start it turns at once; the far end counts once it has come back.
+        if (left < range.Min) right = std::max(right, x);
+    }
+    EXPECT_NEAR(left, range.Min, 10.0f / 60 + 0.01f);
+    EXPECT_NEAR(right, range.Max, 10.0f / 60 + 0.01f);
+    EXPECT_EQ(Model().DiamondState.Value(), EDiamondState::Dropping);
+    // In the sweep's path (below the cart's collider) it is caught by the touch.
+    diamond->transform().SetLocalPosition({(range.Min + range.Max) / 2, Scenes::L045::kJohnnyHandStart.y - 0.4f, 0});
+    ASSERT_TRUE(StepUntil([&] { return Model().DiamondState.Value() == EDiamondState::JohnnyGrab; }, 1));
+    EXPECT_EQ(johnnyHand->handState, EHandState::PutDiamondBack);
 }
 
 // ---------------------------------------------------------------- the items and the feeder
