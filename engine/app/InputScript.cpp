@@ -182,6 +182,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
             std::string_view rest = line.substr(i);
             if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
             auto t = Tokens(rest);
+            if (t.empty()) throw fail("'keep-clear' needs: " + form);
             if (!EqualsIgnoreCase(t[0], "off")) throw fail("'keep-clear' needs its pattern in double quotes: " + form);
             if (t.size() > 1) throw fail("unexpected '" + Shown(t[1]) + "' after the step (keep-clear off)");
             return step;
