@@ -172,7 +172,53 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     else if (EqualsIgnoreCase(word, "aim-at")) step.kind = InputScriptStep::Kind::AimAt;
     else if (EqualsIgnoreCase(word, "repeat")) step.kind = InputScriptStep::Kind::Repeat;
     else if (EqualsIgnoreCase(word, "until")) step.kind = InputScriptStep::Kind::Until;
+    else if (EqualsIgnoreCase(word, "keep-clear")) step.kind = InputScriptStep::Kind::KeepClear;
     else return std::nullopt;
+    if (step.kind == InputScriptStep::Kind::KeepClear) {
+        const std::string form = "keep-clear \"<pattern>\" by <distance> [with <mover>] [follow <object>] [late <frames>] | keep-clear off";
+        skipBlanks();
+        if (i >= line.size() || line[i] == '#') throw fail("'keep-clear' needs: " + form);
+        if (line[i] != '"') {
+            std::string_view rest = line.substr(i);
+            if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+            auto t = Tokens(rest);
+            if (t.empty()) throw fail("'keep-clear' needs: " + form);
+            if (!EqualsIgnoreCase(t[0], "off")) throw fail("'keep-clear' needs its pattern in double quotes: " + form);
+            if (t.size() > 1) throw fail("unexpected '" + Shown(t[1]) + "' after the step (keep-clear off)");
+            return step;
+        }
+        ++i;
+        if (!readQuoted(step)) throw fail("the text after 'keep-clear' has no closing \"");
+        if (step.argument.empty()) throw fail("'keep-clear' needs a pattern that is not empty: " + form);
+        std::string_view rest = line.substr(i);
+        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+        auto t = Tokens(rest);
+        if (t.empty() || !EqualsIgnoreCase(t[0], "by")) throw fail("'keep-clear' needs how far it keeps: " + form);
+        float d = 0;
+        if (t.size() < 2 || !ParseNumber(t[1], 1e-3f, 1e6f, d))
+            throw fail("'by' needs a distance (more than 0)" + (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
+        step.distance = d;
+        t.erase(t.begin(), t.begin() + 2);
+        if (!t.empty() && EqualsIgnoreCase(t[0], "with")) {
+            if (t.size() < 2) throw fail("'with' needs the name of the object the stick moves: " + form);
+            step.mover = std::string(t[1]);
+            t.erase(t.begin(), t.begin() + 2);
+        }
+        if (!t.empty() && EqualsIgnoreCase(t[0], "follow")) {
+            if (t.size() < 2) throw fail("'follow' needs the name of the object to stay by: " + form);
+            step.follow = std::string(t[1]);
+            t.erase(t.begin(), t.begin() + 2);
+        }
+        if (!t.empty() && EqualsIgnoreCase(t[0], "late")) {
+            long long late = 0;
+            if (t.size() < 2 || !ParseWhole(t[1], late) || late < 0 || late > 600)
+                throw fail("'late' needs a number of frames (0 to 600)" + (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
+            step.late = static_cast<int>(late);
+            t.erase(t.begin(), t.begin() + 2);
+        }
+        if (!t.empty()) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+        return step;
+    }
     if (step.kind == InputScriptStep::Kind::Repeat) {
         std::string_view rest = line.substr(i);
         if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
@@ -480,7 +526,7 @@ bool InputScriptWorld::ObjectSteered(GameObject&) { return false; }
 bool InputScriptStep::steers() const { return kind == Kind::WalkTo || kind == Kind::WalkOnto || kind == Kind::AimAt; }
 
 bool InputScript::UsesSteering() const {
-    return std::any_of(steps_.begin(), steps_.end(), [](const InputScriptStep& s) { return s.steers(); });
+    return std::any_of(steps_.begin(), steps_.end(), [](const InputScriptStep& s) { return s.steers() || s.kind == InputScriptStep::Kind::KeepClear; });
 }
 
 bool InputScript::UsesTouch() const {
@@ -640,6 +686,7 @@ const char* StepWord(InputScriptStep::Kind kind) {
         case InputScriptStep::Kind::AimAt: return "aim-at";
         case InputScriptStep::Kind::Repeat: return "repeat";
         case InputScriptStep::Kind::Until: return "until";
+        case InputScriptStep::Kind::KeepClear: return "keep-clear";
     }
     return "step";
 }
@@ -705,9 +752,150 @@ bool InputScriptPlayer::FailUnfinishedStep() {
 }
 
 void InputScriptPlayer::Steer(InputSystem& system, const Vector2& direction) {
+    wanted_ = direction;
+    if (!dodging_) SetStick(system, direction);
+}
+
+void InputScriptPlayer::SetStick(InputSystem& system, const Vector2& direction) {
     if (direction == steering_) return;
     steering_ = direction;
     if (Gamepad* g = gamepad()) system.QueueStick(*g, true, direction);
+}
+
+namespace {
+
+// Whether a whole name matches a pattern in which "*" stands for any text.
+bool NameMatches(std::string_view name, std::string_view pattern) {
+    size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (p < pattern.size() && pattern[p] == name[n]) {
+            ++p;
+            ++n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+// The x of every active object below `t` (itself included) whose name matches.
+void CollectMatchingX(const Transform& t, std::string_view pattern, std::vector<float>& out) {
+    const GameObject& object = t.gameObject();
+    if (!object.activeInHierarchy()) return;
+    if (NameMatches(object.name(), pattern)) out.push_back(t.position().x);
+    for (const Transform* child : t.children()) CollectMatchingX(*child, pattern, out);
+}
+
+}  // namespace
+
+void InputScriptPlayer::KeepClear(InputSystem& system) {
+    auto handBack = [&] {
+        if (dodging_) {
+            dodging_ = false;
+            SetStick(system, wanted_);
+        }
+        blockedSides_ = 0;
+        dodgeSide_ = 0;
+    };
+    if (failed_ || clearPattern_.empty() || finished()) {
+        if (finished()) clearPattern_.clear();
+        handBack();
+        return;
+    }
+    GameObject* mover = clearMover_.empty() ? (world_ ? world_->MainActor() : nullptr) : GameObject::Find(clearMover_);
+    if (!mover || !mover->activeInHierarchy()) {
+        handBack();
+        return;
+    }
+    const float x = mover->transform().position().x;
+    const float d = clearDistance_;
+    // What it sees: the matching objects as they stood `late` frames ago (a person's reaction
+    // time), kept frame by frame in a ring of slots.
+    const int frame = system.frameCount();
+    const size_t slots = static_cast<size_t>(clearLate_) + 1;
+    if (clearSeen_.size() != slots) {
+        clearSeen_.assign(slots, {});
+        clearSeenFrame_.assign(slots, -1);
+    }
+    const size_t slot = static_cast<size_t>(frame) % slots;
+    clearSeen_[slot].clear();
+    clearSeenFrame_[slot] = frame;
+    detail::ForEachLoadedRoot([&](GameObject& root) {
+        CollectMatchingX(root.transform(), clearPattern_, clearSeen_[slot]);
+        return true;
+    });
+    const size_t seenSlot = static_cast<size_t>(std::max(frame - clearLate_, 0)) % slots;
+    static const std::vector<float> kNothing;
+    const std::vector<float>& seen =
+        clearSeenFrame_[seenSlot] == frame - clearLate_ && frame - clearLate_ >= clearSince_ ? clearSeen_[seenSlot] : kNothing;
+    // The free places nearest on either side: past every matching object that lies nearer than
+    // the distance to the mover's place or to the place found so far.
+    auto freePlace = [&](float side) {
+        float at = x;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (float o : seen) {
+                const float past = o + side * d;
+                if (std::abs(o - at) < d && (past - at) * side > 0) {  // (only ever further: it ends)
+                    at = past;
+                    moved = true;
+                }
+            }
+        }
+        return at;
+    };
+    const float left = freePlace(-1), right = freePlace(+1);
+    if (left == x) {  // none nearer than the distance
+        // Follow: while no step steers and none lies nearer than the distance to the way, towards
+        // the object's place, from more than a quarter of the distance away sideways, until
+        // within an eighth or past it.
+        GameObject* followed = clearFollow_.empty() ? nullptr : GameObject::Find(clearFollow_);
+        if (followed && wanted_ == Vector2()) {
+            const float off = followed->transform().position().x - x;
+            const bool going = dodging_ && dodgeSide_ == 0;
+            const float lo = x + std::min(off, 0.0f) - d, hi = x + std::max(off, 0.0f) + d;
+            const bool wayFree = std::none_of(seen.begin(), seen.end(), [&](float o) { return lo < o && o < hi; });
+            if (wayFree && (going ? std::abs(off) > d / 8 && off * steering_.x > 0 : std::abs(off) > d / 4)) {
+                blockedSides_ = 0;
+                dodging_ = true;
+                dodgeSide_ = 0;
+                SetStick(system, Vector2(off > 0 ? 1.0f : -1.0f, 0));
+                return;
+            }
+        }
+        handBack();
+        return;
+    }
+    // A push that leaves the mover where it stood (three frames running: the stick needs a frame
+    // or two to tell) finds that side shut.
+    if (dodging_ && dodgeSide_ != 0) {
+        dodgeStill_ = std::abs(x - dodgeLastX_) < 1e-4f ? dodgeStill_ + 1 : 0;
+        if (dodgeStill_ >= 3) {
+            blockedSides_ |= dodgeSide_ < 0 ? 1 : 2;
+            dodgeStill_ = 0;
+        }
+    }
+    const bool leftShut = (blockedSides_ & 1) != 0, rightShut = (blockedSides_ & 2) != 0;
+    int side = x - left <= right - x ? -1 : +1;
+    // Keeps its way unless the other is nearer by more than the distance (a new object on it).
+    if (dodgeSide_ != 0 && side != dodgeSide_) {
+        const float kept = dodgeSide_ < 0 ? x - left : right - x, other = dodgeSide_ < 0 ? right - x : x - left;
+        if (kept <= other + d) side = dodgeSide_;
+    }
+    if (side < 0 && leftShut && !rightShut) side = +1;
+    if (side > 0 && rightShut && !leftShut) side = -1;
+    if (side != dodgeSide_) dodgeStill_ = 0;
+    dodgeSide_ = side;
+    dodgeLastX_ = x;
+    dodging_ = true;
+    SetStick(system, Vector2(static_cast<float>(side), 0));
 }
 
 bool InputScriptPlayer::MovedSinceSeen(GameObject& watched) {
@@ -902,6 +1090,11 @@ Touchscreen* InputScriptPlayer::touchscreen() const {
 }
 
 void InputScriptPlayer::Poll(InputSystem& system) {
+    PlaySteps(system);
+    KeepClear(system);
+}
+
+void InputScriptPlayer::PlaySteps(InputSystem& system) {
     const int frame = system.frameCount();
     const auto& events = script_.events();
     const auto& steps = script_.steps();
@@ -969,6 +1162,22 @@ void InputScriptPlayer::Poll(InputSystem& system) {
                 untilPatterned_ = false;
                 ++step_;
             }
+            base_ = frame;
+            stepStart_ = -1;
+            WatchNextLog();
+            continue;
+        }
+        if (step.kind == InputScriptStep::Kind::KeepClear) {
+            // A rule for what follows, not a wait: it ends in the frame it starts.
+            clearPattern_ = step.distance > 0 ? argument_ : std::string();
+            clearDistance_ = step.distance;
+            clearMover_ = step.mover;
+            clearFollow_ = step.follow;
+            clearLate_ = step.late;
+            clearSince_ = frame;
+            clearSeenFrame_.assign(clearSeenFrame_.size(), -1);
+            blockedSides_ = 0;
+            ++step_;
             base_ = frame;
             stepStart_ = -1;
             WatchNextLog();

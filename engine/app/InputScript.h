@@ -61,6 +61,26 @@
 //                                    object named <mover> (its name as written) towards the
 //                                    object's middle, until that place lies on one of the
 //                                    object's enabled 2D colliders (or below); no main actor needed
+//   keep-clear "<pattern>" by <distance> [with <mover>] [follow <object>] [late <frames>]
+//                                    from here on, while the later steps and events play, keeps
+//                                    the main actor (or the active object named <mover>) sideways
+//                                    at least <distance> away from every active object whose
+//                                    whole name the pattern matches ("*" any text): as soon as
+//                                    one lies nearer (its x within <distance> of the mover's), it
+//                                    takes the stick (x alone) towards the nearer free place
+//                                    beside them (keeping its way unless the other is nearer by
+//                                    more than the distance; the other way once a push leaves the
+//                                    mover where it stood three frames running: a wall, the end
+//                                    of its range), and hands the stick back to the running step
+//                                    once none does. With follow, while no step steers and none
+//                                    lies nearer than the distance to the way there, it steers
+//                                    the mover sideways towards the place of the active object of
+//                                    that name, from more than a quarter of the distance away,
+//                                    until within an eighth or past it. With late, it sees the
+//                                    objects as they stood that many frames before (0 to 600; a
+//                                    person's reaction time): one that came since is not seen
+//                                    yet. The step itself ends at once.
+//   keep-clear off                   ends it (so does the script's end)
 //   aim-at <object> [within N]       steers the left stick until the centre of the aiming camera's
 //                                    view lies on a collider of the object (or below): for an
 //                                    orthographic camera a 2D collider under the view's centre,
@@ -152,7 +172,7 @@ struct InputScriptEvent {
 };
 
 struct InputScriptStep {
-    enum class Kind { WaitLog, WaitState, WalkTo, AimAt, Repeat, Until, WalkOnto, WaitActor, WaitMove, Quit };
+    enum class Kind { WaitLog, WaitState, WalkTo, AimAt, Repeat, Until, WalkOnto, WaitActor, WaitMove, Quit, KeepClear };
     static constexpr int kDefaultLimit = 1800;
     static constexpr int kMaxPasses = 10000;
     Kind kind = Kind::WaitLog;
@@ -163,7 +183,10 @@ struct InputScriptStep {
     int tolerance = 0;          // timed: how many frames early or late it may end
     int line = 0;
     bool across = false;        // aim-at: sideways only
-    std::string mover;          // walk-onto ... with: the object the stick moves, not the main actor
+    std::string follow;         // keep-clear ... follow: the object it keeps the mover by while nothing is near
+    int late = 0;               // keep-clear ... late: how many frames late it sees the objects
+    float distance = 0;         // keep-clear: how far sideways it keeps; 0: keep-clear off
+    std::string mover;          // walk-onto, keep-clear ... with: the object the stick moves, not the main actor
     std::string steerer;        // wait-move ... by: the object whose own input steers it, not the main actor
     bool timed() const { return at >= 0; }
     // walk-to, walk-onto and aim-at: the step steers the left stick (and lets it go at its end).
@@ -248,6 +271,10 @@ public:
     Touchscreen* touchscreen() const;
 
 private:
+    void PlaySteps(InputSystem& system);
+    // keep-clear: takes the stick while something the pattern matches lies too near the mover.
+    void KeepClear(InputSystem& system);
+    void SetStick(InputSystem& system, const Vector2& direction);
     void Apply(InputSystem& system, const InputScriptEvent& event);
     bool StepDone(const InputScriptStep& step, std::string& why);
     // Whether the watched object moved or turned since this step first saw it steered (false the
@@ -294,7 +321,26 @@ private:
     std::vector<std::pair<std::string, int>> pending_;
     static constexpr size_t kMaxPendingLines = 4096;
     int sink_ = 0;
-    Vector2 steering_;
+    Vector2 steering_;       // what the stick holds
+    Vector2 wanted_;         // what the running step steers (the stick's, unless keep-clear took it)
+    // keep-clear: its pattern ("" when off), distance and mover; whether it holds the stick, to
+    // which side (-1 left, +1 right), the sides a push did not move the mover to, and where the
+    // mover stood the frame before and for how many frames in a row a push left it there.
+    std::string clearPattern_;
+    float clearDistance_ = 0;
+    std::string clearMover_;
+    std::string clearFollow_;
+    bool dodging_ = false;
+    int dodgeSide_ = 0;
+    int blockedSides_ = 0;  // bit 1: left, bit 2: right
+    float dodgeLastX_ = 0;
+    int dodgeStill_ = 0;
+    int clearLate_ = 0;        // how many frames late it sees them
+    int clearSince_ = 0;       // the frame the rule began
+    // The matching objects' x, one slot a frame for the last clearLate_ + 1 frames, and the frame
+    // each slot holds (kept, not freed, from frame to frame).
+    std::vector<std::vector<float>> clearSeen_;
+    std::vector<int> clearSeenFrame_;
     int gamepadId_ = 0;
     int touchscreenId_ = 0;
     VirtualControl stick_;

@@ -7,8 +7,9 @@
 # LOG_NAME names the run's log (<DATA_DIR>/../<name>.log; the route's name by default).
 # SEED plays the route on another seed than its own (refused for a seed-bound route).
 # LATE plays it at a person's pace: every event that follows a step comes LATE frames later than
-# the route says (the press answers the log line LATE frames late), and a timed step after such
-# events gets LATE frames more of window on its late side.
+# the route says (the press answers the log line LATE frames late), a timed step after such
+# events gets LATE frames more of window on its late side, and a keep-clear rule sees what it
+# keeps clear of LATE frames later (its "late" grows by LATE).
 # ARGS are more flags for the game, separated by commas (--view-check,--window,1280x720); ALLOW
 # the expected error lines (the known failures of the checks those flags run), separated by "|",
 # each the texts a line holds, joined by "&&".
@@ -17,7 +18,12 @@
 # END_SHOT keeps the picture of the level's "End" moment (--end-screenshot) and checks it with the
 # PIXELS tool: END_PIXELS are its checks ("X Y W H #RRGGBB[~T] P%" each, as "pixels:" lines),
 # separated by "|".
-# The route is two files: <name>.txt, the input script (the `--input` format), and
+# The route is two files: <name>.txt, the input script (the `--input` format: events, and steps
+# that wait for the game or steer it, README.md's "Input scripts"; among them
+#   keep-clear "<pattern>" by <distance> [with <mover>] [follow <object>] [late <frames>]
+# a rule for the lines after it, up to a "keep-clear off": a person watching the things the
+# pattern names (shots) and stepping the steered thing aside from any that comes within the
+# distance sideways, back towards the followed object once the way is clear), and
 # <name>.expect, one check a line ("#" starts a comment):
 #   scene: L001          the scene to start in (a game level: the start-up runs first); none:
 #                        the game as it starts, from the start-up to the start menu
@@ -90,6 +96,12 @@ if(LATE)
       endif()
       set(after_step ON)
       set(shifted OFF)
+    elseif(line MATCHES "^([ \t]*keep-clear \".*\"[^#]*) late ([0-9]+)(.*)$")
+      # A rule that reacts to what it sees: it sees LATE frames later still.
+      math(EXPR late "${CMAKE_MATCH_2} + ${LATE}")
+      set(line "${CMAKE_MATCH_1} late ${late}${CMAKE_MATCH_3}")
+    elseif(line MATCHES "^([ \t]*keep-clear \"[^#]*[^ \t#])([ \t]*(#.*)?)$")
+      set(line "${CMAKE_MATCH_1} late ${LATE}${CMAKE_MATCH_2}")
     elseif(after_step AND line MATCHES "^([ \t]*)([0-9]+)([ \t].*)$")
       math(EXPR frame "${CMAKE_MATCH_2} + ${LATE}")
       set(line "${CMAKE_MATCH_1}${frame}${CMAKE_MATCH_3}")

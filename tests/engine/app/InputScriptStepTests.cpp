@@ -2,6 +2,7 @@
 // helpers that steer through the script's gamepad until their condition holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -96,6 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadStep{"WithOnAWalkTo", "walk-to Door with Reticle", "unexpected 'with' after the step (walk-to <object> [within <frames>])"},
         BadStep{"AcrossAfterTheLimit", "aim-at Door within 5 across", "unexpected 'across' after the step (aim-at <object> [across] [within <frames>])"},
         BadStep{"WordAfterQuit", "quit now", "unexpected 'now' after the step (quit)"},
+        BadStep{"KeepClearUnquoted", "keep-clear Shot by 1", "'keep-clear' needs its pattern in double quotes: keep-clear \"<pattern>\" by <distance> [with <mover>] [follow <object>] [late <frames>] | keep-clear off"},
+        BadStep{"KeepClearNoDistance", "keep-clear \"Shot\" with Ship", "'keep-clear' needs how far it keeps: keep-clear \"<pattern>\" by <distance> [with <mover>] [follow <object>] [late <frames>] | keep-clear off"},
+        BadStep{"KeepClearZeroDistance", "keep-clear \"Shot\" by 0", "'by' needs a distance (more than 0), not '0'"},
+        BadStep{"KeepClearWordAfter", "keep-clear \"Shot\" by 1 follow Post soon", "unexpected 'soon' after the step (keep-clear \"<pattern>\" by <distance> [with <mover>] [follow <object>] [late <frames>] | keep-clear off)"},
+        BadStep{"KeepClearFollowNothing", "keep-clear \"Shot\" by 1 follow", "'follow' needs the name of the object to stay by: keep-clear \"<pattern>\" by <distance> [with <mover>] [follow <object>] [late <frames>] | keep-clear off"},
+        BadStep{"KeepClearOffAndMore", "keep-clear off now", "unexpected 'now' after the step (keep-clear off)"},
         BadStep{"WordAfterWaitMovesObject", "wait-move Hand soon", "unexpected 'soon' after the step (wait-move [<object> [by <steerer>]] [within <frames>])"},
         BadStep{"WordAfterWaitMovesLimit", "wait-move within 5 Hand", "unexpected 'Hand' after the step (wait-move [<object> [by <steerer>]] [within <frames>])"},
         BadStep{"ByWithNoSteerer", "wait-move Hand by within 5",
@@ -630,12 +637,13 @@ struct StickMover : Component {
     std::shared_ptr<InputScriptPlayer> player;
     Transform* moved = nullptr;
     std::vector<Vector2> sticks;
+    float minX = -1e9f;  // a wall on the left
     void Update() override {
         Gamepad* pad = player ? player->gamepad() : nullptr;
         Vector2 v = pad ? pad->leftStick().ReadVector2() : Vector2();
         sticks.push_back(v);
-        Vector3 p = moved->position();
-        moved->SetPosition(p + Vector3(v.x, v.y, 0) * (3.0f * Time::deltaTime()));
+        Vector3 p = moved->position() + Vector3(v.x, v.y, 0) * (3.0f * Time::deltaTime());
+        moved->SetPosition({std::max(p.x, minX), p.y, p.z});
     }
 };
 
@@ -774,6 +782,98 @@ TEST_F(StepRun, WalkOntoWithAMoverSteersThatObjectOntoTheTarget) {
     EXPECT_NEAR(mover.sticks[2].y, 2 / std::sqrt(29.0f), 0.05f);
     ASSERT_TRUE(e.stepUntil([&] { return player->failed(); }, 10));
     EXPECT_EQ(capture.Lines().back().text, "walk.txt:3: walk-onto \"Vice\" failed: no active object has the name Cursor within 3 frames");
+}
+
+// A ship the stick moves sideways, with shots falling past it: the rule steps it aside from a
+// shot whose name the pattern matches (the nearer free side, past a second shot beside the
+// first; an object named otherwise is no shot), lets the script's events play meanwhile, takes
+// it back under the post it follows once no shot lies on the way, turns the other way at a
+// wall, and ends with keep-clear off.
+TEST_F(StepRun, KeepClearStepsAsideFromMatchingObjectsAndFollowsTheObjectOtherwise) {
+    GameObject& ship = GameObject::Create("Ship");
+    auto shot = [](float x) -> GameObject& {
+        GameObject& go = GameObject::Create("AlienShot(Clone)");
+        go.transform().SetPosition({x, 4, 0});
+        return go;
+    };
+    GameObject* first = &shot(0.3f);
+    GameObject* second = &shot(-0.5f);  // beside it: the left way ends past both, at -1.5
+    GameObject::Create("AlienShot").transform().SetPosition({1.5f, 4, 0});  // not the whole name
+    GameObject& post = GameObject::Create("Post");
+    post.transform().SetPosition({0, 6, 0});
+    auto player = Play("keep-clear \"*Shot(Clone)\" by 1 with Ship follow Post\n2 key w down\nwait-log \"off\"\nkeep-clear off\n");
+    ASSERT_EQ(player->script().steps().front().kind, InputScriptStep::Kind::KeepClear);
+    EXPECT_TRUE(player->script().UsesSteering());
+    auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+    mover.player = player;
+    mover.moved = &ship.transform();
+    auto x = [&] { return ship.transform().position().x; };
+    // Right (1.3 away; left is 1.5), as if the object at 1.5 were not there.
+    ASSERT_TRUE(e.stepUntil([&] { return x() >= 1.3f; }, 60));
+    EXPECT_TRUE(W());  // the events went on
+    EXPECT_EQ(mover.sticks[2], Vector2(1, 0));
+    e.step(3);
+    EXPECT_EQ(mover.sticks.back(), Vector2());
+    EXPECT_LT(x(), 1.45f);  // the shot on the way back keeps it there
+    // The shots gone: back under the post, within an eighth of 1; then after it, once it has
+    // moved more than a quarter.
+    Destroy(first);
+    Destroy(second);
+    ASSERT_TRUE(e.stepUntil([&] { return mover.sticks.back().x < 0; }, 5));
+    ASSERT_TRUE(e.stepUntil([&] { return mover.sticks.back() == Vector2(); }, 60));
+    EXPECT_LT(std::abs(x()), 0.125f);
+    post.transform().SetPosition({-0.2f, 6, 0});
+    e.step(5);
+    EXPECT_EQ(mover.sticks.back(), Vector2());
+    post.transform().SetPosition({-2, 6, 0});
+    ASSERT_TRUE(e.stepUntil([&] { return mover.sticks.back().x < 0; }, 5));
+    ASSERT_TRUE(e.stepUntil([&] { return mover.sticks.back() == Vector2(); }, 60));
+    EXPECT_LT(std::abs(x() + 2), 0.125f);
+    const float home = x();
+    // The nearer way (left) shut by a wall: it turns and goes round the right.
+    mover.minX = home - 0.05f;
+    first = &shot(home + 0.4f);
+    ASSERT_TRUE(e.stepUntil([&] { return x() >= home + 1.4f; }, 90));
+    EXPECT_TRUE(std::find(mover.sticks.begin(), mover.sticks.end(), Vector2(-1, 0)) != mover.sticks.end());
+    e.step(3);
+    EXPECT_GE(x(), home + 1.4f);  // the shot lies on the way back to the post: it stays
+    // Off: a shot on the ship moves it no more.
+    Log::Info("off");
+    e.step(2);
+    shot(x());
+    const float at = x();
+    e.step(10);
+    EXPECT_EQ(x(), at);
+    EXPECT_FALSE(player->failed());
+    EXPECT_TRUE(player->finished());
+}
+
+// Seeing 5 frames late: a shot that comes beside the ship is first answered 5 frames later, and
+// one that has gone is still dodged for 5 frames; with no late it is answered in its own frame.
+TEST_F(StepRun, KeepClearLateSeesTheObjectsThatManyFramesLater) {
+    for (int late : {0, 5}) {
+        SCOPED_TRACE(late);
+        GameObject& ship = GameObject::Create("Ship");
+        auto player = Play("keep-clear \"Shot\" by 1 with Ship late " + std::to_string(late) + "\nwait-log \"done\" within 1000\n");
+        EXPECT_EQ(player->script().steps().front().late, late);
+        auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+        mover.player = player;
+        mover.moved = &ship.transform();
+        e.step(3);
+        GameObject& shot = GameObject::Create("Shot");
+        shot.transform().SetPosition({0.5f, 4, 0});
+        const size_t came = mover.sticks.size();
+        ASSERT_TRUE(e.stepUntil([&] { return mover.sticks.back() != Vector2(); }, 20));
+        EXPECT_EQ(mover.sticks.size() - came, static_cast<size_t>(late + 1));
+        EXPECT_EQ(mover.sticks.back(), Vector2(-1, 0));
+        Destroy(&shot);
+        const size_t gone = mover.sticks.size();
+        ASSERT_TRUE(e.stepUntil([&] { return mover.sticks.back() == Vector2(); }, 20));
+        EXPECT_EQ(mover.sticks.size() - gone, static_cast<size_t>(late + 2));  // (gone at the next frame's end)
+        Destroy(&ship);
+        Destroy(&mover.gameObject());
+        e.step(1);
+    }
 }
 
 TEST_F(StepRun, AimAtSteersTheViewUntilItsCentreIsOnTheObject) {
