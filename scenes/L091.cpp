@@ -360,7 +360,8 @@ void BuildAdamHead(engine::Transform* d) {
 void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     auto& desk = Place("TracingDesk", nullptr, kTracingDesk);
     auto* d = &desk.transform();
-    Prop("l091_tracing_desk_wood", d, {0, 0, 0}, {30.0f, 18.0f}, 50, Color(0.8f, 0.68f, 0.52f, 1), kMiddle);
+    // The desk's wood fills the tracing camera's whole view (32 x 18) and a margin round it.
+    Prop("l091_tracing_desk_wood", d, {0, 0, 0}, {36.0f, 22.0f}, 50, Color(0.8f, 0.68f, 0.52f, 1), kMiddle);
     Prop("l091_reference_sheet_navy", d, {0, 0, 0}, {kSheetWidth, kSheetHeight}, 60, kInk, kMiddle);
     auto& area = Scenes::Templates::Area("PaperDrawZone", d, {0, 0, 0}, {kSheetWidth, kSheetHeight});
     area.gameObject().AddComponent<PaperDrawZoneLocator>();
