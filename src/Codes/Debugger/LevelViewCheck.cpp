@@ -401,16 +401,19 @@ LevelView ReadLevelView() {
         // drawn in from off the frame); else its body (colliders) where it has one: what it draws
         // may trail far (a shadow, a rope).
         ViewRect r;
+        bool steered = SteeredNow(*actor);
         for (auto* part : actor->gameObject().GetComponentsInChildren<ViewSteeredPart>(false))
-            if (part->enabled() && part->GetComponentInParent<LevelMainActorController>() == actor)
+            if (part->enabled() && part->MarksNow() && part->GetComponentInParent<LevelMainActorController>() == actor) {
+                steered = steered && part->SteeredNow();
                 r = r.United(part->shownPart ? Cover(*part->shownPart, static_cast<const LevelMainActorController*>(nullptr), *camera)
                                              : Cover(part->gameObject(), actor, *camera));
+            }
         if (r.Empty())
             for (auto* c : actor->gameObject().GetComponentsInChildren<engine::Collider2D>(false))
                 if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));
         if (r.Empty()) r = Cover(actor->gameObject(), actor, *camera);
         if (!films.empty()) r = r.United(FilmedCover(actor->gameObject(), actor, *camera, films));
-        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, SteeredNow(*actor), LevelView::Kind::MainActor});
+        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, steered, LevelView::Kind::MainActor});
     }
     using Codes::Modules::InteractableSystem::Core::InteractableBase;
     for (auto* item : engine::FindObjectsOfType<InteractableBase>()) {

@@ -25,7 +25,8 @@
 //     whatever lies in its path: what it cuts is read once it stands); the hero lies
 //     whole inside the frame (from "Interaction" on, while its input is on), and so does every
 //     text; a main actor is measured by the part the player steers where the level marks one
-//     (ViewSteeredPart), and a thing drawn only inside a clip box (its pictures' "_ClipRange") by
+//     (ViewSteeredPart; a mark held only while a view of the part is up steers the actor then
+//     only while the part's own input is on), and a thing drawn only inside a clip box (its pictures' "_ClipRange") by
 //     what of it lies in that box;
 //   - every text, and the goal title, has an ink of contrast 3 at least against what lies under
 //     its letters (the frame drawn without any words: the contrast a quarter of the pixels its

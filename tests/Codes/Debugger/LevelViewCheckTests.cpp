@@ -10,6 +10,7 @@
 #include "Codes/Debugger/LevelViewCheck.h"
 #include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
+#include "Codes/Levels/L091/L091LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/render/Material.h"
@@ -88,6 +89,50 @@ TEST_F(LevelViewCheckTest, AMainActorWhoseInputIsOffIsNotHeldInTheFrame) {
     EXPECT_TRUE(hand->mainActor);
     bool found = false;
     for (const auto& f : Codes::Debugger::CheckViewGeometry(view, true)) found = found || f.object == "Hand";
+    EXPECT_TRUE(found) << "steered and out of view, it is a finding";
+}
+
+// L091's Adam shows as his tracing hand while the tracing camera is up, and the player steers
+// him there only while the hand's own input is on (Adam's input stays on and takes nothing): in
+// the studio he is measured by his body and steered; with the tracing view up he is measured by
+// the hand, not steered while its input is off (no finding as it waits below the sheets), and
+// steered, out of view, a finding once it is on.
+TEST_F(LevelViewCheckTest, AMarkShownWhileAViewIsUpMeasuresByThePartAndItsInput) {
+    LoadLevel("L091");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 30));
+    StepSeconds(1.0);
+    LevelView view = ReadLevelView();
+    const auto* adam = TargetNamed(view, "Adam");
+    ASSERT_TRUE(adam);
+    EXPECT_TRUE(adam->mainActor);
+    EXPECT_TRUE(adam->rect.Inside(view.frame, 2.0f)) << "at his desk: " << adam->rect.Text();
+    const Codes::Debugger::ViewRect atDesk = adam->rect;
+
+    auto* flow = engine::FindObjectOfType<Codes::Levels::L091::L091LevelFlow>();
+    ASSERT_TRUE(flow && flow->lockTracingCam);
+    engine::GameObject* tracingCam = &flow->lockTracingCam->gameObject();
+    auto* hand = engine::GameObject::Find("AdamTracingHand");
+    ASSERT_TRUE(hand);
+    auto* handInput = hand->GetComponent<Codes::Modules::InputSystem::GameInput>();
+    ASSERT_TRUE(handInput);
+    ASSERT_FALSE(handInput->IsInGameInputEnabled());
+    tracingCam->SetActive(true);
+    StepSeconds(3.0);
+    view = ReadLevelView();
+    adam = TargetNamed(view, "Adam");
+    ASSERT_TRUE(adam);
+    EXPECT_FALSE(adam->mainActor) << "the hand's input is off";
+    EXPECT_FALSE(adam->rect.Meets(atDesk)) << "measured by the hand, not his body: " << adam->rect.Text();
+    EXPECT_FALSE(adam->rect.Inside(view.frame, 2.0f)) << "the hand waits below the sheets: " << adam->rect.Text();
+    for (const auto& f : Codes::Debugger::CheckViewGeometry(view, true)) EXPECT_NE(f.object, "Adam") << f.what;
+
+    handInput->SwitchInputEnabled(true);
+    view = ReadLevelView();
+    adam = TargetNamed(view, "Adam");
+    ASSERT_TRUE(adam);
+    EXPECT_TRUE(adam->mainActor);
+    bool found = false;
+    for (const auto& f : Codes::Debugger::CheckViewGeometry(view, true)) found = found || f.object == "Adam";
     EXPECT_TRUE(found) << "steered and out of view, it is a finding";
 }
 
