@@ -68,6 +68,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/WorldText.h"
 
@@ -127,6 +128,9 @@ struct LevelView {
         Kind kind = Kind::Interactable;
         engine::Ref<engine::WorldText> words{};  // a text's
         engine::Color ink{};                   // a text's colour
+        // A thing's own object, whose pictures draw it (none for a text, or for a main actor
+        // measured by a part it does not hold).
+        engine::Ref<engine::GameObject> object{};
     };
     std::vector<Target> targets;
     // The must-see objects of the level that lie wholly outside the frame (not shown now), by kind.
@@ -173,6 +177,12 @@ ViewFinding CheckTitleInk(const LevelView& view);
 // their words, then as it is again); a text that draws nothing (hidden behind a picture) is not
 // read by the player and is no finding.
 std::vector<ViewFinding> CheckInk(const LevelView& view);
+// Drops the findings of things under the sticker bar or the title's band that a picture drawn
+// over them hides wholly (the kitchen under an ending's tablecloth): drawn without the thing, the
+// frame changes nowhere in its rectangle, so the player sees nothing of it there. It draws the
+// frame twice a thing and once more at the end; it returns the things whose findings went (the
+// moment's Info line names each).
+std::vector<std::string> DropCovered(const LevelView& view, std::vector<ViewFinding>& findings);
 // The interactables shown that cannot be told apart (drawn alike, no text on or beside them), on
 // the drawn frame.
 std::vector<ViewFinding> CheckLookAlike(const LevelView& view);

@@ -13,6 +13,8 @@
 #include "Codes/Levels/L091/L091LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -134,6 +136,44 @@ TEST_F(LevelViewCheckTest, AMarkShownWhileAViewIsUpMeasuresByThePartAndItsInput)
     bool found = false;
     for (const auto& f : Codes::Debugger::CheckViewGeometry(view, true)) found = found || f.object == "Adam";
     EXPECT_TRUE(found) << "steered and out of view, it is a finding";
+}
+
+// L089's ending: the tablecloth under the level camera covers the kitchen, the tongs among it.
+// With a sticker over them (the scenario runs without the pause menu's bar: one is laid on the
+// view), the tongs are a finding while they show; with the cloth drawn over them the player sees
+// nothing of them there, and the finding goes. The frame is drawn as it was after.
+TEST_F(LevelViewCheckTest, AThingAPictureHidesWhollyLiesUnderNothing) {
+    engine::Screen::SetResolution(1280, 720, false);
+    LoadLevel("L089");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("End"); }, 60));
+    StepSeconds(2.0);
+    auto* cloth = engine::GameObject::Find("EndingView");
+    ASSERT_TRUE(cloth);
+    auto underBar = [](const std::vector<Codes::Debugger::ViewFinding>& findings) {
+        for (const auto& f : findings)
+            if (f.object == "Tongs" && f.what.find("lies under the sticker bar") != std::string::npos) return true;
+        return false;
+    };
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered ? "the cloth over them" : "no cloth");
+        cloth->SetActive(covered);
+        LevelView view = ReadLevelView();
+        const auto* tongs = TargetNamed(view, "Tongs");
+        ASSERT_TRUE(tongs);
+        ASSERT_TRUE(tongs->rect.Inside(view.frame, 2.0f)) << tongs->rect.Text();
+        const Codes::Debugger::ViewRect& r = tongs->rect;
+        view.stickerBar = {{r.x0 - 10, r.y0 + 0.5f * (r.y1 - r.y0), r.x1 + 10, r.y1 + 40}};
+        view.stickerShapes.clear();
+        engine::FrameRender::Render();
+        std::vector<Codes::Debugger::ViewFinding> findings = Codes::Debugger::CheckViewGeometry(view, true);
+        ASSERT_TRUE(underBar(findings)) << "the sticker lies over half of them";
+        auto buffer = engine::Graphics::ScreenBuffer();
+        ASSERT_TRUE(buffer);
+        const std::vector<uint32_t> before = buffer->CpuWords();
+        Codes::Debugger::DropCovered(view, findings);
+        EXPECT_EQ(underBar(findings), !covered);
+        EXPECT_TRUE(buffer->CpuWords() == before) << "the frame is drawn as it was";
+    }
 }
 
 // L006's flying coin is drawn only inside the phone's screen: lifted above the screen (as its
