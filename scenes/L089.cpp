@@ -280,22 +280,30 @@ L089LevelFlow& BuildFlow() {
     return flow;
 }
 
-// The recipe card on the wall: the opening view.
+// The recipe card on the wall: the opening view. It hangs low, between the window and the tongs'
+// start: under the title's corner and the stickers' row in every camera's view (the close view
+// over the pot reaches up to y 6 only), and clear of the open tongs' left arm.
 void BuildOpeningView(L089LevelFlow& flow, engine::Transform* k) {
-    auto& opening = Place("OpeningView", k, {-6.0f, 5.0f, 0});
-    Prop("l089_recipe_card_white", &opening.transform(), {0, 0, 0}, {5.0f, 3.0f}, -50, Color(0.99f, 0.99f, 0.97f, 1));
+    auto& opening = Place("OpeningView", k, {-8.25f, 2.5f, 0});
+    Prop("l089_recipe_card_white", &opening.transform(), {0, 0, 0}, {4.5f, 2.8f}, -50, Color(0.99f, 0.99f, 0.97f, 1));
     // The card's word, on the card's layer (drawn over it) and in one line that fits on it.
-    Scenes::Templates::Label("RecipeText", &opening.transform(), {0, 0, 0}, "SOUP", 14.0f, {4.6f, 2.4f}, -49, Color(0.55f, 0.25f, 0.15f, 1))
+    Scenes::Templates::Label("RecipeText", &opening.transform(), {0, 0, 0}, "SOUP", 14.0f, {4.1f, 2.2f}, -49, Color(0.55f, 0.25f, 0.15f, 1))
         .SetSortingLayerName(kMiddle);
     flow.openingCutscene = &opening.transform();
 }
 
-// The ending view hangs under the level camera: a tablecloth over the whole view, shown at the
-// end; the finished bowl stands on it.
+// The ending view hangs under the level camera: a checked tablecloth over the whole view (the
+// camera's 32 x 18 and a margin, so no part of the kitchen, the tongs among it, shows round it),
+// shown at the end; the finished bowl stands on it.
 void BuildEndingView(L089LevelFlow& flow, const Scenes::Templates::LevelCameraRig& rig) {
     auto& ending = Place("EndingView", &rig.camera->transform(), {0, 0, 10});
-    Prop("l089_tablecloth_blue", &ending.transform(), {0, -1.0f, 0}, {20.0f, 11.0f}, 200, Color(0.55f, 0.7f, 0.85f, 1));
-    Prop("l089_tablecloth_check_white", &ending.transform(), {0, -1.0f, 0}, {20.0f, 0.6f}, 200, Color(0.95f, 0.95f, 0.97f, 1));
+    auto* cloth = &ending.transform();
+    Prop("l089_tablecloth_blue", cloth, {0, 0, 0}, {40.0f, 24.0f}, 198, Color(0.55f, 0.7f, 0.85f, 1));
+    const Color check(0.72f, 0.82f, 0.92f, 1);
+    for (int i = -6; i <= 6; ++i)
+        Prop("l089_tablecloth_check_white_column" + std::to_string(i + 6), cloth, {3.0f * i, 0, 0}, {0.6f, 24.0f}, 199, check);
+    for (int i = -3; i <= 3; ++i)
+        Prop("l089_tablecloth_check_white_row" + std::to_string(i + 3), cloth, {0, 3.0f * i - 1.0f, 0}, {40.0f, 0.6f}, 199, check);
     ending.SetActive(false);
     flow.endingCutscene = &ending.transform();
     auto& bowlObject = Place("FinishedBowl", &rig.camera->transform(), {0, -1.0f, 10});

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
@@ -337,7 +338,8 @@ engine::GameObject& BuildTracingHand(engine::Transform* d) {
 
 // Adam's head above the desk, with the eyelids the warning blinks.
 void BuildAdamHead(engine::Transform* d) {
-    auto& head = Place("AdamHead", d, {-11.5f, 6.0f, 0});
+    // At the desk's left, under the goal title's corner.
+    auto& head = Place("AdamHead", d, {-11.5f, kHeadY, 0});
     Prop("l091_head_skin", &head.transform(), {0, 0, 0}, {3.0f, 3.0f}, 66, Color(0.95f, 0.78f, 0.65f, 1), kMiddle);
     // The closed eyes' dark line, and over it the eyelids: two skin bands whose gap is the
     // material's "_EyeOpen" (2, wide open, shows the whole line; the blink's 0.1 covers it).
@@ -345,9 +347,9 @@ void BuildAdamHead(engine::Transform* d) {
     auto& eyelid = Prop("l091_head_eyelids", &head.transform(), {0, 0.2f, 0}, {2.2f, 0.7f}, 68, kEyelidSkin, kMiddle);
     eyelid.SetSharedMaterial(std::make_shared<engine::Material>());
     auto still = Clip("Still", 1.0f, true);
-    still->SetCurve("", P::LocalPositionY, {{0, 6.0f}, {1, 6.0f}});
+    still->SetCurve("", P::LocalPositionY, {{0, kHeadY}, {1, kHeadY}});
     auto impact = Clip("Impact", 0.4f, false);
-    impact->SetCurve("", P::LocalPositionY, {{0, 6.0f}, {0.15f, 5.2f}, {0.4f, 6.0f}});
+    impact->SetCurve("", P::LocalPositionY, {{0, kHeadY}, {0.15f, kHeadY - 0.8f}, {0.4f, kHeadY}});
     auto& headAnimator = head.AddComponent<engine::Animator>();
     headAnimator.SetController(Scenes::Templates::TriggeredStates("L091Head", {still, impact}, {{"Impact", "Impact"}}));
     auto& headController = head.AddComponent<AdamHeadController>();
@@ -357,10 +359,11 @@ void BuildAdamHead(engine::Transform* d) {
 
 // The tracing desk: the reference sheet and the three sheets to trace, the hand, the head, the
 // game that runs them and the camera locked on the desk.
-void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
+engine::GameObject& BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     auto& desk = Place("TracingDesk", nullptr, kTracingDesk);
     auto* d = &desk.transform();
-    Prop("l091_tracing_desk_wood", d, {0, 0, 0}, {30.0f, 18.0f}, 50, Color(0.8f, 0.68f, 0.52f, 1), kMiddle);
+    // The desk's wood fills the tracing camera's whole view (32 x 18) and a margin round it.
+    Prop("l091_tracing_desk_wood", d, {0, 0, 0}, {36.0f, 22.0f}, 50, Color(0.8f, 0.68f, 0.52f, 1), kMiddle);
     Prop("l091_reference_sheet_navy", d, {0, 0, 0}, {kSheetWidth, kSheetHeight}, 60, kInk, kMiddle);
     auto& area = Scenes::Templates::Area("PaperDrawZone", d, {0, 0, 0}, {kSheetWidth, kSheetHeight});
     area.gameObject().AddComponent<PaperDrawZoneLocator>();
@@ -395,6 +398,7 @@ void BuildTracingDesk(L091LevelFlow& flow, Scenes::Templates::LevelCameraRig& ri
     cam.SetPriority(30);
     cam.gameObject().SetActive(false);
     flow.lockTracingCam = &cam;
+    return hand;
 }
 
 // The level, with Adam staying awake for a time drawn from `awakeRange`.
@@ -413,7 +417,7 @@ void BuildL091(MinMaxFloat awakeRange) {
     BuildStudio(st);
     BuildScreen(st);
     BuildProps(st);
-    BuildAdam(st, awakeRange);
+    auto& adam = BuildAdam(st, awakeRange);
 
     // The studio's cameras: the overview (always there), Adam asleep (2 s into the introduction)
     // and the awake view, which leads while he is not dozing.
@@ -426,7 +430,12 @@ void BuildL091(MinMaxFloat awakeRange) {
     awake.gameObject().SetActive(false);
     flow.sleepingCam = &sleeping;
     flow.awakeCam = &awake;
-    BuildTracingDesk(flow, rig);
+    auto& hand = BuildTracingDesk(flow, rig);
+    // While the tracing camera is up Adam shows as his tracing hand, which the player moves while
+    // its own input is on (Adam's own input takes nothing then): the view check measures him by it.
+    auto& steered = adam.gameObject().AddComponent<Codes::Debugger::ViewSteeredPart>();
+    steered.shownPart = &hand;
+    steered.SetShownWhile(&flow.lockTracingCam->gameObject(), hand.GetComponent<Codes::Modules::InputSystem::GameInput>());
 }
 
 }  // namespace

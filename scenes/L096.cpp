@@ -260,7 +260,7 @@ void BuildPlanets(engine::Transform* root) {
     auto& planets = group.AddComponent<PlanetGroupController>();
     planets.planetBullet = PlanetBullet();
     planets.bulletContainer = &Place("PlanetBullets", root, {0, 0, 0}).transform();
-    planets.bulletSpawnPosition = &Place("PlanetSpawn", root, {kSpawnX, kSkyCentre.y, 0}).transform();
+    planets.bulletSpawnPosition = &Place("PlanetSpawn", root, {kSpawnX, kPlanetY, 0}).transform();
     planets.bulletSpeed = kBulletSpeed;
     planets.minBulletX = kMinBulletX;
     planets.offsetYRange = {0.0f, 4.0f};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/LockCinemachineCameraRange.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
 #include "Codes/Levels/Common/MegaSpriteForceUpdate.h"
 #include "Codes/Levels/L101/AdamInCreditRollMainActorController.h"
@@ -216,6 +217,11 @@ MOMENTS_LEVEL_SCENE("L101") {
     auto& follow = Scenes::Templates::AddVirtualCamera(rig, "VcamFollow", {kAdamStart.x, 0, -10}, kCameraSize, &adam.transform(),
                                                        {4.0f, 0, -10});
     follow.SetPriority(10);
+    // The camera follows Adam up and down only so far: low on the path the credit rows stay
+    // under the sticker bar's row, high on it his head stays under the goal title's corner.
+    auto& followRange = follow.gameObject().AddComponent<Codes::Levels::Common::LockCinemachineCameraRange>();
+    followRange.lockY = true;
+    followRange.lockYPositionRange = {kFollowBottomY, kFollowTopY};
     auto& intro = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {kAdamStart.x + 4.0f, 0, -10}, kCameraSize);
     intro.SetPriority(20);
     auto& end = Scenes::Templates::AddVirtualCamera(rig, "VcamEnd", {kEndX, 0, -10}, kCameraSize);

@@ -154,9 +154,11 @@ TFinger& L067DuelHand(const std::string& who, engine::Transform* panel, float x,
     return finger;
 }
 
-// The boss at the back of the office, by the window.
+// The boss at the back of the office, under the window, left of the chair's start: near enough to
+// the middle that the views close on Adam's desk (the desk's split, the ending's shot) show him
+// and his name whole at their left side.
 void BuildBoss(engine::Transform* room) {
-    auto& bossObject = Place("Boss", room, {-4.0f, -4.6f, 2.6f});
+    auto& bossObject = Place("Boss", room, {-2.5f, -4.6f, 2.6f});
     auto* bossSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
         bossObject, {.level = "L067", .skeleton = "Boss_SkeletonData", .skin = "Boss", .sortingOrder = -55, .scale = 3.2f});
     // The stand-in figure wears his name over his head, in dark ink on the wall behind him.

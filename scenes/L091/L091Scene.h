@@ -30,6 +30,8 @@ inline constexpr float kSheetHeight = 12.0f;
 // The hand rests with its pen tip at the sheet's left (local to the desk) and waits below it.
 inline constexpr engine::Vector3 kHandEntry{-7.5f, 0, 0};
 inline constexpr engine::Vector3 kHandExit{-7.5f, -12.0f, 0};
+// Adam's head in the tracing view, at the desk's left (its middle's height; it is 3 high).
+inline constexpr float kHeadY = 4.0f;
 // The drawn zones lie in a row along +x from the tip's resting point.
 inline constexpr float kZoneFirstX = -6.5f;
 inline constexpr float kZoneStep = 0.75f;

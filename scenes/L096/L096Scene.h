@@ -4,7 +4,7 @@
 // The stairs run down from the upper left to the lower right; the chair rides their rail from
 // kChairStart to kChairEnd and stops once when it passes kStopY, half-way. The daydream's sky
 // lies far above the stairs (the jet-pack camera looks at kSkyCentre): the flyer keeps to a
-// band left of the middle, and planets come in from the right edge.
+// band just left of the middle, and planets come in from the right edge.
 #include "engine/math/Vector3.h"
 
 namespace Scenes::L096 {
@@ -23,9 +23,13 @@ inline constexpr float kLookHalfWidth = 14.0f;
 inline constexpr float kLookHalfHeight = 7.5f;
 
 inline constexpr engine::Vector3 kSkyCentre{0, 40.0f, 0};
-inline constexpr float kFlyerX = -8.0f;
-inline constexpr float kBandBottom = 36.0f;
-inline constexpr float kBandTop = 46.0f;
+// The flying figure draws from 1.5 below its object to 4.5 above it: at the band's top it stays
+// inside the view (y 31 to 49), and right of the goal title's corner at any height. The planets
+// come at kPlanetY and up to 4 above or below it: the lowest of them at the band's bottom.
+inline constexpr float kFlyerX = -1.0f;
+inline constexpr float kBandBottom = 35.0f;
+inline constexpr float kBandTop = 43.5f;
+inline constexpr float kPlanetY = kBandBottom + 4.0f;
 inline constexpr float kSpawnX = 18.0f;
 inline constexpr float kMinBulletX = -20.0f;
 inline constexpr float kBulletSpeed = 6.0f;

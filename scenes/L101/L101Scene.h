@@ -13,6 +13,8 @@ inline constexpr float kEndToExit = 3.0f;
 inline constexpr float kCameraSize = 4.5f;
 inline const engine::Vector3 kAdamStart{-4.0f, 0, 0};
 inline constexpr float kWalkBottom = -3.2f, kWalkTop = 2.8f;
+// The heights the following camera keeps to (its view is 9 high).
+inline constexpr float kFollowBottomY = -1.0f, kFollowTopY = 1.5f;
 inline constexpr float kLineOffset = 0.45f;
 inline constexpr float kLetterPoints = 8.0f;
 inline constexpr float kLetterDepth = -0.1f;

@@ -401,23 +401,30 @@ LevelView ReadLevelView() {
         // drawn in from off the frame); else its body (colliders) where it has one: what it draws
         // may trail far (a shadow, a rope).
         ViewRect r;
+        bool steered = SteeredNow(*actor), own = true;
         for (auto* part : actor->gameObject().GetComponentsInChildren<ViewSteeredPart>(false))
-            if (part->enabled() && part->GetComponentInParent<LevelMainActorController>() == actor)
+            if (part->enabled() && part->MarksNow() && part->GetComponentInParent<LevelMainActorController>() == actor) {
+                steered = steered && part->SteeredNow();
+                own = own && !part->shownPart;
                 r = r.United(part->shownPart ? Cover(*part->shownPart, static_cast<const LevelMainActorController*>(nullptr), *camera)
                                              : Cover(part->gameObject(), actor, *camera));
+            }
         if (r.Empty())
             for (auto* c : actor->gameObject().GetComponentsInChildren<engine::Collider2D>(false))
                 if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));
         if (r.Empty()) r = Cover(actor->gameObject(), actor, *camera);
         if (!films.empty()) r = r.United(FilmedCover(actor->gameObject(), actor, *camera, films));
-        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, SteeredNow(*actor), LevelView::Kind::MainActor});
+        if (!r.Empty())
+            view.targets.push_back({actor->gameObject().name(), r, steered, LevelView::Kind::MainActor, {}, {},
+                                    own ? engine::Ref<engine::GameObject>(&actor->gameObject()) : engine::Ref<engine::GameObject>()});
     }
     using Codes::Modules::InteractableSystem::Core::InteractableBase;
     for (auto* item : engine::FindObjectsOfType<InteractableBase>()) {
         if (!item->enabled() || !item->gameObject().activeInHierarchy() || item->gameObject().scene().name() != scene) continue;
         ViewRect r = Cover(item->gameObject(), item, *camera);
         if (!films.empty()) r = r.United(FilmedCover(item->gameObject(), item, *camera, films));
-        if (!r.Empty()) view.targets.push_back({item->gameObject().name(), r, false, LevelView::Kind::Interactable});
+        if (!r.Empty())
+            view.targets.push_back({item->gameObject().name(), r, false, LevelView::Kind::Interactable, {}, {}, engine::Ref<engine::GameObject>(&item->gameObject())});
     }
     for (auto* target : engine::FindObjectsOfType<ViewTarget>()) {
         if (!target->enabled() || !target->gameObject().activeInHierarchy() || target->gameObject().scene().name() != scene) continue;
@@ -457,7 +464,7 @@ LevelView ReadLevelView() {
             const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
             const float area = (r.x1 - r.x0) * (r.y1 - r.y0), frameArea = (shown.x1 - shown.x0) * (shown.y1 - shown.y0);
             if (area > 0.5f * frameArea) return;
-            view.targets.push_back({go.name(), r, false, LevelView::Kind::Trigger});
+            view.targets.push_back({go.name(), r, false, LevelView::Kind::Trigger, {}, {}, engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(&go))});
         };
         for (auto* c : engine::FindObjectsOfType<engine::Collider2D>())
             if (c->enabled() && c->isTrigger()) addTrigger(*c);
@@ -482,7 +489,7 @@ LevelView ReadLevelView() {
             if (r.Empty()) continue;
             const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
             if ((r.x1 - r.x0) * (r.y1 - r.y0) > 0.5f * (shown.x1 - shown.x0) * (shown.y1 - shown.y0)) continue;
-            view.targets.push_back({go.name(), r, false, LevelView::Kind::Body});
+            view.targets.push_back({go.name(), r, false, LevelView::Kind::Body, {}, {}, engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(&go))});
         }
     }
     // The texts: every world text of the level with words that the level camera draws (or a render
@@ -696,6 +703,60 @@ ViewFinding CheckTitleInk(const LevelView& view) {
                   "its ink (%.2f, %.2f, %.2f) has a contrast of %.2f against what lies under its letters (a quarter of them), less than 3",
                   view.titleInk.r, view.titleInk.g, view.titleInk.b, contrast);
     return {"the goal title", text};
+}
+
+std::vector<std::string> DropCovered(const LevelView& view, std::vector<ViewFinding>& findings) {
+    auto under = [](const ViewFinding& f) { return f.what.find(" lies under the ") != std::string::npos; };
+    if (std::none_of(findings.begin(), findings.end(), under)) return {};
+    if (!engine::Graphics::ScreenBuffer()) return {};
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    // What lies over a thing is read with the sticker bar and the title taken away (a thing
+    // wholly under a sticker is hidden by the sticker, the very finding).
+    std::vector<engine::Renderer*> overlays;
+    auto addOverlay = [&](const engine::GameObject& go) {
+        for (auto* d : go.GetComponentsInChildren<engine::Renderer>(false))
+            if (d->enabled()) overlays.push_back(d);
+    };
+    for (auto* top : engine::FindObjectsOfType<Modules::AchievementSystem::GeneralTopStickerUnit>())
+        if (top->gameObject().activeInHierarchy()) addOverlay(top->gameObject());
+    if (auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>(); flow && flow->levelTitleController)
+        addOverlay(flow->levelTitleController->gameObject());
+    auto drawnWithout = [&](const std::vector<engine::Renderer*>& more) {
+        for (auto* d : overlays) d->SetEnabled(false);
+        for (auto* d : more) d->SetEnabled(false);
+        std::vector<uint32_t> words = DrawnWords();
+        for (auto* d : more) d->SetEnabled(true);
+        for (auto* d : overlays) d->SetEnabled(true);
+        return words;
+    };
+    std::vector<uint32_t> with;
+    std::vector<std::string> covered;
+    for (const auto& t : view.targets) {
+        engine::GameObject* go = t.object.get();
+        if (!go || t.kind == LevelView::Kind::Text) continue;
+        if (std::none_of(findings.begin(), findings.end(), [&](const ViewFinding& f) { return f.object == t.name && under(f); })) continue;
+        std::vector<engine::Renderer*> own;
+        for (auto* d : go->GetComponentsInChildren<engine::Renderer>(false))
+            if (d->enabled()) own.push_back(d);
+        if (own.empty()) continue;
+        if (with.empty()) with = drawnWithout({});
+        const std::vector<uint32_t> without = drawnWithout(own);
+        if (with.size() < static_cast<size_t>(w) * static_cast<size_t>(h) || without.size() != with.size()) continue;
+        bool seen = false;
+        const int x0 = std::max(0, static_cast<int>(t.rect.x0)), x1 = std::min(w, static_cast<int>(std::ceil(t.rect.x1)));
+        const int y0 = std::max(0, static_cast<int>(t.rect.y0)), y1 = std::min(h, static_cast<int>(std::ceil(t.rect.y1)));
+        for (int y = y0; y < y1 && !seen; ++y)
+            for (int x = x0; x < x1 && !seen; ++x) {
+                const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w);
+                seen = with[i] != without[i];
+            }
+        if (!seen) covered.push_back(t.name);
+    }
+    if (!with.empty()) engine::FrameRender::Render();  // the frame as it is again
+    std::erase_if(findings, [&](const ViewFinding& f) {
+        return under(f) && std::find(covered.begin(), covered.end(), f.object) != covered.end();
+    });
+    return covered;
 }
 
 std::vector<ViewFinding> CheckInk(const LevelView& view) {
@@ -1173,6 +1234,7 @@ void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own
     if (view.scene.empty()) return;  // a menu: no level camera
     engine::FrameRender::Render();
     std::vector<ViewFinding> findings = CheckViewGeometry(view, inPlay, moment == "rest");
+    const std::vector<std::string> covered = DropCovered(view, findings);
     // (At rest the page transition still covers the level: its pixels are the transition's.)
     if (moment != "rest") {
         for (auto& f : CheckBarePage(view)) findings.push_back(std::move(f));
@@ -1186,6 +1248,9 @@ void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own
         for (auto& f : CheckViewPanels(view)) findings.push_back(std::move(f));
     const std::string at = "ViewCheck: " + view.scene + " at \"" + moment + "\" " + SizeText(engine::Screen::width(), engine::Screen::height());
     for (const auto& f : findings) engine::Log::Error(at + ": " + f.object + ": " + f.what);
+    for (const auto& t : view.targets)
+        if (std::find(covered.begin(), covered.end(), t.name) != covered.end())
+            engine::Log::Info(at + ": " + t.name + ": " + t.rect.Text() + " is wholly hidden by a picture drawn over it, under no sticker or title");
     engine::Log::Info(at + " checked (" + ViewSummary(view) + "; " + std::to_string(findings.size()) + " findings)");
     findings_ += static_cast<int>(findings.size());
     if (!own) return;

@@ -20,12 +20,15 @@
 //   - at each moment, of what shows in the frame: nothing lies under the pause menu's top sticker
 //     bar (an eighth of it under a sticker's tilted square; a text, a fiftieth of it or 150
 //     pixels) or the goal title's band (the same shares of it inside the band, or, a marked
-//     subject, a third of the band lying on it); nothing is cut by the gutter
+//     subject, a third of the band lying on it), but for a thing a picture drawn over it hides
+//     wholly (drawn without it, the bar and the title taken away, the frame changes nowhere in
+//     its rectangle: the player sees nothing of it there); nothing is cut by the gutter
 //     of a split frame where the split stands (a split on its way sweeps its gutter over
 //     whatever lies in its path: what it cuts is read once it stands); the hero lies
 //     whole inside the frame (from "Interaction" on, while its input is on), and so does every
 //     text; a main actor is measured by the part the player steers where the level marks one
-//     (ViewSteeredPart), and a thing drawn only inside a clip box (its pictures' "_ClipRange") by
+//     (ViewSteeredPart; a mark held only while a view of the part is up steers the actor then
+//     only while the part's own input is on), and a thing drawn only inside a clip box (its pictures' "_ClipRange") by
 //     what of it lies in that box;
 //   - every text, and the goal title, has an ink of contrast 3 at least against what lies under
 //     its letters (the frame drawn without any words: the contrast a quarter of the pixels its
@@ -67,6 +70,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/WorldText.h"
 
@@ -126,6 +130,9 @@ struct LevelView {
         Kind kind = Kind::Interactable;
         engine::Ref<engine::WorldText> words{};  // a text's
         engine::Color ink{};                   // a text's colour
+        // A thing's own object, whose pictures draw it (none for a text, or for a main actor
+        // measured by a part it does not hold).
+        engine::Ref<engine::GameObject> object{};
     };
     std::vector<Target> targets;
     // The must-see objects of the level that lie wholly outside the frame (not shown now), by kind.
@@ -172,6 +179,12 @@ ViewFinding CheckTitleInk(const LevelView& view);
 // their words, then as it is again); a text that draws nothing (hidden behind a picture) is not
 // read by the player and is no finding.
 std::vector<ViewFinding> CheckInk(const LevelView& view);
+// Drops the findings of things under the sticker bar or the title's band that a picture drawn
+// over them hides wholly (the kitchen under an ending's tablecloth): drawn without the thing, the
+// frame changes nowhere in its rectangle, so the player sees nothing of it there. It draws the
+// frame twice a thing and once more at the end; it returns the things whose findings went (the
+// moment's Info line names each).
+std::vector<std::string> DropCovered(const LevelView& view, std::vector<ViewFinding>& findings);
 // The interactables shown that cannot be told apart (drawn alike, no text on or beside them), on
 // the drawn frame.
 std::vector<ViewFinding> CheckLookAlike(const LevelView& view);

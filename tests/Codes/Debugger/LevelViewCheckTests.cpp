@@ -10,8 +10,11 @@
 #include "Codes/Debugger/LevelViewCheck.h"
 #include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
+#include "Codes/Levels/L091/L091LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +92,88 @@ TEST_F(LevelViewCheckTest, AMainActorWhoseInputIsOffIsNotHeldInTheFrame) {
     bool found = false;
     for (const auto& f : Codes::Debugger::CheckViewGeometry(view, true)) found = found || f.object == "Hand";
     EXPECT_TRUE(found) << "steered and out of view, it is a finding";
+}
+
+// L091's Adam shows as his tracing hand while the tracing camera is up, and the player steers
+// him there only while the hand's own input is on (Adam's input stays on and takes nothing): in
+// the studio he is measured by his body and steered; with the tracing view up he is measured by
+// the hand, not steered while its input is off (no finding as it waits below the sheets), and
+// steered, out of view, a finding once it is on.
+TEST_F(LevelViewCheckTest, AMarkShownWhileAViewIsUpMeasuresByThePartAndItsInput) {
+    LoadLevel("L091");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 30));
+    StepSeconds(1.0);
+    LevelView view = ReadLevelView();
+    const auto* adam = TargetNamed(view, "Adam");
+    ASSERT_TRUE(adam);
+    EXPECT_TRUE(adam->mainActor);
+    EXPECT_TRUE(adam->rect.Inside(view.frame, 2.0f)) << "at his desk: " << adam->rect.Text();
+    const Codes::Debugger::ViewRect atDesk = adam->rect;
+
+    auto* flow = engine::FindObjectOfType<Codes::Levels::L091::L091LevelFlow>();
+    ASSERT_TRUE(flow && flow->lockTracingCam);
+    engine::GameObject* tracingCam = &flow->lockTracingCam->gameObject();
+    auto* hand = engine::GameObject::Find("AdamTracingHand");
+    ASSERT_TRUE(hand);
+    auto* handInput = hand->GetComponent<Codes::Modules::InputSystem::GameInput>();
+    ASSERT_TRUE(handInput);
+    ASSERT_FALSE(handInput->IsInGameInputEnabled());
+    tracingCam->SetActive(true);
+    StepSeconds(3.0);
+    view = ReadLevelView();
+    adam = TargetNamed(view, "Adam");
+    ASSERT_TRUE(adam);
+    EXPECT_FALSE(adam->mainActor) << "the hand's input is off";
+    EXPECT_FALSE(adam->rect.Meets(atDesk)) << "measured by the hand, not his body: " << adam->rect.Text();
+    EXPECT_FALSE(adam->rect.Inside(view.frame, 2.0f)) << "the hand waits below the sheets: " << adam->rect.Text();
+    for (const auto& f : Codes::Debugger::CheckViewGeometry(view, true)) EXPECT_NE(f.object, "Adam") << f.what;
+
+    handInput->SwitchInputEnabled(true);
+    view = ReadLevelView();
+    adam = TargetNamed(view, "Adam");
+    ASSERT_TRUE(adam);
+    EXPECT_TRUE(adam->mainActor);
+    bool found = false;
+    for (const auto& f : Codes::Debugger::CheckViewGeometry(view, true)) found = found || f.object == "Adam";
+    EXPECT_TRUE(found) << "steered and out of view, it is a finding";
+}
+
+// L089's ending: the tablecloth under the level camera covers the kitchen, the tongs among it.
+// With a sticker over them (the scenario runs without the pause menu's bar: one is laid on the
+// view), the tongs are a finding while they show; with the cloth drawn over them the player sees
+// nothing of them there, and the finding goes. The frame is drawn as it was after.
+TEST_F(LevelViewCheckTest, AThingAPictureHidesWhollyLiesUnderNothing) {
+    engine::Screen::SetResolution(1280, 720, false);
+    LoadLevel("L089");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("End"); }, 60));
+    StepSeconds(2.0);
+    auto* cloth = engine::GameObject::Find("EndingView");
+    ASSERT_TRUE(cloth);
+    auto underBar = [](const std::vector<Codes::Debugger::ViewFinding>& findings) {
+        for (const auto& f : findings)
+            if (f.object == "Tongs" && f.what.find("lies under the sticker bar") != std::string::npos) return true;
+        return false;
+    };
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered ? "the cloth over them" : "no cloth");
+        cloth->SetActive(covered);
+        LevelView view = ReadLevelView();
+        const auto* tongs = TargetNamed(view, "Tongs");
+        ASSERT_TRUE(tongs);
+        ASSERT_TRUE(tongs->rect.Inside(view.frame, 2.0f)) << tongs->rect.Text();
+        const Codes::Debugger::ViewRect& r = tongs->rect;
+        view.stickerBar = {{r.x0 - 10, r.y0 + 0.5f * (r.y1 - r.y0), r.x1 + 10, r.y1 + 40}};
+        view.stickerShapes.clear();
+        engine::FrameRender::Render();
+        std::vector<Codes::Debugger::ViewFinding> findings = Codes::Debugger::CheckViewGeometry(view, true);
+        ASSERT_TRUE(underBar(findings)) << "the sticker lies over half of them";
+        auto buffer = engine::Graphics::ScreenBuffer();
+        ASSERT_TRUE(buffer);
+        const std::vector<uint32_t> before = buffer->CpuWords();
+        Codes::Debugger::DropCovered(view, findings);
+        EXPECT_EQ(underBar(findings), !covered);
+        EXPECT_TRUE(buffer->CpuWords() == before) << "the frame is drawn as it was";
+    }
 }
 
 // L006's flying coin is drawn only inside the phone's screen: lifted above the screen (as its
