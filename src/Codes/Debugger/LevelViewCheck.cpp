@@ -349,7 +349,10 @@ LevelView ReadLevelView() {
         const float r0 = g.rightOffset - tilt * hh, r1 = g.rightOffset + tilt * hh;
         auto moving = [](const engine::Tween& t) { return t.IsPlaying() && t.HasStarted(); };
         const bool splitStands = !moving(frame->splitTween) && !moving(frame->splitSpaceTween) && !moving(frame->tiltTween);
-        if (splitStands && g.rightOffset > g.leftOffset && std::max(r0, r1) > -hw && std::min(l0, l1) < hw) {
+        // One panel filling the frame puts the strip just past a side, its slanted line's end on
+        // the frame's corner: that end, off by a rounding, does not bring the strip inside.
+        const float inside = 1e-3f * frame->width;
+        if (splitStands && g.rightOffset > g.leftOffset && std::max(r0, r1) > -hw + inside && std::min(l0, l1) < hw - inside) {
             for (const engine::Vector3 p : {engine::Vector3(l0, -hh, 0), engine::Vector3(l1, hh, 0), engine::Vector3(r1, hh, 0),
                                             engine::Vector3(r0, -hh, 0)}) {
                 const engine::Vector3 s = camera->WorldToScreenPoint(f.TransformPoint(p));

@@ -180,6 +180,21 @@ TEST_F(LevelViewFindings, WhatTheSplitsGutterRunsThroughIsFound) {
 
     frameControl->SetClipValue(1.0f);
     EXPECT_TRUE(ReadLevelView().gutter.empty()) << "one panel fills the frame";
+
+    // Either panel filling a slanted frame leaves the strip past a side with its line's end on
+    // the frame's corner, where a rounding can put it a hair inside (a 51 x 26.978 frame at
+    // slant 1 did, and every thing poking past the frame's right there was found cut).
+    const struct {
+        float width, height, tilt, clip;
+    } filled[] = {{51.0f, 26.978f, 1.0f, 1.0f}, {51.0f, 28.7f, 1.0f, 1.0f}, {51.0f, 26.978f, -1.0f, 1.0f},
+                  {51.0f, 26.978f, 1.0f, 0.0f}, {31.0f, 15.98f, 0.25f, 1.0f}, {31.0f, 15.98f, 0.25f, 0.0f}};
+    for (const auto& f : filled) {
+        frameControl->width = f.width;
+        frameControl->height = f.height;
+        frameControl->tilt = f.tilt;
+        frameControl->SetClipValue(f.clip);
+        EXPECT_TRUE(ReadLevelView().gutter.empty()) << f.width << " x " << f.height << " at slant " << f.tilt << ", clip " << f.clip;
+    }
 }
 
 // A split on its way sweeps its gutter over whatever lies in its path: its gutter is read once
