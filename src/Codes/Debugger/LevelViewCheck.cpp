@@ -420,7 +420,10 @@ LevelView ReadLevelView() {
         if (!item->enabled() || !item->gameObject().activeInHierarchy() || item->gameObject().scene().name() != scene) continue;
         ViewRect r = Cover(item->gameObject(), item, *camera);
         if (!films.empty()) r = r.United(FilmedCover(item->gameObject(), item, *camera, films));
-        if (!r.Empty()) view.targets.push_back({item->gameObject().name(), r, false, LevelView::Kind::Interactable});
+        if (r.Empty()) continue;
+        LevelView::Target target{item->gameObject().name(), r, false, LevelView::Kind::Interactable};
+        target.object = engine::Ref<engine::GameObject>(&item->gameObject());
+        view.targets.push_back(std::move(target));
     }
     for (auto* target : engine::FindObjectsOfType<ViewTarget>()) {
         if (!target->enabled() || !target->gameObject().activeInHierarchy() || target->gameObject().scene().name() != scene) continue;
@@ -858,22 +861,29 @@ std::vector<ViewFinding> CheckLookAlike(const LevelView& view) {
         int colour;
     };
     std::vector<Look> plain;
+    // The colours drawn over a rectangle, sampled on a grid of about 400 points (4 bits a channel).
+    auto sample = [&](const ViewRect& r) {
+        std::vector<int> out;
+        const float tw = r.x1 - r.x0, th = r.y1 - r.y0;
+        const float step = std::max(1.0f, std::sqrt(tw * th / 400.0f));
+        for (float y = r.y0 + step * 0.5f; y < r.y1; y += step)
+            for (float x = r.x0 + step * 0.5f; x < r.x1; x += step) {
+                const int px = static_cast<int>(x), py = static_cast<int>(y);
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                const engine::Color c = buffer->DevicePixel(px, py);
+                auto q = [](float v) { return std::clamp(static_cast<int>(v * 15.0f + 0.5f), 0, 15); };
+                out.push_back((q(c.r) << 8) | (q(c.g) << 4) | q(c.b));
+            }
+        return out;
+    };
     for (const auto& t : view.targets) {
         if (t.kind != LevelView::Kind::Interactable || !t.rect.Inside(shown, 2.0f)) continue;
         const float tw = t.rect.x1 - t.rect.x0, th = t.rect.y1 - t.rect.y0;
         if (tw < 4 || th < 4) continue;
         std::map<int, int> colours;
-        int n = 0;
-        const float step = std::max(1.0f, std::sqrt(tw * th / 400.0f));
-        for (float y = t.rect.y0 + step * 0.5f; y < t.rect.y1; y += step)
-            for (float x = t.rect.x0 + step * 0.5f; x < t.rect.x1; x += step) {
-                const int px = static_cast<int>(x), py = static_cast<int>(y);
-                if (px < 0 || py < 0 || px >= w || py >= h) continue;
-                const engine::Color c = buffer->DevicePixel(px, py);
-                auto q = [](float v) { return std::clamp(static_cast<int>(v * 15.0f + 0.5f), 0, 15); };
-                ++colours[(q(c.r) << 8) | (q(c.g) << 4) | q(c.b)];
-                ++n;
-            }
+        const std::vector<int> drawn = sample(t.rect);
+        const int n = static_cast<int>(drawn.size());
+        for (int c : drawn) ++colours[c];
         int most = 0, colour = -1;
         for (const auto& [c, count] : colours)
             if (count > most) most = count, colour = c;
@@ -915,6 +925,29 @@ std::vector<ViewFinding> CheckLookAlike(const LevelView& view) {
         if (std::any_of(group.begin(), group.end(), [&](size_t k) { return labeled(*plain[k].target); })) continue;
         if (std::all_of(group.begin(), group.end(), [&](size_t k) { return thing(plain[k].target->name) == thing(plain[i].target->name); }))
             continue;
+        // What another picture covers whole (an ending's picture drawn over the play) draws
+        // nothing of itself: the flat colour is the cover's, and the player sees no choice there.
+        // Each is drawn once without its own pictures: one whose pixels stay as they were is not
+        // shown, and a group of fewer than two shown ones tells nothing apart.
+        {
+            PanelParts own;
+            for (size_t k : group)
+                if (const engine::GameObject* go = plain[k].target->object.get()) AddPanelParts(*go, true, own);
+            std::vector<std::vector<int>> with;
+            for (size_t k : group) with.push_back(sample(plain[k].target->rect));
+            ShowPanelParts(own, false);
+            engine::FrameRender::Render();
+            int drawing = 0;
+            for (size_t g = 0; g < group.size(); ++g) {
+                const std::vector<int> without = sample(plain[group[g]].target->rect);
+                size_t changed = 0;
+                for (size_t p = 0; p < with[g].size() && p < without.size(); ++p) changed += with[g][p] != without[p] ? 1u : 0u;
+                if (changed * 20 > with[g].size()) ++drawing;
+            }
+            ShowPanelParts(own, true);
+            engine::FrameRender::Render();
+            if (drawing < 2) continue;
+        }
         std::string others;
         for (size_t k = 1; k < group.size() && k <= 5; ++k) others += (k > 1 ? ", " : "") + plain[group[k]].target->name;
         if (group.size() > 6) others += ", ...";

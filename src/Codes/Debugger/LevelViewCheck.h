@@ -126,6 +126,7 @@ struct LevelView {
         Kind kind = Kind::Interactable;
         engine::Ref<engine::WorldText> words{};  // a text's
         engine::Color ink{};                   // a text's colour
+        engine::Ref<engine::GameObject> object{};  // an interactable's
     };
     std::vector<Target> targets;
     // The must-see objects of the level that lie wholly outside the frame (not shown now), by kind.

@@ -305,6 +305,30 @@ TEST_F(LevelViewFindings, InteractablesDrawnAlikeWithNoWordAreFound) {
     for (const char* n : names) EXPECT_EQ(Of(findings, n).find("unlabeled"), std::string::npos) << All(findings);
 }
 
+// Boxes of different colours that a picture drawn over them covers whole (an ending's sky over
+// the play) show as the picture's one colour: the player sees no choice there, and none is found.
+TEST_F(LevelViewFindings, InteractablesACoverHidesAreNotFoundAlike) {
+    const ViewRect frame = ReadLevelView().frame;
+    const float y = frame.y0 + 0.45f * (frame.y1 - frame.y0);
+    const char* names[] = {"FixtureBoxA", "FixtureBoxB", "FixtureBoxC"};
+    for (int i = 0; i < 3; ++i)
+        Thing(names[i], frame.x0 + 250 + 150.0f * static_cast<float>(i), y, {70, 70},
+              {0.2f + 0.3f * static_cast<float>(i), 0.4f, 0.9f - 0.3f * static_cast<float>(i), 1});
+    auto& cover = Box("FixtureCover", frame.x0 + 400, y, {600, 200}, {0.98f, 0.75f, 0.55f, 1});
+    cover.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(990);
+    auto findings = Findings();
+    for (const char* n : names) EXPECT_EQ(Of(findings, n).find("unlabeled"), std::string::npos) << All(findings);
+    for (const char* n : names) EXPECT_TRUE(engine::GameObject::Find(n)->GetComponent<engine::SpriteRenderer>()->enabled());
+
+    // The cover moved off them, the same boxes in one colour show and are found alike.
+    for (const char* n : names) engine::GameObject::Find(n)->GetComponent<engine::SpriteRenderer>()->SetColor({0.8f, 0.5f, 0.1f, 1});
+    cover.transform().SetPosition(World(frame.x0 + 400, frame.y1 - 60));
+    findings = Findings();
+    std::string found;
+    for (const char* n : names) found += Of(findings, n);
+    EXPECT_NE(found.find("unlabeled"), std::string::npos) << All(findings);
+}
+
 // The check at its other sizes: each moment is checked at each, named by its size, and the
 // screen, the level camera's band and the sticker bar are as they were after it.
 TEST_F(LevelViewFindings, TheOtherSizesLeaveTheScreenAsItWas) {
