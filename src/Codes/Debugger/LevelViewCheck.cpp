@@ -658,6 +658,66 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, b
     return out;
 }
 
+std::vector<ViewFinding> CheckViewGeometryAsDrawn(const LevelView& view, bool inPlay) {
+    std::vector<ViewFinding> found = CheckViewGeometry(view, inPlay, false);
+    auto buffer = engine::Graphics::ScreenBuffer();
+    if (found.empty() || !buffer) return found;
+    std::vector<size_t> named;
+    for (size_t i = 0; i < view.targets.size(); ++i) {
+        const LevelView::Target& t = view.targets[i];
+        if (t.mainActor || (!t.object.get() && !t.words.get())) continue;
+        if (std::any_of(found.begin(), found.end(), [&](const ViewFinding& f) { return f.object == t.name; })) named.push_back(i);
+    }
+    if (named.empty()) return found;
+    // The bar's stickers and the title's words lie over the level: what they cover is the
+    // geometric checks' to find, so neither drawing holds them.
+    PanelParts chrome;
+    for (auto* top : engine::FindObjectsOfType<Modules::AchievementSystem::GeneralTopStickerUnit>())
+        if (top->gameObject().activeInHierarchy()) AddPanelParts(top->gameObject(), true, chrome);
+    for (const auto& word : view.titleWords)
+        if (engine::WorldText* t = word.get(); t && t->enabled()) chrome.renderers.push_back(t);
+    ShowPanelParts(chrome, false);
+    const std::vector<uint32_t> with = DrawnWords();
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    std::vector<bool> covered(view.targets.size(), false);
+    bool any = false;
+    for (size_t i : named) {
+        const LevelView::Target& t = view.targets[i];
+        PanelParts own;
+        if (const engine::GameObject* go = t.object.get()) AddPanelParts(*go, true, own);
+        else if (engine::WorldText* words = t.words.get(); words && words->enabled()) own.renderers.push_back(words);
+        if (own.Empty()) continue;
+        ShowPanelParts(own, false);
+        const std::vector<uint32_t> without = DrawnWords();
+        ShowPanelParts(own, true);
+        if (with.size() != without.size() || with.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) continue;
+        const int x0 = std::max(0, static_cast<int>(t.rect.x0)), x1 = std::min(w, static_cast<int>(std::ceil(t.rect.x1)));
+        const int y0 = std::max(0, static_cast<int>(t.rect.y0)), y1 = std::min(h, static_cast<int>(std::ceil(t.rect.y1)));
+        int changed = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t k = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w);
+                const uint32_t p = with[k], q = without[k];
+                if (p == q) continue;
+                for (int shift = 0; shift < 24; shift += 8)
+                    if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > 6) {
+                        ++changed;
+                        break;
+                    }
+            }
+        // (A few pixels are a filtered edge showing past the cover.)
+        if (changed <= 4) covered[i] = any = true;
+    }
+    ShowPanelParts(chrome, true);
+    engine::FrameRender::Render();  // the frame as it is again
+    if (!any) return found;
+    LevelView shown = view;
+    shown.targets.clear();
+    for (size_t i = 0; i < view.targets.size(); ++i)
+        if (!covered[i]) shown.targets.push_back(view.targets[i]);
+    return CheckViewGeometry(shown, inPlay, false);
+}
+
 ViewFinding CheckTitleInk(const LevelView& view) {
     auto buffer = engine::Graphics::ScreenBuffer();
     if (!buffer || !view.hasTitle) return {};
@@ -1208,7 +1268,7 @@ void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own
     const LevelView view = ReadLevelView();
     if (view.scene.empty()) return;  // a menu: no level camera
     engine::FrameRender::Render();
-    std::vector<ViewFinding> findings = CheckViewGeometry(view, inPlay, moment == "rest");
+    std::vector<ViewFinding> findings = moment == "rest" ? CheckViewGeometry(view, inPlay, true) : CheckViewGeometryAsDrawn(view, inPlay);
     // (At rest the page transition still covers the level: its pixels are the transition's.)
     if (moment != "rest") {
         for (auto& f : CheckBarePage(view)) findings.push_back(std::move(f));

@@ -160,6 +160,11 @@ std::string ViewSummary(const LevelView& view);
 // in the frame when `inPlay`, the texts in the frame, the title in the frame and clear of the bar).
 // At rest (the page still turning in) the texts are not held in the frame.
 std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, bool atRest = false);
+// The same on the drawn frame, once the level shows: a target the level's own pictures cover
+// whole (a list's rows scrolled under the phone's face) shows nothing of itself, wherever it lies,
+// and is left out. Each target a geometric finding names is drawn once without its pictures (the
+// bar's stickers and the title's words out of both drawings): where no pixel changes, it is covered.
+std::vector<ViewFinding> CheckViewGeometryAsDrawn(const LevelView& view, bool inPlay);
 // The checks on the drawn frame (FrameRender::Render() first): the title's contrast (it draws the
 // frame twice more: without the title's words, then as it is), the bare page.
 std::vector<ViewFinding> CheckViewPixels(const LevelView& view);

@@ -140,6 +140,35 @@ TEST_F(LevelViewFindings, WhatLiesUnderTheStickerBarOrTheTitleBandIsFound) {
 }
 
 // Outside the frame: a text across the frame's right edge is cut; one wholly past it is not shown
+// Drawn as the level shows: a box under the title's band and a text past the frame's top edge
+// are found; once a picture of the level covers them whole (a list's rows scrolled under a
+// phone's face), they show nothing of themselves and are not; the title itself is no cover.
+TEST_F(LevelViewFindings, WhatTheLevelsOwnPicturesCoverWholeIsNotFoundUnderTheBandOrPastTheEdge) {
+    const LevelView view = ReadLevelView();
+    ASSERT_TRUE(view.hasTitle);
+    const ViewRect band = view.title, frame = view.frame;
+    const float bx = band.x0 + 60, by = 0.5f * (band.y0 + band.y1);
+    Thing("FixtureUnderBand", bx, by, {60, 60}, {0.9f, 0.2f, 0.2f, 1});
+    Words("FixturePastTop", band.x1 + 260, frame.y1, "Subject", {0, 0, 0, 1});
+    auto findings = [] {
+        const LevelView read = ReadLevelView();
+        engine::FrameRender::Render();
+        return Codes::Debugger::CheckViewGeometryAsDrawn(read, true);
+    };
+    auto found = findings();
+    EXPECT_NE(Of(found, "FixtureUnderBand").find("under the goal title's band"), std::string::npos) << All(found);
+    EXPECT_NE(Of(found, "FixturePastTop").find("cut by the frame's edge"), std::string::npos) << All(found);
+
+    const float left = bx - 60, right = band.x1 + 260 + 160;
+    auto& cover = Box("FixtureCover", 0.5f * (left + right), frame.y1 - 40, {right - left, 120}, {0.16f, 0.17f, 0.22f, 1});
+    cover.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(990);
+    found = findings();
+    EXPECT_EQ(Of(found, "FixtureUnderBand"), "") << All(found);
+    EXPECT_EQ(Of(found, "FixturePastTop"), "") << All(found);
+    EXPECT_TRUE(engine::GameObject::Find("FixtureUnderBand")->GetComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_TRUE(engine::GameObject::Find("FixturePastTop")->GetComponent<engine::WorldText>()->enabled());
+}
+
 // (counted as looked at, not a finding); the steered hero out of the frame is.
 TEST_F(LevelViewFindings, ATextOrTheHeroNotWholeInsideTheFrameIsFound) {
     const ViewRect frame = ReadLevelView().frame;
