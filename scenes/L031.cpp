@@ -16,6 +16,7 @@
 //
 // Layout: see scenes/L031/L031Scene.h. No art exists: every picture is a stand-in named after
 // what it shows.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -693,7 +694,11 @@ void Pointer() {
     actor.handCursor = &hand;
     actor.busyCursor = &busy;
     actor.screenXRange = {kPhoneSplitX - kPhoneWidth * 0.5f * kPhoneScale, kPhoneSplitX + kPhoneWidth * 0.5f * kPhoneScale};
-    actor.screenYRange = {kPhonePanelY - kPhoneHeight * 0.5f * kPhoneScale, kPhonePanelY + kPhoneHeight * 0.5f * kPhoneScale};
+    // Down to the phone's bottom edge, but no lower than keeps the cursor, which hangs 0.9 below
+    // its point, inside the frame (its bottom edge at -8.5) with a frame's step to spare: dragged
+    // down past the slider's track, it stops there rather than hang out under the frame.
+    const float lowest = std::max(kPhonePanelY - kPhoneHeight * 0.5f * kPhoneScale, -8.5f + 0.9f + 0.3f);
+    actor.screenYRange = {lowest, kPhonePanelY + kPhoneHeight * 0.5f * kPhoneScale};
 }
 
 void BuildL031(bool manyMails, bool defaultTimes = false) {

@@ -410,8 +410,9 @@ void BuildBook(engine::Transform*& page5, std::vector<BookPageController*>& leav
     for (int k = 0; k < 5; ++k) {
         auto& pen = Touch(std::string("Pen") + kPenNames[k], nullptr, {-3.8f + 1.2f * static_cast<float>(k), 0.5f, 0}, {0.8f, 2.4f});
         Flat(std::string("l042_pen_") + kPenNames[k], &pen.transform(), {0, 0, 0}, {0.5f, 2.2f}, kPenColors[k], 30);
-        // Its name on the table under it (the picture stays its first child).
-        Text("PenName", &pen.transform(), {0, -1.45f, 0}, k < 4 ? kSpotHints[k] : "white-out", 2.0f, {1.2f, 0.5f}, 30, kInk);
+        // Its name on the table above it (the picture stays its first child): below it, the phone
+        // being put down, carried at full size to its place on the table, would cover the names.
+        Text("PenName", &pen.transform(), {0, 1.45f, 0}, k < 4 ? kSpotHints[k] : "white-out", 2.0f, {1.2f, 0.5f}, 30, kInk);
         pen.AddComponent<InteractableItemOnTable>().type = kPenTypes[k];
     }
 }

@@ -337,7 +337,9 @@ engine::Transform* BuildLaundromat() {
     L048Prop("l048_wall_mint_tiles", w, {8, 4.0f, 0}, {80, 20}, -60, Color(0.72f, 0.86f, 0.8f, 1));
     L048Prop("l048_floor_checker_grey", w, {8, -8.5f, 0}, {80, 9}, -59, Color(0.62f, 0.62f, 0.66f, 1));
     L048Prop("l048_wall_skirting_dark", w, {8, -4.1f, 0}, {80, 0.3f}, -58, Color(0.35f, 0.4f, 0.42f, 1));
-    L048Label("LaundromatSign", w, {8, 2.4f, 0}, "COIN LAUNDRY", 9.0f, {10, 1.4f}, -50, Color(0.15f, 0.35f, 0.5f, 1));
+    // The sign over the first two machines: whole in the view at the left wall and in the
+    // introduction's and the ending's, wholly out of it at the right wall.
+    L048Label("LaundromatSign", w, {1.5f, 2.4f, 0}, "COIN LAUNDRY", 9.0f, {10, 1.4f}, -50, Color(0.15f, 0.35f, 0.5f, 1));
     L048Prop("l048_window_daylight", w, {-5.5f, 3.0f, 0}, {4, 3}, -55, Color(0.85f, 0.95f, 1.0f, 1));
     L048Prop("l048_window_daylight", w, {21.5f, 3.0f, 0}, {4, 3}, -55, Color(0.85f, 0.95f, 1.0f, 1));
     // The ends of the laundromat: Adam walks between them.

@@ -140,9 +140,11 @@ void BuildRoom(engine::Transform* room) {
     L049Flat("l049_poster_band_red", room, {-10.0f, 0.8f, 0.7f}, {2.5f, 3.5f}, {0.8f, 0.3f, 0.3f, 1}, -35);
     L049Flat("l049_lamp_yellow", room, {10.0f, 1.0f, 0.7f}, {1.2f, 1.6f}, {0.98f, 0.9f, 0.45f, 1}, -35);
     L049Flat("l049_armchair_teal", room, {kJohnnyAt.x, kJohnnyAt.y - 0.6f, 0.6f}, {3.6f, 2.2f}, {0.3f, 0.55f, 0.6f, 1}, -34);
-    // A plain teal block reads as nothing: it says what it is on its front.
-    Scenes::Templates::Label("ArmchairLabel", room, {kJohnnyAt.x + 1.0f, kJohnnyAt.y - 1.2f, 0.6f}, "Armchair", 3.0f, {1.4f, 0.4f}, -33,
-                             {0.95f, 0.97f, 0.97f, 1});
+    // A plain teal block reads as nothing: it says what it is on its front, left of Johnny's legs
+    // (the view that follows the phone to its right end still shows the chair's left part whole),
+    // in dark ink, which reads on the teal and on the phone's lighter glass held over it.
+    Scenes::Templates::Label("ArmchairLabel", room, {kJohnnyAt.x - 0.9f, kJohnnyAt.y - 1.2f, 0.6f}, "Armchair", 3.0f, {1.4f, 0.4f}, -33,
+                             {0.06f, 0.1f, 0.12f, 1});
 }
 
 // The flow and its state graph.

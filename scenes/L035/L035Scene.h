@@ -46,10 +46,11 @@ inline constexpr engine::Vector3 kWireStart{-2.3f, 3.8f, 0};
 inline constexpr engine::Vector3 kWireEnd{1.8f, 4.4f, 0};
 inline constexpr int kWireNodes = 9;
 
-// Adam's hand: it starts over the button and stays inside the left panel.
+// Adam's hand: it starts over the button and stays inside the left panel (its palm and cuff,
+// 0.9 right of its point, clear of the panel's line at x 2.83 when the frame splits at 0.6).
 inline constexpr engine::Vector3 kHandStart{kPoleX, -3.8f, 0};
 inline constexpr float kHandMinX = -14.0f;
-inline constexpr float kHandMaxX = 2.2f;
+inline constexpr float kHandMaxX = 1.7f;
 // (The lowest place keeps the hand, to its cuff, inside the frame.)
 inline constexpr float kHandMinY = -4.6f;
 inline constexpr float kHandMaxY = 6.0f;

@@ -349,7 +349,10 @@ LevelView ReadLevelView() {
         const float r0 = g.rightOffset - tilt * hh, r1 = g.rightOffset + tilt * hh;
         auto moving = [](const engine::Tween& t) { return t.IsPlaying() && t.HasStarted(); };
         const bool splitStands = !moving(frame->splitTween) && !moving(frame->splitSpaceTween) && !moving(frame->tiltTween);
-        if (splitStands && g.rightOffset > g.leftOffset && std::max(r0, r1) > -hw && std::min(l0, l1) < hw) {
+        // One panel filling the frame puts the strip just past a side, its slanted line's end on
+        // the frame's corner: that end, off by a rounding, does not bring the strip inside.
+        const float inside = 1e-3f * frame->width;
+        if (splitStands && g.rightOffset > g.leftOffset && std::max(r0, r1) > -hw + inside && std::min(l0, l1) < hw - inside) {
             for (const engine::Vector3 p : {engine::Vector3(l0, -hh, 0), engine::Vector3(l1, hh, 0), engine::Vector3(r1, hh, 0),
                                             engine::Vector3(r0, -hh, 0)}) {
                 const engine::Vector3 s = camera->WorldToScreenPoint(f.TransformPoint(p));
@@ -659,6 +662,70 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, b
     return out;
 }
 
+std::vector<ViewFinding> CheckViewGeometryAsDrawn(const LevelView& view, bool inPlay, std::vector<std::string>* covered) {
+    std::vector<ViewFinding> found = CheckViewGeometry(view, inPlay, false);
+    auto buffer = engine::Graphics::ScreenBuffer();
+    if (found.empty() || !buffer) return found;
+    std::vector<size_t> named;
+    for (size_t i = 0; i < view.targets.size(); ++i) {
+        const LevelView::Target& t = view.targets[i];
+        if (t.mainActor || (!t.object.get() && !t.words.get())) continue;
+        if (std::any_of(found.begin(), found.end(), [&](const ViewFinding& f) { return f.object == t.name; })) named.push_back(i);
+    }
+    if (named.empty()) return found;
+    // The bar's stickers and the title's words lie over the level: what they cover is the
+    // geometric checks' to find, so neither drawing holds them.
+    PanelParts chrome;
+    for (auto* top : engine::FindObjectsOfType<Modules::AchievementSystem::GeneralTopStickerUnit>())
+        if (top->gameObject().activeInHierarchy()) AddPanelParts(top->gameObject(), true, chrome);
+    for (const auto& word : view.titleWords)
+        if (engine::WorldText* t = word.get(); t && t->enabled()) chrome.renderers.push_back(t);
+    if (auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>(); flow && flow->levelTitleController)
+        AddPanelParts(flow->levelTitleController->gameObject(), true, chrome);
+    ShowPanelParts(chrome, false);
+    const std::vector<uint32_t> with = DrawnWords();
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    std::vector<bool> hidden(view.targets.size(), false);
+    bool any = false;
+    for (size_t i : named) {
+        const LevelView::Target& t = view.targets[i];
+        PanelParts own;
+        if (const engine::GameObject* go = t.object.get()) AddPanelParts(*go, true, own);
+        else if (engine::WorldText* words = t.words.get(); words && words->enabled()) own.renderers.push_back(words);
+        if (own.Empty()) continue;
+        ShowPanelParts(own, false);
+        const std::vector<uint32_t> without = DrawnWords();
+        ShowPanelParts(own, true);
+        if (with.size() != without.size() || with.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) continue;
+        const int x0 = std::max(0, static_cast<int>(t.rect.x0)), x1 = std::min(w, static_cast<int>(std::ceil(t.rect.x1)));
+        const int y0 = std::max(0, static_cast<int>(t.rect.y0)), y1 = std::min(h, static_cast<int>(std::ceil(t.rect.y1)));
+        int changed = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t k = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w);
+                const uint32_t p = with[k], q = without[k];
+                if (p == q) continue;
+                for (int shift = 0; shift < 24; shift += 8)
+                    if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > 6) {
+                        ++changed;
+                        break;
+                    }
+            }
+        // (A few pixels are a filtered edge showing past the cover.)
+        if (changed <= 4) hidden[i] = any = true;
+    }
+    ShowPanelParts(chrome, true);
+    engine::FrameRender::Render();  // the frame as it is again
+    if (!any) return found;
+    LevelView shown = view;
+    shown.targets.clear();
+    for (size_t i = 0; i < view.targets.size(); ++i) {
+        if (!hidden[i]) shown.targets.push_back(view.targets[i]);
+        else if (covered) covered->push_back(view.targets[i].name);
+    }
+    return CheckViewGeometry(shown, inPlay, false);
+}
+
 ViewFinding CheckTitleInk(const LevelView& view) {
     auto buffer = engine::Graphics::ScreenBuffer();
     if (!buffer || !view.hasTitle) return {};
@@ -703,60 +770,6 @@ ViewFinding CheckTitleInk(const LevelView& view) {
                   "its ink (%.2f, %.2f, %.2f) has a contrast of %.2f against what lies under its letters (a quarter of them), less than 3",
                   view.titleInk.r, view.titleInk.g, view.titleInk.b, contrast);
     return {"the goal title", text};
-}
-
-std::vector<std::string> DropCovered(const LevelView& view, std::vector<ViewFinding>& findings) {
-    auto under = [](const ViewFinding& f) { return f.what.find(" lies under the ") != std::string::npos; };
-    if (std::none_of(findings.begin(), findings.end(), under)) return {};
-    if (!engine::Graphics::ScreenBuffer()) return {};
-    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
-    // What lies over a thing is read with the sticker bar and the title taken away (a thing
-    // wholly under a sticker is hidden by the sticker, the very finding).
-    std::vector<engine::Renderer*> overlays;
-    auto addOverlay = [&](const engine::GameObject& go) {
-        for (auto* d : go.GetComponentsInChildren<engine::Renderer>(false))
-            if (d->enabled()) overlays.push_back(d);
-    };
-    for (auto* top : engine::FindObjectsOfType<Modules::AchievementSystem::GeneralTopStickerUnit>())
-        if (top->gameObject().activeInHierarchy()) addOverlay(top->gameObject());
-    if (auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>(); flow && flow->levelTitleController)
-        addOverlay(flow->levelTitleController->gameObject());
-    auto drawnWithout = [&](const std::vector<engine::Renderer*>& more) {
-        for (auto* d : overlays) d->SetEnabled(false);
-        for (auto* d : more) d->SetEnabled(false);
-        std::vector<uint32_t> words = DrawnWords();
-        for (auto* d : more) d->SetEnabled(true);
-        for (auto* d : overlays) d->SetEnabled(true);
-        return words;
-    };
-    std::vector<uint32_t> with;
-    std::vector<std::string> covered;
-    for (const auto& t : view.targets) {
-        engine::GameObject* go = t.object.get();
-        if (!go || t.kind == LevelView::Kind::Text) continue;
-        if (std::none_of(findings.begin(), findings.end(), [&](const ViewFinding& f) { return f.object == t.name && under(f); })) continue;
-        std::vector<engine::Renderer*> own;
-        for (auto* d : go->GetComponentsInChildren<engine::Renderer>(false))
-            if (d->enabled()) own.push_back(d);
-        if (own.empty()) continue;
-        if (with.empty()) with = drawnWithout({});
-        const std::vector<uint32_t> without = drawnWithout(own);
-        if (with.size() < static_cast<size_t>(w) * static_cast<size_t>(h) || without.size() != with.size()) continue;
-        bool seen = false;
-        const int x0 = std::max(0, static_cast<int>(t.rect.x0)), x1 = std::min(w, static_cast<int>(std::ceil(t.rect.x1)));
-        const int y0 = std::max(0, static_cast<int>(t.rect.y0)), y1 = std::min(h, static_cast<int>(std::ceil(t.rect.y1)));
-        for (int y = y0; y < y1 && !seen; ++y)
-            for (int x = x0; x < x1 && !seen; ++x) {
-                const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w);
-                seen = with[i] != without[i];
-            }
-        if (!seen) covered.push_back(t.name);
-    }
-    if (!with.empty()) engine::FrameRender::Render();  // the frame as it is again
-    std::erase_if(findings, [&](const ViewFinding& f) {
-        return under(f) && std::find(covered.begin(), covered.end(), f.object) != covered.end();
-    });
-    return covered;
 }
 
 std::vector<ViewFinding> CheckInk(const LevelView& view) {
@@ -916,22 +929,29 @@ std::vector<ViewFinding> CheckLookAlike(const LevelView& view) {
         int colour;
     };
     std::vector<Look> plain;
+    // The colours drawn over a rectangle, sampled on a grid of about 400 points (4 bits a channel).
+    auto sample = [&](const ViewRect& r) {
+        std::vector<int> out;
+        const float tw = r.x1 - r.x0, th = r.y1 - r.y0;
+        const float step = std::max(1.0f, std::sqrt(tw * th / 400.0f));
+        for (float y = r.y0 + step * 0.5f; y < r.y1; y += step)
+            for (float x = r.x0 + step * 0.5f; x < r.x1; x += step) {
+                const int px = static_cast<int>(x), py = static_cast<int>(y);
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                const engine::Color c = buffer->DevicePixel(px, py);
+                auto q = [](float v) { return std::clamp(static_cast<int>(v * 15.0f + 0.5f), 0, 15); };
+                out.push_back((q(c.r) << 8) | (q(c.g) << 4) | q(c.b));
+            }
+        return out;
+    };
     for (const auto& t : view.targets) {
         if (t.kind != LevelView::Kind::Interactable || !t.rect.Inside(shown, 2.0f)) continue;
         const float tw = t.rect.x1 - t.rect.x0, th = t.rect.y1 - t.rect.y0;
         if (tw < 4 || th < 4) continue;
         std::map<int, int> colours;
-        int n = 0;
-        const float step = std::max(1.0f, std::sqrt(tw * th / 400.0f));
-        for (float y = t.rect.y0 + step * 0.5f; y < t.rect.y1; y += step)
-            for (float x = t.rect.x0 + step * 0.5f; x < t.rect.x1; x += step) {
-                const int px = static_cast<int>(x), py = static_cast<int>(y);
-                if (px < 0 || py < 0 || px >= w || py >= h) continue;
-                const engine::Color c = buffer->DevicePixel(px, py);
-                auto q = [](float v) { return std::clamp(static_cast<int>(v * 15.0f + 0.5f), 0, 15); };
-                ++colours[(q(c.r) << 8) | (q(c.g) << 4) | q(c.b)];
-                ++n;
-            }
+        const std::vector<int> drawn = sample(t.rect);
+        const int n = static_cast<int>(drawn.size());
+        for (int c : drawn) ++colours[c];
         int most = 0, colour = -1;
         for (const auto& [c, count] : colours)
             if (count > most) most = count, colour = c;
@@ -973,6 +993,29 @@ std::vector<ViewFinding> CheckLookAlike(const LevelView& view) {
         if (std::any_of(group.begin(), group.end(), [&](size_t k) { return labeled(*plain[k].target); })) continue;
         if (std::all_of(group.begin(), group.end(), [&](size_t k) { return thing(plain[k].target->name) == thing(plain[i].target->name); }))
             continue;
+        // What another picture covers whole (an ending's picture drawn over the play) draws
+        // nothing of itself: the flat colour is the cover's, and the player sees no choice there.
+        // Each is drawn once without its own pictures: one whose pixels stay as they were is not
+        // shown, and a group of fewer than two shown ones tells nothing apart.
+        {
+            PanelParts own;
+            for (size_t k : group)
+                if (const engine::GameObject* go = plain[k].target->object.get()) AddPanelParts(*go, true, own);
+            std::vector<std::vector<int>> with;
+            for (size_t k : group) with.push_back(sample(plain[k].target->rect));
+            ShowPanelParts(own, false);
+            engine::FrameRender::Render();
+            int drawing = 0;
+            for (size_t g = 0; g < group.size(); ++g) {
+                const std::vector<int> without = sample(plain[group[g]].target->rect);
+                size_t changed = 0;
+                for (size_t p = 0; p < with[g].size() && p < without.size(); ++p) changed += with[g][p] != without[p] ? 1u : 0u;
+                if (changed * 20 > with[g].size()) ++drawing;
+            }
+            ShowPanelParts(own, true);
+            engine::FrameRender::Render();
+            if (drawing < 2) continue;
+        }
         std::string others;
         for (size_t k = 1; k < group.size() && k <= 5; ++k) others += (k > 1 ? ", " : "") + plain[group[k]].target->name;
         if (group.size() > 6) others += ", ...";
@@ -1233,8 +1276,8 @@ void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own
     const LevelView view = ReadLevelView();
     if (view.scene.empty()) return;  // a menu: no level camera
     engine::FrameRender::Render();
-    std::vector<ViewFinding> findings = CheckViewGeometry(view, inPlay, moment == "rest");
-    const std::vector<std::string> covered = DropCovered(view, findings);
+    std::vector<std::string> covered;
+    std::vector<ViewFinding> findings = moment == "rest" ? CheckViewGeometry(view, inPlay, true) : CheckViewGeometryAsDrawn(view, inPlay, &covered);
     // (At rest the page transition still covers the level: its pixels are the transition's.)
     if (moment != "rest") {
         for (auto& f : CheckBarePage(view)) findings.push_back(std::move(f));

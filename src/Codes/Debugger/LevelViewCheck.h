@@ -166,6 +166,12 @@ std::string ViewSummary(const LevelView& view);
 // in the frame when `inPlay`, the texts in the frame, the title in the frame and clear of the bar).
 // At rest (the page still turning in) the texts are not held in the frame.
 std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, bool atRest = false);
+// The same on the drawn frame, once the level shows: a target the level's own pictures cover
+// whole (a list's rows scrolled under the phone's face) shows nothing of itself, wherever it lies,
+// and is left out. Each target a geometric finding names is drawn once without its pictures (the
+// bar's stickers and the title out of both drawings): where no pixel changes, it is covered (its
+// name goes to `covered`: the moment's Info line names each).
+std::vector<ViewFinding> CheckViewGeometryAsDrawn(const LevelView& view, bool inPlay, std::vector<std::string>* covered = nullptr);
 // The checks on the drawn frame (FrameRender::Render() first): the title's contrast (it draws the
 // frame twice more: without the title's words, then as it is), the bare page.
 std::vector<ViewFinding> CheckViewPixels(const LevelView& view);
@@ -179,12 +185,6 @@ ViewFinding CheckTitleInk(const LevelView& view);
 // their words, then as it is again); a text that draws nothing (hidden behind a picture) is not
 // read by the player and is no finding.
 std::vector<ViewFinding> CheckInk(const LevelView& view);
-// Drops the findings of things under the sticker bar or the title's band that a picture drawn
-// over them hides wholly (the kitchen under an ending's tablecloth): drawn without the thing, the
-// frame changes nowhere in its rectangle, so the player sees nothing of it there. It draws the
-// frame twice a thing and once more at the end; it returns the things whose findings went (the
-// moment's Info line names each).
-std::vector<std::string> DropCovered(const LevelView& view, std::vector<ViewFinding>& findings);
 // The interactables shown that cannot be told apart (drawn alike, no text on or beside them), on
 // the drawn frame.
 std::vector<ViewFinding> CheckLookAlike(const LevelView& view);

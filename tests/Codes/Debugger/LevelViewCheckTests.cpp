@@ -170,7 +170,7 @@ TEST_F(LevelViewCheckTest, AThingAPictureHidesWhollyLiesUnderNothing) {
         auto buffer = engine::Graphics::ScreenBuffer();
         ASSERT_TRUE(buffer);
         const std::vector<uint32_t> before = buffer->CpuWords();
-        Codes::Debugger::DropCovered(view, findings);
+        findings = Codes::Debugger::CheckViewGeometryAsDrawn(view, true);
         EXPECT_EQ(underBar(findings), !covered);
         EXPECT_TRUE(buffer->CpuWords() == before) << "the frame is drawn as it was";
     }

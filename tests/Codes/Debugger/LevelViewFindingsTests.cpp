@@ -140,6 +140,35 @@ TEST_F(LevelViewFindings, WhatLiesUnderTheStickerBarOrTheTitleBandIsFound) {
 }
 
 // Outside the frame: a text across the frame's right edge is cut; one wholly past it is not shown
+// Drawn as the level shows: a box under the title's band and a text past the frame's top edge
+// are found; once a picture of the level covers them whole (a list's rows scrolled under a
+// phone's face), they show nothing of themselves and are not; the title itself is no cover.
+TEST_F(LevelViewFindings, WhatTheLevelsOwnPicturesCoverWholeIsNotFoundUnderTheBandOrPastTheEdge) {
+    const LevelView view = ReadLevelView();
+    ASSERT_TRUE(view.hasTitle);
+    const ViewRect band = view.title, frame = view.frame;
+    const float bx = band.x0 + 60, by = 0.5f * (band.y0 + band.y1);
+    Thing("FixtureUnderBand", bx, by, {60, 60}, {0.9f, 0.2f, 0.2f, 1});
+    Words("FixturePastTop", band.x1 + 260, frame.y1, "Subject", {0, 0, 0, 1});
+    auto findings = [] {
+        const LevelView read = ReadLevelView();
+        engine::FrameRender::Render();
+        return Codes::Debugger::CheckViewGeometryAsDrawn(read, true);
+    };
+    auto found = findings();
+    EXPECT_NE(Of(found, "FixtureUnderBand").find("under the goal title's band"), std::string::npos) << All(found);
+    EXPECT_NE(Of(found, "FixturePastTop").find("cut by the frame's edge"), std::string::npos) << All(found);
+
+    const float left = bx - 60, right = band.x1 + 260 + 160;
+    auto& cover = Box("FixtureCover", 0.5f * (left + right), frame.y1 - 40, {right - left, 120}, {0.16f, 0.17f, 0.22f, 1});
+    cover.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(990);
+    found = findings();
+    EXPECT_EQ(Of(found, "FixtureUnderBand"), "") << All(found);
+    EXPECT_EQ(Of(found, "FixturePastTop"), "") << All(found);
+    EXPECT_TRUE(engine::GameObject::Find("FixtureUnderBand")->GetComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_TRUE(engine::GameObject::Find("FixturePastTop")->GetComponent<engine::WorldText>()->enabled());
+}
+
 // (counted as looked at, not a finding); the steered hero out of the frame is.
 TEST_F(LevelViewFindings, ATextOrTheHeroNotWholeInsideTheFrameIsFound) {
     const ViewRect frame = ReadLevelView().frame;
@@ -180,6 +209,21 @@ TEST_F(LevelViewFindings, WhatTheSplitsGutterRunsThroughIsFound) {
 
     frameControl->SetClipValue(1.0f);
     EXPECT_TRUE(ReadLevelView().gutter.empty()) << "one panel fills the frame";
+
+    // Either panel filling a slanted frame leaves the strip past a side with its line's end on
+    // the frame's corner, where a rounding can put it a hair inside (a 51 x 26.978 frame at
+    // slant 1 did, and every thing poking past the frame's right there was found cut).
+    const struct {
+        float width, height, tilt, clip;
+    } filled[] = {{51.0f, 26.978f, 1.0f, 1.0f}, {51.0f, 28.7f, 1.0f, 1.0f}, {51.0f, 26.978f, -1.0f, 1.0f},
+                  {51.0f, 26.978f, 1.0f, 0.0f}, {31.0f, 15.98f, 0.25f, 1.0f}, {31.0f, 15.98f, 0.25f, 0.0f}};
+    for (const auto& f : filled) {
+        frameControl->width = f.width;
+        frameControl->height = f.height;
+        frameControl->tilt = f.tilt;
+        frameControl->SetClipValue(f.clip);
+        EXPECT_TRUE(ReadLevelView().gutter.empty()) << f.width << " x " << f.height << " at slant " << f.tilt << ", clip " << f.clip;
+    }
 }
 
 // A split on its way sweeps its gutter over whatever lies in its path: its gutter is read once
@@ -288,6 +332,30 @@ TEST_F(LevelViewFindings, InteractablesDrawnAlikeWithNoWordAreFound) {
     }
     findings = Findings();
     for (const char* n : names) EXPECT_EQ(Of(findings, n).find("unlabeled"), std::string::npos) << All(findings);
+}
+
+// Boxes of different colours that a picture drawn over them covers whole (an ending's sky over
+// the play) show as the picture's one colour: the player sees no choice there, and none is found.
+TEST_F(LevelViewFindings, InteractablesACoverHidesAreNotFoundAlike) {
+    const ViewRect frame = ReadLevelView().frame;
+    const float y = frame.y0 + 0.45f * (frame.y1 - frame.y0);
+    const char* names[] = {"FixtureBoxA", "FixtureBoxB", "FixtureBoxC"};
+    for (int i = 0; i < 3; ++i)
+        Thing(names[i], frame.x0 + 250 + 150.0f * static_cast<float>(i), y, {70, 70},
+              {0.2f + 0.3f * static_cast<float>(i), 0.4f, 0.9f - 0.3f * static_cast<float>(i), 1});
+    auto& cover = Box("FixtureCover", frame.x0 + 400, y, {600, 200}, {0.98f, 0.75f, 0.55f, 1});
+    cover.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(990);
+    auto findings = Findings();
+    for (const char* n : names) EXPECT_EQ(Of(findings, n).find("unlabeled"), std::string::npos) << All(findings);
+    for (const char* n : names) EXPECT_TRUE(engine::GameObject::Find(n)->GetComponent<engine::SpriteRenderer>()->enabled());
+
+    // The cover moved off them, the same boxes in one colour show and are found alike.
+    for (const char* n : names) engine::GameObject::Find(n)->GetComponent<engine::SpriteRenderer>()->SetColor({0.8f, 0.5f, 0.1f, 1});
+    cover.transform().SetPosition(World(frame.x0 + 400, frame.y1 - 60));
+    findings = Findings();
+    std::string found;
+    for (const char* n : names) found += Of(findings, n);
+    EXPECT_NE(found.find("unlabeled"), std::string::npos) << All(findings);
 }
 
 // The check at its other sizes: each moment is checked at each, named by its size, and the
