@@ -16,6 +16,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/CinemachineExtension/LockCinemachineCamera.h"
@@ -35,6 +36,8 @@
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
 #include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -140,6 +143,24 @@ struct L003Scene {
     engine::GameObject* outBottomLeft = nullptr;
     engine::GameObject* outTopRight = nullptr;
     BulletinBoardPositionConverter* converter = nullptr;
+    engine::VirtualCamera* vcamCloseUp = nullptr;
+    engine::VirtualCamera* vcamCloseUpPug = nullptr;
+};
+
+// While a close-up is live the player steers the hand over the board, not Adam (who waits on the
+// street far below): the hand is the part of him the player sees then.
+class CloseUpHandSteered : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(CloseUpHandSteered)
+
+    Codes::Debugger::ViewSteeredPart* part = nullptr;
+    engine::GameObject* closeUp = nullptr;
+    engine::GameObject* closeUpPug = nullptr;
+
+    void LateUpdate() override {
+        if (!part || !closeUp || !closeUpPug) return;
+        part->SetEnabled(closeUp->activeSelf() || closeUpPug->activeSelf());
+    }
 };
 
 // The flow and its graph, with the bus's and the random cars' states.
@@ -199,6 +220,18 @@ void BuildCameras(L003Scene& scene) {
     closeUpLock.lockXPosition = Scenes::L003::kCloseUpCentre.x + 1.5f;
     for (auto* hidden : {cameras.vcamLeft.get(), cameras.vcamCloseUp.get(), cameras.vcamCloseUpPug.get()}) hidden->gameObject().SetActive(false);
     scene.closeUpLock = &closeUpLock;
+    scene.vcamCloseUp = cameras.vcamCloseUp.get();
+    scene.vcamCloseUpPug = cameras.vcamCloseUpPug.get();
+    // The close-ups hang far above the street: between the street and them the view cuts (a
+    // blend would fly through the empty sky between, a bare page with Adam out of the frame).
+    if (auto* brain = rig.camera->GetComponent<engine::CameraBrain>()) {
+        const engine::CameraBlendDefinition cut(engine::CameraBlendStyle::Cut, 0.0f);
+        for (const char* street : {"VcamRight", "VcamLeft"})
+            for (const char* closeUp : {"VcamCloseUp", "VcamCloseUpPug"}) {
+                brain->SetCustomBlend(street, closeUp, cut);
+                brain->SetCustomBlend(closeUp, street, cut);
+            }
+    }
 }
 
 // The street: its pictures, the bus stop with the two who wait there, and the pan zones.
@@ -224,15 +257,18 @@ void BuildStreet(L003Scene& scene) {
     walkTarget.transform().SetPosition({Scenes::L003::kBusStopX - 0.5f, y + 0.3f, 0});
     flow.adamWalkTarget = &walkTarget.transform();
 
-    // Pan zones for Adam: the left part of the street and the right one.
+    // Pan zones for Adam: the left part of the street and the right one. Each view's zone begins
+    // where the other view still shows the whole of him (the right view's left edge lies at x
+    // -6.7, the left view's right edge at x -1.3), so he never walks out of the frame before the
+    // view follows him.
     auto pan = [](const std::string& name, float x, float width, ECameraState to) {
         auto& go = engine::GameObject::Create(name);
         go.transform().SetPosition({x, -2, 0});
         BoxTrigger(go, {width, 6});
         go.AddComponent<PanTriggerController>().cameraTo = to;
     };
-    pan("PanToLeft", -19.5f, 20.0f, ECameraState::Left);
-    pan("PanToRight", 12.0f, 38.0f, ECameraState::Right);
+    pan("PanToLeft", -17.0f, 25.0f, ECameraState::Left);
+    pan("PanToRight", 13.75f, 34.5f, ECameraState::Right);
 }
 
 // The street's two ends, where the frame of the left and the right view ends (x -22.3 and
@@ -473,6 +509,16 @@ void BuildBoardCloseUp(L003Scene& scene) {
     for (const char* name : {"MainHand", "OtherHand"})
         if (auto* t = game.handGroup ? game.handGroup->Find(name) : nullptr)
             if (auto* r = t->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true)) game.renderers.emplace_back(r);
+    if (auto* hand = game.mainHand.get()) {
+        auto& steered = engine::GameObject::Create("SteeredCloseUpHand", &scene.adam->transform());
+        auto& part = steered.AddComponent<Codes::Debugger::ViewSteeredPart>();
+        part.shownPart = &hand->gameObject();
+        part.SetEnabled(false);
+        auto& toggle = steered.AddComponent<CloseUpHandSteered>();
+        toggle.part = &part;
+        toggle.closeUp = &scene.vcamCloseUp->gameObject();
+        toggle.closeUpPug = &scene.vcamCloseUpPug->gameObject();
+    }
 }
 
 }  // namespace
