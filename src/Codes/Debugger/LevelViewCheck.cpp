@@ -457,7 +457,7 @@ LevelView ReadLevelView() {
             const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
             const float area = (r.x1 - r.x0) * (r.y1 - r.y0), frameArea = (shown.x1 - shown.x0) * (shown.y1 - shown.y0);
             if (area > 0.5f * frameArea) return;
-            view.targets.push_back({go.name(), r, false, LevelView::Kind::Trigger});
+            view.targets.push_back({go.name(), r, false, LevelView::Kind::Trigger, {}, {}, engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(&go))});
         };
         for (auto* c : engine::FindObjectsOfType<engine::Collider2D>())
             if (c->enabled() && c->isTrigger()) addTrigger(*c);
@@ -482,7 +482,7 @@ LevelView ReadLevelView() {
             if (r.Empty()) continue;
             const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
             if ((r.x1 - r.x0) * (r.y1 - r.y0) > 0.5f * (shown.x1 - shown.x0) * (shown.y1 - shown.y0)) continue;
-            view.targets.push_back({go.name(), r, false, LevelView::Kind::Body});
+            view.targets.push_back({go.name(), r, false, LevelView::Kind::Body, {}, {}, engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(&go))});
         }
     }
     // The texts: every world text of the level with words that the level camera draws (or a render
@@ -650,6 +650,39 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, b
         if (!atRest && CutByGutter(view.title, view.gutter)) out.push_back({"the goal title", view.title.Text() + " is cut by the split frame's gutter"});
     }
     return out;
+}
+
+bool TargetDrawsInFrame(const LevelView& view, const LevelView::Target& target) {
+    engine::GameObject* go = target.object.get();
+    auto buffer = engine::Graphics::ScreenBuffer();
+    if (!go || !buffer) return true;
+    std::vector<std::pair<engine::Renderer*, bool>> hidden;
+    auto hide = [&](engine::Renderer* r) {
+        if (!r) return;
+        hidden.emplace_back(r, r->enabled());
+        r->SetEnabled(false);
+    };
+    for (auto* top : engine::FindObjectsOfType<Modules::AchievementSystem::GeneralTopStickerUnit>()) hide(top->stickerMesh.get());
+    for (const auto& word : view.titleWords) hide(word.get());
+    const std::vector<uint32_t> with = DrawnWords();
+    const size_t bars = hidden.size();
+    for (auto* r : go->GetComponentsInChildren<engine::Renderer>(false))
+        if (r->enabled()) hide(r);
+    const bool any = hidden.size() > bars;
+    const std::vector<uint32_t> without = DrawnWords();
+    for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) it->first->SetEnabled(it->second);
+    engine::FrameRender::Render();  // the frame as it is again
+    if (!any) return false;
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    if (with.size() != without.size() || with.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) return true;
+    const int x0 = std::max(0, static_cast<int>(target.rect.x0)), x1 = std::min(w, static_cast<int>(std::ceil(target.rect.x1)));
+    const int y0 = std::max(0, static_cast<int>(target.rect.y0)), y1 = std::min(h, static_cast<int>(std::ceil(target.rect.y1)));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w);
+            if (with[i] != without[i]) return true;
+        }
+    return false;
 }
 
 ViewFinding CheckTitleInk(const LevelView& view) {
@@ -1173,6 +1206,14 @@ void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own
     if (view.scene.empty()) return;  // a menu: no level camera
     engine::FrameRender::Render();
     std::vector<ViewFinding> findings = CheckViewGeometry(view, inPlay, moment == "rest");
+    // A trigger or a body found under the bar or the title that draws nothing the player sees
+    // there (all of it drawn over by a panel) is not hidden by them: nothing of it shows at all.
+    std::erase_if(findings, [&](const ViewFinding& f) {
+        if (f.what.find(" lies under the ") == std::string::npos) return false;
+        for (const auto& t : view.targets)
+            if (t.name == f.object && t.object) return !TargetDrawsInFrame(view, t);
+        return false;
+    });
     // (At rest the page transition still covers the level: its pixels are the transition's.)
     if (moment != "rest") {
         for (auto& f : CheckBarePage(view)) findings.push_back(std::move(f));

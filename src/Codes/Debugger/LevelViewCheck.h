@@ -20,7 +20,8 @@
 //   - at each moment, of what shows in the frame: nothing lies under the pause menu's top sticker
 //     bar (an eighth of it under a sticker's tilted square; a text, a fiftieth of it or 150
 //     pixels) or the goal title's band (the same shares of it inside the band, or, a marked
-//     subject, a third of the band lying on it); nothing is cut by the gutter
+//     subject, a third of the band lying on it; a trigger or a body that draws nothing the
+//     player sees, drawn over whole by a panel, lies under neither); nothing is cut by the gutter
 //     of a split frame where the split stands (a split on its way sweeps its gutter over
 //     whatever lies in its path: what it cuts is read once it stands); the hero lies
 //     whole inside the frame (from "Interaction" on, while its input is on), and so does every
@@ -126,6 +127,8 @@ struct LevelView {
         Kind kind = Kind::Interactable;
         engine::Ref<engine::WorldText> words{};  // a text's
         engine::Color ink{};                   // a text's colour
+        // A trigger's or a body's object, whose pictures are what it shows.
+        engine::Ref<engine::GameObject> object{};
     };
     std::vector<Target> targets;
     // The must-see objects of the level that lie wholly outside the frame (not shown now), by kind.
@@ -159,6 +162,10 @@ std::string ViewSummary(const LevelView& view);
 // in the frame when `inPlay`, the texts in the frame, the title in the frame and clear of the bar).
 // At rest (the page still turning in) the texts are not held in the frame.
 std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, bool atRest = false);
+// Whether a trigger or a body draws anything the player sees: the frame drawn without the sticker
+// bar and the title, with and without its pictures, differs inside its rectangle (a thing drawn
+// over whole, a table under a panel that fills the frame, shows nothing). Other targets: true.
+bool TargetDrawsInFrame(const LevelView& view, const LevelView::Target& target);
 // The checks on the drawn frame (FrameRender::Render() first): the title's contrast (it draws the
 // frame twice more: without the title's words, then as it is), the bare page.
 std::vector<ViewFinding> CheckViewPixels(const LevelView& view);

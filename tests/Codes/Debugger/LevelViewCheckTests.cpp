@@ -148,4 +148,29 @@ TEST_F(LevelViewCheckTest, TheTitleInkIsReadAgainstWhatLiesUnderItsLetters) {
     EXPECT_TRUE(words->enabled()) << "the words show again after the check";
 }
 
+// At L023's "End" Adam's panel fills the frame over the card table: Dylan's dealing hand lies
+// under the goal title's band by its rectangle, but nothing of it shows, so it is no finding of
+// the bar or the title. With the panel's pictures off the hand shows there, and it is one.
+TEST_F(LevelViewCheckTest, AThingDrawnOverWholeIsNotHiddenByTheBars) {
+    engine::Screen::SetResolution(1280, 720, false);
+    LoadLevel("L023");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("End"); }, 60.0));
+    StepSeconds(0.5);
+    LevelView view = ReadLevelView();
+    const auto* hand = TargetNamed(view, "dylanHand");
+    ASSERT_TRUE(hand) << "the dealing hand's trigger is read";
+    ASSERT_TRUE(hand->rect.Meets(view.title)) << hand->rect.Text() << " and the band " << view.title.Text();
+    engine::FrameRender::Render();
+    EXPECT_FALSE(Codes::Debugger::TargetDrawsInFrame(view, *hand)) << "the panel covers the table";
+
+    auto* panel = engine::GameObject::Find("AdamPanel");
+    ASSERT_TRUE(panel);
+    for (auto* r : panel->GetComponentsInChildren<engine::Renderer>(false)) r->SetEnabled(false);
+    view = ReadLevelView();
+    hand = TargetNamed(view, "dylanHand");
+    ASSERT_TRUE(hand);
+    engine::FrameRender::Render();
+    EXPECT_TRUE(Codes::Debugger::TargetDrawsInFrame(view, *hand)) << "with the panel off the hand shows";
+}
+
 }  // namespace
