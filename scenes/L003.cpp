@@ -257,18 +257,15 @@ void BuildStreet(L003Scene& scene) {
     walkTarget.transform().SetPosition({Scenes::L003::kBusStopX - 0.5f, y + 0.3f, 0});
     flow.adamWalkTarget = &walkTarget.transform();
 
-    // Pan zones for Adam: the left part of the street and the right one. Each view's zone begins
-    // where the other view still shows the whole of him (the right view's left edge lies at x
-    // -6.7, the left view's right edge at x -1.3), so he never walks out of the frame before the
-    // view follows him.
+    // Pan zones for Adam: the left part of the street and the right one.
     auto pan = [](const std::string& name, float x, float width, ECameraState to) {
         auto& go = engine::GameObject::Create(name);
         go.transform().SetPosition({x, -2, 0});
         BoxTrigger(go, {width, 6});
         go.AddComponent<PanTriggerController>().cameraTo = to;
     };
-    pan("PanToLeft", -17.0f, 25.0f, ECameraState::Left);
-    pan("PanToRight", 13.75f, 34.5f, ECameraState::Right);
+    pan("PanToLeft", -19.5f, 20.0f, ECameraState::Left);
+    pan("PanToRight", 12.0f, 38.0f, ECameraState::Right);
 }
 
 // The street's two ends, where the frame of the left and the right view ends (x -22.3 and
