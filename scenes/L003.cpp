@@ -17,6 +17,8 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Debugger/ViewSteeredPart.h"
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/CinemachineExtension/LockCinemachineCamera.h"
@@ -163,6 +165,20 @@ public:
     }
 };
 
+// A zone's trigger that is off until the level's "Interaction" begins.
+class ZoneFromInteraction : public engine::Component, public Codes::FlowMachine::IOnInteractionEnter {
+public:
+    ENGINE_TYPE_NAME(ZoneFromInteraction)
+
+    void Awake() override {
+        if (auto* zone = gameObject().GetComponent<engine::Collider2D>()) zone->SetEnabled(false);
+        Codes::FlowMachine::BaseStateMainFlow::AddThisToLevelFlow(this);
+    }
+    void OnInteractionEnter() override {
+        if (auto* zone = gameObject().GetComponent<engine::Collider2D>()) zone->SetEnabled(true);
+    }
+};
+
 // The flow and its graph, with the bus's and the random cars' states.
 void BuildFlow(L003Scene& scene) {
     auto& flowObject = engine::GameObject::Create("L003LevelFlow");
@@ -258,14 +274,19 @@ void BuildStreet(L003Scene& scene) {
     flow.adamWalkTarget = &walkTarget.transform();
 
     // Pan zones for Adam: the left part of the street and the right one.
-    auto pan = [](const std::string& name, float x, float width, ECameraState to) {
+    auto pan = [](const std::string& name, float x, float width, ECameraState to) -> engine::GameObject& {
         auto& go = engine::GameObject::Create(name);
         go.transform().SetPosition({x, -2, 0});
         BoxTrigger(go, {width, 6});
         go.AddComponent<PanTriggerController>().cameraTo = to;
+        return go;
     };
     pan("PanToLeft", -19.5f, 20.0f, ECameraState::Left);
     pan("PanToRight", 12.0f, 38.0f, ECameraState::Right);
+    // The right view ends at x -6.7, short of the left zone: walking left, Adam would leave the
+    // frame before the view follows. A nearer left zone turns it while he still shows whole; it
+    // wakes with "Interaction", since Adam's intro walk comes in from x -8, through it.
+    pan("PanToLeftNear", -7.9f, 3.2f, ECameraState::Left).AddComponent<ZoneFromInteraction>();
 }
 
 // The street's two ends, where the frame of the left and the right view ends (x -22.3 and
