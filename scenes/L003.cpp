@@ -16,6 +16,9 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/CinemachineExtension/LockCinemachineCamera.h"
@@ -35,6 +38,8 @@
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
 #include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -140,6 +145,38 @@ struct L003Scene {
     engine::GameObject* outBottomLeft = nullptr;
     engine::GameObject* outTopRight = nullptr;
     BulletinBoardPositionConverter* converter = nullptr;
+    engine::VirtualCamera* vcamCloseUp = nullptr;
+    engine::VirtualCamera* vcamCloseUpPug = nullptr;
+};
+
+// While a close-up is live the player steers the hand over the board, not Adam (who waits on the
+// street far below): the hand is the part of him the player sees then.
+class CloseUpHandSteered : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(CloseUpHandSteered)
+
+    Codes::Debugger::ViewSteeredPart* part = nullptr;
+    engine::GameObject* closeUp = nullptr;
+    engine::GameObject* closeUpPug = nullptr;
+
+    void LateUpdate() override {
+        if (!part || !closeUp || !closeUpPug) return;
+        part->SetEnabled(closeUp->activeSelf() || closeUpPug->activeSelf());
+    }
+};
+
+// A zone's trigger that is off until the level's "Interaction" begins.
+class ZoneFromInteraction : public engine::Component, public Codes::FlowMachine::IOnInteractionEnter {
+public:
+    ENGINE_TYPE_NAME(ZoneFromInteraction)
+
+    void Awake() override {
+        if (auto* zone = gameObject().GetComponent<engine::Collider2D>()) zone->SetEnabled(false);
+        Codes::FlowMachine::BaseStateMainFlow::AddThisToLevelFlow(this);
+    }
+    void OnInteractionEnter() override {
+        if (auto* zone = gameObject().GetComponent<engine::Collider2D>()) zone->SetEnabled(true);
+    }
 };
 
 // The flow and its graph, with the bus's and the random cars' states.
@@ -199,6 +236,18 @@ void BuildCameras(L003Scene& scene) {
     closeUpLock.lockXPosition = Scenes::L003::kCloseUpCentre.x + 1.5f;
     for (auto* hidden : {cameras.vcamLeft.get(), cameras.vcamCloseUp.get(), cameras.vcamCloseUpPug.get()}) hidden->gameObject().SetActive(false);
     scene.closeUpLock = &closeUpLock;
+    scene.vcamCloseUp = cameras.vcamCloseUp.get();
+    scene.vcamCloseUpPug = cameras.vcamCloseUpPug.get();
+    // The close-ups hang far above the street: between the street and them the view cuts (a
+    // blend would fly through the empty sky between, a bare page with Adam out of the frame).
+    if (auto* brain = rig.camera->GetComponent<engine::CameraBrain>()) {
+        const engine::CameraBlendDefinition cut(engine::CameraBlendStyle::Cut, 0.0f);
+        for (const char* street : {"VcamRight", "VcamLeft"})
+            for (const char* closeUp : {"VcamCloseUp", "VcamCloseUpPug"}) {
+                brain->SetCustomBlend(street, closeUp, cut);
+                brain->SetCustomBlend(closeUp, street, cut);
+            }
+    }
 }
 
 // The street: its pictures, the bus stop with the two who wait there, and the pan zones.
@@ -225,14 +274,19 @@ void BuildStreet(L003Scene& scene) {
     flow.adamWalkTarget = &walkTarget.transform();
 
     // Pan zones for Adam: the left part of the street and the right one.
-    auto pan = [](const std::string& name, float x, float width, ECameraState to) {
+    auto pan = [](const std::string& name, float x, float width, ECameraState to) -> engine::GameObject& {
         auto& go = engine::GameObject::Create(name);
         go.transform().SetPosition({x, -2, 0});
         BoxTrigger(go, {width, 6});
         go.AddComponent<PanTriggerController>().cameraTo = to;
+        return go;
     };
     pan("PanToLeft", -19.5f, 20.0f, ECameraState::Left);
     pan("PanToRight", 12.0f, 38.0f, ECameraState::Right);
+    // The right view ends at x -6.7, short of the left zone: walking left, Adam would leave the
+    // frame before the view follows. A nearer left zone turns it while he still shows whole; it
+    // wakes with "Interaction", since Adam's intro walk comes in from x -8, through it.
+    pan("PanToLeftNear", -7.9f, 3.2f, ECameraState::Left).AddComponent<ZoneFromInteraction>();
 }
 
 // The street's two ends, where the frame of the left and the right view ends (x -22.3 and
@@ -473,6 +527,16 @@ void BuildBoardCloseUp(L003Scene& scene) {
     for (const char* name : {"MainHand", "OtherHand"})
         if (auto* t = game.handGroup ? game.handGroup->Find(name) : nullptr)
             if (auto* r = t->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true)) game.renderers.emplace_back(r);
+    if (auto* hand = game.mainHand.get()) {
+        auto& steered = engine::GameObject::Create("SteeredCloseUpHand", &scene.adam->transform());
+        auto& part = steered.AddComponent<Codes::Debugger::ViewSteeredPart>();
+        part.shownPart = &hand->gameObject();
+        part.SetEnabled(false);
+        auto& toggle = steered.AddComponent<CloseUpHandSteered>();
+        toggle.part = &part;
+        toggle.closeUp = &scene.vcamCloseUp->gameObject();
+        toggle.closeUpPug = &scene.vcamCloseUpPug->gameObject();
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "Codes/Levels/L010/Container/ViewController/DadAndRoomLightController.h"
 #include "Codes/Levels/L010/Container/ViewController/LightSwitchGames.h"
 #include "Codes/Levels/L010/Container/ViewController/SpookyEyelidController.h"
@@ -124,11 +125,44 @@ void BuildFlow(L010Scene& scene) {
     scene.flow = &flow;
 }
 
+// The page's inks: pale over the dark room, dark over the lit one (the wallpaper is light when
+// the ceiling light is on), so the title and the page number read either way. The light is on
+// while the dark masks are off.
+constexpr engine::Color kInkInTheDark{0.85f, 0.85f, 0.95f, 1};
+constexpr engine::Color kInkInTheLight{0.15f, 0.2f, 0.3f, 1};
+
+class PageInkWithTheLight : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(PageInkWithTheLight)
+
+    engine::GameObject* darkMask = nullptr;
+    Codes::FlowMachine::LevelFlowBase* flow = nullptr;
+
+    void LateUpdate() override {
+        if (!darkMask || !flow) return;
+        const bool lit = !darkMask->activeSelf();
+        if (lit == lit_) return;
+        lit_ = lit;
+        const engine::Color ink = lit ? kInkInTheLight : kInkInTheDark;
+        auto recolour = [&](engine::TextElement* text) {
+            if (text) text->SetColor({ink.r, ink.g, ink.b, text->color().a});
+        };
+        if (auto* title = dynamic_cast<Codes::Levels::Common::Title::LevelTitleController*>(flow->levelTitleController.get())) {
+            recolour(title->title.get());
+            recolour(title->titleEndingSuffix.get());
+        }
+        recolour(flow->pageText.get());
+    }
+
+private:
+    bool lit_ = false;
+};
+
 // The cameras: the eyes, and the wider view of the intro and the end.
 void BuildCameras(L010Scene& scene) {
     auto& flow = *scene.flow;
     auto rig = Scenes::Templates::AddLevelCameraRig(Scenes::L010::kViewSize, engine::Color(0.08f, 0.09f, 0.16f, 1));
-    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = {0.85f, 0.85f, 0.95f, 1}, .pageColor = {0.85f, 0.85f, 0.95f, 1}});
+    Scenes::Templates::AddLevelPage(rig, flow, {.titleColor = kInkInTheDark, .pageColor = kInkInTheDark});
     auto& eyes = Scenes::Templates::AddVirtualCamera(rig, "VcamEyes", {0, 0, -10}, Scenes::L010::kViewSize);
     eyes.SetPriority(10);
     auto& introCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroAndEnd", {0, 1, -10}, Scenes::L010::kViewSize);
@@ -191,6 +225,9 @@ void BuildBedroom(L010Scene& scene) {
     scene.lampLit = &lampLit;
     scene.maskLeft = &maskLeft;
     scene.maskRight = &maskRight;
+    auto& ink = room.AddComponent<PageInkWithTheLight>();
+    ink.darkMask = &maskLeft.gameObject();
+    ink.flow = scene.flow;
 }
 
 // Dad waits behind the door (drawn behind it) and walks to the wall switch beside it.

@@ -327,14 +327,16 @@ void AddCheerleaders() {
 }
 
 void AddPomPoms() {
-    auto& pomPoms = Area("PomPoms", nullptr, {-6.5f, 4.3f, 0}, {1.6f, 1.2f});
+    // Right of the level's title, by the cheerleaders' row: Adam, cheering with the pom-poms
+    // raised at their spot, stands clear of the title and below the frame's top.
+    auto& pomPoms = Area("PomPoms", nullptr, {-2.4f, 3.9f, 0}, {1.6f, 1.2f});
     auto& pomPomGroup = Place("PomPomGroup", &pomPoms.transform(), {0, 0, 0});
     AddProp("l011_pompom_yellow", &pomPomGroup.transform(), {-0.3f, 0, 0}, {0.6f, 0.6f}, 6);
     AddProp("l011_pompom_yellow", &pomPomGroup.transform(), {0.3f, 0, 0}, {0.6f, 0.6f}, 6);
     auto& pomPomInteractable = pomPoms.gameObject().AddComponent<PomPomInteractable>();
     pomPomInteractable.pomPomGroup = &pomPomGroup;
     pomPomInteractable.hintIconKeyName = "Grab";
-    pomPomInteractable.interactableMoveTarget = &Target("PomPomSpot", {-5.2f, 4.9f, 0}, 4.0f);
+    pomPomInteractable.interactableMoveTarget = &Target("PomPomSpot", {-0.9f, 4.1f, 0}, 4.0f);
 }
 
 void AddAdam(PeterController& peter) {

@@ -15,13 +15,14 @@
 //
 // Layout (world units; the view is 32 x 18 around the origin, the frame 31 x 17): the stage from
 // y 0.4 up, its front edge at y 0.4; the award spot at (0, 1.6); the podium at (-3.5, 2.6); the
-// winner platform from x 4.5 to 8.5; the benches at y -3.2; Adam starts at (0, -6); the doors at
+// winner platform from x 4.5 to 8.5 at y 1; the benches at y -3.2; Adam starts at (0, -6); the doors at
 // x -11.5 (the stage's at y 1.6, the catwalk's at y 5.4); the catwalk's walkway at y 4.4 from x
 // -12.5 to 3.5 with the grab point at x 0.5; the special members at x -10, -2.5, 2.5 and 10 on
 // the back bench; the fence at x 13. The beam rests
 // at (0, -1); the searches start at (-9, -3), (1.5, -3) and (-2.5, 1.6) and sweep onto the left
 // nominee (-6, -3), the right nominee (4.5, -3) and the award spot. No art exists: every picture
 // is a stand-in named after what it shows, the figures are skeletons drawn with stand-in parts.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +223,26 @@ std::shared_ptr<engine::AnimatorController> PodiumAnimation() {
     return controller;
 }
 
+// The light's cone hangs from the lamp's track under the catwalk down to its pool, wherever the
+// beam stands: it is stretched each frame between the two (a cone from above the frame's top
+// would run behind the goal title).
+constexpr float kConeTopY = Scenes::L013::kCatwalkFeetY + 0.6f;
+constexpr float kConeLength = 12.0f;  // the cone picture's height
+
+class BeamCone : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(BeamCone)
+
+    engine::Transform* beam = nullptr;
+
+    void LateUpdate() override {
+        if (!beam) return;
+        const float length = std::max(0.5f, kConeTopY - beam->position().y);
+        transform().SetLocalPosition({0, length * 0.5f, 0});
+        transform().SetLocalScale({1, length / kConeLength, 1});
+    }
+};
+
 SpotlightController& StageSpotlight() {
     auto& root = engine::GameObject::Create("StageSpotlight");
     auto& spotlight = root.AddComponent<SpotlightController>();
@@ -232,7 +253,8 @@ SpotlightController& StageSpotlight() {
     spotlight.lightLocator = &beam.transform();
     // The pool of light on the floor and the cone from the lamp above it.
     AddProp("l013_spotlight_pool_yellow", &beam.transform(), {0, 0, 0}, {2.6f, 1.0f}, 12);
-    auto& cone = AddProp("l013_spotlight_cone_light", &beam.transform(), {0, 6.0f, 0}, {5.0f, 12.0f}, 11);
+    auto& cone = AddProp("l013_spotlight_cone_light", &beam.transform(), {0, 6.0f, 0}, {5.0f, kConeLength}, 11);
+    cone.gameObject().AddComponent<BeamCone>().beam = &beam.transform();
     cone.SetSharedMaterial(std::make_shared<engine::Material>());
     cone.material()->SetFloat("_EllipseWidth", 0.5f);
     auto color = cone.color();
@@ -292,7 +314,8 @@ PodiumController& Podium() {
 }
 
 WinnerPlatformController& WinnerPlatform() {
-    auto& go = Place("WinnerPlatform", nullptr, {6.5f, 1.6f, 0});
+    // Low on the stage, at its front edge: the winners' raised trophies stay below the sticker bar.
+    auto& go = Place("WinnerPlatform", nullptr, {6.5f, 1.0f, 0});
     AddProp("l013_winner_platform_blue", &go.transform(), {0, 0, 0}, {4.0f, 1.0f}, 4);
     auto& platform = go.AddComponent<WinnerPlatformController>();
     for (int i = 0; i < 3; ++i) {
@@ -336,7 +359,7 @@ NomineeController& Nominee(const std::string& name, const engine::Vector3& seat,
     nominee.bodyCollider = &capsule;
     nominee.takeTrophyTrigger = &Area("TakeTrophyTrigger", &go.transform(), {0, 1.5f, 0}, {2.4f, 3.0f});
     nominee.podiumTarget = &podiumTarget;
-    nominee.trophyContainer = front ? &Point("TrophyHold", &front->transform(), {0, 2.3f, 0}) : &Point("TrophyHold", &go.transform(), {0, 2.0f, 0});
+    nominee.trophyContainer = front ? &Point("TrophyHold", &front->transform(), {0, 1.9f, 0}) : &Point("TrophyHold", &go.transform(), {0, 2.0f, 0});
     nominee.shadow = &AddProp("l013_shadow_grey", &go.transform(), {0, kFeet, 0}, {1.2f, 0.35f}, 3).transform();
     return nominee;
 }

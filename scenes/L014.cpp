@@ -189,6 +189,9 @@ void BuildCamera(L014Scene& scene) {
     rig.frame->SetClipValue(1.0f);
     auto& vcam = Scenes::Templates::AddVirtualCamera(rig, "VcamDesk", Scenes::L014::kViewCentre + Vector3(0, 0, -10), Scenes::L014::kViewSize);
     vcam.SetPriority(10);
+    // The camera starts where the desk's view holds it: the level's first frame frames the desk,
+    // not the space below it (where the right hand showed at the top edge).
+    rig.camera->transform().SetPosition(Scenes::L014::kViewCentre + Vector3(0, 0, -10));
     scene.camera = rig.camera;
     scene.vcam = &vcam;
 }

@@ -288,7 +288,8 @@ void BuildPlayerCar(L021Scene& scene) {
     auto& penalty = penaltyObject.AddComponent<engine::WorldText>();
     penalty.SetText("CAUGHT!");
     penalty.SetFontSize(10);
-    penalty.SetColor(engine::Color(0.85f, 0.1f, 0.1f, 0.0f));
+    // A deep red: it reads over the lot's and the road's greys and the islands' grass.
+    penalty.SetColor(engine::Color(0.4f, 0.0f, 0.03f, 0.0f));
     penalty.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     penalty.SetRectSize({5.0f, 1.5f});
     penalty.SetSortingOrder(60);

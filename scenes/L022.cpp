@@ -510,7 +510,10 @@ EyeCameras BuildCameras(Scenes::Templates::LevelCameraRig& rig) {
     KeepInRoom(eyeCam, 7.5f);
     eyeCam.SetPriority(20);
     eyeCam.gameObject().SetActive(false);
-    auto& forceCam = Scenes::Templates::AddVirtualCamera(rig, "VcamForceSeeing", {0, 0, -10}, 6.5f, &lookPoint.transform(), {0, 1.5f, -10});
+    // It frames a father as he walks in, by his feet: high enough over them that the room's floor
+    // keeps to the view's bottom and the tree's top ornaments (at its right when he comes by the
+    // fireplace) show below the sticker bar.
+    auto& forceCam = Scenes::Templates::AddVirtualCamera(rig, "VcamForceSeeing", {0, 0, -10}, 6.5f, &lookPoint.transform(), {0, 5.0f, -10});
     KeepInRoom(forceCam, 6.5f);
     forceCam.SetPriority(30);
     forceCam.gameObject().SetActive(false);

@@ -2,6 +2,7 @@
 // Anderson (her skeleton under a swinging stand, the words that fly while she scolds, the puff
 // at the board), the wall clock that ends the lesson at twelve, and the answer chooser with its
 // thinking bubble (one option group per question) and the speech bubble of the chosen answer.
+#include <cmath>
 #include <string>
 
 #include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/WorldText.h"
@@ -88,7 +90,8 @@ Blackboard AddBlackboard(engine::GameObject& root) {
     Scenes::Templates::PlainArea("l004_blackboard", &board.transform(), {0, 0, 0}, {20, 9}, engine::Color(0.16f, 0.26f, 0.2f, 1), -20);
     const auto& questions = Questions();
     for (size_t i = 0; i < questions.size(); ++i) {
-        auto& text = AddText("Question" + std::to_string(i), &board.transform(), {0, 0.5f, 0}, questions[i].board, 26, kChalk, -19);
+        // (Low on the board: the sticker bar's tips reach over its top right.)
+        auto& text = AddText("Question" + std::to_string(i), &board.transform(), {0, -0.3f, 0}, questions[i].board, 26, kChalk, -19);
         text.SetRectSize({19, 6});
         text.gameObject().SetActive(i == 0);
         parts.questions.emplace_back(&text.transform());
@@ -181,7 +184,34 @@ void AddWallClock(engine::GameObject& root) {
     clockController.clockSpritePairs.push_back({&face, engine::Sprite::CreatePlaceholder("l004_clock_face_lesson", {350, 350})});
 }
 
-// The options stand 4 apart in their group; the bubble shows the selected one at its centre.
+// The options stand kOptionSpacing apart in their group; the bubble shows the selected one at its
+// centre and its neighbours at its sides. An option further along the row (on its way in or
+// out, or waiting two places away) is not drawn: it would hang on the wall beside the bubble
+// or past the frame's edge.
+constexpr float kOptionSpacing = 4.0f;
+
+class OptionsBesideTheChoice : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(OptionsBesideTheChoice)
+
+    engine::Transform* options = nullptr;  // the groups' parent; the selected option stands at its x 0
+
+    void LateUpdate() override {
+        if (!options) return;
+        for (int g = 0; g < options->childCount(); ++g) {
+            engine::Transform& group = *options->GetChild(g);
+            if (!group.gameObject().activeSelf()) continue;
+            for (int k = 0; k < group.childCount(); ++k) {
+                engine::Transform& option = *group.GetChild(k);
+                const float along = group.localPosition().x + option.localPosition().x;
+                const bool shown = std::fabs(along) <= 1.5f * kOptionSpacing;
+                if (auto* text = option.gameObject().GetComponent<engine::WorldText>()) text->SetEnabled(shown);
+                if (auto* picture = option.gameObject().GetComponent<engine::SpriteRenderer>()) picture->SetEnabled(shown);
+            }
+        }
+    }
+};
+
 void AddAnswerOptions(Codes::Levels::Common::Bubbles::BaseMangaBubble& thinking, Gameplay::AnswerQuestionController& chooser) {
     const auto& questions = Questions();
     auto& options = engine::GameObject::Create("AnswerOptions", thinking.pivot.get());
@@ -189,7 +219,7 @@ void AddAnswerOptions(Codes::Levels::Common::Bubbles::BaseMangaBubble& thinking,
         auto& group = engine::GameObject::Create("AnswerGroup" + std::to_string(i), &options.transform());
         for (size_t k = 0; k < questions[i].options.size(); ++k) {
             const std::string& option = questions[i].options[k];
-            const engine::Vector3 at{4.0f * static_cast<float>(k), 0, 0};
+            const engine::Vector3 at{kOptionSpacing * static_cast<float>(k), 0, 0};
             if (option.rfind("sprite:", 0) == 0)
                 AddProp(option.substr(7), &group.transform(), at, {2.5f, 2.5f}, 72);
             else
@@ -198,6 +228,7 @@ void AddAnswerOptions(Codes::Levels::Common::Bubbles::BaseMangaBubble& thinking,
         group.SetActive(false);
         chooser.answerItems.emplace_back(&group.transform());
     }
+    options.AddComponent<OptionsBesideTheChoice>().options = &options.transform();
 }
 
 // The answer chooser beside Adam's raised hand.
@@ -208,13 +239,14 @@ engine::GameObject& AddAnswerChooser(engine::GameObject& root) {
     auto& chooser = chooserObject.AddComponent<Gameplay::AnswerQuestionController>();
     chooser.inputController = &input;
     chooser.isSetMainActor = false;
-    chooser.answerItemMoveDistance = 4.0f;
+    chooser.answerItemMoveDistance = kOptionSpacing;
     chooser.firstThinkingBubbleShowUpDelay = 1.0f;
     chooser.thinkingBubbleShowUpDelay = 0.5f;
     chooser.selectedAnswerBubbleDisappearDelay = 1.2f;
     chooser.selectedAnswerBubbleDisappearDuration = 0.2f;
     chooser.sitDownDelay = 1.0f;
-    auto& thinking = AddBubble("ThinkingBubble", &chooserObject.transform(), {0, 3, 0}, {8, 3.5f}, 70);
+    // Wide enough for the selected option and its two neighbours.
+    auto& thinking = AddBubble("ThinkingBubble", &chooserObject.transform(), {0, 3, 0}, {12, 3.5f}, 70);
     AddAnswerOptions(thinking, chooser);
     auto& said = AddProp("l004_said_answer_bubble", &chooserObject.transform(), {-3, 7, 0}, {6, 3}, 75);
     auto& saidPicture = AddProp("SaidAnswerPicture", &said.transform(), {0, 0, 0}, {2.5f, 2.5f}, 76);

@@ -140,6 +140,13 @@ void AddDeskInside() {
     auto& inside = engine::GameObject::Create("DeskInside");
     inside.transform().SetPosition(kDeskInsideCentre);
     AddProp("l004_desk_inside", &inside.transform(), {0, 0, 0}, {36, 20}, -20);
+    // The lid's shadow along the top and the seams of the bottom's boards: the inside reads as a
+    // desk's, not a flat page, once its books and blocks are gone (the shadow light enough for
+    // the page's dark title).
+    const engine::Color shadow(0.76f, 0.53f, 0.35f, 1), seam(0.66f, 0.45f, 0.29f, 1);
+    Scenes::Templates::PlainArea("l004_desk_inside_lid_shadow", &inside.transform(), {0, 8.0f, 0}, {36, 4}, shadow, -19);
+    for (float y : {3.0f, -2.0f, -7.0f})
+        Scenes::Templates::PlainArea("l004_desk_inside_board_seam", &inside.transform(), {0, y, 0}, {36, 0.25f}, seam, -19);
     engine::GameObject::Create("DeskPuzzle", &inside.transform()).transform().SetLocalPosition({-4, -6, 0});
     auto& bookView = engine::GameObject::Create("DeskBookView", &inside.transform());
     bookView.transform().SetLocalPosition({12, 0, 0});

@@ -123,8 +123,8 @@ SpecialAudienceController& SpecialMember(const std::string& name, float x, const
 }
 
 // The door picture, a mesh its controller skews open (the top edge shifts sideways).
-DoorController& Door(engine::GameObject& go, const char* picture, EDoorPlace place) {
-    auto& sprite = AddProp(picture, &go.transform(), {0, 0.1f, 0}, {1.4f, 2.4f}, -30);
+DoorController& Door(engine::GameObject& go, const char* picture, EDoorPlace place, float height = 2.4f) {
+    auto& sprite = AddProp(picture, &go.transform(), {0, 0.1f, 0}, {1.4f, height}, -30);
     sprite.gameObject().AddComponent<engine::deform::ModifyObject>();
     auto& skew = sprite.gameObject().AddComponent<engine::deform::Skew>();
     skew.SetAxis(engine::deform::DeformAxis::Y);
@@ -138,8 +138,8 @@ DoorController& Door(engine::GameObject& go, const char* picture, EDoorPlace pla
     return door;
 }
 
-DoorInteractable& DoorTouch(engine::GameObject& go, EDoorPlace place, engine::Transform& appear) {
-    Scenes::Templates::Trigger(go, {1.2f, 1.8f});
+DoorInteractable& DoorTouch(engine::GameObject& go, EDoorPlace place, engine::Transform& appear, float height = 1.8f) {
+    Scenes::Templates::Trigger(go, {1.2f, height});
     auto& touch = go.AddComponent<DoorInteractable>();
     touch.doorPlace = place;
     touch.appearTarget = &appear;
@@ -252,11 +252,12 @@ engine::Transform& BuildCatwalk(engine::Transform& camera, SpotlightController& 
     auto& stageDoor = Place("StageDoor", nullptr, {doorX, 1.6f, 0});
     Door(stageDoor, "l013_stage_door_brown", EDoorPlace::Stage);
     DoorTouch(stageDoor, EDoorPlace::Stage, catwalkAppear);
-    // (Its foot sunk to the walkway's underside: its top stays below the goal title's band.)
-    auto& catwalkDoor = Place("CatwalkDoor", nullptr, {doorX, kCatwalkFeetY + 0.8f, 0});
+    // A low hatch under the roof, its foot sunk to the walkway's underside: its top stays below
+    // the goal title's band, which sits lower once "End" narrows the frame.
+    auto& catwalkDoor = Place("CatwalkDoor", nullptr, {doorX, kCatwalkFeetY + 0.6f, 0});
     catwalkDoor.SetLayer(kCatwalkLayer);
-    Door(catwalkDoor, "l013_catwalk_door_dark_brown", EDoorPlace::Catwalk);
-    DoorTouch(catwalkDoor, EDoorPlace::Catwalk, stageAppear);
+    Door(catwalkDoor, "l013_catwalk_door_dark_brown", EDoorPlace::Catwalk, 1.9f);
+    DoorTouch(catwalkDoor, EDoorPlace::Catwalk, stageAppear, 1.5f);
 
     // ---- the catwalk along the back of the stage, with the light's grab point
     auto& catwalk = engine::GameObject::Create("Catwalk");

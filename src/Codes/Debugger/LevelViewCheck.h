@@ -20,11 +20,12 @@
 //   - at each moment, of what shows in the frame: nothing lies under the pause menu's top sticker
 //     bar (an eighth of it under a sticker's tilted square; a text, a fiftieth of it or 150
 //     pixels) or the goal title's band (the same shares of it inside the band, or, a marked
-//     subject, a third of the band lying on it), but for a thing a picture drawn over it hides
-//     wholly (drawn without it, the bar and the title taken away, the frame changes nowhere in
-//     its rectangle: the player sees nothing of it there); nothing is cut by the gutter
+//     subject, a third of the band lying on it); nothing is cut by the gutter
 //     of a split frame where the split stands (a split on its way sweeps its gutter over
-//     whatever lies in its path: what it cuts is read once it stands); the hero lies
+//     whatever lies in its path: what it cuts is read once it stands). None of these names a
+//     thing the level's own pictures cover wholly (drawn without it, the bar and the title taken
+//     away from both drawings, the frame changes nowhere in its rectangle: the player sees nothing
+//     of it, wherever it lies); the hero lies
 //     whole inside the frame (from "Interaction" on, while its input is on), and so does every
 //     text; a main actor is measured by the part the player steers where the level marks one
 //     (ViewSteeredPart; a mark held only while a view of the part is up steers the actor then

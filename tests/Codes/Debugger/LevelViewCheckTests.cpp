@@ -233,4 +233,45 @@ TEST_F(LevelViewCheckTest, TheTitleInkIsReadAgainstWhatLiesUnderItsLetters) {
     EXPECT_TRUE(words->enabled()) << "the words show again after the check";
 }
 
+// At L023's "End" Adam's panel fills the frame over the card table: Dylan's dealing hand lies
+// under the goal title's band by its rectangle (and under a sticker laid over it: the scenario
+// has no pause menu's bar), but nothing of it shows, so it is no finding of the bar or the
+// title. With the panel's pictures off the hand shows there, and it is one.
+TEST_F(LevelViewCheckTest, AThingDrawnOverWholeIsNotHiddenByTheBars) {
+    engine::Screen::SetResolution(1280, 720, false);
+    LoadLevel("L023");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("End"); }, 60.0));
+    StepSeconds(0.5);
+    LevelView view = ReadLevelView();
+    const auto* hand = TargetNamed(view, "dylanHand");
+    ASSERT_TRUE(hand) << "the dealing hand's trigger is read";
+    ASSERT_TRUE(hand->rect.Meets(view.title)) << hand->rect.Text() << " and the band " << view.title.Text();
+    auto underSticker = [&] {
+        const Codes::Debugger::ViewRect& r = hand->rect;
+        view.stickerBar = {{r.x0 - 10, r.y0 + 0.5f * (r.y1 - r.y0), r.x1 + 10, r.y1 + 40}};
+        view.stickerShapes.clear();
+    };
+    underSticker();
+    auto handFound = [](const std::vector<Codes::Debugger::ViewFinding>& findings) {
+        return std::any_of(findings.begin(), findings.end(), [](const auto& f) { return f.object == "dylanHand"; });
+    };
+    engine::FrameRender::Render();
+    ASSERT_TRUE(handFound(Codes::Debugger::CheckViewGeometry(view, true))) << "by its rectangle it lies under the sticker";
+    std::vector<std::string> covered;
+    EXPECT_FALSE(handFound(Codes::Debugger::CheckViewGeometryAsDrawn(view, true, &covered))) << "the panel covers the table";
+    EXPECT_EQ(std::count(covered.begin(), covered.end(), "dylanHand"), 1);
+
+    auto* panel = engine::GameObject::Find("AdamPanel");
+    ASSERT_TRUE(panel);
+    for (auto* r : panel->GetComponentsInChildren<engine::Renderer>(false)) r->SetEnabled(false);
+    view = ReadLevelView();
+    hand = TargetNamed(view, "dylanHand");
+    ASSERT_TRUE(hand);
+    underSticker();
+    engine::FrameRender::Render();
+    covered.clear();
+    EXPECT_TRUE(handFound(Codes::Debugger::CheckViewGeometryAsDrawn(view, true, &covered))) << "with the panel off the hand shows";
+    EXPECT_TRUE(covered.empty());
+}
+
 }  // namespace
