@@ -84,7 +84,7 @@ PhysicsWorld2D::PhysicsWorld2D() {
     // its own as a scene's pairs first reach a new number, a step at a time. Room for a small
     // scene's pairs from the start keeps those steps from allocating.
     constexpr size_t kPairRoom = 64;
-    for (auto* set : {&triggers_, &collisions_, &candidates_, &nextTriggers_, &freshTriggers_, &mergedTriggers_,
+    for (auto* set : {&triggers_, &collisions_, &nextTriggers_, &freshTriggers_, &mergedTriggers_,
                       &nextCollisions_})
         set->reserve(kPairRoom);
     events_.reserve(kPairRoom);

@@ -143,6 +143,23 @@ private:
         Key key;
         Collider2D* a;
         Collider2D* b;
+        // The sides' places in the near pairs' marks (trigger pairs only, which come from them).
+        uint32_t slotA = 0, slotB = 0;
+    };
+    // One side of a near pair: the collider, its place in the marks of the colliders that
+    // changed (`changedSlots_`), and what the pair's test needs of it, as of the last report it
+    // changed in (a collider that did not change since has these still).
+    struct NearSide {
+        Collider2D* c;
+        b2Body* body;
+        uint32_t slot;
+        int8_t layer;
+        bool trigger, inWorld, hasRigidbody;
+    };
+    // A near pair: the collider created first as `a`.
+    struct NearPair {
+        Key key;
+        NearSide a, b;
     };
     // The contact points of one solid pair in this step: normals from a towards b, relative
     // velocity of b minus a, before the solve. They are worked out after the step for the pairs
@@ -165,8 +182,8 @@ private:
     void ComputePoints(CollisionData& cd);
     bool HearsCollisions(Collider2D& c);
     void ContactChanged(b2Contact* contact, bool touching);
-    bool PairCounts(const Collider2D& x, const Collider2D& y) const;
-    bool PairOverlaps(const Collider2D& x, const Collider2D& y) const;
+    bool PairCounts(const NearPair& p) const;
+    bool PairOverlaps(const NearPair& p) const;
     const b2AABB& FatAABB(const b2Fixture* f) const;
     void AddEvents(const std::vector<Pair>& before, const std::vector<Pair>& now, ContactEvent2D enter,
                    ContactEvent2D stay, ContactEvent2D exit, bool solid);
@@ -208,9 +225,10 @@ private:
     // whose boxes parted, or with a side out of the world, are dropped as they are passed over.
     class NearPairs {
     public:
-        bool Insert(const Pair& pair);  // false when it is there already
-        void Reserve(size_t pairs);     // room for that many without allocating
-        // Keeps the pairs `keep` says yes to, in their order.
+        // False when it is there already (its sides are then set to the ones given).
+        bool Insert(const NearPair& pair);
+        void Reserve(size_t pairs);  // room for that many without allocating
+        // Keeps the pairs `keep` says yes to, in their order (`keep` may update a pair's sides).
         template <class Keep>
         void Sweep(Keep&& keep) {
             size_t out = 0;
@@ -221,17 +239,35 @@ private:
             Reindex(slots_.size());
         }
         size_t size() const { return pairs_.size(); }
+        const NearPair* data() const { return pairs_.data(); }
 
     private:
         size_t Home(Key key) const;
         void Reindex(size_t slots);
-        std::vector<Pair> pairs_;
+        std::vector<NearPair> pairs_;
         std::vector<uint32_t> slots_;  // open addressing: a pair's place in pairs_ plus 1, 0 empty
     };
     static bool SameNearBox(const b2AABB& box, const Collider2D::NearBox& kept);
     bool NearBoxesHold(const Collider2D& c) const;
     void LookUpNear(Collider2D& c);
     bool NearBoxesMeet(const Collider2D& a, const Collider2D& b) const;
+    NearSide SideOf(Collider2D& c);
+    static void PrefetchFixtures(const Collider2D& c);
+    static void PrefetchBody(const std::vector<Rigidbody2D*>& list, size_t i);
+    static void PrefetchHears(const Collider2D& c);
+    static void PrefetchReceivers(const Collider2D& c);
+    static void Refresh(NearSide& side);
+    // Marks of the colliders that changed in the report being worked out, by their place in
+    // the near pairs (a collider has one from its first near pair to its removal): the pairs
+    // are sorted out from these bits without reading the colliders that did not change.
+    std::vector<uint64_t> changedSlots_;
+    std::vector<uint32_t> setSlots_;   // the bits set, cleared at the next report
+    std::vector<uint32_t> freeSlots_;  // places of removed colliders, to be given again
+    std::vector<uint32_t> goneSlots_;  // those of the colliders in nearGone_, free after its sweep
+    uint32_t slotCount_ = 0;
+    uint32_t NearSlot(Collider2D& c);
+    void MarkSlot(uint32_t slot);
+    bool SlotChanged(uint32_t slot) const { return (changedSlots_[slot >> 6] >> (slot & 63)) & 1u; }
 
     Engine* engine_ = nullptr;
     std::unique_ptr<Filter> filter_;  // outlive the Box2D world that refers to them
@@ -331,7 +367,7 @@ private:
     std::vector<Collider2D*> changed_;
     NearPairs near_;
     std::vector<const Collider2D*> nearGone_;  // removed since the last report, with near pairs
-    std::vector<Pair> candidates_, nextTriggers_, freshTriggers_, mergedTriggers_, nextCollisions_;
+    std::vector<Pair> nextTriggers_, freshTriggers_, mergedTriggers_, nextCollisions_;
     // The touching solid contacts, kept from Box2D's begin and end calls instead of a walk over
     // every contact after each step: sorted by pair key, then contact. The changes since the
     // last report are gathered in `touchChanges_` (in the order Box2D made them) and merged in.

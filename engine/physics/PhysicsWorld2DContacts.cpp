@@ -106,7 +106,7 @@ void PhysicsWorld2D::NearPairs::Reserve(size_t pairs) {
     if (slots > slots_.size()) Reindex(slots);
 }
 
-bool PhysicsWorld2D::NearPairs::Insert(const Pair& pair) {
+bool PhysicsWorld2D::NearPairs::Insert(const NearPair& pair) {
     if ((pairs_.size() + 1) * 2 > slots_.size()) Reindex(slots_.empty() ? 1024 : slots_.size() * 2);
     const size_t mask = slots_.size() - 1;
     for (size_t i = Home(pair.key);; i = (i + 1) & mask) {
@@ -115,8 +115,51 @@ bool PhysicsWorld2D::NearPairs::Insert(const Pair& pair) {
             slots_[i] = static_cast<uint32_t>(pairs_.size());
             return true;
         }
-        if (pairs_[slots_[i] - 1].key == pair.key) return false;
+        NearPair& there = pairs_[slots_[i] - 1];
+        if (there.key == pair.key) {
+            there.a = pair.a;
+            there.b = pair.b;
+            return false;
+        }
     }
+}
+
+// ---------------------------------------------------------------- marks of changed colliders
+
+uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
+    if (c.nearSlot_ != ~0u) return c.nearSlot_;
+    if (!freeSlots_.empty()) {
+        c.nearSlot_ = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        c.nearSlot_ = slotCount_++;
+        if (changedSlots_.size() * 64 < slotCount_) changedSlots_.push_back(0);
+    }
+    // Looked up as it changed: marked like the others that did.
+    if (c.changedInReport_ == reportSerial_) MarkSlot(c.nearSlot_);
+    return c.nearSlot_;
+}
+
+void PhysicsWorld2D::MarkSlot(uint32_t slot) {
+    changedSlots_[slot >> 6] |= uint64_t{1} << (slot & 63);
+    setSlots_.push_back(slot);
+}
+
+PhysicsWorld2D::NearSide PhysicsWorld2D::SideOf(Collider2D& c) {
+    NearSide side{&c, nullptr, NearSlot(c), 0, false, false, false};
+    Refresh(side);
+    return side;
+}
+
+void PhysicsWorld2D::Refresh(NearSide& side) {
+    const Collider2D& c = *side.c;
+    side.body = c.body_;
+    // The layer it was built with: that of its object for a collider in the world (a change of
+    // layer builds it again at the sync before the step), without reading the object.
+    side.layer = static_cast<int8_t>(c.builtLayer_);
+    side.trigger = c.builtTrigger_;
+    side.inWorld = c.reportedInWorld_;
+    side.hasRigidbody = c.rigidbody_ != nullptr;
 }
 
 bool PhysicsWorld2D::SameNearBox(const b2AABB& box, const Collider2D::NearBox& kept) {
@@ -148,7 +191,7 @@ void PhysicsWorld2D::LookUpNear(Collider2D& c) {
             if (!d || d == &c || (!c.builtTrigger_ && !d->builtTrigger_)) return;
             Collider2D* lo = c.GetInstanceID() < d->GetInstanceID() ? &c : d;
             Collider2D* hi = lo == &c ? d : &c;
-            if (near_.Insert({KeyOf(c, *d), lo, hi})) lo->inNearPairs_ = hi->inNearPairs_ = true;
+            if (near_.Insert({KeyOf(c, *d), SideOf(*lo), SideOf(*hi)})) lo->inNearPairs_ = hi->inNearPairs_ = true;
         });
     }
 }
@@ -198,17 +241,16 @@ const b2AABB& PhysicsWorld2D::FatAABB(const b2Fixture* f) const {
     return world_->GetContactManager().m_broadPhase.GetFatAABB(proxy->proxyId);
 }
 
-// Whether two colliders in the world may form a trigger pair (their shapes aside).
-bool PhysicsWorld2D::PairCounts(const Collider2D& x, const Collider2D& y) const {
-    if (&x == &y || !x.reportedInWorld_ || !y.reportedInWorld_) return false;
-    if (!x.builtTrigger_ && !y.builtTrigger_) return false;
-    if (x.body_ == y.body_ || (!x.rigidbody_ && !y.rigidbody_)) return false;
-    return LayersCollide(x.gameObject().layer(), y.gameObject().layer());
+// Whether the two sides of a near pair, both in the world and one at least a trigger, may form a
+// trigger pair (their shapes aside).
+bool PhysicsWorld2D::PairCounts(const NearPair& p) const {
+    if (p.a.body == p.b.body || (!p.a.hasRigidbody && !p.b.hasRigidbody)) return false;
+    return LayersCollide(p.a.layer, p.b.layer);
 }
 
 // Whether the shapes of a trigger pair overlap: a trigger's fixture against a fixture of the other
 // whose broad-phase box it meets, the trigger created first tried first.
-bool PhysicsWorld2D::PairOverlaps(const Collider2D& x, const Collider2D& y) const {
+bool PhysicsWorld2D::PairOverlaps(const NearPair& p) const {
     auto test = [&](const Collider2D& t, const Collider2D& o) {
         for (b2Fixture* f : t.fixtures_) {
             const b2AABB& box = f->GetAABB(0);
@@ -221,9 +263,7 @@ bool PhysicsWorld2D::PairOverlaps(const Collider2D& x, const Collider2D& y) cons
         }
         return false;
     };
-    const Collider2D& lo = x.GetInstanceID() < y.GetInstanceID() ? x : y;
-    const Collider2D& hi = &lo == &x ? y : x;
-    return (lo.builtTrigger_ && test(lo, hi)) || (hi.builtTrigger_ && test(hi, lo));
+    return (p.a.trigger && test(*p.a.c, *p.b.c)) || (p.b.trigger && test(*p.b.c, *p.a.c));
 }
 
 // Trigger pairs, from the final poses, for every pair kind Box2D leaves out. The colliders that
@@ -232,19 +272,24 @@ bool PhysicsWorld2D::PairOverlaps(const Collider2D& x, const Collider2D& y) cons
 // its broad-phase boxes looked up in the broad phase first).
 void PhysicsWorld2D::FindTriggerPairs() {
     SettleRegistry();
+    for (uint32_t slot : setSlots_) changedSlots_[slot >> 6] = 0;
+    setSlots_.clear();
     if (!nearGone_.empty()) {
         // Removed colliders leave their near pairs before anything else is put in (a new
-        // collider may have their place in memory): compared as pointers only.
+        // collider may have their place in memory): compared as pointers only. Their places in
+        // the marks are given to colliders looked up from now on.
         std::sort(nearGone_.begin(), nearGone_.end());
         auto gone = [&](const Collider2D* c) { return std::binary_search(nearGone_.begin(), nearGone_.end(), c); };
-        near_.Sweep([&](const Pair& p) { return !gone(p.a) && !gone(p.b); });
+        near_.Sweep([&](const NearPair& p) { return !gone(p.a.c) && !gone(p.b.c); });
+        freeSlots_.insert(freeSlots_.end(), goneSlots_.begin(), goneSlots_.end());
+        goneSlots_.clear();
         nearGone_.clear();
     }
     if (triggersStale_) {
         triggersStale_ = false;
         for (Collider2D* c : colliders_) MarkPairs(*c);
     }
-    uint64_t serial = ++reportSerial_;
+    ++reportSerial_;
     if (marked_.empty()) {  // nothing moved or changed: the pairs stand
         nextTriggers_ = triggers_;
         return;
@@ -256,34 +301,66 @@ void PhysicsWorld2D::FindTriggerPairs() {
         triggersInWorld_ += (in && c->builtTrigger_) - (c->reportedInWorld_ && c->reportedTrigger_);
         c->reportedInWorld_ = in;
         c->reportedTrigger_ = c->builtTrigger_;
+        if (c->nearSlot_ != ~0u) MarkSlot(c->nearSlot_);
         if (in) changed_.push_back(c);
         else c->nearBoxes_.clear();  // looked up again when it comes back
     }
     marked_.clear();
-    auto changed = [serial](const Collider2D* c) { return c->changedInReport_ == serial; };
     nextTriggers_.clear();
     for (const Pair& p : triggers_)
-        if (!changed(p.a) && !changed(p.b)) nextTriggers_.push_back(p);
-    if (changed_.empty() || triggersInWorld_ == 0) return;
-
-    for (Collider2D* c : changed_)
-        if (!NearBoxesHold(*c)) LookUpNear(*c);
-    // The near pairs with a side that changed are tested again; those whose boxes parted, with
-    // a side out of the world or without a trigger go.
-    candidates_.clear();
-    near_.Sweep([&](const Pair& p) {
-        if (!changed(p.a) && !changed(p.b)) return true;
-        if (!p.a->reportedInWorld_ || !p.b->reportedInWorld_) return false;
-        if (!p.a->builtTrigger_ && !p.b->builtTrigger_) return false;
-        if (!NearBoxesMeet(*p.a, *p.b)) return false;
-        candidates_.push_back(p);
+        if (!SlotChanged(p.slotA) && !SlotChanged(p.slotB)) nextTriggers_.push_back(p);
+    // With no trigger in the world no pair can form: the colliders that changed are not looked
+    // up (their kept boxes and trigger flag stay as they were), and their near pairs stay, with
+    // their sides read again.
+    const bool look = triggersInWorld_ > 0;
+    if (look) {
+        for (size_t i = 0; i < changed_.size(); ++i) {
+            PrefetchAhead(changed_, i, [](const Collider2D* c) { Prefetch(&c->fixtures_); },
+                          [](const Collider2D* c) {
+                              PrefetchFixtures(*c);
+                              Prefetch(c->nearBoxes_.data());
+                          });
+            Collider2D* c = changed_[i];
+            if (!NearBoxesHold(*c)) LookUpNear(*c);
+        }
+    }
+    // The near pairs with a side that changed are tested again, in one pass over them, with the
+    // sides that changed read again: those whose boxes parted, with a side out of the world or
+    // without a trigger go; the others whose shapes overlap are the fresh trigger pairs. (The
+    // pass reads the sides of the other pairs from the pairs themselves: every collider that
+    // changed has its sides in its pairs read again here.)
+    freshTriggers_.clear();
+    const NearPair* first = near_.data();
+    const size_t count = near_.size();
+    near_.Sweep([&](NearPair& p) {
+        // The memory of the pairs a little ahead that changed is fetched while this one is
+        // tested: their colliders first, then their fixtures (read from the colliders by then).
+        size_t at = static_cast<size_t>(&p - first);
+        auto changedPair = [&](const NearPair& q) { return SlotChanged(q.a.slot) || SlotChanged(q.b.slot); };
+        if (at + kAheadFar < count && changedPair(first[at + kAheadFar])) {
+            const NearPair& q = first[at + kAheadFar];
+            Prefetch(&q.a.c->fixtures_);
+            Prefetch(&q.b.c->fixtures_);
+            Prefetch(q.a.body);
+            Prefetch(q.b.body);
+        }
+        if (at + kAheadNear < count && changedPair(first[at + kAheadNear])) {
+            PrefetchFixtures(*first[at + kAheadNear].a.c);
+            PrefetchFixtures(*first[at + kAheadNear].b.c);
+        }
+        bool changedA = SlotChanged(p.a.slot), changedB = SlotChanged(p.b.slot);
+        if (!changedA && !changedB) return true;
+        if (changedA) Refresh(p.a);
+        if (changedB) Refresh(p.b);
+        if (!look) return true;
+        if (!p.a.inWorld || !p.b.inWorld) return false;
+        if (!p.a.trigger && !p.b.trigger) return false;
+        if (!NearBoxesMeet(*p.a.c, *p.b.c)) return false;
+        if (PairCounts(p) && PairOverlaps(p)) freshTriggers_.push_back({p.key, p.a.c, p.b.c, p.a.slot, p.b.slot});
         return true;
     });
-    std::sort(candidates_.begin(), candidates_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    freshTriggers_.clear();
-    for (const Pair& p : candidates_)
-        if (PairCounts(*p.a, *p.b) && PairOverlaps(*p.a, *p.b)) freshTriggers_.push_back(p);
     if (freshTriggers_.empty()) return;
+    std::sort(freshTriggers_.begin(), freshTriggers_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
     mergedTriggers_.clear();
     std::merge(nextTriggers_.begin(), nextTriggers_.end(), freshTriggers_.begin(), freshTriggers_.end(),
                std::back_inserter(mergedTriggers_), [](const Pair& x, const Pair& y) { return x.key < y.key; });
@@ -490,6 +567,16 @@ void PhysicsWorld2D::Report() {
             // The set did not change: its stays, from the previous set (equal to this one).
             std::vector<Pair>& told = data == kAllTriggerStays ? nextTriggers_ : nextCollisions_;
             for (size_t k = 0; k < told.size(); ++k) {
+                // The sides a little ahead: their colliders, then what a delivery reads of the
+                // side that hears (pointers read again at their turn).
+                if (k + kAheadFar < told.size()) {
+                    for (const Collider2D* c : {told[k + kAheadFar].a, told[k + kAheadFar].b})
+                        if (c) PrefetchHears(*c);
+                }
+                if (k + kAheadNear < told.size()) {
+                    for (const Collider2D* c : {told[k + kAheadNear].a, told[k + kAheadNear].b})
+                        if (c) PrefetchReceivers(*c);
+                }
                 if (solid && !collisionData_[k].staysA && !collisionData_[k].staysB &&
                     HearsStamp() == reportHearsStamp_ && Collider2D::listenerAdds_ == reportListenerAdds_)
                     continue;  // nobody heard these stays as the report began, and nothing changed since

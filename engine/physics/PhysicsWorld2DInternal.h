@@ -43,6 +43,57 @@ void EraseById(std::vector<T*>& list, T* item) {
     if (at != list.end() && *at == item) list.erase(at);
 }
 
+// Loops over many objects that are each in memory of their own fetch the memory of those a few
+// places ahead while the current one is worked on: in two steps, the objects kAheadFar ahead,
+// then (read from them, in the cache by then) what they point to kAheadNear ahead.
+constexpr size_t kAheadFar = 8, kAheadNear = 4;
+inline void Prefetch(const void* p) { __builtin_prefetch(p); }
+
+// A collider's first fixture and its shape (the collider's own memory fetched before).
+inline void PhysicsWorld2D::PrefetchFixtures(const Collider2D& c) {
+    if (c.fixtures_.empty()) return;
+    const b2Fixture* f = c.fixtures_.front();
+    Prefetch(f);
+    Prefetch(f->GetShape());
+}
+
+// A body's own memory (kAheadFar), then its Box2D body (kAheadNear), for the loops over every body.
+inline void PhysicsWorld2D::PrefetchBody(const std::vector<Rigidbody2D*>& list, size_t i) {
+    if (i + kAheadFar < list.size()) {
+        const Rigidbody2D* rb = list[i + kAheadFar];
+        Prefetch(&rb->body_);
+        Prefetch(&rb->attached_);
+    }
+    if (i + kAheadNear < list.size()) {
+        const Rigidbody2D* rb = list[i + kAheadNear];
+        if (const b2Body* body = rb->body_) {
+            Prefetch(body);
+            Prefetch(reinterpret_cast<const char*>(body) + 64);
+        }
+    }
+}
+
+// What tells whether a collider's side hears a contact, and (for a side that does, read from it
+// by then) its object, its receivers and its body.
+inline void PhysicsWorld2D::PrefetchHears(const Collider2D& c) {
+    Prefetch(&c.hears_);
+    Prefetch(&c.listeners_);
+    Prefetch(&c.ownReceivers_);
+}
+
+inline void PhysicsWorld2D::PrefetchReceivers(const Collider2D& c) {
+    if (!(c.hears_ & Component::kTriggerStay2D) && !(c.hears_ & Component::kCollisionStay2D)) return;
+    Prefetch(&c.gameObject());
+    Prefetch(c.ownReceivers_.entries.data());
+    Prefetch(c.bodyOf_);
+}
+
+template <class T, class Far, class Near>
+void PrefetchAhead(const std::vector<T*>& list, size_t i, Far&& far, Near&& near) {
+    if (i + kAheadFar < list.size() && list[i + kAheadFar]) far(list[i + kAheadFar]);
+    if (i + kAheadNear < list.size() && list[i + kAheadNear]) near(list[i + kAheadNear]);
+}
+
 inline uint8_t CallBit(ContactEvent2D event) {
     switch (event) {
         case ContactEvent2D::TriggerEnter: return Component::kTriggerEnter2D;

@@ -132,12 +132,17 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     marked_.reserve(colliders_.size());
     changed_.reserve(colliders_.size());
     near_.Reserve(colliders_.size() * 2);
+    setSlots_.reserve(colliders_.size());
+    changedSlots_.reserve(colliders_.size() / 64 + 1);
     Unsynced(c);
 }
 
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     leavingColliders_.push_back(&c);
-    if (c.inNearPairs_) nearGone_.push_back(&c);
+    if (c.inNearPairs_) {
+        nearGone_.push_back(&c);
+        if (c.nearSlot_ != ~0u) goneSlots_.push_back(c.nearSlot_);
+    }
     ++colliderRemovals_;
     if (c.materialSlot_ >= 0) {
         LeaveMaterialList(c);

@@ -14,7 +14,9 @@ namespace engine {
 void PhysicsWorld2D::PreStep(float dt) {
     SettleRegistry();
     awake_ = false;
-    for (Rigidbody2D* rb : bodies_) {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        PrefetchBody(bodies_, i);
+        Rigidbody2D* rb = bodies_[i];
         b2Body* body = rb->body_;
         if (!body || !body->IsEnabled()) {
             rb->hasMoveTarget_ = rb->hasMoveRotation_ = false;
@@ -55,7 +57,9 @@ void PhysicsWorld2D::PostStep() {
     SettleRegistry();
     writeOrder_.clear();
     bool anyMoved = false;
-    for (Rigidbody2D* rb : bodies_) {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        PrefetchBody(bodies_, i);
+        Rigidbody2D* rb = bodies_[i];
         b2Body* body = rb->body_;
         if (!body || !body->IsEnabled()) continue;
         if (rb->hasMoveTarget_ || rb->hasMoveRotation_) {
@@ -111,7 +115,11 @@ void PhysicsWorld2D::PostStep() {
         std::sort(writeOrder_.begin(), writeOrder_.end(), [](const WriteEntry& x, const WriteEntry& y) {
             return x.depth != y.depth ? x.depth < y.depth : x.order < y.order;
         });
-    for (WriteEntry& w : writeOrder_) {
+    for (size_t i = 0; i < writeOrder_.size(); ++i) {
+        // The transforms a little ahead: their objects first, then the transforms.
+        if (i + kAheadFar < writeOrder_.size()) Prefetch(&writeOrder_[i + kAheadFar].rb->gameObject());
+        if (i + kAheadNear < writeOrder_.size()) Prefetch(&writeOrder_[i + kAheadNear].rb->transform());
+        WriteEntry& w = writeOrder_[i];
         if (!w.moved && w.rb->transform().hierarchyVersion() == w.rb->syncedVersion_) continue;
         WriteBack(*w.rb);
         w.moved = true;  // written

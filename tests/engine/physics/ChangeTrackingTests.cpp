@@ -441,7 +441,8 @@ TEST_F(ChangeTest, TriggerPairsFollowTheShapesAfterEveryStep) {
                 for (Collider2D* d : all) {
                     if (d == t) continue;
                     bool overlaps = std::find(over.begin(), over.end(), d) != over.end();
-                    bool expected = overlaps && d->inWorld() && (t->attachedRigidbody() || d->attachedRigidbody());
+                    bool expected = overlaps && d->inWorld() && (t->attachedRigidbody() || d->attachedRigidbody()) &&
+                            !Physics2D::GetIgnoreLayerCollision(t->gameObject().layer(), d->gameObject().layer());
                     if (t->IsTouching(*d) == expected) continue;
                     if (mismatches++ == 0)
                         first = "step " + std::to_string(step) + ": " + t->gameObject().name() + " and " +
@@ -465,7 +466,8 @@ std::string FirstPairAmiss(const std::vector<Collider2D*>& all) {
         for (Collider2D* d : all) {
             if (d == t) continue;
             bool overlaps = std::find(over.begin(), over.end(), d) != over.end();
-            bool expected = overlaps && d->inWorld() && (t->attachedRigidbody() || d->attachedRigidbody());
+            bool expected = overlaps && d->inWorld() && (t->attachedRigidbody() || d->attachedRigidbody()) &&
+                            !Physics2D::GetIgnoreLayerCollision(t->gameObject().layer(), d->gameObject().layer());
             if (t->IsTouching(*d) != expected)
                 return t->gameObject().name() + " and " + d->gameObject().name() +
                        (expected ? " overlap but do not touch" : " touch apart");
@@ -517,6 +519,22 @@ TEST_F(ChangeTest, KeptNearPairsFollowSmallMovesAndCollidersThatComeBack) {
              if (step == 0) mover.transform().SetPosition({0.5f, 0, 0});
              if (step == 3) zone.GetComponent<BoxCollider2D>()->SetIsTrigger(false);
              if (step == 6) mover.GetComponent<CircleCollider2D>()->SetIsTrigger(true);
+         }},
+        {"the mover's layer changed while no trigger is in the world, the zone a trigger again after",
+         [&](int step, GameObject& zone, GameObject& mover, auto& all) {
+             // The pair is kept through the steps without a trigger; the zone, back as it was,
+             // is not looked up again: the pair must have the mover's new layer.
+             if (step == 0) mover.transform().SetPosition({0.5f, 0, 0});
+             if (step == 3) {
+                 zone.GetComponent<BoxCollider2D>()->SetIsTrigger(false);
+                 all[1]->gameObject().SetActive(false);  // the far zone
+             }
+             if (step == 4) {
+                 Physics2D::IgnoreLayerCollision(0, 9);
+                 mover.SetLayer(9);
+             }
+             if (step == 6) zone.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+             if (step == 8) mover.SetLayer(0);
          }},
         {"the mover destroyed and another made in its place",
          [&](int step, GameObject&, GameObject& mover, auto& all) {
