@@ -209,6 +209,7 @@ std::shared_ptr<engine::RenderTexture> MangaTransitionLoader::PageTexture(int pa
     texture->name = "TransitionLevelTexture";
     // What the last turn left in it is not this turn's: it starts as a new texture does.
     texture->DiscardContent();
+    texture->SetUsedArea(nullptr);
     return texture;
 }
 
