@@ -13,6 +13,7 @@
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "Codes/Modules/Transition/MangaTransitionLoader.h"
 #include "cfg/Tables.h"
 #include "LevelEngine.h"
 #include "engine/app/Window.h"
@@ -101,6 +102,8 @@ PlayedRun PlayLevelFrames(const PlayedRunOptions& options) {
         run.sharedMemory = window->presentsThroughSharedMemory();
     }
     LoadLevel(e, options.scene);
+    // The start-up's preparation of the page turn (its pages made at the screen's size).
+    if (options.throughExit) Codes::Modules::Transition::MangaTransitionLoader::PreparePageTextures();
 
     // One frame drawn as the game's loop draws it: windowed, the window brought to the screen's
     // state, the frame drawn and presented (the present may leave the server copying it).

@@ -175,6 +175,9 @@ void Camera::Render() {
     Rect area = pixelRect();
     {
         DrawContext context(target.get(), viewProjectionMatrix(), area, this);
+        // A target of which only a part is used is drawn there alone, unless the camera's
+        // volumes blur the picture (the part's pixels then take colour from the rest).
+        if (const Rect* used = target->usedArea(); used && !postfx::BlursPicture(*this)) context.LimitTo(*used);
         if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox)
             context.Clear(backgroundColor_);
         if (installedViewPass) installedViewPass(*this, context);

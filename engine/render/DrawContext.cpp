@@ -94,7 +94,19 @@ SDL_Rect DrawContext::DrawClip() const {
         if (!SDL_IntersectRect(&r, &c, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
         r = both;
     }
+    if (limited_ && !batchUnlimited_) {
+        const SDL_Rect l = ViewportRect(limit_);
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&r, &l, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
+        r = both;
+    }
     return r;
+}
+
+void DrawContext::LimitTo(const Rect& area) {
+    Flush();
+    limited_ = true;
+    limit_ = area;
 }
 
 void DrawContext::SetClipRect(const Rect* clip) {
@@ -124,7 +136,7 @@ void DrawContext::Clear(const Color& color) {
     Flush();
     auto& device = RenderDevice::Get();
     // A clear of the whole target needs no earlier content brought to the device first.
-    const bool whole = DrawsIntoTarget() && !clipped_ && viewport_.xMin() <= 0.0f && viewport_.yMin() <= 0.0f &&
+    const bool whole = DrawsIntoTarget() && !clipped_ && !limited_ && viewport_.xMin() <= 0.0f && viewport_.yMin() <= 0.0f &&
                        viewport_.xMax() >= static_cast<float>(target_->width()) &&
                        viewport_.yMax() >= static_cast<float>(target_->height());
     if (whole) target_->DiscardContent();
@@ -159,6 +171,26 @@ void DrawContext::FlushDevice() {
         return;
     }
     auto& device = RenderDevice::Get();
+    // Under a limit, a batch reaching across its edge is drawn as without it: the device copies a
+    // square-on picture clipped otherwise than whole (another path, another rounding), so only
+    // batches inside the limit or wholly outside it (drawing nothing) take it.
+    struct Unlimited {
+        bool& flag;
+        ~Unlimited() { flag = false; }
+    } unlimited{batchUnlimited_};
+    if (limited_) {
+        float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+        for (int i : b.indices) {
+            const SDL_FPoint& p = b.vertices[static_cast<size_t>(i)].position;
+            minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+        }
+        const SDL_Rect l = ViewportRect(limit_);
+        const float lx0 = static_cast<float>(l.x), ly0 = static_cast<float>(l.y);
+        const float lx1 = static_cast<float>(l.x + l.w), ly1 = static_cast<float>(l.y + l.h);
+        const bool inside = minX >= lx0 + 2.0f && minY >= ly0 + 2.0f && maxX <= lx1 - 2.0f && maxY <= ly1 - 2.0f;
+        const bool outside = maxX <= lx0 - 2.0f || maxY <= ly0 - 2.0f || minX >= lx1 + 2.0f || minY >= ly1 + 2.0f;
+        batchUnlimited_ = !inside && !outside;
+    }
     // In a run whose layer is the CPU stage's, the device draws over the part of it the batch
     // covers, which is then read back.
     std::array<int, 4> lent{};

@@ -119,6 +119,9 @@ public:
     // Draws only inside this rectangle of target pixels (bottom-left origin) as well as the
     // viewport; null clips to the viewport alone.
     void SetClipRect(const Rect* clip);
+    // From now on nothing is drawn outside `area` (target pixels, bottom-left origin), whatever
+    // clip rectangle is set later: each clip is cut to it.
+    void LimitTo(const Rect& area);
 
     // The stencil state of the items drawn from now on (the camera sets each renderer's own).
     // A change ends the run of the state before: its colour is kept where its test passed and
@@ -224,6 +227,9 @@ private:
     bool routeToMask_ = false;
     bool clipped_ = false;
     Rect clip_;
+    bool limited_ = false;  // LimitTo: nothing is drawn outside limit_
+    Rect limit_;
+    bool batchUnlimited_ = false;  // the device batch being drawn reaches across the limit's edge
     bool maskInside_ = true;
     float boxMinX_ = 0, boxMinY_ = 0, boxMaxX_ = 0, boxMaxY_ = 0;
     StencilTest stencil_;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Engine.h"
@@ -155,6 +157,23 @@ std::shared_ptr<RenderTexture> Graphics::ScreenBuffer() {
         state.screen->Create();
     }
     return state.screen;
+}
+
+const std::shared_ptr<RenderTexture>& Graphics::KeptScreenTexture(int slot) {
+    if (slot < 0 || slot >= kKeptScreenTextures)
+        throw std::out_of_range("Graphics::KeptScreenTexture: slot " + std::to_string(slot) + " is not 0 or 1");
+    const std::shared_ptr<RenderTexture> screen = ScreenBuffer();
+    std::shared_ptr<RenderTexture>& kept = render_detail::State().keptScreenTextures[slot];
+    if (!kept || kept->width() != screen->width() || kept->height() != screen->height()) {
+        kept = std::make_shared<RenderTexture>(screen->width(), screen->height(), 16);
+        kept->name = "KeptScreenTexture";
+        kept->Create();
+        // Both homes made and written once: the device texture by a clear, the CPU copy from it
+        // (one colour: no readback).
+        kept->Clear(Color::clear());
+        kept->CpuWords();
+    }
+    return kept;
 }
 
 int Graphics::lastFrameDrawCalls() { return render_detail::State().lastDrawCalls; }

@@ -68,6 +68,13 @@ public:
     // The screen: a render texture of the current screen size that cameras without a target draw
     // into (remade when the screen size changes); the window shows it, screenshots read it.
     static std::shared_ptr<RenderTexture> ScreenBuffer();
+    // Render textures of the screen's size (ARGB32, depth 16) kept for whole-screen passes that
+    // come and go (a page turn's two pages), `slot` 0 or 1 (std::out_of_range otherwise). Made
+    // when first asked for and again when the screen's size changed, with their device texture
+    // and CPU copy made and written there and then (transparent black), so a later use neither
+    // allocates nor touches new memory. The content stays as the last use left it.
+    static constexpr int kKeptScreenTextures = 2;
+    static const std::shared_ptr<RenderTexture>& KeptScreenTexture(int slot);
 
     // Draw calls and triangles the last whole frame (FrameRender::Render) sent to the device.
     static int lastFrameDrawCalls();

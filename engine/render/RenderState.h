@@ -12,6 +12,7 @@ namespace engine::render_detail {
 struct RenderState {
     std::weak_ptr<RenderTexture> active;
     std::shared_ptr<RenderTexture> screen;
+    std::shared_ptr<RenderTexture> keptScreenTextures[2];  // Graphics::KeptScreenTexture
     std::shared_ptr<ScriptableRenderer> defaultRenderer = std::make_shared<ScriptableRenderer>();
 
     AmbientMode ambientMode = AmbientMode::Skybox;

@@ -337,6 +337,11 @@ void RenderTexture::MarkCpuWritten(int x0, int y0, int x1, int y1) {
     ++updateCount_;
 }
 
+void RenderTexture::SetUsedArea(const Rect* area) {
+    usedAreaSet_ = area != nullptr;
+    if (area) usedArea_ = *area;
+}
+
 void RenderTexture::DiscardContent() {
     EnsureCreated();
     cpuValid_ = false;

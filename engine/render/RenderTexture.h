@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Texture;
@@ -126,6 +127,11 @@ public:
     void MarkCpuWritten(int x0, int y0, int x1, int y1);
     // Cleared whole to one colour and not drawn into since: every texel holds the same bytes.
     bool oneColour() const { return deviceValid_ && deviceFilled_; }
+    // The part of the content its readers use from now on (pixels, bottom-left origin; null: all
+    // of it): a camera drawing into the texture draws there alone and the rest keeps what it held
+    // (a page of a page turn, of which the clip shows a part).
+    void SetUsedArea(const Rect* area);
+    const Rect* usedArea() const { return usedAreaSet_ ? &usedArea_ : nullptr; }
     // The renderer goes away: keep the content on the CPU side.
     void OnDeviceLost();
     // The whole content is about to be replaced: neither copy needs bringing up to date.
@@ -158,6 +164,8 @@ private:
     // Uploads the tiles out of date on the device that meet [x0, x1) x [y0, y1) (whole tiles).
     void UploadDeviceStale(int x0, int y0, int x1, int y1) const;
     void ClearDeviceStale() const;
+    bool usedAreaSet_ = false;
+    Rect usedArea_;
     bool deviceFilled_ = false;         // ... and it is fillColor_ everywhere
     Color fillColor_;
     mutable std::vector<Color> pixels_;   // the CPU copy of the formats kept as colours

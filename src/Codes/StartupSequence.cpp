@@ -19,6 +19,7 @@
 #include "Codes/Modules/Loader/LoadResult.h"
 #include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "Codes/Modules/Transition/MangaTransitionLoader.h"
 #include "MorvLib/Core/EventSystem/EventSystem.h"
 #include "MorvLib/Core/Game.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -130,6 +131,8 @@ engine::Task<> StartupSequence::Run(engine::Ref<GameInit> init) {
         engine::Application::Quit(1);
         co_return;
     }
+    // The page turn's two pages made and touched now, not in the first frame of a level's exit.
+    Modules::Transition::MangaTransitionLoader::PreparePageTextures();
     guard.handedOver = true;
     SceneHandOver(init).Forget();
     GameInit::MarkInitialized();

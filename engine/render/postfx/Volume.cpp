@@ -768,6 +768,13 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
     target.MarkCpuWritten();
 }
 
+bool BlursPicture(const Camera& camera) {
+    VolumeList* list = List();
+    if (!list || list->volumes.empty()) return false;
+    const EffectValues v = Evaluate(camera);
+    return v.radialAmount != 0.0f || v.blurAmount != 0.0f;
+}
+
 void ApplyVolumes(const Camera& camera, RenderTexture& target) {
     VolumeList* list = List();
     if (!list || list->volumes.empty()) return;

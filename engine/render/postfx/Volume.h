@@ -151,6 +151,9 @@ struct EffectValues {
 EffectValues Evaluate(const Camera& camera);
 // Applies `values` to `area` (pixels, bottom-left origin) of the target's CPU copy.
 void Apply(const EffectValues& values, RenderTexture& target, int x0, int y0, int width, int height);
+// True when the camera's volumes blur its picture: a pixel then takes colour from others
+// (from far off for a radial blur), so the whole picture must be drawn for any part of it.
+bool BlursPicture(const Camera& camera);
 // What Camera::Render runs after the camera's passes: its volumes' effects on its target.
 void ApplyVolumes(const Camera& camera, RenderTexture& target);
 

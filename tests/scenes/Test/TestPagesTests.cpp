@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -122,6 +123,7 @@ TEST_F(PageTransition, SlidesFromOnePageToTheNextAndBack) {
     engine::Camera* leavingCamera = MangaTransitionLoader::FindSceneMainCamera("L901");
     const int leavingMask = leavingCamera->cullingMask();
     engine::Graphics::ScreenBuffer();  // drawn below: it exists before the count
+    MangaTransitionLoader::PreparePageTextures();  // as the start-up does: the pages are kept
     const int texturesBefore = LiveTextures();
 
     Manager().TransitLevel("L901", "L902", Slide({30, 0, 0}, 1.0f)).Forget();
@@ -150,8 +152,8 @@ TEST_F(PageTransition, SlidesFromOnePageToTheNextAndBack) {
                                Brinvale::Constants::LayerMaskOf(Brinvale::Constants::LayerId::TransitionSprite));
     EXPECT_EQ(arrivingCamera->cullingMask() & Brinvale::Constants::LayerMaskValue::TransitionCameraRigLayerA, 0);
     EXPECT_EQ(leavingCamera->cullingMask() & Brinvale::Constants::LayerMaskValue::TransitionCameraRigLayerB, 0);
-    EXPECT_NE(leavingCamera->targetTexture(), nullptr);
-    EXPECT_NE(arrivingCamera->targetTexture(), nullptr);
+    EXPECT_EQ(leavingCamera->targetTexture(), engine::Graphics::KeptScreenTexture(0)) << "the kept pages, not new ones";
+    EXPECT_EQ(arrivingCamera->targetTexture(), engine::Graphics::KeptScreenTexture(1));
     TransitionCameraControl* control = loader->transitionCamera();
     ASSERT_NE(control, nullptr);
     ExpectNear(control->transform().position(), {0, 9999, 0}, "the transition camera");
@@ -168,6 +170,19 @@ TEST_F(PageTransition, SlidesFromOnePageToTheNextAndBack) {
     // The pages slide right: the arriving one shows at the left edge, the leaving one at the right.
     ExpectColor(ScreenAt(0.03f, 0.5f), engine::DrawContext::PlaceholderColor("Park lawn"), "the arriving page");
     ExpectColor(ScreenAt(0.97f, 0.5f), engine::DrawContext::PlaceholderColor("Classroom wall"), "the leaving page");
+    // Each camera draws only the part of its page the clip shows, and a margin beyond the edge.
+    {
+        const engine::Rect* leavingPart = engine::Graphics::KeptScreenTexture(0)->usedArea();
+        const engine::Rect* arrivingPart = engine::Graphics::KeptScreenTexture(1)->usedArea();
+        ASSERT_TRUE(leavingPart && arrivingPart);
+        const float w = static_cast<float>(engine::Graphics::ScreenBuffer()->width()), edge = control->clipValue * w;
+        const float margin = static_cast<float>(TransitionCameraControl::kPageMargin);
+        EXPECT_FLOAT_EQ(arrivingPart->xMin(), 0.0f);
+        EXPECT_NEAR(arrivingPart->xMax(), std::min(w, edge + margin), 1.0f);
+        EXPECT_NEAR(leavingPart->xMin(), std::max(0.0f, edge - margin), 1.0f);
+        EXPECT_FLOAT_EQ(leavingPart->xMax(), w);
+        EXPECT_FLOAT_EQ(leavingPart->height, static_cast<float>(engine::Graphics::ScreenBuffer()->height()));
+    }
 
     e.step(31);  // the slide is over
     ExpectNear(Group("L901")->localPosition(), {-30, 0, 0}, "the leaving group ends at minus the offset");
@@ -190,7 +205,9 @@ TEST_F(PageTransition, SlidesFromOnePageToTheNextAndBack) {
         EXPECT_EQ(vcam->gameObject().layer(), Brinvale::Constants::LayerId::Default);
     e.step(1);  // the transition camera's destruction lands at the end of its frame
     EXPECT_EQ(engine::FindObjectOfType<TransitionCameraControl>(true), nullptr);
-    EXPECT_EQ(LiveTextures(), texturesBefore) << "no render texture of the transition is left";
+    EXPECT_EQ(LiveTextures(), texturesBefore) << "no render texture of the transition is left but the kept pages";
+    for (int page = 0; page < 2; ++page)
+        EXPECT_EQ(engine::Graphics::KeptScreenTexture(page)->usedArea(), nullptr) << "page " << page << " is whole again";
     EXPECT_TRUE(errors.empty()) << errors.front();
 
     // Back again: the same loader, not made again.

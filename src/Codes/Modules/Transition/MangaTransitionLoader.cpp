@@ -9,6 +9,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Screen.h"
 #include "engine/async/Async.h"
 #include "engine/async/EngineTasks.h"
@@ -93,11 +94,11 @@ struct MangaTransitionLoader::Changes {
     engine::Ref<engine::Camera> thisCamera, nextCamera;
     engine::Ref<engine::Transform> thisGroup, nextGroup;
 
+    // The page stays made: the next turn draws into it again.
     static void PutBack(Target& target) {
         if (engine::Camera* camera = target.camera.get()) {
             if (camera->targetTexture() == target.texture) camera->SetTargetTexture(target.before);
         }
-        if (target.texture) target.texture->Release();
         target = {};
     }
     static void PutBack(std::vector<Layer>& layers) {
@@ -196,6 +197,20 @@ engine::Camera* MangaTransitionLoader::FindSceneMainCamera(const std::string& sc
             return camera;
     }
     return nullptr;
+}
+
+void MangaTransitionLoader::PreparePageTextures() {
+    for (int page = 0; page < engine::Graphics::kKeptScreenTextures; ++page) engine::Graphics::KeptScreenTexture(page);
+}
+
+std::shared_ptr<engine::RenderTexture> MangaTransitionLoader::PageTexture(int page) {
+    // Remade here only when the screen's size changed since it was prepared.
+    std::shared_ptr<engine::RenderTexture> texture = engine::Graphics::KeptScreenTexture(page);
+    texture->name = "TransitionLevelTexture";
+    // What the last turn left in it is not this turn's: it starts as a new texture does.
+    texture->DiscardContent();
+    texture->SetUsedArea(nullptr);
+    return texture;
 }
 
 std::shared_ptr<engine::RenderTexture> MangaTransitionLoader::CreateScreenRenderTexture() {
@@ -336,11 +351,11 @@ engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string n
     transitionCamera_ = &control;
 
     // 14: from now on the screen shows the transition camera's picture of the two textures.
-    thisLevelRt_ = CreateScreenRenderTexture();
+    thisLevelRt_ = PageTexture(0);
     changes->thisTarget = {thisCamera, thisCamera->targetTexture(), thisLevelRt_};
     thisCamera->SetTargetTexture(thisLevelRt_);
     control.AssignRenderTexThisLevel(thisLevelRt_);
-    nextLevelRt_ = CreateScreenRenderTexture();
+    nextLevelRt_ = PageTexture(1);
     changes->nextTarget = {nextCamera, nextCamera->targetTexture(), nextLevelRt_};
     nextCamera->SetTargetTexture(nextLevelRt_);
     control.AssignRenderTexNextLevel(nextLevelRt_);

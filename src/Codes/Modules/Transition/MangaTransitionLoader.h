@@ -18,9 +18,9 @@
 //
 // A transition that fails (a missing root, group, camera or frame group, a scene that does not
 // load, the loader destroyed meanwhile) ends TransitScene with that error after putting back
-// everything it had changed: layers, culling masks, target textures (released), the frame
-// groups' parents, the camera groups' positions, the parked root, the render-texture swap and
-// the transition camera.
+// everything it had changed: layers, culling masks, target textures (the pages stay made), the
+// frame groups' parents, the camera groups' positions, the parked root, the render-texture swap
+// and the transition camera.
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +68,11 @@ public:
     // must wait until it is back.
     static bool IsParked(const engine::GameObject& object);
     static std::shared_ptr<engine::RenderTexture> CreateScreenRenderTexture();
+    // The two pages' textures are the engine's kept screen textures (Graphics::KeptScreenTexture):
+    // made and touched here, at start-up, so no turn allocates or first touches them (at 1080
+    // lines each page is 8 MB on the device and 8 MB on the CPU); a turn after a change of the
+    // screen's size makes them anew.
+    static void PreparePageTextures();
 
     // The running transition's textures and camera (empty between transitions; tests).
     const std::shared_ptr<engine::RenderTexture>& thisLevelRenderTexture() const { return thisLevelRt_; }
@@ -82,6 +87,8 @@ private:
     engine::Task<> Run(std::string thisSceneId, std::string nextSceneId, std::shared_ptr<Changes> changes);
     engine::Task<> PlayPageTurnAsync(engine::Transform& fromVcamGroup, engine::Transform& toVcamGroup,
                                      TransitionCameraControl& transitionCameraControl);
+    // A kept page for this turn, its content reset to a new texture's (transparent black).
+    static std::shared_ptr<engine::RenderTexture> PageTexture(int page);
     void RestoreThisLevel(Changes& changes, int defaultLayer, int layerB);
     engine::Task<> UnloadThisLevelAsync(std::string sceneId, std::shared_ptr<Changes> changes);
     engine::Task<> RestoreNextLevelAsync(std::shared_ptr<Changes> changes, int defaultLayer, int layerA);

@@ -1,5 +1,8 @@
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/render/PreparedPixelProgram.h"
 #include "engine/render/TexelSampler.h"
@@ -18,12 +21,46 @@ void TransitionCameraControl::Awake() {
     if (auto* image = gameObject().GetComponentInChildren<engine::RawImage>(true)) clipMaterial = image->material();
 }
 
+void TransitionCameraControl::OnDestroy() {
+    SetPage(thisPage_, nullptr);
+    SetPage(nextPage_, nullptr);
+}
+
+void TransitionCameraControl::SetPage(std::shared_ptr<engine::RenderTexture>& held, std::shared_ptr<engine::RenderTexture> texture) {
+    if (held && held != texture) held->SetUsedArea(nullptr);
+    held = std::move(texture);
+}
+
 void TransitionCameraControl::AssignRenderTexThisLevel(std::shared_ptr<engine::RenderTexture> texture) {
+    SetPage(thisPage_, clipMaterial ? texture : nullptr);
     if (clipMaterial) clipMaterial->SetTexture(kThisLevelProperty, std::move(texture));
 }
 
 void TransitionCameraControl::AssignRenderTexNextLevel(std::shared_ptr<engine::RenderTexture> texture) {
+    SetPage(nextPage_, clipMaterial ? texture : nullptr);
     if (clipMaterial) clipMaterial->SetTexture(kNextLevelProperty, std::move(texture));
+}
+
+engine::Rect TransitionCameraControl::ShownPart(bool nextPage, float clip, int direction, int width, int height, int margin) {
+    const bool vertical = direction == 2 || direction == 3;
+    const float size = static_cast<float>(vertical ? height : width);
+    // The edge in pixels along the sweep, and which page lies below it.
+    const bool nextBelow = direction == 0 || direction == 2;
+    const float edge = (nextBelow ? clip : 1.0f - clip) * size;
+    const bool below = nextPage == nextBelow;
+    const float from = below ? 0.0f : std::clamp(std::floor(edge) - static_cast<float>(margin), 0.0f, size);
+    const float to = below ? std::clamp(std::ceil(edge) + static_cast<float>(margin), 0.0f, size) : size;
+    return vertical ? engine::Rect::MinMaxRect(0.0f, from, static_cast<float>(width), to)
+                    : engine::Rect::MinMaxRect(from, 0.0f, to, static_cast<float>(height));
+}
+
+void TransitionCameraControl::UsePageParts() {
+    for (const bool next : {false, true}) {
+        engine::RenderTexture* page = (next ? nextPage_ : thisPage_).get();
+        if (!page) continue;
+        const engine::Rect part = ShownPart(next, clipValue, clipDirection_, page->width(), page->height(), kPageMargin);
+        page->SetUsedArea(&part);
+    }
 }
 
 int TransitionCameraControl::ClipDirectionOf(const engine::Vector3& direction) const {
@@ -38,11 +75,13 @@ int TransitionCameraControl::ClipDirectionOf(const engine::Vector3& direction) c
 void TransitionCameraControl::TweenClip(float duration, engine::Ease ease, const engine::Vector3& direction) {
     const int clipDirection = ClipDirectionOf(direction);
     if (clipMaterial) clipMaterial->SetFloat(kClipDirectionProperty, static_cast<float>(clipDirection));
+    clipDirection_ = clipDirection;
     clipTween = engine::tween::To([this] { return clipValue; }, [this](float v) { clipValue = v; }, 1.0f, duration)
                     .SetEase(ease)
                     .SetTarget(*this)
                     .OnUpdate([this] {
                         if (clipMaterial) clipMaterial->SetFloat(kClipProperty, clipValue);
+                        UsePageParts();
                     });
 }
 

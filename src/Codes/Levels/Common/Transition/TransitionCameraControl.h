@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -40,6 +41,8 @@ public:
     engine::Tween clipTween;
 
     void Awake() override;
+    // The pages it still holds are whole again.
+    void OnDestroy() override;
 
     void AssignRenderTexThisLevel(std::shared_ptr<engine::RenderTexture> texture);
     void AssignRenderTexNextLevel(std::shared_ptr<engine::RenderTexture> texture);
@@ -47,12 +50,26 @@ public:
     void TweenClip(float duration, engine::Ease ease, const engine::Vector3& direction);
     // 0..3 as above (logs the too-small message for the default).
     int ClipDirectionOf(const engine::Vector3& direction) const;
+    // The part of each page the clip shows at `clip` in `direction`, widened by `margin` pixels
+    // towards the other page (what a pass reading neighbours, a blur, takes from across the edge),
+    // in pixels of a `width` x `height` page, bottom-left origin: the pages' used areas.
+    static engine::Rect ShownPart(bool nextPage, float clip, int direction, int width, int height, int margin);
+    // The pixels either page draws beyond the edge.
+    static constexpr int kPageMargin = 64;
 
     // The shader of the clip material ("Moments/TransitionClip"), registered at first use.
     static std::shared_ptr<engine::Shader> ClipShader();
     // What the clip shader shows at a texture coordinate for a clip value and direction: true
     // for the arriving level.
     static bool ShowsNextLevel(float u, float v, float clip, int direction);
+
+private:
+    // The pages given to the clip material: while the clip sweeps, each camera draws only the
+    // part of its page the clip shows (RenderTexture::SetUsedArea); a page taken away is whole again.
+    void SetPage(std::shared_ptr<engine::RenderTexture>& held, std::shared_ptr<engine::RenderTexture> texture);
+    void UsePageParts();
+    std::shared_ptr<engine::RenderTexture> thisPage_, nextPage_;
+    int clipDirection_ = 0;
 };
 
 class FadePanelControl : public engine::Component {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -154,4 +156,45 @@ TEST(FadePanelControl, FadesAndHides) {
     e.step(60);
     EXPECT_TRUE(sr.enabled()) << "the fade-out was stopped before it completed";
     EXPECT_FLOAT_EQ(sr.color().a, 1.0f);
+}
+
+// The part of each page a camera draws while the clip sweeps: every pixel the clip shows of that
+// page lies inside it with the margin to spare towards the other page, and the part reaches no
+// further than the margin (and a pixel of rounding) beyond the last shown pixel, in every
+// direction and at either end of the sweep.
+TEST(TransitionCameraControl, EachPagesPartHoldsWhatTheClipShowsOfItAndTheMargin) {
+    constexpr int kW = 100, kH = 40, kMargin = 8;
+    for (int direction = 0; direction < 4; ++direction) {
+        for (const float clip : {0.0f, 0.03f, 0.37f, 0.5f, 0.91f, 1.0f}) {
+            for (const bool next : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "direction " << direction << ", clip " << clip << ", next " << next);
+                const engine::Rect part = TransitionCameraControl::ShownPart(next, clip, direction, kW, kH, kMargin);
+                EXPECT_GE(part.xMin(), 0.0f);
+                EXPECT_GE(part.yMin(), 0.0f);
+                EXPECT_LE(part.xMax(), static_cast<float>(kW));
+                EXPECT_LE(part.yMax(), static_cast<float>(kH));
+                int shown = 0;
+                float lo = 1e9f, hi = -1e9f;  // the shown pixels' extent along the sweep
+                const bool vertical = direction >= 2;
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x) {
+                        const float u = (static_cast<float>(x) + 0.5f) / kW, v = (static_cast<float>(y) + 0.5f) / kH;
+                        if (TransitionCameraControl::ShowsNextLevel(u, v, clip, direction) != next) continue;
+                        ++shown;
+                        const float along = static_cast<float>(vertical ? y : x);
+                        lo = std::min(lo, along), hi = std::max(hi, along + 1.0f);
+                    }
+                if (shown == 0) continue;  // nothing of this page shows: any part will do
+                const float from = vertical ? part.yMin() : part.xMin(), to = vertical ? part.yMax() : part.xMax();
+                const float size = static_cast<float>(vertical ? kH : kW);
+                // Whole across the sweep.
+                EXPECT_EQ(vertical ? part.width : part.height, static_cast<float>(vertical ? kW : kH));
+                // The shown pixels and the margin beyond them (cut at the page's border).
+                EXPECT_LE(from, std::max(0.0f, lo - kMargin));
+                EXPECT_GE(to, std::min(size, hi + kMargin));
+                EXPECT_GE(from, lo - kMargin - 1.0f);
+                EXPECT_LE(to, hi + kMargin + 1.0f);
+            }
+        }
+    }
 }
