@@ -546,6 +546,11 @@ engine::GameObject& BuildHall() {
     Prop("l041_menu_board_green", &hall.transform(), {kMenuBoardX, 3.8f, 0}, {6.0f, 2.4f}, Color(0.2f, 0.4f, 0.3f, 1), -50);
     Scenes::Templates::Label("MenuBoardText", &hall.transform(), {kMenuBoardX, 3.8f, 0}, "Burger of the day", 4.0f, {5.6f, 2.0f}, -49,
                              Color(0.98f, 0.98f, 0.9f, 1));
+    // The side walls, drawn in front of the students: a new student walks in from behind one and
+    // a served one walks out behind it, so what the split frame's left panel shows up to its
+    // gutter (past the right wall) holds nobody half-way in.
+    for (float outward : {-1.0f, 1.0f})
+        Prop("l041_side_wall_cream", &hall.transform(), {outward * (kSideWallX + 5.0f), 0, 0}, {10, 20}, Color(0.86f, 0.8f, 0.66f, 1), 80);
     for (EQueueSide side : {EQueueSide::Left, EQueueSide::Right}) {
         const float x = kQueueX[static_cast<int>(side)];
         const std::string s = side == EQueueSide::Left ? "left" : "right";

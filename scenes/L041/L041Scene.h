@@ -38,6 +38,7 @@ inline constexpr float kCookY = kCounterY - 1.0f;  // a cook's feet: his head sh
 inline constexpr float kMenuBoardX = -3.5f;  // the board is 6 wide
 inline constexpr float kFloorTop = 1.0f;  // Adam's feet stay below this, and
 inline constexpr float kFloorBottom = -7.4f;
+inline constexpr float kSideWallX = 15.0f;  // the side walls' inner faces (the view reaches 15.5)
 inline constexpr float kFloorLeft = -14.6f;
 inline constexpr float kFloorRight = 14.6f;
 inline constexpr engine::Vector3 kAdamStart{0.0f, -4.5f, 0};
