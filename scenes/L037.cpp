@@ -210,9 +210,9 @@ NightPictures BuildWindow(engine::Transform* roomT) {
     auto& pane = Place("WindowRight", windowT, {-kWindowWidth / 4, 0, 0});
     Prop("l037_window_pane_right", &pane.transform(), {0, 0, 0}, {kWindowWidth / 2, kWindowHeight}, 3, Color(0.55f, 0.72f, 0.85f, 0.45f));
     Prop("l037_window_sill", windowT, {0, -kWindowHeight / 2 - 0.15f, 0}, {kWindowWidth + 0.8f, 0.3f}, 4, Color(0.8f, 0.75f, 0.65f, 1));
-    auto& bubble1 = Place("MusicBubble1", windowT, {-1.4f, kWindowHeight / 2 + 1.2f, 0});
+    auto& bubble1 = Place("MusicBubble1", windowT, {kMusicBubble1.x, kWindowHeight / 2 + kMusicBubble1.y, 0});
     Prop("l037_music_bubble_pink", &bubble1.transform(), {0, 0, 0}, {1.6f, 1.2f}, 10, Color(0.95f, 0.55f, 0.75f, 1));
-    auto& bubble2 = Place("MusicBubble2", windowT, {1.4f, kWindowHeight / 2 + 1.5f, 0});
+    auto& bubble2 = Place("MusicBubble2", windowT, {kMusicBubble2.x, kWindowHeight / 2 + kMusicBubble2.y, 0});
     Prop("l037_music_bubble_teal", &bubble2.transform(), {0, 0, 0}, {1.6f, 1.2f}, 10, Color(0.4f, 0.85f, 0.8f, 1));
     auto& windowTouch = windowObject.AddComponent<engine::BoxCollider2D>();
     windowTouch.SetIsTrigger(true);

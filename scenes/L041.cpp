@@ -380,8 +380,10 @@ using Face = InteractableMoveTarget::EFaceDirection;
 // The kitchen behind the pass window: its walls, the ordering students, the plate and the game.
 void BuildKitchenRoom() {
     auto& kitchen = Place("BurgerKitchen", nullptr, kKitchen);
-    Prop("l041_kitchen_wall_tiles", &kitchen.transform(), {0, 2.0f, 0}, {28, 14}, Color(0.88f, 0.92f, 0.9f, 1), -60);
-    Prop("l041_kitchen_counter_steel", &kitchen.transform(), {0, -6.8f, 0}, {28, 4}, Color(0.65f, 0.68f, 0.72f, 1), -55);
+    // The wall from the counter's top (y -4.8) and the counter down reach past what the camera sees.
+    constexpr float reach = kKitchenHalfHeight + 0.5f;
+    Prop("l041_kitchen_wall_tiles", &kitchen.transform(), {0, (reach - 5.0f) / 2, 0}, {28, reach + 5.0f}, Color(0.88f, 0.92f, 0.9f, 1), -60);
+    Prop("l041_kitchen_counter_steel", &kitchen.transform(), {0, (-4.8f - reach) / 2, 0}, {28, reach - 4.8f}, Color(0.65f, 0.68f, 0.72f, 1), -55);
     Prop("l041_kitchen_pass_window", &kitchen.transform(), {-6.0f, 4.4f, 0}, {12.0f, 7.0f}, Color(0.75f, 0.7f, 0.6f, 1), -58);
 
     // The ordering students come and go at the pass window.
@@ -536,13 +538,19 @@ Scenes::Templates::LevelCameraRig BuildCameraRig(L041LevelFlow& flow) {
 
 engine::GameObject& BuildHall() {
     // The hall: the back wall with its menu board (low on the wall, clear of the goal title at
-    // its large size), the floor, the two counters.
+    // its large size, and left of what the split frame's left panel shows, so that its words are
+    // never cut by that panel's edge), the floor, the two counters.
     auto& hall = engine::GameObject::Create("Cafeteria");
-    Prop("l041_wall_cream", &hall.transform(), {0, 5.5f, 0}, {34, 9}, Color(0.95f, 0.9f, 0.78f, 1), -60);
-    Prop("l041_floor_checker_grey", &hall.transform(), {0, -4.0f, 0}, {34, 10.5f}, Color(0.72f, 0.74f, 0.76f, 1), -59);
-    Prop("l041_menu_board_green", &hall.transform(), {0, 3.8f, 0}, {6.0f, 2.4f}, Color(0.2f, 0.4f, 0.3f, 1), -50);
-    Scenes::Templates::Label("MenuBoardText", &hall.transform(), {0, 3.8f, 0}, "Burger of the day", 4.0f, {5.6f, 2.0f}, -49,
+    Prop("l041_wall_cream", &hall.transform(), {0, 5.5f, 0}, {38, 9}, Color(0.95f, 0.9f, 0.78f, 1), -60);
+    Prop("l041_floor_checker_grey", &hall.transform(), {0, -4.0f, 0}, {38, 10.5f}, Color(0.72f, 0.74f, 0.76f, 1), -59);
+    Prop("l041_menu_board_green", &hall.transform(), {kMenuBoardX, 3.8f, 0}, {6.0f, 2.4f}, Color(0.2f, 0.4f, 0.3f, 1), -50);
+    Scenes::Templates::Label("MenuBoardText", &hall.transform(), {kMenuBoardX, 3.8f, 0}, "Burger of the day", 4.0f, {5.6f, 2.0f}, -49,
                              Color(0.98f, 0.98f, 0.9f, 1));
+    // The side walls, drawn in front of the students: a new student walks in from behind one and
+    // a served one walks out behind it, so what the split frame's left panel shows up to its
+    // gutter (past the right wall) holds nobody half-way in.
+    for (float outward : {-1.0f, 1.0f})
+        Prop("l041_side_wall_cream", &hall.transform(), {outward * (kSideWallX + 5.0f), 0, 0}, {10, 20}, Color(0.86f, 0.8f, 0.66f, 1), 80);
     for (EQueueSide side : {EQueueSide::Left, EQueueSide::Right}) {
         const float x = kQueueX[static_cast<int>(side)];
         const std::string s = side == EQueueSide::Left ? "left" : "right";
