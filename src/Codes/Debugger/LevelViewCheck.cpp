@@ -1212,6 +1212,19 @@ void LevelViewCheck::LateUpdate() {
     if (!paused && IsMoment(state) && in >= SettleTime(state) && once(state)) lookAt(state);
 }
 
+void LevelViewCheck::OnApplicationQuit() {
+    // (Every other state the run stops in is looked at where it settles on a route that plays it
+    // through; an ending is the point of the route that stops in it.)
+    auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>();
+    if (!flow || flow_.get() != flow || !restDone_ || state_ != "End" || flow->gameObject().scene().name() != level_) return;
+    auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
+    auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
+    if (uiModel && uiModel->isPauseMenuOpen.Value()) return;
+    if (std::find(done_.begin(), done_.end(), state_) != done_.end()) return;
+    done_.push_back(state_);
+    LookAtEnd();
+}
+
 void LevelViewCheck::OnDestroy() { Sum(); }
 
 void LevelViewCheck::Sum() {

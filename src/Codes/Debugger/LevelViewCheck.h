@@ -208,6 +208,9 @@ public:
     static LevelViewCheck& Install(bool check, const std::string& endScreenshot, std::vector<engine::Resolution> sizes = {});
 
     void LateUpdate() override;
+    // A run that stops inside the level's "End" before its moment (a route ending on the
+    // ending's picture) looks at it as it stops.
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:

@@ -275,3 +275,21 @@ TEST_F(LevelViewCheckTest, AThingDrawnOverWholeIsNotHiddenByTheBars) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run that stops half a second into L023's "End" (a route ending on the ending's picture)
+// still has its ending looked at, once, as it stops; before that the moment had not come.
+TEST_F(LevelViewCheckTest, ARunStoppingInsideTheEndingLooksAtIt) {
+    engine::Screen::SetResolution(1280, 720, false);
+    LoadLevel("L023");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("End"); }, 60.0));
+    auto& check = Codes::Debugger::LevelViewCheck::Install(true, "");
+    StepSeconds(0.5);
+    const char* end = "at \"End\" 1280x720 checked (";
+    ASSERT_FALSE(Logged(end)) << "the ending's moment is 2 s into it";
+    check.OnApplicationQuit();
+    EXPECT_TRUE(Logged(end));
+}
+
+}  // namespace

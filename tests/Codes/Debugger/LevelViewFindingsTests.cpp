@@ -139,6 +139,52 @@ TEST_F(LevelViewFindings, WhatLiesUnderTheStickerBarOrTheTitleBandIsFound) {
     EXPECT_EQ(Of(found, "FixtureInBand"), "");
 }
 
+// A picture of the level over part of a thing leaves the rest of it in sight: a box under the
+// sticker bar and a text under the title's band, each with a picture over its left half (the
+// other half under the sticker, under the band) are found; covered whole, they are not.
+TEST_F(LevelViewFindings, WhatAPictureCoversInPartIsStillFoundUnderTheBarOrTheBand) {
+    LevelView view = ReadLevelView();
+    ASSERT_TRUE(view.hasTitle);
+    const ViewRect band = view.title, frame = view.frame;
+    const float bx = frame.x1 - 200, by = frame.y1 - 150;
+    Thing("FixtureUnderBar", bx, by, {60, 60}, {0.9f, 0.2f, 0.2f, 1});
+    Words("FixtureInBand", band.x1 - 60, 0.5f * (band.y0 + band.y1), "12:00", {0, 0, 0, 1});
+    ViewRect text;
+    for (const auto& t : ReadLevelView().targets)
+        if (t.name == "FixtureInBand") text = t.rect;
+    ASSERT_TRUE(text.Meets(band)) << text.Text() << " and the band " << band.Text();
+    // A sticker as the bar hangs one over the box's right half.
+    view.stickerBar = {{bx, by - 40, bx + 80, by + 40}};
+    view.stickerShapes.clear();
+    auto findings = [&] {
+        const LevelView read = ReadLevelView();
+        view.targets = read.targets;
+        view.title = band;
+        engine::FrameRender::Render();
+        return Codes::Debugger::CheckViewGeometryAsDrawn(view, true);
+    };
+    auto cover = [&](const std::string& name, float x0, float x1, float y, float h) {
+        auto& c = Box(name, 0.5f * (x0 + x1), y, {x1 - x0, h}, {0.16f, 0.17f, 0.22f, 1});
+        c.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(990);
+        return &c;
+    };
+    const float ty = 0.5f * (text.y0 + text.y1), th = text.y1 - text.y0 + 20;
+    struct Case { const char* what; float boxRight, textRight; bool found; };
+    for (const Case& c : {Case{"nothing over them", 0, 0, true}, Case{"a picture over their left halves", bx, 0.5f * (text.x0 + text.x1), true},
+                          Case{"a picture over them whole", bx + 40, text.x1 + 10, false}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<engine::GameObject*> covers;
+        if (c.boxRight > 0) {
+            covers.push_back(cover("FixtureBoxCover", bx - 40, c.boxRight, by, 80));
+            covers.push_back(cover("FixtureTextCover", text.x0 - 10, c.textRight, ty, th));
+        }
+        const auto found = findings();
+        EXPECT_EQ(Of(found, "FixtureUnderBar").find("under the sticker bar") != std::string::npos, c.found) << All(found);
+        EXPECT_EQ(Of(found, "FixtureInBand").find("under the goal title's band") != std::string::npos, c.found) << All(found);
+        for (auto* go : covers) go->SetActive(false);
+    }
+}
+
 // Outside the frame: a text across the frame's right edge is cut; one wholly past it is not shown
 // Drawn as the level shows: a box under the title's band and a text past the frame's top edge
 // are found; once a picture of the level covers them whole (a list's rows scrolled under a
