@@ -1,7 +1,7 @@
 // "L048": the laundromat. A row of five washing machines stands along the back wall (ids 1 to 5
-// at x 0, 4, 8, 12 and 16: Adam's own, a plain one, the broken one, a plain one and the coin
+// at x 0, 7, 14, 21 and 28: Adam's own, a plain one, the broken one, a plain one and the coin
 // machine with its price display), each with its countdown on its front, its hamper on the floor
-// before it and a spare hamper place at x 18; a laundry cart stands at the left. Adam, in his
+// before it and a spare hamper place at x 31; a laundry cart stands at the left. Adam, in his
 // vest, starts at x -2. Crouching before a machine or in a gap between two splits the frame:
 // the right panel shows the close-up camera's picture (the machine's front with its button, or
 // the gap with its coin), filmed far below the laundromat.
@@ -188,7 +188,7 @@ TZone& L048MachineZone(ZoneCommon& c, int id, HamperSlotController& slot) {
     zone.machineInteractable = &touch;
     zone.hamperSlot = &slot;
     zone.pushButtonAnimator = &L048PushButton(close.body, {-0.9f, kMachineHeight / 2 - 0.45f, 0}, 16);
-    zone.coinGlimmer = &L048Prop("l048_coin_glint_yellow", c.world, {x - 2.0f, kFloorY + 0.1f, 0}, {0.35f, 0.2f}, 20, Color(1.0f, 0.9f, 0.3f, 1));
+    zone.coinGlimmer = &L048Prop("l048_coin_glint_yellow", c.world, {x - (kMachineX[1] - kMachineX[0]) / 2, kFloorY + 0.1f, 0}, {0.35f, 0.2f}, 20, Color(1.0f, 0.9f, 0.3f, 1));
     zone.idleScales = {main.wobble, close.wobble};
     c.machineZones.push_back(&zone);
     return zone;
@@ -306,10 +306,12 @@ engine::GameObject& BuildAdam() {
     return adam;
 }
 
-// The play camera follows Adam through its framing; the introduction's and the ending's look
-// at the whole row.
+// The play camera follows Adam through its framing; the introduction's and the ending's look at
+// Adam's end of the room (the cart, Adam and the first four machines). Both keep the play
+// camera's size: the split's right panel waits just outside a frame of that size.
+
 void BuildVirtualCameras(Scenes::Templates::LevelCameraRig& rig, L048LevelFlow& flow, engine::GameObject& adam) {
-    auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroduction", {8, 0.5f, -10}, 9.0f);
+    auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntroduction", {9, 0.5f, -10}, 9.0f);
     introCam.SetPriority(30);
     auto& playCam = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {kAdamStartX, 0.5f, -10}, 9.0f);
     playCam.SetPriority(20);
@@ -323,7 +325,7 @@ void BuildVirtualCameras(Scenes::Templates::LevelCameraRig& rig, L048LevelFlow& 
     auto& noise = playCam.AddPipelineComponent<engine::MultiChannelNoise>();
     noise.SetProfile(profile);
     noise.SetAmplitudeGain(0);
-    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {8, 0.5f, -10}, 9.0f);
+    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {9, 0.5f, -10}, 9.0f);
     endCam.SetPriority(40);
     flow.introductionCam = &introCam;
     flow.interactionCam = &playCam;
@@ -334,14 +336,14 @@ void BuildVirtualCameras(Scenes::Templates::LevelCameraRig& rig, L048LevelFlow& 
 engine::Transform* BuildLaundromat() {
     auto& world = engine::GameObject::Create("Laundromat");
     auto* w = &world.transform();
-    L048Prop("l048_wall_mint_tiles", w, {8, 4.0f, 0}, {80, 20}, -60, Color(0.72f, 0.86f, 0.8f, 1));
-    L048Prop("l048_floor_checker_grey", w, {8, -8.5f, 0}, {80, 9}, -59, Color(0.62f, 0.62f, 0.66f, 1));
-    L048Prop("l048_wall_skirting_dark", w, {8, -4.1f, 0}, {80, 0.3f}, -58, Color(0.35f, 0.4f, 0.42f, 1));
+    L048Prop("l048_wall_mint_tiles", w, {14, 4.0f, 0}, {80, 20}, -60, Color(0.72f, 0.86f, 0.8f, 1));
+    L048Prop("l048_floor_checker_grey", w, {14, -8.5f, 0}, {80, 9}, -59, Color(0.62f, 0.62f, 0.66f, 1));
+    L048Prop("l048_wall_skirting_dark", w, {14, -4.1f, 0}, {80, 0.3f}, -58, Color(0.35f, 0.4f, 0.42f, 1));
     // The sign over the first two machines: whole in the view at the left wall and in the
     // introduction's and the ending's, wholly out of it at the right wall.
-    L048Label("LaundromatSign", w, {1.5f, 2.4f, 0}, "COIN LAUNDRY", 9.0f, {10, 1.4f}, -50, Color(0.15f, 0.35f, 0.5f, 1));
+    L048Label("LaundromatSign", w, {3.5f, 2.4f, 0}, "COIN LAUNDRY", 9.0f, {10, 1.4f}, -50, Color(0.15f, 0.35f, 0.5f, 1));
     L048Prop("l048_window_daylight", w, {-5.5f, 3.0f, 0}, {4, 3}, -55, Color(0.85f, 0.95f, 1.0f, 1));
-    L048Prop("l048_window_daylight", w, {21.5f, 3.0f, 0}, {4, 3}, -55, Color(0.85f, 0.95f, 1.0f, 1));
+    L048Prop("l048_window_daylight", w, {34.5f, 3.0f, 0}, {4, 3}, -55, Color(0.85f, 0.95f, 1.0f, 1));
     // The ends of the laundromat: Adam walks between them.
     for (float x : {kLeftWallX, kRightWallX}) {
         auto& end = Place(x < 0 ? "LeftEnd" : "RightEnd", w, {x, kFloorY, 0});

@@ -326,7 +326,7 @@ bool SteeredNow(const Levels::Common::Characters::Base::LevelMainActorController
     return !input || input->IsInGameInputEnabled();
 }
 
-LevelView ReadLevelView() {
+LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::GeneralTopStickerUnit*>& leaveOut) {
     LevelView view;
     auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>();
     auto* camera = engine::Camera::FindEnabled("Level Main Camera");
@@ -361,8 +361,8 @@ LevelView ReadLevelView() {
         }
     }
     for (auto* top : engine::FindObjectsOfType<Modules::AchievementSystem::GeneralTopStickerUnit>())
-        if (top->stickerMesh && top->stickerMesh->enabled() && top->gameObject().activeInHierarchy())
-        {
+        if (top->stickerMesh && top->stickerMesh->enabled() && top->gameObject().activeInHierarchy() &&
+            std::find(leaveOut.begin(), leaveOut.end(), top) == leaveOut.end()) {
             view.stickerBar.push_back(OnScreen(*top->stickerMesh, *camera));
             view.stickerShapes.push_back(OutlineOnScreen(*top->stickerMesh, *camera));
         }
@@ -1269,15 +1269,36 @@ void LevelViewCheck::LookAtMenu(const std::string& scene) {
     engine::Log::Info(at + " checked (" + std::to_string(findings.size()) + " findings)");
 }
 
+std::vector<const Modules::AchievementSystem::GeneralTopStickerUnit*> StickersNotLaidOut() {
+    std::vector<const Modules::AchievementSystem::GeneralTopStickerUnit*> out;
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    if (!camera) return out;
+    std::vector<std::pair<const Modules::AchievementSystem::GeneralTopStickerUnit*, ViewRect>> before;
+    for (auto* top : engine::FindObjectsOfType<Modules::AchievementSystem::GeneralTopStickerUnit>())
+        if (top->stickerMesh && top->stickerMesh->enabled() && top->gameObject().activeInHierarchy())
+            before.emplace_back(top, OnScreen(*top->stickerMesh, *camera));
+    if (before.empty()) return out;
+    engine::Canvas::ForceUpdateCanvases();
+    for (const auto& [top, r] : before) {
+        const ViewRect now = OnScreen(*top->stickerMesh, *camera);
+        if (std::abs(now.x0 - r.x0) > 1.0f || std::abs(now.y0 - r.y0) > 1.0f || std::abs(now.x1 - r.x1) > 1.0f || std::abs(now.y1 - r.y1) > 1.0f)
+            out.push_back(top);
+    }
+    return out;
+}
+
 void LevelViewCheck::Look(const std::string& moment, bool inPlay) {
     const int w = engine::Screen::width(), h = engine::Screen::height();
-    LookAtSize(moment, inPlay, true);
+    LookAtSize(moment, inPlay, true, {});
     bool resized = false;
+    // A sticker the run's own frame has not laid out yet (its canvas made this frame) is drawn
+    // nowhere a layout would put it: a layout at another size is not this run's picture of it.
+    const auto notLaidOut = sizes.empty() ? std::vector<const Modules::AchievementSystem::GeneralTopStickerUnit*>{} : StickersNotLaidOut();
     for (const auto& size : sizes) {
         if (size.width == w && size.height == h) continue;
         SetScreen(size.width, size.height);
         resized = true;
-        LookAtSize(moment, inPlay, false);
+        LookAtSize(moment, inPlay, false, notLaidOut);
     }
     if (resized) {
         SetScreen(w, h);
@@ -1285,8 +1306,9 @@ void LevelViewCheck::Look(const std::string& moment, bool inPlay) {
     }
 }
 
-void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own) {
-    const LevelView view = ReadLevelView();
+void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own,
+                                const std::vector<const Modules::AchievementSystem::GeneralTopStickerUnit*>& notLaidOut) {
+    const LevelView view = ReadLevelView(notLaidOut);
     if (view.scene.empty()) return;  // a menu: no level camera
     engine::FrameRender::Render();
     std::vector<std::string> covered;

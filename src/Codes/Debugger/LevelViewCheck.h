@@ -79,6 +79,10 @@ namespace engine {
 class Camera;
 }
 
+namespace Codes::Modules::AchievementSystem {
+class GeneralTopStickerUnit;
+}
+
 namespace Codes::Levels::Common::Characters::Base {
 class LevelMainActorController;
 }
@@ -157,8 +161,13 @@ struct ViewFinding {
     std::string what;
 };
 
-// The live level's view now (null camera or no flow: an empty view with no scene).
-LevelView ReadLevelView();
+// The live level's view now (null camera or no flow: an empty view with no scene), the bar's
+// stickers in `leaveOut` left out.
+LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::GeneralTopStickerUnit*>& leaveOut = {});
+// The bar's stickers the frame has not laid out yet (a canvas made this frame, its stickers still
+// at their unscaled few pixels): each one a layout at the screen's own size moves. It lays the
+// canvases out.
+std::vector<const Modules::AchievementSystem::GeneralTopStickerUnit*> StickersNotLaidOut();
 // A kind's name in the summary lines ("hero", "interactables", ...), and a summary of what a view
 // holds: "<n> objects: 1 hero, 3 interactables, 2 texts; 4 not shown".
 const char* KindName(LevelView::Kind kind);
@@ -215,7 +224,8 @@ public:
 
 private:
     void Look(const std::string& moment, bool inPlay);
-    void LookAtSize(const std::string& moment, bool inPlay, bool own);
+    void LookAtSize(const std::string& moment, bool inPlay, bool own,
+                    const std::vector<const Modules::AchievementSystem::GeneralTopStickerUnit*>& notLaidOut);
     void Sum();
     void LookAtMenu(const std::string& scene);
     void LookAtEnd();

@@ -13,11 +13,16 @@
 #include "Codes/Debugger/LevelViewCheck.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/AchievementSystem/StickerUnits.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableBase.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/WorldText.h"
@@ -422,3 +427,53 @@ TEST_F(LevelViewFindings, TheOtherSizesLeaveTheScreenAsItWas) {
 }
 
 }  // namespace
+
+// A sticker bar made in the frame the check looks at (a restarted level's first frame, its
+// canvas made as the frame ends, its camera given after) has not been laid out for its camera
+// yet: the frame has its sticker elsewhere (a restarted level's at a few pixels in a corner),
+// where it covers nothing. At the other sizes the check lays the canvases
+// out for the size; the sticker laid out there lies over a thing no frame of the run shows it
+// over, and is left out of that size's look.
+class FixtureLateBar : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(FixtureLateBar)
+    engine::GameObject* unit = nullptr;
+    void LateUpdate() override {
+        if (unit) return;
+        auto unitTemplate = engine::Prefab::Find(std::string(Codes::Modules::UISystem::PauseMenuConfig::kMenuFolder) + "Stickers/TopStickerUnit.prefab");
+        if (!unitTemplate) return;
+        // A camera canvas given its camera after it was made: laid out as the frame's next one.
+        auto& canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("FixtureNewBar");
+        auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+        canvas.SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        canvas.SetWorldCamera(engine::Camera::FindEnabled("Level Main Camera"));
+        unit = &engine::Instantiate(*unitTemplate, &canvasObject.transform(), false);
+        unit->transform().SetLocalPosition({300, -100, 0});
+    }
+};
+
+TEST_F(LevelViewFindings, AStickerNotLaidOutYetHidesNothingAtTheOtherSizes) {
+    // Laid out, the canvas's middle is the screen's: the sticker 300 right of it and 100 below, a
+    // thing there at 1920x1080 (the level camera shows the same at both sizes, 1.5 times larger).
+    Thing("FixtureUnderNewBar", 640 + 300 / 1.5f, 360 - 100 / 1.5f, {50, 50}, {0.2f, 0.4f, 0.9f, 1});
+    auto& maker = engine::GameObject::Create("FixtureBarMaker").AddComponent<FixtureLateBar>();
+    Codes::Debugger::LevelViewCheck::Install(true, "", {{1920, 1080, 60}});
+    StepSeconds(0.05);  // the bar made as the first frame ends, the check's "rest" then
+    ASSERT_TRUE(maker.unit && maker.unit->GetComponent<Codes::Modules::AchievementSystem::GeneralTopStickerUnit>());
+
+    EXPECT_TRUE(Logged("at \"rest\" 1920x1080 checked (")) << "the rest looked at at the other size";
+    for (const auto& e : Errors()) EXPECT_EQ(e.find("FixtureUnderNewBar"), std::string::npos) << e;
+    // The case is a real one: laid out at 1920x1080 the sticker lies over the thing; laid out at
+    // the run's own size it stays put and is looked at.
+    EXPECT_TRUE(Codes::Debugger::StickersNotLaidOut().empty());
+    engine::Screen::SetResolution(1920, 1080, false);
+    engine::Canvas::ForceUpdateCanvases();
+    bool over = false;
+    const LevelView at1920 = ReadLevelView();
+    for (const auto& s : at1920.stickerBar)
+        for (const auto& t : at1920.targets)
+            if (t.name == "FixtureUnderNewBar" && s.Meets(t.rect)) over = true;
+    engine::Screen::SetResolution(1280, 720, false);
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(over);
+}
