@@ -1,5 +1,6 @@
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Codes/Modules/AchievementSystem/NotificationStack.h"
@@ -58,11 +59,20 @@ engine::Task<> AchievementManager::LoadCatalogueAsync() {
         }
     }
     const std::vector<std::string> paths = assetConfig->AchievementInfoPaths;
-    std::vector<engine::Task<std::shared_ptr<AchievementInfoItem>>> loads;
-    loads.reserve(paths.size());
-    for (const auto& path : paths) loads.push_back(engine::LoadResourceTask<AchievementInfoItem>(path));
-    std::vector<std::shared_ptr<AchievementInfoItem>> items = co_await engine::WhenAll(std::move(loads));
-    if (!self) co_return;
+    // Each item makes its two sticker pictures as it loads, so the items load a few a frame
+    // (a fixed count, not a time: when the catalogue is complete never depends on the machine).
+    // The catalogue takes them all at once at the end, as one load.
+    std::vector<std::shared_ptr<AchievementInfoItem>> items;
+    items.reserve(paths.size());
+    for (size_t first = 0; first < paths.size(); first += kCatalogueItemsPerFrame) {
+        const size_t end = std::min(paths.size(), first + kCatalogueItemsPerFrame);
+        std::vector<engine::Task<std::shared_ptr<AchievementInfoItem>>> loads;
+        loads.reserve(end - first);
+        for (size_t i = first; i < end; ++i) loads.push_back(engine::LoadResourceTask<AchievementInfoItem>(paths[i]));
+        std::vector<std::shared_ptr<AchievementInfoItem>> loaded = co_await engine::WhenAll(std::move(loads));
+        if (!self) co_return;
+        for (auto& item : loaded) items.push_back(std::move(item));
+    }
 
     D::Log("achievement assets results before updating status: {0}", MorvLib::Core::Logger::LogType::Information,
            engine::Color(0, 0, 0, 0), static_cast<int>(items.size()));
