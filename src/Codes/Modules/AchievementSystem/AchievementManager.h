@@ -6,8 +6,9 @@
 //
 // When it is created it loads the catalogue: the asset config (the resource
 // "Modules/AchievementInfo/Achievement Asset Config") lists the addresses of the
-// AchievementInfoItems, which load kCatalogueItemsPerFrame a frame (the shipped catalogue takes
-// about 30 frames) and join the catalogue together when the last has loaded, after the line
+// AchievementInfoItems, which load during the start-up kCatalogueItemsPerFrame a frame (the
+// shipped catalogue takes 30 frames of the opening card; a load at another time takes one frame)
+// and join the catalogue together when the last has loaded, after the line
 // "achievement assets results before updating status: <count>"; each item then has a status
 // (AchievementStatus).
 // A failed load is one error line naming what is missing, and the earlier catalogue stays.
@@ -46,7 +47,7 @@ class AchievementManager : public MorvLib::Core::Singleton::MonoSingleton<Achiev
 public:
     ENGINE_TYPE_NAME(AchievementManager)
 
-    // How many catalogue items load in one frame.
+    // How many catalogue items load in one frame of the start-up.
     static constexpr size_t kCatalogueItemsPerFrame = 8;
 
     using InfoDictionary = std::map<std::string, std::shared_ptr<const DataModel::AchievementInfoItem>>;

@@ -315,11 +315,13 @@ TEST_F(AchievementManagerTest, TheAuthoredCatalogueLoads) {
     engine::Resources::Clear();
 }
 
-// The shipped catalogue loads a few items a frame (each makes two sticker pictures), so no frame
-// takes them all; it is taken into the catalogue whole, after its line, and what was unlocked in
-// the loading frames (a sticker of the first items, one of the last) is saved and shown then.
+// During the start-up the shipped catalogue loads a few items a frame (each makes two sticker
+// pictures), so no frame of the opening card takes them all; it is taken into the catalogue
+// whole, after its line, and what was unlocked in the loading frames (a sticker of the first
+// items, one of the last) is saved and shown then.
 TEST_F(AchievementManagerTest, TheShippedCatalogueLoadsOverFramesAndKeepsItsUnlocksMeanwhile) {
     UseShippedCatalogue();
+    Codes::GameInit::SetStartingUp(true);
     engine::LogCapture log;
     AchievementManager& manager = engine::GameObject::Create("AchievementSystem").AddComponent<AchievementManager>();
     const std::vector<std::string> paths = manager.assetConfig->AchievementInfoPaths;
