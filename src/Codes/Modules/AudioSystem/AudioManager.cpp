@@ -227,6 +227,15 @@ void AudioManager::LoadSoundBank(const std::string&, bool, bool) {
     // Intentionally empty: the first play of one of the bank's events loads it.
 }
 
+void AudioManager::PrepareBankOf(const std::string& sceneName) {
+    if (loadedBanks.contains(sceneName)) return;
+    SoundEngine* sound = SoundEngine::CurrentOrNull();
+    if (!sound || !sound->IsInitialized()) return;
+    const bool known = std::any_of(eventBankMap.begin(), eventBankMap.end(),
+                                   [&](const auto& entry) { return entry.second == sceneName; });
+    if (known) sound->PrepareBank(sceneName);
+}
+
 void AudioManager::UnloadSoundBank(const std::string& bankName) {
     if (!loadedBanks.contains(bankName)) return;
     if (SoundEngine* sound = SoundEngine::CurrentOrNull()) sound->UnloadBank(bankName);

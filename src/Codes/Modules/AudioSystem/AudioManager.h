@@ -88,6 +88,11 @@ public:
 
     // Banks load on demand (EnsureBankLoaded): asking for one ahead of its first play loads nothing.
     void LoadSoundBank(const std::string& bankName, bool decodeBank, bool saveDecodedBank);
+    // A scene about to come (the page turn to a level, the start-up's hand-over): the bank of
+    // that name, when the game has one and it is not loaded, has its clips decoded ahead on a
+    // thread of the sound engine (SoundEngine::PrepareBank), so the level's first play loads it
+    // without decoding in its frame. It still loads at that play, as any bank does.
+    void PrepareBankOf(const std::string& sceneName);
     // Unloads a bank this manager loaded; any other name changes nothing.
     void UnloadSoundBank(const std::string& bankName);
 

@@ -334,7 +334,9 @@ TEST_F(AchievementManagerTest, TheShippedCatalogueLoadsOverFramesAndKeepsItsUnlo
     int frames = 0;
     while (manager.IsLoadingCatalogue() && frames < 1000) {
         if (frames == 2) manager.UnlockThen(firstKey, [&](bool unlocked) { unlockedThen.push_back(unlocked); });
-        if (frames == 3) EXPECT_FALSE(manager.Unlock(lastKey)) << "kept for the end of the load";
+        if (frames == 3) {
+            EXPECT_FALSE(manager.Unlock(lastKey)) << "kept for the end of the load";
+        }
         e.step();
         ++frames;
         const size_t items = engine::Resources::LoadAll<AchievementInfoItem>().size();
