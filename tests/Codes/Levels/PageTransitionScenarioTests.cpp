@@ -123,7 +123,7 @@ struct HandCase {
 };
 // A level played a second, then left for the next one by the page turn: the named object of the
 // level arrived, half a second after the turn.
-class PageTurnToALevelWithItsOwnSounds : public Tests::Levels::LevelScenarioFixture {};
+class PageTurnToALevelWithItsOwnSounds : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<bool> {};
 
 class PageTurnFixture : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<HandCase> {
 protected:
@@ -198,15 +198,23 @@ INSTANTIATE_TEST_SUITE_P(RealLevels, TiedBodyAfterPageTurnTest,
                                            HandCase{"L080", "L081", "Cradle"}),
                          [](const auto& info) { return std::string(info.param.from) + "To" + info.param.to + "_" + info.param.hand; });
 
-// A level with sounds of its own: its bank's clips decode while the page turns to it (the bank
-// stays unloaded, nothing recorded), and its first play loads the bank once from them.
-TEST_F(PageTurnToALevelWithItsOwnSounds, DecodesTheLevelsBankWhileThePageTurns) {
+// A level with sounds of its own: its bank's clips decode from the "End" of the level before
+// (or, when no "End" came, as the page turns to it), the bank staying unloaded with nothing
+// recorded, and its first play loads the bank once from them.
+TEST_P(PageTurnToALevelWithItsOwnSounds, DecodesTheLevelsBankBeforeItsFirstPlay) {
+    const bool throughEnd = GetParam();
     LoadLevel("L059");
     auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
     ASSERT_TRUE(flow && flow->mangaTransitionData);
     StepSeconds(0.5);
     engine::audio::SoundEngine& sound = engine::audio::SoundEngine::Current();
     ASSERT_FALSE(sound.IsBankLoaded("L060"));
+    ASSERT_FALSE(sound.IsBankPrepared("L060"));
+    if (throughEnd) {
+        flow->TriggerState("End");
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 1.0));
+        EXPECT_TRUE(sound.IsBankPrepared("L060")) << "from End";
+    }
     LevelTransitionManager::Instance()->TransitLevel("L059", "L060", flow->mangaTransitionData).Forget();
     EXPECT_TRUE(sound.IsBankPrepared("L060"));
     EXPECT_FALSE(sound.IsBankLoaded("L060"));
@@ -218,5 +226,8 @@ TEST_F(PageTurnToALevelWithItsOwnSounds, DecodesTheLevelsBankWhileThePageTurns) 
     EXPECT_EQ(loads, 1u);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(From, PageTurnToALevelWithItsOwnSounds, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("End") : std::string("TheTurnAlone"); });
 
 }  // namespace

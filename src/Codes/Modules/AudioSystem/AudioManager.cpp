@@ -223,8 +223,9 @@ void AudioManager::StopAll() { SoundEngine::Current().StopAll(); }
 
 void AudioManager::Suspend() { SoundEngine::Current().Suspend(); }
 
-void AudioManager::LoadSoundBank(const std::string&, bool, bool) {
-    // Intentionally empty: the first play of one of the bank's events loads it.
+void AudioManager::LoadSoundBank(const std::string& bankName, bool, bool) {
+    // The first play of one of the bank's events loads it; until then its clips decode ahead.
+    PrepareBankOf(bankName);
 }
 
 void AudioManager::PrepareBankOf(const std::string& sceneName) {
