@@ -132,6 +132,7 @@ void SoundEngine::Terminate() {
     asyncLoads_.clear();
     for (auto& load : loads) load.request.Complete(Result::NotInitialized);
     banks_.clear();
+    prepared_.clear();  // waits for their threads
     clipCache_.clear();
     for (auto& [key, emitter] : emitters_)
         if (GameObject* object = emitter->object.get()) object->RemoveDestroyListener(emitter->destroyListener);

@@ -37,6 +37,7 @@
 // case plays silence), and an event that cannot play gives playing id 0 with a warning naming it.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <limits>
 #include <map>
 #include <memory>
@@ -134,6 +135,17 @@ public:
     Result LoadBank(std::string_view name);
     // The same, done in the AfterFrame phase of the frame it was asked in.
     BankLoadRequest LoadBankAsync(std::string_view name);
+    // Decodes the clips of the bank's events ahead of its load, on a thread of its own, so that
+    // its LoadBank (often a first play's, in a level's first frame) takes them from there instead
+    // of decoding them in its frame; it waits for what is not decoded yet, so a load's result and
+    // what it plays are the same with or without. Loads nothing: the bank stays unloaded and
+    // nothing is recorded; a clip that does not decode is decoded again by the load, which tells
+    // it. True when a decode was started (false: not initialized, the bank loaded or prepared
+    // already, not found or unreadable, or every clip of it decoded already).
+    bool PrepareBank(std::string_view name);
+    // A preparation of the bank waits for its load; `decoded` (when given) tells whether its
+    // thread has finished.
+    bool IsBankPrepared(std::string_view name, bool* decoded = nullptr) const;
     Task<Result> LoadBankTask(std::string_view name);
     // Stops the bank's instances (their end callbacks follow) and forgets its events.
     Result UnloadBank(std::string_view name);
@@ -281,6 +293,16 @@ private:
     std::vector<std::unique_ptr<LoadedBank>> banks_;
     std::map<std::string, std::shared_ptr<const Clip>> clipCache_;  // kept while a bank uses it
     int bankLoads_ = 0;
+    // Banks whose clips a thread decodes ahead of their load (PrepareBank): the clips' paths and
+    // the decoded clips in that order (null for one that did not decode).
+    struct PreparedBank {
+        std::string name;
+        std::vector<std::string> paths;
+        std::future<std::vector<std::shared_ptr<const Clip>>> clips;
+    };
+    std::vector<PreparedBank> prepared_;
+    // The prepared clips of the bank by path (waiting for the decode), its preparation dropped.
+    std::map<std::string, std::shared_ptr<const Clip>> TakePrepared(const std::string& name);
     struct AsyncLoad {
         std::string name;
         BankLoadRequest request;

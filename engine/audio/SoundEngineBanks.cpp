@@ -2,6 +2,8 @@
 #include "engine/audio/SoundEngine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <system_error>
 
 #include "engine/async/Task.h"
 #include "engine/audio/BankBuilder.h"
@@ -107,6 +109,7 @@ Result SoundEngine::LoadBankNow(const std::string& name, const char* call) {
         Log::Error("Sound bank \"" + name + "\": file " + file.string() + " holds the bank \"" + bank->data.name + "\"");
         return done(Result::InvalidFile);
     }
+    std::map<std::string, std::shared_ptr<const Clip>> prepared = TakePrepared(name);
     const auto& events = bank->data.events;
     bank->clips.resize(events.size());
     for (std::size_t e = 0; e < events.size(); ++e) {
@@ -119,8 +122,12 @@ Result SoundEngine::LoadBankNow(const std::string& name, const char* call) {
                 if (!c.clip.empty()) {
                     const std::string path = (fs::path(bankFolder_) / c.clip).string();
                     auto cached = clipCache_.find(path);
+                    auto ready = prepared.find(path);
                     if (cached != clipCache_.end()) {
                         clip = cached->second;
+                    } else if (ready != prepared.end() && ready->second) {
+                        clip = ready->second;
+                        clipCache_.emplace(path, clip);
                     } else {
                         std::string error;
                         clip = ClipDecoder::Decode(path, mixer_->sampleRate(), error);
@@ -138,6 +145,76 @@ Result SoundEngine::LoadBankNow(const std::string& name, const char* call) {
     }
     banks_.push_back(std::move(bank));
     return done(Result::Success);
+}
+
+bool SoundEngine::PrepareBank(std::string_view name) {
+    const std::string bankName(name);
+    std::string why;
+    if (!initialized_ || !mixer_ || IsBankLoaded(bankName) || IsBankPrepared(bankName)) return false;
+    if (bankName.find('/') != std::string::npos || bankName.find('\\') != std::string::npos ||
+        detail::ContainedRelativePath(bankName, why).empty())
+        return false;
+    // What the load would read; any fault is left for the load to tell.
+    const fs::path file = fs::path(bankFolder_) / (bankName + BankBuilder::kBankExtension);
+    std::vector<std::uint8_t> bytes;
+    std::error_code ec;
+    if (!fs::exists(file, ec) || !ReadFile(file, bytes, why)) return false;
+    BankData data;
+    try {
+        data = BankFormat::ReadBank(bytes, file.string());
+    } catch (const BankFileError&) {
+        return false;
+    }
+    std::vector<std::string> paths;
+    for (const auto& event : data.events)
+        for (const auto& action : event.actions)
+            for (const PlayCase& c : action.cases) {
+                if (c.clip.empty()) continue;
+                std::string path = (fs::path(bankFolder_) / c.clip).string();
+                if (clipCache_.count(path) == 0 && std::find(paths.begin(), paths.end(), path) == paths.end())
+                    paths.push_back(std::move(path));
+            }
+    if (paths.empty()) return false;
+    const int rate = mixer_->sampleRate();
+    try {
+        // The thread owns what it reads: the paths and the rate, copied.
+        auto clips = std::async(std::launch::async, [paths, rate] {
+            std::vector<std::shared_ptr<const Clip>> decoded;
+            decoded.reserve(paths.size());
+            for (const auto& path : paths) {
+                std::string error;
+                decoded.push_back(ClipDecoder::Decode(path, rate, error));
+            }
+            return decoded;
+        });
+        prepared_.push_back({bankName, std::move(paths), std::move(clips)});
+    } catch (const std::system_error&) {
+        return false;  // no thread to be had: the load decodes them
+    }
+    return true;
+}
+
+bool SoundEngine::IsBankPrepared(std::string_view name, bool* decoded) const {
+    auto it = std::find_if(prepared_.begin(), prepared_.end(), [&](const PreparedBank& p) { return p.name == name; });
+    if (it == prepared_.end()) return false;
+    if (decoded) *decoded = it->clips.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return true;
+}
+
+std::map<std::string, std::shared_ptr<const Clip>> SoundEngine::TakePrepared(const std::string& name) {
+    std::map<std::string, std::shared_ptr<const Clip>> out;
+    auto it = std::find_if(prepared_.begin(), prepared_.end(), [&](const PreparedBank& p) { return p.name == name; });
+    if (it == prepared_.end()) return out;
+    PreparedBank bank = std::move(*it);
+    prepared_.erase(it);
+    std::vector<std::shared_ptr<const Clip>> clips;
+    try {
+        clips = bank.clips.get();
+    } catch (...) {
+        return out;  // decoded in the load's frame instead
+    }
+    for (size_t i = 0; i < bank.paths.size() && i < clips.size(); ++i) out.emplace(bank.paths[i], std::move(clips[i]));
+    return out;
 }
 
 BankLoadRequest SoundEngine::LoadBankAsync(std::string_view name) {
@@ -201,6 +278,7 @@ Result SoundEngine::UnloadBankNow(const std::string& name) {
 void SoundEngine::ClearBanks() {
     if (recording()) Record("ClearBanks", {}, "");
     while (!banks_.empty()) UnloadBankNow(banks_.back()->data.name);
+    prepared_.clear();  // waits for their threads
 }
 
 bool SoundEngine::IsBankLoaded(std::string_view name) const {

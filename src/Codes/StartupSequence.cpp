@@ -143,6 +143,8 @@ engine::Task<> StartupSequence::SceneHandOver(engine::Ref<GameInit> init) {
     struct Finished {
         ~Finished() { GameInit::SetStartingUp(false); }
     } finished;
+    // The first level's own sounds decode during the opening card, not in its first frame.
+    if (auto* audio = Modules::AudioSystem::AudioManager::InstanceOrNull()) audio->PrepareBankOf(firstGameLevel);
     if (!engine::SceneManager::IsLoaded(kPersistentScene))
         co_await engine::LoadSceneTask(kPersistentScene, engine::LoadSceneMode::Additive);
     co_await engine::Delay(kHandOverDelayMs);

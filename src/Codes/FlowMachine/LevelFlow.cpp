@@ -98,6 +98,12 @@ void LevelFlowBase::RegisterLevelEndCallbacks() {
     RegisterStateCallback(Defines::End, Stage::OnEnter, [this] { ShutDownGameInputs(); });
     RegisterStateCallback(Defines::Exit, Stage::OnEnter, [this] { FreezeMovers(); });
     RegisterStateCallback(Defines::End, Stage::OnEnter, [this] { FreezeMovers(); });
+    // The next level's own sounds decode from "End" on: its scene is built (and its first sound
+    // played) in the first frame of the page turn, which leaves them no time.
+    RegisterStateCallback(Defines::End, Stage::OnEnter, [this] {
+        auto* audio = Modules::AudioSystem::AudioManager::InstanceOrNull();
+        if (audio && levelConfig_) audio->PrepareBankOf(levelConfig_->ExitToId);
+    });
     RegisterStateCallback(Defines::Exit, Stage::OnEnter, [this] { RunEndQueryOrTransit(); });
     RegisterStateCallback(Defines::Exit, Stage::OnEnter, [this] { StopRecordTime(); });
 }

@@ -7,6 +7,7 @@
 
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/LevelContainers.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/AudioSystem/AudioManager.h"
@@ -109,6 +110,12 @@ void LevelScenarioFixture::SetUp() {
 void LevelScenarioFixture::TearDown() {
     engine::Log::RemoveSink(sink_);
     ResetProcessState();
+}
+
+void LevelScenarioFixture::StartAchievements() {
+    auto* manager = AchievementSystem::AchievementManager::Instance();
+    engine::DontDestroyOnLoad(manager->gameObject());
+    ASSERT_TRUE(e.stepUntil([&] { return !manager->IsLoadingCatalogue(); })) << "the achievement catalogue did not load";
 }
 
 void LevelScenarioFixture::LoadLevel(const std::string& scene) { LoadLevel(scene, {}); }

@@ -45,6 +45,10 @@ protected:
     void LoadLevel(const std::string& scene);
     // The same, with a change to the built scene before its first frame (its objects' Start).
     void LoadLevel(const std::string& scene, const std::function<void()>& beforeFirstFrame);
+    // Before LoadLevel: the achievement manager as the start-up leaves it for a level, on a kept
+    // object with its catalogue loaded (the load takes some frames; in the game it ends during
+    // the opening card, so a level's unlock is told at once).
+    void StartAchievements();
     Codes::FlowMachine::BaseStateMainFlow* Flow() const { return flow_.get(); }
     // Loads a scene that has no level flow (the title screen) without running a frame; game
     // times and the log count from here.

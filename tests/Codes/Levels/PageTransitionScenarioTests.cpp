@@ -12,6 +12,7 @@
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "Codes/Modules/Transition/MangaTransitionLoader.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -122,6 +123,8 @@ struct HandCase {
 };
 // A level played a second, then left for the next one by the page turn: the named object of the
 // level arrived, half a second after the turn.
+class PageTurnToALevelWithItsOwnSounds : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<bool> {};
+
 class PageTurnFixture : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<HandCase> {
 protected:
     // The named object of the level loaded directly, a second after its load.
@@ -194,5 +197,37 @@ INSTANTIATE_TEST_SUITE_P(RealLevels, TiedBodyAfterPageTurnTest,
                          ::testing::Values(HandCase{"L010", "L011", "TopAnchor"}, HandCase{"L010", "L011", "BottomAnchor"},
                                            HandCase{"L080", "L081", "Cradle"}),
                          [](const auto& info) { return std::string(info.param.from) + "To" + info.param.to + "_" + info.param.hand; });
+
+// A level with sounds of its own: its bank's clips decode from the "End" of the level before
+// (or, when no "End" came, as the page turns to it), the bank staying unloaded with nothing
+// recorded, and its first play loads the bank once from them.
+TEST_P(PageTurnToALevelWithItsOwnSounds, DecodesTheLevelsBankBeforeItsFirstPlay) {
+    const bool throughEnd = GetParam();
+    LoadLevel("L059");
+    auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+    ASSERT_TRUE(flow && flow->mangaTransitionData);
+    StepSeconds(0.5);
+    engine::audio::SoundEngine& sound = engine::audio::SoundEngine::Current();
+    ASSERT_FALSE(sound.IsBankLoaded("L060"));
+    ASSERT_FALSE(sound.IsBankPrepared("L060"));
+    if (throughEnd) {
+        flow->TriggerState("End");
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 1.0));
+        EXPECT_TRUE(sound.IsBankPrepared("L060")) << "from End";
+    }
+    LevelTransitionManager::Instance()->TransitLevel("L059", "L060", flow->mangaTransitionData).Forget();
+    EXPECT_TRUE(sound.IsBankPrepared("L060"));
+    EXPECT_FALSE(sound.IsBankLoaded("L060"));
+    ASSERT_TRUE(StepUntil([] { return !LevelTransitionManager::Instance()->IsTransiting(); }, 20.0));
+    ASSERT_TRUE(StepUntil([&] { return sound.IsBankLoaded("L060"); }, 5.0)) << "L060 played nothing of its own";
+    EXPECT_FALSE(sound.IsBankPrepared("L060"));
+    size_t loads = 0;
+    for (const auto& call : sound.recorder()->Calls("LoadBank")) loads += call.ToString() == "LoadBank(L060) -> Success";
+    EXPECT_EQ(loads, 1u);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(From, PageTurnToALevelWithItsOwnSounds, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("End") : std::string("TheTurnAlone"); });
 
 }  // namespace

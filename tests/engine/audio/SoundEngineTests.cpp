@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AudioTestSupport.h"
@@ -475,6 +477,57 @@ TEST_F(SoundEngineTest, StopActionsStopTheirTargetOnTheSameEmitter) {
     Step(6);
     EXPECT_FALSE(sound.GetPlayingInfo(onA).has_value());
     EXPECT_TRUE(sound.GetPlayingInfo(onB).has_value());
+}
+
+// A bank prepared ahead has its clips decoded on a thread and stays unloaded, with nothing
+// recorded; its load then takes the decoded clips (it plays with its file gone), and a clip the
+// preparation could not decode is decoded and told by the load as without it.
+TEST_F(SoundEngineTest, APreparedBankLoadsWithTheClipsDecodedAhead) {
+    Clip("a.wav", 48000, 1, audio_test::Constant(4800, 1, 0.5f));
+    Clip("b.wav", 48000, 1, audio_test::Constant(4800, 1, 0.5f));
+    Bank("Clips", R"({"events": [{"name": "Play_A", "actions": [{"type": "play", "clip": "a.wav"}]}]})");
+    Bank("Broken", R"({"events": [{"name": "Play_B", "actions": [{"type": "play", "clip": "b.wav"}]}]})");
+    SoundEngine& sound = StartSound(48000);
+    auto waitDecoded = [&](const char* bank) {
+        bool decoded = false;
+        for (int i = 0; i < 1000 && sound.IsBankPrepared(bank, &decoded) && !decoded; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return decoded;
+    };
+    EXPECT_FALSE(sound.PrepareBank("Nope")) << "no such bank";
+    EXPECT_FALSE(sound.PrepareBank("../Clips"));
+    ASSERT_TRUE(sound.PrepareBank("Clips"));
+    EXPECT_FALSE(sound.PrepareBank("Clips")) << "once";
+    ASSERT_TRUE(waitDecoded("Clips"));
+    EXPECT_FALSE(sound.IsBankLoaded("Clips"));
+    EXPECT_TRUE(rec_->Calls("LoadBank").empty());
+
+    ASSERT_TRUE(fs::remove(out_ / BankBuilder::kMediaFolder / "a.wav"));
+    LogCapture log;
+    ASSERT_EQ(sound.LoadBank("Clips"), Result::Success);
+    EXPECT_FALSE(sound.IsBankPrepared("Clips"));
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_FALSE(sound.PrepareBank("Clips")) << "loaded";
+    GameObject& em = Emitter();
+    ASSERT_NE(sound.PostEvent(Id("Play_A"), &em), kInvalidPlayingId);
+    EXPECT_NEAR(Peak(rec_->Render(4800)), 0.5f, 0.01f);
+
+    // Not a sound file by the time the thread reads it: the load decodes it again and tells it.
+    audio_test::WriteText(out_ / BankBuilder::kMediaFolder / "b.wav", "not a sound");
+    ASSERT_TRUE(sound.PrepareBank("Broken"));
+    ASSERT_TRUE(waitDecoded("Broken"));
+    EXPECT_EQ(sound.LoadBank("Broken"), Result::Success);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Sound bank \"Broken\", event \"Play_B\""));
+    EXPECT_EQ(Texts(rec_->Calls("LoadBank")),
+              (std::vector<std::string>{"LoadBank(Clips) -> Success", "LoadBank(Broken) -> Success"}));
+
+    // A preparation still running when the engine ends is waited for.
+    Clip("c.wav", 48000, 1, audio_test::Constant(48000, 1, 0.5f));
+    Bank("Late", R"({"events": [{"name": "Play_C", "actions": [{"type": "play", "clip": "c.wav"}]}]})");
+    BuildBanks();
+    EXPECT_TRUE(sound.PrepareBank("Late"));
+    sound.Terminate();
+    EXPECT_FALSE(sound.IsBankPrepared("Late"));
 }
 
 TEST_F(SoundEngineTest, AsynchronousLoadsCompleteAtTheEndOfTheFrame) {

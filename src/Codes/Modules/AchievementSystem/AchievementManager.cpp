@@ -1,7 +1,9 @@
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "Codes/GameInit.h"
 #include "Codes/Modules/AchievementSystem/NotificationStack.h"
 #include "Codes/Modules/AchievementSystem/UnlockStickerStack.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -58,11 +60,23 @@ engine::Task<> AchievementManager::LoadCatalogueAsync() {
         }
     }
     const std::vector<std::string> paths = assetConfig->AchievementInfoPaths;
-    std::vector<engine::Task<std::shared_ptr<AchievementInfoItem>>> loads;
-    loads.reserve(paths.size());
-    for (const auto& path : paths) loads.push_back(engine::LoadResourceTask<AchievementInfoItem>(path));
-    std::vector<std::shared_ptr<AchievementInfoItem>> items = co_await engine::WhenAll(std::move(loads));
-    if (!self) co_return;
+    // Each item makes its two sticker pictures as it loads: during the start-up (the opening
+    // card) the items load a few a frame, a fixed count, not a time, so when the catalogue is
+    // complete never depends on the machine. Any later load (a data reset, which finds its items
+    // kept; a manager made on first use) takes them in one frame. The catalogue takes them all at
+    // once at the end, as one load.
+    const size_t perFrame = Codes::GameInit::IsStartingUp() ? kCatalogueItemsPerFrame : std::max<size_t>(1, paths.size());
+    std::vector<std::shared_ptr<AchievementInfoItem>> items;
+    items.reserve(paths.size());
+    for (size_t first = 0; first < paths.size(); first += perFrame) {
+        const size_t end = std::min(paths.size(), first + perFrame);
+        std::vector<engine::Task<std::shared_ptr<AchievementInfoItem>>> loads;
+        loads.reserve(end - first);
+        for (size_t i = first; i < end; ++i) loads.push_back(engine::LoadResourceTask<AchievementInfoItem>(paths[i]));
+        std::vector<std::shared_ptr<AchievementInfoItem>> loaded = co_await engine::WhenAll(std::move(loads));
+        if (!self) co_return;
+        for (auto& item : loaded) items.push_back(std::move(item));
+    }
 
     D::Log("achievement assets results before updating status: {0}", MorvLib::Core::Logger::LogType::Information,
            engine::Color(0, 0, 0, 0), static_cast<int>(items.size()));

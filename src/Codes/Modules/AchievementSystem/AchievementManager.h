@@ -6,7 +6,11 @@
 //
 // When it is created it loads the catalogue: the asset config (the resource
 // "Modules/AchievementInfo/Achievement Asset Config") lists the addresses of the
-// AchievementInfoItems, which load together; each item then has a status (AchievementStatus).
+// AchievementInfoItems, which load during the start-up kCatalogueItemsPerFrame a frame (the
+// shipped catalogue takes 30 frames of the opening card; a load at another time takes one frame)
+// and join the catalogue together when the last has loaded, after the line
+// "achievement assets results before updating status: <count>"; each item then has a status
+// (AchievementStatus).
 // A failed load is one error line naming what is missing, and the earlier catalogue stays.
 //
 // Unlock, SetAchievementProgress and AddAchievementProgress need both the item and the status of
@@ -18,6 +22,7 @@
 // While a catalogue load runs (after creation, after a data reset) these three calls are kept
 // in call order and run when the load ends, so an unlock made meanwhile is not lost; such a call
 // returns false, since it did not unlock anything yet.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +46,9 @@ class AchievementManager : public MorvLib::Core::Singleton::MonoSingleton<Achiev
                            public virtual MorvLib::MVCContainer::IViewController {
 public:
     ENGINE_TYPE_NAME(AchievementManager)
+
+    // How many catalogue items load in one frame of the start-up.
+    static constexpr size_t kCatalogueItemsPerFrame = 8;
 
     using InfoDictionary = std::map<std::string, std::shared_ptr<const DataModel::AchievementInfoItem>>;
 

@@ -223,8 +223,18 @@ void AudioManager::StopAll() { SoundEngine::Current().StopAll(); }
 
 void AudioManager::Suspend() { SoundEngine::Current().Suspend(); }
 
-void AudioManager::LoadSoundBank(const std::string&, bool, bool) {
-    // Intentionally empty: the first play of one of the bank's events loads it.
+void AudioManager::LoadSoundBank(const std::string& bankName, bool, bool) {
+    // The first play of one of the bank's events loads it; until then its clips decode ahead.
+    PrepareBankOf(bankName);
+}
+
+void AudioManager::PrepareBankOf(const std::string& sceneName) {
+    if (loadedBanks.contains(sceneName)) return;
+    SoundEngine* sound = SoundEngine::CurrentOrNull();
+    if (!sound || !sound->IsInitialized()) return;
+    const bool known = std::any_of(eventBankMap.begin(), eventBankMap.end(),
+                                   [&](const auto& entry) { return entry.second == sceneName; });
+    if (known) sound->PrepareBank(sceneName);
 }
 
 void AudioManager::UnloadSoundBank(const std::string& bankName) {

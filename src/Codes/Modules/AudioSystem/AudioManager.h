@@ -86,8 +86,15 @@ public:
     void StopAll();
     void Suspend();
 
-    // Banks load on demand (EnsureBankLoaded): asking for one ahead of its first play loads nothing.
+    // Banks load on demand (EnsureBankLoaded): asking for one ahead of its first play loads
+    // nothing; it has its clips decoded ahead (PrepareBankOf).
     void LoadSoundBank(const std::string& bankName, bool decodeBank, bool saveDecodedBank);
+    // A scene about to come (the next level from a level's "End", the page turn to a level, the
+    // start-up's hand-over): the bank of
+    // that name, when the game has one and it is not loaded, has its clips decoded ahead on a
+    // thread of the sound engine (SoundEngine::PrepareBank), so the level's first play loads it
+    // without decoding in its frame. It still loads at that play, as any bank does.
+    void PrepareBankOf(const std::string& sceneName);
     // Unloads a bank this manager loaded; any other name changes nothing.
     void UnloadSoundBank(const std::string& bankName);
 

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "Codes/Modules/AudioSystem/AudioManager.h"
 #include "Codes/Modules/ILevelFlow.h"
 #include "Codes/GameInit.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
@@ -52,6 +53,8 @@ engine::Task<> LevelTransitionManager::TransitLevel(const std::string& currentSc
     }
     *transiting_ = true;
     if (auto* manager = GameManager::InstanceOrNull()) manager->LeaveCurrentLevel();
+    // The next level's own sounds decode while the page turns, not in its first frame.
+    if (auto* audio = AudioSystem::AudioManager::InstanceOrNull()) audio->PrepareBankOf(target);
     return Run(currentSceneId, target, std::move(data));
 }
 

@@ -191,6 +191,7 @@ namespace {
 // The refill visit, water then bucket (interval 3), timed from R: the moment the attendant's
 // walk-up state is left (the authored walk lasts kWalkUpTime, after the cup's 1 s fall).
 TEST_F(L033ScenarioTest, RefillVisitsFollowTheTimelineAndTheThirdBringsTheBucket) {
+    StartAchievements();
     Load();
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
     auto returned = Count<Event::NotifyAttendantReturnedArgs>();
@@ -595,6 +596,7 @@ TEST_F(L033ScenarioTest, MapIsClampedAtItsBoundsAndMovesBackFromTheRoot) {
 }
 
 TEST_F(L033ScenarioTest, FourthFirstTouchUnlocksTheMapAchievementOnce) {
+    StartAchievements();
     Load();
     for (int i = 0; i < 3; ++i) Send(Command::FirstInteractionWithMapInteractableCommand());
     StepSeconds(0.1);
@@ -746,6 +748,7 @@ class L033MovieAchievementTest : public L033ScenarioTest, public ::testing::With
 
 TEST_P(L033MovieAchievementTest, UnlocksOnlyForEightySecondsOfAStartedFilm) {
     const MovieCase& c = GetParam();
+    StartAchievements();
     Load();
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
     movie->popupSequenceIntervalsStarWars.clear();

@@ -18,7 +18,6 @@
 #include "Codes/Levels/L047/Interaction/PartyInteractables.h"
 #include "Codes/Levels/L047/L047LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
-#include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/core/Ref.h"
@@ -64,10 +63,8 @@ public:
 class L047ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load(const std::function<void()>& before = {}) {
-        LoadLevel("L047", [before] {
-            Codes::Modules::AchievementSystem::AchievementManager::Instance();
-            if (before) before();
-        });
+        StartAchievements();
+        LoadLevel("L047", before);
         flow = &Find<L047LevelFlow>();
         adam = &Find<InSwimPartyMainActorController>();
         probe = &engine::GameObject::Create("L047Probe").AddComponent<L047EventProbe>();

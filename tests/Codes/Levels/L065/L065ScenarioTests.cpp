@@ -20,7 +20,6 @@
 #include "Codes/Levels/L065/L065LevelFlow.h"
 #include "Codes/Levels/L065/WaitForElevatorMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
-#include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
@@ -38,7 +37,8 @@ using Codes::Levels::L065::Container::Interaction::FireEscapeDoorInteractable;
 class L065ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
-        LoadLevel("L065", [] { Codes::Modules::AchievementSystem::AchievementManager::Instance(); });
+        StartAchievements();
+        LoadLevel("L065");
         flow = &Find<L065LevelFlow>();
         adam = &Find<WaitForElevatorMainActorController>();
         lift = &Find<ElevatorController>();

@@ -19,7 +19,6 @@
 #include "Codes/Levels/L065/WaitForElevatorMainActorController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
-#include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -35,7 +34,8 @@ using namespace Codes::Levels::L065::Container::ViewController;
 class L065StairwellTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
-        LoadLevel("L065", [] { Codes::Modules::AchievementSystem::AchievementManager::Instance(); });
+        StartAchievements();
+        LoadLevel("L065");
         flow = &Find<L065LevelFlow>();
         adam = &Find<WaitForElevatorMainActorController>();
         for (const char* name : {"FloorB3", "FloorB2", "Floor1F", "Floor2F", "Floor3F"}) {

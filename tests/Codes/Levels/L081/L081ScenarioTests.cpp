@@ -198,6 +198,7 @@ TEST_F(L081ScenarioTest, ASwingThatLiftsTheNauseaToOneVomitsTheNextFrame) {
 }
 
 TEST_F(L081ScenarioTest, AVomitLaunchesThePacifierUpAndLeavesNoNegativeSleepiness) {
+    StartAchievements();
     Load();
     auto& baby = StillBaby();
     baby.sleepyValue = 0.1f;
@@ -247,6 +248,7 @@ TEST_F(L081ScenarioTest, ThePacifierComesBackAndTheCryingParameterFollows) {
 }
 
 TEST_F(L081ScenarioTest, RockingInTimeWithTheSwingMakesHerVomitAndTheCryingParameterRisesAndFalls) {
+    StartAchievements();
     Load();
     auto& cradle = Find<CradleMainActorController>();
     auto& baby = Find<BabyInCradleController>();
@@ -420,6 +422,7 @@ TEST_F(L081ScenarioTest, CockroachRunsNeverRepeatAPathAndTheFirstIsNotPathZero) 
 }
 
 TEST_F(L081ScenarioTest, ACrushInMidRunStopsTheCockroachLeavesItsGhostAndNoLaterRunShows) {
+    StartAchievements();
     Load();
     auto& roach = Find<CockroachController>();
     ASSERT_TRUE(StepUntil([&] { return roach.isRunning; }, 16));

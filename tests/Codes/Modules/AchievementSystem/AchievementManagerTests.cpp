@@ -78,12 +78,17 @@ protected:
         registered.push_back(AchievementAssetConfig::kResourcePath);
     }
     static std::string Stored() { return engine::SettingsStore::Current().GetString(kKey); }
-    // A manager whose first catalogue load has ended.
+    // A manager whose first catalogue load has ended (the shipped catalogue takes some frames).
     AchievementManager& Loaded() {
         AchievementManager& m = engine::GameObject::Create("AchievementSystem").AddComponent<AchievementManager>();
         EXPECT_TRUE(m.IsLoadingCatalogue()) << "the load is a task of the main loop";
-        EXPECT_TRUE(e.stepUntil([&] { return !m.IsLoadingCatalogue(); }, 10));
+        EXPECT_TRUE(e.stepUntil([&] { return !m.IsLoadingCatalogue(); }));
         return m;
+    }
+    void UseShippedCatalogue() {
+        for (const auto& path : registered) engine::Resources::Unregister(path);
+        registered.clear();
+        engine::Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
     }
 
     engine::HeadlessEngine e;
@@ -288,9 +293,7 @@ TEST_F(AchievementManagerTest, TheLinkGraphConditionReadsTheStatus) {
 // The authored catalogue of the game reads: every item loads and is a one-step sticker with the
 // goal 100.
 TEST_F(AchievementManagerTest, TheAuthoredCatalogueLoads) {
-    for (const auto& path : registered) engine::Resources::Unregister(path);
-    registered.clear();
-    engine::Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
+    UseShippedCatalogue();
     engine::LogCapture log;
     AchievementManager& manager = Loaded();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
@@ -312,13 +315,56 @@ TEST_F(AchievementManagerTest, TheAuthoredCatalogueLoads) {
     engine::Resources::Clear();
 }
 
+// During the start-up the shipped catalogue loads a few items a frame (each makes two sticker
+// pictures), so no frame of the opening card takes them all; it is taken into the catalogue
+// whole, after its line, and what was unlocked in the loading frames (a sticker of the first
+// items, one of the last) is saved and shown then.
+TEST_F(AchievementManagerTest, TheShippedCatalogueLoadsOverFramesAndKeepsItsUnlocksMeanwhile) {
+    UseShippedCatalogue();
+    Codes::GameInit::SetStartingUp(true);
+    engine::LogCapture log;
+    AchievementManager& manager = engine::GameObject::Create("AchievementSystem").AddComponent<AchievementManager>();
+    const std::vector<std::string> paths = manager.assetConfig->AchievementInfoPaths;
+    ASSERT_GT(paths.size(), 2 * AchievementManager::kCatalogueItemsPerFrame);
+    const std::string firstKey = std::filesystem::path(paths.front()).filename().string();
+    const std::string lastKey = std::filesystem::path(paths.back()).filename().string();
+    std::vector<bool> unlockedThen;
+
+    size_t itemsBefore = engine::Resources::LoadAll<AchievementInfoItem>().size();
+    int frames = 0;
+    while (manager.IsLoadingCatalogue() && frames < 1000) {
+        if (frames == 2) manager.UnlockThen(firstKey, [&](bool unlocked) { unlockedThen.push_back(unlocked); });
+        if (frames == 3) {
+            EXPECT_FALSE(manager.Unlock(lastKey)) << "kept for the end of the load";
+        }
+        e.step();
+        ++frames;
+        const size_t items = engine::Resources::LoadAll<AchievementInfoItem>().size();
+        EXPECT_LE(items - itemsBefore, AchievementManager::kCatalogueItemsPerFrame) << "frame " << frames;
+        itemsBefore = items;
+        if (manager.IsLoadingCatalogue()) {
+            EXPECT_TRUE(manager.GetAchievementInfoDictionary().empty()) << "frame " << frames;
+            EXPECT_FALSE(log.Contains(engine::LogType::Info, "achievement assets results before updating status"));
+        }
+    }
+    ASSERT_FALSE(manager.IsLoadingCatalogue());
+    EXPECT_GT(frames, 2) << "spread over frames";
+    EXPECT_EQ(manager.GetAchievementInfoDictionary().size(), paths.size());
+    EXPECT_TRUE(log.Contains(engine::LogType::Info,
+                             "achievement assets results before updating status: " + std::to_string(paths.size())));
+    EXPECT_EQ(unlockedThen, std::vector<bool>{true});
+    EXPECT_EQ(notified, (std::vector<std::string>{firstKey, lastKey}));
+    for (const auto& key : {firstKey, lastKey})
+        EXPECT_NE(Stored().find("\"" + key + "\":{\"key\":\"" + key + "\",\"progress\":100.0,"), std::string::npos)
+            << key << ": " << Stored();
+    engine::Resources::Clear();
+}
+
 // One progress scale: every sticker of the shipped catalogue, once unlocked, reads as reached by
 // the link graphs' condition at its default target (100); so does one saved achieved when the
 // goals were 1, which the load puts at its goal.
 TEST_F(AchievementManagerTest, EveryShippedStickerUnlockedReachesTheDefaultTarget) {
-    for (const auto& path : registered) engine::Resources::Unregister(path);
-    registered.clear();
-    engine::Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
+    UseShippedCatalogue();
     engine::SettingsStore::Current().SetString(
         kKey, R"({"L001_A1":{"key":"L001_A1","progress":1.0,"lastProgressUpdate":0,"achieved":true}})");
     AchievementManager& manager = Loaded();

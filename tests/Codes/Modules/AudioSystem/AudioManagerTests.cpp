@@ -138,11 +138,15 @@ TEST_F(AudioManagerTest, ABankLoadsOnceOnItsFirstPlayAndAgainAfterItsUnload) {
     AudioManager& manager = Started();
     manager.LoadSoundBank("UI_SBK", true, true);
     EXPECT_TRUE(Recorder().Calls("LoadBank").empty()) << "asking ahead loads nothing";
+    EXPECT_TRUE(engine::audio::SoundEngine::Current().IsBankPrepared("UI_SBK")) << "but decodes its clips";
+    manager.LoadSoundBank("Nowhere", true, true);
+    EXPECT_FALSE(engine::audio::SoundEngine::Current().IsBankPrepared("Nowhere"));
 
     EXPECT_NE(AudioKit::PlaySound(kNotebookOpen, EAudioPlayerType::Sound), 0u);
     EXPECT_NE(AudioKit::PlaySound(kNotebookClose, EAudioPlayerType::Sound), 0u);
     EXPECT_EQ(CallTexts("LoadBank"), (std::vector<std::string>{"LoadBank(UI_SBK) -> Success"}));
     EXPECT_EQ(manager.loadedBanks, (std::set<std::string>{"UI_SBK"}));
+    EXPECT_FALSE(engine::audio::SoundEngine::Current().IsBankPrepared("UI_SBK"));
 
     // Names it never loaded change nothing.
     manager.UnloadSoundBank("");
