@@ -143,6 +143,10 @@ struct LevelView {
     // panel's line from bottom to top, then the right panel's from top to bottom).
     std::vector<engine::Vector2> gutter;
     bool hasTitle = false;
+    // The pause menu's notebook on the screen while it is not open (hidden or half-open, its
+    // top edge peeking under the frame): the box of its pictures, empty when none reaches the
+    // screen or the notebook is open.
+    ViewRect notebook;
     // The panels that show a view, on the screen.
     struct Panel {
         std::string name;
