@@ -380,12 +380,19 @@ LevelView ReadLevelView() {
                 if (!rect || !graphic->enabled() || !graphic->gameObject().activeInHierarchy()) continue;
                 const auto* canvas = graphic->gameObject().GetComponentInParent<engine::Canvas>();
                 if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
-                const engine::Camera* through =
-                    canvas && canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera ? canvas->worldCamera() : nullptr;
+                const auto* canvasRect = canvas ? dynamic_cast<const engine::RectTransform*>(&canvas->transform()) : nullptr;
+                if (!canvasRect) continue;
+                // The canvas covers its camera's picture (or, an overlay, the screen): a corner's
+                // place on it is its place there.
+                const auto k = canvasRect->GetWorldCorners();
+                const bool onCamera = canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera();
+                const engine::Rect to = onCamera ? canvas->worldCamera()->pixelRect() : engine::Rect(0, 0, view.screen.x1, view.screen.y1);
+                const float w = k[2].x - k[0].x, h = k[2].y - k[0].y;
+                if (!(w > 0) || !(h > 0)) continue;
                 ViewRect box{1e9f, 1e9f, -1e9f, -1e9f};
                 for (const engine::Vector3 c : rect->GetWorldCorners()) {
-                    const engine::Vector3 p = through ? through->WorldToScreenPoint(c) : c;
-                    box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+                    const float x = to.x + (c.x - k[0].x) / w * to.width, y = to.y + (c.y - k[0].y) / h * to.height;
+                    box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
                 }
                 const ViewRect onScreen = Clipped(box, view.screen);
                 if (!onScreen.Empty()) view.notebook = view.notebook.Empty() ? onScreen : view.notebook.United(onScreen);
