@@ -40,6 +40,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -369,12 +370,13 @@ LevelView ReadLevelView() {
             view.stickerShapes.push_back(OutlineOnScreen(*top->stickerMesh, *camera));
         }
 
-    // The notebook while it is not open: what of its pictures reaches the screen.
+    // The notebook while it rests not open (hidden or half-open; on its way in or out it is in
+    // use): what of its pictures reaches the screen.
     auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
     auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
     if (!(uiModel && uiModel->isPauseMenuOpen.Value()))
         for (auto* menu : engine::FindObjectsOfType<Modules::UISystem::AbstractPauseMenuController>()) {
-            if (!menu->menuLocator || !menu->gameObject().activeInHierarchy()) continue;
+            if (!menu->menuLocator || !menu->gameObject().activeInHierarchy() || engine::tween::IsTweening(*menu->menuLocator)) continue;
             for (auto* graphic : menu->menuLocator->gameObject().GetComponentsInChildren<engine::Graphic>()) {
                 auto* rect = dynamic_cast<const engine::RectTransform*>(&graphic->transform());
                 if (!rect || !graphic->enabled() || !graphic->gameObject().activeInHierarchy()) continue;
