@@ -65,6 +65,8 @@ constexpr int kStickerCells = 8;
 // rim and a margin of the scene around it show on every screen shape.
 constexpr float kBookWidth = 1240.0f;
 constexpr float kBookHeight = 680.0f;
+// How far the half-open notebook's top edge rises above the canvas's bottom edge.
+constexpr float kHalfOpenMargin = 8.0f;
 // The lesson strip: its height and its inset from the book's sides and bottom edge.
 constexpr float kLessonStripHeight = 76.0f;
 constexpr float kLessonStripInset = 24.0f;
@@ -228,12 +230,12 @@ constexpr float kPageEdgeInset = 24.0f;
 constexpr float kPageEdgeStep = 4.0f;
 constexpr int kPageEdges = 3;
 constexpr float kTabWidth = 200.0f;
-constexpr float kTabHeight = 16.0f;
+constexpr float kTabHeight = 8.0f;
 constexpr float kTabFromSpine = 380.0f;  // the tab's centre, on the cover, from the spine
 constexpr float kRingWidth = 40.0f;
 constexpr float kRingHeight = 8.0f;
 constexpr float kRingStep = 48.0f;
-constexpr float kRingOverTop = 8.0f;  // the top ring's top above the book's top edge
+constexpr float kRingOverTop = 6.0f;  // the top ring's top above the book's top edge
 constexpr float kLookRim = 2.0f;
 const engine::Color kLookInk(0.16f, 0.15f, 0.18f, 1);
 const engine::Color kTabPaper(0.99f, 0.97f, 0.9f, 1);
@@ -274,8 +276,8 @@ void BuildNotebookLook(engine::Transform& book, engine::Transform& cover) {
     tabRect.SetSizeDelta({0, 0});
     tabRect.SetAnchoredPosition({kTabFromSpine, top + kTabHeight / 2 - kLookRim});
     AddLookPart(tab.transform(), "Slip", {0, 0}, {kTabWidth, kTabHeight}, kTabPaper, kLookRim);
-    AddLookPart(tab.transform(), "Writing", {-20, 3}, {kTabWidth - 80, 2}, kLookInk, 0.0f);
-    AddLookPart(tab.transform(), "Writing", {-40, -3}, {kTabWidth - 120, 2}, kLookInk, 0.0f);
+    AddLookPart(tab.transform(), "Writing", {-20, 2}, {kTabWidth - 80, 1.5f}, kLookInk, 0.0f);
+    AddLookPart(tab.transform(), "Writing", {-40, -2}, {kTabWidth - 120, 1.5f}, kLookInk, 0.0f);
     // The spiral binding: wire rings across the spine, over the pages and the cover, the top one
     // looped over the book's top edge.
     auto& binding = engine::GameObject::CreateWith<engine::RectTransform>("Binding", &book);
@@ -370,13 +372,16 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     menu.menuRightOptionsController = &BuildRightOptions(root, locatorObject.transform());
     menu.lessonLineText = &BuildLessonStrip(locatorObject.transform());
     menu.hidePosition = engine::Vector3(0, -1300, 0);
-    // Half-open, only the notebook's top margin (10 units) reaches above the bottom edge of the
-    // 720-unit canvas: the first sticker slot (from 12 below the book's top), the sticker lines
-    // and the right-side options (from 55 below it) stay out of the frame, tilted as they are.
-    menu.showHalfPosition = engine::Vector3(0, -360 + 10 - kBookHeight / 2, 0);
+    // Half-open, only the notebook's top margin (8 units) reaches above the bottom edge of the
+    // 720-unit canvas, level along it, and the cover's label tab and the binding's top ring 8
+    // more: all of it stays in the strip under a level frame's bottom line (about 20 units up),
+    // and the first sticker slot (its rim from 10 below the book's top), the sticker lines and
+    // the right-side options (from 55 below it) stay out of the screen. A tilt there would lift one
+    // end of the book over the frame's line (3 degrees lift the corner of a 1240-unit book 32).
+    menu.showHalfPosition = engine::Vector3(0, -360 + kHalfOpenMargin - kBookHeight / 2, 0);
     menu.showPosition = engine::Vector3(0, 0, 0);
     menu.hideRotation = engine::Vector3(0, 0, 8);
-    menu.showHalfRotation = engine::Vector3(0, 0, 3);
+    menu.showHalfRotation = engine::Vector3(0, 0, 0);
     menu.showRotation = engine::Vector3(0, 0, 0);
     menu.bookOpenRotation = engine::Vector3(0, 180, 0);
     menu.bookCloseRotation = engine::Vector3(0, 0, 0);

@@ -16,6 +16,8 @@
 #include "MorvLib/FStateMachine/FiniteStateMachine.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
+#include "engine/scene/RectTransform.h"
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/StartupSequence.h"
@@ -38,6 +40,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -367,6 +370,37 @@ LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::Gene
             view.stickerShapes.push_back(OutlineOnScreen(*top->stickerMesh, *camera));
         }
 
+    // The notebook while it rests not open (hidden or half-open; on its way in or out it is in
+    // use): what of its pictures reaches the screen.
+    auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
+    auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
+    if (!(uiModel && uiModel->isPauseMenuOpen.Value()))
+        for (auto* menu : engine::FindObjectsOfType<Modules::UISystem::AbstractPauseMenuController>()) {
+            if (!menu->menuLocator || !menu->gameObject().activeInHierarchy() || engine::tween::IsTweening(*menu->menuLocator)) continue;
+            for (auto* graphic : menu->menuLocator->gameObject().GetComponentsInChildren<engine::Graphic>()) {
+                auto* rect = dynamic_cast<const engine::RectTransform*>(&graphic->transform());
+                if (!rect || !graphic->enabled() || !graphic->gameObject().activeInHierarchy()) continue;
+                const auto* canvas = graphic->gameObject().GetComponentInParent<engine::Canvas>();
+                if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
+                const auto* canvasRect = canvas ? dynamic_cast<const engine::RectTransform*>(&canvas->transform()) : nullptr;
+                if (!canvasRect) continue;
+                // The canvas covers its camera's picture (or, an overlay, the screen): a corner's
+                // place on it is its place there.
+                const auto k = canvasRect->GetWorldCorners();
+                const bool onCamera = canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera();
+                const engine::Rect to = onCamera ? canvas->worldCamera()->pixelRect() : engine::Rect(0, 0, view.screen.x1, view.screen.y1);
+                const float w = k[2].x - k[0].x, h = k[2].y - k[0].y;
+                if (!(w > 0) || !(h > 0)) continue;
+                ViewRect box{1e9f, 1e9f, -1e9f, -1e9f};
+                for (const engine::Vector3 c : rect->GetWorldCorners()) {
+                    const float x = to.x + (c.x - k[0].x) / w * to.width, y = to.y + (c.y - k[0].y) / h * to.height;
+                    box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+                }
+                const ViewRect onScreen = Clipped(box, view.screen);
+                if (!onScreen.Empty()) view.notebook = view.notebook.Empty() ? onScreen : view.notebook.United(onScreen);
+            }
+        }
+
     auto* titleText = dynamic_cast<Levels::Common::Title::LevelTitleController*>(flow->levelTitleController.get());
     if (auto* title = titleText;
         title && title->title && title->title->enabled() && title->title->gameObject().activeInHierarchy() &&
@@ -659,6 +693,11 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, b
             }
         if (!atRest && CutByGutter(view.title, view.gutter)) out.push_back({"the goal title", view.title.Text() + " is cut by the split frame's gutter"});
     }
+    // The notebook, not open, keeps off the frame: its half-open top edge peeks in the strip under
+    // the frame's bottom line, never over the line or into the level's picture.
+    if (!view.frame.Empty() && view.notebook.Meets(view.frame, 1.0f))
+        out.push_back({"the pause menu's notebook", "stray: " + view.notebook.Text() + " reaches over the frame " +
+                                                       view.frame.Text() + " while the menu is not open"});
     return out;
 }
 

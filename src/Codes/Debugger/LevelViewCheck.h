@@ -41,6 +41,9 @@
 //     "FormItemYes" and "FormItemNo", not "Seat0" and "Seat1" or "AdamStool" and "WindowStool",
 //     one kind of thing in different places) shown in the frame drawn alike (the same size, each one flat colour, the same one)
 //     with no text on or beside any of them are "unlabeled";
+//   - the pause menu's notebook, while it rests not open (hidden, or half-open at the level's
+//     start and for an unlock, its top edge peeking along the screen's bottom edge; on its way in
+//     or out it is in use), reaches nowhere over the frame: a part of it there is a "stray";
 //   - no more than a sliver of the frame's inside shows the bare page (the camera's background
 //     colour): the level's pictures fill what its cameras show;
 //   - a panel that shows a view (a `ViewPanel`: a car's window, a browser's strip, a phone's
@@ -147,6 +150,10 @@ struct LevelView {
     // panel's line from bottom to top, then the right panel's from top to bottom).
     std::vector<engine::Vector2> gutter;
     bool hasTitle = false;
+    // The pause menu's notebook on the screen while it rests not open (hidden or half-open, its
+    // top edge peeking under the frame): the box of its pictures, empty when none reaches the
+    // screen or the notebook is open or moving.
+    ViewRect notebook;
     // The panels that show a view, on the screen.
     struct Panel {
         std::string name;

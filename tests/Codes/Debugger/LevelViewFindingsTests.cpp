@@ -16,6 +16,11 @@
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableBase.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -238,6 +243,39 @@ TEST_F(LevelViewFindings, ATextOrTheHeroNotWholeInsideTheFrameIsFound) {
     findings = Codes::Debugger::CheckViewGeometry(steered, true);
     EXPECT_NE(Of(findings, "FixtureHero").find("is not whole inside the frame"), std::string::npos) << All(findings);
     EXPECT_EQ(Of(Codes::Debugger::CheckViewGeometry(steered, false), "FixtureHero"), "") << "before play it may wait out of view";
+}
+
+// The pause menu's notebook, half-open as the level's play starts, peeks under the frame: it is
+// read, and not found. Tilted as the half-open place once was, its right end over the frame's
+// bottom line is a stray.
+TEST_F(LevelViewFindings, TheNotebookOverTheFramesBottomLineWhileNotOpenIsFound) {
+    // The persistent canvas's notebook, as the start-up lays it out.
+    auto& canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("UICanvas");
+    canvasObject.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    scaler.matchWidthOrHeight = 1.0f;
+    auto notebook = engine::Prefab::Find(std::string(Codes::Modules::UISystem::PauseMenuConfig::kMenuFolder) + "DefaultStickersPauseMenu.prefab");
+    ASSERT_TRUE(notebook);
+    auto* menu = engine::Instantiate(*notebook, &canvasObject.transform(), false).GetComponent<Codes::Modules::UISystem::DefaultStickersPauseMenuController>();
+    ASSERT_TRUE(menu && menu->menuLocator);
+    menu->menuLocator->SetAnchoredPosition3D(menu->showHalfPosition);
+    menu->menuLocator->SetLocalEulerAngles(menu->showHalfRotation);
+    menu->noteBookLeft->SetLocalEulerAngles(menu->bookOpenRotation);
+    engine::Canvas::ForceUpdateCanvases();
+    LevelView view = ReadLevelView();
+    ASSERT_FALSE(view.notebook.Empty()) << "half-open, its top edge shows";
+    EXPECT_EQ(Of(Codes::Debugger::CheckViewGeometry(view, true), "the pause menu's notebook"), "") << view.notebook.Text();
+
+    menu->menuLocator->SetAnchoredPosition3D(menu->showHalfPosition + engine::Vector3(0, 2, 0));
+    menu->menuLocator->SetLocalEulerAngles({0, 0, 3});
+    engine::Canvas::ForceUpdateCanvases();
+    view = ReadLevelView();
+    const std::string found = Of(Codes::Debugger::CheckViewGeometry(view, true), "the pause menu's notebook");
+    EXPECT_NE(found.find("stray: "), std::string::npos) << view.notebook.Text() << " frame " << view.frame.Text();
+
+    engine::Destroy(canvasObject);
 }
 
 // A split's gutter: a box the player touches that the gutter runs through is cut; the same box

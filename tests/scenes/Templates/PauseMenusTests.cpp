@@ -139,6 +139,19 @@ TEST_F(NotebookTemplateTest, HiddenAndHalfOpenTheNotebookDrawsNothingOnTheScreen
                             top = std::max(top, Top(*rect));
                     EXPECT_GT(top, 0.0f) << "half-open, the notebook's " << part << " shows";
                 }
+                // And no part of it rises into a level's frame, whose bottom line lies about 20
+                // canvas units above the screen's bottom edge: the top edge and its look keep to
+                // the strip under it, the cover shut (on its way) or turned open (at rest).
+                const float reach = 18.0f * static_cast<float>(s.height) / 720.0f + 0.5f;
+                for (const engine::Vector3 cover : {menu->bookCloseRotation, menu->bookOpenRotation}) {
+                    menu->noteBookLeft->SetLocalEulerAngles(cover);
+                    e.step(1);
+                    for (auto* graphic : menu->menuLocator->gameObject().GetComponentsInChildren<engine::Graphic>())
+                        if (auto* rect = dynamic_cast<engine::RectTransform*>(&graphic->transform()))
+                            EXPECT_LE(Top(*rect), reach) << "half-open, cover at " << cover.y << " degrees: '"
+                                                         << graphic->gameObject().name() << "' rises into the level's frame";
+                }
+                menu->noteBookLeft->SetLocalEulerAngles(menu->bookCloseRotation);
             }
         }
         Place(menu->showPosition, menu->showRotation);
