@@ -11,9 +11,10 @@
 // "Running"'s update is left unbound (the flow's frame tick drives the car lanes once a frame).
 //
 // Layout: scenes/L058/L058Scene.h. The props are plain shapes named after what they show; Adam
-// and Vickey are skeletons drawn with their parts' stand-in shapes. The ride's views (the stations
-// "2" and "4" from the train, the train running left or right through the tunnel) hang before the
-// camera and are drawn only inside the frame's second panel, which the ride's split opens.
+// and Vickey are skeletons drawn with their parts' stand-in shapes. The ride's views (the subway's
+// board over the hall or the platform, the train running left or right through the tunnel) hang
+// before the camera and are drawn only inside the frame's second panel, which the hall's and the
+// rides' splits open.
 #include <memory>
 #include <string>
 #include <vector>
@@ -345,15 +346,16 @@ void RideSign(const std::string& name, engine::Transform* parent, const Vector3&
     label.SetSharedMaterial(RideContent());
 }
 
-// The station's name board, hung at the top of the panel: the panel shows the level's own picture
-// (the hall, the platform) under it, since the frame gives the panel the whole picture in the hall
-// and after a leftward ride, with Adam and Vickey walking there.
-engine::GameObject& StationView(const std::string& name, engine::Transform* parent, const char* id, const Color& wall) {
+// The subway's board, hung at the top of the panel: the panel shows the level's own picture (the
+// hall, the platform) under it, since the frame gives the panel the whole picture in the hall and
+// after a leftward ride, with Adam and Vickey walking there. The views stand at every station, so
+// the board names none.
+engine::GameObject& StationView(const std::string& name, engine::Transform* parent, const Color& wall) {
     auto& root = Place(name, parent, {0, 0, 0});
     auto* t = &root.transform();
     RideProp("l058_" + name + "_name_board_edge", t, kStationBoard, {9.4f, 2.6f}, wall, 302);
     RideProp("l058_" + name + "_name_board_white", t, kStationBoard, {9.0f, 2.2f}, Color(0.97f, 0.97f, 0.97f, 1), 303);
-    RideSign(name + "Label", t, kStationBoard, std::string("STATION ") + id, 304);
+    RideSign(name + "Label", t, kStationBoard, "SUBWAY", 304);
     return root;
 }
 
@@ -382,8 +384,8 @@ void BuildRideViews(L058LevelFlow& flow, const Scenes::Templates::LevelCameraRig
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kRidePanel);
     rig.frame->SetClipValue(1.0f);
     auto& views = Place("RideViews", &rig.camera->transform(), {0, 0, 10});
-    flow._cutScene2 = &StationView("CutScene2", &views.transform(), "2", Color(0.3f, 0.45f, 0.65f, 1));
-    flow._cutScene4 = &StationView("CutScene4", &views.transform(), "4", Color(0.45f, 0.35f, 0.6f, 1));
+    flow._cutScene2 = &StationView("CutScene2", &views.transform(), Color(0.3f, 0.45f, 0.65f, 1));
+    flow._cutScene4 = &StationView("CutScene4", &views.transform(), Color(0.45f, 0.35f, 0.6f, 1));
     flow._trainMovingLeft = &TunnelView("TrainMovingLeft", &views.transform(), true);
     flow._trainMovingRight = &TunnelView("TrainMovingRight", &views.transform(), false);
 }
