@@ -11,9 +11,10 @@
 // "Running"'s update is left unbound (the flow's frame tick drives the car lanes once a frame).
 //
 // Layout: scenes/L058/L058Scene.h. The props are plain shapes named after what they show; Adam
-// and Vickey are skeletons drawn with their parts' stand-in shapes. The ride's views (the stations
-// "2" and "4" from the train, the train running left or right through the tunnel) hang before the
-// camera and are drawn only inside the frame's second panel, which the ride's split opens.
+// and Vickey are skeletons drawn with their parts' stand-in shapes. The ride's views (the subway's
+// board over the hall or the platform, the train running left or right through the tunnel) hang
+// before the camera and are drawn only inside the frame's second panel, which the hall's and the
+// rides' splits open.
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,8 @@ Gate& AddGate(const std::string& name, engine::Transform* parent, const Vector3&
     auto& go = Place(name, parent, at);
     Scenes::Templates::Trigger(go, {1.6f, 2.4f}).SetOffset({0, 0.6f});
     Prop("l058_" + name + "_stairs_dark", &go.transform(), {0, 1.0f, 0}, {2.2f, 3.0f}, Color(0.16f, 0.2f, 0.26f, 1), -50);
+    // The light word on a plate of the stairs' dark, so it reads over the cream hall as over the streets.
+    Prop("l058_" + name + "_sign_plate_dark", &go.transform(), {0, 3.1f, 0}, {3.0f, 0.9f}, Color(0.16f, 0.2f, 0.26f, 1), -50);
     Sign(name + "Sign", &go.transform(), {0, 3.1f, 0}, label, 4.0f, -49);
     auto& gate = go.AddComponent<Gate>();
     gate.subwayEntry = entry;
@@ -320,6 +323,8 @@ Gameplay::DataModel::StationMapData Network() {
 // split frame (the masks mark the panels; the ride flips which side carries which).
 
 constexpr int kCityPanel = 1, kRidePanel = 2;
+// The station board's place before the camera (above the walkers, right of the title).
+constexpr Vector3 kStationBoard{4.0f, 5.2f, 0};
 
 const std::shared_ptr<engine::Material>& RideContent() {
     static auto m = Scenes::Templates::PanelContent(kRidePanel, "L058RideContent");
@@ -341,15 +346,16 @@ void RideSign(const std::string& name, engine::Transform* parent, const Vector3&
     label.SetSharedMaterial(RideContent());
 }
 
-// A station's platform seen from the train: the wall, the floor, the yellow edge and the name board.
-engine::GameObject& StationView(const std::string& name, engine::Transform* parent, const char* id, const Color& wall) {
+// The subway's board, hung at the top of the panel: the panel shows the level's own picture (the
+// hall, the platform) under it, since the frame gives the panel the whole picture in the hall and
+// after a leftward ride, with Adam and Vickey walking there. The views stand at every station, so
+// the board names none.
+engine::GameObject& StationView(const std::string& name, engine::Transform* parent, const Color& wall) {
     auto& root = Place(name, parent, {0, 0, 0});
     auto* t = &root.transform();
-    RideProp("l058_" + name + "_platform_wall", t, {0, 1.0f, 0}, {40, 24}, wall, 300);
-    RideProp("l058_" + name + "_platform_floor", t, {0, -6.0f, 0}, {40, 6}, Color(0.6f, 0.6f, 0.62f, 1), 301);
-    RideProp("l058_" + name + "_platform_edge_yellow", t, {0, -3.1f, 0}, {40, 0.25f}, Color(0.95f, 0.85f, 0.2f, 1), 302);
-    RideProp("l058_" + name + "_name_board_white", t, {0, 2.0f, 0}, {9.0f, 2.2f}, Color(0.97f, 0.97f, 0.97f, 1), 303);
-    RideSign(name + "Label", t, {0, 2.0f, 0}, std::string("STATION ") + id, 304);
+    RideProp("l058_" + name + "_name_board_edge", t, kStationBoard, {9.4f, 2.6f}, wall, 302);
+    RideProp("l058_" + name + "_name_board_white", t, kStationBoard, {9.0f, 2.2f}, Color(0.97f, 0.97f, 0.97f, 1), 303);
+    RideSign(name + "Label", t, kStationBoard, "SUBWAY", 304);
     return root;
 }
 
@@ -378,8 +384,8 @@ void BuildRideViews(L058LevelFlow& flow, const Scenes::Templates::LevelCameraRig
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kRidePanel);
     rig.frame->SetClipValue(1.0f);
     auto& views = Place("RideViews", &rig.camera->transform(), {0, 0, 10});
-    flow._cutScene2 = &StationView("CutScene2", &views.transform(), "2", Color(0.3f, 0.45f, 0.65f, 1));
-    flow._cutScene4 = &StationView("CutScene4", &views.transform(), "4", Color(0.45f, 0.35f, 0.6f, 1));
+    flow._cutScene2 = &StationView("CutScene2", &views.transform(), Color(0.3f, 0.45f, 0.65f, 1));
+    flow._cutScene4 = &StationView("CutScene4", &views.transform(), Color(0.45f, 0.35f, 0.6f, 1));
     flow._trainMovingLeft = &TunnelView("TrainMovingLeft", &views.transform(), true);
     flow._trainMovingRight = &TunnelView("TrainMovingRight", &views.transform(), false);
 }

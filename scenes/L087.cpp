@@ -3,7 +3,8 @@
 // field. Using the log walks Adam to it and splits the frame: the right panel shows his two
 // hands rubbing a stick (a panel hung under the level camera, drawn only inside that panel).
 // Smoke rises at the log, then the fire burns where the log lay, the hands draw away and the
-// frame joins again; the bus comes 5 s later.
+// frame joins again; the bus comes 5 s later: it drives in along the road from the right and
+// stops at the shelter as "End" begins.
 //
 // The flow's graph (no code of the level moves it): "Introduction" to "Interaction" after 3 s;
 // "Interaction" to "End" 5 s after the fire burns with the screen joined again; "End" to "Exit"
@@ -17,6 +18,7 @@
 #include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/MiscItem/MovingCarItem.h"
 #include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L087/AdamSetFireMainActorController.h"
 #include "Codes/Levels/L087/AdamWaitingForBusMainActorController.h"
@@ -107,6 +109,28 @@ engine::ParticleSystem& Particles(const std::string& name, engine::Transform* pa
 }
 
 // ---------------------------------------------------------------- the stop
+
+// The bus: parked on the road out of sight at the right until it is called to the stop. It runs
+// on the road, behind the shelter, the sign and everything on the pavement.
+Codes::Levels::Common::MiscItem::MovingCarItem& BuildBus(engine::Transform* street) {
+    auto& go = Place("Bus", street, kBusParked);
+    // The car animator's driving clip rocks the "Body" child; the wheels stay on the road.
+    auto* b = &Place("Body", &go.transform(), {0, 0, 0}).transform();
+    Prop("l087_bus_body_green", b, {0, 2.2f, 0}, {kBusLength, 3.6f}, -52, Color(0.15f, 0.45f, 0.35f, 1), kBack);
+    Prop("l087_bus_roof_snow", b, {0, 4.1f, 0}, {kBusLength - 0.4f, 0.3f}, -51, Color(0.95f, 0.96f, 0.98f, 1), kBack);
+    for (int i = 0; i < 4; ++i)
+        Prop("l087_bus_window_light", b, {-3.9f + 2.2f * static_cast<float>(i), 2.9f, 0}, {1.6f, 1.2f}, -51, Color(0.85f, 0.92f, 0.95f, 1),
+             kBack);
+    Prop("l087_bus_door_dark", b, {4.3f, 2.0f, 0}, {1.0f, 2.8f}, -51, Color(0.2f, 0.25f, 0.28f, 1), kBack);
+    go.AddComponent<engine::Animator>().SetController(Scenes::Templates::MovingCarAnimatorController());
+    auto& bus = go.AddComponent<Codes::Levels::Common::MiscItem::MovingCarItem>();
+    for (float x : {-kBusLength * 0.3f, kBusLength * 0.3f}) {
+        auto& wheel = Prop("l087_bus_wheel_black", &go.transform(), {x, 0.4f, 0}, {0.9f, 0.9f}, -50, Color(0.1f, 0.1f, 0.12f, 1), kBack);
+        bus.wheels.emplace_back(&wheel.transform());
+    }
+    return bus;
+}
+
 
 void BuildStreet(engine::Transform* street) {
     const Color snow(0.95f, 0.96f, 0.98f, 1);
@@ -304,13 +328,14 @@ void BuildHands(Scenes::Templates::LevelCameraRig& rig, L087MainLevelFlow& flow)
 }
 
 // The graph's move out of "Interaction": once the fire burns and the screen is joined again, the
-// bus comes kBusComesAfter seconds later.
-void AddBusComes(engine::GameObject& flowObject, Scenes::Templates::LevelStates& states) {
+// bus comes kBusComesAfter seconds later: it sets off then and drives those seconds to the stop.
+void AddBusComes(engine::GameObject& flowObject, Scenes::Templates::LevelStates& states,
+                 Codes::Levels::Common::MiscItem::MovingCarItem& bus) {
     auto* interaction = states.interaction;
     auto since = std::make_shared<float>(-1.0f);
     auto& fsm = *flowObject.GetComponent<MorvLib::FStateMachine::FiniteStateMachineOwner>()->graph();
     fsm.Connect(*interaction, *states.end)
-        ->SetCondition(std::make_unique<engine::FunctionCondition>([interaction, since](auto*, auto*) {
+        ->SetCondition(std::make_unique<engine::FunctionCondition>([interaction, since, &bus](auto*, auto*) {
             auto* model = Codes::Levels::L087::Container::WaitingForBusContainer::LiveModel();
             const bool ready = model && model->SetFireState.Value() == ESetFireState::Fire &&
                                model->ViewState.Value() == EViewState::NotSplit;
@@ -318,7 +343,10 @@ void AddBusComes(engine::GameObject& flowObject, Scenes::Templates::LevelStates&
                 *since = -1.0f;
                 return false;
             }
-            if (*since < 0) *since = interaction->elapsedTime();
+            if (*since < 0) {
+                *since = interaction->elapsedTime();
+                bus.MoveTo(kBusAtStop, kBusComesAfter, bus.wheelSpeed);
+            }
             return interaction->elapsedTime() + 1e-6f >= *since + kBusComesAfter;
         }));
 }
@@ -329,7 +357,6 @@ MOMENTS_LEVEL_SCENE("L087") {
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
     auto& flowObject = engine::GameObject::Create("L087MainLevelFlow");
     auto states = Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionTime, .endToExit = kEndToExit});
-    AddBusComes(flowObject, states);
     auto& flow = flowObject.AddComponent<L087MainLevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {});
 
@@ -342,6 +369,7 @@ MOMENTS_LEVEL_SCENE("L087") {
 
     auto& street = Place("BusStop", nullptr, {0, 0, 0});
     BuildStreet(&street.transform());
+    AddBusComes(flowObject, states, BuildBus(&street.transform()));
     BuildLog(&street.transform());
     BuildIce(&street.transform());
     BuildAdam(&street.transform());

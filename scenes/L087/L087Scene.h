@@ -43,6 +43,11 @@ inline constexpr float kCloseUpEndX = kCloseUpSplitX + (1.0f - kSplit) * 31.5f;
 inline constexpr float kIntroductionTime = 3.0f;
 // The bus comes this long after the fire burns with the screen joined again.
 inline constexpr float kBusComesAfter = 5.0f;
+// The bus on the road (its wheels on the kerb's line): parked right of both cameras' views, and
+// at the stop with its door by the sign.
+inline constexpr float kBusLength = 11.0f;
+inline constexpr engine::Vector3 kBusParked{48.0f, -3.0f, 0};
+inline constexpr engine::Vector3 kBusAtStop{-9.5f, -3.0f, 0};
 inline constexpr float kEndToExit = 3.0f;
 
 }  // namespace Scenes::L087
