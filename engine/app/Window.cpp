@@ -84,6 +84,8 @@ bool Window::Open(Engine& engine, const WindowOptions& options) {
     appliedWidth_ = w;
     appliedHeight_ = h;
     UpdateResolutions();
+    // The screen buffer (and what is made with it) before the first frame, not in it.
+    Graphics::ScreenBuffer();
     input_ = std::make_shared<SdlInputSource>();
     sourceId_ = InputSystem::Current().AddSource(input_);
     frameStart_ = Seconds();

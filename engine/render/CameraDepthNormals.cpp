@@ -62,13 +62,19 @@ void CameraDepthNormals::Begin(const Camera& camera, int width, int height, cons
     }
     width_ = w;
     height_ = h;
-    // The storage only grows (the largest target yet), so a steady frame allocates nothing.
-    const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
-    if (n > depth_.size()) {
-        depth_.assign(n, kEmptyDepth);
-        normal_.assign(n, Vector3::zero());
-    }
     dirtyX0_ = dirtyY0_ = dirtyX1_ = dirtyY1_ = 0;
+    Reserve(w, h);
+}
+
+void CameraDepthNormals::Reserve(int width, int height) {
+    // The storage only grows (the largest target yet), so a steady frame allocates nothing. The
+    // pixels written stay where they are (they are indexed by width_, which this leaves alone);
+    // the new ones are empty.
+    const size_t n = static_cast<size_t>(std::max(0, width)) * static_cast<size_t>(std::max(0, height));
+    if (n > depth_.size()) {
+        depth_.resize(n, kEmptyDepth);
+        normal_.resize(n, Vector3::zero());
+    }
 }
 
 void CameraDepthNormals::DrawMesh(const Mesh& mesh, const Matrix4x4& objectToWorld) {

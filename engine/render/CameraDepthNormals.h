@@ -24,7 +24,8 @@
 // target empty and logs a warning once.
 //
 // The target keeps its storage between frames: a camera of an unchanged size fills it without
-// allocating, and emptying it touches only the pixels the last fill wrote.
+// allocating, and emptying it touches only the pixels the last fill wrote. Reserve makes (and
+// first touches) the storage for a size ahead, so that the first fill at that size does not.
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
@@ -55,6 +56,10 @@ public:
     // Rasterises the Triangles sub-meshes of `mesh` placed by `objectToWorld`; triangles with a
     // vertex at or behind the camera's near plane are skipped.
     void DrawMesh(const Mesh& mesh, const Matrix4x4& objectToWorld);
+
+    // Grows the storage to hold `width` x `height` pixels, empty, keeping what the last fill
+    // wrote (the storage never shrinks).
+    void Reserve(int width, int height);
 
     // Begin for `camera` at its target's size, then the installed fill.
     void Fill(const Camera& camera, int width, int height);

@@ -155,6 +155,9 @@ std::shared_ptr<RenderTexture> Graphics::ScreenBuffer() {
         state.screen = std::make_shared<RenderTexture>(w, h, 24);
         state.screen->name = "Screen";
         state.screen->Create();
+        // The screen's cameras fill depth and normals at its size when a pass asks: the storage
+        // is made now, with the screen, rather than in the first frame of a level that asks.
+        state.defaultRenderer->ReserveDepthNormals(w, h);
     }
     return state.screen;
 }

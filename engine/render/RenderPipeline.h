@@ -141,6 +141,10 @@ public:
 
     // The depth and normals of the last camera whose passes asked for them.
     const CameraDepthNormals& depthNormals() const { return depthNormals_; }
+    // Makes the depth and normals' storage for a target of this size ahead of the first camera
+    // whose passes ask for them (the screen's size: when the window opens or the screen changes
+    // size), so that camera's frame does not grow it.
+    void ReserveDepthNormals(int width, int height) { depthNormals_.Reserve(width, height); }
 
 private:
     std::vector<std::shared_ptr<RendererFeature>> features_;

@@ -256,3 +256,32 @@ TEST(CameraDepthNormals, EachSizeBeginsEmptyAfterAFillAtAnother) {
         EXPECT_GT(countCovered(dn), 0) << s.w << "x" << s.h;
     }
 }
+
+// Storage made ahead (for the screen, before a camera asks) while a fill is held: what the fill
+// wrote still reads the same, and a larger target begun in the grown storage is empty.
+TEST(CameraDepthNormals, StorageMadeAheadKeepsTheHeldFillAndBeginsEmpty) {
+    HeadlessEngine e;
+    Screen::SetResolution(64, 48, false);
+    Rig rig = MakeRig(true);
+    auto square = Square();
+    const Matrix4x4 big = Matrix4x4::TRS({0, 0, 0}, Quaternion::identity(), {3, 3, 1});
+    CameraDepthNormals dn;
+    dn.Begin(*rig.camera, 30, 20, Rect(0, 0, 30, 20));
+    dn.DrawMesh(*square, big);
+    std::vector<float> depths;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) depths.push_back(dn.depth(x, y));
+    ASSERT_FALSE(dn.empty());
+
+    dn.Reserve(80, 60);
+    EXPECT_EQ(dn.width(), 30);
+    EXPECT_FALSE(dn.empty());
+    for (int y = 0, i = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x, ++i) EXPECT_EQ(dn.depth(x, y), depths[static_cast<size_t>(i)]) << x << "," << y;
+
+    dn.Begin(*rig.camera, 80, 60, Rect(0, 0, 80, 60));
+    int covered = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) covered += dn.covered(x, y) ? 1 : 0;
+    EXPECT_EQ(covered, 0);
+}
