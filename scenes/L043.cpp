@@ -401,9 +401,16 @@ void BuildRightHand(engine::Transform& table) {
     auto& handle = Tinted("l043_fork_handle_steel", &forkPicture.transform(), {1.3f, 0.5f, 0}, {1.6f, 0.3f}, 22, Color(0.75f, 0.77f, 0.8f, 1));
     Tinted("l043_right_hand_fist_skin", &forkPicture.transform(), {2.3f, 0.6f, 0}, {1.3f, 1.3f}, 23, Color(0.96f, 0.76f, 0.6f, 1));
     Tinted("l043_right_sleeve_green", &forkPicture.transform(), {3.6f, 0.7f, 0}, {1.8f, 1.2f}, 21, Color(0.3f, 0.6f, 0.4f, 1));
+    // The stab pushes the golf balls: a kinematic body, deep enough that, pressed into the
+    // noodles, it reaches over a floating ball's whole height (raised over the cup it clears
+    // them), and wide enough that a sweep at the hand's full speed shoves a ball along instead
+    // of passing through it.
     auto& stabObject = Place("StabCollider", &forkObject.transform(), {0, 0, -3.0f});
+    auto& stabBody = stabObject.AddComponent<engine::Rigidbody>();
+    stabBody.SetIsKinematic(true);
+    stabBody.SetUseGravity(false);
     auto& stabBox = stabObject.AddComponent<engine::BoxCollider>();
-    stabBox.SetSize({0.6f, 0.6f, 0.6f});
+    stabBox.SetSize({1.0f, 1.0f, 1.6f});
     auto& right = forkObject.AddComponent<RightHandSubController>();
     right.inputController = &fork.input;
     right.moverController = &fork.mover;

@@ -288,6 +288,39 @@ TEST_F(L043GolfTest, TheFinalBallPushedInLastWins) {
     EXPECT_FALSE(golf->isGameLost);
 }
 
+// The fork pressed into the noodles and swept through a ball, by the hand's own input, carries
+// the ball along: what a player has to move the balls to the hole with.
+TEST_F(L043GolfTest, TheForkPressedInTheNoodlesPushesABall) {
+    LoadGolf();
+    auto& fork = Find<RightHandSubController>();
+    Send(Command::ChangePlayerControlTypeCommand(EPlayerControlType::RightHand));
+    StepSeconds(1.6);
+    ASSERT_FALSE(fork.isBusy);
+    auto* ball = others[1];
+    const engine::Vector3 start = ball->transform().position();
+    // Behind the ball, 1 unit to its left, then down; the noodle area throughout.
+    const engine::Vector3 behind = start - engine::Vector3{1.0f, 0, 0};
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const engine::Vector3 to = behind - fork.transform().position();
+            const engine::Vector2 flat{to.x, to.y};
+            fork.PerformMove(flat.magnitude() < 0.08f ? engine::Vector2{} : flat.normalized());
+            return flat.magnitude() < 0.08f;
+        },
+        5));
+    fork.PerformMove({});
+    StepSeconds(0.05);
+    ASSERT_EQ(fork.handArea.Value(), ERightHandArea::NoodleArea);
+    fork.PerformInteraction(true);
+    StepSeconds(0.5);
+    // A sweep of 0.3 s to the right, through the ball's place.
+    fork.PerformMove({1, 0});
+    StepSeconds(0.3);
+    fork.PerformMove({});
+    StepSeconds(0.5);
+    EXPECT_GT(ball->transform().position().x - start.x, 0.5f);
+}
+
 TEST_F(L043GolfTest, TheFinalBallTooEarlyLosesUntilTheLidIsShut) {
     LoadGolf();
     const engine::Vector3 start = others[6]->transform().position();
