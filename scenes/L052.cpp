@@ -54,7 +54,9 @@ constexpr int kDesktopOrder = 0;
 constexpr int kWindowOrder = 20;
 constexpr int kTaskbarOrder = 60;
 constexpr int kWifiOrder = 80;
-constexpr int kNoticeOrder = 100;
+// The no-internet notice pops over the windows and the taskbar; the Wi-Fi panel, opened after it
+// over the same corner, lies over it (its Connect button stays in sight and under the cursor).
+constexpr int kNoticeOrder = 70;
 constexpr int kOverlayOrder = 120;
 constexpr int kCursorOrder = 200;
 const Color kInk(0.12f, 0.12f, 0.16f, 1);
