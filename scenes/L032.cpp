@@ -310,20 +310,21 @@ void BuildSuitcaseItems(engine::GameObject& suitcasePanel) {
         Vector3 at;
         Vector2 size;
         Color color;
+        const char* word;
     };
     const ItemSpot items[] = {
-        {"l032_item_wallet_brown", EItemType::Wallet, kWalletSpot, {2.0f, 1.2f}, Color(0.55f, 0.35f, 0.2f, 1)},
-        {"l032_item_passport_navy", EItemType::Passport, kPassportSpot, {1.4f, 1.8f}, Color(0.15f, 0.2f, 0.5f, 1)},
-        {"l032_item_umbrella_red", EItemType::Umbrella, {6.8f, -7.2f, 0}, {0.9f, 3.2f}, Color(0.75f, 0.15f, 0.2f, 1)},
-        {"l032_item_shirt_striped", EItemType::Normal, kWalletSpot, {2.8f, 2.2f}, Color(0.9f, 0.9f, 0.6f, 1)},
-        {"l032_item_jeans_blue", EItemType::Normal, kWalletSpot + Vector3{-0.2f, -0.1f, 0}, {3.0f, 1.8f}, Color(0.35f, 0.5f, 0.8f, 1)},
-        {"l032_item_towel_pink", EItemType::Normal, kPassportSpot, {2.4f, 2.4f}, Color(0.95f, 0.6f, 0.7f, 1)},
-        {"l032_item_socks_lime", EItemType::Normal, {-1.6f, -7.4f, 0}, {1.6f, 1.4f}, Color(0.6f, 0.85f, 0.3f, 1)},
-        {"l032_item_sweater_orange", EItemType::Normal, {6.0f, -3.0f, 0}, {2.2f, 2.6f}, Color(0.95f, 0.6f, 0.25f, 1)},
-        {"l032_item_cap_purple", EItemType::Normal, {-7.4f, -8.0f, 0}, {2.0f, 1.6f}, Color(0.6f, 0.4f, 0.75f, 1)},
-        {"l032_item_scarf_plaid", EItemType::Normal, {-1.4f, -2.4f, 0}, {3.0f, 1.0f}, Color(0.8f, 0.3f, 0.3f, 1)},
-        {"l032_item_book_green", EItemType::Normal, {3.8f, -8.2f, 0}, {1.8f, 2.2f}, Color(0.25f, 0.55f, 0.35f, 1)},
-        {"l032_item_tshirt_white", EItemType::Normal, {0.6f, -9.2f, 0}, {2.4f, 2.0f}, Color(0.95f, 0.95f, 0.95f, 1)},
+        {"l032_item_wallet_brown", EItemType::Wallet, kWalletSpot, {2.0f, 1.2f}, Color(0.55f, 0.35f, 0.2f, 1), "wallet"},
+        {"l032_item_passport_navy", EItemType::Passport, kPassportSpot, {1.4f, 1.8f}, Color(0.15f, 0.2f, 0.5f, 1), "passport"},
+        {"l032_item_umbrella_red", EItemType::Umbrella, {6.8f, -7.2f, 0}, {0.9f, 3.2f}, Color(0.75f, 0.15f, 0.2f, 1), "umbrella"},
+        {"l032_item_shirt_striped", EItemType::Normal, kWalletSpot, {2.8f, 2.2f}, Color(0.9f, 0.9f, 0.6f, 1), "shirt"},
+        {"l032_item_jeans_blue", EItemType::Normal, kWalletSpot + Vector3{-0.2f, -0.1f, 0}, {3.0f, 1.8f}, Color(0.35f, 0.5f, 0.8f, 1), "jeans"},
+        {"l032_item_towel_pink", EItemType::Normal, kPassportSpot, {2.4f, 2.4f}, Color(0.95f, 0.6f, 0.7f, 1), "towel"},
+        {"l032_item_socks_lime", EItemType::Normal, {-1.6f, -7.4f, 0}, {1.6f, 1.4f}, Color(0.6f, 0.85f, 0.3f, 1), "socks"},
+        {"l032_item_sweater_orange", EItemType::Normal, {6.0f, -3.0f, 0}, {2.2f, 2.6f}, Color(0.95f, 0.6f, 0.25f, 1), "sweater"},
+        {"l032_item_cap_purple", EItemType::Normal, {-7.4f, -8.0f, 0}, {2.0f, 1.6f}, Color(0.6f, 0.4f, 0.75f, 1), "cap"},
+        {"l032_item_scarf_plaid", EItemType::Normal, {-1.4f, -2.4f, 0}, {3.0f, 1.0f}, Color(0.8f, 0.3f, 0.3f, 1), "scarf"},
+        {"l032_item_book_green", EItemType::Normal, {3.8f, -8.2f, 0}, {1.8f, 2.2f}, Color(0.25f, 0.55f, 0.35f, 1), "book"},
+        {"l032_item_tshirt_white", EItemType::Normal, {0.6f, -9.2f, 0}, {2.4f, 2.0f}, Color(0.95f, 0.95f, 0.95f, 1), "T-shirt"},
     };
     for (const auto& spot : items) {
         auto& go = Place(spot.name, &tracker.transform(), spot.at);
@@ -333,7 +334,18 @@ void BuildSuitcaseItems(engine::GameObject& suitcasePanel) {
         sprite.SetColor(spot.color);
         Scenes::Templates::FloatingBody(go, 4.0f).SetAngularDrag(2.0f);
         go.AddComponent<engine::BoxCollider2D>().SetSize(spot.size);
-        go.AddComponent<SuitcaseItemInteractable>().itemType = spot.type;
+        auto& item = go.AddComponent<SuitcaseItemInteractable>();
+        item.itemType = spot.type;
+        // Its word across it (along it, on a tall thin one), dark on a light item and light on a
+        // dark one: the stand-in pictures are plain boxes, and Mom's bubble shows which one.
+        const bool tall = spot.size.y > spot.size.x * 1.5f;
+        const float along = tall ? spot.size.y : spot.size.x;
+        const float light = 0.3f * spot.color.r + 0.59f * spot.color.g + 0.11f * spot.color.b;
+        auto& word = Label(std::string(spot.name) + "_word", &go.transform(), {0, 0, -0.01f}, spot.word, 4.0f, {along, 0.6f}, 0,
+                           light > 0.5f ? Color(0.1f, 0.08f, 0.1f, 1) : Color(1, 1, 1, 1));
+        word.SetSortingLayerName(kFront);
+        if (tall) word.transform().SetLocalEulerAngles({0, 0, 90});
+        item.nameRenderer = &word;
     }
     auto area = [&](const char* name, const Vector3& at, const Vector2& size, EHandArea which) {
         auto& box = Area(name, &suitcasePanel.transform(), at, size);

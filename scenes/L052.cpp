@@ -10,6 +10,8 @@
 // has stalled at 99.6 % with the download manager in front. The cursor stays inside the screen,
 // below the title and the sticker bar. No art exists: every picture is a stand-in named after
 // what it shows.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
 
@@ -51,7 +54,9 @@ constexpr int kDesktopOrder = 0;
 constexpr int kWindowOrder = 20;
 constexpr int kTaskbarOrder = 60;
 constexpr int kWifiOrder = 80;
-constexpr int kNoticeOrder = 100;
+// The no-internet notice pops over the windows and the taskbar; the Wi-Fi panel, opened after it
+// over the same corner, lies over it (its Connect button stays in sight and under the cursor).
+constexpr int kNoticeOrder = 70;
 constexpr int kOverlayOrder = 120;
 constexpr int kCursorOrder = 200;
 const Color kInk(0.12f, 0.12f, 0.16f, 1);
@@ -123,6 +128,33 @@ std::shared_ptr<engine::AnimatorController> ConnectingController() {
     return c;
 }
 
+// The download rows' status button's marks, 32 pixels on a 0.9-unit button: two bars while it
+// downloads (a click pauses), a triangle while paused (a click plays on), a tick when finished,
+// a cross when stuck; drawn in ink on the button's own face, clear around them.
+float FromSegment(float x, float y, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(x - ax - t * dx, y - ay - t * dy);
+}
+constexpr Color kStatusInk{0.15f, 0.18f, 0.32f, 1}, kNoInk{0, 0, 0, 0};
+Color PaintPauseBars(int x, int y, int, int) { return (y >= 7 && y <= 24 && ((x >= 9 && x <= 13) || (x >= 18 && x <= 22))) ? kStatusInk : kNoInk; }
+Color PaintPlayTriangle(int x, int y, int, int) {
+    return (x >= 10 && x <= 24 && std::fabs(y + 0.5f - 16.0f) <= 0.6f * static_cast<float>(24 - x)) ? kStatusInk : kNoInk;
+}
+Color PaintFinishedTick(int x, int y, int, int) {
+    const float px = x + 0.5f, py = y + 0.5f;
+    const bool ink = FromSegment(px, py, 7, 16, 13, 9) <= 2.2f || FromSegment(px, py, 13, 9, 25, 24) <= 2.2f;
+    return ink ? Color(0.1f, 0.5f, 0.2f, 1) : kNoInk;
+}
+Color PaintFailedCross(int x, int y, int, int) {
+    const float px = x + 0.5f, py = y + 0.5f;
+    const bool ink = FromSegment(px, py, 8, 8, 24, 24) <= 2.2f || FromSegment(px, py, 8, 24, 24, 8) <= 2.2f;
+    return ink ? Color(0.75f, 0.12f, 0.12f, 1) : kNoInk;
+}
+std::shared_ptr<engine::Sprite> StatusMark(const char* name, Color (*paint)(int, int, int, int)) {
+    return engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, 32, 32, paint), {0, 0, 32, 32}, {0.5f, 0.5f}, 32.0f / 0.9f);
+}
+
 engine::Transform& Window(const std::string& name, engine::Transform* screen, const std::string& title, const Color& body) {
     auto& go = Place(name, screen, {0, 0, 0});
     auto* t = &go.transform();
@@ -167,10 +199,10 @@ DownloadItemController& TaskRow(engine::Transform* page, const L052Task& task, i
     item.progressText = &L052Text("ProgressText" + key, t, {barX, 0.3f, 0}, "", 2.6f, {4.0f, 0.6f}, kWindowOrder + 6);
     item.speedText = &L052Text("SpeedText" + key, t, {barX - 4.0f, -0.5f, 0}, "", 2.4f, {5.0f, 0.6f}, kWindowOrder + 3);
     item.sizeText = &L052Text("SizeText" + key, t, {barX + 3.5f, -0.5f, 0}, "", 2.4f, {6.0f, 0.6f}, kWindowOrder + 3);
-    item.pauseSprite = Scenes::Templates::Picture("l052_status_pause_bars", {0.9f, 0.9f});
-    item.playSprite = Scenes::Templates::Picture("l052_status_play_triangle", {0.9f, 0.9f});
-    item.finishSprite = Scenes::Templates::Picture("l052_status_finished_check", {0.9f, 0.9f});
-    item.failSprite = Scenes::Templates::Picture("l052_status_failed_cross", {0.9f, 0.9f});
+    item.pauseSprite = StatusMark("l052_status_pause_bars", PaintPauseBars);
+    item.playSprite = StatusMark("l052_status_play_triangle", PaintPlayTriangle);
+    item.finishSprite = StatusMark("l052_status_finished_check", PaintFinishedTick);
+    item.failSprite = StatusMark("l052_status_failed_cross", PaintFailedCross);
     using Op = DownloadTaskClickableButton::EDownloadOperation;
     const struct {
         const char* name;

@@ -74,16 +74,18 @@ engine::Animator& TriggeredMove(engine::GameObject& go, const std::string& name,
     return animator;
 }
 
-// A sight of the hike: its pictures, its name under it, and the trigger a photo of it needs.
-engine::GameObject& Sight(const char* name, EPhotoTarget target, engine::Transform* parent, const Vector3& at, const Vector2& area) {
+// A sight of the hike: its pictures, its name under it in words (`shown`: "Lone tree", not the
+// object's name), and the trigger a photo of it needs.
+engine::GameObject& Sight(const char* name, const char* shown, EPhotoTarget target, engine::Transform* parent, const Vector3& at,
+                          const Vector2& area) {
     auto& go = Place(name, parent, at);
     Trigger(go, area);
     go.AddComponent<PhotoTargetLocator>().photoTarget = target;
     // The name on a paper tag of its own, readable under a dark sight and on the dark ground alike.
     const Vector3 nameAt{0, -area.y * 0.5f - 0.35f, 0};
-    PlainArea("l075_sight_name_tag_paper", &go.transform(), nameAt, {0.32f * static_cast<float>(std::string_view(name).size()) + 0.5f, 0.6f},
+    PlainArea("l075_sight_name_tag_paper", &go.transform(), nameAt, {0.32f * static_cast<float>(std::string_view(shown).size()) + 0.5f, 0.6f},
               Color(0.96f, 0.94f, 0.86f, 1), -6);
-    Label(std::string(name) + "Name", &go.transform(), nameAt, name, 6.0f, {4.0f, 0.6f}, -5, kInk);
+    Label(std::string(name) + "Name", &go.transform(), nameAt, shown, 6.0f, {4.0f, 0.6f}, -5, kInk);
     return go;
 }
 
@@ -95,20 +97,20 @@ void BuildLandscape(engine::Transform* hike) {
     PlainArea("l075_wood_dark_green", hike, {-9.0f, -4.5f, 0}, {12, 6}, Color(0.2f, 0.38f, 0.22f, 1), -34);
     PlainArea("l075_path_sand", hike, {2.0f, -6.0f, 0}, {5, 6}, Color(0.86f, 0.78f, 0.58f, 1), -33);
 
-    auto& cabin = Sight("Cabin", EPhotoTarget::Cabin, hike, kCabin, {3.2f, 2.8f});
+    auto& cabin = Sight("Cabin", "Cabin", EPhotoTarget::Cabin, hike, kCabin, {3.2f, 2.8f});
     PlainArea("l075_cabin_logs_brown", &cabin.transform(), {0, -0.4f, 0}, {3.0f, 1.8f}, Color(0.55f, 0.35f, 0.2f, 1), -20);
     PlainArea("l075_cabin_roof_dark_red", &cabin.transform(), {0, 0.9f, 0}, {3.4f, 0.9f}, Color(0.5f, 0.15f, 0.12f, 1), -19);
-    auto& castle = Sight("Castle", EPhotoTarget::Castle, hike, kCastle, {3.4f, 3.0f});
+    auto& castle = Sight("Castle", "Castle", EPhotoTarget::Castle, hike, kCastle, {3.4f, 3.0f});
     PlainArea("l075_castle_wall_stone", &castle.transform(), {0, -0.3f, 0}, {3.0f, 2.0f}, Color(0.62f, 0.6f, 0.58f, 1), -20);
     PlainArea("l075_castle_tower_left", &castle.transform(), {-1.2f, 0.9f, 0}, {0.7f, 1.2f}, Color(0.55f, 0.53f, 0.52f, 1), -19);
     PlainArea("l075_castle_tower_right", &castle.transform(), {1.2f, 0.9f, 0}, {0.7f, 1.2f}, Color(0.55f, 0.53f, 0.52f, 1), -19);
-    auto& portal = Sight("Portal", EPhotoTarget::Portal, hike, kPortal, {3.0f, 3.0f});
+    auto& portal = Sight("Portal", "Portal", EPhotoTarget::Portal, hike, kPortal, {3.0f, 3.0f});
     PlainArea("l075_portal_arch_grey", &portal.transform(), {0, 0, 0}, {2.6f, 2.6f}, Color(0.45f, 0.45f, 0.5f, 1), -20);
     PlainArea("l075_portal_glow_violet", &portal.transform(), {0, -0.2f, 0}, {1.5f, 2.0f}, Color(0.6f, 0.35f, 0.85f, 1), -19);
-    auto& otter = Sight("Otter", EPhotoTarget::Otter, hike, kOtter, {2.6f, 1.8f});
+    auto& otter = Sight("Otter", "Otter", EPhotoTarget::Otter, hike, kOtter, {2.6f, 1.8f});
     PlainArea("l075_otter_body_brown", &otter.transform(), {0, 0, 0}, {1.8f, 0.7f}, Color(0.45f, 0.3f, 0.2f, 1), -20);
     PlainArea("l075_otter_head_brown", &otter.transform(), {-1.0f, 0.3f, 0}, {0.6f, 0.55f}, Color(0.4f, 0.27f, 0.18f, 1), -19);
-    auto& tree = Sight("LoneTree", EPhotoTarget::LoneTree, hike, kLoneTree, {2.8f, 2.8f});
+    auto& tree = Sight("LoneTree", "Lone tree", EPhotoTarget::LoneTree, hike, kLoneTree, {2.8f, 2.8f});
     PlainArea("l075_lone_tree_trunk", &tree.transform(), {0, -0.9f, 0}, {0.5f, 1.6f}, Color(0.4f, 0.25f, 0.12f, 1), -20);
     PlainArea("l075_lone_tree_crown_green", &tree.transform(), {0, 0.5f, 0}, {2.4f, 1.8f}, Color(0.2f, 0.5f, 0.2f, 1), -19);
 }

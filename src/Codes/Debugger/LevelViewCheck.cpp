@@ -955,12 +955,53 @@ std::vector<ViewFinding> CheckBarePage(const LevelView& view) {
     return out;
 }
 
+// The first word of `text` written as a name in code: capitals joined with no space ("LoneTree",
+// "FormItemYes"), a capital after a small letter inside the word; markup tags are no words.
+static std::string CodeNameIn(const std::string& text) {
+    std::string word;
+    bool inTag = false;
+    auto codeName = [](const std::string& w) {
+        if (w.size() < 4 || !std::isupper(static_cast<unsigned char>(w[0]))) return false;
+        for (size_t i = 1; i + 1 < w.size(); ++i)
+            if (std::islower(static_cast<unsigned char>(w[i])) && std::isupper(static_cast<unsigned char>(w[i + 1]))) return true;
+        return false;
+    };
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (c == '<') inTag = true;
+        if (!inTag && std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        if (c == '>') inTag = false;
+        if (codeName(word)) return word;
+        word.clear();
+    }
+    return {};
+}
+
 std::vector<ViewFinding> CheckLookAlike(const LevelView& view) {
     std::vector<ViewFinding> out;
+    const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
+    // A tag that reads the name in code of the thing it labels ("LoneTree" under the lone tree:
+    // the name of the object it hangs on, or of a thing of the set beside it) names it for the
+    // developer, not for the player. (A name the level's own world gives joined, a program's
+    // "PhotoShop" on its taskbar button, is no object's name and stays.)
+    for (const auto& t : view.targets) {
+        const engine::WorldText* words = t.words.get();
+        if (t.kind != LevelView::Kind::Text || !words || !t.rect.Meets(shown)) continue;
+        const std::string name = CodeNameIn(words->text());
+        if (name.empty()) continue;
+        const engine::Transform* parent = words->transform().parent();
+        bool named = parent && parent->gameObject().name() == name;
+        const ViewRect around{t.rect.x0 - 6, t.rect.y0 - 6, t.rect.x1 + 6, t.rect.y1 + 6};
+        for (const auto& o : view.targets)
+            if (o.kind != LevelView::Kind::Text && o.name == name && o.rect.Meets(around, 0.0f)) named = true;
+        if (named) out.push_back({t.name, "unlabeled: its words \"" + name + "\" are the name in code of what it labels, not words a player reads"});
+    }
     auto buffer = engine::Graphics::ScreenBuffer();
     if (!buffer) return out;
     const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
-    const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
     // Each interactable that shows whole in the frame, drawn as one flat colour (at least four
     // fifths of its rectangle one colour, 4 bits a channel): its colour, or -1.
     struct Look {

@@ -40,7 +40,9 @@
 //     (the last words of their names differ past numbers and sides: "Chocolate" and "Pepper",
 //     "FormItemYes" and "FormItemNo", not "Seat0" and "Seat1" or "AdamStool" and "WindowStool",
 //     one kind of thing in different places) shown in the frame drawn alike (the same size, each one flat colour, the same one)
-//     with no text on or beside any of them are "unlabeled";
+//     with no text on or beside any of them are "unlabeled"; so is a tag that reads the name in
+//     code of what it labels (a word of capitals joined with no space that is the name of the
+//     object it hangs on or of a thing of the set beside it: "LoneTree", not "Lone tree");
 //   - the pause menu's notebook, while it rests not open (hidden, or half-open at the level's
 //     start and for an unlock, its top edge peeking along the screen's bottom edge; on its way in
 //     or out it is in use), reaches nowhere over the frame: a part of it there is a "stray";

@@ -423,6 +423,25 @@ TEST_F(LevelViewFindings, InteractablesDrawnAlikeWithNoWordAreFound) {
     for (const char* n : names) EXPECT_EQ(Of(findings, n).find("unlabeled"), std::string::npos) << All(findings);
 }
 
+// A tag that reads the name in code of the thing beside it ("LoneTree" by the object "LoneTree")
+// is found; the same tag in words, in markup, and a joined name that is no object's name (a
+// program's "PhotoShop") are not.
+TEST_F(LevelViewFindings, ATagReadingTheNameInCodeOfWhatItLabelsIsFound) {
+    const ViewRect frame = ReadLevelView().frame;
+    const float x = frame.x0 + 300, y = frame.y0 + 0.45f * (frame.y1 - frame.y0);
+    Thing("LoneTree", x, y, {90, 90}, {0.2f, 0.5f, 0.2f, 1});
+    auto& tag = Words("FixtureSightTag", x, y - 58, "LoneTree", {0, 0, 0, 1});
+    auto findings = Findings();
+    EXPECT_NE(Of(findings, "FixtureSightTag").find("unlabeled: its words \"LoneTree\""), std::string::npos) << All(findings);
+
+    for (const char* words : {"Lone tree", "<b>Lone</b> tree", "PhotoShop"}) {
+        tag.SetText(words);
+        tag.ForceMeshUpdate();
+        findings = Findings();
+        EXPECT_EQ(Of(findings, "FixtureSightTag").find("unlabeled"), std::string::npos) << words << "\n" << All(findings);
+    }
+}
+
 // Boxes of different colours that a picture drawn over them covers whole (an ending's sky over
 // the play) show as the picture's one colour: the player sees no choice there, and none is found.
 TEST_F(LevelViewFindings, InteractablesACoverHidesAreNotFoundAlike) {

@@ -53,6 +53,7 @@ int SuitcaseItemInteractable::GetSortingOrder() const {
 
 void SuitcaseItemInteractable::SetSortingOrder(int order) {
     if (auto* r = spriteRenderer.get()) r->SetSortingOrder(order);
+    if (auto* n = nameRenderer.get()) n->SetSortingOrder(order);
     UpdateDepth(order);
     UpdateOrderName(order);
 }
@@ -74,8 +75,10 @@ void SuitcaseItemInteractable::InteractWith(const engine::RaycastHit2D& hit, Int
     auto* t = tracker.get();
     const int order = (t ? t->GetHighestOrder() : GetSortingOrder()) + 1;
     if (auto* r = spriteRenderer.get()) r->SetSortingOrder(order);
+    if (auto* n = nameRenderer.get()) n->SetSortingOrder(order);
     if (t) t->SetHighestOrder(order);
     // After a renumbering the item carries its new order.
+    if (auto* n = nameRenderer.get()) n->SetSortingOrder(GetSortingOrder());
     UpdateDepth(GetSortingOrder());
     UpdateOrderName(GetSortingOrder());
     auto& tr = transform();

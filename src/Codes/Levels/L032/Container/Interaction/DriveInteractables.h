@@ -63,6 +63,9 @@ public:
     engine::Ref<engine::Collider2D> itemCollider;
     engine::Ref<engine::Rigidbody2D> itemRigidbody;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
+    // The word on the item (a stand-in picture is one flat colour): drawn at the item's own
+    // sorting order, so an item lying over it covers it as it covers the picture.
+    engine::Ref<engine::Renderer> nameRenderer;
     engine::Ref<SuitcaseItemsTracker> tracker;
 
     void Awake() override;
