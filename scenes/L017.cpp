@@ -213,7 +213,7 @@ engine::GameObject& AddStreet() {
     auto& background = Place("StreetBackground", &street.transform(), {0, 0, 0});
     StreetProp("l017_asphalt_grey", &background.transform(), {0, 4, 0}, {400, 64}, -40);
     StreetProp("l017_pavement_top_sand", &background.transform(), {0, 44, 0}, {400, 16}, -39);
-    StreetProp("l017_pavement_bottom_sand", &background.transform(), {0, -30, 0}, {400, 12}, -39);
+    StreetProp("l017_pavement_bottom_sand", &background.transform(), {0, -34, 0}, {400, 20}, -39);  // down past the frame's bottom line
     for (int i = -10; i <= 10; ++i) {
         StreetProp("l017_lane_mark_white", &background.transform(), {i * 16.0f, 26, 0}, {7, 0.8f}, -38);
         StreetProp("l017_lane_mark_white", &background.transform(), {i * 16.0f, -7, 0}, {7, 0.8f}, -38);
