@@ -276,8 +276,12 @@ LinePuzzlePiece& Line(const std::string& name, engine::Transform* parent, const 
     return piece;
 }
 
-void Puzzle(const std::string& name, EInspirationType type, const std::vector<LineSpec>& specs, const Color& hintColor) {
-    auto& root = Place(name, nullptr, kBubbleEnlarged);
+// A puzzle is drawn inside the main bubble: it grows, shrinks and closes with it (the level's end
+// closes the bubble over a puzzle still shown), at its own size once the bubble is enlarged.
+void Puzzle(engine::Transform& bubbleMain, float enlargedScale, const std::string& name, EInspirationType type,
+            const std::vector<LineSpec>& specs, const Color& hintColor) {
+    auto& root = Place(name, &bubbleMain, {0, 0, 0});
+    root.transform().SetLocalScale({1.0f / enlargedScale, 1.0f / enlargedScale, 1.0f});
     auto& controller = root.AddComponent<LineInspirationController>();
     controller.inspirationType = type;
     int order = 70;
@@ -304,16 +308,18 @@ std::vector<Vector3> Arc(const Vector3& centre, float rx, float ry, float from, 
     return out;
 }
 
-void BuildPuzzles() {
+void BuildPuzzles(const LockingScalableThinkingBubbleController& bubble) {
+    auto& main = *bubble.mainBubble;
+    const float scale = bubble.enlargedMainBubbleScale;
     constexpr float kPi = 3.14159265f;
     // The rabbit: its back, an arc over the bubble.
-    Puzzle("RabbitInspiration", EInspirationType::Rabbit, {{Arc({0, -0.8f, 0}, 3.0f, 2.0f, kPi, 0.0f, 9), Color(0.9f, 0.35f, 0.55f, 1)}},
+    Puzzle(main, scale, "RabbitInspiration", EInspirationType::Rabbit, {{Arc({0, -0.8f, 0}, 3.0f, 2.0f, kPi, 0.0f, 9), Color(0.9f, 0.35f, 0.55f, 1)}},
            Color(0.9f, 0.35f, 0.55f, 1));
     // The still life: the bowl's rim.
-    Puzzle("StillLifeInspiration", EInspirationType::StillLife,
+    Puzzle(main, scale, "StillLifeInspiration", EInspirationType::StillLife,
            {{Arc({0, 0.6f, 0}, 3.0f, 1.6f, kPi, 2.0f * kPi, 9), Color(0.9f, 0.5f, 0.15f, 1)}}, Color(0.9f, 0.5f, 0.15f, 1));
     // The duck: its back and its belly.
-    Puzzle("DuckInspiration", EInspirationType::Duck,
+    Puzzle(main, scale, "DuckInspiration", EInspirationType::Duck,
            {{Arc({0, -0.2f, 0}, 3.0f, 1.6f, kPi, 0.0f, 9), Color(0.85f, 0.65f, 0.05f, 1)},
             {Arc({0, -0.2f, 0}, 3.0f, 1.2f, kPi, 2.0f * kPi, 9), Color(0.2f, 0.5f, 0.8f, 1)}},
            Color(0.85f, 0.65f, 0.05f, 1));
@@ -549,7 +555,7 @@ void BuildLevel() {
     auto& bubble = ThoughtBubble();
     auto* window = engine::GameObject::Find("Window");
     if (auto* cover = window ? window->GetComponent<CloudCoverController>() : nullptr) cover->gears = Gears(*bubble.mainBubble);
-    BuildPuzzles();
+    BuildPuzzles(bubble);
     BuildAdam(&room.transform(), bubble);
     BuildVickey();
 }

@@ -21,6 +21,7 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L056/Container/Interaction/TheaterMachines.h"
 #include "Codes/Levels/L056/Container/ViewController/ClawGameController.h"
 #include "Codes/Levels/L056/Container/ViewController/PopcornControllers.h"
@@ -230,10 +231,24 @@ std::shared_ptr<engine::Prefab> ButterDropTemplate() {
 
 engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     auto& root = Place("PopcornGameScene", nullptr, kPopcornGameOrigin);
+    // The games are a view of their own while the level's flow stays in "Interaction".
+    root.AddComponent<ViewMoment>();
     auto* t = &root.transform();
     L056Prop("l056_popcorn_game_backdrop_pink", t, {0, 0, 0}, {40, 20}, Color(0.96f, 0.86f, 0.84f, 1), -40, kBack);
+    // The games split the frame in two: the stand seen close in the left panel, the game in the
+    // right one (its machine, bucket and pieces about the panel's middle, the bucket's travel
+    // inside it).
+    auto& stand = Place("PopcornStandCloseUp", t, {-kPopcornGamePanelX, 0, 0});
+    auto* st = &stand.transform();
+    L056Prop("l056_popcorn_stand_cabinet_yellow", st, {0, -2.6f, 0}, {8.0f, 9.0f}, Color(0.95f, 0.9f, 0.55f, 1), -30);
+    L056Prop("l056_popcorn_stand_window_glass", st, {0, -1.2f, 0}, {6.0f, 4.0f}, Color(0.85f, 0.92f, 0.95f, 1), -29);
+    L056Prop("l056_popcorn_stand_window_popcorn_cream", st, {0, -2.4f, 0}, {6.0f, 1.6f}, Color(0.99f, 0.95f, 0.75f, 1), -28);
+    L056Label("PopcornStandLabel", st, {0, 2.6f, 0}, "POPCORN", 7.0f, -27);
+    L056Prop("l056_popcorn_stand_counter_brown", st, {0, -7.6f, 0}, {15.0f, 1.6f}, Color(0.55f, 0.35f, 0.22f, 1), -26);
+    auto& game = Place("PopcornGamePanel", t, {kPopcornGamePanelX, 0, 0});
+    t = &game.transform();
     L056Prop("l056_popcorn_machine_glass", t, {0, 5.6f, 0}, {6.0f, 1.8f}, Color(0.85f, 0.92f, 0.95f, 1), -30);
-    L056Label("PopcornGameLabel", t, {8.0f, -7.4f, 0}, "A / D  move  -  S  butter  -  SPACE  back", 4.0f, 10);
+    L056Label("PopcornGameLabel", t, {0.2f, -7.4f, 0}, "A / D  move  -  S  butter  -  SPACE  back", 4.0f, 10);
     // The butter spout at the machine's right.
     auto& spout = Place("ButterSpout", t, {0.5f, 4.8f, 0});
     L056Prop("l056_butter_spout_yellow", &spout.transform(), {0, 0.3f, 0}, {0.6f, 0.8f}, Color(0.95f, 0.8f, 0.2f, 1), -20);
@@ -244,6 +259,7 @@ engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::Lev
     drops.dropTemplate = ButterDropTemplate();
     // The bucket: a kinematic cup of three sides the pieces land in.
     auto& bucket = Place("PopcornBucket", t, {0, -5.0f, 0});
+    bucket.AddComponent<ViewTarget>();  // what the player steers in the games
     auto& bucketBody = bucket.AddComponent<engine::Rigidbody2D>();
     bucketBody.SetIsKinematic(true);
     auto addSide = [&](const Vector2& size, const Vector2& at) {
@@ -264,7 +280,7 @@ engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::Lev
     controller.waterSpawner = &drops;
     controller.shakePosition = 3.0f;
     controller.shakeRotation = 20.0f;
-    controller.takeGameMaxOffset = 10.0f;
+    controller.takeGameMaxOffset = kBucketTravel;
     // The spawner at the bottom with the recycle bin's trigger; the pieces drop from the machine.
     auto& spawnerObject = Place("PopcornSpawner", t, {0, -9.5f, 0});
     Scenes::Templates::Trigger(spawnerObject, {44.0f, 1.0f});

@@ -45,6 +45,7 @@
 #include "Codes/Levels/L083/WaitForScoldingMainActorController.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "engine/camera/CameraPipeline.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
@@ -785,22 +786,26 @@ engine::Transform& BuildHeadSpacePanel(engine::Transform* panels, L083LevelFlow&
         engine::Physics2D::IgnoreLayerCollision(kContactLayer, layer, layer != kContactLayer);
     }
     auto& panel = Place("HeadSpaceCutscene", panels, {0, 0, 0});
+    // The head space is a view of its own while the level's flow stays in "Interaction".
+    panel.AddComponent<ViewMoment>();
     auto* p = &panel.transform();
     PanelProp("l083_head_space_pink", p, {0, 0, 0}, {36, 20}, 110, Color(0.93f, 0.72f, 0.78f, 1));
+    auto& inside = Place("HeadSpaceInside", p, {0, -kHeadSpaceDrop, 0});
+    auto* in = &inside.transform();
 
-    BuildHeadSpaceBackground(p);
-    BuildHeadSpaceSkull(p);
-    BuildHeadSpaceExit(p);
+    BuildHeadSpaceBackground(in);
+    BuildHeadSpaceSkull(in);
+    BuildHeadSpaceExit(in);
 
     // The puzzle, under the level controller's object (hidden with it once Adam is back in the room).
-    auto& game = Place("HeadSpaceGame", p, {0, 0, 0});
+    auto& game = Place("HeadSpaceGame", in, {0, 0, 0});
     auto* g = &game.transform();
     auto& blabberHead = BuildBlabberHead(g);
     BuildRightEar(g);
     auto& brain = BuildHeadSpaceBrain(g);
     auto& emitter = BuildWordEmitter(g, blabberHead);
     BuildHeadSpaceLevel(game, emitter, brain);
-    BuildHeadSpaceCursor(p);
+    BuildHeadSpaceCursor(in);
     KeepInPanel(panel);
     (void)flow;
     return *p;

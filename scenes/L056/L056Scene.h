@@ -25,5 +25,10 @@ inline constexpr engine::Vector3 kProjectionRoom{kGateX - 0.6f, kFloorY + 1.0f, 
 inline constexpr engine::Vector3 kClawGameOrigin{100.0f, 0, 0};
 inline constexpr engine::Vector3 kPopcornGameOrigin{200.0f, 0, 0};
 inline constexpr float kCameraSize = 9.0f;
+// The popcorn games in the split frame: the middle of the right panel (the left panel's is at
+// minus this), and how far the bucket goes each way in the catching game, its cup whole inside
+// that panel at either end.
+inline constexpr float kPopcornGamePanelX = 7.8f;
+inline constexpr float kBucketTravel = 5.0f;
 
 }  // namespace Scenes::L056

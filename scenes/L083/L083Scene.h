@@ -37,9 +37,12 @@ inline constexpr engine::Vector3 kNode1{3.0f, -3.0f, 0.0f};
 inline constexpr float kNode1MirrorAngle = 45.0f;
 inline constexpr engine::Vector3 kRightEar{6.0f, 0.0f, 0.0f};
 inline constexpr engine::Vector3 kBrain{3.0f, 4.0f, 0.0f};
-inline constexpr float kSkullHalfWidth = 8.0f, kSkullHalfHeight = 6.0f;
-inline constexpr engine::Vector3 kFigureStorage{-6.0f, -4.6f, 0.0f};
-inline constexpr engine::Vector3 kHeadSpaceExit{6.6f, -4.6f, 0.0f};
+inline constexpr float kSkullHalfWidth = 8.0f, kSkullHalfHeight = 5.4f;
+// The head's inside sits this far below the panel's middle: the skull's top rim stays clear of
+// the sticker bar over the frame's top right, its bottom rim above the frame's bottom line.
+inline constexpr float kHeadSpaceDrop = 1.7f;
+inline constexpr engine::Vector3 kFigureStorage{-6.0f, -4.3f, 0.0f};
+inline constexpr engine::Vector3 kHeadSpaceExit{6.6f, -4.3f, 0.0f};
 inline constexpr float kCursorSpeed = 200.0f;  // the smooth mover's speed (4 units a second)
 
 }  // namespace Scenes::L083

@@ -1290,6 +1290,16 @@ void LevelViewCheck::LateUpdate() {
         return;
     }
     if (!paused && IsMoment(state) && in >= SettleTime(state) && once(state)) lookAt(state);
+    // A part the level marks as a moment of its own (a minigame's view), once it has shown 3 s in
+    // play, the split and the cameras' blend to it done (the time under the pause menu not counted).
+    if (paused || !check || !IsMoment(state) || state == "Introduction") return;
+    for (auto* mark : ViewMoment::Shown()) {
+        if (mark->gameObject().scene().name() != level_ || now - std::max(mark->shownAt(), since_) < 3.0) continue;
+        if (once(mark->gameObject().name())) {
+            Look(mark->gameObject().name(), true);
+            break;  // (the look may show or hide marks)
+        }
+    }
 }
 
 void LevelViewCheck::OnApplicationQuit() {

@@ -5,7 +5,10 @@
 //     flow as it is entered and has settled: "Introduction" 1.5 s into it (the goal title slid in
 //     at its large size), "Interaction" 5 s into the play, "End" 2 s into it (the title grown
 //     again with its ending suffix), and any other state the flow enters ("InGame", a level's own
-//     states) 1 s into it; a state left before its time is looked at as it is left;
+//     states) 1 s into it; a state left before its time is looked at as it is left; and each
+//     part the level marks as a moment of its own (a `ViewMoment`: a minigame's view) once it
+//     has shown 3 s in play (the split and the cameras' blend to it done), named after the
+//     marked object;
 //   - the must-see set, read from the scene at each moment: the main actors (the hero, the car,
 //     the hand; the one the player steers now is "the hero"), every enabled interactable of the
 //     level, every trigger that draws something (a zone, a falling thing the player catches or

@@ -13,6 +13,11 @@
 // ViewTarget: something the player must see or aim at that is no interactable and no main
 // actor (a cloud the player turns the eyes to, a friend the player looks for): the check keeps
 // it, as it keeps the interactables, clear of the sticker bar and the goal title.
+//
+// ViewMoment: a part of the level that, shown, is a moment of its own that no state of the
+// level's flow marks (a minigame's view, a panel the level plays in): the check looks at it,
+// under its object's name, once it has settled in play. It keeps when it was shown.
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -20,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 class ViewPanel : public engine::Component {
 public:
@@ -33,4 +39,31 @@ public:
 class ViewTarget : public engine::Component {
 public:
     ENGINE_TYPE_NAME(ViewTarget)
+};
+
+class ViewMoment : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(ViewMoment)
+
+    // The marks shown now, each with the time (unscaled) it was shown at.
+    static std::vector<ViewMoment*>& Shown() {
+        static std::vector<ViewMoment*> shown;
+        return shown;
+    }
+    double shownAt() const { return shownAt_; }
+
+    void OnEnable() override {
+        shownAt_ = engine::Time::unscaledTimeAsDouble();
+        auto& shown = Shown();
+        if (std::find(shown.begin(), shown.end(), this) == shown.end()) shown.push_back(this);
+    }
+    void OnDisable() override { Forget(); }
+    void OnDestroy() override { Forget(); }
+
+private:
+    void Forget() {
+        auto& shown = Shown();
+        shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
+    }
+    double shownAt_ = 0;
 };
