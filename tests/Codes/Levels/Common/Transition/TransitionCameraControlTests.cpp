@@ -210,7 +210,7 @@ TEST(TransitionCameraControl, EachPagesPartHoldsWhatTheClipShowsOfItAndTheMargin
 // its target clears that part and leaves the rest as it was, even where only the device held it.
 TEST(TransitionCameraControl, TheClipWritesEveryPixelOfTheScreenWithoutAClear) {
     engine::HeadlessEngine e;
-    constexpr int kW = 96, kH = 54;
+    static constexpr int kW = 96, kH = 54;
     auto& control = MakeTransitionCamera();
     auto* camera = control.gameObject().GetComponent<engine::Camera>();
     ASSERT_NE(camera, nullptr);
