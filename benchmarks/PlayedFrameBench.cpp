@@ -31,6 +31,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -73,6 +75,10 @@ int PlayedFrameCount() {
     const int seconds = text ? std::max(1, std::atoi(text)) : 30;
     return seconds * 60;
 }
+
+// The folder each played row writes its frames' hashes into, one a line (MOMENTS_PLAYED_HASHES;
+// none by default): "<scene>-<width>x<height>.txt", to compare two builds' pixels frame by frame.
+const char* PlayedHashFolder() { return std::getenv("MOMENTS_PLAYED_HASHES"); }
 
 // The worker counts the played frames also run at besides the machine's own
 // (MOMENTS_PLAYED_WORKERS, e.g. "1,2,3"; none by default, since every count is a full run).
@@ -138,10 +144,23 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
         options.frames = PlayedFrameCount();
         options.windowed = windowed;
         options.throughExit = PlayedThroughExit();
+        std::vector<std::uint64_t> hashes;
+        if (PlayedHashFolder()) options.frameHashes = &hashes;
         const bench::PlayedRun run = bench::PlayLevelFrames(options);
         if (!run.error.empty()) {
             state.SkipWithError(run.error.c_str());
             return;
+        }
+        if (const char* folder = PlayedHashFolder()) {
+            const std::string path =
+                std::string(folder) + "/" + scene + "-" + std::to_string(width) + "x" + std::to_string(height) + ".txt";
+            if (std::FILE* out = std::fopen(path.c_str(), "w")) {
+                for (const std::uint64_t h : hashes) std::fprintf(out, "%016llx\n", static_cast<unsigned long long>(h));
+                std::fclose(out);
+            } else {
+                state.SkipWithError(("cannot write " + path).c_str());
+                return;
+            }
         }
         const std::vector<double>& draws = run.draws;
         const size_t n = draws.size();

@@ -177,8 +177,15 @@ void Camera::Render() {
         DrawContext context(target.get(), viewProjectionMatrix(), area, this);
         // A target of which only a part is used is drawn there alone, unless the camera's
         // volumes blur the picture (the part's pixels then take colour from the rest).
-        if (const Rect* used = target->usedArea(); used && !postfx::BlursPicture(*this)) context.LimitTo(*used);
-        if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox)
+        const Rect* used = target->usedArea();
+        if (used && !postfx::BlursPicture(*this)) context.LimitTo(*used);
+        // Items that write every pixel of a view that is the whole target leave nothing of a
+        // clear nor of the earlier content to see.
+        const bool wholeTarget = !used && area.xMin() <= 0.0f && area.yMin() <= 0.0f &&
+                                 area.xMax() >= static_cast<float>(target->width()) &&
+                                 area.yMax() >= static_cast<float>(target->height());
+        if (coversView_ && wholeTarget) target->DiscardContentOnCpu();
+        else if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox)
             context.Clear(backgroundColor_);
         if (installedViewPass) installedViewPass(*this, context);
         else WarnNoViewPass();

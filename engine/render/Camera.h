@@ -59,6 +59,13 @@ public:
     // The clear colour (also used for Skybox, as no sky is drawn).
     const Color& backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(const Color& c) { backgroundColor_ = c; }
+    // The camera's items write every pixel of its view with no regard to what was there (a
+    // picture filling the view through a pixel program that gives each pixel its colour): where
+    // the view is the whole target and no part of it is set apart (RenderTexture::SetUsedArea),
+    // the camera neither clears nor brings the earlier content up to date, and the CPU stage
+    // writes over its copy as it stands. False by default.
+    bool coversView() const { return coversView_; }
+    void SetCoversView(bool covers) { coversView_ = covers; }
 
     const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
@@ -135,6 +142,7 @@ private:
     float depth_ = 0.0f;
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
     Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    bool coversView_ = false;
     std::shared_ptr<RenderTexture> targetTexture_;
     Rect rect_{0, 0, 1, 1};
     float aspect_ = 0.0f;

@@ -351,6 +351,14 @@ void RenderTexture::DiscardContent() {
     deviceFilled_ = false;
 }
 
+void RenderTexture::DiscardContentOnCpu() {
+    DiscardContent();
+    if (!keepsWords()) return;
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    if (words_.size() != count) words_.assign(count, 0u);
+    cpuValid_ = true;
+}
+
 void RenderTexture::OnDeviceLost() {
     if (deviceValid_ && (!cpuValid_ || !cpuStale_.empty())) EnsureCpu();
     deviceValid_ = false;

@@ -136,6 +136,10 @@ public:
     void OnDeviceLost();
     // The whole content is about to be replaced: neither copy needs bringing up to date.
     void DiscardContent();
+    // The whole content is about to be replaced by the CPU stage: its copy is taken as it stands
+    // (what it last held; transparent black when it has none yet), with no readback and no fill,
+    // and the device texture is out of date. Formats kept as colours are discarded as above.
+    void DiscardContentOnCpu();
 
 private:
     void EnsureCreated() const;

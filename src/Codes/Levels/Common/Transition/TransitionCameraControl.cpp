@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PreparedPixelProgram.h"
 #include "engine/render/TexelSampler.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +20,9 @@ constexpr int kNextPage = 1;
 
 void TransitionCameraControl::Awake() {
     if (auto* image = gameObject().GetComponentInChildren<engine::RawImage>(true)) clipMaterial = image->material();
+    // The clip's image fills the camera's view and its program gives every pixel a page's colour
+    // (black where a page is missing): the camera's clear would be written over whole.
+    if (auto* camera = gameObject().GetComponent<engine::Camera>()) camera->SetCoversView(clipMaterial != nullptr);
 }
 
 void TransitionCameraControl::OnDestroy() {

@@ -4,8 +4,13 @@
 
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/PreparedPixelProgram.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -197,4 +202,65 @@ TEST(TransitionCameraControl, EachPagesPartHoldsWhatTheClipShowsOfItAndTheMargin
             }
         }
     }
+}
+
+// The transition camera draws the clip over the whole screen without clearing it first: every
+// pixel is a page's (nothing of what the target held before shows through), as with the clear,
+// and the earlier content is neither filled nor read back. A camera whose view is only a part of
+// its target clears that part and leaves the rest as it was, even where only the device held it.
+TEST(TransitionCameraControl, TheClipWritesEveryPixelOfTheScreenWithoutAClear) {
+    engine::HeadlessEngine e;
+    static constexpr int kW = 96, kH = 54;
+    auto& control = MakeTransitionCamera();
+    auto* camera = control.gameObject().GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->coversView());
+    auto page = [](const engine::Color& c) {
+        auto t = std::make_shared<engine::RenderTexture>(kW, kH);
+        t->Clear(c);
+        return t;
+    };
+    const engine::Color leaving(1, 0, 0, 1), arriving(0, 0, 1, 1), before(1, 0, 1, 1);
+    control.AssignRenderTexThisLevel(page(leaving));
+    control.AssignRenderTexNextLevel(page(arriving));
+    control.clipMaterial->SetFloat(TransitionCameraControl::kClipProperty, 0.4f);
+    control.clipMaterial->SetFloat(TransitionCameraControl::kClipDirectionProperty, 0.0f);
+    auto drawn = [&](bool covers, const engine::Rect& view) {
+        // The earlier content on the device alone, its CPU copy out of date (another colour).
+        auto target = std::make_shared<engine::RenderTexture>(kW, kH);
+        target->Clear(engine::Color::green());
+        target->CpuWords();
+        {
+            engine::DrawContext context(target.get(), engine::Graphics::UnitSquareProjection(), engine::Rect(0, 0, kW, kH));
+            context.Clear(before);
+        }
+        camera->SetTargetTexture(target);
+        camera->SetRect(view);
+        camera->SetCoversView(covers);
+        camera->Render();
+        return target;
+    };
+    const engine::Rect whole(0, 0, 1, 1);
+    auto& stats = engine::RenderDevice::Get().stats();
+    const int readbacks = stats.readbacks;
+    const auto uncleared = drawn(true, whole);
+    EXPECT_EQ(stats.readbacks, readbacks);
+    const auto cleared = drawn(false, whole);
+    int others = 0, differing = 0, next = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const engine::Color32 c(uncleared->DevicePixel(x, y));
+            if (c != engine::Color32(leaving) && c != engine::Color32(arriving)) ++others;
+            if (c != engine::Color32(cleared->DevicePixel(x, y))) ++differing;
+            if (c == engine::Color32(arriving)) ++next;
+        }
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(next, 0);
+    EXPECT_LT(next, kW * kH);
+    // The left half alone: its clear is drawn, the right half keeps the device's content.
+    const auto half = drawn(true, engine::Rect(0, 0, 0.5f, 1));
+    EXPECT_EQ(engine::Color32(half->DevicePixel(kW - 2, kH / 2)), engine::Color32(before));
+    EXPECT_NE(engine::Color32(half->DevicePixel(2, kH / 2)), engine::Color32(before));
+    camera->SetTargetTexture(nullptr);
 }
