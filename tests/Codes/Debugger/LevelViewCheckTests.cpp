@@ -35,6 +35,13 @@ const LevelView::Target* TargetNamed(const LevelView& view, const std::string& n
     return nullptr;
 }
 
+// A sticker laid over the lower half of `r` and below it (the scenario runs without the pause
+// menu's bar).
+void LayStickerOver(LevelView& view, const Codes::Debugger::ViewRect& r) {
+    view.stickerBar = {{r.x0 - 10, r.y0 + 0.5f * (r.y1 - r.y0), r.x1 + 10, r.y1 + 40}};
+    view.stickerShapes.clear();
+}
+
 class LevelViewCheckTest : public Tests::Levels::LevelScenarioFixture {};
 
 // A hand steered at the end of a long arm (L002's sleeve from below the frame), a thumb on a
@@ -161,9 +168,7 @@ TEST_F(LevelViewCheckTest, AThingAPictureHidesWhollyLiesUnderNothing) {
         const auto* tongs = TargetNamed(view, "Tongs");
         ASSERT_TRUE(tongs);
         ASSERT_TRUE(tongs->rect.Inside(view.frame, 2.0f)) << tongs->rect.Text();
-        const Codes::Debugger::ViewRect& r = tongs->rect;
-        view.stickerBar = {{r.x0 - 10, r.y0 + 0.5f * (r.y1 - r.y0), r.x1 + 10, r.y1 + 40}};
-        view.stickerShapes.clear();
+        LayStickerOver(view, tongs->rect);
         engine::FrameRender::Render();
         std::vector<Codes::Debugger::ViewFinding> findings = Codes::Debugger::CheckViewGeometry(view, true);
         ASSERT_TRUE(underBar(findings)) << "the sticker lies over half of them";
@@ -246,12 +251,7 @@ TEST_F(LevelViewCheckTest, AThingDrawnOverWholeIsNotHiddenByTheBars) {
     const auto* hand = TargetNamed(view, "dylanHand");
     ASSERT_TRUE(hand) << "the dealing hand's trigger is read";
     ASSERT_TRUE(hand->rect.Meets(view.title)) << hand->rect.Text() << " and the band " << view.title.Text();
-    auto underSticker = [&] {
-        const Codes::Debugger::ViewRect& r = hand->rect;
-        view.stickerBar = {{r.x0 - 10, r.y0 + 0.5f * (r.y1 - r.y0), r.x1 + 10, r.y1 + 40}};
-        view.stickerShapes.clear();
-    };
-    underSticker();
+    LayStickerOver(view, hand->rect);
     auto handFound = [](const std::vector<Codes::Debugger::ViewFinding>& findings) {
         return std::any_of(findings.begin(), findings.end(), [](const auto& f) { return f.object == "dylanHand"; });
     };
@@ -267,7 +267,7 @@ TEST_F(LevelViewCheckTest, AThingDrawnOverWholeIsNotHiddenByTheBars) {
     view = ReadLevelView();
     hand = TargetNamed(view, "dylanHand");
     ASSERT_TRUE(hand);
-    underSticker();
+    LayStickerOver(view, hand->rect);
     engine::FrameRender::Render();
     covered.clear();
     EXPECT_TRUE(handFound(Codes::Debugger::CheckViewGeometryAsDrawn(view, true, &covered))) << "with the panel off the hand shows";
