@@ -85,7 +85,7 @@ TEST(DrawLimit, InsideTheLimitEveryPixelIsTheWholeDrawsAndOutsideTheEarlierConte
         EXPECT_EQ(differing, 0) << "frame " << frame;
         // Left of the limit the clear and the pictures left the earlier content alone, but for the
         // device's batches across its edge.
-        for (const auto [x, y] : {std::pair{2, 2}, std::pair{30, 150}, std::pair{100, 250}, std::pair{139, 290}})
+        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{30, 150}, std::pair{100, 250}, std::pair{139, 290}})
             EXPECT_EQ(Color32(limited->DevicePixel(x, y)), Color32(before)) << x << "," << y << " frame " << frame;
     }
     limited->SetUsedArea(nullptr);

@@ -146,10 +146,12 @@ TEST_F(NotebookTemplateTest, HiddenAndHalfOpenTheNotebookDrawsNothingOnTheScreen
                 for (const engine::Vector3 cover : {menu->bookCloseRotation, menu->bookOpenRotation}) {
                     menu->noteBookLeft->SetLocalEulerAngles(cover);
                     e.step(1);
-                    for (auto* graphic : menu->menuLocator->gameObject().GetComponentsInChildren<engine::Graphic>())
-                        if (auto* rect = dynamic_cast<engine::RectTransform*>(&graphic->transform()))
+                    for (auto* graphic : menu->menuLocator->gameObject().GetComponentsInChildren<engine::Graphic>()) {
+                        if (auto* rect = dynamic_cast<engine::RectTransform*>(&graphic->transform())) {
                             EXPECT_LE(Top(*rect), reach) << "half-open, cover at " << cover.y << " degrees: '"
                                                          << graphic->gameObject().name() << "' rises into the level's frame";
+                        }
+                    }
                 }
                 menu->noteBookLeft->SetLocalEulerAngles(menu->bookCloseRotation);
             }
