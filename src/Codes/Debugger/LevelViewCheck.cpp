@@ -320,6 +320,13 @@ float Distance(const engine::Color& a, const engine::Color& b) {
     return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
 }
 
+// Whether the pause menu's notebook is open over the level.
+bool PauseMenuOpen() {
+    auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
+    auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
+    return uiModel && uiModel->isPauseMenuOpen.Value();
+}
+
 }  // namespace
 
 bool SteeredNow(const Levels::Common::Characters::Base::LevelMainActorController& actor) {
@@ -372,9 +379,7 @@ LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::Gene
 
     // The notebook while it rests not open (hidden or half-open; on its way in or out it is in
     // use): what of its pictures reaches the screen.
-    auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
-    auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
-    if (!(uiModel && uiModel->isPauseMenuOpen.Value()))
+    if (!PauseMenuOpen())
         for (auto* menu : engine::FindObjectsOfType<Modules::UISystem::AbstractPauseMenuController>()) {
             if (!menu->menuLocator || !menu->gameObject().activeInHierarchy() || engine::tween::IsTweening(*menu->menuLocator)) continue;
             for (auto* graphic : menu->menuLocator->gameObject().GetComponentsInChildren<engine::Graphic>()) {
@@ -1269,9 +1274,7 @@ void LevelViewCheck::LateUpdate() {
     // While the pause menu's notebook is open over the level the player sees the notebook, not
     // the level: a moment that falls then is looked at once the notebook has closed and the level
     // has settled again (a restart chosen in it leaves the level before).
-    auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
-    auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
-    const bool paused = uiModel && uiModel->isPauseMenuOpen.Value();
+    const bool paused = PauseMenuOpen();
     // A state left before its moment is looked at as it is left (a short "Introduction" with the
     // title still at its large size, a short "End" before the page turns).
     if (!menu && !paused && state != state_ && IsMoment(state_) && once(state_)) lookAt(state_);
@@ -1307,9 +1310,7 @@ void LevelViewCheck::OnApplicationQuit() {
     // through; an ending is the point of the route that stops in it.)
     auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>();
     if (!flow || flow_.get() != flow || !restDone_ || state_ != "End" || flow->gameObject().scene().name() != level_) return;
-    auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
-    auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
-    if (uiModel && uiModel->isPauseMenuOpen.Value()) return;
+    if (PauseMenuOpen()) return;
     if (std::find(done_.begin(), done_.end(), state_) != done_.end()) return;
     done_.push_back(state_);
     LookAtEnd();
