@@ -14,8 +14,11 @@
 // No art exists: every picture is a stand-in named after what it shows.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
+#include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L051/Container/ViewController/ClapperAndStaff.h"
 #include "Codes/Levels/L051/Container/ViewController/FilmSetControllers.h"
@@ -56,6 +59,11 @@ constexpr int kEdgeLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;
 const Vector3 kAdamStart{-3.0f, 0.0f, 0};
 const Vector3 kJessiAt{0.0f, 0.0f, 0};
 const Vector3 kBoxAt{9.0f, 0.0f, 0};
+// The inks of the page (title and number) and of the floor's signs: dark on the lit set, pale
+// while the power is cut and the darkness lies over it (the dark inks read there at 1.2 to 1.7).
+constexpr Color kPageInk{0.15f, 0.2f, 0.3f, 1};
+constexpr Color kSignInk{0.25f, 0.15f, 0.1f, 1};
+constexpr Color kInkInTheDark{0.88f, 0.88f, 0.95f, 1};
 
 engine::SpriteRenderer& L051Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
                                  int order) {
@@ -176,15 +184,16 @@ Studio BuildStudio(engine::Transform* set) {
     return {&greenScreen, &filmEffect, &lightLeft, &lightRight};
 }
 
-// The platform group and its one platform, above Adam's head; then the camera zones.
-engine::GameObject& BuildPlatformAndZones(engine::Transform* set) {
+// The platform group and its one platform, above Adam's head; then the camera zones and their
+// signs on the floor.
+engine::GameObject& BuildPlatformAndZones(engine::Transform* set, std::vector<engine::WorldText*>& signs) {
     auto& platformGroup = Place("PlatformGroup", set, {0, 3.5f, 0});
     auto& platform = L051Ground("Platform", &platformGroup.transform(), {4.0f, 0, 0}, 2.0f, 0.3f);
     L051Flat("l051_platform_plank_orange", &platform.transform(), {0, -0.15f, 0}, {2.0f, 0.3f}, {0.9f, 0.55f, 0.2f, 1}, -20);
     L051Zone("ZoneLeft", set, -kSetHalfWidth, -7.0f, EVirtualCamera::Left);
     L051Zone("ZoneRight", set, 5.5f, kSetHalfWidth, EVirtualCamera::Right);
-    Scenes::Templates::Label("ZoneLeftSign", set, {-9.5f, -1.2f, 0}, "Camera A", 6.0f, {3.0f, 0.8f}, -35, {0.25f, 0.15f, 0.1f, 1});
-    Scenes::Templates::Label("ZoneRightSign", set, {8.75f, -1.2f, 0}, "Camera B", 6.0f, {3.0f, 0.8f}, -35, {0.25f, 0.15f, 0.1f, 1});
+    signs.push_back(&Scenes::Templates::Label("ZoneLeftSign", set, {-9.5f, -1.2f, 0}, "Camera A", 6.0f, {3.0f, 0.8f}, -35, kSignInk));
+    signs.push_back(&Scenes::Templates::Label("ZoneRightSign", set, {8.75f, -1.2f, 0}, "Camera B", 6.0f, {3.0f, 0.8f}, -35, kSignInk));
     return platformGroup;
 }
 
@@ -450,14 +459,55 @@ void BuildDirector(engine::Transform* set) {
     director.talkingBubbleRightX = 1.5f;
 }
 
+// The set in the dark: while the darkness shows, the page's texts and the floor's signs take the
+// pale ink, and the set is a view of its own (the flow stays in "Interaction" through the cut).
+class SetInTheDark : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(SetInTheDark)
+
+    engine::Ref<engine::SpriteRenderer> darkness;
+    engine::Ref<ViewMoment> mark;
+    L051LevelFlow* flow = nullptr;
+    std::vector<engine::Ref<engine::WorldText>> signs;
+
+    void LateUpdate() override {
+        auto* d = darkness.get();
+        if (!d || !flow) return;
+        const bool dark = d->enabled();
+        if (dark == dark_) return;
+        dark_ = dark;
+        if (auto* m = mark.get()) m->SetEnabled(dark);
+        auto recolour = [](engine::TextElement* text, const Color& ink) {
+            if (text) text->SetColor({ink.r, ink.g, ink.b, text->color().a});
+        };
+        if (auto* title = dynamic_cast<Codes::Levels::Common::Title::LevelTitleController*>(flow->levelTitleController.get())) {
+            recolour(title->title.get(), dark ? kInkInTheDark : kPageInk);
+            recolour(title->titleEndingSuffix.get(), dark ? kInkInTheDark : kPageInk);
+        }
+        recolour(flow->pageText.get(), dark ? kInkInTheDark : kPageInk);
+        for (auto& sign : signs) recolour(sign.get(), dark ? kInkInTheDark : kSignInk);
+    }
+
+private:
+    bool dark_ = false;
+};
+
 // The lights and the darkness: what the power cut switches.
-void BuildEnvironment(engine::GameObject& setObject, const Studio& studio) {
+void BuildEnvironment(engine::GameObject& setObject, const Studio& studio, L051LevelFlow& flow, const std::vector<engine::WorldText*>& signs) {
     auto& darkness = L051Flat("l051_darkness_overlay", &setObject.transform(), {0, 4.0f, -1}, {48.0f, 24.0f}, {0.05f, 0.05f, 0.1f, 0.6f}, 80);
     auto& environment = setObject.AddComponent<EnvironmentController>();
     environment.lights = {studio.lightLeft, studio.lightRight};
     environment.darkness = &darkness;
     environment.filmEffects = {studio.filmEffect};
     environment.greenScreenParts = {studio.greenScreen};
+    auto& powerCut = Place("PowerCut", &setObject.transform(), {0, 0, 0});
+    auto& mark = powerCut.AddComponent<ViewMoment>();
+    mark.SetEnabled(false);
+    auto& dark = setObject.AddComponent<SetInTheDark>();
+    dark.darkness = &darkness;
+    dark.mark = &mark;
+    dark.flow = &flow;
+    for (auto* sign : signs) dark.signs.emplace_back(sign);
 }
 
 // The recording display, below the set's floor.
@@ -482,7 +532,8 @@ void BuildL051() {
     auto& setObject = Place("FilmSet", nullptr, {0, 0, 0});
     auto* set = &setObject.transform();
     const auto studio = BuildStudio(set);
-    auto& platformGroup = BuildPlatformAndZones(set);
+    std::vector<engine::WorldText*> signs;
+    auto& platformGroup = BuildPlatformAndZones(set, signs);
     BuildElectricalBox(set, platformGroup);
     auto& heart = BuildJessiAndHeart(set);
     BuildHeartHanger(set, heart);
@@ -492,7 +543,7 @@ void BuildL051() {
     BuildFilmStaff(set);
     auto& adam = BuildAdam(flow, rig, heart);
     BuildDirector(set);
-    BuildEnvironment(setObject, studio);
+    BuildEnvironment(setObject, studio, flow, signs);
     auto& display = BuildRecordingDisplay(set);
 
     // While the take waits for him (a camera that does not record), Adam's cloud says where to go.
