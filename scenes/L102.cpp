@@ -148,7 +148,10 @@ std::shared_ptr<engine::Prefab> TransactionRow() {
         row.textRenderer = &text;
         row.gainMoneyColor = Color(0.15f, 0.6f, 0.3f, 1);
         row.loseMoneyColor = Color(0.85f, 0.25f, 0.2f, 1);
-        row.fontSizeThresholds = {{8, 0.5f, 6.0f}, {0, 0.6f, 8.0f}};
+        // Every character advances 0.62 em, a little under the digits' own width, so the amounts
+        // read as spaced figures; eight characters and more ("$2157.63") take a smaller size to
+        // keep inside the row (at 0.5 em their digits ran into each other).
+        row.fontSizeThresholds = {{8, 0.62f, 7.0f}, {0, 0.62f, 8.0f}};
     });
 }
 

@@ -35,6 +35,22 @@ engine::Color PenBrush(int x, int y, int w, int h) {
     return {1, 1, 1, dx * dx + dy * dy < 0.25f ? 1.0f : 0.0f};
 }
 
+// The trading app's count of the shares held, as each visit's app shows: each visit has its own
+// text, which the market writes after a buy or a sale; shown, it reads the shares held so far
+// (none on the first visit, those carried over on a later one), so "shares:" never stands bare.
+class SharesHeldText : public PaycheckViewController {
+public:
+    ENGINE_TYPE_NAME(L102SharesHeldText)
+
+    engine::Ref<engine::WorldText> text;
+
+    void OnEnable() override {
+        auto* t = text.get();
+        auto* market = ModelOf<Model::StockMarketModel>();
+        if (t && market) t->SetText(engine::Format("{0}", market->OwnedStocks.Value()));
+    }
+};
+
 // A body the movers push, that nothing else moves.
 engine::Rigidbody2D& MovedBody(engine::GameObject& go) {
     auto& body = Scenes::Templates::FloatingBody(go, 0.0f);
@@ -186,6 +202,7 @@ StockMarketMiniGameController& BuildStockMarket(const Stage& stage, const ChainP
     auto& price = Label("PriceText", s, {-4.0f, 3.8f, 0}, "$30.00", 10.0f, {5.0f, 1.4f}, kMiniGameOrder + 5, Color(0.15f, 0.2f, 0.3f, 1));
     Label("SharesLabel", s, {3.6f, 3.8f, 0}, "shares:", 6.0f, {2.6f, 0.9f}, kMiniGameOrder + 5, Color(0.3f, 0.3f, 0.35f, 1));
     auto& owned = Label("OwnedStocksText", s, {5.6f, 3.8f, 0}, "", 6.0f, {1.0f, 0.9f}, kMiniGameOrder + 5, Color(0.3f, 0.3f, 0.35f, 1));
+    owned.gameObject().AddComponent<SharesHeldText>().text = &owned;
     auto& graph = Place("PriceGraph", s, {-5.0f, 0.0f, 0});
     auto& line = graph.AddComponent<engine::LineRenderer>();
     line.SetStartWidth(0.1f);

@@ -94,11 +94,11 @@ TEST_P(L102AmountText, SignDigitsColourAndTheSizeOfTheFirstFittingThreshold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, L102AmountText,
-    testing::Values(AmountCase{"Zero", 0.0f, true, "<mspace=0.6em>$0.00", false, 8.0f},
-                    AmountCase{"NegativeRoundingToZero", -0.004f, true, "<mspace=0.6em>-$0.00", true, 8.0f},
-                    AmountCase{"Paycheck", 2157.63f, true, "<mspace=0.5em>$2157.63", false, 6.0f},
-                    AmountCase{"SevenCharacters", -20.0f, true, "<mspace=0.6em>-$20.00", true, 8.0f},
-                    AmountCase{"EightCharacters", -100.0f, true, "<mspace=0.5em>-$100.00", true, 6.0f},
+    testing::Values(AmountCase{"Zero", 0.0f, true, "<mspace=0.62em>$0.00", false, 8.0f},
+                    AmountCase{"NegativeRoundingToZero", -0.004f, true, "<mspace=0.62em>-$0.00", true, 8.0f},
+                    AmountCase{"Paycheck", 2157.63f, true, "<mspace=0.62em>$2157.63", false, 7.0f},
+                    AmountCase{"SevenCharacters", -20.0f, true, "<mspace=0.62em>-$20.00", true, 8.0f},
+                    AmountCase{"EightCharacters", -100.0f, true, "<mspace=0.62em>-$100.00", true, 7.0f},
                     AmountCase{"NoThresholds", -1.0f, false, "<mspace=0em>-$1.00", true, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -121,9 +121,9 @@ TEST_F(L102MoneyTest, MoneyTextsIgnoreThePlayersNumberFormat) {
     } restore{before};
     auto& row = *Find<FinanceAppController>().logTransforms.at(0)->gameObject().GetComponent<TransactionLog>();
     row.SetAmount(2157.63f);
-    EXPECT_EQ(row.textRenderer->text(), "<mspace=0.5em>$2157.63");
+    EXPECT_EQ(row.textRenderer->text(), "<mspace=0.62em>$2157.63");
     row.SetAmount(-20.0f);
-    EXPECT_EQ(row.textRenderer->text(), "<mspace=0.6em>-$20.00");
+    EXPECT_EQ(row.textRenderer->text(), "<mspace=0.62em>-$20.00");
     auto& cheque = Playing<CheckMiniGameController>(EMiniGame::Mortgage);
     Send(Command::IncreaseCheckValueCommand(1000.0f));
     EXPECT_EQ(cheque.checkText->text(), "$1963.44");
@@ -345,7 +345,7 @@ TEST_F(L102MoneyTest, AShelfWithoutAuthoredPricesBooksSpending) {
     ASSERT_TRUE(StepUntilLogged("MiniGameState is now Inactive", 12.0));
     ASSERT_FALSE(RowAmounts().empty());
     EXPECT_LT(RowAmounts().at(0), 0.0f) << "the groceries were booked as money received";
-    EXPECT_TRUE(Logged("finance app shows <mspace=0.6em>-$"));
+    EXPECT_TRUE(Logged("finance app shows <mspace=0.62em>-$"));
 }
 
 // Inputs during the hand's first move: the last non-zero one waits for its end; one that is not
@@ -386,8 +386,8 @@ TEST_F(L102MoneyTest, AnEndDuringAMoveBuysItsGoalAndDropsTheStoredInput) {
     ASSERT_TRUE(StepUntilLogged("the hand takes", 2.0));
     EXPECT_NEAR(FirstTime("the hand takes") - end, 0.6, 2 * kStep);
     EXPECT_EQ(shelf.currentSelection, EGroceryItem::Cheap);
-    ASSERT_TRUE(StepUntilLogged("finance app shows <mspace=0.6em>-$5.00", 3.0));
-    EXPECT_NEAR(FirstTime("finance app shows <mspace=0.6em>-$5.00") - end, 0.6 + 1.8, 2 * kStep);
+    ASSERT_TRUE(StepUntilLogged("finance app shows <mspace=0.62em>-$5.00", 3.0));
+    EXPECT_NEAR(FirstTime("finance app shows <mspace=0.62em>-$5.00") - end, 0.6 + 1.8, 2 * kStep);
 }
 
 // ---- the cheque
@@ -425,7 +425,7 @@ TEST_F(L102MoneyTest, TheChequePaysItsValueTwoSecondsAfterTheCountdown) {
     ASSERT_TRUE(StepUntilLogged("MiniGameState is now Inactive", 3.0));
     EXPECT_NEAR(FirstTime("MiniGameState is now Inactive") - end, 2.0, 2 * kStep);
     EXPECT_NEAR(RowAmounts().at(0), -973.44f, 1e-3f);
-    EXPECT_TRUE(Logged("finance app shows <mspace=0.5em>-$973.44"));
+    EXPECT_TRUE(Logged("finance app shows <mspace=0.62em>-$973.44"));
 }
 
 }  // namespace
