@@ -18,6 +18,7 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/FrameOutline/MaskMeshControl.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/Bubbles/BaseThinkingBubble.h"
 #include "Codes/Levels/L064/Container/ViewController/CorridorControllers.h"
 #include "Codes/Levels/L064/Container/ViewController/InterviewMindBubbleController.h"
@@ -376,10 +377,29 @@ void BuildFlawSpotter(engine::Transform* stackT, SpotFlawController& spot) {
     spot.interactableActor = &markerActor;
 }
 
+// Looking down is a view of its own while the flow stays in "Interaction": the papers' panel
+// marks it while Adam looks at them.
+class PapersLookMark : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(L064PapersLookMark)
+
+    engine::Ref<ViewMoment> mark;
+
+    void Start() override {
+        if (auto* model = Codes::Levels::L064::Container::WaitInInterviewContainer::StartingModel())
+            model->AdamState.Subscribe(*this, [this](Codes::Levels::L064::EAdamState state) {
+                if (auto* m = mark.get()) m->SetEnabled(state == Codes::Levels::L064::EAdamState::LookDown);
+            });
+    }
+};
+
 // The papers' panel, hung before the camera: the sheets on Adam's lap close up.
 void BuildPapersView(const Scenes::Templates::LevelCameraRig& rig, L064LevelFlow& flow) {
     auto& papersView = Place("PapersView", &rig.camera->transform(), {kPapersEndX, 0, 10});
     auto* pv = &papersView.transform();
+    auto& look = papersView.AddComponent<PapersLookMark>();
+    look.mark = &papersView.AddComponent<ViewMoment>();
+    look.mark->SetEnabled(false);
     PaperProp("l064_papers_lap_navy", pv, {0, 0, 0}, {20, 22}, -100, Color(0.18f, 0.22f, 0.36f, 1));
     PaperProp("l064_papers_hand_left", pv, {-3.4f, -3.0f, 0}, {1.4f, 1.8f}, 50, Color(0.95f, 0.78f, 0.62f, 1));
     PaperProp("l064_papers_hand_right", pv, {3.4f, -3.0f, 0}, {1.4f, 1.8f}, 50, Color(0.95f, 0.78f, 0.62f, 1));
