@@ -213,8 +213,9 @@ void BuildCurtains(engine::Transform* room) {
     curtain.interactableMoveTarget = &Scenes::Templates::WalkSpot("CurtainSpot", kCurtainSpot, {.speed = 5.0f});
     curtain.hintIconKeyName = "Grab";
     // Two teal bands beside a window read as nothing the player may touch: the wall under the
-    // sill says what they are, in dark ink on the cream.
-    Scenes::Templates::Label("CurtainsLabel", w, {0, -hh - 0.7f, 0}, "Curtains", 5.0f, {3.0f, 0.7f}, 6, Color(0.2f, 0.14f, 0.1f, 1))
+    // sill says what they are, in dark ink on the cream (under its right half, clear of the thought
+    // bubble grown over the wall beside it).
+    Scenes::Templates::Label("CurtainsLabel", w, {1.6f, -hh - 0.7f, 0}, "Curtains", 5.0f, {3.0f, 0.7f}, 6, Color(0.2f, 0.14f, 0.1f, 1))
         .SetSortingLayerName(kMiddle);
 }
 
