@@ -121,7 +121,7 @@ void BuildFlow(L010Scene& scene) {
     auto& moonlight = Place("Moonlight", &flowObject.transform(), {5.0f, -1.0f, 0});
     moonlight.transform().SetLocalScale({0, 1, 1});
     moonlight.transform().SetLocalEulerAngles({0, 0, -28.0f});
-    Scenes::Templates::PlainArea("l010_moonlight_pale_blue", &moonlight.transform(), {0, 0, 0}, {11, 24}, engine::Color(0.6f, 0.68f, 0.95f, 0.2f), 101);
+    Scenes::Templates::PlainArea("l010_moonlight_pale_blue", &moonlight.transform(), {0, 0, 0}, {11, 24}, engine::Color(0.6f, 0.68f, 0.95f, 0.3f), 701);
     scene.flow = &flow;
 }
 

@@ -212,6 +212,11 @@ void BuildCurtains(engine::Transform* room) {
     curtain.interactableTrigger = &box;
     curtain.interactableMoveTarget = &Scenes::Templates::WalkSpot("CurtainSpot", kCurtainSpot, {.speed = 5.0f});
     curtain.hintIconKeyName = "Grab";
+    // Two teal bands beside a window read as nothing the player may touch: the wall under the
+    // sill says what they are, in dark ink on the cream (under its right half, clear of the thought
+    // bubble grown over the wall beside it).
+    Scenes::Templates::Label("CurtainsLabel", w, {1.6f, -hh - 0.7f, 0}, "Curtains", 5.0f, {3.0f, 0.7f}, 6, Color(0.2f, 0.14f, 0.1f, 1))
+        .SetSortingLayerName(kMiddle);
 }
 
 void BuildFurniture(engine::Transform* room) {
@@ -458,6 +463,10 @@ void BuildStool(engine::Transform* room) {
     stool.stoolRenderer = &stoolPicture;
     stool.interactableMoveTarget = &Scenes::Templates::WalkSpot("StoolSpot", kStoolSpot, {.speed = 5.0f});
     stool.hintIconKeyName = "Grab";
+    // A small brown block on the brown floor reads as nothing: the floor under it says what it
+    // is, in dark ink (it stays while Adam sits on it, the painting stool drawn in its place).
+    Scenes::Templates::Label("StoolLabel", &stoolTouch.transform(), {0, -1.0f, 0}, "Stool", 5.0f, {2.0f, 0.7f}, 21, Color(0.16f, 0.1f, 0.06f, 1))
+        .SetSortingLayerName(kMiddle);
 }
 
 // Adam seated at the canvas: his figure, the stool under him, his shadow and his bulb.

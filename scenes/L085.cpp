@@ -19,6 +19,7 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L085/AwardCeremonyMainActorController.h"
 #include "Codes/Levels/L085/Container/ViewController/CeremonyControllers.h"
 #include "Codes/Levels/L085/Container/ViewController/VenueControllers.h"
@@ -30,6 +31,8 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/deform/Modifiers.h"
 #include "engine/scene/GameObject.h"
@@ -97,7 +100,7 @@ TSpine* L085Figure(engine::GameObject& owner, const char* skeleton, const char* 
 
 // ---- the flow, the cameras and the brain
 
-L085LevelFlow& BuildFlow() {
+L085LevelFlow& BuildFlow(engine::Camera*& levelCamera) {
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
     auto& flowObject = engine::GameObject::Create("L085LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 2.0f, .endToExit = 3.0f});
@@ -105,6 +108,7 @@ L085LevelFlow& BuildFlow() {
     // The level gives no achievement: its pause menu lists none.
     Scenes::Templates::ConfigureLevelFlow(flow, {});
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.9f, 0.86f, 1));
+    levelCamera = rig.camera;
     flow.auditoriumCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamAuditorium", {0, 0, -10}, kCameraSize);
     flow.hallwayCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamHallway", {kHallwayX, 0, -10}, kCameraSize);
     flow.loungeCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamLounge", {kLoungeX, 0, -10}, kCameraSize);
@@ -127,8 +131,9 @@ void BuildAuditoriumRoom(engine::Transform* hall) {
     L085Flat("l085_auditorium_floor_carpet_rose", hall, {0, -6.0f, 0.9f}, {40.0f, 6.0f}, {0.84f, 0.6f, 0.55f, 1}, kWallOrder + 1);
     L085Flat("l085_stage_front_wood", hall, {2.0f, 0.9f, 0.8f}, {26.0f, 3.2f}, {0.55f, 0.36f, 0.2f, 1}, kStageOrder);
     L085Flat("l085_stage_floor_boards", hall, {2.0f, 2.9f, 0.79f}, {26.0f, 0.8f}, {0.72f, 0.52f, 0.3f, 1}, kStageOrder + 1);
-    L085Flat("l085_stage_curtain_left_velvet", hall, {-12.5f, 4.5f, 0.78f}, {3.0f, 4.0f}, {0.6f, 0.05f, 0.1f, 1}, kStageOrder + 2);
-    L085Flat("l085_stage_curtain_right_velvet", hall, {14.5f, 4.5f, 0.78f}, {2.0f, 4.0f}, {0.6f, 0.05f, 0.1f, 1}, kStageOrder + 2);
+    // (The curtains' tops stay below the goal title's band: its dark words on the cream wall.)
+    L085Flat("l085_stage_curtain_left_velvet", hall, {-12.5f, 4.0f, 0.78f}, {3.0f, 3.0f}, {0.6f, 0.05f, 0.1f, 1}, kStageOrder + 2);
+    L085Flat("l085_stage_curtain_right_velvet", hall, {14.5f, 4.0f, 0.78f}, {2.0f, 3.0f}, {0.6f, 0.05f, 0.1f, 1}, kStageOrder + 2);
     L085Flat("l085_stage_stairs_right_wood", hall, {13.0f, 0.5f, 0.7f}, {1.6f, 2.6f}, {0.66f, 0.45f, 0.26f, 1}, kStageOrder + 3);
     // The two rows of seats, seen from behind: their backs hide the sitters' legs.
     for (float x = -13.0f; x <= 10.0f; x += 2.0f) {
@@ -191,11 +196,13 @@ void BuildAnnouncer(engine::Transform* hall) {
     AddProp("l085_big_talking_bubble_white", &big.transform(), {0, 0.8f, 0}, {4.4f, 2.0f}, 21).SetSortingLayerName(kMiddle);
     Label("BigTalkingBubbleText", &big.transform(), {0, 0.8f, -0.01f}, "!!", 40.0f, {4.0f, 1.6f}, 22, {0.2f, 0.1f, 0.1f, 1})
         .SetSortingLayerName(kMiddle);
-    // The screen behind the stage shows the speech's nominee and book.
-    auto& screen = Place("NomineeScreen", hall, {-2.0f, 5.6f, 0.6f});
-    L085Flat("l085_nominee_screen_dark", &screen.transform(), {0, 0, 0}, {5.4f, 3.2f}, {0.12f, 0.12f, 0.16f, 1}, kStageOrder + 4);
-    auto& nominee = AddProp("l085_nominee_picture", &screen.transform(), {-1.2f, 0, -0.01f}, {2.0f, 2.6f}, kStageOrder + 5);
-    auto& book = AddProp("l085_book_picture", &screen.transform(), {1.3f, 0, -0.01f}, {1.8f, 2.6f}, kStageOrder + 5);
+    // The screen behind the stage shows the speech's nominee and book. It stands on the stage's
+    // back edge with its top below the goal title's band, so the title's dark words lie on the
+    // cream wall and not on its dark glass.
+    auto& screen = Place("NomineeScreen", hall, {-2.0f, 4.55f, 0.6f});
+    L085Flat("l085_nominee_screen_dark", &screen.transform(), {0, 0, 0}, {5.4f, 2.5f}, {0.12f, 0.12f, 0.16f, 1}, kStageOrder + 4);
+    auto& nominee = AddProp("l085_nominee_picture", &screen.transform(), {-1.2f, 0, -0.01f}, {2.0f, 2.1f}, kStageOrder + 5);
+    auto& book = AddProp("l085_book_picture", &screen.transform(), {1.3f, 0, -0.01f}, {1.8f, 2.1f}, kStageOrder + 5);
     auto& controller = announcer.AddComponent<AnnouncerController>();
     controller.spineController = spine;
     controller.talkingBubblePivot = &small.transform();
@@ -315,9 +322,58 @@ AwardCeremonyMainActorController& BuildAdam(engine::Transform* hall) {
     return actor;
 }
 
+// ---- the venue's stage screens
+
+// The stage as the venue's screens show it live: a camera over the stage and its right stairs
+// draws into one picture, hung on the hallway's and the lounge's walls. When the fourth award
+// calls Adam from there, his walk to the stage leaves the view he stands in; the screen shows him
+// arrive.
+struct StageFeed {
+    std::shared_ptr<engine::RenderTexture> picture;
+    engine::Camera* camera = nullptr;
+};
+const Vector2 kStageScreenSize{7.2f, 3.2f};
+
+// The page hung on the level camera (its frame, title and margin) is on a layer of its own, which
+// the stage's camera leaves out: it films the stage alone, not the page's margin round the view.
+void PutOnLayer(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
+}
+
+StageFeed BuildStageFeed(engine::Camera& levelCamera) {
+    constexpr int kPageLayer = Layer::LayerId::SpecialCameraRigLayer;
+    for (int i = 0; i < levelCamera.transform().childCount(); ++i) PutOnLayer(levelCamera.transform().GetChild(i)->gameObject(), kPageLayer);
+    constexpr float kPixelsPerUnit = 30.0f;
+    const float size = 3.8f;  // half the filmed height: the stage from the table to the stairs, in the screen's shape
+    auto picture = std::make_shared<engine::RenderTexture>(static_cast<int>(kPixelsPerUnit * 2.0f * size * kStageScreenSize.x / kStageScreenSize.y),
+                                                           static_cast<int>(kPixelsPerUnit * 2.0f * size), 16);
+    picture->name = "L085StageFeed";
+    auto& cameraObject = Place("StageFeedCamera", nullptr, {7.5f, 3.6f, -10});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(size);
+    camera.SetBackgroundColor(Color(0.88f, 0.8f, 0.7f, 1));
+    camera.SetCullingMask(levelCamera.cullingMask() & ~Layer::LayerMaskOf(kPageLayer) & ~Layer::LayerMaskOf(Layer::LayerId::UI));
+    camera.SetDepth(-10);
+    camera.SetTargetTexture(picture);
+    return {picture, &camera};
+}
+
+// A stage screen on a wall: a dark bezel round the live picture of the stage.
+void StageScreen(const std::string& name, engine::Transform* wall, const Vector3& at, const StageFeed& feed) {
+    auto& screen = Place(name, wall, at);
+    L085Flat(name + "Bezel", &screen.transform(), {0, 0, 0.02f}, {kStageScreenSize.x + 0.4f, kStageScreenSize.y + 0.4f}, {0.12f, 0.12f, 0.16f, 1},
+             kWallOrder + 3);
+    auto& picture = Scenes::Templates::CameraPicture(name + "Picture", name + "Image", &screen.transform(), kStageScreenSize, feed.picture, kWallOrder + 4);
+    auto& panel = screen.AddComponent<::ViewPanel>();
+    panel.size = kStageScreenSize;
+    panel.content.push_back(&picture.transform());
+    panel.camera = feed.camera;
+}
+
 // ---- the hallway
 
-void BuildHallway(AwardCeremonyMainActorController& adam) {
+void BuildHallway(AwardCeremonyMainActorController& adam, const StageFeed& feed) {
     auto& hallway = Place("Hallway", nullptr, {kHallwayX, 0, 0});
     auto* h = &hallway.transform();
     L085Flat("l085_hallway_wall_cream", h, {0, 2.0f, 1.0f}, {40.0f, 16.0f}, {0.9f, 0.86f, 0.74f, 1}, kWallOrder);
@@ -328,6 +384,7 @@ void BuildHallway(AwardCeremonyMainActorController& adam) {
     L085Wall("HallwayFloorBack", h, {0, kFloorBack + 0.5f, 0}, {40.0f, 1.0f});
     L085Wall("HallwayWallLeft", h, {-15.8f, -6.0f, 0}, {1.0f, 6.0f});
     L085Wall("HallwayWallRight", h, {16.6f, -6.0f, 0}, {1.0f, 6.0f});
+    StageScreen("HallwayStageScreen", h, {2.5f, 3.6f, 0.6f}, feed);
 
     // The door back into the auditorium, at the left.
     auto& door = Place("HallwayDoor", h, {-14.0f, -1.6f, 0.5f});
@@ -393,7 +450,7 @@ void BuildHallway(AwardCeremonyMainActorController& adam) {
 
 // ---- the lounge
 
-void BuildLounge() {
+void BuildLounge(const StageFeed& feed) {
     auto& lounge = Place("Lounge", nullptr, {kLoungeX, 0, 0});
     auto* l = &lounge.transform();
     L085Flat("l085_lounge_wall_sage", l, {0, 2.0f, 1.0f}, {40.0f, 16.0f}, {0.7f, 0.78f, 0.66f, 1}, kWallOrder);
@@ -402,6 +459,7 @@ void BuildLounge() {
     L085Wall("LoungeFloorBack", l, {0, kFloorBack + 0.5f, 0}, {40.0f, 1.0f});
     L085Wall("LoungeWallLeft", l, {-15.8f, -6.0f, 0}, {1.0f, 6.0f});
     L085Wall("LoungeWallRight", l, {14.4f, -6.0f, 0}, {1.0f, 6.0f});
+    StageScreen("LoungeStageScreen", l, {2.5f, 3.6f, 0.6f}, feed);
     auto& door = Place("LoungeExitDoor", l, {-14.0f, -1.6f, 0.5f});
     L085Flat("l085_lounge_exit_door_teal", &door.transform(), {0, 0, 0}, {2.2f, 4.6f}, {0.2f, 0.5f, 0.5f, 1}, kWallOrder + 4);
     auto& out = Scenes::Templates::Touchable<BaseDoorInteractable>(door.transform(), {2.4f, 2.6f}, {1.0f, -2.5f, -0.5f}, "Push", "LoungeExitDoorTouch");
@@ -424,8 +482,8 @@ void BuildLounge() {
 }
 
 void BuildL085() {
-    auto& flow = BuildFlow();
-    (void)flow;
+    engine::Camera* levelCamera = nullptr;
+    BuildFlow(levelCamera);
     auto& hall = Place("Auditorium", nullptr, {0, 0, 0});
     auto* h = &hall.transform();
     BuildAuditoriumRoom(h);
@@ -439,8 +497,9 @@ void BuildL085() {
     BuildAuditoriumDoor(h);
     Scenes::L085::BuildStageLights(h);
     auto& adam = BuildAdam(h);
-    BuildHallway(adam);
-    BuildLounge();
+    const StageFeed feed = BuildStageFeed(*levelCamera);
+    BuildHallway(adam, feed);
+    BuildLounge(feed);
     Scenes::L085::BuildCloseUp();
 }
 

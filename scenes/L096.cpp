@@ -75,7 +75,9 @@ engine::ParticleSystem& Flame(const std::string& name, engine::Transform* parent
 void BuildStairs(engine::Transform* root) {
     Prop("l096_wall_paper_beige", root, {0, 0, 0}, {56.0f, 32.0f}, Color(0.84f, 0.78f, 0.64f, 1), -60, kBack);
     Prop("l096_window_evening_blue", root, {6.0f, 5.0f, 0}, {5.0f, 4.0f}, Color(0.55f, 0.68f, 0.88f, 1), -58, kBack);
-    Prop("l096_picture_frame_brown", root, {0.5f, 6.0f, 0}, {3.0f, 2.2f}, Color(0.5f, 0.34f, 0.2f, 1), -58, kBack);
+    // (The picture hangs below the goal title's band as the end camera frames the stairs, so the
+    // title's dark words lie on the wallpaper and not on its dark wood.)
+    Prop("l096_picture_frame_brown", root, {0.0f, 3.9f, 0}, {3.0f, 2.2f}, Color(0.5f, 0.34f, 0.2f, 1), -58, kBack);
     // The steps: from the top landing down to the hall floor, each 1.5 wide and 0.675 high.
     const int steps = 14;
     const float stepW = (kChairEnd.x - kChairStart.x) / steps, stepH = (kChairStart.y - kChairEnd.y) / steps;

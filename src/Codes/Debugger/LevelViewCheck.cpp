@@ -320,6 +320,70 @@ float Distance(const engine::Color& a, const engine::Color& b) {
     return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
 }
 
+// A letter pixel of a line of words: its column, its row and its ink's contrast there.
+struct LetterPixel {
+    int x = 0, y = 0;
+    float contrast = 0;
+};
+
+// The contrast a quarter of `pixels` stay under (a dark patch under the letters counts, a few
+// pixels of a letter's antialiased edge over a light line do not). `pixels` is reordered.
+float QuarterContrast(std::vector<LetterPixel>::iterator begin, std::vector<LetterPixel>::iterator end) {
+    const auto q = begin + (end - begin) / 4;
+    std::nth_element(begin, q, end, [](const LetterPixel& a, const LetterPixel& b) { return a.contrast < b.contrast; });
+    return q->contrast;
+}
+
+// A line's words read each by itself: a word over a dark patch is lost however well the others
+// read. The line holds `words` words; where they lie is read off the letter pixels: the widest
+// runs of columns with no letter pixel between them are the spaces (the gaps between the letters
+// of a word are narrower). The least of the words' quarter contrasts, and the word's columns;
+// none: no letter pixel.
+struct WordContrast {
+    bool any = false;
+    float contrast = 0;
+    int x0 = 0, x1 = 0;
+};
+WordContrast LeastWordContrast(std::vector<LetterPixel>& pixels, size_t words) {
+    WordContrast least;
+    if (pixels.empty()) return least;
+    std::sort(pixels.begin(), pixels.end(), [](const LetterPixel& a, const LetterPixel& b) { return a.x < b.x; });
+    // The gaps between neighbouring letter columns, the widest `words` - 1 of them the spaces.
+    std::vector<std::pair<int, size_t>> gaps;  // (width, the index of the first pixel after it)
+    for (size_t i = 1; i < pixels.size(); ++i)
+        if (pixels[i].x - pixels[i - 1].x > 1) gaps.emplace_back(pixels[i].x - pixels[i - 1].x, i);
+    const size_t spaces = std::min(gaps.size(), words > 0 ? words - 1 : 0);
+    std::partial_sort(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(spaces), gaps.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<size_t> cuts;
+    for (size_t i = 0; i < spaces; ++i) cuts.push_back(gaps[i].second);
+    cuts.push_back(pixels.size());
+    std::sort(cuts.begin(), cuts.end());
+    size_t from = 0;
+    for (size_t to : cuts) {
+        const int x0 = pixels[from].x, x1 = pixels[to - 1].x + 1;
+        const float c = QuarterContrast(pixels.begin() + static_cast<std::ptrdiff_t>(from), pixels.begin() + static_cast<std::ptrdiff_t>(to));
+        if (!least.any || c < least.contrast) least = {true, c, x0, x1};
+        from = to;
+    }
+    return least;
+}
+
+// How many words the title's texts hold (its words and its ending suffix).
+size_t WordsIn(const std::vector<engine::Ref<engine::WorldText>>& texts) {
+    size_t n = 0;
+    for (const auto& t : texts)
+        if (const engine::WorldText* words = t.get()) {
+            bool inWord = false;
+            for (const unsigned char c : words->text()) {
+                const bool space = std::isspace(c) != 0;
+                if (!space && !inWord) ++n;
+                inWord = !space;
+            }
+        }
+    return n;
+}
+
 // Whether the pause menu's notebook is open over the level.
 bool PauseMenuOpen() {
     auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
@@ -770,6 +834,19 @@ std::vector<ViewFinding> CheckViewGeometryAsDrawn(const LevelView& view, bool in
     return CheckViewGeometry(shown, inPlay, false);
 }
 
+namespace {
+
+std::string TitleInkText(const engine::Color& ink, const WordContrast& least) {
+    char text[240];
+    std::snprintf(text, sizeof text,
+                  "its ink (%.2f, %.2f, %.2f) has a contrast of %.2f against what lies under the letters (a quarter of them) of its "
+                  "word at x %d..%d, less than 3",
+                  ink.r, ink.g, ink.b, least.contrast, least.x0, least.x1);
+    return text;
+}
+
+}  // namespace
+
 ViewFinding CheckTitleInk(const LevelView& view) {
     auto buffer = engine::Graphics::ScreenBuffer();
     if (!buffer || !view.hasTitle) return {};
@@ -797,23 +874,16 @@ ViewFinding CheckTitleInk(const LevelView& view) {
     const std::vector<engine::Color> without = band();
     for (auto& [t, was] : shown) t->SetEnabled(was);
     engine::FrameRender::Render();  // the frame as it is again
-    std::vector<float> contrasts;
+    std::vector<LetterPixel> letters;
     for (size_t i = 0; i < with.size() && i < without.size(); ++i) {
         if (Distance(with[i], without[i]) < 0.1f) continue;  // no letter here
-        contrasts.push_back(engine::ColorUtility::ContrastRatio(view.titleInk, without[i]));
+        const int row = static_cast<int>(i) / (x1 - x0), column = static_cast<int>(i) % (x1 - x0);
+        letters.push_back({x0 + column, y0 + row, engine::ColorUtility::ContrastRatio(view.titleInk, without[i])});
     }
-    if (contrasts.empty()) return {"the goal title", "nothing of it is drawn at " + view.title.Text()};
-    // A quarter of the letter pixels: dark patches under the letters count, a few pixels of a
-    // letter's antialiased edge over a light line do not.
-    const size_t quarter = contrasts.size() / 4;
-    std::nth_element(contrasts.begin(), contrasts.begin() + static_cast<std::ptrdiff_t>(quarter), contrasts.end());
-    const float contrast = contrasts[quarter];
-    if (contrast >= 3.0f) return {};
-    char text[200];
-    std::snprintf(text, sizeof text,
-                  "its ink (%.2f, %.2f, %.2f) has a contrast of %.2f against what lies under its letters (a quarter of them), less than 3",
-                  view.titleInk.r, view.titleInk.g, view.titleInk.b, contrast);
-    return {"the goal title", text};
+    const WordContrast least = LeastWordContrast(letters, WordsIn(view.titleWords));
+    if (!least.any) return {"the goal title", "nothing of it is drawn at " + view.title.Text()};
+    if (least.contrast >= 3.0f) return {};
+    return {"the goal title", TitleInkText(view.titleInk, least)};
 }
 
 std::vector<ViewFinding> CheckInk(const LevelView& view) {
@@ -841,11 +911,11 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
     engine::FrameRender::Render();  // the frame as it is again
     const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
     if (with.size() != without.size() || with.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) return out;
-    // The contrast a quarter of the letter pixels in `r` stay under (an ink of alpha under 1 is
-    // what it makes over what lies under it); none: nothing of the words is drawn there.
-    std::vector<float> contrasts;
-    auto quarter = [&](const ViewRect& r, const engine::Color& ink, float& contrast, const std::vector<uint32_t>& without) {
-        contrasts.clear();
+    // The letter pixels in `r` with the contrast their ink makes there (an ink of alpha under 1 is
+    // what it makes over what lies under it).
+    std::vector<LetterPixel> letters;
+    auto read = [&](const ViewRect& r, const engine::Color& ink, const std::vector<uint32_t>& without) {
+        letters.clear();
         const int x0 = std::max(0, static_cast<int>(r.x0)), x1 = std::min(w, static_cast<int>(std::ceil(r.x1)));
         const int y0 = std::max(0, static_cast<int>(r.y0)), y1 = std::min(h, static_cast<int>(std::ceil(r.y1)));
         const float a = std::clamp(ink.a, 0.0f, 1.0f);
@@ -856,14 +926,15 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
                 const engine::Color on = engine::pixel_words::Unpack(with[i]), under = engine::pixel_words::Unpack(without[i]);
                 if (Distance(on, under) < 0.1f) continue;  // no letter here
                 const engine::Color seen(a * ink.r + (1 - a) * under.r, a * ink.g + (1 - a) * under.g, a * ink.b + (1 - a) * under.b, 1);
-                contrasts.push_back(engine::ColorUtility::ContrastRatio(seen, under));
+                letters.push_back({x, y, engine::ColorUtility::ContrastRatio(seen, under)});
             }
-        if (contrasts.empty()) return false;
-        // A quarter of the letter pixels: dark patches under the letters count, a few pixels of a
-        // letter's antialiased edge over a light line do not.
-        const size_t q = contrasts.size() / 4;
-        std::nth_element(contrasts.begin(), contrasts.begin() + static_cast<std::ptrdiff_t>(q), contrasts.end());
-        contrast = contrasts[q];
+    };
+    // The contrast a quarter of the letter pixels in `r` stay under; none: nothing of the words
+    // is drawn there.
+    auto quarter = [&](const ViewRect& r, const engine::Color& ink, float& contrast, const std::vector<uint32_t>& without) {
+        read(r, ink, without);
+        if (letters.empty()) return false;
+        contrast = QuarterContrast(letters.begin(), letters.end());
         return true;
     };
     auto unreadable = [&](const std::string& object, const engine::Color& ink, float contrast) {
@@ -875,8 +946,12 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
     };
     float contrast = 0;
     if (view.hasTitle) {
-        if (!quarter(view.title, view.titleInk, contrast, without)) out.push_back({"the goal title", "nothing of it is drawn at " + view.title.Text()});
-        else if (contrast < 3.0f) unreadable("the goal title", view.titleInk, contrast);
+        // (The title, the player's goal, reads word by word.)
+        read(view.title, view.titleInk, without);
+        if (const WordContrast least = LeastWordContrast(letters, WordsIn(view.titleWords)); !least.any)
+            out.push_back({"the goal title", "nothing of it is drawn at " + view.title.Text()});
+        else if (least.contrast < 3.0f)
+            out.push_back({"the goal title", TitleInkText(view.titleInk, least)});
     }
     // (A text that draws nothing lies behind a picture or outside its mask: the player does not
     // read it there.)

@@ -37,8 +37,9 @@
 //   - every text, and the goal title, has an ink of contrast 3 at least against what lies under
 //     its letters (the frame drawn without any words: the contrast a quarter of the pixels its
 //     letters cover stay under, so a dark patch under dark ink counts); a text drawn over a
-//     shadow or outline copy of it (another text on most of its rectangle) reads by either; the goal title also lies
-//     inside the frame and clear of the sticker bar;
+//     shadow or outline copy of it (another text on most of its rectangle) reads by either; the goal title reads word by
+//     word (each of its words has that contrast: a word over a dark patch is lost however well the others read), and
+//     also lies inside the frame and clear of the sticker bar;
 //   - the interactables the player chooses among can be told apart: two or more different things
 //     (the last words of their names differ past numbers and sides: "Chocolate" and "Pepper",
 //     "FormItemYes" and "FormItemNo", not "Seat0" and "Seat1" or "AdamStool" and "WindowStool",
@@ -200,8 +201,9 @@ std::vector<ViewFinding> CheckViewPixels(const LevelView& view);
 // The bare page alone, on the drawn frame (the check's moments read the inks by CheckInk).
 std::vector<ViewFinding> CheckBarePage(const LevelView& view);
 // The title's ink against what lies under its letters (the frame drawn without the title's words,
-// then as it is again): a finding when a quarter of the letter pixels stay under a contrast of 3,
-// or when the words draw nothing.
+// then as it is again): a finding when a quarter of one word's letter pixels stay under a
+// contrast of 3 (the words found by the widest gaps between the letters' columns), or when the
+// words draw nothing.
 ViewFinding CheckTitleInk(const LevelView& view);
 // The same for the title and every text of the view at once (the frame drawn without any of
 // their words, then as it is again); a text that draws nothing (hidden behind a picture) is not

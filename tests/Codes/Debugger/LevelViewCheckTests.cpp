@@ -238,6 +238,37 @@ TEST_F(LevelViewCheckTest, TheTitleInkIsReadAgainstWhatLiesUnderItsLetters) {
     EXPECT_TRUE(words->enabled()) << "the words show again after the check";
 }
 
+// The title reads word by word: a patch a shade off the ink under the end of its last word alone
+// (what a dark screen is under the end of a title) leaves most of its letters readable, yet that
+// word is lost, and the title is unreadable; the check and the frame check both say so, naming
+// where the word lies.
+TEST_F(LevelViewCheckTest, TheTitleIsUnreadableWhenOneOfItsWordsIs) {
+    engine::Screen::SetResolution(1280, 720, false);
+    LoadLevel("L022");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 30));
+    StepSeconds(1.0);
+    LevelView view = ReadLevelView();
+    ASSERT_TRUE(view.hasTitle);
+    engine::WorldText* words = view.titleWords.front().get();
+    ASSERT_TRUE(words);
+    const engine::Bounds b = words->bounds();
+    const engine::Color ink = words->color();
+    // The last 15 % of the words' width: the end of "Night", far less than a quarter of the
+    // title's letters.
+    const float width = 0.15f * b.size().x;
+    Scenes::Templates::PlainArea("DarkPatchUnderTitleEnd", nullptr, {b.max().x - 0.5f * width, b.center.y, 0}, {width, b.size().y + 1.0f},
+                                 {ink.r + 0.05f, ink.g + 0.05f, ink.b + 0.05f, 1}, 700, Scenes::Templates::kPageSortingLayer);
+    view = ReadLevelView();
+    engine::FrameRender::Render();
+    const Codes::Debugger::ViewFinding title = Codes::Debugger::CheckTitleInk(view);
+    EXPECT_EQ(title.object, "the goal title");
+    EXPECT_NE(title.what.find("less than 3"), std::string::npos) << title.what;
+    EXPECT_NE(title.what.find("of its word at x"), std::string::npos) << title.what;
+    bool inkFound = false;
+    for (const auto& f : Codes::Debugger::CheckInk(view)) inkFound = inkFound || (f.object == "the goal title" && f.what.find("less than 3") != std::string::npos);
+    EXPECT_TRUE(inkFound) << "the moment's ink check reads the title word by word too";
+}
+
 // At L023's "End" Adam's panel fills the frame over the card table: Dylan's dealing hand lies
 // under the goal title's band by its rectangle (and under a sticker laid over it: the scenario
 // has no pause menu's bar), but nothing of it shows, so it is no finding of the bar or the
