@@ -284,7 +284,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
                              (step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState
                                   ? " [within <frames> | at <frame>±<frames>]"
                               : step.kind == InputScriptStep::Kind::AimAt    ? " [across] [within <frames>]"
-                              : step.kind == InputScriptStep::Kind::WalkOnto ? " [with <mover>] [within <frames>]"
+                              : step.kind == InputScriptStep::Kind::WalkOnto ? " [with <mover> [away-from <object> by <distance>]] [within <frames>]"
                                                                              : " [within <frames>]");
     skipBlanks();
     if (i >= line.size() || line[i] == '#') throw fail("'" + Shown(word) + "' needs: " + form);
@@ -311,6 +311,18 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         if (t.size() < 2 || EqualsIgnoreCase(t[1], "within")) throw fail("'with' needs the name of the object the stick moves: " + form);
         step.mover = std::string(t[1]);
         t.erase(t.begin(), t.begin() + 2);
+        if (!t.empty() && EqualsIgnoreCase(t[0], "away-from")) {
+            if (t.size() < 2 || EqualsIgnoreCase(t[1], "by") || EqualsIgnoreCase(t[1], "within"))
+                throw fail("'away-from' needs the name of the object to line up with: " + form);
+            step.awayFrom = std::string(t[1]);
+            t.erase(t.begin(), t.begin() + 2);
+            float d = 0;
+            if (t.empty() || !EqualsIgnoreCase(t[0], "by") || t.size() < 2 || !ParseNumber(t[1], 1e-3f, 1e6f, d))
+                throw fail("'away-from' needs how far past the object: by <distance> (more than 0)" +
+                           (t.size() < 2 ? std::string() : ", not '" + Shown(t[0] == "by" ? t[1] : t[0]) + "'"));
+            step.distance = d;
+            t.erase(t.begin(), t.begin() + 2);
+        }
     }
     if (t.empty()) return step;
     const bool waits = step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState;
@@ -711,7 +723,8 @@ bool Within(const Component& c, const GameObject& root) {
 }
 
 // The middle of an object a walk-onto aims at: the centre of its first enabled 2D collider (or
-// of one below it); none when it has no enabled collider.
+// of one below it); with none, of its first enabled 3D collider as the view sees it (along z, a
+// ball floating in a cup seen from above); none when it has no enabled collider.
 std::optional<Vector2> MiddleOf(const GameObject& target) {
     for (const Collider2D* c : target.GetComponentsInChildren<Collider2D>()) {
         if (c->enabled()) {
@@ -719,7 +732,44 @@ std::optional<Vector2> MiddleOf(const GameObject& target) {
             return Vector2(centre.x, centre.y);
         }
     }
+    for (const Collider* c : target.GetComponentsInChildren<Collider>()) {
+        if (c->enabled()) {
+            const Vector3 centre = c->bounds().center;
+            return Vector2(centre.x, centre.y);
+        }
+    }
     return std::nullopt;
+}
+
+// How near a walk-onto ... away-from brings its mover to the place it aims at.
+constexpr float kSpotSlack = 0.1f;
+
+// The place a walk-onto ... away-from aims at: `distance` past the object's middle on the line
+// from the middle of the object named `other` (or its place, with no collider) through it, as
+// a person lines up a push of the object towards the other. None (and why) when the other is
+// not there or lies on the object's middle.
+std::optional<Vector2> SpotAwayFrom(const GameObject& target, const std::string& other, float distance, std::string& why) {
+    const std::optional<Vector2> middle = MiddleOf(target);
+    GameObject* from = GameObject::Find(other);
+    if (!middle || !from) {
+        why = middle ? "no active object has the name " + other : "it has no enabled collider to stand on";
+        return std::nullopt;
+    }
+    const Vector3 q = from->transform().position();
+    const Vector2 off = *middle - MiddleOf(*from).value_or(Vector2(q.x, q.y));
+    if (off.magnitude() < 1e-4f) {
+        why = "it lies on " + other + "'s middle: no side is away from it";
+        return std::nullopt;
+    }
+    return *middle + off.normalized() * distance;
+}
+
+// Whether a point of the view's plane lies on a 3D collider seen along z: a sphere's disc, any
+// other shape's bounds.
+bool OnCollider3D(const Collider& c, const Vector2& p) {
+    const Bounds b = c.bounds();
+    if (dynamic_cast<const SphereCollider*>(&c)) return (p - Vector2(b.center.x, b.center.y)).magnitude() <= b.extents.x;
+    return b.min().x <= p.x && p.x <= b.max().x && b.min().y <= p.y && p.y <= b.max().y;
 }
 
 // The main actor's enabled trigger colliders (its object's or below): what walks touch with.
@@ -991,13 +1041,27 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
             return false;
         }
         if (!MiddleOf(*target)) {
-            why = "it has no enabled 2D collider to stand on";
+            why = "it has no enabled collider to stand on";
             return false;
         }
-        why = step.mover + " never came onto it";
         const Vector3 p = mover->transform().position();
+        if (!step.awayFrom.empty()) {
+            const std::optional<Vector2> spot = SpotAwayFrom(*target, step.awayFrom, step.distance, why);
+            if (!spot) return false;
+            why = step.mover + " never came to its place past it, away from " + step.awayFrom;
+            return (Vector2(p.x, p.y) - *spot).magnitude() <= kSpotSlack;
+        }
+        why = step.mover + " never came onto it";
+        bool has2D = false;
         for (Collider2D* c : target->GetComponentsInChildren<Collider2D>()) {
-            if (c->enabled() && c->OverlapPoint(Vector2(p.x, p.y))) return true;
+            if (!c->enabled()) continue;
+            has2D = true;
+            if (c->OverlapPoint(Vector2(p.x, p.y))) return true;
+        }
+        if (has2D) return false;
+        // No 2D collider: its 3D ones, as the view sees them.
+        for (const Collider* c : target->GetComponentsInChildren<Collider>()) {
+            if (c->enabled() && OnCollider3D(*c, Vector2(p.x, p.y))) return true;
         }
         return false;
     }
@@ -1010,7 +1074,7 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         if (step.kind == SK::WalkOnto) {
             const std::optional<Vector2> middle = MiddleOf(*target);
             if (!middle) {
-                why = "it has no enabled 2D collider to stand on";
+                why = "it has no enabled collider to stand on";
                 return false;
             }
             why = "the main actor's trigger never covered its middle";
@@ -1247,8 +1311,20 @@ void InputScriptPlayer::PlaySteps(InputSystem& system) {
                     const auto triggers = step.mover.empty() ? ActorTriggers(*actor) : std::vector<Collider2D*>();
                     const Vector3 at = triggers.empty() ? actor->transform().position() : triggers.front()->bounds().center;
                     const Vector3 p = target->transform().position();
-                    const Vector2 d = MiddleOf(*target).value_or(Vector2(p.x, p.y)) - Vector2(at.x, at.y);
-                    if (d.magnitude() > 1e-3f) direction = d.normalized();
+                    Vector2 aim = MiddleOf(*target).value_or(Vector2(p.x, p.y));
+                    if (!step.awayFrom.empty()) {
+                        std::string unused;
+                        const std::optional<Vector2> spot = SpotAwayFrom(*target, step.awayFrom, step.distance, unused);
+                        if (!spot) {
+                            Steer(system, Vector2());
+                            return;
+                        }
+                        aim = *spot;
+                    }
+                    const Vector2 d = aim - Vector2(at.x, at.y);
+                    // (Onto a place: held still once there, not swung round it.)
+                    const float slack = step.awayFrom.empty() ? 1e-3f : kSpotSlack / 2;
+                    if (d.magnitude() > slack) direction = d.normalized();
                 }
                 Steer(system, direction);
                 return;

@@ -60,7 +60,17 @@
 //                                    (a reticle, a cursor): steers from the place of the active
 //                                    object named <mover> (its name as written) towards the
 //                                    object's middle, until that place lies on one of the
-//                                    object's enabled 2D colliders (or below); no main actor needed
+//                                    object's enabled 2D colliders (or below); no main actor
+//                                    needed. An object with no enabled 2D collider is stood on by
+//                                    its enabled 3D ones as the view sees them along z (a
+//                                    sphere's disc, another shape's bounds), its middle the centre
+//                                    of the first
+//   walk-onto <object> with <mover> away-from <other> by <distance> [within N]
+//                                    steers the mover to the place <distance> past the object's
+//                                    middle on the line from <other>'s middle (of its first
+//                                    collider, else its place) through it, until within 0.1 of
+//                                    it (the stick still within 0.05): lined up to drive the
+//                                    object at <other> by a walk-onto <other> with <object>
 //   keep-clear "<pattern>" by <distance> [with <mover>] [follow <object>] [late <frames>]
 //                                    from here on, while the later steps and events play, keeps
 //                                    the main actor (or the active object named <mover>) sideways
@@ -185,8 +195,9 @@ struct InputScriptStep {
     bool across = false;        // aim-at: sideways only
     std::string follow;         // keep-clear ... follow: the object it keeps the mover by while nothing is near
     int late = 0;               // keep-clear ... late: how many frames late it sees the objects
-    float distance = 0;         // keep-clear: how far sideways it keeps; 0: keep-clear off
+    float distance = 0;         // keep-clear: how far sideways it keeps, 0: keep-clear off; walk-onto ... away-from: how far past
     std::string mover;          // walk-onto, keep-clear ... with: the object the stick moves, not the main actor
+    std::string awayFrom;       // walk-onto ... away-from: the object it lines up with (distance: how far past)
     std::string steerer;        // wait-move ... by: the object whose own input steers it, not the main actor
     bool timed() const { return at >= 0; }
     // walk-to, walk-onto and aim-at: the step steers the left stick (and lets it go at its end).

@@ -20,6 +20,9 @@
 # separated by "|".
 # The route is two files: <name>.txt, the input script (the `--input` format: events, and steps
 # that wait for the game or steer it, README.md's "Input scripts"; among them
+#   walk-onto <object> with <mover> [away-from <other> by <distance>]
+# which steers the thing the stick moves onto the object (its 2D colliders, else its 3D ones as
+# the view sees them), or lines it up the distance past the object away from <other>, and
 #   keep-clear "<pattern>" by <distance> [with <mover>] [follow <object>] [late <frames>]
 # a rule for the lines after it, up to a "keep-clear off": a person watching the things the
 # pattern names (shots) and stepping the steered thing aside from any that comes within the
