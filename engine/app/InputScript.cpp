@@ -173,7 +173,35 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     else if (EqualsIgnoreCase(word, "repeat")) step.kind = InputScriptStep::Kind::Repeat;
     else if (EqualsIgnoreCase(word, "until")) step.kind = InputScriptStep::Kind::Until;
     else if (EqualsIgnoreCase(word, "keep-clear")) step.kind = InputScriptStep::Kind::KeepClear;
+    else if (EqualsIgnoreCase(word, "keep-upright")) step.kind = InputScriptStep::Kind::KeepUpright;
     else return std::nullopt;
+    if (step.kind == InputScriptStep::Kind::KeepUpright) {
+        const std::string form = "keep-upright <object> by <degrees> [late <frames>] | keep-upright off";
+        std::string_view rest = line.substr(i);
+        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+        auto t = Tokens(rest);
+        if (t.empty()) throw fail("'keep-upright' needs: " + form);
+        if (EqualsIgnoreCase(t[0], "off")) {
+            if (t.size() > 1) throw fail("unexpected '" + Shown(t[1]) + "' after the step (keep-upright off)");
+            return step;
+        }
+        step.argument = std::string(t[0]);
+        if (t.size() < 2 || !EqualsIgnoreCase(t[1], "by")) throw fail("'keep-upright' needs the tilt it leans fully against: " + form);
+        float d = 0;
+        if (t.size() < 3 || !ParseNumber(t[2], 1e-3f, 180.0f, d))
+            throw fail("'by' needs a tilt in degrees (more than 0, up to 180)" + (t.size() < 3 ? std::string() : ", not '" + Shown(t[2]) + "'"));
+        step.distance = d;
+        t.erase(t.begin(), t.begin() + 3);
+        if (!t.empty() && EqualsIgnoreCase(t[0], "late")) {
+            long long late = 0;
+            if (t.size() < 2 || !ParseWhole(t[1], late) || late < 0 || late > 600)
+                throw fail("'late' needs a number of frames (0 to 600)" + (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
+            step.late = static_cast<int>(late);
+            t.erase(t.begin(), t.begin() + 2);
+        }
+        if (!t.empty()) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+        return step;
+    }
     if (step.kind == InputScriptStep::Kind::KeepClear) {
         const std::string form = "keep-clear \"<pattern>\" by <distance> [with <mover>] [follow <object>] [late <frames>] | keep-clear off";
         skipBlanks();
@@ -538,7 +566,9 @@ bool InputScriptWorld::ObjectSteered(GameObject&) { return false; }
 bool InputScriptStep::steers() const { return kind == Kind::WalkTo || kind == Kind::WalkOnto || kind == Kind::AimAt; }
 
 bool InputScript::UsesSteering() const {
-    return std::any_of(steps_.begin(), steps_.end(), [](const InputScriptStep& s) { return s.steers() || s.kind == InputScriptStep::Kind::KeepClear; });
+    return std::any_of(steps_.begin(), steps_.end(), [](const InputScriptStep& s) {
+        return s.steers() || s.kind == InputScriptStep::Kind::KeepClear || s.kind == InputScriptStep::Kind::KeepUpright;
+    });
 }
 
 bool InputScript::UsesTouch() const {
@@ -699,6 +729,7 @@ const char* StepWord(InputScriptStep::Kind kind) {
         case InputScriptStep::Kind::Repeat: return "repeat";
         case InputScriptStep::Kind::Until: return "until";
         case InputScriptStep::Kind::KeepClear: return "keep-clear";
+        case InputScriptStep::Kind::KeepUpright: return "keep-upright";
     }
     return "step";
 }
@@ -844,6 +875,46 @@ void CollectMatchingX(const Transform& t, std::string_view pattern, std::vector<
 }
 
 }  // namespace
+
+void InputScriptPlayer::KeepUpright(InputSystem& system) {
+    auto handBack = [&] {
+        if (upright_) {
+            upright_ = false;
+            if (!dodging_) SetStick(system, wanted_);
+        }
+    };
+    if (failed_ || uprightObject_.empty() || finished()) {
+        if (finished()) uprightObject_.clear();
+        handBack();
+        return;
+    }
+    // What it sees: the object's tilt as it stood `late` frames ago, one slot a frame.
+    const int frame = system.frameCount();
+    const size_t slots = static_cast<size_t>(uprightLate_) + 1;
+    if (uprightSeen_.size() != slots) {
+        uprightSeen_.assign(slots, 0.0f);
+        uprightSeenFrame_.assign(slots, -1);
+    }
+    GameObject* object = GameObject::Find(uprightObject_);
+    const size_t slot = static_cast<size_t>(frame) % slots;
+    uprightSeenFrame_[slot] = object ? frame : -1;
+    if (object) {
+        float tilt = object->transform().eulerAngles().z;
+        if (tilt > 180.0f) tilt -= 360.0f;
+        uprightSeen_[slot] = tilt;
+    }
+    const int seenFrame = frame - uprightLate_;
+    const size_t seenSlot = static_cast<size_t>(std::max(seenFrame, 0)) % slots;
+    if (dodging_ || seenFrame < uprightSince_ || uprightSeenFrame_[seenSlot] != seenFrame) {
+        handBack();
+        return;
+    }
+    // Leans against the tilt: fully at `by` degrees, less below (a counter-clockwise tilt, the
+    // top gone left, is leant against to the right).
+    const float x = std::clamp(uprightSeen_[seenSlot] / uprightBy_, -1.0f, 1.0f);
+    upright_ = true;
+    SetStick(system, Vector2(x, wanted_.y));
+}
 
 void InputScriptPlayer::KeepClear(InputSystem& system) {
     auto handBack = [&] {
@@ -1156,6 +1227,7 @@ Touchscreen* InputScriptPlayer::touchscreen() const {
 void InputScriptPlayer::Poll(InputSystem& system) {
     PlaySteps(system);
     KeepClear(system);
+    KeepUpright(system);
 }
 
 void InputScriptPlayer::PlaySteps(InputSystem& system) {
@@ -1226,6 +1298,19 @@ void InputScriptPlayer::PlaySteps(InputSystem& system) {
                 untilPatterned_ = false;
                 ++step_;
             }
+            base_ = frame;
+            stepStart_ = -1;
+            WatchNextLog();
+            continue;
+        }
+        if (step.kind == InputScriptStep::Kind::KeepUpright) {
+            // A rule too: it ends in the frame it starts.
+            uprightObject_ = step.distance > 0 ? argument_ : std::string();
+            uprightBy_ = step.distance;
+            uprightLate_ = step.late;
+            uprightSince_ = frame;
+            uprightSeenFrame_.assign(uprightSeenFrame_.size(), -1);
+            ++step_;
             base_ = frame;
             stepStart_ = -1;
             WatchNextLog();

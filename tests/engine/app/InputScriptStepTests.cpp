@@ -104,6 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "unexpected 'away-from' after the step (walk-onto <object> [with <mover> [away-from <object> by <distance>]] [within <frames>])"},
         BadStep{"AcrossAfterTheLimit", "aim-at Door within 5 across", "unexpected 'across' after the step (aim-at <object> [across] [within <frames>])"},
         BadStep{"WordAfterQuit", "quit now", "unexpected 'now' after the step (quit)"},
+        BadStep{"KeepUprightNothing", "keep-upright", "'keep-upright' needs: keep-upright <object> by <degrees> [late <frames>] | keep-upright off"},
+        BadStep{"KeepUprightNoTilt", "keep-upright Chair late 3",
+                "'keep-upright' needs the tilt it leans fully against: keep-upright <object> by <degrees> [late <frames>] | keep-upright off"},
+        BadStep{"KeepUprightZeroTilt", "keep-upright Chair by 0", "'by' needs a tilt in degrees (more than 0, up to 180), not '0'"},
+        BadStep{"KeepUprightWordAfter", "keep-upright Chair by 5 soon",
+                "unexpected 'soon' after the step (keep-upright <object> by <degrees> [late <frames>] | keep-upright off)"},
+        BadStep{"KeepUprightOffWordAfter", "keep-upright off now", "unexpected 'now' after the step (keep-upright off)"},
         BadStep{"KeepClearUnquoted", "keep-clear Shot by 1", "'keep-clear' needs its pattern in double quotes: keep-clear \"<pattern>\" by <distance> [with <mover>] [follow <object>] [late <frames>] | keep-clear off"},
         BadStep{"KeepClearNoDistance", "keep-clear \"Shot\" with Ship", "'keep-clear' needs how far it keeps: keep-clear \"<pattern>\" by <distance> [with <mover>] [follow <object>] [late <frames>] | keep-clear off"},
         BadStep{"KeepClearZeroDistance", "keep-clear \"Shot\" by 0", "'by' needs a distance (more than 0), not '0'"},
@@ -925,6 +932,50 @@ TEST_F(StepRun, KeepClearLateSeesTheObjectsThatManyFramesLater) {
         Destroy(&mover.gameObject());
         e.step(1);
     }
+}
+
+// A raised office chair that a thrown thing tips: the rule leans the stick's x against its tilt
+// (fully at the given tilt, in proportion below it; a counter-clockwise tilt to the right), sees
+// it `late` frames late, lets the stick go while the chair is not there, and hands the stick
+// back at keep-upright off while the script's events play on.
+TEST_F(StepRun, KeepUprightLeansTheStickAgainstTheTiltItSeesLate) {
+    GameObject& chair = GameObject::Create("Chair");
+    auto player = Play("keep-upright Chair by 5 late 3\nwait-log \"off\" within 1000\nkeep-upright off\nwait-log \"done\" within 1000\n");
+    EXPECT_EQ(player->script().steps().front().kind, InputScriptStep::Kind::KeepUpright);
+    EXPECT_TRUE(player->script().UsesSteering());
+    GameObject& dummy = GameObject::Create("Dummy");
+    auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+    mover.player = player;
+    mover.moved = &dummy.transform();
+    e.step(5);
+    EXPECT_EQ(mover.sticks.back(), Vector2()) << "upright: nothing to lean against";
+    struct Case {
+        float tilt;
+        float stick;
+    };
+    for (const Case c : {Case{2.5f, 0.5f}, Case{-10.0f, -1.0f}, Case{40.0f, 1.0f}, Case{-1.0f, -0.2f}}) {
+        SCOPED_TRACE(c.tilt);
+        chair.transform().SetEulerAngles({0, 0, c.tilt});
+        const size_t tipped = mover.sticks.size();
+        ASSERT_TRUE(e.stepUntil([&] { return std::fabs(mover.sticks.back().x - c.stick) < 1e-3f; }, 20));
+        EXPECT_EQ(mover.sticks.size() - tipped, 4u) << "seen 3 frames late";
+        EXPECT_EQ(mover.sticks.back().y, 0.0f);
+    }
+    chair.SetActive(false);
+    e.step(2);
+    EXPECT_NEAR(mover.sticks.back().x, -0.2f, 1e-3f) << "still seen where it was";
+    e.step(3);
+    EXPECT_EQ(mover.sticks.back(), Vector2()) << "no chair: the stick let go";
+    chair.SetActive(true);
+    e.step(6);
+    EXPECT_NEAR(mover.sticks.back().x, -0.2f, 1e-3f);
+    Log::Info("off");
+    e.step(3);
+    EXPECT_EQ(mover.sticks.back(), Vector2()) << "handed back";
+    chair.transform().SetEulerAngles({0, 0, 20});
+    e.step(6);
+    EXPECT_EQ(mover.sticks.back(), Vector2());
+    EXPECT_FALSE(player->failed());
 }
 
 TEST_F(StepRun, AimAtSteersTheViewUntilItsCentreIsOnTheObject) {
