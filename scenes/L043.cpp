@@ -402,15 +402,18 @@ void BuildRightHand(engine::Transform& table) {
     Tinted("l043_right_hand_fist_skin", &forkPicture.transform(), {2.3f, 0.6f, 0}, {1.3f, 1.3f}, 23, Color(0.96f, 0.76f, 0.6f, 1));
     Tinted("l043_right_sleeve_green", &forkPicture.transform(), {3.6f, 0.7f, 0}, {1.8f, 1.2f}, 21, Color(0.3f, 0.6f, 0.4f, 1));
     // The stab pushes the golf balls: a kinematic body, deep enough that, pressed into the
-    // noodles, it reaches over a floating ball's whole height (raised over the cup it clears
-    // them), and wide enough that a sweep at the hand's full speed shoves a ball along instead
-    // of passing through it.
+    // noodles, it reaches over a floating ball's whole height (raised over the cup, or blocked
+    // on its rim, it clears them). Round as seen from above, like the prongs' tips together, so
+    // a ball it meets goes off along the line between their middles, the way the fork moved
+    // when it meets the ball square.
     auto& stabObject = Place("StabCollider", &forkObject.transform(), {0, 0, -3.0f});
     auto& stabBody = stabObject.AddComponent<engine::Rigidbody>();
     stabBody.SetIsKinematic(true);
     stabBody.SetUseGravity(false);
-    auto& stabBox = stabObject.AddComponent<engine::BoxCollider>();
-    stabBox.SetSize({1.0f, 1.0f, 1.6f});
+    auto& stabTip = stabObject.AddComponent<engine::CapsuleCollider>();
+    stabTip.SetDirection(engine::CapsuleCollider::Z);
+    stabTip.SetRadius(0.35f);
+    stabTip.SetHeight(2.6f);
     auto& right = forkObject.AddComponent<RightHandSubController>();
     right.inputController = &fork.input;
     right.moverController = &fork.mover;
@@ -430,13 +433,26 @@ void BuildRightHand(engine::Transform& table) {
     right.onTableMat = std::make_shared<engine::Material>();
 }
 
-// The golf game's ten balls on the water, around the cup's middle.
+// The golf game's ten balls on the water, in arcs about the hole on its side towards the cup's
+// middle, each on a line of its own to the hole, the inner ones first: a ball driven at the hole
+// from its place passes clear of the others (those farther out and those beside it). The gold
+// one that must go in last lies farthest out.
+struct GolfBallPlace {
+    float distance;  // from the hole
+    float bearing;   // degrees, from the hole
+};
+constexpr GolfBallPlace kGolfBallPlaces[kGolfBallCount] = {
+    {2.8f, 204}, {2.8f, 222}, {2.8f, 240}, {2.8f, 258}, {4.3f, 213},
+    {4.3f, 231}, {4.3f, 249}, {5.6f, 222}, {5.6f, 240}, {6.6f, 231},
+};
+
 void BuildGolfBalls(engine::Transform& ballContainer) {
     for (int i = 0; i < kGolfBallCount; ++i) {
-        const float a = static_cast<float>(i) * 36.0f * 3.14159265f / 180.0f;
+        const GolfBallPlace& place = kGolfBallPlaces[i];
+        const float a = place.bearing * 3.14159265f / 180.0f;
         const bool last = i == kGolfBallCount - 1;
         auto& ball = Place(last ? "GolfBallFinal" : "GolfBall" + std::to_string(i), &ballContainer,
-                           {-0.8f + 1.8f * std::cos(a), -1.2f + 1.8f * std::sin(a), 0});
+                           {kGolfHole.x + place.distance * std::cos(a), kGolfHole.y + place.distance * std::sin(a), 0});
         ball.AddComponent<engine::SortingGroup>().SetSortingOrder(-22);
         Tinted(last ? "l043_golf_ball_final_gold" : "l043_golf_ball_white", &ball.transform(), {0, 0, 0}, {0.6f, 0.6f}, 0,
                last ? Color(1.0f, 0.8f, 0.2f, 1) : Color(0.97f, 0.97f, 0.97f, 1));
@@ -469,6 +485,19 @@ void BuildGolfGame(engine::Transform& table) {
     noodleBody.SetIsKinematic(true);
     noodleBody.SetUseGravity(false);
     noodleObject.AddComponent<engine::BoxCollider>().SetSize({kNoodleBlockSize.x, kNoodleBlockSize.y, 1.0f});
+    // The cup's wall holds the balls in the water: a ring of solid blocks just inside its rim,
+    // on which a ball driven past the hole stops dead (no bounce) within the hole's pull.
+    auto& wall = Place("GolfCupWall", &golf.transform(), {0, 0, 0});
+    for (int i = 0; i < kGolfWallBlocks; ++i) {
+        const float a = static_cast<float>(i) * 360.0f / static_cast<float>(kGolfWallBlocks);
+        const float r = a * 3.14159265f / 180.0f;
+        const float centre = kGolfWallInnerRadius + kGolfWallThickness / 2;
+        auto& block = Place("GolfCupWallBlock" + std::to_string(i), &wall.transform(), {centre * std::cos(r), centre * std::sin(r), 0});
+        block.transform().SetLocalEulerAngles({0, 0, a});
+        // Long enough along the ring that the blocks meet at their inner faces.
+        const float along = 2.0f * kGolfWallInnerRadius * std::tan(3.14159265f / static_cast<float>(kGolfWallBlocks)) + 0.1f;
+        block.AddComponent<engine::BoxCollider>().SetSize({kGolfWallThickness, along, 4.0f});
+    }
     auto& ballContainer = Place("GolfBalls", &golf.transform(), {0, 0, 0});
     BuildGolfBalls(ballContainer.transform());
     auto& game = golf.AddComponent<Gameplay::GolfGameController>();

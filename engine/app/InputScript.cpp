@@ -173,7 +173,35 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     else if (EqualsIgnoreCase(word, "repeat")) step.kind = InputScriptStep::Kind::Repeat;
     else if (EqualsIgnoreCase(word, "until")) step.kind = InputScriptStep::Kind::Until;
     else if (EqualsIgnoreCase(word, "keep-clear")) step.kind = InputScriptStep::Kind::KeepClear;
+    else if (EqualsIgnoreCase(word, "keep-upright")) step.kind = InputScriptStep::Kind::KeepUpright;
     else return std::nullopt;
+    if (step.kind == InputScriptStep::Kind::KeepUpright) {
+        const std::string form = "keep-upright <object> by <degrees> [late <frames>] | keep-upright off";
+        std::string_view rest = line.substr(i);
+        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+        auto t = Tokens(rest);
+        if (t.empty()) throw fail("'keep-upright' needs: " + form);
+        if (EqualsIgnoreCase(t[0], "off")) {
+            if (t.size() > 1) throw fail("unexpected '" + Shown(t[1]) + "' after the step (keep-upright off)");
+            return step;
+        }
+        step.argument = std::string(t[0]);
+        if (t.size() < 2 || !EqualsIgnoreCase(t[1], "by")) throw fail("'keep-upright' needs the tilt it leans fully against: " + form);
+        float d = 0;
+        if (t.size() < 3 || !ParseNumber(t[2], 1e-3f, 180.0f, d))
+            throw fail("'by' needs a tilt in degrees (more than 0, up to 180)" + (t.size() < 3 ? std::string() : ", not '" + Shown(t[2]) + "'"));
+        step.distance = d;
+        t.erase(t.begin(), t.begin() + 3);
+        if (!t.empty() && EqualsIgnoreCase(t[0], "late")) {
+            long long late = 0;
+            if (t.size() < 2 || !ParseWhole(t[1], late) || late < 0 || late > 600)
+                throw fail("'late' needs a number of frames (0 to 600)" + (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
+            step.late = static_cast<int>(late);
+            t.erase(t.begin(), t.begin() + 2);
+        }
+        if (!t.empty()) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+        return step;
+    }
     if (step.kind == InputScriptStep::Kind::KeepClear) {
         const std::string form = "keep-clear \"<pattern>\" by <distance> [with <mover>] [follow <object>] [late <frames>] | keep-clear off";
         skipBlanks();
@@ -284,7 +312,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
                              (step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState
                                   ? " [within <frames> | at <frame>±<frames>]"
                               : step.kind == InputScriptStep::Kind::AimAt    ? " [across] [within <frames>]"
-                              : step.kind == InputScriptStep::Kind::WalkOnto ? " [with <mover>] [within <frames>]"
+                              : step.kind == InputScriptStep::Kind::WalkOnto ? " [with <mover> [away-from <object> by <distance>]] [within <frames>]"
                                                                              : " [within <frames>]");
     skipBlanks();
     if (i >= line.size() || line[i] == '#') throw fail("'" + Shown(word) + "' needs: " + form);
@@ -311,6 +339,18 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         if (t.size() < 2 || EqualsIgnoreCase(t[1], "within")) throw fail("'with' needs the name of the object the stick moves: " + form);
         step.mover = std::string(t[1]);
         t.erase(t.begin(), t.begin() + 2);
+        if (!t.empty() && EqualsIgnoreCase(t[0], "away-from")) {
+            if (t.size() < 2 || EqualsIgnoreCase(t[1], "by") || EqualsIgnoreCase(t[1], "within"))
+                throw fail("'away-from' needs the name of the object to line up with: " + form);
+            step.awayFrom = std::string(t[1]);
+            t.erase(t.begin(), t.begin() + 2);
+            float d = 0;
+            if (t.empty() || !EqualsIgnoreCase(t[0], "by") || t.size() < 2 || !ParseNumber(t[1], 1e-3f, 1e6f, d))
+                throw fail("'away-from' needs how far past the object: by <distance> (more than 0)" +
+                           (t.size() < 2 ? std::string() : ", not '" + Shown(t[0] == "by" ? t[1] : t[0]) + "'"));
+            step.distance = d;
+            t.erase(t.begin(), t.begin() + 2);
+        }
     }
     if (t.empty()) return step;
     const bool waits = step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState;
@@ -526,7 +566,9 @@ bool InputScriptWorld::ObjectSteered(GameObject&) { return false; }
 bool InputScriptStep::steers() const { return kind == Kind::WalkTo || kind == Kind::WalkOnto || kind == Kind::AimAt; }
 
 bool InputScript::UsesSteering() const {
-    return std::any_of(steps_.begin(), steps_.end(), [](const InputScriptStep& s) { return s.steers() || s.kind == InputScriptStep::Kind::KeepClear; });
+    return std::any_of(steps_.begin(), steps_.end(), [](const InputScriptStep& s) {
+        return s.steers() || s.kind == InputScriptStep::Kind::KeepClear || s.kind == InputScriptStep::Kind::KeepUpright;
+    });
 }
 
 bool InputScript::UsesTouch() const {
@@ -687,6 +729,7 @@ const char* StepWord(InputScriptStep::Kind kind) {
         case InputScriptStep::Kind::Repeat: return "repeat";
         case InputScriptStep::Kind::Until: return "until";
         case InputScriptStep::Kind::KeepClear: return "keep-clear";
+        case InputScriptStep::Kind::KeepUpright: return "keep-upright";
     }
     return "step";
 }
@@ -711,7 +754,8 @@ bool Within(const Component& c, const GameObject& root) {
 }
 
 // The middle of an object a walk-onto aims at: the centre of its first enabled 2D collider (or
-// of one below it); none when it has no enabled collider.
+// of one below it); with none, of its first enabled 3D collider as the view sees it (along z, a
+// ball floating in a cup seen from above); none when it has no enabled collider.
 std::optional<Vector2> MiddleOf(const GameObject& target) {
     for (const Collider2D* c : target.GetComponentsInChildren<Collider2D>()) {
         if (c->enabled()) {
@@ -719,7 +763,44 @@ std::optional<Vector2> MiddleOf(const GameObject& target) {
             return Vector2(centre.x, centre.y);
         }
     }
+    for (const Collider* c : target.GetComponentsInChildren<Collider>()) {
+        if (c->enabled()) {
+            const Vector3 centre = c->bounds().center;
+            return Vector2(centre.x, centre.y);
+        }
+    }
     return std::nullopt;
+}
+
+// How near a walk-onto ... away-from brings its mover to the place it aims at.
+constexpr float kSpotSlack = 0.1f;
+
+// The place a walk-onto ... away-from aims at: `distance` past the object's middle on the line
+// from the middle of the object named `other` (or its place, with no collider) through it, as
+// a person lines up a push of the object towards the other. None (and why) when the other is
+// not there or lies on the object's middle.
+std::optional<Vector2> SpotAwayFrom(const GameObject& target, const std::string& other, float distance, std::string& why) {
+    const std::optional<Vector2> middle = MiddleOf(target);
+    GameObject* from = GameObject::Find(other);
+    if (!middle || !from) {
+        why = middle ? "no active object has the name " + other : "it has no enabled collider to stand on";
+        return std::nullopt;
+    }
+    const Vector3 q = from->transform().position();
+    const Vector2 off = *middle - MiddleOf(*from).value_or(Vector2(q.x, q.y));
+    if (off.magnitude() < 1e-4f) {
+        why = "it lies on " + other + "'s middle: no side is away from it";
+        return std::nullopt;
+    }
+    return *middle + off.normalized() * distance;
+}
+
+// Whether a point of the view's plane lies on a 3D collider seen along z: a sphere's disc, any
+// other shape's bounds.
+bool OnCollider3D(const Collider& c, const Vector2& p) {
+    const Bounds b = c.bounds();
+    if (dynamic_cast<const SphereCollider*>(&c)) return (p - Vector2(b.center.x, b.center.y)).magnitude() <= b.extents.x;
+    return b.min().x <= p.x && p.x <= b.max().x && b.min().y <= p.y && p.y <= b.max().y;
 }
 
 // The main actor's enabled trigger colliders (its object's or below): what walks touch with.
@@ -794,6 +875,46 @@ void CollectMatchingX(const Transform& t, std::string_view pattern, std::vector<
 }
 
 }  // namespace
+
+void InputScriptPlayer::KeepUpright(InputSystem& system) {
+    auto handBack = [&] {
+        if (upright_) {
+            upright_ = false;
+            if (!dodging_) SetStick(system, wanted_);
+        }
+    };
+    if (failed_ || uprightObject_.empty() || finished()) {
+        if (finished()) uprightObject_.clear();
+        handBack();
+        return;
+    }
+    // What it sees: the object's tilt as it stood `late` frames ago, one slot a frame.
+    const int frame = system.frameCount();
+    const size_t slots = static_cast<size_t>(uprightLate_) + 1;
+    if (uprightSeen_.size() != slots) {
+        uprightSeen_.assign(slots, 0.0f);
+        uprightSeenFrame_.assign(slots, -1);
+    }
+    GameObject* object = GameObject::Find(uprightObject_);
+    const size_t slot = static_cast<size_t>(frame) % slots;
+    uprightSeenFrame_[slot] = object ? frame : -1;
+    if (object) {
+        float tilt = object->transform().eulerAngles().z;
+        if (tilt > 180.0f) tilt -= 360.0f;
+        uprightSeen_[slot] = tilt;
+    }
+    const int seenFrame = frame - uprightLate_;
+    const size_t seenSlot = static_cast<size_t>(std::max(seenFrame, 0)) % slots;
+    if (dodging_ || seenFrame < uprightSince_ || uprightSeenFrame_[seenSlot] != seenFrame) {
+        handBack();
+        return;
+    }
+    // Leans against the tilt: fully at `by` degrees, less below (a counter-clockwise tilt, the
+    // top gone left, is leant against to the right).
+    const float x = std::clamp(uprightSeen_[seenSlot] / uprightBy_, -1.0f, 1.0f);
+    upright_ = true;
+    SetStick(system, Vector2(x, wanted_.y));
+}
 
 void InputScriptPlayer::KeepClear(InputSystem& system) {
     auto handBack = [&] {
@@ -991,13 +1112,27 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
             return false;
         }
         if (!MiddleOf(*target)) {
-            why = "it has no enabled 2D collider to stand on";
+            why = "it has no enabled collider to stand on";
             return false;
         }
-        why = step.mover + " never came onto it";
         const Vector3 p = mover->transform().position();
+        if (!step.awayFrom.empty()) {
+            const std::optional<Vector2> spot = SpotAwayFrom(*target, step.awayFrom, step.distance, why);
+            if (!spot) return false;
+            why = step.mover + " never came to its place past it, away from " + step.awayFrom;
+            return (Vector2(p.x, p.y) - *spot).magnitude() <= kSpotSlack;
+        }
+        why = step.mover + " never came onto it";
+        bool has2D = false;
         for (Collider2D* c : target->GetComponentsInChildren<Collider2D>()) {
-            if (c->enabled() && c->OverlapPoint(Vector2(p.x, p.y))) return true;
+            if (!c->enabled()) continue;
+            has2D = true;
+            if (c->OverlapPoint(Vector2(p.x, p.y))) return true;
+        }
+        if (has2D) return false;
+        // No 2D collider: its 3D ones, as the view sees them.
+        for (const Collider* c : target->GetComponentsInChildren<Collider>()) {
+            if (c->enabled() && OnCollider3D(*c, Vector2(p.x, p.y))) return true;
         }
         return false;
     }
@@ -1010,7 +1145,7 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         if (step.kind == SK::WalkOnto) {
             const std::optional<Vector2> middle = MiddleOf(*target);
             if (!middle) {
-                why = "it has no enabled 2D collider to stand on";
+                why = "it has no enabled collider to stand on";
                 return false;
             }
             why = "the main actor's trigger never covered its middle";
@@ -1092,6 +1227,7 @@ Touchscreen* InputScriptPlayer::touchscreen() const {
 void InputScriptPlayer::Poll(InputSystem& system) {
     PlaySteps(system);
     KeepClear(system);
+    KeepUpright(system);
 }
 
 void InputScriptPlayer::PlaySteps(InputSystem& system) {
@@ -1162,6 +1298,19 @@ void InputScriptPlayer::PlaySteps(InputSystem& system) {
                 untilPatterned_ = false;
                 ++step_;
             }
+            base_ = frame;
+            stepStart_ = -1;
+            WatchNextLog();
+            continue;
+        }
+        if (step.kind == InputScriptStep::Kind::KeepUpright) {
+            // A rule too: it ends in the frame it starts.
+            uprightObject_ = step.distance > 0 ? argument_ : std::string();
+            uprightBy_ = step.distance;
+            uprightLate_ = step.late;
+            uprightSince_ = frame;
+            uprightSeenFrame_.assign(uprightSeenFrame_.size(), -1);
+            ++step_;
             base_ = frame;
             stepStart_ = -1;
             WatchNextLog();
@@ -1247,8 +1396,20 @@ void InputScriptPlayer::PlaySteps(InputSystem& system) {
                     const auto triggers = step.mover.empty() ? ActorTriggers(*actor) : std::vector<Collider2D*>();
                     const Vector3 at = triggers.empty() ? actor->transform().position() : triggers.front()->bounds().center;
                     const Vector3 p = target->transform().position();
-                    const Vector2 d = MiddleOf(*target).value_or(Vector2(p.x, p.y)) - Vector2(at.x, at.y);
-                    if (d.magnitude() > 1e-3f) direction = d.normalized();
+                    Vector2 aim = MiddleOf(*target).value_or(Vector2(p.x, p.y));
+                    if (!step.awayFrom.empty()) {
+                        std::string unused;
+                        const std::optional<Vector2> spot = SpotAwayFrom(*target, step.awayFrom, step.distance, unused);
+                        if (!spot) {
+                            Steer(system, Vector2());
+                            return;
+                        }
+                        aim = *spot;
+                    }
+                    const Vector2 d = aim - Vector2(at.x, at.y);
+                    // (Onto a place: held still once there, not swung round it.)
+                    const float slack = step.awayFrom.empty() ? 1e-3f : kSpotSlack / 2;
+                    if (d.magnitude() > slack) direction = d.normalized();
                 }
                 Steer(system, direction);
                 return;

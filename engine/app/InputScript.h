@@ -60,7 +60,17 @@
 //                                    (a reticle, a cursor): steers from the place of the active
 //                                    object named <mover> (its name as written) towards the
 //                                    object's middle, until that place lies on one of the
-//                                    object's enabled 2D colliders (or below); no main actor needed
+//                                    object's enabled 2D colliders (or below); no main actor
+//                                    needed. An object with no enabled 2D collider is stood on by
+//                                    its enabled 3D ones as the view sees them along z (a
+//                                    sphere's disc, another shape's bounds), its middle the centre
+//                                    of the first
+//   walk-onto <object> with <mover> away-from <other> by <distance> [within N]
+//                                    steers the mover to the place <distance> past the object's
+//                                    middle on the line from <other>'s middle (of its first
+//                                    collider, else its place) through it, until within 0.1 of
+//                                    it (the stick still within 0.05): lined up to drive the
+//                                    object at <other> by a walk-onto <other> with <object>
 //   keep-clear "<pattern>" by <distance> [with <mover>] [follow <object>] [late <frames>]
 //                                    from here on, while the later steps and events play, keeps
 //                                    the main actor (or the active object named <mover>) sideways
@@ -81,6 +91,16 @@
 //                                    person's reaction time): one that came since is not seen
 //                                    yet. The step itself ends at once.
 //   keep-clear off                   ends it (so does the script's end)
+//   keep-upright <object> by <degrees> [late <frames>]
+//                                    from here on holds the stick's x against the tilt of the
+//                                    active object of that name (its world z angle in -180..180;
+//                                    a counter-clockwise tilt is leant against to the right):
+//                                    the tilt over <degrees>, clamped to -1..1. With late it sees
+//                                    the tilt as it was that many frames before (0 to 600). While
+//                                    the object is not there (or not seen yet) it lets the stick
+//                                    go; while keep-clear dodges, that rule has the stick. The
+//                                    step itself ends at once
+//   keep-upright off                 ends it (so does the script's end)
 //   aim-at <object> [within N]       steers the left stick until the centre of the aiming camera's
 //                                    view lies on a collider of the object (or below): for an
 //                                    orthographic camera a 2D collider under the view's centre,
@@ -172,7 +192,7 @@ struct InputScriptEvent {
 };
 
 struct InputScriptStep {
-    enum class Kind { WaitLog, WaitState, WalkTo, AimAt, Repeat, Until, WalkOnto, WaitActor, WaitMove, Quit, KeepClear };
+    enum class Kind { WaitLog, WaitState, WalkTo, AimAt, Repeat, Until, WalkOnto, WaitActor, WaitMove, Quit, KeepClear, KeepUpright };
     static constexpr int kDefaultLimit = 1800;
     static constexpr int kMaxPasses = 10000;
     Kind kind = Kind::WaitLog;
@@ -184,9 +204,11 @@ struct InputScriptStep {
     int line = 0;
     bool across = false;        // aim-at: sideways only
     std::string follow;         // keep-clear ... follow: the object it keeps the mover by while nothing is near
-    int late = 0;               // keep-clear ... late: how many frames late it sees the objects
-    float distance = 0;         // keep-clear: how far sideways it keeps; 0: keep-clear off
+    int late = 0;               // keep-clear, keep-upright ... late: how many frames late it sees the objects
+    float distance = 0;         // keep-clear: how far sideways it keeps, 0: keep-clear off; walk-onto ... away-from: how far past;
+                                // keep-upright: the tilt it leans fully against, 0: keep-upright off
     std::string mover;          // walk-onto, keep-clear ... with: the object the stick moves, not the main actor
+    std::string awayFrom;       // walk-onto ... away-from: the object it lines up with (distance: how far past)
     std::string steerer;        // wait-move ... by: the object whose own input steers it, not the main actor
     bool timed() const { return at >= 0; }
     // walk-to, walk-onto and aim-at: the step steers the left stick (and lets it go at its end).
@@ -274,6 +296,8 @@ private:
     void PlaySteps(InputSystem& system);
     // keep-clear: takes the stick while something the pattern matches lies too near the mover.
     void KeepClear(InputSystem& system);
+    // keep-upright: holds the stick's x against the named object's tilt.
+    void KeepUpright(InputSystem& system);
     void SetStick(InputSystem& system, const Vector2& direction);
     void Apply(InputSystem& system, const InputScriptEvent& event);
     bool StepDone(const InputScriptStep& step, std::string& why);
@@ -341,6 +365,16 @@ private:
     // each slot holds (kept, not freed, from frame to frame).
     std::vector<std::vector<float>> clearSeen_;
     std::vector<int> clearSeenFrame_;
+    // keep-upright: the object ("" when off), the tilt it leans fully against, how many frames
+    // late it sees it and since when, whether it holds the stick, and the tilts seen, one slot a
+    // frame for the last uprightLate_ + 1 frames with the frame each holds (-1: not there).
+    std::string uprightObject_;
+    float uprightBy_ = 0;
+    int uprightLate_ = 0;
+    int uprightSince_ = 0;
+    bool upright_ = false;
+    std::vector<float> uprightSeen_;
+    std::vector<int> uprightSeenFrame_;
     int gamepadId_ = 0;
     int touchscreenId_ = 0;
     VirtualControl stick_;

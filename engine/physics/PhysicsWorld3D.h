@@ -181,7 +181,8 @@ public:
     // Helpers for the components.
     static Rigidbody* BodyOf(const Collider& c);
     bool InWorld(const Collider& c);
-    // Moves the body to its transform now (after a pose write through the body).
+    // Moves the body to its transform now (after a pose write through the body), a teleport even
+    // for a kinematic body.
     void TeleportNow(Rigidbody& rb);
     void WakeUp(Rigidbody& rb);
     // The world pose of a collider's shape as Bullet holds it.
@@ -195,7 +196,7 @@ private:
     void Init(Engine& engine);
 
     // Sync parts.
-    void SyncBodyPresence(Rigidbody& rb);
+    void SyncBodyPresence(Rigidbody& rb, bool teleport = false);
     void SyncCollider(Collider& c);
     void SyncBodyShape(Rigidbody& rb);
     void SyncJoint(Joint& j);

@@ -90,7 +90,7 @@ void PhysicsWorld3D::RebuildOrder() {
     orderDirty_ = false;
 }
 
-void PhysicsWorld3D::SyncBodyPresence(Rigidbody& rb) {
+void PhysicsWorld3D::SyncBodyPresence(Rigidbody& rb, bool teleport) {
     BodyState& s = *rb.state_;
     s.moved = false;
     s.want = !s.leaving && rb.awoken() && rb.gameObject().activeInHierarchy();
@@ -109,12 +109,15 @@ void PhysicsWorld3D::SyncBodyPresence(Rigidbody& rb) {
         orderDirty_ = true;
     }
     if (!s.inWorld || s.rebuild) return;  // placed when it is built
-    // Written directly (or a parent moved): teleport, keeping the velocity.
+    // Written directly (or a parent moved): a dynamic body is teleported, keeping its velocity. A
+    // kinematic body moves there through the next step, as by MovePosition: Bullet takes its
+    // velocity from the pose it held after the last step to this one, so what it sweeps through is
+    // pushed at its speed. A pose set through the body (TeleportNow) is a teleport for both.
     btRigidBody& b = *s.body;
     WakeAround(b);
     btTransform x = WorldPoseOf(t) * s.com;
     b.setWorldTransform(x);
-    b.setInterpolationWorldTransform(x);
+    if (!s.builtKinematic || teleport) b.setInterpolationWorldTransform(x);
     b.updateInertiaTensor();
     if (!s.builtKinematic) b.activate(true);
     world_->updateSingleAabb(&b);
@@ -124,7 +127,7 @@ void PhysicsWorld3D::SyncBodyPresence(Rigidbody& rb) {
 
 void PhysicsWorld3D::TeleportNow(Rigidbody& rb) {
     if (stepping_ || !rb.state_) return;
-    SyncBodyPresence(rb);
+    SyncBodyPresence(rb, true);
 }
 
 void PhysicsWorld3D::SyncCollider(Collider& c) {

@@ -4,9 +4,11 @@
 // no mass). Angles are in degrees, angular velocities in radians per second, both in world space.
 //
 // The body follows its transform: a transform written directly (also through a moving parent)
-// teleports the body at the next physics step or query, keeping its velocity. After each step the
-// simulated pose is written back to the transform. A kinematic body moves only by MovePosition,
-// MoveRotation or its transform; its velocity is what it moved by in the last step.
+// teleports a dynamic body at the next physics step or query, keeping its velocity. After each step
+// the simulated pose is written back to the transform. A kinematic body moves only by MovePosition,
+// MoveRotation or its transform (a write, or a moving parent, moves it through the next step as
+// MovePosition does, so it pushes what it sweeps through at its speed); its velocity is what it
+// moved by in the last step. SetPosition and SetRotation teleport either kind.
 #include <memory>
 #include <vector>
 

@@ -27,8 +27,13 @@ inline constexpr float kHideForkTriggerX = 14.6f;
 // The golf game in the cup (about the cup's centre): the hole and the number of balls.
 inline constexpr engine::Vector3 kGolfHole{2.2f, 2.2f, 0.0f};
 inline constexpr int kGolfBallCount = 10;
+// The cup's wall about the balls: its inner face's radius (inside the rim), its thickness and
+// its blocks.
+inline constexpr float kGolfWallInnerRadius = 4.0f;
+inline constexpr float kGolfWallThickness = 0.6f;
+inline constexpr int kGolfWallBlocks = 24;
 // The noodle block in the cup (about the cup's centre) and its size.
-inline constexpr engine::Vector3 kNoodleBlockInCup{-2.0f, 2.0f, 0.0f};
+inline constexpr engine::Vector3 kNoodleBlockInCup{-2.0f, 2.4f, 0.0f};
 inline constexpr engine::Vector2 kNoodleBlockSize{2.6f, 2.0f};
 // The phone with the delivery app, on the table at the right, below the tablet and the bowl.
 inline constexpr engine::Vector3 kPhone{11.8f, -4.3f, 0.0f};

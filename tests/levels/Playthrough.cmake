@@ -20,10 +20,16 @@
 # separated by "|".
 # The route is two files: <name>.txt, the input script (the `--input` format: events, and steps
 # that wait for the game or steer it, README.md's "Input scripts"; among them
+#   walk-onto <object> with <mover> [away-from <other> by <distance>]
+# which steers the thing the stick moves onto the object (its 2D colliders, else its 3D ones as
+# the view sees them), or lines it up the distance past the object away from <other>, and
 #   keep-clear "<pattern>" by <distance> [with <mover>] [follow <object>] [late <frames>]
 # a rule for the lines after it, up to a "keep-clear off": a person watching the things the
 # pattern names (shots) and stepping the steered thing aside from any that comes within the
 # distance sideways, back towards the followed object once the way is clear), and
+#   keep-upright <object> by <degrees> [late <frames>]
+# a rule that leans the stick's x against the object's tilt, up to a "keep-upright off" (both
+# rules see LATE frames later at a person's pace), and
 # <name>.expect, one check a line ("#" starts a comment):
 #   scene: L001          the scene to start in (a game level: the start-up runs first); none:
 #                        the game as it starts, from the start-up to the start menu
@@ -101,6 +107,12 @@ if(LATE)
       math(EXPR late "${CMAKE_MATCH_2} + ${LATE}")
       set(line "${CMAKE_MATCH_1} late ${late}${CMAKE_MATCH_3}")
     elseif(line MATCHES "^([ \t]*keep-clear \"[^#]*[^ \t#])([ \t]*(#.*)?)$")
+      set(line "${CMAKE_MATCH_1} late ${LATE}${CMAKE_MATCH_2}")
+    elseif(line MATCHES "^([ \t]*keep-upright [^#]* by [^#]*) late ([0-9]+)(.*)$")
+      # So does keep-upright: it sees the tilt LATE frames later still.
+      math(EXPR late "${CMAKE_MATCH_2} + ${LATE}")
+      set(line "${CMAKE_MATCH_1} late ${late}${CMAKE_MATCH_3}")
+    elseif(line MATCHES "^([ \t]*keep-upright [^#]* by [^#]*[^ \t#])([ \t]*(#.*)?)$")
       set(line "${CMAKE_MATCH_1} late ${LATE}${CMAKE_MATCH_2}")
     elseif(after_step AND line MATCHES "^([ \t]*)([0-9]+)([ \t].*)$")
       math(EXPR frame "${CMAKE_MATCH_2} + ${LATE}")

@@ -93,10 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadStep{"WordAfterLimit", "aim-at Door within 5 more", "unexpected 'more' after the step (aim-at <object> [across] [within <frames>])"},
         BadStep{"AcrossOnAWalk", "walk-to Door across", "unexpected 'across' after the step (walk-to <object> [within <frames>])"},
         BadStep{"WithNoMover", "walk-onto Door with within 5",
-                "'with' needs the name of the object the stick moves: walk-onto <object> [with <mover>] [within <frames>]"},
+                "'with' needs the name of the object the stick moves: walk-onto <object> [with <mover> [away-from <object> by <distance>]] [within <frames>]"},
         BadStep{"WithOnAWalkTo", "walk-to Door with Reticle", "unexpected 'with' after the step (walk-to <object> [within <frames>])"},
+        BadStep{"AwayFromNothing", "walk-onto Ball with Fork away-from by 1",
+                "'away-from' needs the name of the object to line up with: walk-onto <object> [with <mover> [away-from <object> by <distance>]] [within <frames>]"},
+        BadStep{"AwayFromNoDistance", "walk-onto Ball with Fork away-from Hole within 9",
+                "'away-from' needs how far past the object: by <distance> (more than 0), not 'within'"},
+        BadStep{"AwayFromZero", "walk-onto Ball with Fork away-from Hole by 0", "'away-from' needs how far past the object: by <distance> (more than 0), not '0'"},
+        BadStep{"AwayFromWithoutMover", "walk-onto Ball away-from Hole by 1",
+                "unexpected 'away-from' after the step (walk-onto <object> [with <mover> [away-from <object> by <distance>]] [within <frames>])"},
         BadStep{"AcrossAfterTheLimit", "aim-at Door within 5 across", "unexpected 'across' after the step (aim-at <object> [across] [within <frames>])"},
         BadStep{"WordAfterQuit", "quit now", "unexpected 'now' after the step (quit)"},
+        BadStep{"KeepUprightNothing", "keep-upright", "'keep-upright' needs: keep-upright <object> by <degrees> [late <frames>] | keep-upright off"},
+        BadStep{"KeepUprightNoTilt", "keep-upright Chair late 3",
+                "'keep-upright' needs the tilt it leans fully against: keep-upright <object> by <degrees> [late <frames>] | keep-upright off"},
+        BadStep{"KeepUprightZeroTilt", "keep-upright Chair by 0", "'by' needs a tilt in degrees (more than 0, up to 180), not '0'"},
+        BadStep{"KeepUprightWordAfter", "keep-upright Chair by 5 soon",
+                "unexpected 'soon' after the step (keep-upright <object> by <degrees> [late <frames>] | keep-upright off)"},
+        BadStep{"KeepUprightOffWordAfter", "keep-upright off now", "unexpected 'now' after the step (keep-upright off)"},
         BadStep{"KeepClearUnquoted", "keep-clear Shot by 1", "'keep-clear' needs its pattern in double quotes: keep-clear \"<pattern>\" by <distance> [with <mover>] [follow <object>] [late <frames>] | keep-clear off"},
         BadStep{"KeepClearNoDistance", "keep-clear \"Shot\" with Ship", "'keep-clear' needs how far it keeps: keep-clear \"<pattern>\" by <distance> [with <mover>] [follow <object>] [late <frames>] | keep-clear off"},
         BadStep{"KeepClearZeroDistance", "keep-clear \"Shot\" by 0", "'by' needs a distance (more than 0), not '0'"},
@@ -750,7 +764,7 @@ TEST_F(StepRun, WalkOntoSteersFromTheTriggerAndNeedsAColliderToStandOn) {
     EXPECT_FALSE(player->failed());
     e.step(1);
     ASSERT_TRUE(player->failed());
-    EXPECT_EQ(capture.Lines().back().text, "walk.txt:1: walk-onto \"Close\" failed: it has no enabled 2D collider to stand on within 20 frames");
+    EXPECT_EQ(capture.Lines().back().text, "walk.txt:1: walk-onto \"Close\" failed: it has no enabled collider to stand on within 20 frames");
     EXPECT_FALSE(W());
     // Towards the object's place from the tip, not from the pointer's own place.
     ASSERT_GT(mover.sticks.size(), 3u);
@@ -782,6 +796,50 @@ TEST_F(StepRun, WalkOntoWithAMoverSteersThatObjectOntoTheTarget) {
     EXPECT_NEAR(mover.sticks[2].y, 2 / std::sqrt(29.0f), 0.05f);
     ASSERT_TRUE(e.stepUntil([&] { return player->failed(); }, 10));
     EXPECT_EQ(capture.Lines().back().text, "walk.txt:3: walk-onto \"Vice\" failed: no active object has the name Cursor within 3 frames");
+}
+
+// A ball in a cup seen from above has only a 3D collider: the walk aims at its centre and stands
+// on it once the mover lies on its disc (a sphere's, not its square bounds'); with away-from it
+// goes to the place a given distance past the ball on the line from the hole, holds the stick
+// still there, and names what is missing when the hole is not there.
+TEST_F(StepRun, WalkOntoWithAMoverFindsBallsByTheir3DCollidersAndLinesUpAwayFromAnother) {
+    GameObject& fork = GameObject::Create("Fork");
+    fork.transform().SetPosition({-2, -1, 0});
+    GameObject& ball = GameObject::Create("Ball");
+    ball.transform().SetPosition({3, 1, 0});
+    ball.AddComponent<SphereCollider>().SetRadius(0.5f);
+    GameObject& hole = GameObject::Create("Hole");
+    hole.transform().SetPosition({6, 5, 0});
+    auto& pull = hole.AddComponent<SphereCollider>();
+    pull.SetRadius(1.5f);
+    pull.SetIsTrigger(true);
+    auto player = Play("walk-onto Ball with Fork within 400\n0 key w down\n"
+                       "walk-onto Ball with Fork away-from Hole by 1.0 within 400\n0 key w up\n"
+                       "walk-onto Ball with Fork away-from Pocket by 1.0 within 3\n");
+    const auto& steps = player->script().steps();
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[1].awayFrom, "Hole");
+    EXPECT_FLOAT_EQ(steps[1].distance, 1.0f);
+    auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+    mover.player = player;
+    mover.moved = &fork.transform();
+    LogCapture capture;
+    ASSERT_TRUE(e.stepUntil([&] { return W(); }, 400));
+    Vector3 at = fork.transform().position();
+    // On the ball's disc (or a frame's move past its edge: the stick lets go the frame after).
+    EXPECT_LE((Vector2(at.x, at.y) - Vector2(3, 1)).magnitude(), 0.5f + 3.0f / 60.0f);
+    ASSERT_GT(mover.sticks.size(), 3u);
+    EXPECT_NEAR(mover.sticks[2].x, 5 / std::sqrt(29.0f), 0.05f);
+    EXPECT_NEAR(mover.sticks[2].y, 2 / std::sqrt(29.0f), 0.05f);
+    // Past the ball, away from the hole: (3, 1) + (-0.6, -0.8).
+    ASSERT_TRUE(e.stepUntil([&] { return !W(); }, 400));
+    EXPECT_FALSE(player->failed());
+    at = fork.transform().position();
+    EXPECT_LE((Vector2(at.x, at.y) - Vector2(2.4f, 0.2f)).magnitude(), 0.1f + 3.0f / 60.0f);
+    e.step(2);
+    EXPECT_EQ(mover.sticks.back(), Vector2()) << "let go there";
+    ASSERT_TRUE(e.stepUntil([&] { return player->failed(); }, 10));
+    EXPECT_EQ(capture.Lines().back().text, "walk.txt:5: walk-onto \"Ball\" failed: no active object has the name Pocket within 3 frames");
 }
 
 // A ship the stick moves sideways, with shots falling past it: the rule steps it aside from a
@@ -874,6 +932,50 @@ TEST_F(StepRun, KeepClearLateSeesTheObjectsThatManyFramesLater) {
         Destroy(&mover.gameObject());
         e.step(1);
     }
+}
+
+// A raised office chair that a thrown thing tips: the rule leans the stick's x against its tilt
+// (fully at the given tilt, in proportion below it; a counter-clockwise tilt to the right), sees
+// it `late` frames late, lets the stick go while the chair is not there, and hands the stick
+// back at keep-upright off while the script's events play on.
+TEST_F(StepRun, KeepUprightLeansTheStickAgainstTheTiltItSeesLate) {
+    GameObject& chair = GameObject::Create("Chair");
+    auto player = Play("keep-upright Chair by 5 late 3\nwait-log \"off\" within 1000\nkeep-upright off\nwait-log \"done\" within 1000\n");
+    EXPECT_EQ(player->script().steps().front().kind, InputScriptStep::Kind::KeepUpright);
+    EXPECT_TRUE(player->script().UsesSteering());
+    GameObject& dummy = GameObject::Create("Dummy");
+    auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+    mover.player = player;
+    mover.moved = &dummy.transform();
+    e.step(5);
+    EXPECT_EQ(mover.sticks.back(), Vector2()) << "upright: nothing to lean against";
+    struct Case {
+        float tilt;
+        float stick;
+    };
+    for (const Case c : {Case{2.5f, 0.5f}, Case{-10.0f, -1.0f}, Case{40.0f, 1.0f}, Case{-1.0f, -0.2f}}) {
+        SCOPED_TRACE(c.tilt);
+        chair.transform().SetEulerAngles({0, 0, c.tilt});
+        const size_t tipped = mover.sticks.size();
+        ASSERT_TRUE(e.stepUntil([&] { return std::fabs(mover.sticks.back().x - c.stick) < 1e-3f; }, 20));
+        EXPECT_EQ(mover.sticks.size() - tipped, 4u) << "seen 3 frames late";
+        EXPECT_EQ(mover.sticks.back().y, 0.0f);
+    }
+    chair.SetActive(false);
+    e.step(2);
+    EXPECT_NEAR(mover.sticks.back().x, -0.2f, 1e-3f) << "still seen where it was";
+    e.step(3);
+    EXPECT_EQ(mover.sticks.back(), Vector2()) << "no chair: the stick let go";
+    chair.SetActive(true);
+    e.step(6);
+    EXPECT_NEAR(mover.sticks.back().x, -0.2f, 1e-3f);
+    Log::Info("off");
+    e.step(3);
+    EXPECT_EQ(mover.sticks.back(), Vector2()) << "handed back";
+    chair.transform().SetEulerAngles({0, 0, 20});
+    e.step(6);
+    EXPECT_EQ(mover.sticks.back(), Vector2());
+    EXPECT_FALSE(player->failed());
 }
 
 TEST_F(StepRun, AimAtSteersTheViewUntilItsCentreIsOnTheObject) {

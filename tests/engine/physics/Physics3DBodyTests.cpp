@@ -159,6 +159,42 @@ TEST_F(Body3DTest, KinematicBodyPushesADynamicOne) {
     EXPECT_GT(dynamic.velocity().x, 1.0f);
 }
 
+// A kinematic body moved by its transform, its own or a parent's (a fork carried by the hand), is
+// a pusher too: its velocity is what it moved by in the step, and a ball in its way leaves at
+// its speed, not merely shoved out of it. A pose set through the body is still a teleport.
+TEST_F(Body3DTest, KinematicBodyMovedByItsTransformPushesAtItsSpeed) {
+    enum class MovedBy { OwnTransform, Parent };
+    for (MovedBy how : {MovedBy::OwnTransform, MovedBy::Parent}) {
+        SCOPED_TRACE(how == MovedBy::OwnTransform ? "its own transform" : "its parent");
+        GameObject& hand = Make("Hand", {0, 0, 0});
+        GameObject& pusher = how == MovedBy::Parent ? Make("Fork", {0, 0, 0}, &hand.transform()) : hand;
+        Box(pusher);
+        Rigidbody& kinematic = Body(pusher, 1.0f, false, true);
+        GameObject& ball = Make("Ball", {1.5f, 0, 0});
+        Sphere(ball, 0.3f);
+        Rigidbody& dynamic = Body(ball, 0.05f, false);
+        Steps(1);
+        float x = 0.0f;
+        for (int i = 0; i < 20; ++i) {
+            x += 0.05f;  // 2.5 units per second
+            hand.transform().SetPosition(Vector3(x, 0, 0));
+            Steps(1);
+        }
+        EXPECT_NEAR(kinematic.velocity().x, 2.5f, 1e-3f);
+        EXPECT_NEAR(pusher.transform().position().x, x, 1e-5f);
+        EXPECT_GT(dynamic.velocity().x, 2.0f) << "the ball leaves at the pusher's speed";
+        // Held still, it has no velocity; set through the body far away, it arrives at rest.
+        Steps(1);
+        EXPECT_NEAR(kinematic.velocity().x, 0.0f, 1e-5f);
+        kinematic.SetPosition(Vector3(-20, 0, 0));
+        Steps(1);
+        EXPECT_NEAR(kinematic.velocity().x, 0.0f, 1e-5f) << "a teleport, not a sweep";
+        Destroy(ball);
+        Destroy(hand);
+        Steps(1);
+    }
+}
+
 TEST_F(Body3DTest, TransformWritesTeleportBodiesKeepingTheirVelocity) {
     GameObject& go = Make("Jumper", {0, 0, 0});
     Sphere(go);
