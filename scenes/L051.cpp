@@ -55,6 +55,9 @@ using Scenes::Templates::PlainArea;
 constexpr float kCameraSize = 9.0f;
 constexpr float kCameraY = 4.5f;
 constexpr float kSetHalfWidth = 12.0f;
+// The truss's underside: above the title's band, and a standing Adam under it is whole inside the
+// frame of every camera of the set.
+constexpr float kTrussBottom = 12.55f;
 constexpr int kEdgeLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;
 const Vector3 kAdamStart{-3.0f, 0.0f, 0};
 const Vector3 kJessiAt{0.0f, 0.0f, 0};
@@ -171,11 +174,17 @@ Studio BuildStudio(engine::Transform* set) {
     for (int layer = 0; layer < 32; ++layer)
         engine::Physics2D::IgnoreLayerCollision(kEdgeLayer, layer, layer != kEdgeLayer && layer != Brinvale::Constants::LayerId::Water);
     for (float side : {-1.0f, 1.0f}) {
-        // Tall enough that the box's throw (far above the view) comes down inside the set.
+        // Tall enough to meet the truss (below), so nothing leaves the set over its ends.
         auto& wall = Place(side < 0 ? "WallLeft" : "WallRight", set, {side * (kSetHalfWidth + 0.5f), 45.0f, 0});
         wall.SetLayer(kEdgeLayer);
         wall.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 100.0f});
     }
+    // The lighting truss under the studio's ceiling, just inside the view's top: the box's throw
+    // bounces Adam off it, so he stays in the view while the power is cut.
+    auto& truss = Place("Ceiling", set, {0, kTrussBottom + 0.5f, 0});
+    truss.SetLayer(kEdgeLayer);
+    truss.AddComponent<engine::BoxCollider2D>().SetSize({2 * kSetHalfWidth + 2.0f, 1.0f});
+    L051Flat("l051_lighting_truss_dark_grey", set, {0, kTrussBottom + 0.12f, 0.5f}, {2 * kSetHalfWidth, 0.25f}, {0.25f, 0.25f, 0.28f, 1}, -30);
     // The lights on their stands at both ends.
     auto& lightLeft = L051Flat("l051_studio_light_yellow", set, {-10.5f, 7.5f, 0.5f}, {1.6f, 1.0f}, {1.0f, 0.92f, 0.45f, 1}, -30);
     auto& lightRight = L051Flat("l051_studio_light_yellow", set, {10.5f, 7.5f, 0.5f}, {1.6f, 1.0f}, {1.0f, 0.92f, 0.45f, 1}, -30);
