@@ -502,6 +502,7 @@ AdamFigure BuildFigurePanel(Scenes::Templates::LevelCameraRig& rig) {
     Plain("GardenGrassLightGreen", &figurePanel.transform(), {0, -6.5f, 0}, {31.0f, 4.0f}, Color(0.72f, 0.88f, 0.6f, 1), -99);
     auto& figureObject = Place("AdamFigure", &figurePanel.transform(), {0, -7.5f, 0});
     auto* figureSpine = Figure(figureObject, "AdamHideSeek_SkeletonData", AdamRightController::kNormalSkin, -60, 3.0f, "Idle_HandsDown");
+    figureObject.AddComponent<ViewTarget>();  // the seeker seen from outside, the ending's subject
     auto& figure = figureObject.AddComponent<AdamRightController>();
     figure.spine = figureSpine;
     figure.stoneParticle = &StoneChips("FigureStoneChips", &figureObject.transform(), {0, 4.0f, 0}, -55);
@@ -517,12 +518,14 @@ AdamFigure BuildFigurePanel(Scenes::Templates::LevelCameraRig& rig) {
         auto& icon = iconObject.AddComponent<FriendsIconController>();
         icon.friendType = f.who;
         icon.circle = &fill;
+        iconObject.AddComponent<ViewTarget>();  // which friends are marked
     }
     // The friends seen at the start, who run off to hide.
     auto& introGroup = Place("IntroFriends", &figurePanel.transform(), {0, -7.5f, 0});
     for (const auto& f : kFriends) {
         auto& kid = Place(EngineEnumName(f.who), &introGroup.transform(), {0, 0, 0});
         Figure(kid, "HideSeekKid_SkeletonData", EngineEnumName(f.who), -62, 2.4f, "Idle");
+        kid.AddComponent<ViewTarget>();  // a friend running off to hide
     }
     auto& introAnimator = introGroup.AddComponent<engine::Animator>();
     introAnimator.SetController(IntroFriendsController());
