@@ -288,7 +288,9 @@ TEST_F(LevelViewCheckTest, TheThingsALevelIsPlayedForAreLookedAtBesideTheHero) {
     } cases[] = {
         {"L018", {"Carousel", "RubbishBin"}},
         {"L024", {"AdamFigure", "IconPeter", "IconDylan", "IconJessi"}},
+        {"L031", {"Mom", "Adam", "Dad", "ThinkingBubble"}},
         {"L038", {"HandleLeft", "HandleRight", "HandleFree", "Seat", "SeatTaker"}},
+        {"L083", {"l083_doorway_dark_hall", "WineCabinet", "FallingVase", "Vickey", "Julia"}},
         {"L096", {"StairLiftChair"}},
     };
     for (const auto& c : cases) {
