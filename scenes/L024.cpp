@@ -457,7 +457,7 @@ AdamView BuildView(Scenes::Templates::LevelCameraRig& rig, engine::GameObject& y
 
 // The countdown bubble beside Adam's head.
 void BuildCountdownBubble(engine::GameObject& figurePanel) {
-    auto& bubbleObject = Place("CountDownBubble", &figurePanel.transform(), {2.4f, 1.6f, 0});
+    auto& bubbleObject = Place("CountDownBubble", &figurePanel.transform(), {2.4f, 1.45f, 0});
     auto& bubblePivot = Place("Pivot", &bubbleObject.transform(), {0, 0, 0});
     bubblePivot.transform().SetLocalScale({0, 0, 1});
     AddProp("l024_bubble_outline_ink", &bubblePivot.transform(), {0, 0, 0}, {3.5f, 2.1f}, -42).SetColor(kInk);
@@ -506,8 +506,9 @@ AdamFigure BuildFigurePanel(Scenes::Templates::LevelCameraRig& rig) {
     auto& figure = figureObject.AddComponent<AdamRightController>();
     figure.spine = figureSpine;
     figure.stoneParticle = &StoneChips("FigureStoneChips", &figureObject.transform(), {0, 4.0f, 0}, -55);
-    // Below the pause menu's top sticker bar (it hangs about 190 units into the frame) and above the bubble.
-    auto& icons = Place("IconsPivot", &figurePanel.transform(), {0, 3.45f, 0});
+    // Below the pause menu's top sticker bar (it hangs about 190 units into the frame, its tilted
+    // stickers' boxes lower) and above the bubble.
+    auto& icons = Place("IconsPivot", &figurePanel.transform(), {0, 3.3f, 0});
     figure.pivot = &icons.transform();
     for (int i = 0; i < 3; ++i) {
         const auto& f = kFriends[i];
