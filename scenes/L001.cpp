@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L001/BirthMainActorController.h"
 #include "Codes/Levels/L001/Container/ViewController/BubbleQueueController.h"
 #include "Codes/Levels/L001/Container/ViewController/SceneControllers.h"
@@ -211,6 +212,9 @@ void AddFisherman() {
     auto& catchTrigger = engine::GameObject::Create("CatchTrigger");
     catchTrigger.transform().SetPosition(Scenes::L001::kCatchTriggerPosition);
     auto& fork = AddProp("l001_fork", nullptr, {-31, -11.5f, 0}, {0.6f, 4.5f}, 45);
+    // The fisherman and his fork, which catches a fallen Adam and throws him back.
+    fisherman.AddComponent<ViewTarget>();
+    fork.gameObject().AddComponent<ViewTarget>();
     auto& fishermanController = fisherman.AddComponent<FishermanBubbleController>();
     fishermanController.catchTrigger = &Trigger(catchTrigger, {5, 6});
     fishermanController.forkSlot = &fork.transform();

@@ -17,6 +17,7 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "Codes/Levels/L010/Container/ViewController/DadAndRoomLightController.h"
 #include "Codes/Levels/L010/Container/ViewController/LightSwitchGames.h"
@@ -72,6 +73,7 @@ SpookyItemController& Spooky(const std::string& name, const Vector3& at, const e
     AddProp(name, &go.transform(), {0, 0, 0}, size, 110);
     auto& item = go.AddComponent<SpookyItemController>();
     item.focusPoint = &go.transform();
+    go.AddComponent<ViewTarget>();  // what the eyes are drawn to
     return item;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L018/CarouselMainActorController.h"
 #include "Codes/Levels/L018/Container/ViewController/CarouselControllers.h"
 #include "Codes/Levels/L018/Container/ViewController/CrowdUnitController.h"
@@ -296,6 +297,8 @@ void BuildCarousel(engine::GameObject& park) {
     fallingCan.gameObject().SetActive(false);
     auto& dropAnimator = dropObject.AddComponent<engine::Animator>();
     dropAnimator.SetController(DropController(12.0f, 8.3f));
+    // The ride the level waits out and the can is kicked onto.
+    carouselObject.AddComponent<ViewTarget>();
     auto& carousel = carouselObject.AddComponent<CarouselController>();
     carousel.animator = &dropAnimator;
     carousel.carouselAnimator = &turning;
@@ -367,6 +370,7 @@ TrashCanInsideDetector& BuildBin(engine::GameObject& park) {
     auto& inside = Scenes::Templates::Area("BinInside", &bin.transform(), {0, kBinHeight * 0.45f, 0}, {kBinWidth, kBinHeight * 0.9f});
     inside.gameObject().SetLayer(LayerId::L018EdgeCollider);
     auto& binDetector = inside.gameObject().AddComponent<TrashCanInsideDetector>();
+    bin.AddComponent<ViewTarget>();  // where the can is rolled in
     return binDetector;
 }
 

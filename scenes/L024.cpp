@@ -457,7 +457,7 @@ AdamView BuildView(Scenes::Templates::LevelCameraRig& rig, engine::GameObject& y
 
 // The countdown bubble beside Adam's head.
 void BuildCountdownBubble(engine::GameObject& figurePanel) {
-    auto& bubbleObject = Place("CountDownBubble", &figurePanel.transform(), {2.4f, 1.6f, 0});
+    auto& bubbleObject = Place("CountDownBubble", &figurePanel.transform(), {2.4f, 1.45f, 0});
     auto& bubblePivot = Place("Pivot", &bubbleObject.transform(), {0, 0, 0});
     bubblePivot.transform().SetLocalScale({0, 0, 1});
     AddProp("l024_bubble_outline_ink", &bubblePivot.transform(), {0, 0, 0}, {3.5f, 2.1f}, -42).SetColor(kInk);
@@ -502,11 +502,13 @@ AdamFigure BuildFigurePanel(Scenes::Templates::LevelCameraRig& rig) {
     Plain("GardenGrassLightGreen", &figurePanel.transform(), {0, -6.5f, 0}, {31.0f, 4.0f}, Color(0.72f, 0.88f, 0.6f, 1), -99);
     auto& figureObject = Place("AdamFigure", &figurePanel.transform(), {0, -7.5f, 0});
     auto* figureSpine = Figure(figureObject, "AdamHideSeek_SkeletonData", AdamRightController::kNormalSkin, -60, 3.0f, "Idle_HandsDown");
+    figureObject.AddComponent<ViewTarget>();  // the seeker seen from outside, the ending's subject
     auto& figure = figureObject.AddComponent<AdamRightController>();
     figure.spine = figureSpine;
     figure.stoneParticle = &StoneChips("FigureStoneChips", &figureObject.transform(), {0, 4.0f, 0}, -55);
-    // Below the pause menu's top sticker bar (it hangs about 190 units into the frame) and above the bubble.
-    auto& icons = Place("IconsPivot", &figurePanel.transform(), {0, 3.45f, 0});
+    // Below the pause menu's top sticker bar (it hangs about 190 units into the frame, its tilted
+    // stickers' boxes lower) and above the bubble.
+    auto& icons = Place("IconsPivot", &figurePanel.transform(), {0, 3.3f, 0});
     figure.pivot = &icons.transform();
     for (int i = 0; i < 3; ++i) {
         const auto& f = kFriends[i];
@@ -517,12 +519,14 @@ AdamFigure BuildFigurePanel(Scenes::Templates::LevelCameraRig& rig) {
         auto& icon = iconObject.AddComponent<FriendsIconController>();
         icon.friendType = f.who;
         icon.circle = &fill;
+        iconObject.AddComponent<ViewTarget>();  // which friends are marked
     }
     // The friends seen at the start, who run off to hide.
     auto& introGroup = Place("IntroFriends", &figurePanel.transform(), {0, -7.5f, 0});
     for (const auto& f : kFriends) {
         auto& kid = Place(EngineEnumName(f.who), &introGroup.transform(), {0, 0, 0});
         Figure(kid, "HideSeekKid_SkeletonData", EngineEnumName(f.who), -62, 2.4f, "Idle");
+        kid.AddComponent<ViewTarget>();  // a friend running off to hide
     }
     auto& introAnimator = introGroup.AddComponent<engine::Animator>();
     introAnimator.SetController(IntroFriendsController());

@@ -26,6 +26,7 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Bubbles/Base/ScalableThinkingBubble.h"
 #include "Codes/Levels/Common/Panel/Effects/ClickableButtonEffect.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L031/Container/ViewController/AdamAndParentsController.h"
 #include "Codes/Levels/L031/Container/ViewController/Virus/Virus.h"
 #include "Codes/Levels/L031/Container/ViewController/WaitMailApp/WaitMailApp.h"
@@ -631,6 +632,7 @@ engine::Transform& Room() {
                   {"Dad", 2.6f, {2.0f, 4.6f}, Color(0.45f, 0.5f, 0.4f, 1)}};
     for (const auto& person : people) {
         auto& go = Place(person.name, &figures.transform(), {person.x, -1.4f, 1.0f});
+        go.AddComponent<ViewTarget>();  // the family waiting for the notice, glad at the end
         AddProp(std::string("l031_") + person.name + "_figure", &go.transform(), {0, 0, 0}, person.size, kRoomOrder + 3).SetColor(person.colour);
         AddProp(std::string("l031_") + person.name + "_head_skin", &go.transform(), {0, person.size.y * 0.5f + 0.6f, 0}, {1.2f, 1.2f},
                 kRoomOrder + 4)
@@ -639,7 +641,7 @@ engine::Transform& Room() {
     auto& animator = figures.AddComponent<engine::Animator>();
     animator.SetController(FiguresController());
     // Their shared thought: the mail they wait for.
-    auto& bubbleObject = Place("ThinkingBubble", &r, {0, 0, 0.5f});
+    auto& bubbleObject = Place("ThinkingBubble", &r, {0, -0.3f, 0.5f});
     auto& b = bubbleObject.transform();
     auto disc = [&b](const std::string& name, const Vector3& at, float size, const Color& c, int order) -> engine::Transform& {
         auto& s = AddProp(name, &b, at, {size, size}, order);
@@ -647,14 +649,16 @@ engine::Transform& Room() {
         return s.transform();
     };
     auto& bubble = bubbleObject.AddComponent<Codes::Levels::Common::Bubbles::Base::ScalableThinkingBubble>();
-    // Over Adam, between his parents' heads and below the sticker bar at the frame's top right.
-    bubble.subBubbleOutline0 = &disc("l031_thought_small_outline", {0.6f, 1.75f, 0}, 0.42f, kInk, kRoomOrder + 5);
-    bubble.subBubble0 = &disc("l031_thought_small_white", {0.6f, 1.75f, -0.01f}, 0.28f, Color(1, 1, 1, 1), kRoomOrder + 6);
-    bubble.subBubbleOutline1 = &disc("l031_thought_mid_outline", {1.0f, 2.15f, 0}, 0.6f, kInk, kRoomOrder + 5);
-    bubble.subBubble1 = &disc("l031_thought_mid_white", {1.0f, 2.15f, -0.01f}, 0.42f, Color(1, 1, 1, 1), kRoomOrder + 6);
-    auto& container = Place("MainBubbleContainer", &b, {-0.2f, 3.15f, 0});
+    bubbleObject.AddComponent<ViewTarget>();
+    // Over Adam, between his parents' heads and clear of the sticker bar at the frame's top right
+    // (its stickers' boxes too).
+    bubble.subBubbleOutline0 = &disc("l031_thought_small_outline", {0.75f, 1.75f, 0}, 0.42f, kInk, kRoomOrder + 5);
+    bubble.subBubble0 = &disc("l031_thought_small_white", {0.75f, 1.75f, -0.01f}, 0.28f, Color(1, 1, 1, 1), kRoomOrder + 6);
+    bubble.subBubbleOutline1 = &disc("l031_thought_mid_outline", {1.0f, 2.0f, 0}, 0.6f, kInk, kRoomOrder + 5);
+    bubble.subBubble1 = &disc("l031_thought_mid_white", {1.0f, 2.0f, -0.01f}, 0.42f, Color(1, 1, 1, 1), kRoomOrder + 6);
+    auto& container = Place("MainBubbleContainer", &b, {-0.2f, 3.0f, 0});
     bubble.mainBubbleContainer = &container.transform();
-    bubble.enlargedMainBubbleTarget = &Place("EnlargedTarget", &b, {-0.2f, 3.15f, 0}).transform();
+    bubble.enlargedMainBubbleTarget = &Place("EnlargedTarget", &b, {-0.2f, 3.0f, 0}).transform();
     auto& outline = AddProp("l031_thought_main_outline", &container.transform(), {0, 0, 0}, {3.4f, 2.1f}, kRoomOrder + 5);
     outline.SetColor(kInk);
     bubble.mainBubbleOutline = &outline.transform();

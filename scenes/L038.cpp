@@ -19,6 +19,7 @@
 
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/RepeatScroll.h"
 #include "Codes/Levels/Common/Subway/SubwayController.h"
 #include "Codes/Levels/Common/Subway/SubwayStop.h"
@@ -133,6 +134,7 @@ HandleController& Handle(const std::string& name, const Vector3& at, EInitialHan
     auto& handle = go.AddComponent<HandleController>();
     handle.handlePoint = &point.transform();
     handle.initialHandleState = state;
+    go.AddComponent<ViewTarget>();  // what Adam's hands reach for
     return handle;
 }
 
@@ -302,6 +304,7 @@ void BuildSeat() {
     auto& seat = seatObject.AddComponent<AdamSittingController>();
     seat.sitTrigger = &sitTrigger;
     seat.sitRenderer = &sitPicture;
+    seatObject.AddComponent<ViewTarget>();  // the free seat Adam may land on
 }
 
 // The floor: its trigger under the whole car and the lava over it.
@@ -327,6 +330,7 @@ void BuildSeatTaker() {
     taker.seekWalkTarget = &Place("SeekWalkTarget", nullptr, kSeekTarget).transform();
     taker.takingWalkTarget = &Place("TakingWalkTarget", nullptr, kTakingTarget).transform();
     taker.leavingWalkTarget = &Place("LeavingWalkTarget", nullptr, kLeavingTarget).transform();
+    passenger.AddComponent<ViewTarget>();  // the rival for the seat
 }
 
 // The pan triggers: far left shows the left camera, Adam's place hides it.

@@ -30,6 +30,7 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/Common/Utils/SpineUtils/OverrideSpineMaterial.h"
@@ -172,7 +173,9 @@ void BuildRoom(engine::Transform* room) {
     PlainArea("l083_window_sky", room, {4.0f, 4.2f, 0}, {5.0f, 4.0f}, Color(0.62f, 0.8f, 0.95f, 1), -47);
     PlainArea("l083_window_frame_white", room, {4.0f, 4.2f, 0}, {5.4f, 4.4f}, Color(0.98f, 0.98f, 0.98f, 1), -48);
     // The doorway to the hall, Adam's way out, and its trigger on the floor before it.
-    PlainArea("l083_doorway_dark_hall", room, {kEscapeTrigger.x - 0.6f, -1.6f, 0}, {2.6f, 6.2f}, Color(0.36f, 0.3f, 0.26f, 1), -46);
+    PlainArea("l083_doorway_dark_hall", room, {kEscapeTrigger.x - 0.6f, -1.6f, 0}, {2.6f, 6.2f}, Color(0.36f, 0.3f, 0.26f, 1), -46)
+        .gameObject()
+        .AddComponent<ViewTarget>();
     auto& escape = Place("EscapeTrigger", room, kEscapeTrigger);
     Trigger(escape, {0.4f, 3.2f});
     escape.AddComponent<EscapeTriggerLocator>();
@@ -206,11 +209,13 @@ void BuildCabinet(engine::Transform* room) {
     auto& bump = Place("CabinetBump", room, kBumpTrigger);
     Trigger(bump, {0.6f, 3.2f});
     auto& wine = cabinet.AddComponent<Codes::Levels::L083::Gameplay::WineCabinet>();
+    cabinet.AddComponent<ViewTarget>();  // what Adam bumps to bring the vase down
     wine.bumpTrigger = bump.GetComponent<engine::BoxCollider2D>();
     wine.shelfAnimator = cabinet.GetComponent<engine::Animator>();
 
     // The vase on the cabinet's top: resting, physics off, until the first wobble drops it.
     auto& item = Place("FallingVase", room, kFallingItem);
+    item.AddComponent<ViewTarget>();  // resting on the cabinet, physics off, until it drops
     item.SetLayer(Layer::LayerId::TableTopStuffOnly);
     auto& body = item.AddComponent<engine::Rigidbody2D>();
     body.SetFreezeRotation(true);
@@ -380,6 +385,7 @@ void BuildVickey(engine::Transform* room) {
     auto& vesselAnimator = vessel.AddComponent<engine::Animator>();
     vesselAnimator.SetController(vesselController);
 
+    vickeyObject.AddComponent<ViewTarget>();  // the scolding the player waits out
     auto& vickey = vickeyObject.AddComponent<VickeyController>();
     vickey.vickeySpine = spine;
     vickey.angerPoofs = &Dots("AngerPoofs", &vickeyObject.transform(), {0, 5.6f, 0}, Color(0.55f, 0.5f, 0.5f, 1), 2.5f, 0.5f, false, 27);
@@ -389,6 +395,7 @@ void BuildVickey(engine::Transform* room) {
 
 void BuildJulia(engine::Transform* room) {
     auto& juliaObject = Place("Julia", room, kJulia);
+    juliaObject.AddComponent<ViewTarget>();  // she sits up at the end
     PlainArea("l083_julia_mat_pink", &juliaObject.transform(), {0, -0.4f, 0}, {4.0f, 0.5f}, Color(0.95f, 0.6f, 0.7f, 1), 10);
     auto& body = Place("JuliaBody", &juliaObject.transform(), {0, 0, 0});
     PlainArea("l083_julia_dress_lilac", &body.transform(), {0, 0.8f, 0}, {1.0f, 1.6f}, Color(0.75f, 0.6f, 0.9f, 1), 11);

@@ -13,6 +13,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L096/Container/ViewController/JetPackControllers.h"
 #include "Codes/Levels/L096/Container/ViewController/MovingChairController.h"
@@ -129,6 +130,8 @@ Chair BuildChair(engine::Transform* root) {
     Prop("l096_chair_back_cream", &chairObject.transform(), {-1.0f, 2.4f, 0}, {0.4f, 2.6f}, Color(0.9f, 0.87f, 0.76f, 1), kAdamOrder - 5);
     Prop("l096_chair_carriage_grey", &chairObject.transform(), {0, 0.2f, 0}, {1.6f, 1.2f}, Color(0.5f, 0.52f, 0.56f, 1), kAdamOrder - 6);
     Prop("l096_chair_footrest_grey", &chairObject.transform(), {1.3f, -0.3f, 0}, {1.0f, 0.2f}, Color(0.5f, 0.52f, 0.56f, 1), kAdamOrder - 4);
+    // Adam on his chair: what the player watches ride down, and the ending's arrival.
+    chairObject.AddComponent<ViewTarget>();
     auto& chair = chairObject.AddComponent<MovingChairController>();
     chair.chairLocator = &chairObject.transform();
     chair.chairEndPos = &end.transform();

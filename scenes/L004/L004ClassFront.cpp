@@ -7,6 +7,7 @@
 
 #include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
 #include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/MiscItem/Clock.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L004/Container/ViewController/ClassViewControllers.h"
@@ -117,6 +118,7 @@ engine::GameObject& AddTeacher(engine::GameObject& root, const Blackboard& board
     swing.rotateFrequency = 1.5f;
     auto& teacherObject = engine::GameObject::Create("MsAnderson", &stand.transform());
     teacherObject.transform().SetLocalScale({6, 6, 1});
+    teacherObject.AddComponent<ViewTarget>();  // the lesson the player sits through
     auto& spine = teacherObject.AddComponent<Codes::Levels::Common::Characters::Spine::SpineBaseController>();
     try {
         auto& figure = teacherObject.AddComponent<engine::SkeletonAnimation>();
@@ -171,7 +173,9 @@ engine::Transform* ClockHand(engine::GameObject& clockObject, const std::string&
 // beside the blackboard's right edge.
 void AddWallClock(engine::GameObject& root) {
     auto& clockObject = engine::GameObject::Create("WallClock", &root.transform());
-    clockObject.transform().SetLocalPosition({15, 5.0f, 0});
+    // Right of the board and low enough that the top bar's stickers, hanging in the frame's top
+    // right corner, leave its face clear.
+    clockObject.transform().SetLocalPosition({15, 1.0f, 0});
     auto& face = AddProp("l004_clock_face", &clockObject.transform(), {0, 0, 0}, {3.5f, 3.5f}, -15);
     auto& clock = clockObject.AddComponent<Codes::Levels::Common::MiscItem::Clock>();
     clock.hoursPivot = ClockHand(clockObject, "l004_clock_hour_hand", 1.0f, 0.25f, -13);
@@ -180,6 +184,7 @@ void AddWallClock(engine::GameObject& root) {
     clock.timeSpeed = kClockSpeed;
     clock.hours = kClockStartHour;
     clock.minutes = kClockStartMinute;
+    clockObject.AddComponent<ViewTarget>();  // twelve on it ends the lesson
     auto& clockController = clockObject.AddComponent<ClockController>();
     clockController.clockSpritePairs.push_back({&face, engine::Sprite::CreatePlaceholder("l004_clock_face_lesson", {350, 350})});
 }

@@ -675,6 +675,70 @@ std::string ViewSummary(const LevelView& view) {
     return out;
 }
 
+std::string NothingElseShown(const LevelView& view) {
+    // (The main actors are the hero, or, not steered now, the one the moment shows instead.)
+    int hero = 0, others = 0;
+    for (const auto& t : view.targets) {
+        hero += t.mainActor ? 1 : 0;
+        others += t.kind == LevelView::Kind::MainActor ? 0 : 1;
+    }
+    for (int k = 1; k < LevelView::kKinds; ++k) others -= view.notShown[k];
+    if (view.scene.empty() || others > 0) return {};
+    const std::string& scene = view.scene;
+    auto inScene = [&](const engine::Component& c) { return c.gameObject().scene().name() == scene; };
+    auto on = [](const engine::Component& c) { return c.enabled() && c.gameObject().activeInHierarchy(); };
+    auto inSet = [&](const engine::GameObject& go, LevelView::Kind kind) {
+        for (const auto& t : view.targets)
+            if (t.kind == kind && (t.object ? t.object.get() == &go : t.name == go.name())) return true;
+        return false;
+    };
+    // What of the level's things of each kind is switched off, and what is on but draws nothing
+    // in the frame (a friend off the filmed picture, a label behind a panel); texts with words
+    // faded out.
+    int off[LevelView::kKinds] = {}, undrawn[LevelView::kKinds] = {}, faded = 0;
+    auto sort = [&](const engine::Component& c, LevelView::Kind kind) {
+        if (!inScene(c)) return;
+        if (!on(c)) ++off[static_cast<int>(kind)];
+        else if (!inSet(c.gameObject(), kind)) ++undrawn[static_cast<int>(kind)];
+    };
+    using Levels::Common::Characters::Base::LevelMainActorController;
+    bool steering = false;
+    for (auto* actor : engine::FindObjectsOfType<LevelMainActorController>(true)) {
+        if (!inScene(*actor)) continue;
+        if (on(*actor) && SteeredNow(*actor)) steering = true;
+        if (!on(*actor)) ++off[static_cast<int>(LevelView::Kind::MainActor)];
+    }
+    for (auto* item : engine::FindObjectsOfType<Modules::InteractableSystem::Core::InteractableBase>(true))
+        sort(*item, LevelView::Kind::Interactable);
+    for (auto* target : engine::FindObjectsOfType<ViewTarget>(true)) sort(*target, LevelView::Kind::Marked);
+    auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>();
+    auto* title = flow ? dynamic_cast<Levels::Common::Title::LevelTitleController*>(flow->levelTitleController.get()) : nullptr;
+    for (auto* t : engine::FindObjectsOfType<engine::WorldText>(true)) {
+        if (!inScene(*t) || t->text().find_first_not_of(" \t\n") == std::string::npos) continue;
+        if (title && (t == title->title.get() || t == title->titleEndingSuffix.get())) continue;
+        if (flow && flow->pageText && &flow->pageText->component() == t) continue;
+        if (!on(*t)) ++off[static_cast<int>(LevelView::Kind::Text)];
+        else if (t->color().a < 0.05f) ++faded;
+        else if (!inSet(t->gameObject(), LevelView::Kind::Text)) ++undrawn[static_cast<int>(LevelView::Kind::Text)];
+    }
+    std::vector<std::string> why;
+    if (hero == 0) why.push_back(steering ? "the hero draws nothing in the frame" : "the player steers nothing now");
+    auto count = [](int n, LevelView::Kind kind) {
+        return std::to_string(n) + " " + (kind == LevelView::Kind::MainActor ? "other main actors" : KindName(kind));
+    };
+    for (int k = 0; k < LevelView::kKinds; ++k) {
+        const auto kind = static_cast<LevelView::Kind>(k);
+        if (view.notShown[k] > 0) why.push_back(count(view.notShown[k], kind) + " outside the frame");
+        if (undrawn[k] > 0) why.push_back(count(undrawn[k], kind) + " on but drawing nothing in the frame");
+        if (off[k] > 0) why.push_back(count(off[k], kind) + " switched off");
+    }
+    if (faded > 0) why.push_back(std::to_string(faded) + " texts faded out");
+    if (why.empty() || (why.size() == 1 && hero == 0)) why.push_back("the level holds nothing else to see");
+    std::string out;
+    for (const auto& w : why) out += (out.empty() ? "" : ", ") + w;
+    return out;
+}
+
 namespace {
 
 // Whether a rectangle and a convex polygon (its corners in order) overlap: no axis of theirs
@@ -1495,7 +1559,9 @@ void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own
     for (const auto& t : view.targets)
         if (std::find(covered.begin(), covered.end(), t.name) != covered.end())
             engine::Log::Info(at + ": " + t.name + ": " + t.rect.Text() + " is wholly hidden by a picture drawn over it, under no sticker or title");
-    engine::Log::Info(at + " checked (" + ViewSummary(view) + "; " + std::to_string(findings.size()) + " findings)");
+    const std::string nothingElse = NothingElseShown(view);
+    engine::Log::Info(at + " checked (" + ViewSummary(view) + (nothingElse.empty() ? "" : "; nothing else shows: " + nothingElse) + "; " +
+                      std::to_string(findings.size()) + " findings)");
     findings_ += static_cast<int>(findings.size());
     if (!own) return;
     ++moments_;

@@ -65,7 +65,8 @@
 // A finding is an error line "ViewCheck: <scene> at \"<moment>\" <W>x<H>: <object>: <what>",
 // so that a route run with the flag fails on it; each moment and size checked says so in an Info
 // line "ViewCheck: <scene> at \"<moment>\" <W>x<H> checked (<n> objects: <what they are>; <m>
-// findings)", and as the level's flow goes (or the run ends) "ViewCheck: <scene> looked at <n>
+// findings)" (a moment that shows nothing but the hero adds "; nothing else shows: <why>",
+// NothingElseShown's), and as the level's flow goes (or the run ends) "ViewCheck: <scene> looked at <n>
 // objects at <k> moments (...)" sums the run up.
 // At "End" the picture must show something: no one flat colour covers most of the frame.
 // In a menu ("menu", 2 s after it starts) nothing of a level shows: no top-bar sticker, no goal
@@ -185,6 +186,12 @@ std::vector<const Modules::AchievementSystem::GeneralTopStickerUnit*> StickersNo
 // holds: "<n> objects: 1 hero, 3 interactables, 2 texts; 4 not shown".
 const char* KindName(LevelView::Kind kind);
 std::string ViewSummary(const LevelView& view);
+// Where a view shows nothing but the hero (or nothing at all), why none is missing: what of the
+// level's things lies outside the frame, is on but draws nothing in it, is switched off or faded
+// out, and whether the player steers anything now ("the player steers nothing now, 4 marked on
+// but drawing nothing in the frame"); empty where the view shows anything besides the hero. It
+// reads the live scene the view was read from.
+std::string NothingElseShown(const LevelView& view);
 // The geometric checks (targets clear of the bar, the title band and a split's gutter, the hero
 // in the frame when `inPlay`, the texts in the frame, the title in the frame and clear of the bar).
 // At rest (the page still turning in) the texts are not held in the frame.

@@ -309,6 +309,71 @@ TEST_F(LevelViewCheckTest, AThingDrawnOverWholeIsNotHiddenByTheBars) {
 
 namespace {
 
+// The things the player watches or aims at that are no interactable and no main actor, marked by
+// their levels, are in the must-see set while the player plays: with them the check looks at
+// more than the hero (a level that marked none of them was checked with its hero alone).
+TEST_F(LevelViewCheckTest, TheThingsALevelIsPlayedForAreLookedAtBesideTheHero) {
+    const struct {
+        const char* level;
+        std::vector<const char*> marked;
+    } cases[] = {
+        {"L018", {"Carousel", "RubbishBin"}},
+        {"L024", {"AdamFigure", "IconPeter", "IconDylan", "IconJessi"}},
+        {"L031", {"Mom", "Adam", "Dad", "ThinkingBubble"}},
+        {"L038", {"HandleLeft", "HandleRight", "HandleFree", "Seat", "SeatTaker"}},
+        {"L083", {"l083_doorway_dark_hall", "WineCabinet", "FallingVase", "Vickey", "Julia"}},
+        {"L096", {"StairLiftChair"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LoadLevel(c.level);
+        ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 60));
+        StepSeconds(2.0);
+        const LevelView view = ReadLevelView();
+        ASSERT_EQ(view.scene, c.level);
+        for (const char* name : c.marked) {
+            const auto* target = TargetNamed(view, name);
+            ASSERT_TRUE(target) << name << " is not looked at";
+            EXPECT_EQ(target->kind, LevelView::Kind::Marked) << name;
+            EXPECT_TRUE(target->rect.Meets(view.frame)) << name << " shows: " << target->rect.Text();
+        }
+        EXPECT_EQ(Codes::Debugger::NothingElseShown(view), "") << "the view shows more than the hero";
+    }
+}
+
+// Where a moment shows nothing but the hero, the check says why none is missing: L096's chair
+// taken away leaves the look point alone, the chair switched off; moved off the frame, it lies
+// outside it; with the look point's input off as well (an ending's picture) the player steers
+// nothing.
+TEST_F(LevelViewCheckTest, AMomentWithTheHeroAloneSaysWhyNoneIsMissing) {
+    LoadLevel("L096");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 60));
+    StepSeconds(1.0);
+    auto* chair = engine::GameObject::Find("StairLiftChair");
+    ASSERT_TRUE(chair);
+
+    chair->SetActive(false);
+    LevelView view = ReadLevelView();
+    ASSERT_TRUE(TargetNamed(view, "LookPoint") && TargetNamed(view, "LookPoint")->mainActor);
+    EXPECT_EQ(Codes::Debugger::NothingElseShown(view), "1 marked switched off");
+
+    chair->SetActive(true);
+    const engine::Vector3 at = chair->transform().position();
+    chair->transform().SetPosition(at + engine::Vector3(0, 200, 0));
+    view = ReadLevelView();
+    EXPECT_EQ(Codes::Debugger::NothingElseShown(view), "1 marked outside the frame");
+
+    auto* actor = engine::GameObject::Find("LookPoint")->GetComponent<LevelMainActorController>();
+    ASSERT_TRUE(actor && actor->inputController);
+    actor->inputController->SwitchInputEnabled(false);
+    view = ReadLevelView();
+    EXPECT_EQ(Codes::Debugger::NothingElseShown(view), "the player steers nothing now, 1 marked outside the frame");
+
+    chair->transform().SetPosition(at);
+    view = ReadLevelView();
+    EXPECT_EQ(Codes::Debugger::NothingElseShown(view), "") << "the chair shows again";
+}
+
 // A run that stops half a second into L023's "End" (a route ending on the ending's picture)
 // still has its ending looked at, once, as it stops; before that the moment had not come.
 TEST_F(LevelViewCheckTest, ARunStoppingInsideTheEndingLooksAtIt) {
