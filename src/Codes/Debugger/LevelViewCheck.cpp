@@ -14,6 +14,7 @@
 #include "Codes/Levels/Common/Rendering/FitCameraToAspect.h"
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "MorvLib/FStateMachine/FiniteStateMachine.h"
+#include "Codes/Modules/AchievementSystem/FlyingStickerController.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
@@ -440,6 +441,17 @@ LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::Gene
             view.stickerBar.push_back(OnScreen(*top->stickerMesh, *camera));
             view.stickerShapes.push_back(OutlineOnScreen(*top->stickerMesh, *camera));
         }
+    // An unlocked sticker's copy on its way to the notebook: it passes the screen's middle at
+    // twice its size, over whatever the level shows there.
+    for (auto* flying : engine::FindObjectsOfType<Modules::AchievementSystem::FlyingStickerController>()) {
+        const auto* bend = flying->stickerMeshBend.get();
+        const auto* mesh = bend ? bend->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!mesh || !mesh->enabled() || !mesh->gameObject().activeInHierarchy()) continue;
+        const ViewRect r = OnScreen(*mesh, *camera);
+        if (!r.Meets(view.screen)) continue;
+        view.flyingStickers.push_back(r);
+        view.flyingShapes.push_back(OutlineOnScreen(*mesh, *camera));
+    }
 
     // The notebook while it rests not open (hidden or half-open; on its way in or out it is in
     // use): what of its pictures reaches the screen.
@@ -536,6 +548,7 @@ LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::Gene
         if (!target->enabled() || !target->gameObject().activeInHierarchy() || target->gameObject().scene().name() != scene) continue;
         const ViewRect r = MarkedTargetCover(*target, *camera, films);
         if (!r.Empty()) view.targets.push_back({target->gameObject().name(), r, false, LevelView::Kind::Marked});
+        else ++view.marksUndrawn;
     }
     // The triggers that show: a trigger collider of the level that no interactable, main actor or
     // marked target owns (those are read above), measured by what its object draws. A zone that
@@ -806,6 +819,16 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, b
                 break;
             }
         }
+        for (size_t i = 0; i < view.flyingStickers.size(); ++i) {
+            const ViewRect& s = view.flyingStickers[i];
+            if (!t.rect.Meets(s, 2.0f)) continue;
+            const float covered = i < view.flyingShapes.size() ? AreaInside(view.flyingShapes[i], t.rect)
+                                                                : AreaInside({{s.x0, s.y0}, {s.x1, s.y0}, {s.x1, s.y1}, {s.x0, s.y1}}, t.rect);
+            if (hides(covered)) {
+                out.push_back({t.name, t.rect.Text() + " lies under the flying sticker at " + s.Text() + " (hidden:sticker)"});
+                break;
+            }
+        }
         if (view.hasTitle && t.rect.Meets(view.title, 2.0f)) {
             const ViewRect& b = view.title;
             // (Or, for a marked subject of the goal or the ending, the title written over it: a
@@ -824,6 +847,16 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, b
                 out.push_back({"the goal title", view.title.Text() + " runs under the sticker bar's sticker at " + s.Text()});
                 break;
             }
+        for (size_t i = 0; i < view.flyingStickers.size(); ++i) {
+            const ViewRect& s = view.flyingStickers[i];
+            const ViewRect& b = view.title;
+            const float covered = i < view.flyingShapes.size() ? AreaInside(view.flyingShapes[i], b)
+                                                                : AreaInside({{s.x0, s.y0}, {s.x1, s.y0}, {s.x1, s.y1}, {s.x0, s.y1}}, b);
+            if (b.Meets(s, 1.0f) && covered >= 150.0f) {
+                out.push_back({"the goal title", b.Text() + " runs under the flying sticker at " + s.Text() + " (hidden:sticker)"});
+                break;
+            }
+        }
         if (!atRest && CutByGutter(view.title, view.gutter)) out.push_back({"the goal title", view.title.Text() + " is cut by the split frame's gutter"});
     }
     // The notebook, not open, keeps off the frame: its half-open top edge peeks in the strip under
@@ -845,11 +878,13 @@ std::vector<ViewFinding> CheckViewGeometryAsDrawn(const LevelView& view, bool in
         if (std::any_of(found.begin(), found.end(), [&](const ViewFinding& f) { return f.object == t.name; })) named.push_back(i);
     }
     if (named.empty()) return found;
-    // The bar's stickers and the title's words lie over the level: what they cover is the
-    // geometric checks' to find, so neither drawing holds them.
+    // The bar's stickers, a sticker in flight and the title's words lie over the level: what they
+    // cover is the geometric checks' to find, so neither drawing holds them.
     PanelParts chrome;
     for (auto* top : engine::FindObjectsOfType<Modules::AchievementSystem::GeneralTopStickerUnit>())
         if (top->gameObject().activeInHierarchy()) AddPanelParts(top->gameObject(), true, chrome);
+    for (auto* flying : engine::FindObjectsOfType<Modules::AchievementSystem::FlyingStickerController>())
+        if (flying->gameObject().activeInHierarchy()) AddPanelParts(flying->gameObject(), true, chrome);
     for (const auto& word : view.titleWords)
         if (engine::WorldText* t = word.get(); t && t->enabled()) chrome.renderers.push_back(t);
     if (auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>(); flow && flow->levelTitleController)
@@ -1341,6 +1376,26 @@ ViewFinding CheckEndingPicture(const LevelView& view) {
     return {};
 }
 
+ViewFinding CheckEndingSubject(const LevelView& view) {
+    int outside = 0;
+    const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
+    for (const auto& t : view.targets) {
+        const bool in = t.rect.Meets(shown);
+        if (t.kind == LevelView::Kind::MainActor && in) return {};
+        if (t.kind != LevelView::Kind::Marked) continue;
+        if (in) return {};
+        ++outside;
+    }
+    const int marked = outside + view.marksUndrawn;
+    if (marked == 0) return {};
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "bare:no-subject: shows none of the level's %d marked subjects (%d outside the frame, %d drawing nothing on the "
+                  "screen) and no main actor: the ending shows nothing of what it is about",
+                  marked, outside, view.marksUndrawn);
+    return {"the ending picture", text};
+}
+
 LevelViewCheck& LevelViewCheck::Install(bool check, const std::string& endScreenshot, std::vector<engine::Resolution> sizes) {
     auto& go = engine::GameObject::Create("LevelViewCheck");
     engine::DontDestroyOnLoad(go);
@@ -1550,7 +1605,8 @@ void LevelViewCheck::LookAtSize(const std::string& moment, bool inPlay, bool own
         for (auto& f : CheckLookAlike(view)) findings.push_back(std::move(f));
     }
     if (moment == "End")
-        if (auto flat = CheckEndingPicture(view); !flat.what.empty()) findings.push_back(flat);
+        for (auto ending : {CheckEndingPicture(view), CheckEndingSubject(view)})
+            if (!ending.what.empty()) findings.push_back(ending);
     // (A panel clips what it shows at every size alike: its spill is looked for at the run's own.)
     if (moment != "rest" && own)
         for (auto& f : CheckViewPanels(view)) findings.push_back(std::move(f));

@@ -22,7 +22,9 @@
 //     and not shown (a scrolling level's next things);
 //   - at each moment, of what shows in the frame: nothing lies under the pause menu's top sticker
 //     bar (an eighth of it under a sticker's tilted square; a text, a fiftieth of it or 150
-//     pixels) or the goal title's band (the same shares of it inside the band, or, a marked
+//     pixels), under a sticker in flight from the bar to the notebook (the same shares of it
+//     under the flying copy's outline: "hidden:sticker"; the goal title by any of it) or the goal
+//     title's band (the same shares of it inside the band, or, a marked
 //     subject, a third of the band lying on it); nothing is cut by the gutter
 //     of a split frame where the split stands (a split on its way sweeps its gutter over
 //     whatever lies in its path: what it cuts is read once it stands). None of these names a
@@ -68,7 +70,8 @@
 // findings)" (a moment that shows nothing but the hero adds "; nothing else shows: <why>",
 // NothingElseShown's), and as the level's flow goes (or the run ends) "ViewCheck: <scene> looked at <n>
 // objects at <k> moments (...)" sums the run up.
-// At "End" the picture must show something: no one flat colour covers most of the frame.
+// At "End" the picture must show something: no one flat colour covers most of the frame, and
+// where the level marks subjects, one of them or a main actor shows.
 // In a menu ("menu", 2 s after it starts) nothing of a level shows: no top-bar sticker, no goal
 // title, no level frame.
 // `--end-screenshot FILE` (with or without the check) keeps the picture of the "End" moment.
@@ -129,6 +132,10 @@ struct LevelView {
     std::vector<ViewRect> stickerBar;
     // Each sticker's outline on the screen (its four corners: a sticker hangs tilted), as stickerBar.
     std::vector<std::vector<engine::Vector2>> stickerShapes;
+    // The stickers in flight from the bar to the notebook (an unlocked sticker's copy, grown at
+    // the screen's centre on its way): their boxes and outlines on the screen, as the bar's.
+    std::vector<ViewRect> flyingStickers;
+    std::vector<std::vector<engine::Vector2>> flyingShapes;
     ViewRect title;  // the goal title's band: its words, check box and ending suffix
     engine::Color titleInk;
     // The title's words (and its ending suffix when it shows): the check draws the frame without
@@ -152,6 +159,9 @@ struct LevelView {
     std::vector<Target> targets;
     // The must-see objects of the level that lie wholly outside the frame (not shown now), by kind.
     int notShown[kKinds] = {};
+    // The level's marked subjects (`ViewTarget`) that are on but draw nothing on the screen now
+    // (off a render camera's filmed picture, turned away from its camera): not in `targets`.
+    int marksUndrawn = 0;
     // The gutter of a split frame where it lies inside the frame and the split stands (none while
     // a tween moves the split, its slant or its width): its four corners on the screen (the left
     // panel's line from bottom to top, then the right panel's from top to bottom).
@@ -192,7 +202,7 @@ std::string ViewSummary(const LevelView& view);
 // but drawing nothing in the frame"); empty where the view shows anything besides the hero. It
 // reads the live scene the view was read from.
 std::string NothingElseShown(const LevelView& view);
-// The geometric checks (targets clear of the bar, the title band and a split's gutter, the hero
+// The geometric checks (targets clear of the bar, a flying sticker, the title band and a split's gutter, the hero
 // in the frame when `inPlay`, the texts in the frame, the title in the frame and clear of the bar).
 // At rest (the page still turning in) the texts are not held in the frame.
 std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, bool atRest = false);
@@ -224,6 +234,10 @@ std::vector<ViewFinding> CheckLookAlike(const LevelView& view);
 std::vector<ViewFinding> CheckViewPanels(const LevelView& view);
 // The "End" picture shows something: no one flat colour covers most of the frame's inside.
 ViewFinding CheckEndingPicture(const LevelView& view);
+// The "End" picture shows what the ending is about: where the level marks subjects (each
+// `ViewTarget` on at the ending), one of them or a main actor shows in the frame
+// ("bare:no-subject" when none does: an empty street, a view turned to the sky).
+ViewFinding CheckEndingSubject(const LevelView& view);
 
 class LevelViewCheck : public engine::Component {
 public:

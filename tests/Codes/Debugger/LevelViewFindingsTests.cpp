@@ -13,7 +13,10 @@
 #include "Codes/Debugger/LevelViewCheck.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/AchievementSystem/FlyingStickerController.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableBase.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
@@ -533,4 +536,100 @@ TEST_F(LevelViewFindings, AStickerNotLaidOutYetHidesNothingAtTheOtherSizes) {
     engine::Screen::SetResolution(1280, 720, false);
     engine::Canvas::ForceUpdateCanvases();
     EXPECT_TRUE(over);
+}
+
+// An unlocked sticker flies from the bar to the notebook through the screen's middle, grown to
+// twice its size: what lies there while it passes is hidden from the player ("hidden:sticker"),
+// and the check finds it there however the level's own pictures are drawn; a thing it passes by,
+// and the same thing once the sticker has landed, are clear.
+namespace {
+
+namespace AS = Codes::Modules::AchievementSystem;
+
+class LevelViewStickerFlight : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void TearDown() override {
+        if (Codes::Modules::UISystem::UISystemContainer::HasInstance())
+            for (engine::Scene scene : engine::SceneManager::LoadedScenes()) engine::SceneManager::UnloadSceneNow(scene.name());
+        LevelScenarioFixture::TearDown();
+    }
+    engine::GameObject& Thing(const std::string& name, float x, float y, float pixels) {
+        const auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+        engine::Vector3 p = camera->ScreenToWorldPoint({x, y, 0});
+        p.z = 0;
+        const float unit = 2.0f * camera->orthographicSize() / static_cast<float>(engine::Screen::height());
+        auto& go = Scenes::Templates::PlainArea(name, nullptr, p, {pixels * unit, pixels * unit}, {0.9f, 0.2f, 0.2f, 1}, 900).gameObject();
+        go.AddComponent<FixtureInteractable>();
+        return go;
+    }
+    static std::string Found(const std::string& object) {
+        const LevelView view = ReadLevelView();
+        engine::FrameRender::Render();
+        std::string s;
+        for (const auto& f : Codes::Debugger::CheckViewGeometryAsDrawn(view, true))
+            if (f.object == object) s += f.what + "\n";
+        return s;
+    }
+};
+
+TEST_F(LevelViewStickerFlight, WhatTheFlyingStickerCoversIsFoundAndWhatItPassesByIsNot) {
+    engine::Screen::SetResolution(1280, 720, false);
+    engine::SceneManager::LoadSceneNow("_Persistent");
+    e.step(2);
+    LoadLevel("L022");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 30));
+    StepSeconds(6.0);  // the notebook's debut over
+    const float cx = engine::Screen::width() * 0.5f, cy = engine::Screen::height() * 0.5f;
+    Thing("FixtureAtCentre", cx, cy, 60);
+    const ViewRect frame = ReadLevelView().frame;
+    Thing("FixturePassedBy", frame.x0 + 120, frame.y0 + 120, 60);
+    ASSERT_EQ(Found("FixtureAtCentre"), "") << "nothing covers the middle before the unlock";
+
+    ASSERT_TRUE(AS::AchievementManager::Instance()->Unlock("L022_A0"));
+    // At the middle: 0.2 s over the bar, then 1.5 s to the centre (real time).
+    StepSeconds(1.7);
+    ASSERT_TRUE(engine::FindObjectOfType<AS::FlyingStickerController>()) << "the sticker is not in flight";
+    const LevelView view = ReadLevelView();
+    ASSERT_EQ(view.flyingStickers.size(), 1u);
+    EXPECT_TRUE(view.flyingStickers[0].Meets({cx - 5, cy - 5, cx + 5, cy + 5})) << view.flyingStickers[0].Text();
+    EXPECT_NE(Found("FixtureAtCentre").find("under the flying sticker"), std::string::npos);
+    EXPECT_NE(Found("FixtureAtCentre").find("(hidden:sticker)"), std::string::npos);
+    EXPECT_EQ(Found("FixturePassedBy"), "");
+
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<AS::FlyingStickerController>() == nullptr; }, 5.0));
+    EXPECT_TRUE(ReadLevelView().flyingStickers.empty());
+    EXPECT_EQ(Found("FixtureAtCentre"), "") << "the landed sticker covers nothing";
+}
+
+}  // namespace
+
+// The ending shows what it is about: where the level marks subjects, the "End" picture with none
+// of them and no main actor in the frame (the street the car has left, the sky the view has
+// turned to) is found; one subject or a main actor in it, or a level that marks none, is not.
+TEST(LevelViewEndingSubject, AnEndingThatShowsNoneOfItsMarkedSubjectsIsFound) {
+    using Kind = LevelView::Kind;
+    struct Thing { Kind kind; bool inFrame; };
+    struct Case { const char* what; std::vector<Thing> things; int undrawn; bool found; };
+    const Case cases[] = {
+        {"a subject in the frame", {{Kind::Marked, true}, {Kind::Marked, false}}, 0, false},
+        {"the subjects outside the frame", {{Kind::Marked, false}, {Kind::Interactable, true}, {Kind::Text, true}}, 0, true},
+        {"a subject off its filmed picture", {}, 1, true},
+        {"the subjects gone, a main actor in the frame", {{Kind::Marked, false}, {Kind::MainActor, true}}, 1, false},
+        {"the subjects gone, a main actor outside too", {{Kind::Marked, false}, {Kind::MainActor, false}}, 0, true},
+        {"no subject marked", {{Kind::Interactable, false}, {Kind::Text, true}}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelView view;
+        view.screen = {0, 0, 1280, 720};
+        view.frame = {20, 40, 1260, 680};
+        for (const Thing& t : c.things) {
+            LevelView::Target target{"Fixture", t.inFrame ? ViewRect{600, 300, 700, 400} : ViewRect{1400, 300, 1500, 400}, false, t.kind};
+            view.targets.push_back(target);
+        }
+        view.marksUndrawn = c.undrawn;
+        const ViewFinding f = Codes::Debugger::CheckEndingSubject(view);
+        EXPECT_EQ(!f.what.empty(), c.found) << f.what;
+        if (c.found) EXPECT_EQ(f.what.rfind("bare:no-subject: ", 0), 0u) << f.what;
+    }
 }

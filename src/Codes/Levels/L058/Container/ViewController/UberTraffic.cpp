@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L058/UberRoadWaitMainActorController.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
@@ -132,6 +133,8 @@ bool UberFlowController::TryMeetActor(engine::Transform& actor, float deltaTime)
 
 void UberFlowController::PickUpActor(UberCarController& car) {
     car.Stop();
+    // The car that takes Adam and Vickey is what the ending is about (marked for the view check).
+    if (!car.GetComponent<ViewTarget>()) car.gameObject().AddComponent<ViewTarget>();
     const engine::Vector3 offset = car.isMoveToLeft ? engine::Vector3{3, 3, 0} : engine::Vector3{-3, -1, 0};
     Send<Command::IntoCarCommand>(car.transform().position() + offset);
     engine::Ref<UberCarController> kept(&car);
