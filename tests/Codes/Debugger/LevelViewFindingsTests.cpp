@@ -630,6 +630,8 @@ TEST(LevelViewEndingSubject, AnEndingThatShowsNoneOfItsMarkedSubjectsIsFound) {
         view.marksUndrawn = c.undrawn;
         const ViewFinding f = Codes::Debugger::CheckEndingSubject(view);
         EXPECT_EQ(!f.what.empty(), c.found) << f.what;
-        if (c.found) EXPECT_EQ(f.what.rfind("bare:no-subject: ", 0), 0u) << f.what;
+        if (c.found) {
+            EXPECT_EQ(f.what.rfind("bare:no-subject: ", 0), 0u) << f.what;
+        }
     }
 }
