@@ -113,7 +113,15 @@ SDL_Texture* RenderDevice::Sampled(const Texture& texture) {
         if (handle.version != texture.updateCount()) {
             if (auto* t2 = dynamic_cast<const Texture2D*>(&texture)) {
                 const auto& pixels = t2->devicePixels();
-                SDL_UpdateTexture(out, nullptr, pixels.data(), texture.width() * 4);
+                if (const Texture2D::Block* block = t2->ChangedBlockSince(handle.version)) {
+                    // Only a block changed since the device's copy (new glyphs in an atlas page).
+                    const SDL_Rect rect{block->x, block->y, block->w, block->h};
+                    const size_t first = static_cast<size_t>(block->y) * static_cast<size_t>(texture.width()) +
+                                         static_cast<size_t>(block->x);
+                    SDL_UpdateTexture(out, &rect, pixels.data() + first, texture.width() * 4);
+                } else {
+                    SDL_UpdateTexture(out, nullptr, pixels.data(), texture.width() * 4);
+                }
                 handle.opaque = std::all_of(pixels.begin(), pixels.end(), [](const Color32& c) { return c.a == 255; });
             } else {
                 handle.opaque = false;

@@ -260,30 +260,73 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
         Log::Error("Apply: texture " + TextureLabel(*this) + " is not readable; nothing to upload");
         return;
     }
-    size_t count = static_cast<size_t>(width_) * height_;
-    // One loop per format (the device copy is RGBA bytes: the same layout as an RGBA32 texture's).
-    const uint8_t* p = data_.data();
-    switch (format_) {
-        case TextureFormat::RGBA32:
-            static_assert(sizeof(Color32) == 4);
-            std::memcpy(device_.data(), p, count * 4);
-            break;
-        case TextureFormat::ARGB32:
-            for (size_t i = 0; i < count; ++i, p += 4) device_[i] = Color32(p[1], p[2], p[3], p[0]);
-            break;
-        case TextureFormat::RGB24:
-            for (size_t i = 0; i < count; ++i, p += 3) device_[i] = Color32(p[0], p[1], p[2], 255);
-            break;
-    }
-    deviceUniform_ = std::all_of(device_.begin(), device_.end(), [first = device_.empty() ? Color32() : device_.front()](const Color32& c) {
-        return c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a;
-    });
+    CopyToDevice(0, static_cast<size_t>(width_) * height_);
+    deviceUniform_ = DeviceAllAlike();
     ++updateCount_;
     if (makeNoLongerReadable) {
         readable_ = false;
         data_.clear();
         data_.shrink_to_fit();
     }
+}
+
+void Texture2D::ApplyBlock(int x, int y, int blockWidth, int blockHeight) {
+    if (!readable_) {
+        Log::Error("ApplyBlock: texture " + TextureLabel(*this) + " is not readable; nothing to upload");
+        return;
+    }
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + std::max(blockWidth, 0), width_), y1 = std::min(y + std::max(blockHeight, 0), height_);
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int row = y0; row < y1; ++row)
+        CopyToDevice(static_cast<size_t>(row) * width_ + x0, static_cast<size_t>(x1 - x0));
+    deviceUniform_ = DeviceAllAlike();
+    if (blockTo_ == updateCount_ && blockTo_ != blockFrom_) {
+        // Joined to the block uploads just before.
+        const int bx1 = std::max(block_.x + block_.w, x1), by1 = std::max(block_.y + block_.h, y1);
+        block_.x = std::min(block_.x, x0);
+        block_.y = std::min(block_.y, y0);
+        block_.w = bx1 - block_.x;
+        block_.h = by1 - block_.y;
+    } else {
+        blockFrom_ = updateCount_;
+        block_ = {x0, y0, x1 - x0, y1 - y0};
+    }
+    ++updateCount_;
+    blockTo_ = updateCount_;
+}
+
+const Texture2D::Block* Texture2D::ChangedBlockSince(uint64_t version) const {
+    if (blockTo_ != updateCount_ || blockTo_ == blockFrom_) return nullptr;
+    return version >= blockFrom_ && version < blockTo_ ? &block_ : nullptr;
+}
+
+void Texture2D::CopyToDevice(size_t first, size_t count) {
+    // One loop per format (the device copy is RGBA bytes: the same layout as an RGBA32 texture's).
+    Color32* to = device_.data() + first;
+    switch (format_) {
+        case TextureFormat::RGBA32: {
+            static_assert(sizeof(Color32) == 4);
+            std::memcpy(to, data_.data() + first * 4, count * 4);
+            break;
+        }
+        case TextureFormat::ARGB32: {
+            const uint8_t* p = data_.data() + first * 4;
+            for (size_t i = 0; i < count; ++i, p += 4) to[i] = Color32(p[1], p[2], p[3], p[0]);
+            break;
+        }
+        case TextureFormat::RGB24: {
+            const uint8_t* p = data_.data() + first * 3;
+            for (size_t i = 0; i < count; ++i, p += 3) to[i] = Color32(p[0], p[1], p[2], 255);
+            break;
+        }
+    }
+}
+
+bool Texture2D::DeviceAllAlike() const {
+    return std::all_of(device_.begin(), device_.end(), [first = device_.empty() ? Color32() : device_.front()](const Color32& c) {
+        return c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a;
+    });
 }
 
 std::span<uint8_t> Texture2D::GetRawTextureData() {

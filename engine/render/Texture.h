@@ -116,6 +116,17 @@ public:
 
     // Uploads the CPU copy to the device copy.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+    // Uploads one block of the CPU copy (pixels, bottom row first as the raw data) to the device
+    // copy, the rest left as it is: what changed where only that block was written. A block
+    // reaching outside the texture is cut to it; an empty one uploads nothing.
+    void ApplyBlock(int x, int y, int blockWidth, int blockHeight);
+    // Where the device copy's changes since `version` (an earlier updateCount()) all lie, when
+    // they were block uploads only: their joined block, else null (a whole upload or another
+    // change came between, or `version` is not an earlier one).
+    struct Block {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    const Block* ChangedBlockSince(uint64_t version) const;
 
     // The CPU copy in the format's byte layout (RGBA32: r g b a; ARGB32: a r g b; RGB24: r g b),
     // bottom row first, level 0 only. Writable.
@@ -158,6 +169,8 @@ private:
     int WrapX(int x) const;
     int WrapY(int y) const;
     void Allocate(int width, int height, TextureFormat format, bool mipChain);
+    void CopyToDevice(size_t first, size_t count);  // pixels [first, first + count) of the CPU copy
+    bool DeviceAllAlike() const;
 
     TextureFormat format_ = TextureFormat::RGBA32;
     int mipmapCount_ = 1;
@@ -166,6 +179,9 @@ private:
     std::vector<uint8_t> data_;      // CPU copy
     std::vector<Color32> device_;    // device copy
     bool deviceUniform_ = true;      // every texel of device_ alike (worked out when it is written)
+    // The block uploads that made versions blockFrom_ + 1 to blockTo_, joined.
+    uint64_t blockFrom_ = 0, blockTo_ = 0;
+    Block block_;
 };
 
 // PNG codec over libpng. Decode gives RGBA pixels bottom row first; false (with `error` set)

@@ -55,20 +55,34 @@ public:
                 for (int col = 0; col < glyph.width; ++col)
                     raw[(static_cast<size_t>(y) * kPage + penX_ + col) * 4 + 3] = glyph.At(col, row);
             }
-            dirty_[pages_.size() - 1] = true;
+            Dirty& dirty = dirty_.back();
+            dirty.x0 = std::min(dirty.x0, penX_);
+            dirty.y0 = std::min(dirty.y0, penY_);
+            dirty.x1 = std::max(dirty.x1, penX_ + glyph.width);
+            dirty.y1 = std::max(dirty.y1, penY_ + glyph.height);
             penX_ += glyph.width + 1;
             rowHeight_ = std::max(rowHeight_, glyph.height);
         }
         return slots_.emplace(&glyph, slot).first->second;
     }
-    // The page ready to draw (its new glyphs uploaded).
+    // The page ready to draw (its new glyphs uploaded: a new page whole, then the block its new
+    // glyphs take).
     const Texture2D* Page(int index) {
         if (index < 0 || static_cast<size_t>(index) >= pages_.size()) return nullptr;
-        if (dirty_[static_cast<size_t>(index)]) {
-            pages_[static_cast<size_t>(index)]->Apply(false, false);
-            dirty_[static_cast<size_t>(index)] = false;
+        Texture2D& page = *pages_[static_cast<size_t>(index)];
+        Dirty& dirty = dirty_[static_cast<size_t>(index)];
+        if (dirty.whole) {
+            page.Apply(false, false);
+        } else if (dirty.x1 > dirty.x0) {
+            page.ApplyBlock(dirty.x0, dirty.y0, dirty.x1 - dirty.x0, dirty.y1 - dirty.y0);
         }
-        return pages_[static_cast<size_t>(index)].get();
+        dirty = Dirty{false};
+        return &page;
+    }
+    // The first page made and uploaded to the device ahead of the first text.
+    void Prepare() {
+        if (pages_.empty()) NewPage();
+        if (const Texture2D* page = Page(0)) RenderDevice::Get().Sampled(*page);
     }
 
 private:
@@ -80,13 +94,18 @@ private:
         auto raw = page->GetRawTextureData();
         for (size_t i = 0; i < raw.size(); i += 4) raw[i] = raw[i + 1] = raw[i + 2] = 255, raw[i + 3] = 0;
         pages_.push_back(std::move(page));
-        dirty_.push_back(true);
+        dirty_.push_back(Dirty{true});
         penX_ = 1;
         penY_ = 1;
         rowHeight_ = 0;
     }
+    // What of a page is not uploaded yet: all of it, or the box of its new glyphs.
+    struct Dirty {
+        bool whole = false;
+        int x0 = kPage, y0 = kPage, x1 = 0, y1 = 0;
+    };
     std::vector<std::shared_ptr<Texture2D>> pages_;
-    std::vector<bool> dirty_;
+    std::vector<Dirty> dirty_;
     std::unordered_map<const GlyphBitmap*, Slot> slots_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
 };
@@ -516,6 +535,8 @@ void DrawGlyphQuads(DrawContext& context, std::span<const GlyphQuad> quads, cons
 }
 
 void BeginGlyphRunFrame() { ++FrameNumber(); }
+
+void PrepareGlyphAtlas() { GlyphAtlas::Get().Prepare(); }
 
 void SetGlyphRunImageUse(GlyphRunImageUse use) { RunImages::Get().use = use; }
 

@@ -49,6 +49,10 @@ void DrawDeformedGlyphQuads(DrawContext& context, std::span<const GlyphQuad> qua
 // before from those that may be given up.
 void BeginGlyphRunFrame();
 
+// Makes the glyph atlas's first page and its device texture now (once a process), so that the
+// first frame to draw a text does not. A page's new glyphs are uploaded as the block they take.
+void PrepareGlyphAtlas();
+
 // ---- the kept pictures of texts (tests and benchmarks)
 struct GlyphRunImageStats {
     size_t entries = 0;  // texts kept (with or without a picture yet)

@@ -28,6 +28,7 @@
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "TesskUtil/Core/Module/Time/TimeInfo.h"
 #include "engine/scene/Application.h"
+#include "engine/text/GlyphDrawing.h"
 #include "engine/async/Async.h"
 #include "engine/async/EngineTasks.h"
 #include "engine/scene/GameObject.h"
@@ -135,6 +136,7 @@ engine::Task<> StartupSequence::Run(engine::Ref<GameInit> init) {
     Modules::Transition::MangaTransitionLoader::PreparePageTextures();
     guard.handedOver = true;
     SceneHandOver(init).Forget();
+    PrepareFirstFrames().Forget();
     GameInit::MarkInitialized();
 }
 
@@ -152,6 +154,13 @@ engine::Task<> StartupSequence::SceneHandOver(engine::Ref<GameInit> init) {
     // same, the start menu still comes.
     if (engine::SceneManager::IsLoaded(kOpeningScene)) co_await engine::UnloadSceneTask(kOpeningScene);
     co_await LoadFirstGameLevel(init);
+}
+
+engine::Task<> StartupSequence::PrepareFirstFrames() {
+    // A second into the opening card, past the frames that load the catalogue: the glyph atlas's
+    // first page is made then, not in the first frame that shows a text.
+    co_await engine::Delay(kPrepareFirstFramesAfterMs);
+    engine::PrepareGlyphAtlas();
 }
 
 engine::Task<> StartupSequence::LoadFirstGameLevel(engine::Ref<GameInit> init) {

@@ -25,6 +25,7 @@ struct StartupSequence {
     static constexpr const char* kPersistentScene = "_Persistent";
     static constexpr const char* kFirstGameLevel = "L000GameStart";
     static constexpr int kHandOverDelayMs = 3000;
+    static constexpr int kPrepareFirstFramesAfterMs = 1000;
 
     // The scene the hand-over loads: the start menu, unless a run asks for a game level
     // (`moments --scene L001` plays that level after the same start-up).
@@ -63,6 +64,7 @@ struct StartupSequence {
     static void RegisterGameSingletons();
     static engine::Task<> SceneHandOver(engine::Ref<GameInit> init);
     static engine::Task<> LoadFirstGameLevel(engine::Ref<GameInit> init);
+    static engine::Task<> PrepareFirstFrames();
 };
 
 }  // namespace Codes

@@ -596,3 +596,52 @@ TEST(Drawing, StandInPicturesAreTheRoundedShapeAtEverySize) {
         shape.gameObject().SetActive(false);
     }
 }
+
+// A texture the device holds takes a block upload as the block alone: what it draws then is what a
+// texture uploaded whole with the same pixels draws (rows and columns of the block in place).
+TEST(Drawing, ABlockUploadDrawsAsAWholeUpload) {
+    HeadlessEngine e;
+    Camera& cam = TinyScreen(Color::black());
+    auto pattern = [](Texture2D& tex, int from) {
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+                tex.SetPixel(x, y, Color32(static_cast<uint8_t>(from + x * 5), static_cast<uint8_t>(y * 5), 90, 255));
+    };
+    auto held = std::make_shared<Texture2D>(48, 48, TextureFormat::RGBA32, false);
+    held->filterMode = FilterMode::Point;
+    pattern(*held, 0);
+    held->Apply();
+    auto heldSprite = Sprite::Create(held, Rect(0, 0, 48, 48), {0.5f, 0.5f}, 10.0f);
+    RenderTexture target(64, 48);
+    auto draw = [&](const Sprite& sprite) {
+        DrawContext ctx(&target, cam.viewProjectionMatrix(), Rect(0, 0, 64, 48), &cam);
+        ctx.Clear(Color::black());
+        ctx.DrawSprite(sprite, Color::white(), false, false, Matrix4x4::identity());
+    };
+    draw(*heldSprite);  // the device now holds `held`
+    // Two blocks written and uploaded, one joining the other, then a whole twin of the result.
+    for (int y = 5; y < 17; ++y)
+        for (int x = 30; x < 41; ++x) held->SetPixel(x, y, Color32(250, 10, 200, 255));
+    held->ApplyBlock(30, 5, 11, 12);
+    for (int y = 40; y < 44; ++y)
+        for (int x = 2; x < 9; ++x) held->SetPixel(x, y, Color32(10, 250, 20, 255));
+    held->ApplyBlock(2, 40, 7, 4);
+    auto twin = std::make_shared<Texture2D>(48, 48, TextureFormat::RGBA32, false);
+    twin->filterMode = FilterMode::Point;
+    twin->SetPixels32(held->GetPixels32());
+    twin->Apply();
+    draw(*heldSprite);
+    std::vector<Color32> viaBlock;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) viaBlock.emplace_back(target.DevicePixel(x, y));
+    draw(*Sprite::Create(twin, Rect(0, 0, 48, 48), {0.5f, 0.5f}, 10.0f));
+    int changed = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Color32 whole(target.DevicePixel(x, y));
+            const Color32& block = viaBlock[static_cast<size_t>(y * 64 + x)];
+            ASSERT_TRUE(whole.r == block.r && whole.g == block.g && whole.b == block.b && whole.a == block.a) << x << "," << y;
+            changed += whole.r == 250 || whole.g == 250;
+        }
+    EXPECT_GT(changed, 100);  // both blocks are in the frame
+}

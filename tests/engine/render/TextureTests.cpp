@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
@@ -225,4 +226,48 @@ TEST(SpriteTests, RectPivotAndBounds) {
     EXPECT_FALSE(Sprite::Create(tex, Rect(0, 0, 8, 8), {0.5f, 0.5f}, 0.0f));
     EXPECT_FALSE(Sprite::Create(nullptr, Rect(0, 0, 8, 8)));
     EXPECT_EQ(log.Count(LogType::Error), 3u);
+}
+
+// A block upload changes the device copy inside the block only (cut to the texture), and tells
+// the drawing device which block changed since the copy it holds, as long as nothing else came
+// between.
+TEST(Texture2DPixels, BlockUploadsChangeTheirBlockAndSayWhere) {
+    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::ARGB32, TextureFormat::RGB24}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        Texture2D tex(6, 5, format, false);
+        tex.Apply();
+        const uint64_t uploaded = tex.updateCount();
+        EXPECT_EQ(tex.ChangedBlockSince(uploaded), nullptr);  // nothing changed since
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 6; ++x) tex.SetPixel(x, y, Color::red());
+        tex.ApplyBlock(1, 2, 2, 2);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const bool inside = x >= 1 && x < 3 && y >= 2 && y < 4;
+                const Color want = inside ? Color::red() : format == TextureFormat::RGB24 ? Color::black() : Color::clear();
+                EXPECT_EQ(tex.DevicePixel(x, y), want) << x << "," << y;
+            }
+        const Texture2D::Block* block = tex.ChangedBlockSince(uploaded);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ((std::array{block->x, block->y, block->w, block->h}), (std::array{1, 2, 2, 2}));
+        // A second block joins the first; reaching past the corner it is cut to the texture.
+        const uint64_t afterFirst = tex.updateCount();
+        tex.ApplyBlock(4, 3, 9, 9);
+        EXPECT_EQ(tex.DevicePixel(5, 4), Color::red());
+        block = tex.ChangedBlockSince(uploaded);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ((std::array{block->x, block->y, block->w, block->h}), (std::array{1, 2, 5, 3}));
+        EXPECT_NE(tex.ChangedBlockSince(afterFirst), nullptr);
+        EXPECT_EQ(tex.ChangedBlockSince(tex.updateCount()), nullptr);
+        EXPECT_EQ(tex.ChangedBlockSince(uploaded - 1), nullptr);  // a whole upload came between
+        // An empty block or one wholly outside uploads nothing.
+        const uint64_t count = tex.updateCount();
+        tex.ApplyBlock(2, 2, 0, 3);
+        tex.ApplyBlock(7, 0, 2, 2);
+        EXPECT_EQ(tex.updateCount(), count);
+        // After a whole upload no block stands for the changes.
+        tex.Apply();
+        EXPECT_EQ(tex.ChangedBlockSince(count), nullptr);
+        EXPECT_EQ(tex.DevicePixel(0, 0), Color::red());
+    }
 }
