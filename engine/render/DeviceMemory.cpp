@@ -64,15 +64,24 @@ Kept& KeptBlocks() {
     return *kept;
 }
 
+// How much larger than its class a kept block may be and still serve it. The C allocator now and
+// then hands out a chunk a little larger than asked (a remainder too small to split off stays with
+// it), and a block is kept by the size it holds: asked for as 128 bytes, it may come back as one of
+// 144. Served only from its own class, the smaller class would lose that block, and a steady frame
+// that makes and frees a surface each time would take a new one from the heap in each frame after.
+constexpr std::size_t kLargerBlockSlack = 64;
+
 void* SdlAllocate(std::size_t size) {
     const int c = ClassFor(size);
     if (c < 0) return std::malloc(size);
     Kept& k = KeptBlocks();
     {
         std::lock_guard<std::mutex> lock(k.mutex);
-        if (int& n = k.counts[static_cast<std::size_t>(c)]; n > 0) {
-            k.bytes -= ClassSize(c);
-            return k.blocks[static_cast<std::size_t>(c)][static_cast<std::size_t>(--n)];
+        for (int d = c; d < kClasses && ClassSize(d) <= ClassSize(c) + kLargerBlockSlack; ++d) {
+            if (int& n = k.counts[static_cast<std::size_t>(d)]; n > 0) {
+                k.bytes -= ClassSize(d);
+                return k.blocks[static_cast<std::size_t>(d)][static_cast<std::size_t>(--n)];
+            }
         }
     }
     return std::malloc(ClassSize(c));

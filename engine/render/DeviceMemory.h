@@ -5,6 +5,8 @@
 // such triangles made as many heap allocations, and a large one fresh pages to fault in.
 // SDL's allocations are served from blocks it gave back earlier instead, kept by size (up to 256
 // small blocks and 8 large ones of each size, at most 48 MB in all; the rest goes back to the C allocator).
+// A block is kept by the size it holds and also serves sizes a little smaller (the C allocator's
+// chunk for a size may hold a few bytes more).
 #include <cstddef>
 
 namespace engine::render_detail {

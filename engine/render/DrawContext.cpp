@@ -293,10 +293,14 @@ bool DrawContext::DrawInTiles(const SDL_Rect& clip, int rowsFrom, int rowsTo) {
     if (boxes < kTiledBoxArea || boxes < kTiledWaste * covered) return false;
     // Each band of rows is cut into the x ranges its triangles reach (two pixels of slack on
     // every side, beyond any rounding of the device's), merged so no pixel is in two tiles, and
-    // the whole batch is drawn once for each tile, clipped to it: every pixel is tested against
-    // the same edges as before, in one tile only.
+    // each tile draws, clipped to it, the triangles whose ranges it holds, in the batch's order:
+    // every pixel is tested against the same edges as before, in one tile only. A triangle wholly
+    // outside the clip is not given to the device, which fails on it (an error each time, whose
+    // text SDL keeps in memory of its own, grown when a longer one comes).
     auto& device = RenderDevice::Get();
     auto& spans = b.tileSpans;
+    auto& drawn = b.tileTriangles;
+    auto& tileIndices = b.tileIndices;
     for (int y = rowsFrom; y < rowsTo; y += kTiledBandRows) {
         const int rows = std::min(kTiledBandRows, rowsTo - y);
         spans.clear();
@@ -305,15 +309,24 @@ bool DrawContext::DrawInTiles(const SDL_Rect& clip, int rowsFrom, int rowsTo) {
             if (!SpanInRows(corner(t, 0), corner(t, 1), corner(t, 2), y - 2.0, y + rows + 2.0, lo, hi)) continue;
             const int x0 = std::max(clip.x, static_cast<int>(std::floor(lo)) - 2);
             const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(hi)) + 2);
-            if (x1 > x0) spans.push_back({x0, x1});
+            if (x1 > x0) spans.push_back({x0, x1, static_cast<int>(t)});
         }
         std::sort(spans.begin(), spans.end());
         for (size_t i = 0; i < spans.size();) {
             int x0 = spans[i][0], x1 = spans[i][1];
-            for (++i; i < spans.size() && spans[i][0] <= x1; ++i) x1 = std::max(x1, spans[i][1]);
+            drawn.clear();
+            drawn.push_back(spans[i][2]);
+            for (++i; i < spans.size() && spans[i][0] <= x1; ++i) {
+                x1 = std::max(x1, spans[i][1]);
+                drawn.push_back(spans[i][2]);
+            }
+            std::sort(drawn.begin(), drawn.end());
+            tileIndices.clear();
+            for (const int t : drawn)
+                for (int k = 0; k < 3; ++k) tileIndices.push_back(b.indices[static_cast<size_t>(t) * 3 + static_cast<size_t>(k)]);
             device.SetClip(x0, y, x1 - x0, rows);
             SDL_RenderGeometry(device.renderer(), b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                               b.indices.data(), static_cast<int>(b.indices.size()));
+                               tileIndices.data(), static_cast<int>(tileIndices.size()));
         }
     }
     device.SetClip(clip.x, clip.y, clip.w, clip.h);

@@ -208,7 +208,11 @@ struct DrawContext::Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<uint8_t> usable;
-    std::vector<std::array<int, 2>> tileSpans;  // a band's x ranges (DrawContext::DrawInTiles)
+    // A band's x ranges, each with its triangle, and a tile's triangles and their indices
+    // (DrawContext::DrawInTiles).
+    std::vector<std::array<int, 3>> tileSpans;
+    std::vector<int> tileTriangles;
+    std::vector<int> tileIndices;
     // An item cut at a perspective camera's near plane (DrawContext::DrawNearClipped).
     std::vector<RasterVertex> nearVertices;
     std::vector<int> nearIndices;

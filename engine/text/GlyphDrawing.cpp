@@ -424,11 +424,20 @@ private:
 
     bool Build(DrawContext& context, Entry& entry, std::span<const GlyphQuad> quads, const Color& faceColor,
                const Matrix4x4& objectToWorld) {
+        const int w = boxW(), h = boxH();
+        // The layer draws only what its viewport (the target's, moved) shows, as the target does:
+        // a picture of a text reaching past the viewport's edge would lack that part, and show it
+        // lacking once the text moves into view by whole pixels. Such a text stays quads until it
+        // lies wholly in view.
+        const Rect& vp = context.viewport();
+        const Rect shifted(vp.x - static_cast<float>(box_[0]), vp.y - static_cast<float>(box_[1]), vp.width, vp.height);
+        if (std::lround(shifted.xMin()) > 0 || std::lround(shifted.yMin()) > 0 || std::lround(shifted.xMax()) < w ||
+            std::lround(shifted.yMax()) < h)
+            return false;
         if (QuadsOverlap()) {
             entry.unbuildable = true;
             return false;
         }
-        const int w = boxW(), h = boxH();
         const int64_t area = static_cast<int64_t>(w) * h;
         const uint64_t frame = entry.lastFrame;
         // Room in the pixel budget: the least recently drawn images not drawn this frame go first.
@@ -448,8 +457,6 @@ private:
             layer_->name = "GlyphRunLayer";
         }
         context.Flush();  // what waits in the context lands before the device draws elsewhere
-        const Rect& vp = context.viewport();
-        const Rect shifted(vp.x - static_cast<float>(box_[0]), vp.y - static_cast<float>(box_[1]), vp.width, vp.height);
         {
             DrawContext layer(layer_.get(), context.viewProjection(), shifted);
             // Every vertex must land on its pixel over the target less the box's corner: with the

@@ -31,7 +31,9 @@ struct GlyphQuad;
 // (tilted under a perspective camera), texts whose box is larger than 2048 pixels a side or than
 // the kept pixels, sparse texts (a box more than 1.1 times its quads' pixels and 64 pixels a
 // quad: the device blends a tinted picture at about the cost per pixel of its quads, so such a
-// picture costs more than the quads), and a text the first time it is drawn after a change (so a text that changes
+// picture costs more than the quads), texts reaching past the viewport's edge (the picture would
+// hold only what the viewport shows, and keep lacking the rest after a move into view), and a
+// text the first time it is drawn after a change (so a text that changes
 // every frame is never rasterised twice). At most 64 texts are kept, 4 Mi pixels of pictures in
 // all, the least recently drawn given up first (but none drawn this frame or the one before, as
 // counted by BeginGlyphRunFrame: then the new text stays quads). A steady frame allocates

@@ -5,8 +5,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/render/DeviceMemory.h"
 #include "engine/render/RenderDevice.h"
@@ -77,4 +80,32 @@ TEST(DeviceMemory, SurfacesMadeAgainTakeTheBlocksGivenBack) {
     p = static_cast<char*>(SDL_realloc(p, 5000));
     EXPECT_STREQ(p, "kept across");
     SDL_free(p);
+}
+
+// A block given back holding a little more than its size asked (the C allocator leaves a small
+// remainder with a chunk) is kept by what it holds, one size up: a later block of the smaller size
+// is served from it, not from the heap, or a steady frame's surface would come from the heap in
+// each frame once its own size's blocks had gone that way.
+TEST(DeviceMemory, ABlockGivenBackLargerThanAskedServesItsSizeAgain) {
+    engine::RenderDevice::Get();  // routes SDL's memory
+    constexpr std::size_t kAsked = 128;
+    // Every kept block of 128 bytes taken, so the next one of that size would come from the heap.
+    std::vector<void*> held;
+    held.reserve(300);
+    for (int i = 0; i < 300; ++i) {
+        testing_support::AllocationScope scope;
+        held.push_back(SDL_malloc(kAsked));
+        if (scope.count() > 0) break;  // the kept ones ran out
+    }
+    ASSERT_LT(held.size(), 300u);
+    // A block holding a few bytes more, as the C allocator may hand one out for 128, given back.
+    void* larger = std::malloc(kAsked + 20);
+    ASSERT_GE(malloc_usable_size(larger), kAsked + 16);
+    SDL_free(larger);
+    {
+        testing_support::AllocationScope scope;
+        held.push_back(SDL_malloc(kAsked));
+        EXPECT_EQ(scope.count(), 0) << "served by the larger block given back";
+    }
+    for (void* p : held) SDL_free(p);
 }

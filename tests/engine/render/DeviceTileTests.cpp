@@ -1,5 +1,7 @@
 // The device's batches of a few long thin or turned triangles, drawn tile by tile: the same
-// pixels as each batch drawn in one piece, whatever the strokes' slopes, clips and views.
+// pixels as each batch drawn in one piece, whatever the strokes' slopes, clips and views, and no
+// tile gives the device a triangle it fails on.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +82,9 @@ TEST(DeviceTiles, LongThinAndTurnedTrianglesAreTheSamePixelsTileByTile) {
         {"a frame and two diagonals (the wipe's border)", false, false, true, 0,
          {{26, 30, 34, 570, 8}, {30, 29.5f, 770, 29.5f, 9}, {30, 566, 770, 575, 9}, {766, 30, 775, 570, 9},
           {440.3f, 27.6f, 773.2f, 571.4f, 8.5f}, {470.7f, 27.1f, 772.9f, 520.2f, 8.5f}}},
+        {"a frame of whole pixels and two slanting edges (a split's borders)", false, false, true, 0,
+         {{20, 580, 385, 580, 6}, {20, 20, 20, 580, 6}, {20, 20, 381, 20, 6}, {381, 20, 780, 580, 6}, {402, 20, 20, 580, 6},
+          {402, 20, 780, 20, 6}, {780, 20, 780, 580, 6}}},
         {"a steep stroke at fractions of pixels", false, false, true, 0, {{200.37f, -3.2f, 601.81f, 603.9f, 3.3f}}},
         {"a shallow stroke one pixel wide", false, false, true, 0, {{-20.5f, 100.25f, 820.75f, 447.5f, 1.0f}}},
         {"strokes crossing", false, false, true, 0,
@@ -103,6 +108,7 @@ TEST(DeviceTiles, LongThinAndTurnedTrianglesAreTheSamePixelsTileByTile) {
             DrawContext::SetDeviceTiles(way == 1);
             auto target = Patterned();
             RenderDevice::Get().BeginFrameStats();
+            SDL_ClearError();
             {
                 const Rect view = c.offView ? Rect(57, 41, 700, 520) : Rect(0, 0, kTileTargetWidth, kTileTargetHeight);
                 DrawContext context(target.get(), Graphics::UnitSquareProjection(), view);
@@ -117,6 +123,9 @@ TEST(DeviceTiles, LongThinAndTurnedTrianglesAreTheSamePixelsTileByTile) {
                 }
             }
             tiled[way] = RenderDevice::Get().stats().tiledBatches;
+            // A triangle wholly outside its tile is an error of the device's (whose text it keeps
+            // in memory of its own, grown in the frame a longer one comes).
+            if (way == 1) EXPECT_STREQ(SDL_GetError(), "") << "drawn tile by tile";
             drawn[way] = target->CpuWords();
             DrawContext::SetDeviceTiles(true);
         }

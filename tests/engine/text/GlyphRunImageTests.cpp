@@ -115,8 +115,8 @@ TEST_F(GlyphRunImages, TextsDrawAsTheirQuadsDo) {
          0, 1, 1, {0, 40}, false},
         {"rich text of two colours: quads", "<color=#ff4060>red</color> and the rest", 26, 0, 1, 1, {0, 80}, false},
         {"kerned and italic capitals", "<i>AVATAR WAVE Ty</i>", 40, 0, 1, 1, {0, -40}, true},
-        {"half transparent", "faded words", 28, 0, 1, 0.5f, {-200, -200}, true},
-        {"partly off the screen", "Off the edge of the screen", 40, 0, 1, 1, {330, 250}, true},
+        {"half transparent", "faded words", 28, 0, 1, 0.5f, {-100, -200}, true},
+        {"partly off the screen (quads until it lies whole in view)", "Off the edge of the screen", 40, 0, 1, 1, {330, 250}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,6 +199,43 @@ TEST_F(GlyphRunImages, AChangedTextIsDrawnAnew) {
         d = Compare(quads, DrawScreen());
         EXPECT_EQ(d.pixels, 0) << "second frame, largest step " << d.largest;
         EXPECT_EQ(GlyphRunImageInfo().builds, c.samePicture ? 1u : 2u);
+        Destroy(label.gameObject());
+        e.step(1);
+    }
+}
+
+// A text drawn unchanged while it reaches past the screen's edge, then moved by whole pixels into
+// view (a row sliding in, a frame drawn twice): it has no picture holding only its part in view, so
+// every frame is its quads', and it becomes a picture once it lies whole in view.
+TEST_F(GlyphRunImages, ATextMovedIntoViewByWholePixelsShowsWhatWasPastTheEdge) {
+    struct Case {
+        const char* name;
+        Vector2 from, step;  // from the screen's centre; the move of each frame
+    };
+    const Case cases[] = {
+        {"past the left edge", {-450, 100}, {40, 0}},
+        {"past the bottom edge", {-100, -320}, {0, 25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearGlyphRunImages();
+        auto& label = Text("Sliding in 44", {300, 80}, c.from);
+        auto& rt = static_cast<RectTransform&>(label.transform());
+        e.step(1);
+        for (int f = 0; f < 3; ++f) DrawScreen();  // unchanged, partly out of view
+        EXPECT_EQ(GlyphRunImageInfo().builds, 0u);
+        for (int move = 1; move <= 6; ++move) {
+            rt.SetAnchoredPosition(c.from + c.step * static_cast<float>(move));
+            e.step(1);
+            SetGlyphRunImageUse(GlyphRunImageUse::Never);
+            const auto quads = DrawScreen();
+            SetGlyphRunImageUse(GlyphRunImageUse::Always);
+            for (int again = 0; again < 2; ++again) {
+                const Difference d = Compare(quads, DrawScreen());
+                EXPECT_EQ(d.pixels, 0) << "move " << move << ", drawing " << again << ", largest step " << d.largest;
+            }
+        }
+        EXPECT_GT(GlyphRunImageInfo().builds, 0u) << "whole in view, it is a picture";
         Destroy(label.gameObject());
         e.step(1);
     }
