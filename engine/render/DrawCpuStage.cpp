@@ -113,9 +113,11 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-bool SameVertex(const ScreenVertex& a, const ScreenVertex& b) {
+// The same vertex on the screen; its world position counts only for a program that reads it (a
+// picture sliding with its camera keeps its screen place while its world position moves).
+bool SameVertex(const ScreenVertex& a, const ScreenVertex& b, bool world) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.invW, b.invW) && SameBits(a.uv, b.uv) &&
-           SameBits(a.color, b.color) && SameBits(a.world, b.world);
+           SameBits(a.color, b.color) && (!world || SameBits(a.world, b.world));
 }
 
 bool SameRect(const Rect& a, const Rect& b) {
@@ -156,7 +158,7 @@ bool KeptMatches(const KeptSource& k, const CpuItem& item, const ScreenVertex* v
     if (!SameBits(k.values.colors, v.colors) || !SameBits(k.values.floats, v.floats) || !SameBits(k.values.ints, v.ints))
         return false;
     for (size_t i = 0; i < count; ++i)
-        if (!SameVertex(k.vertices[i], vertices[i])) return false;
+        if (!SameVertex(k.vertices[i], vertices[i], item.prepared->usesWorld)) return false;
     return true;
 }
 
@@ -262,7 +264,7 @@ bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array
             return false;
     }
     for (size_t i = 0; i < count; ++i)
-        if (!SameVertex(k.vertices[i], vertices[i])) return false;
+        if (!SameVertex(k.vertices[i], vertices[i], item.resolved.usesWorld)) return false;
     return true;
 }
 
