@@ -175,10 +175,17 @@ void Camera::Render() {
     Rect area = pixelRect();
     {
         DrawContext context(target.get(), viewProjectionMatrix(), area, this);
-        // A target of which only a part is used is drawn there alone, unless the camera's
-        // volumes blur the picture (the part's pixels then take colour from the rest).
+        // A target of which only a part is used is drawn there alone, and as far around it as
+        // the camera's volumes blur (the part's pixels take colour from that far); a radial
+        // blur takes it from anywhere, so that picture is drawn whole.
         const Rect* used = target->usedArea();
-        if (used && !postfx::BlursPicture(*this)) context.LimitTo(*used);
+        if (used) {
+            const int reach = postfx::BlurReach(*this, *target);
+            if (reach >= 0) {
+                const float r = static_cast<float>(reach);
+                context.LimitTo(Rect::MinMaxRect(used->xMin() - r, used->yMin() - r, used->xMax() + r, used->yMax() + r));
+            }
+        }
         // Items that write every pixel of a view that is the whole target leave nothing of a
         // clear nor of the earlier content to see.
         const bool wholeTarget = !used && area.xMin() <= 0.0f && area.yMin() <= 0.0f &&

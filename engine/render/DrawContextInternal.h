@@ -187,6 +187,13 @@ struct CpuItem {
     float speedLineHidden = -1;  // the disc its speed lines hide (effects::SpeedLineHiddenRadius): left out of each row
     size_t firstVertex = 0, triangleCount = 0;  // its triangles among the waiting vertices
     int rowBegin = 0, rowEnd = 0;               // the rows its triangles can touch
+    // The box its triangles' pixels are drawn in, pixels [x0, x1) x [y0, y1): where the context
+    // is limited to a part of its target (DrawContext::LimitTo), or the part of its kept colours
+    // this drawing works out.
+    std::array<int, 4> limit{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                             std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    // The part of its kept colours laid over the target (`kept`; empty when none is).
+    std::array<int, 4> keptLay{};
 };
 
 }  // namespace draw_detail

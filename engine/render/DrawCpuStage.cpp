@@ -53,6 +53,10 @@ struct KeptSource {
     // The colours over the box [x0, x1) x [y0, y1) of target pixels; where the item covers no
     // pixel, a word of 0 (below), or alpha NaN when there are no words.
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // The part of that box whose colours are worked out, pixels [worked[0], worked[2]) x
+    // [worked[1], worked[3]): all of it but for an item drawn under a limit (DrawContext::LimitTo),
+    // whose colours are worked out where the limit lets it draw, and more as the limit grows.
+    std::array<int, 4> worked{};
     // Where the colours are (room for `capacity` of them): a fixed range of the effect items'
     // room, or a prepared item's own (`ownRoom`, taken at its first fill).
     Color* colorData = nullptr;
@@ -113,9 +117,50 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-bool SameVertex(const ScreenVertex& a, const ScreenVertex& b) {
+// The same vertex on the screen; with `world` false its world position is left out (an effect
+// item whose effects never read it, sliding with its camera, keeps its screen place while its
+// world position moves).
+bool SameVertex(const ScreenVertex& a, const ScreenVertex& b, bool world) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.invW, b.invW) && SameBits(a.uv, b.uv) &&
-           SameBits(a.color, b.color) && SameBits(a.world, b.world);
+           SameBits(a.color, b.color) && (!world || SameBits(a.world, b.world));
+}
+
+using PixelBox = std::array<int, 4>;  // pixels [0], [2]) x [1], [3])
+
+bool EmptyBox(const PixelBox& b) { return b[0] >= b[2] || b[1] >= b[3]; }
+
+PixelBox Meet(const PixelBox& a, const PixelBox& b) {
+    return {std::max(a[0], b[0]), std::max(a[1], b[1]), std::min(a[2], b[2]), std::min(a[3], b[3])};
+}
+
+bool Holds(const PixelBox& outer, const PixelBox& inner) {
+    return EmptyBox(inner) ||
+           (inner[0] >= outer[0] && inner[1] >= outer[1] && inner[2] <= outer[2] && inner[3] <= outer[3]);
+}
+
+// How a drawing uses an item's kept colours: the part it lays from them (`lay`) and the part
+// whose colours it works out (`fill`; empty: none). `limit` is where the drawing may draw, `box`
+// the kept box and `worked` its part worked out before (empty: none).
+struct KeptUse {
+    PixelBox lay{}, fill{};
+};
+KeptUse UseOfKept(const PixelBox& limit, const PixelBox& box, const PixelBox& worked) {
+    const PixelBox wanted = Meet(limit, box);
+    if (EmptyBox(worked)) return {{}, wanted};
+    if (Holds(worked, wanted)) return {wanted, {}};
+    // Beside the worked part along the whole of one side (a limit grown across one edge): the
+    // strip beyond it is worked out and the rest laid. Otherwise what is wanted is worked out anew.
+    const PixelBox both{std::min(worked[0], wanted[0]), std::min(worked[1], wanted[1]), std::max(worked[2], wanted[2]),
+                        std::max(worked[3], wanted[3])};
+    const bool sameRows = both[1] == worked[1] && both[3] == worked[3];
+    const bool sameColumns = both[0] == worked[0] && both[2] == worked[2];
+    PixelBox strip{};
+    if (sameRows && both[0] < worked[0] && both[2] == worked[2]) strip = {both[0], both[1], worked[0], both[3]};
+    else if (sameRows && both[2] > worked[2] && both[0] == worked[0]) strip = {worked[2], both[1], both[2], both[3]};
+    else if (sameColumns && both[1] < worked[1] && both[3] == worked[3]) strip = {both[0], both[1], both[2], worked[1]};
+    else if (sameColumns && both[3] > worked[3] && both[1] == worked[1]) strip = {both[0], worked[3], both[2], both[3]};
+    else return {{}, wanted};
+    return {Meet(wanted, worked), strip};
 }
 
 bool SameRect(const Rect& a, const Rect& b) {
@@ -156,7 +201,7 @@ bool KeptMatches(const KeptSource& k, const CpuItem& item, const ScreenVertex* v
     if (!SameBits(k.values.colors, v.colors) || !SameBits(k.values.floats, v.floats) || !SameBits(k.values.ints, v.ints))
         return false;
     for (size_t i = 0; i < count; ++i)
-        if (!SameVertex(k.vertices[i], vertices[i])) return false;
+        if (!SameVertex(k.vertices[i], vertices[i], true)) return false;
     return true;
 }
 
@@ -262,7 +307,7 @@ bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array
             return false;
     }
     for (size_t i = 0; i < count; ++i)
-        if (!SameVertex(k.vertices[i], vertices[i])) return false;
+        if (!SameVertex(k.vertices[i], vertices[i], item.resolved.usesWorld)) return false;
     return true;
 }
 
@@ -282,8 +327,21 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
         if (k.busy) return nullptr;  // the same item twice in one pass: drawn as it comes
         k.lastFrame = frame;
         if (k.valid) {
+            const KeptUse use = UseOfKept(item.limit, {k.x0, k.y0, k.x1, k.y1}, k.worked);
+            if (!EmptyBox(use.fill) && EmptyBox(use.lay)) {
+                // Nothing worked out that it draws: worked out anew where it draws.
+                seen = &k;
+                break;
+            }
             k.busy = true;
-            item.keptFill = false;
+            item.keptFill = !EmptyBox(use.fill);
+            item.keptLay = use.lay;
+            if (item.keptFill) {
+                item.limit = use.fill;  // the strip beyond the worked part
+                k.spoilt.store(false, std::memory_order_relaxed);
+                k.worked = {std::min(k.worked[0], use.fill[0]), std::min(k.worked[1], use.fill[1]),
+                            std::max(k.worked[2], use.fill[2]), std::max(k.worked[3], use.fill[3])};
+            }
             ++RenderDevice::Get().stats().keptEffectItems;
             return &k;
         }
@@ -337,6 +395,10 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
     k.busy = true;
     k.spoilt.store(false, std::memory_order_relaxed);
     k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
+    // Worked out where the drawing may draw (all of it unless limited).
+    k.worked = Meet(item.limit, {k.x0, k.y0, k.x1, k.y1});
+    item.limit = k.worked;
+    item.keptLay = {};
     item.keptFill = true;  // each band clears its own rows before drawing into them
     return &k;
 }
@@ -375,6 +437,7 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
         if (k.valid) {
             k.busy = true;
             item.keptFill = false;
+            item.keptLay = Meet(item.limit, k.worked);
             return &k;
         }
         seen = &k;
@@ -430,6 +493,10 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
     k.busy = true;
     k.spoilt.store(false, std::memory_order_relaxed);
     k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
+    // Worked out whole, whatever the limit: later drawings lay it under any limit.
+    k.worked = {k.x0, k.y0, k.x1, k.y1};
+    item.limit = k.worked;
+    item.keptLay = {};
     // Each band clears its own rows before drawing into them.
     item.keptFill = true;
     ++RenderDevice::Get().stats().keptItemFills;
@@ -439,23 +506,38 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
 // The kept colours of rows [rowBegin, rowEnd) of an item being filled, made empty.
 void ClearKeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     KeptSource& k = *item.kept;
-    const int y0 = std::max(rowBegin, k.y0), y1 = std::min(rowEnd, k.y1);
-    if (y0 >= y1) return;
+    // The part this drawing works out (item.limit, inside the box).
+    const int y0 = std::max({rowBegin, k.y0, item.limit[1]}), y1 = std::min({rowEnd, k.y1, item.limit[3]});
+    const int x0 = std::max(k.x0, item.limit[0]), x1 = std::min(k.x1, item.limit[2]);
+    if (y0 >= y1 || x0 >= x1) return;
     const size_t w = static_cast<size_t>(k.x1 - k.x0);
-    if (k.wordData) {
-        std::fill(k.wordData + static_cast<size_t>(y0 - k.y0) * w, k.wordData + static_cast<size_t>(y1 - k.y0) * w, 0u);
+    const Color none(0, 0, 0, std::numeric_limits<float>::quiet_NaN());
+    if (x0 == k.x0 && x1 == k.x1) {
+        if (k.wordData) {
+            std::fill(k.wordData + static_cast<size_t>(y0 - k.y0) * w, k.wordData + static_cast<size_t>(y1 - k.y0) * w, 0u);
+            return;
+        }
+        std::fill(k.colorData + static_cast<size_t>(y0 - k.y0) * w, k.colorData + static_cast<size_t>(y1 - k.y0) * w, none);
         return;
     }
-    const Color none(0, 0, 0, std::numeric_limits<float>::quiet_NaN());
-    std::fill(k.colorData + static_cast<size_t>(y0 - k.y0) * w, k.colorData + static_cast<size_t>(y1 - k.y0) * w, none);
+    const size_t from = static_cast<size_t>(x0 - k.x0), n = static_cast<size_t>(x1 - x0);
+    for (int y = y0; y < y1; ++y) {
+        const size_t at = static_cast<size_t>(y - k.y0) * w + from;
+        if (k.wordData) std::fill(k.wordData + at, k.wordData + at + n, 0u);
+        else std::fill(k.colorData + at, k.colorData + at + n, none);
+    }
 }
 
 // Rows [rowBegin, rowEnd) of a kept item: its kept colours laid over the target, each pixel
 // as drawing the item's triangles lays it.
 void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const KeptSource& k = *item.kept;
-    const int y0 = std::max(rowBegin, k.y0), y1 = std::min(rowEnd, k.y1);
-    const size_t w = static_cast<size_t>(k.x1 - k.x0);
+    const int y0 = std::max({rowBegin, k.y0, item.keptLay[1]}), y1 = std::min({rowEnd, k.y1, item.keptLay[3]});
+    // The columns [x0, x1) of the kept box it lays: each row's kept colours from x0 on.
+    const int x0 = std::max(k.x0, item.keptLay[0]), x1 = std::min(k.x1, item.keptLay[2]);
+    if (x0 >= x1) return;
+    const size_t keptW = static_cast<size_t>(k.x1 - k.x0), skip = static_cast<size_t>(x0 - k.x0);
+    const size_t w = static_cast<size_t>(x1 - x0);
     const size_t stride = static_cast<size_t>(item.tex->width());
     const StencilTest* test = item.tested ? &item.test : nullptr;
     const uint8_t* stencil = item.stencil ? item.stencil->data() : nullptr;
@@ -463,14 +545,14 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
     // A noisy item's pixels show where their noise passes this drawing's thresholds.
     const effects::NoiseThresholds thresholds = k.noisy ? effects::NoiseThresholdsOf(item.resolved) : effects::NoiseThresholds{};
     for (int y = y0; y < y1; ++y) {
-        const Color* source = k.colorData + static_cast<size_t>(y - k.y0) * w;
-        const float* noise = k.noisy ? k.noiseData + static_cast<size_t>(y - k.y0) * w : nullptr;
-        const size_t rowIndex = static_cast<size_t>(y) * stride + static_cast<size_t>(k.x0);
+        const Color* source = k.colorData + static_cast<size_t>(y - k.y0) * keptW + skip;
+        const float* noise = k.noisy ? k.noiseData + static_cast<size_t>(y - k.y0) * keptW + skip : nullptr;
+        const size_t rowIndex = static_cast<size_t>(y) * stride + static_cast<size_t>(x0);
 #if defined(__SSE2__)
         if (item.words && k.wordData) {
             // Opaque colours store their own word whatever lies below: only the others are blended.
             const float* unit = pixel_words::ByteUnits();
-            const uint32_t* kept = k.wordData + static_cast<size_t>(y - k.y0) * w;
+            const uint32_t* kept = k.wordData + static_cast<size_t>(y - k.y0) * keptW + skip;
             uint32_t* row = item.words + rowIndex;
             auto lay = [&](size_t i) __attribute__((always_inline)) {
                 const uint32_t word = kept[i];
@@ -511,7 +593,7 @@ void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
             continue;
         }
 #endif
-        const uint32_t* words = k.wordData ? k.wordData + static_cast<size_t>(y - k.y0) * w : nullptr;
+        const uint32_t* words = k.wordData ? k.wordData + static_cast<size_t>(y - k.y0) * keptW + skip : nullptr;
         for (size_t i = 0; i < w; ++i) {
             const Color& s = source[i];
             if (words ? words[i] == 0 : std::isnan(s.a)) continue;
@@ -608,11 +690,11 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     }
     const RenderTexture& tex = *item.tex;
     const Rect& viewport = item.viewport;
-    double clipMinX = std::max(0.0, static_cast<double>(viewport.xMin()));
-    double clipMinY = std::max(static_cast<double>(rowBegin), static_cast<double>(viewport.yMin()));
-    double clipMaxX = std::min(static_cast<double>(tex.width()), static_cast<double>(viewport.xMax()));
+    double clipMinX = std::max({0.0, static_cast<double>(viewport.xMin()), static_cast<double>(item.limit[0])});
+    double clipMinY = std::max({static_cast<double>(rowBegin), static_cast<double>(viewport.yMin()), static_cast<double>(item.limit[1])});
+    double clipMaxX = std::min({static_cast<double>(tex.width()), static_cast<double>(viewport.xMax()), static_cast<double>(item.limit[2])});
     double clipMaxY = std::min({static_cast<double>(tex.height()), static_cast<double>(viewport.yMax()),
-                                static_cast<double>(rowEnd)});
+                                static_cast<double>(rowEnd), static_cast<double>(item.limit[3])});
     double minX = std::max(clipMinX, std::floor(std::min({v0.x, v1.x, v2.x})));
     double minY = std::max(clipMinY, triMinY);
     double maxX = std::min(clipMaxX, std::ceil(std::max({v0.x, v1.x, v2.x})));
@@ -1405,6 +1487,12 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     item.triangleCount = triangles;
     item.rowBegin = rowBegin;
     item.rowEnd = rowEnd;
+    // Under a limit only its pixels are drawn (FindKept and FindKeptEffect say which part of any
+    // kept colours it lays and which it works out).
+    if (limited_) {
+        const SDL_Rect l = ViewportRect(limit_);
+        item.limit = {l.x, l.y, l.x + l.w, l.y + l.h};
+    }
     if (item.prepared && item.prepared->source)
         item.kept = FindKept(item, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (item.resolved && item.words && !item.tested) PrepareLids(item, b, b.cpuVertices.data() + firstVertex, triangles * 3);
@@ -1626,6 +1714,8 @@ void DrawContext::FlushCpu() {
                 KeptRows(item, from, to);
             } else {
                 if (item.kept) ClearKeptRows(item, from, to);
+                // The part worked out before is laid; the triangles work out the rest (item.limit).
+                if (item.kept && !EmptyBox(item.keptLay)) KeptRows(item, from, to);
                 for (size_t t = 0; t < item.triangleCount; ++t, v += 3) CpuTriangle(item, v[0], v[1], v[2], from, to);
             }
         }

@@ -626,6 +626,31 @@ EffectValues Evaluate(const Camera& camera) {
     return v;
 }
 
+namespace {
+
+// The box blur's radius in pixels over an area of w x h pixels (0: no blur).
+int BlurRadius(const EffectValues& v, int w, int h) {
+    if (!(v.blurAmount > 0.0f)) return 0;
+    // Past the picture's own size a wider window changes nothing.
+    const float wanted = std::min(v.blurAmount * 10.0f * static_cast<float>(h) / 720.0f, static_cast<float>(std::max(w, h)));
+    return static_cast<int>(std::lround(wanted));
+}
+
+// The camera's view on its target (pixels, bottom-left origin), as the volumes take it; false
+// when it holds no pixel.
+bool VolumeArea(const Camera& camera, const RenderTexture& target, int& x0, int& y0, int& w, int& h) {
+    const Rect r = camera.pixelRect();
+    x0 = static_cast<int>(std::lround(r.xMin())), y0 = static_cast<int>(std::lround(r.yMin()));
+    w = static_cast<int>(std::lround(r.xMax())) - x0, h = static_cast<int>(std::lround(r.yMax())) - y0;
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    w = std::min(w, target.width() - x0);
+    h = std::min(h, target.height() - y0);
+    return w > 0 && h > 0;
+}
+
+}  // namespace
+
 void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, int h) {
     x0 = std::max(0, x0);
     y0 = std::max(0, y0);
@@ -636,9 +661,7 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
     const bool words = target.keepsWords();
     const bool lookup = v.lookupIntensity > 0.0f && v.lookup;
     const bool blurOnly = !lookup && !(v.radialAmount > 0.0f) && !(v.vignetteIntensity > 0.0f);
-    // Past the picture's own size a wider window changes nothing.
-    const float wanted = std::min(v.blurAmount * 10.0f * static_cast<float>(h) / 720.0f, static_cast<float>(std::max(w, h)));
-    const int blurRadius = v.blurAmount > 0.0f ? static_cast<int>(std::lround(wanted)) : 0;
+    const int blurRadius = BlurRadius(v, w, h);
     if (words && blurOnly) {
         if (blurRadius <= 0) return;
         BoxBlurWords(target.CpuWords(), stride, x0, y0, w, h, blurRadius);
@@ -768,11 +791,14 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
     target.MarkCpuWritten();
 }
 
-bool BlursPicture(const Camera& camera) {
+int BlurReach(const Camera& camera, const RenderTexture& target) {
     VolumeList* list = List();
-    if (!list || list->volumes.empty()) return false;
+    if (!list || list->volumes.empty()) return 0;
     const EffectValues v = Evaluate(camera);
-    return v.radialAmount != 0.0f || v.blurAmount != 0.0f;
+    if (v.changesNothing()) return 0;
+    if (v.radialAmount > 0.0f) return -1;
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    return VolumeArea(camera, target, x0, y0, w, h) ? BlurRadius(v, w, h) : 0;
 }
 
 void ApplyVolumes(const Camera& camera, RenderTexture& target) {

@@ -151,9 +151,10 @@ struct EffectValues {
 EffectValues Evaluate(const Camera& camera);
 // Applies `values` to `area` (pixels, bottom-left origin) of the target's CPU copy.
 void Apply(const EffectValues& values, RenderTexture& target, int x0, int y0, int width, int height);
-// True when the camera's volumes blur its picture: a pixel then takes colour from others
-// (from far off for a radial blur), so the whole picture must be drawn for any part of it.
-bool BlursPicture(const Camera& camera);
+// How far the camera's volumes reach for a pixel's colour on `target`: its box blur takes it
+// from up to that many pixels away in x and y (0: from the pixel alone), a radial blur from
+// anywhere (-1), so for any part of the picture that much around it must be drawn.
+int BlurReach(const Camera& camera, const RenderTexture& target);
 // What Camera::Render runs after the camera's passes: its volumes' effects on its target.
 void ApplyVolumes(const Camera& camera, RenderTexture& target);
 

@@ -1051,6 +1051,66 @@ TEST(CpuStage, ADissolvingItemIsKeptThroughItsThresholdsAndDrawsAsAFreshOne) {
     }
 }
 
+// An effect item sliding with its camera (world and view moved by the same step, so every vertex
+// keeps its screen place bit for bit) is kept when its effects never read the world position,
+// and worked out anew each drawing when they do (a clip by world height). Each drawing is the
+// frame drawn through a new material of the same values.
+TEST(CpuStage, AnItemSlidingWithItsCameraIsKeptUnlessItsEffectsReadTheWorld) {
+    HeadlessEngine e;
+    auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Clamp);
+    struct Case {
+        const char* what;
+        std::function<void(Material&)> setUp;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"a dissolve (by its texture coordinates)",
+         [](Material& m) {
+             m.SetFloat("_Dissolve", 0.3f);
+             m.SetVector("_NoiseScale", {5.0f, 4.0f, 0, 0});
+         },
+         true},
+        {"a tint", [](Material& m) { m.SetColor("_Tint", Color(1, 0.8f, 0.6f, 0.7f)); }, true},
+        {"a clip by world height",
+         [](Material& m) {
+             m.SetFloat("_EnableClip", 1.0f);
+             m.SetFloat("_ClipY", 2.5f);  // in the world's place of the second drawing on
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto setUp = [&](Material& m) {
+            m.SetMainTexture(picture);
+            c.setUp(m);
+        };
+        Material kept;
+        setUp(kept);
+        auto target = std::make_shared<RenderTexture>(64, 64), fresh = std::make_shared<RenderTexture>(64, 64);
+        for (int drawing = 0; drawing < 4; ++drawing) {
+            // Steps of whole units over corners of a few binary digits: sums and differences are exact.
+            const Vector3 step(2.0f * static_cast<float>(drawing), 2.0f * static_cast<float>(drawing), 0.0f);
+            const Matrix4x4 view = Graphics::UnitSquareProjection() * Matrix4x4::Translate(-step);
+            auto draw = [&](RenderTexture& into, Material& material) {
+                DrawContext context(&into, view, Rect(0, 0, 64, 64));
+                context.Clear(Color(0.2f, 0.5f, 0.3f, 1));
+                context.DrawQuad({Vector3(0.125f, 0.0625f, 0), Vector3(0.125f, 0.875f, 0), Vector3(0.75f, 0.875f, 0),
+                                  Vector3(0.75f, 0.0625f, 0)},
+                                 {0, 0}, {1, 1}, Color::white(), Matrix4x4::Translate(step),
+                                 DrawState{nullptr, &material, BlendMode::Alpha});
+            };
+            const int keptBefore = RenderDevice::Get().stats().keptEffectItems;
+            draw(*target, kept);
+            const int laid = RenderDevice::Get().stats().keptEffectItems - keptBefore;
+            Material other;
+            setUp(other);
+            draw(*fresh, other);
+            EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing;
+            EXPECT_EQ(laid, c.kept && drawing >= 2 ? 1 : 0) << "drawing " << drawing;
+        }
+    }
+}
+
 // More unchanged effect items than rooms of their size, and a new one arriving while the others'
 // colours are being worked out: the newcomer takes no room that is being filled (it would leave
 // its key on another item's colours). Every frame is the frame drawn through new materials.

@@ -4,12 +4,14 @@
 // stays; a kept texture is made once per screen size with both of its homes ready.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -130,4 +132,58 @@ TEST(KeptScreenTexture, IsMadeOncePerScreenSizeWithBothHomesReady) {
     EXPECT_EQ(resized->height(), 100);
     EXPECT_THROW(Graphics::KeptScreenTexture(2), std::out_of_range);
     EXPECT_THROW(Graphics::KeptScreenTexture(-1), std::out_of_range);
+}
+
+// An effect item drawn on the CPU stage under a limit that moves and grows, as a page's part does
+// while the clip sweeps (across one edge, then the other way, then along the rows, then
+// elsewhere): inside the limit every pixel is what a whole drawing through a new material gives,
+// whether the item's colours are laid from those kept, worked out for the strip the limit grew
+// by, or worked out anew; from its third drawing the kept colours are used.
+TEST(DrawLimit, AnEffectItemUnderAGrowingLimitDrawsAsAWholeDrawingInsideIt) {
+    HeadlessEngine e;
+    const auto picture = Varied(6, 5, FilterMode::Bilinear);
+    struct Look {
+        const char* what;
+        const char* property;
+        float value;
+    };
+    const Look looks[] = {{"a dissolve", "_Dissolve", 0.35f}, {"a tint", "_Opacity", 0.8f}};
+    const Rect limits[] = {
+        Rect::MinMaxRect(290, 0, kW, kH),  Rect::MinMaxRect(260, 0, kW, kH), Rect::MinMaxRect(260, 0, kW, kH),
+        Rect::MinMaxRect(150, 0, kW, kH),  Rect::MinMaxRect(150, 0, 200, kH), Rect::MinMaxRect(40, 0, kW, kH),
+        Rect::MinMaxRect(0, 200, kW, kH),  Rect::MinMaxRect(0, 120, kW, kH),  Rect::MinMaxRect(0, 0, 30, 30),
+        Rect::MinMaxRect(0, 0, kW, kH),
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.what);
+        auto setUp = [&](Material& m) {
+            m.SetMainTexture(picture);
+            m.SetFloat(look.property, look.value);
+            m.SetVector("_NoiseScale", {5.0f, 4.0f, 0, 0});
+        };
+        auto draw = [&](RenderTexture& into, Material& material, const Rect* limit) {
+            DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, kW, kH));
+            if (limit) context.LimitTo(*limit);
+            context.Clear(Color(0.1f, 0.2f, 0.3f, 1.0f));
+            draw_limit_tests::Quad(context, 12, 9, 311, 288, DrawState{nullptr, &material, BlendMode::Alpha});
+        };
+        Material kept;
+        setUp(kept);
+        auto whole = std::make_shared<RenderTexture>(kW, kH), limited = std::make_shared<RenderTexture>(kW, kH);
+        for (size_t step = 0; step < std::size(limits); ++step) {
+            const Rect& limit = limits[step];
+            Material fresh;
+            setUp(fresh);
+            draw(*whole, fresh, nullptr);
+            const int keptBefore = RenderDevice::Get().stats().keptEffectItems;
+            draw(*limited, kept, &limit);
+            const int laid = RenderDevice::Get().stats().keptEffectItems - keptBefore;
+            int differing = 0;
+            for (int y = static_cast<int>(limit.yMin()); y < static_cast<int>(limit.yMax()); ++y)
+                for (int x = static_cast<int>(limit.xMin()); x < static_cast<int>(limit.xMax()); ++x)
+                    differing += Color32(whole->DevicePixel(x, y)) != Color32(limited->DevicePixel(x, y));
+            EXPECT_EQ(differing, 0) << "step " << step;
+            EXPECT_EQ(laid, step >= 2 ? 1 : 0) << "step " << step;
+        }
+    }
 }

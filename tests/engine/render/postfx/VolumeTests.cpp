@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/postfx/Volume.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -200,6 +203,81 @@ TEST(PostProcessing, EffectsStayInsideTheirCamerasRectangle) {
     EXPECT_FLOAT_EQ(Pixel(16, 16).r, 1.0f);  // its centre
     EXPECT_FLOAT_EQ(Pixel(32, 0).r, 1.0f);   // the right camera does not take layer 5
     EXPECT_FLOAT_EQ(Pixel(63, 31).r, 1.0f);
+}
+
+// A camera drawing into a texture of which a part is used (a page of a page turn) draws that part
+// and as far around it as its volumes' box blur reaches: inside the part every pixel is what a
+// whole drawing gives, with or without a vignette after the blur; farther off the earlier content
+// stays. A radial blur takes colour from anywhere, so that camera draws its picture whole.
+TEST(PostProcessing, ABlurredCameraDrawsAUsedPartAndWhatItsBlurReaches) {
+    HeadlessEngine e;
+    auto& cam = Screen64x32(Color(0.1f, 0.3f, 0.2f, 1));
+    // Columns of a new colour every pixel, over x in [0, 24) and [48, 64) of the screen: one
+    // wholly left of the used part and what its blur reaches, one inside it, and the clear alone
+    // between them, so only a part drawn far enough around the used one blurs into it as a whole
+    // drawing does.
+    auto stripes = [](const char* name, int x0, int x1) {
+        const int w = x1 - x0;
+        auto tex = std::make_shared<Texture2D>(w, 4);
+        tex->filterMode = FilterMode::Point;
+        std::vector<Color32> texels;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < w; ++x)
+                texels.push_back(Color32(static_cast<uint8_t>(37 * x), static_cast<uint8_t>(90 + 61 * y), static_cast<uint8_t>(255 - 11 * x), 255));
+        tex->SetPixels32(texels);
+        tex->Apply();
+        auto& go = GameObject::Create(name);
+        go.AddComponent<SpriteRenderer>().SetSprite(Sprite::Create(tex, Rect(0, 0, static_cast<float>(w), 4), {0.5f, 0.5f}, 10.0f));
+        go.transform().SetPosition({(static_cast<float>(x0 + x1) / 2.0f - 32.0f) / 10.0f, 0, 0});
+        go.transform().SetLocalScale({1.0f, 8.0f, 1.0f});  // the view's whole height
+    };
+    stripes("Left", 0, 24);
+    stripes("Right", 48, 64);
+    auto profile = std::make_shared<Profile>();
+    auto& blur = profile->Add<BoxBlur>();
+    auto& vignette = profile->Add<Vignette>();
+    auto& radial = profile->Add<RadialBlur>();
+    MakeVolume("Volume", profile);
+    auto whole = std::make_shared<RenderTexture>(64, 32), part = std::make_shared<RenderTexture>(64, 32);
+    const Color before(1, 0, 1, 1);
+    const Rect used = Rect::MinMaxRect(40, 0, 64, 32);
+    struct Case {
+        const char* what;
+        float blur, vignette, radial;
+        int reach;  // -1: the whole picture
+    };
+    const Case cases[] = {
+        {"no blur", 0.0f, 0.0f, 0.0f, 0},
+        {"a blur of 4 pixels", 9.0f, 0.0f, 0.0f, 4},  // 9 * 10 * 32 / 720
+        {"a blur of 6 pixels and a vignette", 13.5f, 0.6f, 0.0f, 6},
+        {"a radial blur", 0.0f, 0.0f, 0.3f, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        blur.amount = c.blur;
+        vignette.intensity = c.vignette;
+        radial.amount = c.radial;
+        EXPECT_EQ(BlurReach(cam, *part), c.reach);
+        cam.SetTargetTexture(whole);
+        cam.Render();
+        part->Clear(before);
+        part->SetUsedArea(&used);
+        cam.SetTargetTexture(part);
+        cam.Render();
+        part->SetUsedArea(nullptr);
+        int differing = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = c.reach < 0 ? 0 : 40; x < 64; ++x)
+                differing += Color32(whole->DevicePixel(x, y)) != Color32(part->DevicePixel(x, y));
+        EXPECT_EQ(differing, 0);
+        if (c.reach < 0 || c.vignette > 0.0f) continue;
+        // Left of what the blur reaches into the part the camera drew nothing (nor the left
+        // stripes): the earlier content, blurred with itself, stays.
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 40 - 2 * c.reach - 1; ++x)
+                ASSERT_EQ(Color32(part->DevicePixel(x, y)), Color32(before)) << x << "," << y;
+    }
+    cam.SetTargetTexture(nullptr);
 }
 
 // A target kept as words and one kept as colours, given the same bytes and the same blur and

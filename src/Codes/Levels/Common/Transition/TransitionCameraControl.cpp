@@ -80,6 +80,10 @@ void TransitionCameraControl::TweenClip(float duration, engine::Ease ease, const
     const int clipDirection = ClipDirectionOf(direction);
     if (clipMaterial) clipMaterial->SetFloat(kClipDirectionProperty, static_cast<float>(clipDirection));
     clipDirection_ = clipDirection;
+    // The sweep starts where the clip stands: until its first step each camera draws the part of
+    // its page shown there (the arriving page's margin alone at 0), not the whole page.
+    if (clipMaterial) clipMaterial->SetFloat(kClipProperty, clipValue);
+    UsePageParts();
     clipTween = engine::tween::To([this] { return clipValue; }, [this](float v) { clipValue = v; }, 1.0f, duration)
                     .SetEase(ease)
                     .SetTarget(*this)
