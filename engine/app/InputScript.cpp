@@ -157,6 +157,17 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         if (t.size() > 2) throw fail("unexpected '" + Shown(t[2]) + "' after the step (" + form + ")");
         return static_cast<int>(limit);
     };
+    // "late <frames>" or nothing, ending a keeping step; nothing may follow it.
+    auto lateThenEnd = [&](std::vector<std::string_view>& t, InputScriptStep& into, const std::string& form) {
+        if (!t.empty() && EqualsIgnoreCase(t[0], "late")) {
+            long long late = 0;
+            if (t.size() < 2 || !ParseWhole(t[1], late) || late < 0 || late > 600)
+                throw fail("'late' needs a number of frames (0 to 600)" + (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
+            into.late = static_cast<int>(late);
+            t.erase(t.begin(), t.begin() + 2);
+        }
+        if (!t.empty()) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+    };
     skipBlanks();
     size_t start = i;
     while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '"') ++i;
@@ -192,14 +203,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
             throw fail("'by' needs a tilt in degrees (more than 0, up to 180)" + (t.size() < 3 ? std::string() : ", not '" + Shown(t[2]) + "'"));
         step.distance = d;
         t.erase(t.begin(), t.begin() + 3);
-        if (!t.empty() && EqualsIgnoreCase(t[0], "late")) {
-            long long late = 0;
-            if (t.size() < 2 || !ParseWhole(t[1], late) || late < 0 || late > 600)
-                throw fail("'late' needs a number of frames (0 to 600)" + (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
-            step.late = static_cast<int>(late);
-            t.erase(t.begin(), t.begin() + 2);
-        }
-        if (!t.empty()) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+        lateThenEnd(t, step, form);
         return step;
     }
     if (step.kind == InputScriptStep::Kind::KeepClear) {
@@ -237,14 +241,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
             step.follow = std::string(t[1]);
             t.erase(t.begin(), t.begin() + 2);
         }
-        if (!t.empty() && EqualsIgnoreCase(t[0], "late")) {
-            long long late = 0;
-            if (t.size() < 2 || !ParseWhole(t[1], late) || late < 0 || late > 600)
-                throw fail("'late' needs a number of frames (0 to 600)" + (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
-            step.late = static_cast<int>(late);
-            t.erase(t.begin(), t.begin() + 2);
-        }
-        if (!t.empty()) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+        lateThenEnd(t, step, form);
         return step;
     }
     if (step.kind == InputScriptStep::Kind::Repeat) {

@@ -42,7 +42,22 @@ void LayStickerOver(LevelView& view, const Codes::Debugger::ViewRect& r) {
     view.stickerShapes.clear();
 }
 
-class LevelViewCheckTest : public Tests::Levels::LevelScenarioFixture {};
+class LevelViewCheckTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    // L022 at 1280x720, a second into "Interaction", its goal title up.
+    LevelView L022InPlay() {
+        engine::Screen::SetResolution(1280, 720, false);
+        LoadLevel("L022");
+        EXPECT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 30));
+        StepSeconds(1.0);
+        return ReadLevelView();
+    }
+    // A patch a shade off `ink` on the page, over what the title lies on.
+    static void PatchAShadeOff(const char* name, const engine::Vector2& at, const engine::Vector2& size, const engine::Color& ink) {
+        Scenes::Templates::PlainArea(name, nullptr, {at.x, at.y, 0}, size, {ink.r + 0.05f, ink.g + 0.05f, ink.b + 0.05f, 1}, 700,
+                                     Scenes::Templates::kPageSortingLayer);
+    }
+};
 
 // A hand steered at the end of a long arm (L002's sleeve from below the frame), a thumb on a
 // phone held from below (L036's palm and wrist) and a story world steered under a match held
@@ -214,11 +229,7 @@ TEST_F(LevelViewCheckTest, AThingDrawnOnlyInsideAScreenShowsOnlyThere) {
 // it unreadable, though it is far from the page's light colour and close to the ink, which a
 // look at the colours around the letters alone passes. The title's words show again after.
 TEST_F(LevelViewCheckTest, TheTitleInkIsReadAgainstWhatLiesUnderItsLetters) {
-    engine::Screen::SetResolution(1280, 720, false);
-    LoadLevel("L022");
-    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 30));
-    StepSeconds(1.0);
-    LevelView view = ReadLevelView();
+    LevelView view = L022InPlay();
     ASSERT_TRUE(view.hasTitle);
     ASSERT_FALSE(view.titleWords.empty());
     engine::FrameRender::Render();
@@ -228,8 +239,7 @@ TEST_F(LevelViewCheckTest, TheTitleInkIsReadAgainstWhatLiesUnderItsLetters) {
     ASSERT_TRUE(words);
     const engine::Bounds b = words->bounds();
     const engine::Color ink = words->color();
-    Scenes::Templates::PlainArea("DarkPatchUnderTitle", nullptr, {b.center.x, b.center.y, 0}, {b.size().x + 1.0f, b.size().y + 1.0f},
-                                 {ink.r + 0.05f, ink.g + 0.05f, ink.b + 0.05f, 1}, 700, Scenes::Templates::kPageSortingLayer);
+    PatchAShadeOff("DarkPatchUnderTitle", {b.center.x, b.center.y}, {b.size().x + 1.0f, b.size().y + 1.0f}, ink);
     view = ReadLevelView();
     engine::FrameRender::Render();
     const Codes::Debugger::ViewFinding dark = Codes::Debugger::CheckTitleInk(view);
@@ -243,11 +253,7 @@ TEST_F(LevelViewCheckTest, TheTitleInkIsReadAgainstWhatLiesUnderItsLetters) {
 // word is lost, and the title is unreadable; the check and the frame check both say so, naming
 // where the word lies.
 TEST_F(LevelViewCheckTest, TheTitleIsUnreadableWhenOneOfItsWordsIs) {
-    engine::Screen::SetResolution(1280, 720, false);
-    LoadLevel("L022");
-    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 30));
-    StepSeconds(1.0);
-    LevelView view = ReadLevelView();
+    LevelView view = L022InPlay();
     ASSERT_TRUE(view.hasTitle);
     engine::WorldText* words = view.titleWords.front().get();
     ASSERT_TRUE(words);
@@ -256,8 +262,7 @@ TEST_F(LevelViewCheckTest, TheTitleIsUnreadableWhenOneOfItsWordsIs) {
     // The last 15 % of the words' width: the end of "Night", far less than a quarter of the
     // title's letters.
     const float width = 0.15f * b.size().x;
-    Scenes::Templates::PlainArea("DarkPatchUnderTitleEnd", nullptr, {b.max().x - 0.5f * width, b.center.y, 0}, {width, b.size().y + 1.0f},
-                                 {ink.r + 0.05f, ink.g + 0.05f, ink.b + 0.05f, 1}, 700, Scenes::Templates::kPageSortingLayer);
+    PatchAShadeOff("DarkPatchUnderTitleEnd", {b.max().x - 0.5f * width, b.center.y}, {width, b.size().y + 1.0f}, ink);
     view = ReadLevelView();
     engine::FrameRender::Render();
     const Codes::Debugger::ViewFinding title = Codes::Debugger::CheckTitleInk(view);

@@ -125,7 +125,9 @@ TEST(DeviceTiles, LongThinAndTurnedTrianglesAreTheSamePixelsTileByTile) {
             tiled[way] = RenderDevice::Get().stats().tiledBatches;
             // A triangle wholly outside its tile is an error of the device's (whose text it keeps
             // in memory of its own, grown in the frame a longer one comes).
-            if (way == 1) EXPECT_STREQ(SDL_GetError(), "") << "drawn tile by tile";
+            if (way == 1) {
+                EXPECT_STREQ(SDL_GetError(), "") << "drawn tile by tile";
+            }
             drawn[way] = target->CpuWords();
             DrawContext::SetDeviceTiles(true);
         }
