@@ -20,6 +20,8 @@
 #include "engine/frame/FrameRender.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 
 namespace bench {
 
@@ -63,6 +65,24 @@ struct HandOverAssets {
     bool set;
 };
 
+// The clock of a run of fixed steps, as the game's own (a headless run with an end): it starts at
+// 2026-06-01 10:00 UTC and goes on with the run's unscaled game time, so a desk clock or a waiting
+// room's clock shows the same in every run, whenever it runs. The clock before is back after.
+struct SteppedClockScope {
+    SteppedClockScope() : before(engine::Clock::Current()), clock(std::make_shared<engine::SteppedClock>(int64_t{1780308000} * 1000)) {
+        engine::Clock::SetCurrent(clock);
+    }
+    ~SteppedClockScope() { engine::Clock::SetCurrent(before); }
+    SteppedClockScope(const SteppedClockScope&) = delete;
+    SteppedClockScope& operator=(const SteppedClockScope&) = delete;
+    void Follow(engine::Engine& engine) const {
+        engine.AddHook(engine::FramePhase::Input,
+                       [clock = clock] { clock->SetElapsedSeconds(engine::Time::unscaledTimeAsDouble()); }, -1000);
+    }
+    std::shared_ptr<engine::Clock> before;
+    std::shared_ptr<engine::SteppedClock> clock;
+};
+
 }  // namespace
 
 std::uint64_t ScreenHash() {
@@ -86,7 +106,9 @@ PlayedRun PlayLevelFrames(const PlayedRunOptions& options) {
     engine::EngineConfig config = Seed1();  // the level routes' seed: the random moments fall in the same frames
     config.headless = !options.windowed;
     const HandOverAssets handOver(options.throughExit);
+    const SteppedClockScope steppedClock;  // outlives the engine and its hook
     engine::HeadlessEngine e(config);
+    steppedClock.Follow(e.engine());
     engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
     engine::Screen::SetResolution(options.width, options.height, false);
     std::unique_ptr<engine::Window> window;  // closed before the engine ends
