@@ -574,7 +574,10 @@ void BuildCameras(Scenes::Templates::LevelCameraRig& rig, L067LevelFlow& flow, e
     lock.lockYPositionRange = {0.0f, kClimbCameraTopY};
     auto& roofCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRoof", {0, 6.0f, -10}, kCameraSize);
     roofCam.SetPriority(40);
-    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {8.0f, -0.5f, -10}, 7.0f);
+    // The ending: the finished update on Adam's screen and Adam wherever his chair has rolled to,
+    // from the left wall to his own tower, with the screen's middle (where a sticker unlocked as
+    // the level ends flies past) between Adam's start at his chair and his screen.
+    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {4.2f, 0.5f, -10}, 9.6f);
     endCam.SetPriority(50);
     for (auto* cam : {&introCam, &interactionCam, &roofCam, &endCam}) cam->gameObject().SetActive(false);
     flow.introComputerCam = &introCam;
