@@ -596,6 +596,19 @@ int Differing(RenderTexture& a, RenderTexture& b) {
     return differing;
 }
 
+// Draws `kept` into `target`, then a fresh material set up alike into `fresh` (to be compared
+// with it): how many kept effect items the first drawing laid.
+template <class SetUp, class Draw>
+int DrawKeptBesideFresh(RenderTexture& target, RenderTexture& fresh, Material& kept, const SetUp& setUp, const Draw& draw) {
+    const int keptBefore = RenderDevice::Get().stats().keptEffectItems;
+    draw(target, kept);
+    const int laid = RenderDevice::Get().stats().keptEffectItems - keptBefore;
+    Material other;
+    setUp(other);
+    draw(fresh, other);
+    return laid;
+}
+
 // The test source program as a shader whose items may be kept, and as a plain one (the same
 // colours, run pixel by pixel, nothing kept).
 struct SourceShaders {
@@ -974,12 +987,7 @@ TEST(CpuStage, AKeptEffectItemDrawsAsAFreshOneThroughEveryChange) {
         // The first drawing after a change notes it, the second works its colours out, the
         // third and later are laid from them.
         for (int drawing = 0; drawing < 4; ++drawing) {
-            const int keptBefore = RenderDevice::Get().stats().keptEffectItems;
-            draw(*target, kept);
-            const int laid = RenderDevice::Get().stats().keptEffectItems - keptBefore;
-            Material other;
-            setUp(other);
-            draw(*fresh, other);
+            const int laid = DrawKeptBesideFresh(*target, *fresh, kept, setUp, draw);
             EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing;
             EXPECT_EQ(laid, drawing >= 2 ? 1 : 0) << "drawing " << drawing;
             if (drawing == 2) look.below = Color(look.below.g, look.below.b, look.below.r, 1);  // kept over a new target
@@ -1030,12 +1038,7 @@ TEST(CpuStage, ADissolvingItemIsKeptThroughItsThresholdsAndDrawsAsAFreshOne) {
         auto target = std::make_shared<RenderTexture>(80, 80), fresh = std::make_shared<RenderTexture>(80, 80);
         auto drawBoth = [&](float value, int drawing) {
             setUp(kept, value);
-            const int keptBefore = RenderDevice::Get().stats().keptEffectItems;
-            draw(*target, kept);
-            const int laid = RenderDevice::Get().stats().keptEffectItems - keptBefore;
-            Material other;
-            setUp(other, value);
-            draw(*fresh, other);
+            const int laid = DrawKeptBesideFresh(*target, *fresh, kept, [&](Material& m) { setUp(m, value); }, draw);
             EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing << " at " << value;
             return laid;
         };
@@ -1099,12 +1102,7 @@ TEST(CpuStage, AnItemSlidingWithItsCameraIsKeptUnlessItsEffectsReadTheWorld) {
                                  {0, 0}, {1, 1}, Color::white(), Matrix4x4::Translate(step),
                                  DrawState{nullptr, &material, BlendMode::Alpha});
             };
-            const int keptBefore = RenderDevice::Get().stats().keptEffectItems;
-            draw(*target, kept);
-            const int laid = RenderDevice::Get().stats().keptEffectItems - keptBefore;
-            Material other;
-            setUp(other);
-            draw(*fresh, other);
+            const int laid = DrawKeptBesideFresh(*target, *fresh, kept, setUp, draw);
             EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing;
             EXPECT_EQ(laid, c.kept && drawing >= 2 ? 1 : 0) << "drawing " << drawing;
         }
