@@ -71,12 +71,6 @@ const float kFeetRadius = 0.25f;
 // tree's close-up camera does not draw it.
 const int kCameraRigLayer = Brinvale::Constants::LayerId::SpecialCameraRigLayer;
 
-// Puts `go` and everything below it on `layer`.
-void PutOnLayer(engine::GameObject& go, int layer) {
-    go.SetLayer(layer);
-    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
-}
-
 template <class TController>
 TController* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int sortingOrder, float scale) {
     return Scenes::Templates::SkeletonFigure<TController>(
@@ -650,6 +644,5 @@ MOMENTS_LEVEL_SCENE("L022") {
     BuildSantaClaus(rig, ways);
 
     // Nothing under the level camera shows in the tree's close-up.
-    for (int i = 0; i < rig.camera->transform().childCount(); ++i)
-        PutOnLayer(rig.camera->transform().GetChild(i)->gameObject(), kCameraRigLayer);
+    Scenes::Templates::PutPageOnLayer(*rig.camera, kCameraRigLayer);
 }

@@ -69,11 +69,6 @@ const int kWallLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;
 const int kCameraRigLayer = Brinvale::Constants::LayerId::SpecialCameraRigLayer;
 const float kFigureScale = 1.6f;
 
-void PutOnLayer(engine::GameObject& go, int layer) {
-    go.SetLayer(layer);
-    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
-}
-
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size,
                              const Color& color, int order) {
     auto& r = AddProp(name, parent, at, size, order);
@@ -742,8 +737,7 @@ void BuildLevel() {
     BuildAdam();
     BuildKitchen(flow, rig);
 
-    for (int i = 0; i < rig.camera->transform().childCount(); ++i)
-        PutOnLayer(rig.camera->transform().GetChild(i)->gameObject(), kCameraRigLayer);
+    Scenes::Templates::PutPageOnLayer(*rig.camera, kCameraRigLayer);
 }
 
 }  // namespace

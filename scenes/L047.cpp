@@ -115,11 +115,6 @@ ChatterBubble& Chatter(const std::string& name, engine::Transform* parent, const
     return chatter;
 }
 
-void L047PutOnLayer(engine::GameObject& go, int layer) {
-    go.SetLayer(layer);
-    for (int i = 0; i < go.transform().childCount(); ++i) L047PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
-}
-
 // ---------------------------------------------------------------- the garden
 
 void BuildGarden() {
@@ -296,7 +291,7 @@ std::shared_ptr<engine::Prefab> FireTemplate() {
         auto& fire = root.AddComponent<GrillFire>();
         fire.fires.emplace_back(&L047Prop("l047_flame_orange", &root.transform(), {0, -0.3f, 0}, {1.8f, 1.4f}, Color(1.0f, 0.5f, 0.1f, 1), 5));
         fire.fires.emplace_back(&L047Prop("l047_flame_yellow", &root.transform(), {0, -0.4f, 0}, {1.4f, 1.2f}, Color(1.0f, 0.82f, 0.2f, 1), 5));
-        L047PutOnLayer(root, Layer::LayerId::CloseUp);
+        Scenes::Templates::PutOnLayer(root, Layer::LayerId::CloseUp);
     });
 }
 
@@ -371,7 +366,7 @@ std::shared_ptr<engine::Prefab> KebabTemplate() {
             kebab.meatYOffsets.push_back(i);
         }
         kebab.initialRootCoord = {0, 0};
-        L047PutOnLayer(root, Layer::LayerId::CloseUp);
+        Scenes::Templates::PutOnLayer(root, Layer::LayerId::CloseUp);
     });
 }
 
@@ -748,7 +743,7 @@ void BuildLevel() {
 
     // The grill's close-up, its fires and kebabs lie on the close-up layer, the only one its
     // camera films (the page round the level camera's frame reaches far past it).
-    if (auto* closeUpRoot = engine::GameObject::Find("GrillCloseUp")) L047PutOnLayer(*closeUpRoot, Layer::LayerId::CloseUp);
+    if (auto* closeUpRoot = engine::GameObject::Find("GrillCloseUp")) Scenes::Templates::PutOnLayer(*closeUpRoot, Layer::LayerId::CloseUp);
 }
 
 }  // namespace

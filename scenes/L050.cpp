@@ -265,14 +265,8 @@ constexpr float kRoomCameraSplitX = 15.5f;
 // What hangs under the level camera (the frame, the page): the TV's camera does not draw it.
 const int kCameraRigLayer = Brinvale::Constants::LayerId::SpecialCameraRigLayer;
 
-void PutOnLayer(engine::GameObject& go, int layer) {
-    go.SetLayer(layer);
-    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
-}
-
 void BuildTvView(L050LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig, engine::VirtualCamera& roomCam) {
-    for (int i = 0; i < rig.camera->transform().childCount(); ++i)
-        PutOnLayer(rig.camera->transform().GetChild(i)->gameObject(), kCameraRigLayer);
+    Scenes::Templates::PutPageOnLayer(*rig.camera, kCameraRigLayer);
     auto picture = std::make_shared<engine::RenderTexture>(static_cast<int>(30.0f * kTvPictureWidth),
                                                            static_cast<int>(30.0f * 2 * kFrameHalfHeight), 16);
     picture->name = "L050Tv";
@@ -284,10 +278,10 @@ void BuildTvView(L050LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig, en
     cam.SetDepth(-10);
     cam.SetTargetTexture(picture);
     auto& panel = Place("TvPanel", &rig.camera->transform(), {kTvPictureEndX, 0, 10});
-    PutOnLayer(panel, kCameraRigLayer);
+    Scenes::Templates::PutOnLayer(panel, kCameraRigLayer);
     auto& pictureObject = Scenes::Templates::CameraPicture("TvPicture", "TvImage", &panel.transform(),
                                                            {kTvPictureWidth, 2 * kFrameHalfHeight}, picture, 500);
-    PutOnLayer(pictureObject, kCameraRigLayer);
+    Scenes::Templates::PutOnLayer(pictureObject, kCameraRigLayer);
     auto& viewPanel = panel.AddComponent<ViewPanel>();
     viewPanel.size = {kTvPictureWidth, 2 * kFrameHalfHeight};
     viewPanel.content.push_back(&pictureObject.transform());

@@ -34,6 +34,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Visibility.h"
 #include "engine/render/deform/Modifiers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonBoneLink.h"
@@ -331,19 +332,34 @@ AwardCeremonyMainActorController& BuildAdam(engine::Transform* hall) {
 struct StageFeed {
     std::shared_ptr<engine::RenderTexture> picture;
     engine::Camera* camera = nullptr;
+    std::shared_ptr<int> screensSeen = std::make_shared<int>(0);
+};
+
+// On a stage screen's bezel: the stage's camera films only while one of the screens is in view
+// (in the auditorium and the close-ups nobody sees its picture).
+class StageFeedWhileSeen : public engine::Component, public engine::VisibilityReceiver {
+public:
+    ENGINE_TYPE_NAME(StageFeedWhileSeen)
+
+    engine::Ref<engine::Camera> camera;
+    std::shared_ptr<int> screensSeen;
+
+    void OnBecameVisible() override {
+        if (++*screensSeen == 1)
+            if (auto* c = camera.get()) c->SetEnabled(true);
+    }
+    void OnBecameInvisible() override {
+        if (--*screensSeen == 0)
+            if (auto* c = camera.get()) c->SetEnabled(false);
+    }
 };
 const Vector2 kStageScreenSize{7.2f, 3.2f};
 
 // The page hung on the level camera (its frame, title and margin) is on a layer of its own, which
 // the stage's camera leaves out: it films the stage alone, not the page's margin round the view.
-void PutOnLayer(engine::GameObject& go, int layer) {
-    go.SetLayer(layer);
-    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
-}
-
 StageFeed BuildStageFeed(engine::Camera& levelCamera) {
     constexpr int kPageLayer = Layer::LayerId::SpecialCameraRigLayer;
-    for (int i = 0; i < levelCamera.transform().childCount(); ++i) PutOnLayer(levelCamera.transform().GetChild(i)->gameObject(), kPageLayer);
+    Scenes::Templates::PutPageOnLayer(levelCamera, kPageLayer);
     constexpr float kPixelsPerUnit = 30.0f;
     const float size = 3.8f;  // half the filmed height: the stage from the table to the stairs, in the screen's shape
     auto picture = std::make_shared<engine::RenderTexture>(static_cast<int>(kPixelsPerUnit * 2.0f * size * kStageScreenSize.x / kStageScreenSize.y),
@@ -356,14 +372,18 @@ StageFeed BuildStageFeed(engine::Camera& levelCamera) {
     camera.SetCullingMask(levelCamera.cullingMask() & ~Layer::LayerMaskOf(kPageLayer) & ~Layer::LayerMaskOf(Layer::LayerId::UI));
     camera.SetDepth(-10);
     camera.SetTargetTexture(picture);
+    camera.SetEnabled(false);  // until a screen shows
     return {picture, &camera};
 }
 
 // A stage screen on a wall: a dark bezel round the live picture of the stage.
 void StageScreen(const std::string& name, engine::Transform* wall, const Vector3& at, const StageFeed& feed) {
     auto& screen = Place(name, wall, at);
-    L085Flat(name + "Bezel", &screen.transform(), {0, 0, 0.02f}, {kStageScreenSize.x + 0.4f, kStageScreenSize.y + 0.4f}, {0.12f, 0.12f, 0.16f, 1},
-             kWallOrder + 3);
+    auto& bezel = L085Flat(name + "Bezel", &screen.transform(), {0, 0, 0.02f}, {kStageScreenSize.x + 0.4f, kStageScreenSize.y + 0.4f},
+                           {0.12f, 0.12f, 0.16f, 1}, kWallOrder + 3);
+    auto& whileSeen = bezel.gameObject().AddComponent<StageFeedWhileSeen>();
+    whileSeen.camera = feed.camera;
+    whileSeen.screensSeen = feed.screensSeen;
     auto& picture = Scenes::Templates::CameraPicture(name + "Picture", name + "Image", &screen.transform(), kStageScreenSize, feed.picture, kWallOrder + 4);
     auto& panel = screen.AddComponent<::ViewPanel>();
     panel.size = kStageScreenSize;

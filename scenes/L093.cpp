@@ -58,11 +58,6 @@ constexpr engine::Vector2 kTileSize{kTileWidth, kTileHeight};
 // this layer, which the domino table's camera leaves out.
 constexpr int kCameraRigLayer = Layer::LayerId::SpecialCameraRigLayer;
 
-void PutOnLayer(engine::GameObject& go, int layer) {
-    go.SetLayer(layer);
-    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
-}
-
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
                              const Color& color, const char* layer = kMiddle) {
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
@@ -559,6 +554,5 @@ MOMENTS_LEVEL_SCENE("L093") {
     BuildRevealedHand(r);
     BuildDominoes(rig, flow);
     AddPlayOver(flowObject, states, wall);
-    for (int i = 0; i < rig.camera->transform().childCount(); ++i)
-        PutOnLayer(rig.camera->transform().GetChild(i)->gameObject(), kCameraRigLayer);
+    Scenes::Templates::PutPageOnLayer(*rig.camera, kCameraRigLayer);
 }

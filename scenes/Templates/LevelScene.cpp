@@ -245,6 +245,15 @@ LevelPage AddLevelPage(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowB
     return page;
 }
 
+void PutOnLayer(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
+}
+
+void PutPageOnLayer(engine::Camera& levelCamera, int layer) {
+    for (int i = 0; i < levelCamera.transform().childCount(); ++i) PutOnLayer(levelCamera.transform().GetChild(i)->gameObject(), layer);
+}
+
 LevelCameraRig AddOnePanelPage(Codes::FlowMachine::LevelFlowBase& flow, const engine::Color& background) {
     LevelCameraRig rig = AddLevelCameraRig(9.0f, background);
     rig.frame->tilt = 0.0f;

@@ -219,6 +219,12 @@ LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlow
 // values) and sets its split after (SetClipValue draws at the frame's size).
 LevelPage AddLevelPage(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout = {});
 
+// Puts `go` and everything below it on `layer`.
+void PutOnLayer(engine::GameObject& go, int layer);
+// Puts what hangs on the level camera (its frame, title and margin) on `layer`, so that a second
+// camera of the level, leaving that layer out, films the scene without the page.
+void PutPageOnLayer(engine::Camera& levelCamera, int layer);
+
 // The page of a level that shows one panel: the rig (orthographic size 9 on `background`), its
 // frame 31 x 17, upright and whole around the view, held by the flow's cutscene control, and the
 // title and page number in the default layout (AddLevelPage).
