@@ -344,7 +344,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
             float d = 0;
             if (t.empty() || !EqualsIgnoreCase(t[0], "by") || t.size() < 2 || !ParseNumber(t[1], 1e-3f, 1e6f, d))
                 throw fail("'away-from' needs how far past the object: by <distance> (more than 0)" +
-                           (t.size() < 2 ? std::string() : ", not '" + Shown(t[0] == "by" ? t[1] : t[0]) + "'"));
+                           (t.size() < 2 ? std::string() : ", not '" + Shown(EqualsIgnoreCase(t[0], "by") ? t[1] : t[0]) + "'"));
             step.distance = d;
             t.erase(t.begin(), t.begin() + 2);
         }
@@ -1393,8 +1393,10 @@ void InputScriptPlayer::PlaySteps(InputSystem& system) {
                     const auto triggers = step.mover.empty() ? ActorTriggers(*actor) : std::vector<Collider2D*>();
                     const Vector3 at = triggers.empty() ? actor->transform().position() : triggers.front()->bounds().center;
                     const Vector3 p = target->transform().position();
-                    Vector2 aim = MiddleOf(*target).value_or(Vector2(p.x, p.y));
-                    if (!step.awayFrom.empty()) {
+                    Vector2 aim(p.x, p.y);
+                    if (step.awayFrom.empty()) {
+                        aim = MiddleOf(*target).value_or(aim);
+                    } else {
                         std::string unused;
                         const std::optional<Vector2> spot = SpotAwayFrom(*target, step.awayFrom, step.distance, unused);
                         if (!spot) {

@@ -478,7 +478,7 @@ LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::Gene
                     box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
                 }
                 const ViewRect onScreen = Clipped(box, view.screen);
-                if (!onScreen.Empty()) view.notebook = view.notebook.Empty() ? onScreen : view.notebook.United(onScreen);
+                if (!onScreen.Empty()) view.notebook = view.notebook.United(onScreen);
             }
         }
 
@@ -850,9 +850,10 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, b
         for (size_t i = 0; i < view.flyingStickers.size(); ++i) {
             const ViewRect& s = view.flyingStickers[i];
             const ViewRect& b = view.title;
+            if (!b.Meets(s, 1.0f)) continue;
             const float covered = i < view.flyingShapes.size() ? AreaInside(view.flyingShapes[i], b)
                                                                 : AreaInside({{s.x0, s.y0}, {s.x1, s.y0}, {s.x1, s.y1}, {s.x0, s.y1}}, b);
-            if (b.Meets(s, 1.0f) && covered >= 150.0f) {
+            if (covered >= 150.0f) {
                 out.push_back({"the goal title", b.Text() + " runs under the flying sticker at " + s.Text() + " (hidden:sticker)"});
                 break;
             }
@@ -1456,11 +1457,6 @@ void LevelViewCheck::LateUpdate() {
     if (auto* fsm = flow->FSMBehaviour())
         if (auto name = fsm->currentStateName()) state = *name;
     const double now = engine::Time::unscaledTimeAsDouble();
-    auto once = [&](const std::string& moment) {
-        if (std::find(done_.begin(), done_.end(), moment) != done_.end()) return false;
-        done_.push_back(moment);
-        return true;
-    };
     auto lookAt = [&](const std::string& moment) {
         if (moment == "End") LookAtEnd();
         else if (check) Look(moment, moment != "Introduction");
@@ -1471,7 +1467,7 @@ void LevelViewCheck::LateUpdate() {
     const bool paused = PauseMenuOpen();
     // A state left before its moment is looked at as it is left (a short "Introduction" with the
     // title still at its large size, a short "End" before the page turns).
-    if (!menu && !paused && state != state_ && IsMoment(state_) && once(state_)) lookAt(state_);
+    if (!menu && !paused && state != state_ && IsMoment(state_) && Once(state_)) lookAt(state_);
     if (state != state_ || paused) {
         state_ = state;
         since_ = now;
@@ -1483,16 +1479,16 @@ void LevelViewCheck::LateUpdate() {
     }
     const double in = now - since_;
     if (menu) {
-        if (in >= 2.0 && once("menu") && check) LookAtMenu(scene);
+        if (in >= 2.0 && Once("menu") && check) LookAtMenu(scene);
         return;
     }
-    if (!paused && IsMoment(state) && in >= SettleTime(state) && once(state)) lookAt(state);
+    if (!paused && IsMoment(state) && in >= SettleTime(state) && Once(state)) lookAt(state);
     // A part the level marks as a moment of its own (a minigame's view), once it has shown 3 s in
     // play, the split and the cameras' blend to it done (the time under the pause menu not counted).
     if (paused || !check || !IsMoment(state) || state == "Introduction") return;
     for (auto* mark : ViewMoment::Shown()) {
         if (mark->gameObject().scene().name() != level_ || now - std::max(mark->shownAt(), since_) < 3.0) continue;
-        if (once(mark->gameObject().name())) {
+        if (Once(mark->gameObject().name())) {
             Look(mark->gameObject().name(), true);
             break;  // (the look may show or hide marks)
         }
@@ -1504,10 +1500,14 @@ void LevelViewCheck::OnApplicationQuit() {
     // through; an ending is the point of the route that stops in it.)
     auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>();
     if (!flow || flow_.get() != flow || !restDone_ || state_ != "End" || flow->gameObject().scene().name() != level_) return;
-    if (PauseMenuOpen()) return;
-    if (std::find(done_.begin(), done_.end(), state_) != done_.end()) return;
-    done_.push_back(state_);
+    if (PauseMenuOpen() || !Once(state_)) return;
     LookAtEnd();
+}
+
+bool LevelViewCheck::Once(const std::string& moment) {
+    if (std::find(done_.begin(), done_.end(), moment) != done_.end()) return false;
+    done_.push_back(moment);
+    return true;
 }
 
 void LevelViewCheck::OnDestroy() { Sum(); }

@@ -271,6 +271,8 @@ private:
     double since_ = 0;
     bool restDone_ = false;
     std::vector<std::string> done_;
+    // Whether `moment` is yet to be looked at in this level: it is then marked as looked at.
+    bool Once(const std::string& moment);
     // The run's sums for the level (its summary line).
     int moments_ = 0, looked_ = 0, shown_ = 0, most_ = 0, findings_ = 0;
     int byKind_[LevelView::kKinds] = {};
