@@ -297,6 +297,7 @@ private:
     // the decoded clips in that order (null for one that did not decode).
     struct PreparedBank {
         std::string name;
+        BankData data;  // the bank's file as read when it was prepared: the load takes it
         std::vector<std::string> paths;
         std::future<std::vector<std::shared_ptr<const Clip>>> clips;
     };

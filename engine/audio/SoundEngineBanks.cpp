@@ -87,23 +87,29 @@ Result SoundEngine::LoadBankNow(const std::string& name, const char* call) {
     }
     if (IsBankLoaded(name)) return done(Result::BankAlreadyLoaded);
     const fs::path file = fs::path(bankFolder_) / (name + BankBuilder::kBankExtension);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) {
-        Log::Error("Sound bank \"" + name + "\": file " + file.string() + " not found");
-        return done(Result::BankNotFound);
-    }
-    std::vector<std::uint8_t> bytes;
-    if (std::string why; !ReadFile(file, bytes, why)) {
-        Log::Error("Sound bank \"" + name + "\": file " + file.string() + " cannot be read: " + why);
-        return done(Result::BankNotFound);
-    }
-    ++bankLoads_;
     auto bank = std::make_unique<LoadedBank>();
-    try {
-        bank->data = BankFormat::ReadBank(bytes, file.string());
-    } catch (const BankFileError& e) {
-        Log::Error(std::string("Sound bank \"") + name + "\": " + e.what());
-        return done(Result::InvalidFile);
+    auto prepared = std::find_if(prepared_.begin(), prepared_.end(), [&](const PreparedBank& p) { return p.name == name; });
+    if (prepared != prepared_.end()) {
+        bank->data = std::move(prepared->data);  // read and checked as it was prepared
+        ++bankLoads_;
+    } else {
+        std::error_code ec;
+        if (!fs::exists(file, ec)) {
+            Log::Error("Sound bank \"" + name + "\": file " + file.string() + " not found");
+            return done(Result::BankNotFound);
+        }
+        std::vector<std::uint8_t> bytes;
+        if (std::string why; !ReadFile(file, bytes, why)) {
+            Log::Error("Sound bank \"" + name + "\": file " + file.string() + " cannot be read: " + why);
+            return done(Result::BankNotFound);
+        }
+        ++bankLoads_;
+        try {
+            bank->data = BankFormat::ReadBank(bytes, file.string());
+        } catch (const BankFileError& e) {
+            Log::Error(std::string("Sound bank \"") + name + "\": " + e.what());
+            return done(Result::InvalidFile);
+        }
     }
     if (bank->data.name != name) {
         Log::Error("Sound bank \"" + name + "\": file " + file.string() + " holds the bank \"" + bank->data.name + "\"");
@@ -165,6 +171,7 @@ bool SoundEngine::PrepareBank(std::string_view name) {
     } catch (const BankFileError&) {
         return false;
     }
+    if (data.name != bankName) return false;
     std::vector<std::string> paths;
     for (const auto& event : data.events)
         for (const auto& action : event.actions)
@@ -187,7 +194,7 @@ bool SoundEngine::PrepareBank(std::string_view name) {
             }
             return decoded;
         });
-        prepared_.push_back({bankName, std::move(paths), std::move(clips)});
+        prepared_.push_back({bankName, std::move(data), std::move(paths), std::move(clips)});
     } catch (const std::system_error&) {
         return false;  // no thread to be had: the load decodes them
     }

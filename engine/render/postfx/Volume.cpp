@@ -806,10 +806,8 @@ void ApplyVolumes(const Camera& camera, RenderTexture& target) {
     if (!list || list->volumes.empty()) return;
     EffectValues v = Evaluate(camera);
     if (v.changesNothing()) return;
-    Rect r = camera.pixelRect();
-    int x0 = static_cast<int>(std::lround(r.xMin())), y0 = static_cast<int>(std::lround(r.yMin()));
-    int x1 = static_cast<int>(std::lround(r.xMax())), y1 = static_cast<int>(std::lround(r.yMax()));
-    Apply(v, target, x0, y0, x1 - x0, y1 - y0);
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    if (VolumeArea(camera, target, x0, y0, w, h)) Apply(v, target, x0, y0, w, h);
 }
 
 }  // namespace engine::postfx
