@@ -157,6 +157,12 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         if (t.size() > 2) throw fail("unexpected '" + Shown(t[2]) + "' after the step (" + form + ")");
         return static_cast<int>(limit);
     };
+    // The words of the rest of the line, up to a comment.
+    auto RestTokens = [&] {
+        std::string_view rest = line.substr(i);
+        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+        return Tokens(rest);
+    };
     // "late <frames>" or nothing, ending a keeping step; nothing may follow it.
     auto lateThenEnd = [&](std::vector<std::string_view>& t, InputScriptStep& into, const std::string& form) {
         if (!t.empty() && EqualsIgnoreCase(t[0], "late")) {
@@ -188,9 +194,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     else return std::nullopt;
     if (step.kind == InputScriptStep::Kind::KeepUpright) {
         const std::string form = "keep-upright <object> by <degrees> [late <frames>] | keep-upright off";
-        std::string_view rest = line.substr(i);
-        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
-        auto t = Tokens(rest);
+        auto t = RestTokens();
         if (t.empty()) throw fail("'keep-upright' needs: " + form);
         if (EqualsIgnoreCase(t[0], "off")) {
             if (t.size() > 1) throw fail("unexpected '" + Shown(t[1]) + "' after the step (keep-upright off)");
@@ -211,9 +215,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         skipBlanks();
         if (i >= line.size() || line[i] == '#') throw fail("'keep-clear' needs: " + form);
         if (line[i] != '"') {
-            std::string_view rest = line.substr(i);
-            if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
-            auto t = Tokens(rest);
+            auto t = RestTokens();
             if (t.empty()) throw fail("'keep-clear' needs: " + form);
             if (!EqualsIgnoreCase(t[0], "off")) throw fail("'keep-clear' needs its pattern in double quotes: " + form);
             if (t.size() > 1) throw fail("unexpected '" + Shown(t[1]) + "' after the step (keep-clear off)");
@@ -222,9 +224,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         ++i;
         if (!readQuoted(step)) throw fail("the text after 'keep-clear' has no closing \"");
         if (step.argument.empty()) throw fail("'keep-clear' needs a pattern that is not empty: " + form);
-        std::string_view rest = line.substr(i);
-        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
-        auto t = Tokens(rest);
+        auto t = RestTokens();
         if (t.empty() || !EqualsIgnoreCase(t[0], "by")) throw fail("'keep-clear' needs how far it keeps: " + form);
         float d = 0;
         if (t.size() < 2 || !ParseNumber(t[1], 1e-3f, 1e6f, d))
@@ -245,9 +245,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         return step;
     }
     if (step.kind == InputScriptStep::Kind::Repeat) {
-        std::string_view rest = line.substr(i);
-        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
-        auto t = Tokens(rest);
+        auto t = RestTokens();
         long long passes = 0;
         const std::string how = "'repeat' needs the most passes it may play (1 to " +
                                 std::to_string(InputScriptStep::kMaxPasses) + "): repeat 20";
@@ -267,16 +265,12 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         const bool closed = readQuoted(step);
         if (!closed) throw fail("the text after 'until' has no closing \"");
         if (step.argument.empty()) throw fail("'until' needs a text that is not empty: " + form);
-        std::string_view rest = line.substr(i);
-        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
-        auto t = Tokens(rest);
+        auto t = RestTokens();
         if (!t.empty()) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
         return step;
     }
     if (step.kind == InputScriptStep::Kind::Quit) {
-        std::string_view rest = line.substr(i);
-        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
-        auto t = Tokens(rest);
+        auto t = RestTokens();
         if (!t.empty()) throw fail("unexpected '" + Shown(t[0]) + "' after the step (quit)");
         return step;
     }
@@ -284,9 +278,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         // No object: the main actor is the one the player steers; an object: the part of the
         // level the player's direction steers while the main actor is steered (a hand, eyes, a
         // cursor, a camera).
-        std::string_view rest = line.substr(i);
-        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
-        auto t = Tokens(rest);
+        auto t = RestTokens();
         const std::string form = "wait-move [<object> [by <steerer>]] [within <frames>]";
         if (!t.empty() && !EqualsIgnoreCase(t[0], "within")) {
             step.argument = std::string(t[0]);
@@ -324,10 +316,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         step.argument = std::string(line.substr(start, i - start));
     }
     if (step.argument.empty()) throw fail("'" + Shown(word) + "' needs a text that is not empty: " + form);
-    std::string_view rest = line.substr(i);
-    size_t hash = rest.find('#');
-    if (hash != std::string_view::npos) rest = rest.substr(0, hash);
-    auto t = Tokens(rest);
+    auto t = RestTokens();
     if (step.kind == InputScriptStep::Kind::AimAt && !t.empty() && EqualsIgnoreCase(t[0], "across")) {
         step.across = true;
         t.erase(t.begin());

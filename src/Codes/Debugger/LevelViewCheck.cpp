@@ -134,6 +134,13 @@ float AreaInside(const std::vector<engine::Vector2>& poly, const ViewRect& r) {
     return std::fabs(area) * 0.5f;
 }
 
+// How much of `r` the `i`th sticker covers: by its outline where it has one, else by its box.
+float StickerCover(const std::vector<ViewRect>& stickers, const std::vector<std::vector<engine::Vector2>>& shapes, size_t i, const ViewRect& r) {
+    if (i < shapes.size()) return AreaInside(shapes[i], r);
+    const ViewRect& s = stickers[i];
+    return AreaInside({{s.x0, s.y0}, {s.x1, s.y0}, {s.x1, s.y1}, {s.x0, s.y1}}, r);
+}
+
 // What a thing covers: its colliders and what it draws, on its object and below it where no
 // other thing of its kind owns them.
 template <class Owner>
@@ -809,26 +816,16 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, b
         const bool text = t.kind == LevelView::Kind::Text;
         const float area = (t.rect.x1 - t.rect.x0) * (t.rect.y1 - t.rect.y0);
         auto hides = [&](float covered) { return text ? covered >= std::min(150.0f, 0.02f * area) : covered >= 0.125f * area; };
-        for (size_t i = 0; i < view.stickerBar.size(); ++i) {
-            const ViewRect& s = view.stickerBar[i];
-            if (!t.rect.Meets(s, 2.0f)) continue;
-            const float covered = i < view.stickerShapes.size() ? AreaInside(view.stickerShapes[i], t.rect)
-                                                                 : AreaInside({{s.x0, s.y0}, {s.x1, s.y0}, {s.x1, s.y1}, {s.x0, s.y1}}, t.rect);
-            if (hides(covered)) {
-                out.push_back({t.name, t.rect.Text() + " lies under the sticker bar's sticker at " + s.Text()});
-                break;
+        auto underAny = [&](const std::vector<ViewRect>& stickers, const std::vector<std::vector<engine::Vector2>>& shapes, const char* what,
+                            const char* kind) {
+            for (size_t i = 0; i < stickers.size(); ++i) {
+                if (!t.rect.Meets(stickers[i], 2.0f) || !hides(StickerCover(stickers, shapes, i, t.rect))) continue;
+                out.push_back({t.name, t.rect.Text() + what + stickers[i].Text() + kind});
+                return;
             }
-        }
-        for (size_t i = 0; i < view.flyingStickers.size(); ++i) {
-            const ViewRect& s = view.flyingStickers[i];
-            if (!t.rect.Meets(s, 2.0f)) continue;
-            const float covered = i < view.flyingShapes.size() ? AreaInside(view.flyingShapes[i], t.rect)
-                                                                : AreaInside({{s.x0, s.y0}, {s.x1, s.y0}, {s.x1, s.y1}, {s.x0, s.y1}}, t.rect);
-            if (hides(covered)) {
-                out.push_back({t.name, t.rect.Text() + " lies under the flying sticker at " + s.Text() + " (hidden:sticker)"});
-                break;
-            }
-        }
+        };
+        underAny(view.stickerBar, view.stickerShapes, " lies under the sticker bar's sticker at ", "");
+        underAny(view.flyingStickers, view.flyingShapes, " lies under the flying sticker at ", " (hidden:sticker)");
         if (view.hasTitle && t.rect.Meets(view.title, 2.0f)) {
             const ViewRect& b = view.title;
             // (Or, for a marked subject of the goal or the ending, the title written over it: a
@@ -851,9 +848,7 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay, b
             const ViewRect& s = view.flyingStickers[i];
             const ViewRect& b = view.title;
             if (!b.Meets(s, 1.0f)) continue;
-            const float covered = i < view.flyingShapes.size() ? AreaInside(view.flyingShapes[i], b)
-                                                                : AreaInside({{s.x0, s.y0}, {s.x1, s.y0}, {s.x1, s.y1}, {s.x0, s.y1}}, b);
-            if (covered >= 150.0f) {
+            if (StickerCover(view.flyingStickers, view.flyingShapes, i, b) >= 150.0f) {
                 out.push_back({"the goal title", b.Text() + " runs under the flying sticker at " + s.Text() + " (hidden:sticker)"});
                 break;
             }
