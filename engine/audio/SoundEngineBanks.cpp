@@ -88,9 +88,9 @@ Result SoundEngine::LoadBankNow(const std::string& name, const char* call) {
     if (IsBankLoaded(name)) return done(Result::BankAlreadyLoaded);
     const fs::path file = fs::path(bankFolder_) / (name + BankBuilder::kBankExtension);
     auto bank = std::make_unique<LoadedBank>();
-    auto prepared = std::find_if(prepared_.begin(), prepared_.end(), [&](const PreparedBank& p) { return p.name == name; });
-    if (prepared != prepared_.end()) {
-        bank->data = std::move(prepared->data);  // read and checked as it was prepared
+    auto preparation = std::find_if(prepared_.begin(), prepared_.end(), [&](const PreparedBank& p) { return p.name == name; });
+    if (preparation != prepared_.end()) {
+        bank->data = std::move(preparation->data);  // read and checked as it was prepared
         ++bankLoads_;
     } else {
         std::error_code ec;
