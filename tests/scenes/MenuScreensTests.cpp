@@ -52,6 +52,7 @@
 #include "Codes/SDK/ToastView.h"
 #include "Codes/SDK/UserAgreementStatus.h"
 #include "Codes/StartupSequence.h"
+#include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/frame/FrameRender.h"
@@ -165,6 +166,9 @@ protected:
     // The real start-up into `scene` on a screen of this size; a level also until its flow has
     // left "Entry".
     void Start(const std::string& scene, const ScreenSize& size) {
+        // The shared draws from one seed, as a run with --seed makes them: the stickers' fall and
+        // what a level places at random do not depend on the cases run before in the process.
+        engine::Random::InitState(1);
         engine::Screen::SetResolution(size.width, size.height, false);
         engine::SettingsStore::Current().SetString("setting_resolution", std::to_string(size.width) + "x" + std::to_string(size.height));
         Codes::StartupSequence::firstGameLevel = scene;
