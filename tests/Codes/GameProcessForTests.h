@@ -33,6 +33,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/TestPaths.h"
 
 namespace GameProcessForTests {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/FileRead.h"
+#include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -9,6 +9,7 @@
 
 #include "engine/ModuleFloors.h"
 #include "support/CaseName.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -87,6 +87,7 @@
 #include "support/CaseName.h"
 #include "support/Artefacts.h"
 #include "support/ScreenRects.h"
+#include "support/TestPaths.h"
 
 namespace {
 

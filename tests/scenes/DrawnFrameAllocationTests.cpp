@@ -29,6 +29,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"
 #include "support/BuiltScenes.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

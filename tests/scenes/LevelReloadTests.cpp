@@ -16,6 +16,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "support/BuiltScenes.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

@@ -18,6 +18,7 @@
 #include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "support/TestPaths.h"
 
 namespace ui_test {
 namespace {

@@ -3,6 +3,7 @@
 // the screen tests are taken at (the case name is the size's name).
 #include <filesystem>
 #include <ostream>
+#include "support/TestPaths.h"
 
 namespace testsupport {
 

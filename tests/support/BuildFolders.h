@@ -2,6 +2,7 @@
 // The folders the game test program was built from and into: the build's resources are read from
 // the one, the tables' and sounds' sources from the other.
 #include <filesystem>
+#include "support/TestPaths.h"
 
 namespace testsupport {
 

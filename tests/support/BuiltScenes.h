@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Codes/StartupSequence.h"
+#include "support/TestPaths.h"
 
 namespace testsupport {
 

@@ -30,6 +30,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/TestPaths.h"
 
 namespace testing_support {
 

@@ -32,6 +32,7 @@
 #include "scenes/Test/TestPages.h"
 #include "support/Artefacts.h"
 #include "tests/Codes/GameProcessForTests.h"
+#include "support/TestPaths.h"
 
 using Codes::Debugger::DebugType;
 using Codes::Debugger::GameplayDebugger;

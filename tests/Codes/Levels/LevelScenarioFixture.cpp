@@ -29,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/time/Time.h"
+#include "support/TestPaths.h"
 
 namespace Tests::Levels {
 

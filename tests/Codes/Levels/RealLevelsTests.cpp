@@ -23,6 +23,7 @@
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/TestPaths.h"
 
 namespace {
 

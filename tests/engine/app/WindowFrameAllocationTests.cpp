@@ -20,6 +20,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"
 #include "support/XvfbServer.h"
+#include "support/TestPaths.h"
 
 TEST(WindowedFrameAllocation, ASteadyWindowedFrameAllocatesOnlyThePresentsReports) {
     testing_support::Xvfb server;

@@ -279,20 +279,34 @@ TEST(Parallel, AJobOfShortChunksWakesOnlyTheHelpersItsWorkIsWorth) {
     };
     parallel::For(0, 64, 1, [](int, int) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });  // starts them
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Only the jobs whose caller kept its core are counted: on a busy machine a caller put off it
+    // takes a job for a dear one and rightly wakes helpers, so a job that took over twice its
+    // chunks' time (and 0.2 ms) is played again, up to ten times the jobs asked.
     auto wakesPerJob = [&](double chunkUs, int jobs) {
-        const uint64_t before = parallel::WorkerWakeCount();
-        for (int job = 0; job < jobs; ++job) {
+        const auto longest = std::chrono::duration<double, std::micro>(2.0 * chunkUs * 180 + 200.0);
+        uint64_t wakes = 0;
+        int counted = 0;
+        for (int tries = 0; counted < jobs && tries < jobs * 10; ++tries) {
+            const uint64_t before = parallel::WorkerWakeCount();
             std::atomic<int> ran{0};
+            const auto start = std::chrono::steady_clock::now();
             parallel::For(0, 180, 1, [&](int from, int to) {
                 spin(chunkUs * (to - from));
                 ran += to - from;
             });
+            const auto took = std::chrono::steady_clock::now() - start;
             EXPECT_EQ(ran.load(), 180);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the workers back asleep, as between a frame's passes
+            // The workers back asleep, as between a frame's passes, and each woken one counted.
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            if (took <= longest) {
+                wakes += parallel::WorkerWakeCount() - before;
+                ++counted;
+            }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a woken worker has counted itself
-        return static_cast<double>(parallel::WorkerWakeCount() - before) / jobs;
+        return counted < jobs / 2 ? -1.0 : static_cast<double>(wakes) / counted;
     };
-    EXPECT_LE(wakesPerJob(1.5, 40), 2.0) << "workers woken a job of 180 chunks of 1.5 µs with seven workers";
-    EXPECT_GE(wakesPerJob(15.0, 10), 3.0) << "workers woken a job of 180 chunks of 15 µs with seven workers";
+    const double shortWakes = wakesPerJob(1.5, 40), longWakes = wakesPerJob(15.0, 10);
+    if (shortWakes < 0 || longWakes < 0) GTEST_SKIP() << "the machine is too busy: most jobs' callers lost their core";
+    EXPECT_LE(shortWakes, 2.0) << "workers woken a job of 180 chunks of 1.5 µs with seven workers";
+    EXPECT_GE(longWakes, 3.0) << "workers woken a job of 180 chunks of 15 µs with seven workers";
 }

@@ -10,6 +10,7 @@
 
 #include "engine/geometry/OutlineTracing.h"
 #include "engine/render/Texture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

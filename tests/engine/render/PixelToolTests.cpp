@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

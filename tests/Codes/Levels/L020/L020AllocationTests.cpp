@@ -16,6 +16,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"
+#include "support/TestPaths.h"
 
 TEST(L020AllocationTest, TheRunningWaterAddsNoAllocationToAFrame) {
     engine::LogCapture quiet;

@@ -37,6 +37,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "support/TestPaths.h"
 
 namespace {
 

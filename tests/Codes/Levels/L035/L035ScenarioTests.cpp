@@ -38,6 +38,7 @@
 #include "engine/render/Camera.h"
 #include "support/TextContrast.h"
 #include "scenes/L035/L035Scene.h"
+#include "support/TestPaths.h"
 
 namespace {
 

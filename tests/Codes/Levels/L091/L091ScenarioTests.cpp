@@ -30,6 +30,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/xml/Xml.h"
 #include "support/BuildFolders.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "Codes/Modules/Loader/DataTableLoader.h"
 #include "cfg/Tables.h"
 #include "engine/audio/ShortId.h"
+#include "support/TestPaths.h"
 
 namespace {
 

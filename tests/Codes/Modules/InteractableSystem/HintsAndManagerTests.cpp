@@ -18,6 +18,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "support/StandInPrefabs.h"
+#include "support/TestPaths.h"
 
 using Codes::Modules::InteractableSystem::Core::InteractionManager;
 using Codes::Modules::InteractableSystem::Hints::InteractableActorHint;

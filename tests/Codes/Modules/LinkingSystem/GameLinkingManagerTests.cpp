@@ -11,6 +11,7 @@
 #include "LinkingFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/TestPaths.h"
 
 namespace linking_test {
 namespace {

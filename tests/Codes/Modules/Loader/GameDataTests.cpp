@@ -10,6 +10,7 @@
 #include "LoaderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "support/TestPaths.h"
 
 namespace loader_test {
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/text/WorldText.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -424,6 +424,7 @@ TEST_F(UISystemManagerTest, ThePersistentSceneCarriesTheManagerAndTheTestLevelIt
 
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/resources/Resources.h"
+#include "support/TestPaths.h"
 
 namespace ui_test {
 namespace {

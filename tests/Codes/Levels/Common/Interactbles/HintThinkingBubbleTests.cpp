@@ -23,6 +23,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "support/StandInPrefabs.h"
+#include "support/TestPaths.h"
 
 using Codes::Levels::Common::Interactbles::HintThinkingBubble;
 using Codes::Modules::InteractableSystem::Core::InteractionManager;

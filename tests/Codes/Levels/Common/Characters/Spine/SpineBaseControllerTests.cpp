@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/TestPaths.h"
 
 using Codes::Levels::Common::Characters::Spine::SpineBaseController;
 using Direction = SpineBaseController::Direction;

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/TestPaths.h"
 
 using namespace Codes::Levels::Common::Characters::Spine;
 using Codes::Modules::Loader::AssetsLoader;
