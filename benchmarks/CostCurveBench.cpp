@@ -2,6 +2,7 @@
 // one frame, and trigger pairs whose movers move every step, each at x1, x4 and x16 of a base
 // amount (the 2D ones at x64 too, past the knee where the work outgrows the caches). A linear
 // cost shows as a steady `items_per_second` across them.
+#include <box2d/box2d.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -151,6 +152,67 @@ void BM_MovingTriggerPairs(benchmark::State& state) {
     state.counters["pairs"] = count;
 }
 
+// The same zones and movers as BM_MovingTriggerPairs, in a bare Box2D world with no game object,
+// no engine and no trigger pairs of ours: the floor that Box2D's own step sets, and how it grows.
+// (Each zone a static body with a 2 x 2 sensor box, each mover a kinematic body with a circle of
+// radius 0.4, moved by its velocity as a kinematic move is.)
+void BM_MovingTriggerPairsBox2DOnly(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    b2World world(b2Vec2(0.0f, 0.0f));
+    std::vector<b2Body*> movers;
+    std::vector<b2Vec2> homes;
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>(i % 100) * 10.0f;
+        const float y = static_cast<float>(i / 100) * 10.0f;
+        b2BodyDef zoneDef;
+        zoneDef.position.Set(x, y);
+        b2PolygonShape box;
+        box.SetAsBox(1.0f, 1.0f);
+        b2FixtureDef zoneFixture;
+        zoneFixture.shape = &box;
+        zoneFixture.isSensor = true;
+        zoneFixture.density = 1.0f;
+        world.CreateBody(&zoneDef)->CreateFixture(&zoneFixture);
+        b2BodyDef moverDef;
+        moverDef.type = b2_kinematicBody;
+        moverDef.position.Set(x, y);
+        b2CircleShape circle;
+        circle.m_radius = 0.4f;
+        b2FixtureDef moverFixture;
+        moverFixture.shape = &circle;
+        moverFixture.density = 1.0f;
+        b2Body* mover = world.CreateBody(&moverDef);
+        mover->CreateFixture(&moverFixture);
+        movers.push_back(mover);
+        homes.push_back({x, y});
+    }
+    const float step = static_cast<float>(engine::TimeState{}.fixedDeltaTime);  // the engine's own fixed step
+    world.Step(step, 8, 3);
+    int tick = 0;
+    auto move = [&] {
+        ++tick;
+        for (size_t i = 0; i < movers.size(); ++i) {
+            const float phase = static_cast<float>((tick + static_cast<int>(i)) % 40) / 40.0f;
+            const float reach = i % 4 == 0 ? 3.0f : 0.5f;
+            const float dx = (phase < 0.5f ? phase : 1.0f - phase) * 2.0f * reach;
+            const b2Vec2 to(homes[i].x + dx, homes[i].y);
+            movers[i]->SetLinearVelocity((1.0f / step) * (to - movers[i]->GetPosition()));
+        }
+    };
+    for (int i = 0; i < 40; ++i) {
+        move();
+        world.Step(step, 8, 3);
+    }
+    for (auto _ : state) {
+        move();
+        const auto start = std::chrono::steady_clock::now();
+        world.Step(step, 8, 3);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["pairs"] = count;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DestroyObjectsWithBodies)
@@ -166,3 +228,10 @@ BENCHMARK(BM_DestroyObjectsWith3DBodies)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_MovingTriggerPairs)->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovingTriggerPairsBox2DOnly)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

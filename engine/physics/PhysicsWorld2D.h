@@ -225,15 +225,31 @@ private:
     // whose boxes parted, or with a side out of the world, are dropped as they are passed over.
     class NearPairs {
     public:
-        // False when it is there already (its sides are then set to the ones given).
-        bool Insert(const NearPair& pair);
+        // The pair `make()` gives, unless one with that key is there already (false then, and
+        // that one stays as it is: a side is read again when its collider changes).
+        template <class Make>
+        bool Insert(Key key, Make&& make) {
+            if ((pairs_.size() + 1) * 2 > slots_.size()) Reindex(slots_.empty() ? 1024 : slots_.size() * 2);
+            const size_t mask = slots_.size() - 1;
+            for (size_t i = Home(key);; i = (i + 1) & mask) {
+                if (slots_[i] == 0) {
+                    pairs_.push_back(make());
+                    slots_[i] = static_cast<uint32_t>(pairs_.size());
+                    return true;
+                }
+                if (pairs_[slots_[i] - 1].key == key) return false;
+            }
+        }
         void Reserve(size_t pairs);  // room for that many without allocating
         // Keeps the pairs `keep` says yes to, in their order (`keep` may update a pair's sides).
         template <class Keep>
         void Sweep(Keep&& keep) {
             size_t out = 0;
             for (size_t i = 0; i < pairs_.size(); ++i)
-                if (keep(pairs_[i])) pairs_[out++] = pairs_[i];
+                if (keep(pairs_[i])) {
+                    if (out != i) pairs_[out] = pairs_[i];
+                    ++out;
+                }
             if (out == pairs_.size()) return;
             pairs_.resize(out);
             Reindex(slots_.size());

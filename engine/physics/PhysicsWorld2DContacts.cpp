@@ -106,24 +106,6 @@ void PhysicsWorld2D::NearPairs::Reserve(size_t pairs) {
     if (slots > slots_.size()) Reindex(slots);
 }
 
-bool PhysicsWorld2D::NearPairs::Insert(const NearPair& pair) {
-    if ((pairs_.size() + 1) * 2 > slots_.size()) Reindex(slots_.empty() ? 1024 : slots_.size() * 2);
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = Home(pair.key);; i = (i + 1) & mask) {
-        if (slots_[i] == 0) {
-            pairs_.push_back(pair);
-            slots_[i] = static_cast<uint32_t>(pairs_.size());
-            return true;
-        }
-        NearPair& there = pairs_[slots_[i] - 1];
-        if (there.key == pair.key) {
-            there.a = pair.a;
-            there.b = pair.b;
-            return false;
-        }
-    }
-}
-
 // ---------------------------------------------------------------- marks of changed colliders
 
 uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
@@ -191,7 +173,9 @@ void PhysicsWorld2D::LookUpNear(Collider2D& c) {
             if (!d || d == &c || (!c.builtTrigger_ && !d->builtTrigger_)) return;
             Collider2D* lo = c.GetInstanceID() < d->GetInstanceID() ? &c : d;
             Collider2D* hi = lo == &c ? d : &c;
-            if (near_.Insert({KeyOf(c, *d), SideOf(*lo), SideOf(*hi)})) lo->inNearPairs_ = hi->inNearPairs_ = true;
+            const Key key = KeyOf(c, *d);
+            if (near_.Insert(key, [&] { return NearPair{key, SideOf(*lo), SideOf(*hi)}; }))
+                lo->inNearPairs_ = hi->inNearPairs_ = true;
         });
     }
 }

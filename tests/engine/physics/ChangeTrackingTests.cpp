@@ -536,6 +536,21 @@ TEST_F(ChangeTest, KeptNearPairsFollowSmallMovesAndCollidersThatComeBack) {
              if (step == 6) zone.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
              if (step == 8) mover.SetLayer(0);
          }},
+        {"moved across the zone as its layer changes: the look-up meets the pair it had",
+         [&](int step, GameObject&, GameObject& mover, auto&) {
+             // Far enough to leave its broad-phase box, not the zone: the pair found again must
+             // take the layer from the mover as it is now, not as it was when the pair was made.
+             if (step == 0) mover.transform().SetPosition({0.3f, 0, 0});
+             if (step == 3) {
+                 Physics2D::IgnoreLayerCollision(0, 9);
+                 mover.SetLayer(9);
+                 mover.transform().SetPosition({-0.3f, 0, 0});
+             }
+             if (step == 6) {
+                 mover.SetLayer(0);
+                 mover.transform().SetPosition({0.3f, 0, 0});
+             }
+         }},
         {"the mover destroyed and another made in its place",
          [&](int step, GameObject&, GameObject& mover, auto& all) {
              if (step == 0) mover.transform().SetPosition({0.5f, 0, 0});
