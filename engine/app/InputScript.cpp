@@ -820,13 +820,20 @@ bool InputScriptPlayer::FailUnfinishedStep() {
 
 void InputScriptPlayer::Steer(InputSystem& system, const Vector2& direction) {
     wanted_ = direction;
-    if (!dodging_) SetStick(system, direction);
+    if (!dodging_) SetStick(direction);
 }
 
-void InputScriptPlayer::SetStick(InputSystem& system, const Vector2& direction) {
-    if (direction == steering_) return;
-    steering_ = direction;
-    if (Gamepad* g = gamepad()) system.QueueStick(*g, true, direction);
+void InputScriptPlayer::SetStick(const Vector2& direction) { steering_ = direction; }
+
+// The stick as the steps and the rules left it, sent once the frame's steps and rules are through
+// (and before each of the script's events, in the script's order): a step that steers and a rule
+// that takes the stick over in the same frame (keep-clear, keep-upright), or a step that ends and
+// the next that steers at once, would otherwise hand the game two stick values in one update, its
+// actions seeing a direction (a press of the stick to one side) never held.
+void InputScriptPlayer::SendStick(InputSystem& system) {
+    if (steering_ == sent_) return;
+    sent_ = steering_;
+    if (Gamepad* g = gamepad()) system.QueueStick(*g, true, steering_);
 }
 
 namespace {
@@ -866,7 +873,7 @@ void InputScriptPlayer::KeepUpright(InputSystem& system) {
     auto handBack = [&] {
         if (upright_) {
             upright_ = false;
-            if (!dodging_) SetStick(system, wanted_);
+            if (!dodging_) SetStick(wanted_);
         }
     };
     if (failed_ || uprightObject_.empty() || finished()) {
@@ -899,14 +906,14 @@ void InputScriptPlayer::KeepUpright(InputSystem& system) {
     // top gone left, is leant against to the right).
     const float x = std::clamp(uprightSeen_[seenSlot] / uprightBy_, -1.0f, 1.0f);
     upright_ = true;
-    SetStick(system, Vector2(x, wanted_.y));
+    SetStick(Vector2(x, wanted_.y));
 }
 
 void InputScriptPlayer::KeepClear(InputSystem& system) {
     auto handBack = [&] {
         if (dodging_) {
             dodging_ = false;
-            SetStick(system, wanted_);
+            SetStick(wanted_);
         }
         blockedSides_ = 0;
         dodgeSide_ = 0;
@@ -973,7 +980,7 @@ void InputScriptPlayer::KeepClear(InputSystem& system) {
                 blockedSides_ = 0;
                 dodging_ = true;
                 dodgeSide_ = 0;
-                SetStick(system, Vector2(off > 0 ? 1.0f : -1.0f, 0));
+                SetStick(Vector2(off > 0 ? 1.0f : -1.0f, 0));
                 return;
             }
         }
@@ -1002,7 +1009,7 @@ void InputScriptPlayer::KeepClear(InputSystem& system) {
     dodgeSide_ = side;
     dodgeLastX_ = x;
     dodging_ = true;
-    SetStick(system, Vector2(static_cast<float>(side), 0));
+    SetStick(Vector2(static_cast<float>(side), 0));
 }
 
 bool InputScriptPlayer::MovedSinceSeen(GameObject& watched) {
@@ -1214,6 +1221,7 @@ void InputScriptPlayer::Poll(InputSystem& system) {
     PlaySteps(system);
     KeepClear(system);
     KeepUpright(system);
+    SendStick(system);
 }
 
 void InputScriptPlayer::PlaySteps(InputSystem& system) {
@@ -1496,6 +1504,7 @@ void InputScriptPlayer::ReleaseLeft(InputSystem& system, size_t passStart, size_
 }
 
 void InputScriptPlayer::Apply(InputSystem& system, const InputScriptEvent& e) {
+    SendStick(system);  // the stick as the steps left it comes before the event, as the script has them
     using K = InputScriptEvent::Kind;
     switch (e.kind) {
         case K::Key: system.QueueKey(e.key, e.down); break;

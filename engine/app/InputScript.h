@@ -298,7 +298,10 @@ private:
     void KeepClear(InputSystem& system);
     // keep-upright: holds the stick's x against the named object's tilt.
     void KeepUpright(InputSystem& system);
-    void SetStick(InputSystem& system, const Vector2& direction);
+    // What the stick holds from here on in this frame; sent once the frame's steps and rules are
+    // through, or before an event of the script (SendStick).
+    void SetStick(const Vector2& direction);
+    void SendStick(InputSystem& system);
     void Apply(InputSystem& system, const InputScriptEvent& event);
     bool StepDone(const InputScriptStep& step, std::string& why);
     // Whether the watched object moved or turned since this step first saw it steered (false the
@@ -346,6 +349,7 @@ private:
     static constexpr size_t kMaxPendingLines = 4096;
     int sink_ = 0;
     Vector2 steering_;       // what the stick holds
+    Vector2 sent_;           // what was last sent to the game
     Vector2 wanted_;         // what the running step steers (the stick's, unless keep-clear took it)
     // keep-clear: its pattern ("" when off), distance and mover; whether it holds the stick, to
     // which side (-1 left, +1 right), the sides a push did not move the mover to, and where the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PlayedFrameRun.h"
+#include "engine/time/Clock.h"
 #include "support/XvfbServer.h"
 
 namespace {
@@ -95,4 +96,28 @@ TEST(PlayedFramesThroughExit, HandsOverToTheNextLevelAndMarksThePageTurn) {
     EXPECT_GT(run.nextFirstAt - run.exitAt, 30);
     EXPECT_EQ(run.draws.size(), static_cast<size_t>(run.nextFirstAt) + 30u);
     EXPECT_EQ(run.steps.size(), run.draws.size());
+}
+
+// What a level shows of the time of day comes from the run's own clock, not the wall clock: L053's
+// desk clock reads the same in runs made at different times (the sweeps once compared runs made
+// minutes apart, and its frames, and those of the page turn into it, differed from the first).
+TEST(PlayedFrames, ShowTheSameDeskClockWhateverTheWallClockSays) {
+    const std::shared_ptr<engine::Clock> before = engine::Clock::Current();
+    std::vector<std::vector<std::uint64_t>> runs;
+    for (const int64_t wallMs : {int64_t{1798969740000}, int64_t{1798972260000}}) {  // 2027-01-04 09:49, 10:31 UTC
+        engine::Clock::SetCurrent(std::make_shared<engine::FixedClock>(wallMs));
+        std::vector<std::uint64_t> hashes;
+        bench::PlayedRunOptions options;
+        options.scene = "L053";
+        options.width = 320;
+        options.height = 180;
+        options.frames = 3;
+        options.frameHashes = &hashes;
+        const bench::PlayedRun run = bench::PlayLevelFrames(options);
+        EXPECT_EQ(run.error, "");
+        runs.push_back(hashes);
+    }
+    engine::Clock::SetCurrent(before);
+    ASSERT_EQ(runs[0].size(), 3u);
+    EXPECT_EQ(runs[0], runs[1]);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/app/InputScript.h"
+#include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -976,6 +977,90 @@ TEST_F(StepRun, KeepUprightLeansTheStickAgainstTheTiltItSeesLate) {
     e.step(6);
     EXPECT_EQ(mover.sticks.back(), Vector2());
     EXPECT_FALSE(player->failed());
+}
+
+// What the game's actions see of the script gamepad's left stick: every value it performs or
+// cancels with, by frame.
+struct StickValues {
+    std::shared_ptr<InputActionAsset> asset = InputActionAsset::Create();
+    std::vector<std::pair<int, Vector2>> seen;
+    StickValues() {
+        auto& move = asset->AddActionMap("m").AddAction("Move", InputActionType::Value, "Vector2");
+        move.AddBinding("<Gamepad>/leftStick");
+        auto note = [this](InputAction::CallbackContext& c) { seen.emplace_back(Time::frameCount(), c.ReadValue<Vector2>()); };
+        move.performed += note;
+        move.canceled += note;
+        asset->Enable();
+    }
+    // The frames the game saw more than one stick value in.
+    std::vector<int> FramesWithTwo() const {
+        std::vector<int> frames;
+        for (size_t i = 1; i < seen.size(); ++i)
+            if (seen[i].first == seen[i - 1].first && (frames.empty() || frames.back() != seen[i].first)) frames.push_back(seen[i].first);
+        return frames;
+    }
+};
+
+// The script's main actor, with a trigger at its feet, moved by the script gamepad's stick.
+struct SteeredActor {
+    GameObject& actor = GameObject::Create("Adam");
+    StickMover* mover = nullptr;
+    SteeredActor(FakeWorld& world, std::shared_ptr<InputScriptPlayer> player) {
+        actor.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        auto& trigger = GameObject::Create("Feet", &actor.transform()).AddComponent<CircleCollider2D>();
+        trigger.SetRadius(0.25f);
+        trigger.SetIsTrigger(true);
+        world.actor = &actor;
+        mover = &GameObject::Create("Mover").AddComponent<StickMover>();
+        mover->player = std::move(player);
+        mover->moved = &actor.transform();
+    }
+};
+
+// The stick holds one value a frame, the last the steps and rules give it: keep-upright leaning
+// against a tilt while a walk-to steers the other way hands the game the lean alone, never the
+// step's own direction under it (a press of the stick to the left, let go in the same frame).
+TEST_F(StepRun, KeepUprightUnderASteeringStepGivesTheGameTheLeanAlone) {
+    GameObject& chair = GameObject::Create("Chair");
+    chair.transform().SetEulerAngles({0, 0, 5});  // leant against at half the stick, to the right
+    Box("Shelf", {-3, 0, 0}, {0.5f, 0.5f});
+    StickValues stick;
+    SteeredActor adam(*world, Play("keep-upright Chair by 10\nwalk-to Shelf within 1000\n"));
+    e.step(10);
+    EXPECT_EQ(stick.FramesWithTwo(), std::vector<int>{});
+    ASSERT_FALSE(stick.seen.empty());
+    for (const auto& [frame, value] : stick.seen) EXPECT_NEAR(value.x, 0.5f, 1e-3f) << "frame " << frame;
+    EXPECT_GT(adam.actor.transform().position().x, 0.0f) << "leant to the right all along";
+}
+
+// A walk-to that ends where the next one steers on the same way at once: the stick is not
+// centred between them (a release and a fresh press of the stick in one frame).
+TEST_F(StepRun, OneWalkToAfterAnotherKeepsTheStickHeld) {
+    Box("Near", {1, 0, 0}, {0.2f, 0.2f});
+    Box("Far", {4, 0, 0}, {0.2f, 0.2f});
+    StickValues stick;
+    SteeredActor adam(*world, Play("walk-to Near within 200\nwalk-to Far within 200\n"));
+    ASSERT_TRUE(e.stepUntil([&] { return adam.mover->player->finished() || adam.mover->player->failed(); }, 200));
+    EXPECT_FALSE(adam.mover->player->failed());
+    EXPECT_EQ(stick.FramesWithTwo(), std::vector<int>{});
+    ASSERT_GE(stick.seen.size(), 2u);
+    EXPECT_EQ(stick.seen.front().second, Vector2(1, 0));
+    EXPECT_EQ(stick.seen.back().second, Vector2()) << "let go at the end";
+    for (size_t i = 0; i + 1 < stick.seen.size(); ++i) EXPECT_NE(stick.seen[i].second, Vector2()) << "centred between the steps";
+}
+
+// The stick a step leaves comes before the script's events after it, in their order: the walk's
+// let-go in the frame it ends does not undo the event's push in that frame.
+TEST_F(StepRun, AnEventAfterAWalkToHoldsTheStickItGives) {
+    Box("Near", {1, 0, 0}, {0.2f, 0.2f});
+    StickValues stick;
+    SteeredActor adam(*world, Play("walk-to Near within 200\n0 stick left -0.5 0\n"));
+    ASSERT_TRUE(e.stepUntil([&] { return adam.mover->player->finished() || adam.mover->player->failed(); }, 200));
+    EXPECT_FALSE(adam.mover->player->failed());
+    e.step(2);
+    ASSERT_FALSE(stick.seen.empty());
+    EXPECT_EQ(stick.seen.back().second, Vector2(-0.5f, 0));
+    EXPECT_EQ(adam.mover->sticks.back(), Vector2(-0.5f, 0));
 }
 
 TEST_F(StepRun, AimAtSteersTheViewUntilItsCentreIsOnTheObject) {
