@@ -49,11 +49,20 @@ void L091LevelFlow::OnTracingGameStateChanged(ETracingGameState tracingGameState
             Show(lockTracingCam.get(), true);
             break;
         case ETracingGameState::Asleep:
-            RxTimerExtension::AttachRxTimer(*this, unlockCamDelay, [this] { Show(lockTracingCam.get(), false); });
+            UnlockTracingCamLater();
             break;
         case ETracingGameState::Inactive:
+            // Inactive with the tracing camera up is the game handing Adam back after its last
+            // picture: the screen joins and the camera goes away as after a sleep, so the studio
+            // (the screen he may watch now, the countdown's end) is seen again. Before the first
+            // game the camera is not up, and nothing changes.
+            if (lockTracingCam && lockTracingCam->gameObject().activeSelf()) UnlockTracingCamLater();
             break;
     }
+}
+
+void L091LevelFlow::UnlockTracingCamLater() {
+    RxTimerExtension::AttachRxTimer(*this, unlockCamDelay, [this] { Show(lockTracingCam.get(), false); });
 }
 
 void L091LevelFlow::OnSplitScreen(const Event::NotifySplitScreenArgs& e) { PlayScreenSplit(e.Split).Forget(); }

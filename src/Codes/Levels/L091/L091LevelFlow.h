@@ -1,7 +1,8 @@
 #pragma once
 // The flow of the studio. "Entry" follows the model: Adam's state shows awakeCam (hidden only
 // while he is Sleeping), the tracing game's shows lockTracingCam (Active, InAnimation) and hides
-// it unlockCamDelay seconds after Asleep; the split-screen event splits (0.0) or joins (1.0,
+// it unlockCamDelay seconds after Asleep, and as long after the game's Inactive once it was up
+// (the hand-back after the last picture); the split-screen event splits (0.0) or joins (1.0,
 // awaited) the frame over 2 s, and the countdown's finish triggers "End" while the flow is in
 // "Interaction". introSleepingCamDelay seconds into "Introduction" sleepingCam is shown.
 //
@@ -53,6 +54,7 @@ protected:
 
 private:
     engine::Task<> RunSplit(float value);
+    void UnlockTracingCamLater();
     Container::Model::AdamInStudioModel* model_ = nullptr;
 };
 

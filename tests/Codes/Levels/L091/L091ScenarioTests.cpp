@@ -1,9 +1,9 @@
 // Level "L091" played headless: the countdown's texts and its one finish, the shake impulses and
 // the wake window as tables, the sheet judging table, the tracing game's Active turned at once
 // into Asleep (every listener locked), a sheet finished during sleep and replaced, the mended
-// faults (a finished game that blocked waking, a second finish report, a stale pending sleep, a
-// sheet reporting again and again, a failed split, a second visit) and the three sheets written
-// as pictures.
+// faults (a finished game that blocked waking or kept the tracing camera on the empty desk, a
+// second finish report, a stale pending sleep, a sheet reporting again and again, a failed split,
+// a second visit) and the three sheets written as pictures.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,8 +23,10 @@
 #include "Codes/Levels/L091/Container/WaitInStudioContainer.h"
 #include "Codes/Levels/L091/L091LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
@@ -284,8 +286,20 @@ TEST_F(L091ScenarioTest, AfterTheHeartAdamIsHandedBackAndCanBeWokenAgain) {
     ASSERT_TRUE(StepUntil([this] { return Model().AdamState.Value() == EAdamState::Awake; }, 3.0));
     EXPECT_NEAR(Now() - unlocked, 2.0, 0.05) << "awake 2 s after the achievement";
     EXPECT_EQ(GameState(), ETracingGameState::Inactive);
-    StepSeconds(2.1);
+    auto& flow = Find<L091LevelFlow>();
+    StepSeconds(flow.unlockCamDelay - 0.1);
+    EXPECT_TRUE(flow.lockTracingCam->gameObject().activeSelf()) << "the tracing camera waits for the join";
+    StepSeconds(0.2);
     EXPECT_NEAR(frame->ClipValue(), L091LevelFlow::kJoinValue, 1e-3) << "the screen joined again";
+    // Then the studio is seen again, not the empty tracing desk: the screen Adam may watch now and,
+    // later, the countdown's end.
+    EXPECT_FALSE(flow.lockTracingCam->gameObject().activeSelf()) << "the tracing camera goes away after the last picture";
+    StepSeconds(0.1);
+    engine::CameraBrain* brain = nullptr;
+    for (auto* camera : engine::FindObjectsOfType<engine::Camera>())
+        if (auto* b = camera->GetComponent<engine::CameraBrain>()) brain = b;
+    ASSERT_NE(brain, nullptr);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), flow.awakeCam.get()) << "the view follows the awake camera";
     SetAdam(EAdamState::Sleeping);
     StepSeconds(2.1);  // the join's input lock
     Shakes({0.3, 0.3, 0.3, 0.3});
