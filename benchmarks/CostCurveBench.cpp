@@ -100,6 +100,14 @@ void BM_DestroyObjectsWith3DBodies(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// How far the moving trigger pairs' mover i stands from its zone's middle in step tick: every
+// circle moves each step; one in four swings out of its zone and back.
+float MoverOffset(int tick, size_t i) {
+    const float phase = static_cast<float>((tick + static_cast<int>(i)) % 40) / 40.0f;
+    const float reach = i % 4 == 0 ? 3.0f : 0.5f;
+    return (phase < 0.5f ? phase : 1.0f - phase) * 2.0f * reach;
+}
+
 // N trigger zones, each with a kinematic circle that moves to and fro through it every step:
 // a quarter of the circles leave their zone and come back each cycle, so pairs begin and end
 // while the others stay. One fixed step per iteration (the moves set before it not timed).
@@ -131,11 +139,7 @@ void BM_MovingTriggerPairs(benchmark::State& state) {
     auto move = [&] {
         ++tick;
         for (size_t i = 0; i < movers.size(); ++i) {
-            // Every circle moves each step; one in four swings out of its zone and back.
-            const float phase = static_cast<float>((tick + static_cast<int>(i)) % 40) / 40.0f;
-            const float reach = i % 4 == 0 ? 3.0f : 0.5f;
-            const float dx = (phase < 0.5f ? phase : 1.0f - phase) * 2.0f * reach;
-            movers[i]->MovePosition({homes[i].x + dx, homes[i].y});
+            movers[i]->MovePosition({homes[i].x + MoverOffset(tick, i), homes[i].y});
         }
     };
     for (int i = 0; i < 40; ++i) {
@@ -192,10 +196,7 @@ void BM_MovingTriggerPairsBox2DOnly(benchmark::State& state) {
     auto move = [&] {
         ++tick;
         for (size_t i = 0; i < movers.size(); ++i) {
-            const float phase = static_cast<float>((tick + static_cast<int>(i)) % 40) / 40.0f;
-            const float reach = i % 4 == 0 ? 3.0f : 0.5f;
-            const float dx = (phase < 0.5f ? phase : 1.0f - phase) * 2.0f * reach;
-            const b2Vec2 to(homes[i].x + dx, homes[i].y);
+            const b2Vec2 to(homes[i].x + MoverOffset(tick, i), homes[i].y);
             movers[i]->SetLinearVelocity((1.0f / step) * (to - movers[i]->GetPosition()));
         }
     };
