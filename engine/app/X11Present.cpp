@@ -118,6 +118,9 @@ struct X11Present::State {
             why = "the shared memory segment could not be mapped";
             return false;
         }
+        // Touched once here, with the window (a new segment reads as zeros already), not by the
+        // first frames' presents (8 MB a buffer at 1080 lines).
+        std::memset(at, 0, bytes);
         b.segment.shmaddr = static_cast<char*>(at);
         b.segment.readOnly = False;
         b.image->data = b.segment.shmaddr;
