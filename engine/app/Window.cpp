@@ -84,8 +84,9 @@ bool Window::Open(Engine& engine, const WindowOptions& options) {
     appliedWidth_ = w;
     appliedHeight_ = h;
     UpdateResolutions();
-    // The screen buffer (and what is made with it) before the first frame, not in it.
-    Graphics::ScreenBuffer();
+    // The screen buffer (and what is made with it) before the first frame, not in it; so is the
+    // room for its CPU copy, which the first frame's CPU stage makes.
+    Graphics::ScreenBuffer()->ReserveCpuWords();
     input_ = std::make_shared<SdlInputSource>();
     sourceId_ = InputSystem::Current().AddSource(input_);
     frameStart_ = Seconds();

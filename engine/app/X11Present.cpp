@@ -118,6 +118,9 @@ struct X11Present::State {
             why = "the shared memory segment could not be mapped";
             return false;
         }
+        // Touched once here, with the window (a new segment reads as zeros already), not by the
+        // first frames' presents (8 MB a buffer at 1080 lines).
+        std::memset(at, 0, bytes);
         b.segment.shmaddr = static_cast<char*>(at);
         b.segment.readOnly = False;
         b.image->data = b.segment.shmaddr;
@@ -210,6 +213,14 @@ std::unique_ptr<X11Present> X11Present::Open(SDL_Window* window, std::string& wh
     int w = 1, h = 1;
     SDL_GetWindowSize(window, &w, &h);
     if (!s.Resize(std::max(w, 1), std::max(h, 1), why)) return nullptr;
+    // Each buffer shown once, black as a new window is, and waited for: the server maps its side
+    // of them and touches what it copies into here, before the first frame, rather than while
+    // the first frames wait for it to be done with a buffer.
+    for (Buffer& b : s.buffers) {
+        XShmPutImage(s.display, s.window, s.gc, b.image, 0, 0, 0, 0, static_cast<unsigned>(s.width),
+                     static_cast<unsigned>(s.height), False);
+    }
+    XSync(s.display, False);
     return present;
 }
 

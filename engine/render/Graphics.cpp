@@ -162,22 +162,41 @@ std::shared_ptr<RenderTexture> Graphics::ScreenBuffer() {
     return state.screen;
 }
 
-const std::shared_ptr<RenderTexture>& Graphics::KeptScreenTexture(int slot) {
-    if (slot < 0 || slot >= kKeptScreenTextures)
-        throw std::out_of_range("Graphics::KeptScreenTexture: slot " + std::to_string(slot) + " is not 0 or 1");
-    const std::shared_ptr<RenderTexture> screen = ScreenBuffer();
-    std::shared_ptr<RenderTexture>& kept = render_detail::State().keptScreenTextures[slot];
+namespace {
+
+// The slot's texture of the screen's size, its device texture made and cleared when it had none;
+// the CPU copy of a new one is left pending.
+std::shared_ptr<RenderTexture>& KeptScreenDevice(int slot, const char* caller) {
+    if (slot < 0 || slot >= Graphics::kKeptScreenTextures)
+        throw std::out_of_range(std::string("Graphics::") + caller + ": slot " + std::to_string(slot) + " is not 0 or 1");
+    const std::shared_ptr<RenderTexture> screen = Graphics::ScreenBuffer();
+    auto& state = render_detail::State();
+    std::shared_ptr<RenderTexture>& kept = state.keptScreenTextures[slot];
     if (!kept || kept->width() != screen->width() || kept->height() != screen->height()) {
         kept = std::make_shared<RenderTexture>(screen->width(), screen->height(), 16);
         kept->name = "KeptScreenTexture";
         kept->Create();
-        // Both homes made and written once: the device texture by a clear, the CPU copy from it
-        // (one colour: no readback).
+        // Both homes are made and written once: the device texture by a clear here, the CPU copy
+        // from it (one colour: no readback).
         kept->Clear(Color::clear());
-        kept->CpuWords();
+        state.keptScreenCpuPending[slot] = true;
     }
     return kept;
 }
+
+}  // namespace
+
+const std::shared_ptr<RenderTexture>& Graphics::KeptScreenTexture(int slot) {
+    std::shared_ptr<RenderTexture>& kept = KeptScreenDevice(slot, "KeptScreenTexture");
+    bool& cpuPending = render_detail::State().keptScreenCpuPending[slot];
+    if (cpuPending) {
+        kept->CpuWords();
+        cpuPending = false;
+    }
+    return kept;
+}
+
+void Graphics::PrepareKeptScreenTextureDevice(int slot) { KeptScreenDevice(slot, "PrepareKeptScreenTextureDevice"); }
 
 int Graphics::lastFrameDrawCalls() { return render_detail::State().lastDrawCalls; }
 int Graphics::lastFrameTriangles() { return render_detail::State().lastTriangles; }

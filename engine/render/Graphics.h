@@ -75,6 +75,12 @@ public:
     // allocates nor touches new memory. The content stays as the last use left it.
     static constexpr int kKeptScreenTextures = 2;
     static const std::shared_ptr<RenderTexture>& KeptScreenTexture(int slot);
+    // The first half of making one ahead (a screen's worth of memory for each home), for a caller
+    // that spreads the making over two frames: the device texture made and cleared when the slot
+    // has none of the screen's size, its CPU copy left to the next KeptScreenTexture(slot), which
+    // makes it as a whole making would have. Nothing else changes: a texture of the screen's size
+    // is left as it is.
+    static void PrepareKeptScreenTextureDevice(int slot);
 
     // Draw calls and triangles the last whole frame (FrameRender::Render) sent to the device.
     static int lastFrameDrawCalls();

@@ -13,6 +13,7 @@ struct RenderState {
     std::weak_ptr<RenderTexture> active;
     std::shared_ptr<RenderTexture> screen;
     std::shared_ptr<RenderTexture> keptScreenTextures[2];  // Graphics::KeptScreenTexture
+    bool keptScreenCpuPending[2] = {false, false};          // made on the device, CPU copy not yet
     std::shared_ptr<ScriptableRenderer> defaultRenderer = std::make_shared<ScriptableRenderer>();
 
     AmbientMode ambientMode = AmbientMode::Skybox;

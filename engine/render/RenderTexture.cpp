@@ -270,6 +270,16 @@ void RenderTexture::MarkDeviceFilled(const Color& stored) {
     fillColor_ = stored;
 }
 
+void RenderTexture::ReserveCpuWords() {
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    if (!keepsWords() || words_.capacity() >= count) return;
+    // Written once so the pages are mapped; what the copy holds is still what it held (a copy
+    // that is current already has its room).
+    const size_t size = words_.size();
+    words_.resize(count);
+    words_.resize(size);
+}
+
 std::vector<uint32_t>& RenderTexture::CpuWords() {
     if (!keepsWords()) throw std::logic_error("RenderTexture '" + name + "': its format keeps colours (CpuPixels), not words");
     EnsureCpu();

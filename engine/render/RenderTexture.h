@@ -111,6 +111,11 @@ public:
     // CpuWords for the formats that keep words (a << 24 | r << 16 | g << 8 | b), CpuPixels for
     // the others.
     std::vector<uint32_t>& CpuWords();
+    // Room for the CPU copy's words made and first touched ahead of the copy's first making (a
+    // screen's is 8 MB at 1080 lines), so that making writes memory already mapped. Nothing a
+    // caller sees changes: neither home's content nor which of them is current. Nothing for a
+    // format that keeps colours, or once the room is there.
+    void ReserveCpuWords();
     std::vector<Color>& CpuPixels();
     // The content as ARGB words, top row first (the CPU copy keeps the bottom row first), into
     // `rows` (`pitch` bytes apart, at least width() words each), for formats that keep words.

@@ -20,6 +20,7 @@
 #include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "Codes/Modules/Transition/MangaTransitionLoader.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "MorvLib/Core/EventSystem/EventSystem.h"
 #include "MorvLib/Core/Game.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -125,15 +126,16 @@ engine::Task<> StartupSequence::Run(engine::Ref<GameInit> init) {
         RegisterGameSingletons();
         co_await Modules::Loader::AssetsLoader::InitializeAsync();
         co_await engine::DelayFrame(5);
-        co_await Modules::AudioSystem::AudioManager::Instance()->InitializeAsync();
+        // The UI's sounds first play at its start, a frame after "_Persistent" loads: they decode
+        // while the sound engine sets up.
+        std::vector<std::string> firstBanks{std::string(Modules::UISystem::UISoundBank::kBankName)};
+        co_await Modules::AudioSystem::AudioManager::Instance()->InitializeAsync(std::move(firstBanks));
     } catch (const Modules::Loader::LoaderException& e) {
         // Without its data the game cannot run: say what is wrong and stop.
         D::Err(e.what());
         engine::Application::Quit(1);
         co_return;
     }
-    // The page turn's two pages made and touched now, not in the first frame of a level's exit.
-    Modules::Transition::MangaTransitionLoader::PreparePageTextures();
     guard.handedOver = true;
     SceneHandOver(init).Forget();
     PrepareFirstFrames().Forget();
@@ -161,6 +163,15 @@ engine::Task<> StartupSequence::PrepareFirstFrames() {
     // first page is made then, not in the first frame that shows a text.
     co_await engine::Delay(kPrepareFirstFramesAfterMs);
     engine::PrepareGlyphAtlas();
+    // The page turn's two pages in the frames after it, a home of one a frame (its device texture,
+    // then its CPU copy): each home is a screen's worth of memory made and first touched, which
+    // would cost a level's exit its first frame, or, all at once, one frame of the card.
+    for (int page = 0; page < Modules::Transition::MangaTransitionLoader::kPages; ++page) {
+        co_await engine::DelayFrame(1);
+        Modules::Transition::MangaTransitionLoader::PreparePageTextureDevice(page);
+        co_await engine::DelayFrame(1);
+        Modules::Transition::MangaTransitionLoader::PreparePageTexture(page);
+    }
 }
 
 engine::Task<> StartupSequence::LoadFirstGameLevel(engine::Ref<GameInit> init) {

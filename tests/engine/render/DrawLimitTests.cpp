@@ -134,6 +134,42 @@ TEST(KeptScreenTexture, IsMadeOncePerScreenSizeWithBothHomesReady) {
     EXPECT_THROW(Graphics::KeptScreenTexture(-1), std::out_of_range);
 }
 
+// Made in two steps (the device texture, then the CPU copy at the next ask): the same texture with
+// both homes ready as one making gives, the CPU copy made from the clear without a readback; a
+// texture already of the screen's size is left as it is.
+TEST(KeptScreenTexture, MadeInTwoStepsEndsAsOneMakingDoes) {
+    HeadlessEngine e;
+    Screen::SetResolution(160, 90, false);
+    Graphics::PrepareKeptScreenTextureDevice(1);
+    auto& stats = RenderDevice::Get().stats();
+    const int readbacks = stats.readbacks, uploads = stats.uploads;
+    const std::shared_ptr<RenderTexture> page = Graphics::KeptScreenTexture(1);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->width(), 160);
+    EXPECT_EQ(page->depth(), 16);
+    EXPECT_NE(page->DeviceTexture(), nullptr);
+    const uint32_t* words = page->CurrentCpuWords();
+    ASSERT_NE(words, nullptr) << "the second step makes the CPU copy";
+    EXPECT_EQ(words[0], 0u);
+    EXPECT_EQ(words[160 * 90 - 1], 0u);
+    EXPECT_EQ(stats.readbacks, readbacks);
+    EXPECT_EQ(stats.uploads, uploads);
+    // Used, then prepared again at the same size: kept, content and all.
+    page->Clear(Color::red());
+    Graphics::PrepareKeptScreenTextureDevice(1);
+    EXPECT_EQ(Graphics::KeptScreenTexture(1), page);
+    EXPECT_EQ(Color32(page->DevicePixel(3, 3)), Color32(Color::red()));
+    // A new screen size: the first step makes it anew at that size.
+    Screen::SetResolution(200, 100, false);
+    Graphics::PrepareKeptScreenTextureDevice(1);
+    const std::shared_ptr<RenderTexture> resized = Graphics::KeptScreenTexture(1);
+    EXPECT_NE(resized, page);
+    EXPECT_EQ(resized->width(), 200);
+    ASSERT_NE(resized->CurrentCpuWords(), nullptr);
+    EXPECT_EQ(resized->CurrentCpuWords()[200 * 100 - 1], 0u);
+    EXPECT_THROW(Graphics::PrepareKeptScreenTextureDevice(2), std::out_of_range);
+}
+
 // An effect item drawn on the CPU stage under a limit that moves and grows, as a page's part does
 // while the clip sweeps (across one edge, then the other way, then along the rows, then
 // elsewhere): inside the limit every pixel is what a whole drawing through a new material gives,

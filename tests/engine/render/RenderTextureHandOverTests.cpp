@@ -161,3 +161,46 @@ TEST(RenderTextureHandOver, RowsTheCpuStageWroteElsewhereReachTheDeviceOnlyWhenI
     ASSERT_NE(rt.DeviceTexture(), nullptr);  // the whole texture needed: the rest goes up
     EXPECT_EQ(FirstDifference(DeviceWordsAsTheyAre(rt), m.words), "");
 }
+
+// Room made ahead for the CPU copy (ReserveCpuWords) at any point of the writes: what either home
+// holds, whether the CPU copy is current, and the reads and uploads it takes to bring a home up to
+// date are all as without it.
+TEST(RenderTextureHandOver, RoomMadeAheadForTheCpuCopyChangesNothingSeen) {
+    HeadlessEngine e;
+    const std::vector<Step> steps = {{false, 0, 0, kWidth, kHeight, 1}, {true, 0, 0, kWidth, 40, 2},
+                                     {false, 5, 10, 15, 20, 3}, {true, 0, 100, kWidth, 200, 4}};
+    auto& stats = RenderDevice::Get().stats();
+    for (size_t at = 0; at <= steps.size(); ++at) {
+        SCOPED_TRACE("room made before step " + std::to_string(at));
+        struct Run {
+            bool cpuCurrent = false;
+            int readbacks = 0, uploads = 0;
+            std::vector<uint32_t> upright, device;
+        };
+        auto play = [&](bool reserve) {
+            Run run;
+            RenderTexture rt(kWidth, kHeight);
+            Model m;
+            const int readbacks = stats.readbacks, uploads = stats.uploads;
+            for (size_t i = 0; i <= steps.size(); ++i) {
+                if (reserve && i == at) rt.ReserveCpuWords();
+                if (i < steps.size()) Apply(rt, m, steps[i]);
+            }
+            run.cpuCurrent = rt.CurrentCpuWords() != nullptr;
+            run.upright.resize(static_cast<size_t>(kWidth) * kHeight);
+            rt.CopyUpright(run.upright.data(), kWidth * 4);
+            EXPECT_NE(rt.DeviceTexture(), nullptr);
+            run.device = DeviceWordsAsTheyAre(rt);
+            EXPECT_EQ(FirstDifference(run.device, m.words), "");
+            run.readbacks = stats.readbacks - readbacks;
+            run.uploads = stats.uploads - uploads;
+            return run;
+        };
+        const Run plain = play(false), reserved = play(true);
+        EXPECT_EQ(reserved.cpuCurrent, plain.cpuCurrent);
+        EXPECT_EQ(reserved.readbacks, plain.readbacks);
+        EXPECT_EQ(reserved.uploads, plain.uploads);
+        EXPECT_EQ(FirstDifference(reserved.upright, plain.upright), "");
+        EXPECT_EQ(FirstDifference(reserved.device, plain.device), "");
+    }
+}

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "scenes/Templates/LevelScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
 #include "support/BuiltScenes.h"
@@ -76,6 +80,32 @@ TEST_P(LevelTextsPlacementTest, TitleAndPageSitInsideTheFrameCorners) {
     EXPECT_LT(p.bottom - f.bottom, nearY);
     EXPECT_LT(t.right, c.x + fw * 0.4f) << "the title stays in the frame's left part";
     EXPECT_GT(p.left, c.x) << "the page number stays in the frame's right half";
+}
+
+// A painting stores every pixel as SetPixel would: runs of one colour (converted once), colours
+// that differ by the least step or only in alpha, out-of-range and not-a-number channels, and a
+// picture wider than high (rows laid the right way round).
+engine::Color Patchwork(int x, int y, int w, int) {
+    if (y == 0) return x < w / 2 ? engine::Color(0.2f, 0.4f, 0.6f, 1) : engine::Color(0.2f, 0.4f, 0.6f, 0.999f);
+    if (y == 1) return engine::Color(std::nextafter(0.5f, 1.0f) * (x % 2), 0.5f, -0.3f, 1.7f);
+    if (y == 2 && x == 3) return engine::Color(std::nanf(""), 0.1f, 0.9f, 1);
+    return engine::Color(static_cast<float>(x / 3) / w, static_cast<float>(y) / 7.0f, 0.25f, 1);
+}
+
+TEST(PaintedPicture, StoresEachPixelAsSetPixelDoes) {
+    engine::HeadlessEngine e;
+    constexpr int kW = 11, kH = 5;
+    const auto painted = Scenes::Templates::PaintedPicture("patchwork", kW, kH, Patchwork);
+    engine::Texture2D plain(kW, kH, engine::TextureFormat::RGBA32, false);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) plain.SetPixel(x, y, Patchwork(x, y, kW, kH));
+    ASSERT_EQ(painted->width(), kW);
+    ASSERT_EQ(painted->height(), kH);
+    EXPECT_EQ(painted->name, "patchwork");
+    const std::vector<engine::Color32> got = painted->GetPixels32(), want = plain.GetPixels32();
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_TRUE(got[i] == want[i]) << "(" << i % kW << ", " << i / kW << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTextsPlacementTest, ::testing::ValuesIn(testsupport::PlayedLevels()),

@@ -49,7 +49,7 @@ void AudioManager::OnMusicSwitched(bool isOn) {
     StopPlayingId(musicPlayingId, kMusicSwitchFadeMs, FadeCurve::Linear);
 }
 
-engine::Task<> AudioManager::InitializeAsync() {
+engine::Task<> AudioManager::InitializeAsync(std::vector<std::string> firstBanks) {
     if (isInitialized || isInitializing) co_return;
     isInitializing = true;
     const std::shared_ptr<bool> alive = alive_;
@@ -68,6 +68,10 @@ engine::Task<> AudioManager::InitializeAsync() {
         D::Err(std::string("[Audio Manager] the sound engine's settings asset \"") +
                engine::audio::SoundEngineSettings::kResourceName + "\" was not found in the resources");
     }
+    // Their first play still loads them, as any bank's does; only the decode is moved ahead. A
+    // name without a bank file prepares nothing.
+    if (SoundEngine* sound = SoundEngine::CurrentOrNull(); sound && sound->IsInitialized())
+        for (const std::string& bank : firstBanks) sound->PrepareBank(bank);
     co_await engine::DelayFrame(5);
     if (!*alive) co_return;
 

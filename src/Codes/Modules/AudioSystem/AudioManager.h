@@ -5,7 +5,9 @@
 // Start-up (InitializeAsync; a second call, during or after the first, completes at once):
 //  1. the sound-engine root "[Sound Engine]" under the GameInit object, inactive, gets a
 //     SoundEngineInitializer with the resource "SoundEngineSettings" (an error names it when it is
-//     missing; the engine then starts with its defaults), is activated, then 5 frames pass;
+//     missing; the engine then starts with its defaults), is activated (the banks the caller
+//     names, `firstBanks`, start decoding on the sound engine's thread then: SoundEngine::
+//     PrepareBank), then 5 frames pass;
 //  2. the emitters "[BGM Listener]" (music, listener id 1) and "[SFX Listener]" (sound effects and
 //     voices, listener id 2), each with its own non-default listener;
 //  3. the event-to-bank map from "SoundbanksInfo.xml" (AudioSystemUtility). When the file is
@@ -35,6 +37,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
 #include "Codes/Modules/AudioSystem/EAudioPlayerType.h"
@@ -66,7 +69,9 @@ public:
     void Update() override {}
     void Dispose() override;
 
-    engine::Task<> InitializeAsync();
+    // `firstBanks`: banks played right after the start-up (the UI's), decoded from the moment the
+    // sound engine runs rather than from the frame before their first play.
+    engine::Task<> InitializeAsync(std::vector<std::string> firstBanks = {});
 
     engine::audio::PlayingId PlaySound(int soundTableId, EAudioPlayerType type);
     engine::audio::PlayingId PostEvent(std::uint32_t eventId, EAudioPlayerType type);

@@ -199,8 +199,14 @@ engine::Camera* MangaTransitionLoader::FindSceneMainCamera(const std::string& sc
     return nullptr;
 }
 
+static_assert(MangaTransitionLoader::kPages == engine::Graphics::kKeptScreenTextures);
+
+void MangaTransitionLoader::PreparePageTextureDevice(int page) { engine::Graphics::PrepareKeptScreenTextureDevice(page); }
+
+void MangaTransitionLoader::PreparePageTexture(int page) { engine::Graphics::KeptScreenTexture(page); }
+
 void MangaTransitionLoader::PreparePageTextures() {
-    for (int page = 0; page < engine::Graphics::kKeptScreenTextures; ++page) engine::Graphics::KeptScreenTexture(page);
+    for (int page = 0; page < kPages; ++page) PreparePageTexture(page);
 }
 
 std::shared_ptr<engine::RenderTexture> MangaTransitionLoader::PageTexture(int page) {

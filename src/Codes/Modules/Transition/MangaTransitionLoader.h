@@ -69,9 +69,13 @@ public:
     static bool IsParked(const engine::GameObject& object);
     static std::shared_ptr<engine::RenderTexture> CreateScreenRenderTexture();
     // The two pages' textures are the engine's kept screen textures (Graphics::KeptScreenTexture):
-    // made and touched here, at start-up, so no turn allocates or first touches them (at 1080
-    // lines each page is 8 MB on the device and 8 MB on the CPU); a turn after a change of the
-    // screen's size makes them anew.
+    // made and touched ahead (the start-up makes one a frame among the opening card's idle
+    // frames), so no turn allocates or first touches them (at 1080 lines each page is 8 MB on the
+    // device and 8 MB on the CPU); a turn after a change of the screen's size makes them anew.
+    static constexpr int kPages = 2;
+    // One page's device texture (Graphics::PrepareKeptScreenTextureDevice), then the whole page.
+    static void PreparePageTextureDevice(int page);
+    static void PreparePageTexture(int page);
     static void PreparePageTextures();
 
     // The running transition's textures and camera (empty between transitions; tests).

@@ -134,6 +134,23 @@ TEST_F(AudioManagerTest, AQuitDuringTheStartupEndsIt) {
     }
 }
 
+// The banks the start-up names decode from the sound engine's start, frames before the map is
+// read; their first play still is what loads them, taking what was decoded.
+TEST_F(AudioManagerTest, TheStartupsFirstBanksDecodeFromTheSoundEnginesStart) {
+    engine::LogCapture log;
+    AudioManager& manager = Register();
+    engine::Task<> task = manager.InitializeAsync({"UI_SBK", "Nowhere"});
+    EXPECT_TRUE(SoundEngine::Current().IsBankPrepared("UI_SBK"));
+    EXPECT_FALSE(SoundEngine::Current().IsBankPrepared("Nowhere")) << "a name without a bank prepares nothing";
+    EXPECT_TRUE(manager.eventBankMap.empty());
+    ASSERT_TRUE(e.stepUntil([&] { return task.IsCompleted(); }, 60));
+    EXPECT_TRUE(Recorder().Calls("LoadBank").empty());
+    EXPECT_NE(AudioKit::PlaySound(kNotebookOpen, EAudioPlayerType::Sound), 0u);
+    EXPECT_EQ(CallTexts("LoadBank"), (std::vector<std::string>{"LoadBank(UI_SBK) -> Success"}));
+    EXPECT_FALSE(SoundEngine::Current().IsBankPrepared("UI_SBK"));
+    EXPECT_EQ(log.Count(LogType::Error), 0u) << ::testing::PrintToString(log.Texts());
+}
+
 TEST_F(AudioManagerTest, ABankLoadsOnceOnItsFirstPlayAndAgainAfterItsUnload) {
     AudioManager& manager = Started();
     manager.LoadSoundBank("UI_SBK", true, true);

@@ -181,11 +181,14 @@ class UISoundBank : public engine::Component {
 public:
     ENGINE_TYPE_NAME(UISoundBank)
 
+    // The UI's bank: its first play comes with the UI's start, right after the start-up.
+    static constexpr const char* kBankName = "UI_SBK";
+
     void Awake() override;
     const std::string& bankName() const { return bankName_; }
 
 private:
-    std::string bankName_ = "UI_SBK";
+    std::string bankName_ = kBankName;
 };
 
 }  // namespace Codes::Modules::UISystem
