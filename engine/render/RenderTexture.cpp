@@ -85,6 +85,10 @@ bool RenderTexture::Create() {
         deviceValid_ = false;  // neither home holds anything: the content is transparent black
         ClearCpuStale();
         ClearDeviceStale();
+        // The tiles' flags made with the texture, not in the frame that first hands it over.
+        const size_t tiles = static_cast<size_t>(staleTilesX()) * static_cast<size_t>((height_ + kStaleTileH - 1) / kStaleTileH);
+        if (cpuStaleTiles_.size() != tiles) cpuStaleTiles_.assign(tiles, 0);
+        if (deviceStaleTiles_.size() != tiles) deviceStaleTiles_.assign(tiles, 0);
         ++updateCount_;
     }
     return true;
