@@ -82,6 +82,7 @@ bool RenderTexture::Create() {
     if (!created_) {
         created_ = true;
         cpuValid_ = false;
+        cpuFillPending_ = false;
         deviceValid_ = false;  // neither home holds anything: the content is transparent black
         ClearCpuStale();
         ClearDeviceStale();
@@ -104,6 +105,7 @@ void RenderTexture::Release() {
     handle = {};
     created_ = false;
     cpuValid_ = false;
+    cpuFillPending_ = false;
     deviceValid_ = false;
     ClearCpuStale();
     ClearDeviceStale();
@@ -125,6 +127,10 @@ void RenderTexture::EnsureCpu() const {
     if (cpuValid_) {
         // Out of date only in the tiles the device drew in since: those are read back.
         ReadBackCpuStale(0, 0, width_, height_);
+        return;
+    }
+    if (cpuFillPending_) {
+        if (MakePendingFill()) ReadBackCpuStale(0, 0, width_, height_);
         return;
     }
     if (deviceValid_ && deviceFilled_ && words) {
@@ -230,6 +236,7 @@ SDL_Texture* RenderTexture::DeviceTexture(std::span<const std::array<int, 4>> bo
 void RenderTexture::MarkDeviceWritten() {
     deviceValid_ = true;
     cpuValid_ = false;
+    cpuFillPending_ = false;
     ClearCpuStale();
     ClearDeviceStale();
     deviceFilled_ = false;
@@ -245,6 +252,19 @@ void RenderTexture::MarkDeviceWritten(std::span<const std::array<int, 4>> boxes)
     // Only over a device texture that held the content (up to date at least in the boxes drawn)
     // and a CPU copy that was up to date outside the tiles the device drew in before; anything
     // else leaves the CPU copy out of date whole.
+    // Over a device texture of one colour with no CPU copy made yet (a camera's clear), the copy
+    // is that colour outside the boxes' tiles: made when first needed, and only those tiles read
+    // back, not the whole target.
+    if (keepsWords() && deviceValid_ && !cpuValid_ && (deviceFilled_ || cpuFillPending_)) {
+        cpuFillPending_ = true;
+        for (const auto& b : boxes) {
+            const int x0 = std::max(b[0], 0), y0 = std::max(b[1], 0), x1 = std::min(b[2], width_), y1 = std::min(b[3], height_);
+            if (x0 < x1 && y0 < y1) FlagTiles(cpuStaleTiles_, cpuStale_, x0, y0, x1, y1);
+        }
+        deviceFilled_ = false;
+        ++updateCount_;
+        return;
+    }
     if (!keepsWords() || !deviceValid_ || !cpuValid_) {
         MarkDeviceWritten();
         return;
@@ -276,9 +296,27 @@ std::vector<uint32_t>& RenderTexture::CpuWords() {
 std::vector<uint32_t>& RenderTexture::CpuWords(int x0, int y0, int x1, int y1) {
     if (!keepsWords()) throw std::logic_error("RenderTexture '" + name + "': its format keeps colours (CpuPixels), not words");
     EnsureCreated();
+    if (cpuFillPending_) MakePendingFill();
     if (cpuValid_) ReadBackCpuStale(x0, y0, x1, y1);
     else EnsureCpu();
     return words_;
+}
+
+bool RenderTexture::MakePendingFill() const {
+    cpuFillPending_ = false;
+    // Where the device drew over most of it since, one read of the whole is cheaper than a fill
+    // and the tiles read back over it.
+    const Box c = cpuStale_;
+    if (2 * static_cast<int64_t>(c.x1 - c.x0) * (c.y1 - c.y0) > static_cast<int64_t>(width_) * height_) {
+        ClearCpuStale();
+        EnsureCpu();
+        return false;
+    }
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    words_.resize(count);
+    FillWords(words_.data(), count, pixel_words::Pack(fillColor_));
+    cpuValid_ = true;
+    return true;
 }
 
 void RenderTexture::CopyUpright(void* rows, int pitch) {
@@ -324,6 +362,7 @@ std::vector<Color>& RenderTexture::CpuPixels() {
 
 void RenderTexture::MarkCpuWritten() {
     cpuValid_ = true;
+    cpuFillPending_ = false;
     deviceValid_ = false;
     ClearCpuStale();
     ClearDeviceStale();
@@ -355,6 +394,7 @@ void RenderTexture::SetUsedArea(const Rect* area) {
 void RenderTexture::DiscardContent() {
     EnsureCreated();
     cpuValid_ = false;
+    cpuFillPending_ = false;
     deviceValid_ = false;
     ClearCpuStale();
     ClearDeviceStale();

@@ -190,6 +190,11 @@ private:
     bool usedAreaSet_ = false;
     Rect usedArea_;
     bool deviceFilled_ = false;         // ... and it is fillColor_ everywhere
+    // No CPU copy yet, and when made it is fillColor_ outside the tiles flagged in cpuStaleTiles_
+    // (the device drew there after filling the whole texture).
+    mutable bool cpuFillPending_ = false;
+    // Makes it (false: read back whole instead, the device having drawn over most of it).
+    bool MakePendingFill() const;
     Color fillColor_;
     mutable std::vector<Color> pixels_;   // the CPU copy of the formats kept as colours
     mutable std::vector<uint32_t> words_;  // the CPU copy of the formats kept as words

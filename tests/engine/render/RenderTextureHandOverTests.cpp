@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct Step {
     // around a middle the CPU stage fills).
     bool boxOnly = false;
     int ring = 0;
+    // The whole texture cleared to one colour first (the box and `cpu` unused).
+    bool clear = false;
 };
 
 struct Model {
@@ -41,6 +44,12 @@ struct Model {
 };
 
 void Apply(RenderTexture& rt, Model& m, const Step& s) {
+    if (s.clear) {
+        const auto g = static_cast<uint32_t>(s.seed * 50 & 0xFF);
+        rt.Clear(Color(64.0f / 255.0f, static_cast<float>(g) / 255.0f, 1.0f, 1.0f));
+        std::fill(m.words.begin(), m.words.end(), 0xFF4000FFu | g << 8);
+        return;
+    }
     if (s.cpu) {
         auto& words = s.boxOnly ? rt.CpuWords(s.x0, s.y0, s.x1, s.y1) : rt.CpuWords();
         for (int y = s.y0; y < s.y1; ++y)
@@ -124,6 +133,13 @@ TEST(RenderTextureHandOver, BothHomesHoldTheContentAfterTurnsOfCpuAndDeviceWrite
          {{false, 0, 0, kWidth, kHeight, 1}, {true, 0, 0, kWidth, kHeight, 2}, {false, 10, 10, 150, 150, 3},
           {true, 60, 14, 70, 20, 4, true}, {true, 0, 140, 203, 141, 5, true}, {false, 63, 15, 65, 17, 6},
           {true, 62, 12, 130, 18, 7, true}, {false, 100, 200, 203, 270, 8, false, 5}, {true, 120, 220, 140, 240, 9, true}}},
+        {"a clear, then the device's frames and boxes and the CPU stage's boxes over it",
+         {{false, 0, 0, 0, 0, 1, false, 0, true}, {false, 18, 28, 182, 202, 2, false, 3}, {true, 40, 60, 150, 90, 3, true},
+          {false, 100, 100, 120, 120, 4}, {true, 0, 0, 70, 40, 5, true}, {false, 0, 0, 0, 0, 6, false, 0, true},
+          {false, 0, 0, kWidth, kHeight, 7, false, 1}, {true, 1, 1, 202, 269, 8, true}}},
+        {"a clear, then a box the device draws, then the whole copy read",
+         {{true, 0, 0, kWidth, kHeight, 1}, {false, 0, 0, 0, 0, 2, false, 0, true}, {false, 60, 200, 140, 230, 3},
+          {true, 0, 0, kWidth, kHeight, 4}, {false, 0, 0, 0, 0, 5, false, 0, true}, {false, 5, 5, 6, 6, 6}}},
         {"the device first, then CPU rows drawn over again and again",
          {{false, 0, 0, kWidth, kHeight, 1}, {true, 0, 0, kWidth, kHeight, 2}, {false, 0, 0, 1, 1, 3},
           {true, 0, 0, kWidth, 135, 4}, {false, 0, 260, kWidth, 270, 5}, {true, 0, 130, kWidth, 270, 6},
@@ -221,4 +237,19 @@ TEST(RenderTextureHandOver, WhatTheCpuStageHoldsBetweenTheDevicesBoxesStaysThere
     rt.CpuWords();
     EXPECT_GT(stats.readbacks, readbacks);
     EXPECT_EQ(words[static_cast<size_t>(240 * 640 + 320)], 0xFF112233u);
+}
+
+TEST(RenderTextureHandOver, AfterAClearOnlyWhatTheDeviceDrewSinceIsReadBack) {
+    HeadlessEngine e;
+    auto& stats = RenderDevice::Get().stats();
+    RenderTexture rt(640, 480);
+    rt.Clear(Color::clear());
+    ASSERT_NE(rt.DeviceTexture(10, 10, 20, 20), nullptr);
+    rt.MarkDeviceWritten(10, 10, 20, 20);  // drawn by the device after the clear
+    const int readbacks = stats.readbacks;
+    auto& words = rt.CpuWords(300, 300, 400, 400);  // a picture apart from it
+    EXPECT_EQ(stats.readbacks, readbacks) << "the cleared copy is made, not read back";
+    EXPECT_EQ(words[static_cast<size_t>(350 * 640 + 350)], 0u);
+    rt.CpuWords();
+    EXPECT_EQ(stats.readbacks, readbacks + 1) << "the device's box read back when the whole copy is needed";
 }
