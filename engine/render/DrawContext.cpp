@@ -59,7 +59,7 @@ DrawContext::~DrawContext() {
     FreeBatches().push_back(std::move(batch_));
 }
 
-SDL_Rect DrawContext::BindDrawTarget(const SDL_Rect* touched) {
+SDL_Rect DrawContext::BindDrawTarget(const SDL_Rect* touched, std::span<const std::array<int, 4>> boxes) {
     auto& device = RenderDevice::Get();
     if (routeToMask_) {
         device.BindRawTarget(device.Scratch(1, target_->width(), target_->height()));
@@ -67,6 +67,9 @@ SDL_Rect DrawContext::BindDrawTarget(const SDL_Rect* touched) {
         device.BindRawTarget(device.Scratch(2, target_->width(), target_->height()));
     } else if (masked_) {
         device.BindRawTarget(device.Scratch(0, target_->width(), target_->height()));
+    } else if (touched && !boxes.empty()) {
+        // Only the boxes the draw touches need to be up to date on the device.
+        if (SDL_Texture* t = target_->DeviceTexture(boxes)) device.BindRawTarget(t);
     } else if (touched) {
         // Only the box the draw touches needs to be up to date on the device.
         if (SDL_Texture* t = target_->DeviceTexture(touched->x, touched->y, touched->x + touched->w, touched->y + touched->h))
@@ -200,23 +203,38 @@ void DrawContext::FlushDevice() {
         b.indices.clear();
         return;
     }
-    // Only the box of the batch's triangles changes (a pixel of slack, inside the clip), and the
-    // device reads the target nowhere else.
+    // Only the boxes of the batch's triangles change (a pixel of slack, inside the clip), and the
+    // device reads the target nowhere else: what the CPU stage wrote between them (a stand-in's
+    // middle between its edges) stays on the CPU side, not uploaded and read back again.
     SDL_Rect touched{};
+    auto& boxes = b.touchedBoxes;
+    boxes.clear();
     if (DrawsIntoTarget()) {
-        float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
-        for (int i : b.indices) {
-            const SDL_FPoint& p = b.vertices[static_cast<size_t>(i)].position;
-            minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
-        }
         const SDL_Rect clip = DrawClip();
-        const int x0 = std::max(clip.x, static_cast<int>(std::floor(minX)) - 1);
-        const int y0 = std::max(clip.y, static_cast<int>(std::floor(minY)) - 1);
-        const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)) + 1);
-        const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)) + 1);
-        touched = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+        auto pixelBox = [&](float minX, float minY, float maxX, float maxY) {
+            return std::array<int, 4>{std::max(clip.x, static_cast<int>(std::floor(minX)) - 1),
+                                      std::max(clip.y, static_cast<int>(std::floor(minY)) - 1),
+                                      std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)) + 1),
+                                      std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)) + 1)};
+        };
+        float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+        for (size_t t = 0; t + 2 < b.indices.size(); t += 3) {
+            float tx0 = std::numeric_limits<float>::infinity(), ty0 = tx0, tx1 = -tx0, ty1 = -tx0;
+            for (size_t k = 0; k < 3; ++k) {
+                const SDL_FPoint& p = b.vertices[static_cast<size_t>(b.indices[t + k])].position;
+                tx0 = std::min(tx0, p.x), ty0 = std::min(ty0, p.y), tx1 = std::max(tx1, p.x), ty1 = std::max(ty1, p.y);
+            }
+            minX = std::min(minX, tx0), minY = std::min(minY, ty0), maxX = std::max(maxX, tx1), maxY = std::max(maxY, ty1);
+            const std::array<int, 4> box = pixelBox(tx0, ty0, tx1, ty1);
+            if (box[0] >= box[2] || box[1] >= box[3]) continue;
+            // A triangle sharing its box with the one before (a quad's two) adds nothing.
+            if (!boxes.empty() && boxes.back() == box) continue;
+            boxes.push_back(box);
+        }
+        const std::array<int, 4> all = pixelBox(minX, minY, maxX, maxY);
+        touched = {all[0], all[1], std::max(all[2] - all[0], 0), std::max(all[3] - all[1], 0)};
     }
-    const SDL_Rect clip = BindDrawTarget(DrawsIntoTarget() ? &touched : nullptr);
+    const SDL_Rect clip = BindDrawTarget(DrawsIntoTarget() ? &touched : nullptr, boxes);
     BlendMode blend = b.blend;
     if (!b.texture && blend == BlendMode::Alpha &&
         std::all_of(b.vertices.begin(), b.vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; }))
@@ -233,7 +251,7 @@ void DrawContext::FlushDevice() {
     ++device.stats().drawCalls;
     device.stats().triangles += static_cast<int>(b.indices.size() / 3);
     if (lend) ReturnRunLayer(lent);
-    if (DrawsIntoTarget()) target_->MarkDeviceWritten(touched.x, touched.y, touched.x + touched.w, touched.y + touched.h);
+    if (DrawsIntoTarget()) target_->MarkDeviceWritten(boxes);
     b.vertices.clear();
     b.indices.clear();
 }

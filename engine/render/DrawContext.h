@@ -180,8 +180,9 @@ private:
     void FlushCpu();
     // Sends the device's batch (only one of the three ever holds items).
     void FlushDevice();
-    // `touched`: the draw changes and reads the target inside that box alone. The clip it set.
-    SDL_Rect BindDrawTarget(const SDL_Rect* touched = nullptr);
+    // `touched`: the draw changes and reads the target inside that box alone (and inside `boxes`
+    // alone, when given). The clip it set.
+    SDL_Rect BindDrawTarget(const SDL_Rect* touched = nullptr, std::span<const std::array<int, 4>> boxes = {});
     // Draws the device's batch tile by tile where its triangles' boxes are large and mostly
     // empty (rows rowsFrom to rowsTo of the clip); false, drawing nothing, where it is not worth it.
     bool DrawInTiles(const SDL_Rect& clip, int rowsFrom, int rowsTo);

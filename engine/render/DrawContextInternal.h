@@ -215,6 +215,8 @@ struct DrawContext::Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<uint8_t> usable;
+    // The boxes of the batch's triangles on the target (x0, y0, x1, y1), where it is drawn.
+    std::vector<std::array<int, 4>> touchedBoxes;
     // A band's x ranges, each with its triangle, and a tile's triangles and their indices
     // (DrawContext::DrawInTiles).
     std::vector<std::array<int, 3>> tileSpans;

@@ -1678,7 +1678,8 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
         minX = std::min(minX, static_cast<float>(r.x0)), minY = std::min(minY, static_cast<float>(r.y0));
         maxX = std::max(maxX, static_cast<float>(r.x1)), maxY = std::max(maxY, static_cast<float>(r.y1));
     } else {
-        item.words = target_->CpuWords().data();
+        // The picture reads and writes its rectangle alone: what the device drew elsewhere stays there.
+        item.words = target_->CpuWords(r.x0, r.y0, r.x1, r.y1).data();
     }
     item.viewport = viewport_;
     item.picture = picture;
@@ -1732,11 +1733,17 @@ void DrawContext::FlushCpu() {
         if (item.keptFill) item.kept->valid = !item.kept->spoilt.load(std::memory_order_relaxed);
         item.kept->busy = false;
     }
-    const bool wroteTarget = std::any_of(items.begin(), items.end(), [](const CpuItem& item) { return !item.intoLayer; });
+    // A picture's rectangle was brought up to date alone (QueueRect), so it is marked alone; any
+    // other item took the whole CPU copy and marks its rows.
+    for (const CpuItem& item : items) {
+        if (item.intoLayer) continue;
+        const draw_detail::PictureRect& r = item.pictureRect;
+        if (!item.layer && (item.picture || r.fill)) target_->MarkCpuWritten(r.x0, r.y0, r.x1, r.y1);
+        else target_->MarkCpuWritten(0, item.rowBegin, target_->width(), item.rowEnd);
+    }
     b.cpuItems.clear();  // releases the items' hold on their resolved effects
     b.lidBytes.clear();
     b.cpuVertices.clear();
-    if (wroteTarget) target_->MarkCpuWritten(0, b.cpuRowBegin, target_->width(), b.cpuRowEnd);
 }
 
 void SampleRowInto(const TexelSampler& page, const PixelRow& row, int from, int to) {

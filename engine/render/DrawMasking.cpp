@@ -249,10 +249,12 @@ void DrawContext::EndMasked() {
     if (!stream) return;
     SDL_Rect src{0, 0, w, h};
     SDL_UpdateTexture(stream, &src, layer.data(), w * 4);
-    device.BindTarget(target_);
+    // The layer lands on its own box alone: only that needs to be up to date on the device, and
+    // only that is out of date on the CPU side after.
+    if (SDL_Texture* t = target_->DeviceTexture(x0, y0, x0 + w, y0 + h)) device.BindRawTarget(t);
     device.SetClip(vp.x, vp.y, vp.w, vp.h);
     DrawLayer(device, stream, src, x0, y0);
-    target_->MarkDeviceWritten();
+    target_->MarkDeviceWritten(x0, y0, x0 + w, y0 + h);
 }
 
 // ---------------------------------------------------------------- the stencil
@@ -591,7 +593,7 @@ void DrawContext::EndStencilRun() {
     SDL_UpdateTexture(stream, &src, layer.data(), w * 4);
     // Into the sprite-masked layer when a masked run is open, else into the target.
     if (masked_) device.BindRawTarget(device.Scratch(0, target_->width(), target_->height()));
-    else device.BindTarget(target_);
+    else if (SDL_Texture* t = target_->DeviceTexture(x0, y0, x0 + w, y0 + h)) device.BindRawTarget(t);
     device.SetClip(vp.x, vp.y, vp.w, vp.h);
     DrawLayer(device, stream, src, x0, y0);
     if (masked_) {
@@ -600,7 +602,7 @@ void DrawContext::EndStencilRun() {
         boxMaxX_ = std::max(boxMaxX_, static_cast<float>(x1));
         boxMaxY_ = std::max(boxMaxY_, static_cast<float>(y1));
     } else {
-        target_->MarkDeviceWritten();
+        target_->MarkDeviceWritten(x0, y0, x0 + w, y0 + h);
     }
 }
 

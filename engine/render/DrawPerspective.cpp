@@ -468,14 +468,15 @@ void DrawContext::FlushPerspective() {
     SDL_UnlockTexture(staging);
     run.items.clear(), run.samplers.clear(), run.triangles.clear();
 
-    BindDrawTarget();
+    // The staging picture lands on the run's box alone.
+    BindDrawTarget(&box);
     SDL_SetTextureBlendMode(staging, blend == BlendMode::Additive   ? SDL_BLENDMODE_ADD
                                      : blend == BlendMode::Multiply ? SDL_BLENDMODE_MUL
                                                                     : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(device.renderer(), staging, &area, &box);
     ++device.stats().drawCalls;
     device.stats().triangles += triangleCount;
-    if (DrawsIntoTarget()) target_->MarkDeviceWritten();
+    if (DrawsIntoTarget()) target_->MarkDeviceWritten(box.x, box.y, box.x + box.w, box.y + box.h);
 }
 
 }  // namespace engine

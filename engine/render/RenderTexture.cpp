@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <span>
 #include <cstring>
 #include <array>
 #include <cmath>
@@ -81,9 +82,14 @@ bool RenderTexture::Create() {
     if (!created_) {
         created_ = true;
         cpuValid_ = false;
+        cpuFillPending_ = false;
         deviceValid_ = false;  // neither home holds anything: the content is transparent black
-        cpuStale_ = {};
+        ClearCpuStale();
         ClearDeviceStale();
+        // The tiles' flags made with the texture, not in the frame that first hands it over.
+        const size_t tiles = static_cast<size_t>(staleTilesX()) * static_cast<size_t>((height_ + kStaleTileH - 1) / kStaleTileH);
+        if (cpuStaleTiles_.size() != tiles) cpuStaleTiles_.assign(tiles, 0);
+        if (deviceStaleTiles_.size() != tiles) deviceStaleTiles_.assign(tiles, 0);
         ++updateCount_;
     }
     return true;
@@ -99,11 +105,14 @@ void RenderTexture::Release() {
     handle = {};
     created_ = false;
     cpuValid_ = false;
+    cpuFillPending_ = false;
     deviceValid_ = false;
-    cpuStale_ = {};
+    ClearCpuStale();
     ClearDeviceStale();
     deviceStaleTiles_.clear();
     deviceStaleTiles_.shrink_to_fit();
+    cpuStaleTiles_.clear();
+    cpuStaleTiles_.shrink_to_fit();
 }
 
 void RenderTexture::EnsureCreated() const {
@@ -116,17 +125,12 @@ void RenderTexture::EnsureCpu() const {
     size_t count = static_cast<size_t>(width_) * height_;
     const bool words = keepsWords();
     if (cpuValid_) {
-        // Out of date only where the device drew since: that box is read back into its place.
-        auto& device = RenderDevice::Get();
-        const Box b = cpuStale_;
-        // The box is up to date on the device (what the CPU stage wrote lies elsewhere).
-        if (SDL_Texture* t = const_cast<RenderTexture*>(this)->DeviceTexture(b.x0, b.y0, b.x1, b.y1)) device.BindRawTarget(t);
-        ++device.stats().readbacks;
-        const SDL_Rect box{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-        uint32_t* into = words_.data() + static_cast<size_t>(b.y0) * static_cast<size_t>(width_) + static_cast<size_t>(b.x0);
-        cpuStale_ = {};
-        if (SDL_RenderReadPixels(device.renderer(), &box, SDL_PIXELFORMAT_ARGB8888, into, width_ * 4) == 0) return;
-        Log::Error("RenderTexture '" + name + "': its pixels could not be read back from the device: " + SDL_GetError());
+        // Out of date only in the tiles the device drew in since: those are read back.
+        ReadBackCpuStale(0, 0, width_, height_);
+        return;
+    }
+    if (cpuFillPending_) {
+        if (MakePendingFill()) ReadBackCpuStale(0, 0, width_, height_);
         return;
     }
     if (deviceValid_ && deviceFilled_ && words) {
@@ -160,7 +164,7 @@ void RenderTexture::EnsureCpu() const {
                 });
             }
             cpuValid_ = true;
-            cpuStale_ = {};
+            ClearCpuStale();
             return;
         }
         Log::Error("RenderTexture '" + name + "': its pixels could not be read back from the device: " +
@@ -222,43 +226,56 @@ SDL_Texture* RenderTexture::DeviceTexture(int x0, int y0, int x1, int y1) {
     return tex;
 }
 
+SDL_Texture* RenderTexture::DeviceTexture(std::span<const std::array<int, 4>> boxes) {
+    SDL_Texture* t = DeviceTexture(0, 0, 0, 0);
+    if (t && deviceValid_ && !deviceStale_.empty())
+        for (const auto& b : boxes) UploadDeviceStale(b[0], b[1], b[2], b[3]);
+    return t;
+}
+
 void RenderTexture::MarkDeviceWritten() {
     deviceValid_ = true;
     cpuValid_ = false;
-    cpuStale_ = {};
+    cpuFillPending_ = false;
+    ClearCpuStale();
     ClearDeviceStale();
     deviceFilled_ = false;
     ++updateCount_;
 }
 
 void RenderTexture::MarkDeviceWritten(int x0, int y0, int x1, int y1) {
-    // Only over a device texture that held the content (up to date at least in the box drawn) and
-    // a CPU copy that was up to date outside what the device drew before; anything else leaves
-    // the CPU copy out of date whole.
+    const std::array<int, 4> box{x0, y0, x1, y1};
+    MarkDeviceWritten(std::span<const std::array<int, 4>>(&box, 1));
+}
+
+void RenderTexture::MarkDeviceWritten(std::span<const std::array<int, 4>> boxes) {
+    // Only over a device texture that held the content (up to date at least in the boxes drawn)
+    // and a CPU copy that was up to date outside the tiles the device drew in before; anything
+    // else leaves the CPU copy out of date whole.
+    // Over a device texture of one colour with no CPU copy made yet (a camera's clear), the copy
+    // is that colour outside the boxes' tiles: made when first needed, and only those tiles read
+    // back, not the whole target.
+    if (keepsWords() && deviceValid_ && !cpuValid_ && (deviceFilled_ || cpuFillPending_)) {
+        cpuFillPending_ = true;
+        for (const auto& b : boxes) {
+            const int x0 = std::max(b[0], 0), y0 = std::max(b[1], 0), x1 = std::min(b[2], width_), y1 = std::min(b[3], height_);
+            if (x0 < x1 && y0 < y1) FlagTiles(cpuStaleTiles_, cpuStale_, x0, y0, x1, y1);
+        }
+        deviceFilled_ = false;
+        ++updateCount_;
+        return;
+    }
     if (!keepsWords() || !deviceValid_ || !cpuValid_) {
         MarkDeviceWritten();
         return;
     }
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
-    if (x0 < x1 && y0 < y1) {
-        Box grown{x0, y0, x1, y1};
-        if (!cpuStale_.empty())
-            grown = {std::min(cpuStale_.x0, x0), std::min(cpuStale_.y0, y0), std::max(cpuStale_.x1, x1),
-                     std::max(cpuStale_.y1, y1)};
-        // The grown box must not meet what the CPU stage wrote since the last upload: either that
-        // goes up to the device first, or (when it is more) the box drawn before is read back and
-        // the CPU copy is out of date in the new box alone.
-        const Box d = deviceStale_;
-        const int rows = std::min(grown.y1, d.y1) - std::max(grown.y0, d.y0);
-        const int cols = std::min(grown.x1, d.x1) - std::max(grown.x0, d.x0);
-        if (!cpuStale_.empty() && rows > 0 && cols > 0 &&
-            static_cast<int64_t>(rows) * (d.x1 - d.x0) >
-                static_cast<int64_t>(cpuStale_.y1 - cpuStale_.y0) * (cpuStale_.x1 - cpuStale_.x0)) {
-            EnsureCpu();
-            grown = {x0, y0, x1, y1};
-        }
-        UploadDeviceStale(grown.x0, grown.y0, grown.x1, grown.y1);
-        cpuStale_ = grown;
+    for (const auto& b : boxes) {
+        const int x0 = std::max(b[0], 0), y0 = std::max(b[1], 0), x1 = std::min(b[2], width_), y1 = std::min(b[3], height_);
+        if (x0 >= x1 || y0 >= y1) continue;
+        // A tile out of date on the CPU side is read back whole: what the CPU stage wrote in the
+        // box's tiles goes up first, so the device holds every pixel of them.
+        UploadDeviceStale(x0, y0, x1, y1);
+        FlagTiles(cpuStaleTiles_, cpuStale_, x0, y0, x1, y1);
     }
     deviceFilled_ = false;
     ++updateCount_;
@@ -284,6 +301,32 @@ std::vector<uint32_t>& RenderTexture::CpuWords() {
     if (!keepsWords()) throw std::logic_error("RenderTexture '" + name + "': its format keeps colours (CpuPixels), not words");
     EnsureCpu();
     return words_;
+}
+
+std::vector<uint32_t>& RenderTexture::CpuWords(int x0, int y0, int x1, int y1) {
+    if (!keepsWords()) throw std::logic_error("RenderTexture '" + name + "': its format keeps colours (CpuPixels), not words");
+    EnsureCreated();
+    if (cpuFillPending_) MakePendingFill();
+    if (cpuValid_) ReadBackCpuStale(x0, y0, x1, y1);
+    else EnsureCpu();
+    return words_;
+}
+
+bool RenderTexture::MakePendingFill() const {
+    cpuFillPending_ = false;
+    // Where the device drew over most of it since, one read of the whole is cheaper than a fill
+    // and the tiles read back over it.
+    const Box c = cpuStale_;
+    if (2 * static_cast<int64_t>(c.x1 - c.x0) * (c.y1 - c.y0) > static_cast<int64_t>(width_) * height_) {
+        ClearCpuStale();
+        EnsureCpu();
+        return false;
+    }
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    words_.resize(count);
+    FillWords(words_.data(), count, pixel_words::Pack(fillColor_));
+    cpuValid_ = true;
+    return true;
 }
 
 void RenderTexture::CopyUpright(void* rows, int pitch) {
@@ -329,20 +372,26 @@ std::vector<Color>& RenderTexture::CpuPixels() {
 
 void RenderTexture::MarkCpuWritten() {
     cpuValid_ = true;
+    cpuFillPending_ = false;
     deviceValid_ = false;
-    cpuStale_ = {};
+    ClearCpuStale();
     ClearDeviceStale();
     deviceFilled_ = false;
     ++updateCount_;
 }
 
 void RenderTexture::MarkCpuWritten(int x0, int y0, int x1, int y1) {
-    if (!keepsWords() || !cpuValid_ || !cpuStale_.empty() || !deviceValid_) {
+    if (!keepsWords() || !cpuValid_ || !deviceValid_) {
         MarkCpuWritten();
         return;
     }
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
-    if (x0 < x1 && y0 < y1) AddDeviceStale(x0, y0, x1, y1);
+    if (x0 < x1 && y0 < y1) {
+        // The writer brought the box up to date first (CpuWords); a tile of it the device drew in
+        // since is taken as the CPU stage's now.
+        UnflagTiles(cpuStaleTiles_, cpuStale_, x0, y0, x1, y1);
+        FlagTiles(deviceStaleTiles_, deviceStale_, x0, y0, x1, y1);
+    }
     deviceFilled_ = false;
     ++updateCount_;
 }
@@ -355,8 +404,9 @@ void RenderTexture::SetUsedArea(const Rect* area) {
 void RenderTexture::DiscardContent() {
     EnsureCreated();
     cpuValid_ = false;
+    cpuFillPending_ = false;
     deviceValid_ = false;
-    cpuStale_ = {};
+    ClearCpuStale();
     ClearDeviceStale();
     deviceFilled_ = false;
 }
@@ -377,20 +427,96 @@ void RenderTexture::OnDeviceLost() {
     deviceHandle() = {};
 }
 
-void RenderTexture::AddDeviceStale(int x0, int y0, int x1, int y1) {
+void RenderTexture::FlagTiles(std::vector<uint8_t>& flags, Box& bounds, int x0, int y0, int x1, int y1) const {
     const int tilesX = staleTilesX(), tilesY = (height_ + kStaleTileH - 1) / kStaleTileH;
-    if (deviceStaleTiles_.size() != static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY))
-        deviceStaleTiles_.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
+    if (flags.size() != static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY)) flags.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
     const int tx0 = x0 / kStaleTileW, tx1 = (x1 - 1) / kStaleTileW, ty0 = y0 / kStaleTileH, ty1 = (y1 - 1) / kStaleTileH;
     for (int ty = ty0; ty <= ty1; ++ty)
-        std::memset(deviceStaleTiles_.data() + static_cast<size_t>(ty) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx0), 1,
+        std::memset(flags.data() + static_cast<size_t>(ty) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx0), 1,
                     static_cast<size_t>(tx1 - tx0 + 1));
     // Bounds in whole tiles: every flagged pixel lies inside.
     const Box tiles{tx0 * kStaleTileW, ty0 * kStaleTileH, std::min((tx1 + 1) * kStaleTileW, width_),
                     std::min((ty1 + 1) * kStaleTileH, height_)};
-    if (deviceStale_.empty()) deviceStale_ = tiles;
-    else deviceStale_ = {std::min(deviceStale_.x0, tiles.x0), std::min(deviceStale_.y0, tiles.y0),
-                         std::max(deviceStale_.x1, tiles.x1), std::max(deviceStale_.y1, tiles.y1)};
+    if (bounds.empty()) bounds = tiles;
+    else bounds = {std::min(bounds.x0, tiles.x0), std::min(bounds.y0, tiles.y0), std::max(bounds.x1, tiles.x1),
+                   std::max(bounds.y1, tiles.y1)};
+}
+
+void RenderTexture::UnflagTiles(std::vector<uint8_t>& flags, Box& bounds, int x0, int y0, int x1, int y1) const {
+    const Box b = bounds;
+    x0 = std::max(x0, b.x0), y0 = std::max(y0, b.y0), x1 = std::min(x1, b.x1), y1 = std::min(y1, b.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    const int tilesX = staleTilesX();
+    const int tx0 = x0 / kStaleTileW, tx1 = (x1 - 1) / kStaleTileW, ty0 = y0 / kStaleTileH, ty1 = (y1 - 1) / kStaleTileH;
+    for (int ty = ty0; ty <= ty1; ++ty)
+        std::memset(flags.data() + static_cast<size_t>(ty) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx0), 0,
+                    static_cast<size_t>(tx1 - tx0 + 1));
+    bounds = FlaggedBounds(flags, b);
+}
+
+RenderTexture::Box RenderTexture::FlaggedBounds(const std::vector<uint8_t>& flags, const Box& within) const {
+    if (within.empty()) return {};
+    const int tilesX = staleTilesX();
+    int bx0 = tilesX, by0 = -1, bx1 = -1, by1 = -1;
+    for (int ty = within.y0 / kStaleTileH; ty <= (within.y1 - 1) / kStaleTileH; ++ty) {
+        const uint8_t* row = flags.data() + static_cast<size_t>(ty) * static_cast<size_t>(tilesX);
+        for (int tx = within.x0 / kStaleTileW; tx <= (within.x1 - 1) / kStaleTileW; ++tx) {
+            if (!row[tx]) continue;
+            if (by0 < 0) by0 = ty;
+            by1 = ty;
+            bx0 = std::min(bx0, tx), bx1 = std::max(bx1, tx);
+        }
+    }
+    return by0 < 0 ? Box{}
+                   : Box{bx0 * kStaleTileW, by0 * kStaleTileH, std::min((bx1 + 1) * kStaleTileW, width_),
+                         std::min((by1 + 1) * kStaleTileH, height_)};
+}
+
+void RenderTexture::ReadBackCpuStale(int x0, int y0, int x1, int y1) const {
+    const Box c = cpuStale_;
+    x0 = std::max(x0, c.x0), y0 = std::max(y0, c.y0), x1 = std::min(x1, c.x1), y1 = std::min(y1, c.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    auto& device = RenderDevice::Get();
+    // The device holds every pixel of a tile out of date here (what the CPU stage wrote lies in
+    // other tiles): only its texture is needed, nothing uploaded.
+    if (SDL_Texture* t = const_cast<RenderTexture*>(this)->DeviceTexture(0, 0, 0, 0)) device.BindRawTarget(t);
+    const int tilesX = staleTilesX();
+    uint8_t* flags = cpuStaleTiles_.data();
+    const int tx0 = x0 / kStaleTileW, tx1 = (x1 - 1) / kStaleTileW, ty0 = y0 / kStaleTileH, ty1 = (y1 - 1) / kStaleTileH;
+    bool read = false;
+    // Runs of flagged tiles along a row of tiles, and the rows below with the same run, as one box.
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        uint8_t* row = flags + static_cast<size_t>(ty) * static_cast<size_t>(tilesX);
+        for (int tx = tx0; tx <= tx1;) {
+            if (!row[tx]) {
+                ++tx;
+                continue;
+            }
+            int end = tx + 1;
+            while (end <= tx1 && row[end]) ++end;
+            int rows = 1;
+            auto sameRun = [&](int next) {
+                const uint8_t* r = flags + static_cast<size_t>(next) * static_cast<size_t>(tilesX);
+                for (int i = tx; i < end; ++i)
+                    if (!r[i]) return false;
+                return true;
+            };
+            while (ty + rows <= ty1 && sameRun(ty + rows)) ++rows;
+            for (int k = 0; k < rows; ++k)
+                std::memset(flags + static_cast<size_t>(ty + k) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx), 0,
+                            static_cast<size_t>(end - tx));
+            const int px0 = tx * kStaleTileW, py0 = ty * kStaleTileH;
+            const SDL_Rect box{px0, py0, std::min(end * kStaleTileW, width_) - px0,
+                               std::min(py0 + rows * kStaleTileH, height_) - py0};
+            uint32_t* into = words_.data() + static_cast<size_t>(py0) * static_cast<size_t>(width_) + static_cast<size_t>(px0);
+            if (SDL_RenderReadPixels(device.renderer(), &box, SDL_PIXELFORMAT_ARGB8888, into, width_ * 4) != 0)
+                Log::Error("RenderTexture '" + name + "': its pixels could not be read back from the device: " + SDL_GetError());
+            read = true;
+            tx = end;
+        }
+    }
+    if (read) ++device.stats().readbacks;
+    cpuStale_ = FlaggedBounds(cpuStaleTiles_, c);
 }
 
 void RenderTexture::UploadDeviceStale(int x0, int y0, int x1, int y1) const {
@@ -424,29 +550,16 @@ void RenderTexture::UploadDeviceStale(int x0, int y0, int x1, int y1) const {
     }
     if (!uploaded) return;
     ++RenderDevice::Get().stats().uploads;
-    // The bounds of the tiles still flagged.
-    int bx0 = tilesX, by0 = -1, bx1 = -1, by1 = -1;
-    for (int ty = d.y0 / kStaleTileH; ty <= (d.y1 - 1) / kStaleTileH; ++ty) {
-        const uint8_t* row = flags + static_cast<size_t>(ty) * static_cast<size_t>(tilesX);
-        for (int tx = d.x0 / kStaleTileW; tx <= (d.x1 - 1) / kStaleTileW; ++tx) {
-            if (!row[tx]) continue;
-            if (by0 < 0) by0 = ty;
-            by1 = ty;
-            bx0 = std::min(bx0, tx), bx1 = std::max(bx1, tx);
-        }
-    }
-    deviceStale_ = by0 < 0 ? Box{}
-                           : Box{bx0 * kStaleTileW, by0 * kStaleTileH, std::min((bx1 + 1) * kStaleTileW, width_),
-                                 std::min((by1 + 1) * kStaleTileH, height_)};
+    deviceStale_ = FlaggedBounds(deviceStaleTiles_, d);
 }
 
-void RenderTexture::ClearDeviceStale() const {
-    if (!deviceStale_.empty() && !deviceStaleTiles_.empty()) {
+void RenderTexture::ClearTiles(std::vector<uint8_t>& flags, Box& bounds) const {
+    if (!bounds.empty() && !flags.empty()) {
         const int tilesX = staleTilesX();
-        for (int ty = deviceStale_.y0 / kStaleTileH; ty <= (deviceStale_.y1 - 1) / kStaleTileH; ++ty)
-            std::memset(deviceStaleTiles_.data() + static_cast<size_t>(ty) * static_cast<size_t>(tilesX), 0, static_cast<size_t>(tilesX));
+        for (int ty = bounds.y0 / kStaleTileH; ty <= (bounds.y1 - 1) / kStaleTileH; ++ty)
+            std::memset(flags.data() + static_cast<size_t>(ty) * static_cast<size_t>(tilesX), 0, static_cast<size_t>(tilesX));
     }
-    deviceStale_ = {};
+    bounds = {};
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::active() { return render_detail::State().active.lock(); }

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -94,12 +95,17 @@ public:
     // row first), for a draw or a read that touches nothing outside that box: rows the CPU stage
     // wrote elsewhere stay on the CPU side until something needs them.
     SDL_Texture* DeviceTexture(int x0, int y0, int x1, int y1);
+    // The same, brought up to date inside these boxes (x0, y0, x1, y1 each) alone.
+    SDL_Texture* DeviceTexture(std::span<const std::array<int, 4>> boxes);
     // The device texture was drawn into: the CPU copy is out of date.
     void MarkDeviceWritten();
     // The device texture was drawn into inside [x0, x1) x [y0, y1) alone (pixels, bottom row
-    // first): a CPU copy of a format kept as words that was up to date is out of date there
-    // only, and bringing it up to date reads that box back, not the whole target.
+    // first): a CPU copy of a format kept as words that was up to date is out of date in the
+    // box's tiles only, and bringing it up to date reads those back, not the whole target.
     void MarkDeviceWritten(int x0, int y0, int x1, int y1);
+    // The same for a draw that touched those boxes alone (x0, y0, x1, y1 each): the tiles between
+    // them stay up to date on the CPU side.
+    void MarkDeviceWritten(std::span<const std::array<int, 4>> boxes);
     // The device texture was just filled whole with one stored colour (after MarkDeviceWritten):
     // until it is next drawn into, a CPU copy of a format kept as words is that colour everywhere,
     // made without a readback.
@@ -116,6 +122,10 @@ public:
     // caller sees changes: neither home's content nor which of them is current. Nothing for a
     // format that keeps colours, or once the room is there.
     void ReserveCpuWords();
+    // The same words, brought up to date inside [x0, x1) x [y0, y1) at least, for a writer that
+    // reads and writes nothing outside that box (then MarkCpuWritten(x0, y0, x1, y1)): what the
+    // device drew elsewhere is not read back.
+    std::vector<uint32_t>& CpuWords(int x0, int y0, int x1, int y1);
     std::vector<Color>& CpuPixels();
     // The content as ARGB words, top row first (the CPU copy keeps the bottom row first), into
     // `rows` (`pitch` bytes apart, at least width() words each), for formats that keep words.
@@ -127,8 +137,9 @@ public:
     // holds it, where CopyUpright reads it straight into its rows instead. Formats of words only.
     const uint32_t* CurrentCpuWords();
     void MarkCpuWritten();
-    // The CPU copy was written inside [x0, x1) x [y0, y1) alone: a device texture that was up to
-    // date is brought up to date by uploading that box.
+    // The CPU copy was written inside [x0, x1) x [y0, y1) alone, brought up to date there first
+    // (CpuWords): a device texture that was up to date is brought up to date by uploading that
+    // box's tiles.
     void MarkCpuWritten(int x0, int y0, int x1, int y1);
     // Cleared whole to one colour and not drawn into since: every texel holds the same bytes.
     bool oneColour() const { return deviceValid_ && deviceFilled_; }
@@ -160,22 +171,35 @@ private:
     };
     mutable bool cpuValid_ = false;     // pixels_ holds the content (outside cpuStale_)
     mutable bool deviceValid_ = false;  // the device texture holds the content (outside deviceStale_)
-    // Where each home is out of date: the device drew in cpuStale_ since the CPU copy was last up
-    // to date; the CPU stage wrote in the tiles flagged in deviceStaleTiles_ (kStaleTileW x
-    // kStaleTileH pixels each, none flagged outside deviceStale_), which deviceStale_ bounds. A
-    // pixel is out of date in one home at most: the two never overlap, and the device is out of
-    // date only where the CPU copy holds the content.
+    // Where each home is out of date, in tiles of kStaleTileW x kStaleTileH pixels: the device
+    // drew in the tiles flagged in cpuStaleTiles_ since the CPU copy was last up to date there;
+    // the CPU stage wrote in those flagged in deviceStaleTiles_. cpuStale_ and deviceStale_ bound
+    // them (none flagged outside). A tile is out of date in one home at most: the two never
+    // overlap, and either home is out of date only where the other holds every pixel of the tile.
     static constexpr int kStaleTileW = 64, kStaleTileH = 16;
     mutable Box cpuStale_, deviceStale_;
-    mutable std::vector<uint8_t> deviceStaleTiles_;
+    mutable std::vector<uint8_t> cpuStaleTiles_, deviceStaleTiles_;
     int staleTilesX() const { return (width_ + kStaleTileW - 1) / kStaleTileW; }
-    void AddDeviceStale(int x0, int y0, int x1, int y1);
+    // Flags (or clears) the tiles meeting [x0, x1) x [y0, y1), the bounds kept around the flags.
+    void FlagTiles(std::vector<uint8_t>& flags, Box& bounds, int x0, int y0, int x1, int y1) const;
+    void UnflagTiles(std::vector<uint8_t>& flags, Box& bounds, int x0, int y0, int x1, int y1) const;
+    void ClearTiles(std::vector<uint8_t>& flags, Box& bounds) const;
+    // The bounds of the tiles flagged inside `within` (none outside it).
+    Box FlaggedBounds(const std::vector<uint8_t>& flags, const Box& within) const;
     // Uploads the tiles out of date on the device that meet [x0, x1) x [y0, y1) (whole tiles).
     void UploadDeviceStale(int x0, int y0, int x1, int y1) const;
-    void ClearDeviceStale() const;
+    // Reads back the tiles out of date on the CPU side that meet [x0, x1) x [y0, y1) (whole tiles).
+    void ReadBackCpuStale(int x0, int y0, int x1, int y1) const;
+    void ClearDeviceStale() const { ClearTiles(deviceStaleTiles_, deviceStale_); }
+    void ClearCpuStale() const { ClearTiles(cpuStaleTiles_, cpuStale_); }
     bool usedAreaSet_ = false;
     Rect usedArea_;
     bool deviceFilled_ = false;         // ... and it is fillColor_ everywhere
+    // No CPU copy yet, and when made it is fillColor_ outside the tiles flagged in cpuStaleTiles_
+    // (the device drew there after filling the whole texture).
+    mutable bool cpuFillPending_ = false;
+    // Makes it (false: read back whole instead, the device having drawn over most of it).
+    bool MakePendingFill() const;
     Color fillColor_;
     mutable std::vector<Color> pixels_;   // the CPU copy of the formats kept as colours
     mutable std::vector<uint32_t> words_;  // the CPU copy of the formats kept as words

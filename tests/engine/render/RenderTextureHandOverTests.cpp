@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,13 @@ struct Step {
     bool cpu;  // the CPU stage writes the box (a pattern), else the device fills it
     int x0, y0, x1, y1;
     int seed;
+    // The CPU stage brings its box alone up to date (CpuWords of the box), not the whole copy;
+    // the device fills the box's four edges, `ring` pixels wide, as one draw (a stand-in's frame
+    // around a middle the CPU stage fills).
+    bool boxOnly = false;
+    int ring = 0;
+    // The whole texture cleared to one colour first (the box and `cpu` unused).
+    bool clear = false;
 };
 
 struct Model {
@@ -35,8 +44,14 @@ struct Model {
 };
 
 void Apply(RenderTexture& rt, Model& m, const Step& s) {
+    if (s.clear) {
+        const auto g = static_cast<uint32_t>(s.seed * 50 & 0xFF);
+        rt.Clear(Color(64.0f / 255.0f, static_cast<float>(g) / 255.0f, 1.0f, 1.0f));
+        std::fill(m.words.begin(), m.words.end(), 0xFF4000FFu | g << 8);
+        return;
+    }
     if (s.cpu) {
-        auto& words = rt.CpuWords();
+        auto& words = s.boxOnly ? rt.CpuWords(s.x0, s.y0, s.x1, s.y1) : rt.CpuWords();
         for (int y = s.y0; y < s.y1; ++y)
             for (int x = s.x0; x < s.x1; ++x) {
                 const size_t i = static_cast<size_t>(y * kWidth + x);
@@ -46,19 +61,29 @@ void Apply(RenderTexture& rt, Model& m, const Step& s) {
         return;
     }
     auto& device = RenderDevice::Get();
-    SDL_Texture* tex = rt.DeviceTexture(s.x0, s.y0, s.x1, s.y1);
+    std::vector<std::array<int, 4>> boxes;
+    if (s.ring > 0) {
+        const int r = s.ring;
+        boxes = {{s.x0, s.y0, s.x1, s.y0 + r}, {s.x0, s.y1 - r, s.x1, s.y1}, {s.x0, s.y0 + r, s.x0 + r, s.y1 - r},
+                 {s.x1 - r, s.y0 + r, s.x1, s.y1 - r}};
+    } else {
+        boxes = {{s.x0, s.y0, s.x1, s.y1}};
+    }
+    SDL_Texture* tex = s.ring > 0 ? rt.DeviceTexture(boxes) : rt.DeviceTexture(s.x0, s.y0, s.x1, s.y1);
     ASSERT_NE(tex, nullptr);
     device.BindRawTarget(tex);
     device.ClearClip();
     SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
     const auto g = static_cast<Uint8>(s.seed * 30), b = static_cast<Uint8>(s.seed * 11);
     SDL_SetRenderDrawColor(device.renderer(), 0x20, g, b, 255);
-    const SDL_Rect box{s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0};
-    SDL_RenderFillRect(device.renderer(), &box);
-    rt.MarkDeviceWritten(s.x0, s.y0, s.x1, s.y1);
-    for (int y = s.y0; y < s.y1; ++y)
-        for (int x = s.x0; x < s.x1; ++x)
-            m.words[static_cast<size_t>(y * kWidth + x)] = 0xFF200000u | uint32_t{g} << 8 | b;
+    for (const auto& d : boxes) {
+        const SDL_Rect box{d[0], d[1], d[2] - d[0], d[3] - d[1]};
+        SDL_RenderFillRect(device.renderer(), &box);
+        for (int y = d[1]; y < d[3]; ++y)
+            for (int x = d[0]; x < d[2]; ++x) m.words[static_cast<size_t>(y * kWidth + x)] = 0xFF200000u | uint32_t{g} << 8 | b;
+    }
+    if (s.ring > 0) rt.MarkDeviceWritten(boxes);
+    else rt.MarkDeviceWritten(s.x0, s.y0, s.x1, s.y1);
 }
 
 // The device texture's words as they are, without bringing anything up to date first.
@@ -100,6 +125,21 @@ TEST(RenderTextureHandOver, BothHomesHoldTheContentAfterTurnsOfCpuAndDeviceWrite
         {"CPU boxes of different spans under one device box",
          {{true, 0, 0, kWidth, kHeight, 1}, {true, 0, 40, 10, 60, 2}, {true, 20, 50, 41, 80, 3},
           {true, 5, 80, 6, 81, 4}, {false, 8, 45, 25, 85, 5}, {true, 30, 0, 41, 270, 6}}},
+        {"frames drawn by the device around middles the CPU stage fills, each middle brought up to date alone",
+         {{true, 0, 0, kWidth, kHeight, 1}, {true, 20, 30, 180, 200, 2, true}, {false, 18, 28, 182, 202, 3, false, 3},
+          {true, 40, 60, 150, 90, 4, true}, {false, 38, 58, 152, 92, 5, false, 2}, {true, 0, 0, 70, 40, 6, true},
+          {true, 100, 190, 203, 270, 7, true}, {false, 0, 0, kWidth, kHeight, 8, false, 1}, {true, 1, 1, 202, 269, 9, true}}},
+        {"CPU boxes brought up to date alone over what the device drew, across tile edges",
+         {{false, 0, 0, kWidth, kHeight, 1}, {true, 0, 0, kWidth, kHeight, 2}, {false, 10, 10, 150, 150, 3},
+          {true, 60, 14, 70, 20, 4, true}, {true, 0, 140, 203, 141, 5, true}, {false, 63, 15, 65, 17, 6},
+          {true, 62, 12, 130, 18, 7, true}, {false, 100, 200, 203, 270, 8, false, 5}, {true, 120, 220, 140, 240, 9, true}}},
+        {"a clear, then the device's frames and boxes and the CPU stage's boxes over it",
+         {{false, 0, 0, 0, 0, 1, false, 0, true}, {false, 18, 28, 182, 202, 2, false, 3}, {true, 40, 60, 150, 90, 3, true},
+          {false, 100, 100, 120, 120, 4}, {true, 0, 0, 70, 40, 5, true}, {false, 0, 0, 0, 0, 6, false, 0, true},
+          {false, 0, 0, kWidth, kHeight, 7, false, 1}, {true, 1, 1, 202, 269, 8, true}}},
+        {"a clear, then a box the device draws, then the whole copy read",
+         {{true, 0, 0, kWidth, kHeight, 1}, {false, 0, 0, 0, 0, 2, false, 0, true}, {false, 60, 200, 140, 230, 3},
+          {true, 0, 0, kWidth, kHeight, 4}, {false, 0, 0, 0, 0, 5, false, 0, true}, {false, 5, 5, 6, 6, 6}}},
         {"the device first, then CPU rows drawn over again and again",
          {{false, 0, 0, kWidth, kHeight, 1}, {true, 0, 0, kWidth, kHeight, 2}, {false, 0, 0, 1, 1, 3},
           {true, 0, 0, kWidth, 135, 4}, {false, 0, 260, kWidth, 270, 5}, {true, 0, 130, kWidth, 270, 6},
@@ -203,4 +243,56 @@ TEST(RenderTextureHandOver, RoomMadeAheadForTheCpuCopyChangesNothingSeen) {
         EXPECT_EQ(FirstDifference(reserved.upright, plain.upright), "");
         EXPECT_EQ(FirstDifference(reserved.device, plain.device), "");
     }
+}
+
+TEST(RenderTextureHandOver, WhatTheCpuStageHoldsBetweenTheDevicesBoxesStaysThere) {
+    HeadlessEngine e;
+    auto& stats = RenderDevice::Get().stats();
+    RenderTexture rt(640, 480);
+    auto& words = rt.CpuWords();
+    rt.MarkCpuWritten();
+    ASSERT_NE(rt.DeviceTexture(), nullptr);  // both homes hold it all
+    // The middle written on the CPU side, then a frame of 2 pixels around it drawn by the device.
+    const int x0 = 128, y0 = 64, x1 = 512, y1 = 416;
+    rt.CpuWords(x0, y0, x1, y1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) words[static_cast<size_t>(y * 640 + x)] = 0xFF112233u;
+    rt.MarkCpuWritten(x0, y0, x1, y1);
+    const std::vector<std::array<int, 4>> frame = {
+        {x0 - 2, y0 - 2, x1 + 2, y0}, {x0 - 2, y1, x1 + 2, y1 + 2}, {x0 - 2, y0, x0, y1}, {x1, y0, x1 + 2, y1}};
+    ASSERT_NE(rt.DeviceTexture(frame), nullptr);
+    rt.MarkDeviceWritten(frame);
+    // The next picture over the middle's inside: what the device drew is not read back for it.
+    const int readbacks = stats.readbacks;
+    rt.CpuWords(x0 + 64, y0 + 32, x1 - 64, y1 - 32);
+    EXPECT_EQ(stats.readbacks, readbacks);
+    // The device's tiles go up along the frame alone: at most the tiles it meets.
+    const std::vector<uint32_t> device = [&] {
+        auto& d = RenderDevice::Get();
+        d.BindRawTarget(static_cast<SDL_Texture*>(rt.deviceHandle().texture));
+        std::vector<uint32_t> out(640u * 480u);
+        const SDL_Rect whole{0, 0, 640, 480};
+        EXPECT_EQ(SDL_RenderReadPixels(d.renderer(), &whole, SDL_PIXELFORMAT_ARGB8888, out.data(), 640 * 4), 0);
+        return out;
+    }();
+    EXPECT_EQ(device[static_cast<size_t>(240 * 640 + 320)], 0u) << "the middle's inside went up to the device";
+    // Read whole, the CPU copy takes the frame from the device and keeps its middle.
+    rt.CpuWords();
+    EXPECT_GT(stats.readbacks, readbacks);
+    EXPECT_EQ(words[static_cast<size_t>(240 * 640 + 320)], 0xFF112233u);
+}
+
+TEST(RenderTextureHandOver, AfterAClearOnlyWhatTheDeviceDrewSinceIsReadBack) {
+    HeadlessEngine e;
+    auto& stats = RenderDevice::Get().stats();
+    RenderTexture rt(640, 480);
+    rt.Clear(Color::clear());
+    ASSERT_NE(rt.DeviceTexture(10, 10, 20, 20), nullptr);
+    rt.MarkDeviceWritten(10, 10, 20, 20);  // drawn by the device after the clear
+    const int readbacks = stats.readbacks;
+    auto& words = rt.CpuWords(300, 300, 400, 400);  // a picture apart from it
+    EXPECT_EQ(stats.readbacks, readbacks) << "the cleared copy is made, not read back";
+    EXPECT_EQ(words[static_cast<size_t>(350 * 640 + 350)], 0u);
+    rt.CpuWords();
+    EXPECT_EQ(stats.readbacks, readbacks + 1) << "the device's box read back when the whole copy is needed";
 }
