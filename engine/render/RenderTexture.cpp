@@ -51,6 +51,27 @@ void FillWords(uint32_t* out, size_t count, uint32_t word) {
 #endif
     for (; i < count; ++i) out[i] = word;
 }
+
+// Calls run(ty, tx, end) for each run [tx, end) of flagged tiles along each row ty of tiles that
+// meets the pixel box [x0, x1) x [y0, y1), rows top to bottom and runs left to right; a run may
+// clear flags in its own row and the rows below (those are then not met again).
+template <class Run>
+void ForEachFlaggedRun(uint8_t* flags, int tilesX, int tileW, int tileH, int x0, int y0, int x1, int y1, Run&& run) {
+    const int tx0 = x0 / tileW, tx1 = (x1 - 1) / tileW, ty0 = y0 / tileH, ty1 = (y1 - 1) / tileH;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        const uint8_t* row = flags + static_cast<size_t>(ty) * static_cast<size_t>(tilesX);
+        for (int tx = tx0; tx <= tx1;) {
+            if (!row[tx]) {
+                ++tx;
+                continue;
+            }
+            int end = tx + 1;
+            while (end <= tx1 && row[end]) ++end;
+            run(ty, tx, end, tx1, ty1);
+            tx = end;
+        }
+    }
+}
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format) : format_(format) {
@@ -482,39 +503,29 @@ void RenderTexture::ReadBackCpuStale(int x0, int y0, int x1, int y1) const {
     if (SDL_Texture* t = const_cast<RenderTexture*>(this)->DeviceTexture(0, 0, 0, 0)) device.BindRawTarget(t);
     const int tilesX = staleTilesX();
     uint8_t* flags = cpuStaleTiles_.data();
-    const int tx0 = x0 / kStaleTileW, tx1 = (x1 - 1) / kStaleTileW, ty0 = y0 / kStaleTileH, ty1 = (y1 - 1) / kStaleTileH;
     bool read = false;
-    // Runs of flagged tiles along a row of tiles, and the rows below with the same run, as one box.
-    for (int ty = ty0; ty <= ty1; ++ty) {
-        uint8_t* row = flags + static_cast<size_t>(ty) * static_cast<size_t>(tilesX);
-        for (int tx = tx0; tx <= tx1;) {
-            if (!row[tx]) {
-                ++tx;
-                continue;
-            }
-            int end = tx + 1;
-            while (end <= tx1 && row[end]) ++end;
-            int rows = 1;
-            auto sameRun = [&](int next) {
-                const uint8_t* r = flags + static_cast<size_t>(next) * static_cast<size_t>(tilesX);
-                for (int i = tx; i < end; ++i)
-                    if (!r[i]) return false;
-                return true;
-            };
-            while (ty + rows <= ty1 && sameRun(ty + rows)) ++rows;
-            for (int k = 0; k < rows; ++k)
-                std::memset(flags + static_cast<size_t>(ty + k) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx), 0,
-                            static_cast<size_t>(end - tx));
-            const int px0 = tx * kStaleTileW, py0 = ty * kStaleTileH;
-            const SDL_Rect box{px0, py0, std::min(end * kStaleTileW, width_) - px0,
-                               std::min(py0 + rows * kStaleTileH, height_) - py0};
-            uint32_t* into = words_.data() + static_cast<size_t>(py0) * static_cast<size_t>(width_) + static_cast<size_t>(px0);
-            if (SDL_RenderReadPixels(device.renderer(), &box, SDL_PIXELFORMAT_ARGB8888, into, width_ * 4) != 0)
-                Log::Error("RenderTexture '" + name + "': its pixels could not be read back from the device: " + SDL_GetError());
-            read = true;
-            tx = end;
-        }
-    }
+    // Each run of flagged tiles along a row of tiles, with the rows below that have the same run,
+    // read back as one box.
+    ForEachFlaggedRun(flags, tilesX, kStaleTileW, kStaleTileH, x0, y0, x1, y1, [&](int ty, int tx, int end, int, int ty1) {
+        int rows = 1;
+        auto sameRun = [&](int next) {
+            const uint8_t* r = flags + static_cast<size_t>(next) * static_cast<size_t>(tilesX);
+            for (int i = tx; i < end; ++i)
+                if (!r[i]) return false;
+            return true;
+        };
+        while (ty + rows <= ty1 && sameRun(ty + rows)) ++rows;
+        for (int k = 0; k < rows; ++k)
+            std::memset(flags + static_cast<size_t>(ty + k) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx), 0,
+                        static_cast<size_t>(end - tx));
+        const int px0 = tx * kStaleTileW, py0 = ty * kStaleTileH;
+        const SDL_Rect box{px0, py0, std::min(end * kStaleTileW, width_) - px0,
+                           std::min(py0 + rows * kStaleTileH, height_) - py0};
+        uint32_t* into = words_.data() + static_cast<size_t>(py0) * static_cast<size_t>(width_) + static_cast<size_t>(px0);
+        if (SDL_RenderReadPixels(device.renderer(), &box, SDL_PIXELFORMAT_ARGB8888, into, width_ * 4) != 0)
+            Log::Error("RenderTexture '" + name + "': its pixels could not be read back from the device: " + SDL_GetError());
+        read = true;
+    });
     if (read) ++device.stats().readbacks;
     cpuStale_ = FlaggedBounds(cpuStaleTiles_, c);
 }
@@ -527,27 +538,17 @@ void RenderTexture::UploadDeviceStale(int x0, int y0, int x1, int y1) const {
     if (!tex) return;
     const int tilesX = staleTilesX();
     uint8_t* flags = deviceStaleTiles_.data();
-    const int tx0 = x0 / kStaleTileW, tx1 = (x1 - 1) / kStaleTileW, ty0 = y0 / kStaleTileH, ty1 = (y1 - 1) / kStaleTileH;
     bool uploaded = false;
-    for (int ty = ty0; ty <= ty1; ++ty) {
-        uint8_t* row = flags + static_cast<size_t>(ty) * static_cast<size_t>(tilesX);
-        for (int tx = tx0; tx <= tx1;) {
-            if (!row[tx]) {
-                ++tx;
-                continue;
-            }
-            // The flagged tiles beside it in the box go up with it, as one box.
-            int end = tx + 1;
-            while (end <= tx1 && row[end]) ++end;
-            const int px0 = tx * kStaleTileW, py0 = ty * kStaleTileH;
-            const SDL_Rect box{px0, py0, std::min(end * kStaleTileW, width_) - px0, std::min(py0 + kStaleTileH, height_) - py0};
-            SDL_UpdateTexture(tex, &box, words_.data() + static_cast<size_t>(py0) * static_cast<size_t>(width_) + static_cast<size_t>(px0),
-                              width_ * 4);
-            std::memset(row + tx, 0, static_cast<size_t>(end - tx));
-            uploaded = true;
-            tx = end;
-        }
-    }
+    // Each run of flagged tiles along a row of tiles goes up as one box.
+    ForEachFlaggedRun(flags, tilesX, kStaleTileW, kStaleTileH, x0, y0, x1, y1, [&](int ty, int tx, int end, int, int) {
+        const int px0 = tx * kStaleTileW, py0 = ty * kStaleTileH;
+        const SDL_Rect box{px0, py0, std::min(end * kStaleTileW, width_) - px0, std::min(py0 + kStaleTileH, height_) - py0};
+        SDL_UpdateTexture(tex, &box, words_.data() + static_cast<size_t>(py0) * static_cast<size_t>(width_) + static_cast<size_t>(px0),
+                          width_ * 4);
+        std::memset(flags + static_cast<size_t>(ty) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx), 0,
+                    static_cast<size_t>(end - tx));
+        uploaded = true;
+    });
     if (!uploaded) return;
     ++RenderDevice::Get().stats().uploads;
     deviceStale_ = FlaggedBounds(deviceStaleTiles_, d);
