@@ -181,12 +181,15 @@ void DrawContext::FlushDevice() {
         bool& flag;
         ~Unlimited() { flag = false; }
     } unlimited{batchUnlimited_};
-    if (limited_) {
-        float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+    // The batch's outer box, for the limit and for what the batch changes.
+    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+    if (limited_ || DrawsIntoTarget()) {
         for (int i : b.indices) {
             const SDL_FPoint& p = b.vertices[static_cast<size_t>(i)].position;
             minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
         }
+    }
+    if (limited_) {
         const SDL_Rect l = ViewportRect(limit_);
         const float lx0 = static_cast<float>(l.x), ly0 = static_cast<float>(l.y);
         const float lx1 = static_cast<float>(l.x + l.w), ly1 = static_cast<float>(l.y + l.h);
@@ -217,14 +220,12 @@ void DrawContext::FlushDevice() {
                                       std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)) + 1),
                                       std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)) + 1)};
         };
-        float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
         for (size_t t = 0; t + 2 < b.indices.size(); t += 3) {
             float tx0 = std::numeric_limits<float>::infinity(), ty0 = tx0, tx1 = -tx0, ty1 = -tx0;
             for (size_t k = 0; k < 3; ++k) {
                 const SDL_FPoint& p = b.vertices[static_cast<size_t>(b.indices[t + k])].position;
                 tx0 = std::min(tx0, p.x), ty0 = std::min(ty0, p.y), tx1 = std::max(tx1, p.x), ty1 = std::max(ty1, p.y);
             }
-            minX = std::min(minX, tx0), minY = std::min(minY, ty0), maxX = std::max(maxX, tx1), maxY = std::max(maxY, ty1);
             const std::array<int, 4> box = pixelBox(tx0, ty0, tx1, ty1);
             if (box[0] >= box[2] || box[1] >= box[3]) continue;
             // A triangle sharing its box with the one before (a quad's two) adds nothing.

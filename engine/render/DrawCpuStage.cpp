@@ -1734,13 +1734,26 @@ void DrawContext::FlushCpu() {
         item.kept->busy = false;
     }
     // A picture's rectangle was brought up to date alone (QueueRect), so it is marked alone; any
-    // other item took the whole CPU copy and marks its rows.
+    // other item took the whole CPU copy and marks its rows, the rows of items that follow each
+    // other and meet marked as one.
+    int rowsBegin = 0, rowsEnd = -1;
+    auto markRows = [&] {
+        if (rowsBegin <= rowsEnd) target_->MarkCpuWritten(0, rowsBegin, target_->width(), rowsEnd);
+        rowsEnd = -1;
+    };
     for (const CpuItem& item : items) {
         if (item.intoLayer) continue;
         const draw_detail::PictureRect& r = item.pictureRect;
-        if (!item.layer && (item.picture || r.fill)) target_->MarkCpuWritten(r.x0, r.y0, r.x1, r.y1);
-        else target_->MarkCpuWritten(0, item.rowBegin, target_->width(), item.rowEnd);
+        if (!item.layer && (item.picture || r.fill)) {
+            target_->MarkCpuWritten(r.x0, r.y0, r.x1, r.y1);
+        } else if (rowsBegin <= rowsEnd && item.rowBegin <= rowsEnd && item.rowEnd >= rowsBegin) {
+            rowsBegin = std::min(rowsBegin, item.rowBegin), rowsEnd = std::max(rowsEnd, item.rowEnd);
+        } else {
+            markRows();
+            rowsBegin = item.rowBegin, rowsEnd = item.rowEnd;
+        }
     }
+    markRows();
     b.cpuItems.clear();  // releases the items' hold on their resolved effects
     b.lidBytes.clear();
     b.cpuVertices.clear();

@@ -52,9 +52,10 @@ void FillWords(uint32_t* out, size_t count, uint32_t word) {
     for (; i < count; ++i) out[i] = word;
 }
 
-// Calls run(ty, tx, end) for each run [tx, end) of flagged tiles along each row ty of tiles that
-// meets the pixel box [x0, x1) x [y0, y1), rows top to bottom and runs left to right; a run may
-// clear flags in its own row and the rows below (those are then not met again).
+// Calls run(ty, tx, end, tx1, ty1) for each run [tx, end) of flagged tiles along each row ty of
+// tiles that meets the pixel box [x0, x1) x [y0, y1) (tx1 and ty1: the box's last tile column and
+// row), rows top to bottom and runs left to right; a run may clear flags in its own row and the
+// rows below (those are then not met again).
 template <class Run>
 void ForEachFlaggedRun(uint8_t* flags, int tilesX, int tileW, int tileH, int x0, int y0, int x1, int y1, Run&& run) {
     const int tx0 = x0 / tileW, tx1 = (x1 - 1) / tileW, ty0 = y0 / tileH, ty1 = (y1 - 1) / tileH;
