@@ -301,6 +301,9 @@ TEST(Parallel, AJobOfShortChunksWakesOnlyTheHelpersItsWorkIsWorth) {
             if (took <= longest) {
                 wakes += parallel::WorkerWakeCount() - before;
                 ++counted;
+            } else {
+                // Helpers this job woke may count themselves late: not in the next job's count.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         }
         return counted < jobs / 2 ? -1.0 : static_cast<double>(wakes) / counted;
