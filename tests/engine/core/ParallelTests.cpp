@@ -173,7 +173,7 @@ TEST(Parallel, AJobWakesOnlyAsManyWorkersAsItHasChunksBeyondTheCallersFirst) {
         const uint64_t before = parallel::WorkerWakeCount();
         std::atomic<int> ran{0};
         parallel::For(0, c.chunks, 1, [&](int, int) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ++ran;
         });
         EXPECT_EQ(ran.load(), c.chunks);
@@ -296,8 +296,9 @@ TEST(Parallel, AJobOfShortChunksWakesOnlyTheHelpersItsWorkIsWorth) {
             });
             const auto took = std::chrono::steady_clock::now() - start;
             EXPECT_EQ(ran.load(), 180);
-            // The workers back asleep, as between a frame's passes, and each woken one counted.
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            // The workers back asleep, as between a frame's passes (a woken one may count itself
+            // in the next job's count: the jobs' total is what is compared).
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (took <= longest) {
                 wakes += parallel::WorkerWakeCount() - before;
                 ++counted;
