@@ -549,12 +549,15 @@ LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::Gene
         ViewRect r = Cover(item->gameObject(), item, *camera);
         if (!films.empty()) r = r.United(FilmedCover(item->gameObject(), item, *camera, films));
         if (!r.Empty())
-            view.targets.push_back({item->gameObject().name(), r, false, LevelView::Kind::Interactable, {}, {}, engine::Ref<engine::GameObject>(&item->gameObject())});
+            view.targets.push_back({item->gameObject().name(), r, false, LevelView::Kind::Interactable, {}, {},
+                                    engine::Ref<engine::GameObject>(&item->gameObject()), engine::Ref<engine::GameObject>(&item->gameObject())});
     }
     for (auto* target : engine::FindObjectsOfType<ViewTarget>()) {
         if (!target->enabled() || !target->gameObject().activeInHierarchy() || target->gameObject().scene().name() != scene) continue;
         const ViewRect r = MarkedTargetCover(*target, *camera, films);
-        if (!r.Empty()) view.targets.push_back({target->gameObject().name(), r, false, LevelView::Kind::Marked});
+        if (!r.Empty())
+            view.targets.push_back({target->gameObject().name(), r, false, LevelView::Kind::Marked, {}, {}, {},
+                                    engine::Ref<engine::GameObject>(&target->gameObject())});
         else ++view.marksUndrawn;
     }
     // The triggers that show: a trigger collider of the level that no interactable, main actor or
@@ -590,7 +593,8 @@ LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::Gene
             const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
             const float area = (r.x1 - r.x0) * (r.y1 - r.y0), frameArea = (shown.x1 - shown.x0) * (shown.y1 - shown.y0);
             if (area > 0.5f * frameArea) return;
-            view.targets.push_back({go.name(), r, false, LevelView::Kind::Trigger, {}, {}, engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(&go))});
+            engine::Ref<engine::GameObject> own(const_cast<engine::GameObject*>(&go));
+            view.targets.push_back({go.name(), r, false, LevelView::Kind::Trigger, {}, {}, own, own});
         };
         for (auto* c : engine::FindObjectsOfType<engine::Collider2D>())
             if (c->enabled() && c->isTrigger()) addTrigger(*c);
@@ -615,7 +619,8 @@ LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::Gene
             if (r.Empty()) continue;
             const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
             if ((r.x1 - r.x0) * (r.y1 - r.y0) > 0.5f * (shown.x1 - shown.x0) * (shown.y1 - shown.y0)) continue;
-            view.targets.push_back({go.name(), r, false, LevelView::Kind::Body, {}, {}, engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(&go))});
+            engine::Ref<engine::GameObject> own(const_cast<engine::GameObject*>(&go));
+            view.targets.push_back({go.name(), r, false, LevelView::Kind::Body, {}, {}, own, own});
         }
     }
     // The texts: every world text of the level with words that the level camera draws (or a render
@@ -981,6 +986,119 @@ ViewFinding CheckTitleInk(const LevelView& view) {
     return {"the goal title", TitleInkText(view.titleInk, least)};
 }
 
+namespace {
+
+// Where a thing the player must see (an interactable, a zone, a body, a marked subject) meets a
+// text it is no part of, the frame drawn without those things (with the words and without them)
+// tells which of the text's letters they touch. A body the level's physics moves, drawn over a
+// fiftieth of its letters, hides them ("hidden:crossed": a prop floating over a screen's
+// caption); the others stand where the level puts them (a door that closes over the sign of the
+// hall outside). Any of them lying under a twentieth of its letters is what those letters are
+// read against: a quarter of them reach a contrast of 3 there ("unreadable:crossed": a band slid
+// across a number), however well the rest reads. `with` and `without` are the frame as it is and
+// without any words.
+void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Target*>& texts, const std::vector<uint32_t>& with,
+                    const std::vector<uint32_t>& without, std::vector<ViewFinding>& out) {
+    struct Crossing {
+        const LevelView::Target* text;
+        std::vector<const LevelView::Target*> things;
+    };
+    std::vector<Crossing> crossings;
+    PanelParts things;
+    std::vector<const engine::GameObject*> added;
+    for (const auto* t : texts) {
+        Crossing c{t, {}};
+        for (const auto& x : view.targets) {
+            const engine::GameObject* go = x.pictures.get();
+            if (!go || x.kind == LevelView::Kind::Text || x.kind == LevelView::Kind::MainActor || !x.rect.Meets(t->rect)) continue;
+            // (A label on a thing, or a thing that hangs on its text, is the thing's own face.)
+            const engine::Transform& at = t->words->transform();
+            if (&at == &go->transform() || at.IsChildOf(go->transform()) || go->transform().IsChildOf(at)) continue;
+            c.things.push_back(&x);
+            if (std::find(added.begin(), added.end(), go) == added.end()) {
+                added.push_back(go);
+                AddPanelParts(*go, true, things);
+            }
+        }
+        if (!c.things.empty()) crossings.push_back(std::move(c));
+    }
+    if (crossings.empty()) return;
+    // (A thing's own words are drawn in neither frame: they are no letters of the text.)
+    ShowPanelParts(things, false);
+    const std::vector<uint32_t> bare = DrawnWords();
+    std::vector<std::pair<engine::WorldText*, bool>> hidden;
+    auto hide = [&](engine::WorldText* t) {
+        if (!t) return;
+        hidden.emplace_back(t, t->enabled());
+        t->SetEnabled(false);
+    };
+    for (const auto& word : view.titleWords) hide(word.get());
+    for (const auto* t : texts) hide(t->words.get());
+    const std::vector<uint32_t> bareWithout = DrawnWords();
+    for (auto& [t, was] : hidden) t->SetEnabled(was);
+    ShowPanelParts(things, true);
+    engine::FrameRender::Render();  // the frame as it is again
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (bare.size() != with.size() || bareWithout.size() != with.size() || without.size() != with.size() || with.size() < n) return;
+    for (const Crossing& c : crossings) {
+        const ViewRect& r = c.text->rect;
+        const engine::Color ink = c.text->ink;
+        const float a = std::clamp(ink.a, 0.0f, 1.0f);
+        const int x0 = std::max(0, static_cast<int>(r.x0)), x1 = std::min(w, static_cast<int>(std::ceil(r.x1)));
+        const int y0 = std::max(0, static_cast<int>(r.y0)), y1 = std::min(h, static_cast<int>(std::ceil(r.y1)));
+        int letters = 0;
+        std::vector<int> over(c.things.size(), 0);
+        std::vector<std::vector<LetterPixel>> under(c.things.size());
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w);
+                const engine::Color letter = engine::pixel_words::Unpack(bare[i]);
+                if (bare[i] == bareWithout[i] || Distance(letter, engine::pixel_words::Unpack(bareWithout[i])) < 0.1f) continue;
+                ++letters;
+                // (A thing under an opaque letter changes only what lies under it.)
+                if (with[i] == bare[i] && without[i] == bareWithout[i]) continue;  // no thing here
+                // The thing here: the first whose rectangle holds the pixel.
+                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                size_t k = 0;
+                while (k + 1 < c.things.size() && !(px >= c.things[k]->rect.x0 && px <= c.things[k]->rect.x1 &&
+                                                    py >= c.things[k]->rect.y0 && py <= c.things[k]->rect.y1))
+                    ++k;
+                const engine::Color on = engine::pixel_words::Unpack(with[i]), backdrop = engine::pixel_words::Unpack(without[i]);
+                if (Distance(on, backdrop) < 0.1f) {
+                    ++over[k];  // the letter does not show: the thing is drawn over it
+                    continue;
+                }
+                if (without[i] == bareWithout[i]) continue;  // the letter's edge over the thing's
+                const engine::Color seen(a * ink.r + (1 - a) * backdrop.r, a * ink.g + (1 - a) * backdrop.g, a * ink.b + (1 - a) * backdrop.b, 1);
+                under[k].push_back({x, y, engine::ColorUtility::ContrastRatio(seen, backdrop)});
+            }
+        if (letters == 0) continue;
+        char text[320];
+        for (size_t k = 0; k < c.things.size(); ++k) {
+            const LevelView::Target& thing = *c.things[k];
+            const int percentOver = 100 * over[k] / letters, percentUnder = 100 * static_cast<int>(under[k].size()) / letters;
+            if (thing.kind == LevelView::Kind::Body && over[k] >= std::max(4, letters / 50)) {
+                std::snprintf(text, sizeof text, "hidden:crossed: %s %s is drawn over %d%% of its letters (%d of %d letter pixels)",
+                              thing.name.c_str(), thing.rect.Text().c_str(), percentOver, over[k], letters);
+                out.push_back({c.text->name, text});
+            }
+            if (static_cast<int>(under[k].size()) >= std::max(8, letters / 20)) {
+                const float least = QuarterContrast(under[k].begin(), under[k].end());
+                if (least < 3.0f) {
+                    std::snprintf(text, sizeof text,
+                                  "unreadable:crossed: its ink (%.2f, %.2f, %.2f) has a contrast of %.2f against %s %s lying under %d%% of "
+                                  "its letters (a quarter of those), less than 3",
+                                  ink.r, ink.g, ink.b, least, thing.name.c_str(), thing.rect.Text().c_str(), percentUnder);
+                    out.push_back({c.text->name, text});
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<ViewFinding> CheckInk(const LevelView& view) {
     std::vector<ViewFinding> out;
     auto buffer = engine::Graphics::ScreenBuffer();
@@ -1081,6 +1199,7 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
         if (withoutThis.size() != with.size() || !quarter(r, texts[i]->ink, contrast, withoutThis)) continue;  // none of it drawn
         if (contrast < 3.0f) unreadable(texts[i]->name, texts[i]->ink, contrast);
     }
+    CheckCrossings(view, texts, with, without, out);
     return out;
 }
 

@@ -42,6 +42,10 @@
 //     shadow or outline copy of it (another text on most of its rectangle) reads by either; the goal title reads word by
 //     word (each of its words has that contrast: a word over a dark patch is lost however well the others read), and
 //     also lies inside the frame and clear of the sticker bar;
+//   - a text's letters are not crossed by a must-see thing it is no part of (a thing it labels
+//     holds it): a body the level's physics moves hides none of them past a fiftieth
+//     ("hidden:crossed"), and where any such thing lies under a twentieth of them, a quarter of
+//     those read against it at contrast 3 ("unreadable:crossed": a band across a number);
 //   - the interactables the player chooses among can be told apart: two or more different things
 //     (the last words of their names differ past numbers and sides: "Chocolate" and "Pepper",
 //     "FormItemYes" and "FormItemNo", not "Seat0" and "Seat1" or "AdamStool" and "WindowStool",
@@ -155,6 +159,9 @@ struct LevelView {
         // A thing's own object, whose pictures draw it (none for a text, or for a main actor
         // measured by a part it does not hold).
         engine::Ref<engine::GameObject> object{};
+        // The object whose pictures draw a thing that can cross a text (an interactable, a zone,
+        // a body, a marked subject): none for a main actor or a text.
+        engine::Ref<engine::GameObject> pictures{};
     };
     std::vector<Target> targets;
     // The must-see objects of the level that lie wholly outside the frame (not shown now), by kind.
@@ -224,7 +231,8 @@ std::vector<ViewFinding> CheckBarePage(const LevelView& view);
 ViewFinding CheckTitleInk(const LevelView& view);
 // The same for the title and every text of the view at once (the frame drawn without any of
 // their words, then as it is again); a text that draws nothing (hidden behind a picture) is not
-// read by the player and is no finding.
+// read by the player and is no finding. Then the crossings: where a must-see thing meets a text,
+// the frame drawn twice more without those things tells which letters they lie over or under.
 std::vector<ViewFinding> CheckInk(const LevelView& view);
 // The interactables shown that cannot be told apart (drawn alike, no text on or beside them), on
 // the drawn frame.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Codes/Debugger/LevelViewCheck.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
@@ -396,6 +398,54 @@ TEST_F(LevelViewFindings, ATextBehindAPopUpIsNotReadByThePopUpsWords) {
     behind.SetSortingOrder(960);
     findings = Findings();
     EXPECT_NE(Of(findings, "FixtureRowWords").find("less than 3"), std::string::npos) << All(findings);
+}
+
+// Crossed: what the player must see meets a text it is no part of. A loose piece the physics
+// moves, drawn over the caption's letters, hides them; a gold band a marked subject lies under
+// the top of a white number, which reads on its dark screen everywhere else; a thing the level
+// stands over the letters (an interactable), the caption on the band's own face, and the piece
+// and the band moved clear are no crossing.
+TEST_F(LevelViewFindings, WhatCrossesATextsLettersIsFound) {
+    const ViewRect frame = ReadLevelView().frame;
+    const float x = frame.x0 + 320, y = frame.y0 + 250;
+    Box("FixtureScreen", x, y, {420, 140}, {0.12f, 0.16f, 0.35f, 1});
+    auto& caption = Words("FixtureCaption", x, y, "HAPPY NEW YEAR", {1, 0.85f, 0.3f, 1});
+    auto& prop = Box("FixtureProp", x - 60, y, {36, 36}, {0.9f, 0.3f, 0.25f, 1});
+    Scenes::Templates::FloatingBody(prop);
+    prop.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(960);
+    auto findings = Findings();
+    EXPECT_NE(Of(findings, "FixtureCaption").find("hidden:crossed: FixtureProp"), std::string::npos) << All(findings);
+
+    // A thing the level stands there (no body) covers the letters where the level means it to.
+    prop.SetActive(false);
+    auto& stand = Thing("FixtureStand", x - 60, y, {36, 36}, {0.9f, 0.3f, 0.25f, 1});
+    stand.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(960);
+    findings = Findings();
+    EXPECT_EQ(Of(findings, "FixtureCaption").find("crossed"), std::string::npos) << All(findings);
+    stand.SetActive(false);
+
+    // The band under the number's top third, then above it.
+    auto& number = Words("FixtureNumber", x, y + 200, "0", {1, 1, 1, 1});
+    number.SetFontSize(90 * Unit() / engine::WorldText::kUnitsPerPoint);
+    number.ForceMeshUpdate();
+    const ViewRect digit = ReadLevelView().targets.back().rect;
+    Box("FixtureBackdrop", x, y + 200, {420, 160}, {0.12f, 0.16f, 0.35f, 1});
+    auto& band = Box("FixtureBand", x, y + 200 + 22, {300, 16}, {0.95f, 0.78f, 0.25f, 1});
+    band.AddComponent<ViewTarget>();
+    band.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(940);
+    findings = Findings();
+    EXPECT_NE(Of(findings, "FixtureNumber").find("unreadable:crossed: its ink (1.00, 1.00, 1.00) has a contrast of 1.6"), std::string::npos)
+        << digit.Text() << "\n" << All(findings);
+    EXPECT_EQ(Of(findings, "FixtureNumber").find("less than 3\n"), Of(findings, "FixtureNumber").rfind("less than 3\n"))
+        << "the number reads as a whole: only its crossing is found\n" << All(findings);
+
+    // The caption on the band's own face: the band is what it is written on.
+    caption.transform().SetParent(&band.transform(), true);
+    band.transform().SetPosition(World(x, y));
+    caption.SetColor({0.1f, 0.1f, 0.1f, 1});
+    findings = Findings();
+    EXPECT_EQ(Of(findings, "FixtureCaption").find("crossed"), std::string::npos) << All(findings);
+    EXPECT_EQ(Of(findings, "FixtureNumber").find("crossed"), std::string::npos) << "the band moved off the number\n" << All(findings);
 }
 
 // Unlabeled: three boxes to choose from drawn alike (one size, one flat colour) are found; a word
