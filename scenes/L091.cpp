@@ -20,6 +20,7 @@
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L091/AdamInStudioMainActorController.h"
 #include "Codes/Levels/L091/Container/ViewController/CountdownController.h"
@@ -78,26 +79,34 @@ void BuildStudio(engine::Transform* studio) {
          Color(0.45f, 0.3f, 0.18f, 1));
     Prop("l091_desk_front_walnut_dark", studio, {(kDeskLeft + kDeskRight) / 2, kDeskTop - 2.6f, 0}, {kDeskRight - kDeskLeft, 4.6f}, -21,
          Color(0.36f, 0.24f, 0.15f, 1));
-    // The props are held on the desk's top by a floor under them and walls above and right; the
-    // left edge is open towards the gravity band.
+    // The props are held on the desk's top by a floor under them, a ceiling along the screen's
+    // lower edge (over the band too) and a wall at Adam's chair; the left edge is open towards the
+    // gravity band.
     Wall("DeskSurface", studio, {(kDeskLeft + kDeskRight) / 2, kDeskTop - 0.25f, 0}, {kDeskRight - kDeskLeft, 0.5f});
-    Wall("DeskCeiling", studio, {(kDeskLeft + kDeskRight) / 2, 0.4f, 0}, {kDeskRight - kDeskLeft + 6.0f, 0.5f});
-    Wall("DeskRightEnd", studio, {kDeskRight + 0.25f, -1.5f, 0}, {0.5f, 4.0f});
+    const float ceilingLeft = kGravityBandRight - kGravityBandWidth;
+    Wall("DeskCeiling", studio, {(ceilingLeft + kPropsRight) / 2, kScreenBottom + 0.25f, 0}, {kPropsRight - ceilingLeft, 0.5f});
+    Wall("DeskRightEnd", studio, {kPropsRight + 0.25f, (kDeskTop + kScreenBottom) / 2, 0}, {0.5f, 2.0f});
 }
 
 // The big screen with the square, its crowd, the digits and the closing text.
 CountdownController& BuildScreen(engine::Transform* studio) {
     auto& screen = Place("BigScreen", studio, kScreen);
     auto* s = &screen.transform();
-    Prop("l091_screen_bezel_black", s, {0, 0, 0}, {14.0f, 6.6f}, -40, Color(0.08f, 0.08f, 0.1f, 1), kBack);
+    Prop("l091_screen_bezel_black", s, {0, 0, 0}, kScreenSize, -40, Color(0.08f, 0.08f, 0.1f, 1), kBack);
     auto& square = Place("NewYearSquare", s, {0, 0, 0});
     Prop("l091_square_night_sky", &square.transform(), {0, 0, 0}, {13.4f, 6.0f}, -39, Color(0.12f, 0.16f, 0.35f, 1), kBack);
-    auto& banner = Place("SquareBanner", &square.transform(), {0, 2.6f, 0});
+    auto& banner = Place("SquareBanner", &square.transform(), {0, 2.9f, 0});
+    banner.transform().SetLocalScale({1, 0.25f, 1});
     Prop("l091_square_banner_gold", &banner.transform(), {0, 0, 0}, {8.0f, 0.8f}, -37, Color(0.95f, 0.78f, 0.25f, 1), kBack);
+    banner.AddComponent<ViewTarget>();  // the square's cheer, read with the digits at the end
+    // The banner waits furled along the sky's top and unfurls down at midnight, its lower edge
+    // above the digits' top.
     auto idle = Clip("Waiting", 1.0f, true);
-    idle->SetCurve("SquareBanner", P::LocalPositionY, {{0, 2.6f}, {1, 2.6f}});
+    idle->SetCurve("SquareBanner", P::LocalPositionY, {{0, 2.9f}, {1, 2.9f}});
+    idle->SetCurve("SquareBanner", P::LocalScaleY, {{0, 0.25f}, {1, 0.25f}});
     auto cheer = Clip("NewYear", 0.6f, false);
-    cheer->SetCurve("SquareBanner", P::LocalPositionY, {{0, 2.6f}, {0.6f, 1.9f}});
+    cheer->SetCurve("SquareBanner", P::LocalPositionY, {{0, 2.9f}, {0.6f, 2.6f}});
+    cheer->SetCurve("SquareBanner", P::LocalScaleY, {{0, 0.25f}, {0.6f, 1.0f}});
     auto& squareAnimator = square.AddComponent<engine::Animator>();
     squareAnimator.SetController(Scenes::Templates::TriggeredStates("L091Square", {idle, cheer}, {{"NewYear", "NewYear"}}));
     // The crowd at the bottom of the picture.
@@ -140,7 +149,7 @@ void BuildProps(engine::Transform* studio) {
         prop.degreeVariance = {0.0f, 0.0f};
     }
     // Past the desk's left edge: what reaches the band falls.
-    auto& band = Scenes::Templates::Area("GravityBand", studio, kGravityBand, {3.0f, 3.4f});
+    auto& band = Scenes::Templates::Area("GravityBand", studio, kGravityBand, {kGravityBandWidth, 3.4f});
     auto& gravity = band.gameObject().AddComponent<GravityTrigger>();
     gravity.grav = 1.0f;
     gravity.torque = 1.0f;
