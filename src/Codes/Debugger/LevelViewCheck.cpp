@@ -1003,6 +1003,29 @@ void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Ta
         const LevelView::Target* text;
         std::vector<const LevelView::Target*> things;
     };
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (without.size() != with.size() || with.size() < n) return;
+    // The letters that show inside a rectangle and read under a contrast of 3 there: a thing
+    // that lies under letters which do not read against it has them inside its own (a label
+    // beside a button has none inside it, one that reads on it none that fail, and neither costs
+    // a drawing).
+    auto faintLettersIn = [&](const ViewRect& r, const engine::Color& ink) {
+        int count = 0;
+        const float a = std::clamp(ink.a, 0.0f, 1.0f);
+        const int x0 = std::max(0, static_cast<int>(r.x0)), x1 = std::min(w, static_cast<int>(std::ceil(r.x1)));
+        const int y0 = std::max(0, static_cast<int>(r.y0)), y1 = std::min(h, static_cast<int>(std::ceil(r.y1)));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w);
+                if (with[i] == without[i]) continue;
+                const engine::Color under = engine::pixel_words::Unpack(without[i]);
+                if (Distance(engine::pixel_words::Unpack(with[i]), under) < 0.1f) continue;
+                const engine::Color seen(a * ink.r + (1 - a) * under.r, a * ink.g + (1 - a) * under.g, a * ink.b + (1 - a) * under.b, 1);
+                if (engine::ColorUtility::ContrastRatio(seen, under) < 3.0f) ++count;
+            }
+        return count;
+    };
     std::vector<Crossing> crossings;
     PanelParts things;
     std::vector<const engine::GameObject*> added;
@@ -1014,6 +1037,9 @@ void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Ta
             // (A label on a thing, or a thing that hangs on its text, is the thing's own face.)
             const engine::Transform& at = t->words->transform();
             if (&at == &go->transform() || at.IsChildOf(go->transform()) || go->transform().IsChildOf(at)) continue;
+            const ViewRect both{std::max(x.rect.x0, t->rect.x0), std::max(x.rect.y0, t->rect.y0), std::min(x.rect.x1, t->rect.x1),
+                                std::min(x.rect.y1, t->rect.y1)};
+            if (x.kind != LevelView::Kind::Body && faintLettersIn(both, t->ink) < 2) continue;
             c.things.push_back(&x);
             if (std::find(added.begin(), added.end(), go) == added.end()) {
                 added.push_back(go);
@@ -1038,9 +1064,7 @@ void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Ta
     for (auto& [t, was] : hidden) t->SetEnabled(was);
     ShowPanelParts(things, true);
     engine::FrameRender::Render();  // the frame as it is again
-    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
-    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
-    if (bare.size() != with.size() || bareWithout.size() != with.size() || without.size() != with.size() || with.size() < n) return;
+    if (bare.size() != with.size() || bareWithout.size() != with.size()) return;
     for (const Crossing& c : crossings) {
         const ViewRect& r = c.text->rect;
         const engine::Color ink = c.text->ink;
