@@ -988,15 +988,15 @@ ViewFinding CheckTitleInk(const LevelView& view) {
 
 namespace {
 
-// Where a thing the player must see (an interactable, a zone, a body, a marked subject) meets a
-// text it is no part of, the frame drawn without those things (with the words and without them)
-// tells which of the text's letters they touch. A body the level's physics moves, drawn over a
-// fiftieth of its letters, hides them ("hidden:crossed": a prop floating over a screen's
-// caption); the others stand where the level puts them (a door that closes over the sign of the
-// hall outside). Any of them lying under a twentieth of its letters is what those letters are
-// read against: a quarter of them reach a contrast of 3 there ("unreadable:crossed": a band slid
-// across a number), however well the rest reads. `with` and `without` are the frame as it is and
-// without any words.
+// Where a thing the player must see meets a text it is no part of, the frame drawn without those
+// things (with the words and without them) tells which of the text's letters they touch. A body
+// the level's physics moves, drawn over a fiftieth of its letters, hides them ("hidden:crossed": a
+// prop floating over a screen's caption); a marked subject or a zone, which the level lays out,
+// lying under a twentieth of them is what those letters are read against: a quarter of them reach
+// a contrast of 3 there ("unreadable:crossed": a band slid across a number), however well the
+// rest reads. The interactables stand or lie where the level or the player puts them (a door that
+// closes over the sign of the hall outside, the packed things of a pile under each other's
+// words), and are no crossing. `with` and `without` are the frame as it is and without any words.
 void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Target*>& texts, const std::vector<uint32_t>& with,
                     const std::vector<uint32_t>& without, std::vector<ViewFinding>& out) {
     struct Crossing {
@@ -1033,13 +1033,14 @@ void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Ta
         Crossing c{t, {}};
         for (const auto& x : view.targets) {
             const engine::GameObject* go = x.pictures.get();
-            if (!go || x.kind == LevelView::Kind::Text || x.kind == LevelView::Kind::MainActor || !x.rect.Meets(t->rect)) continue;
+            const bool over = x.kind == LevelView::Kind::Body, under = x.kind == LevelView::Kind::Marked || x.kind == LevelView::Kind::Trigger;
+            if (!go || !(over || under) || !x.rect.Meets(t->rect)) continue;
             // (A label on a thing, or a thing that hangs on its text, is the thing's own face.)
             const engine::Transform& at = t->words->transform();
             if (&at == &go->transform() || at.IsChildOf(go->transform()) || go->transform().IsChildOf(at)) continue;
             const ViewRect both{std::max(x.rect.x0, t->rect.x0), std::max(x.rect.y0, t->rect.y0), std::min(x.rect.x1, t->rect.x1),
                                 std::min(x.rect.y1, t->rect.y1)};
-            if (x.kind != LevelView::Kind::Body && faintLettersIn(both, t->ink) < 2) continue;
+            if (under && faintLettersIn(both, t->ink) < 2) continue;
             c.things.push_back(&x);
             if (std::find(added.begin(), added.end(), go) == added.end()) {
                 added.push_back(go);
@@ -1082,18 +1083,26 @@ void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Ta
                 ++letters;
                 // (A thing under an opaque letter changes only what lies under it.)
                 if (with[i] == bare[i] && without[i] == bareWithout[i]) continue;  // no thing here
-                // The thing here: the first whose rectangle holds the pixel.
+                // The thing here: the first of the kind that lies over (a body) or under (the
+                // others) whose rectangle holds the pixel.
                 const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-                size_t k = 0;
-                while (k + 1 < c.things.size() && !(px >= c.things[k]->rect.x0 && px <= c.things[k]->rect.x1 &&
-                                                    py >= c.things[k]->rect.y0 && py <= c.things[k]->rect.y1))
-                    ++k;
+                auto thingHere = [&](bool body) {
+                    for (size_t k = 0; k < c.things.size(); ++k) {
+                        const LevelView::Target& t = *c.things[k];
+                        if ((t.kind == LevelView::Kind::Body) == body && px >= t.rect.x0 && px <= t.rect.x1 && py >= t.rect.y0 && py <= t.rect.y1)
+                            return k;
+                    }
+                    return c.things.size();
+                };
                 const engine::Color on = engine::pixel_words::Unpack(with[i]), backdrop = engine::pixel_words::Unpack(without[i]);
                 if (Distance(on, backdrop) < 0.1f) {
-                    ++over[k];  // the letter does not show: the thing is drawn over it
+                    // The letter does not show: a thing is drawn over it.
+                    if (const size_t k = thingHere(true); k < c.things.size()) ++over[k];
                     continue;
                 }
                 if (without[i] == bareWithout[i]) continue;  // the letter's edge over the thing's
+                const size_t k = thingHere(false);
+                if (k == c.things.size()) continue;
                 const engine::Color seen(a * ink.r + (1 - a) * backdrop.r, a * ink.g + (1 - a) * backdrop.g, a * ink.b + (1 - a) * backdrop.b, 1);
                 under[k].push_back({x, y, engine::ColorUtility::ContrastRatio(seen, backdrop)});
             }
@@ -1102,7 +1111,7 @@ void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Ta
         for (size_t k = 0; k < c.things.size(); ++k) {
             const LevelView::Target& thing = *c.things[k];
             const int percentOver = 100 * over[k] / letters, percentUnder = 100 * static_cast<int>(under[k].size()) / letters;
-            if (thing.kind == LevelView::Kind::Body && over[k] >= std::max(4, letters / 50)) {
+            if (over[k] >= std::max(4, letters / 50)) {
                 std::snprintf(text, sizeof text, "hidden:crossed: %s %s is drawn over %d%% of its letters (%d of %d letter pixels)",
                               thing.name.c_str(), thing.rect.Text().c_str(), percentOver, over[k], letters);
                 out.push_back({c.text->name, text});

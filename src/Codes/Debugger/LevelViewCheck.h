@@ -44,8 +44,9 @@
 //     also lies inside the frame and clear of the sticker bar;
 //   - a text's letters are not crossed by a must-see thing it is no part of (a thing it labels
 //     holds it): a body the level's physics moves hides none of them past a fiftieth
-//     ("hidden:crossed"), and where any such thing lies under a twentieth of them, a quarter of
-//     those read against it at contrast 3 ("unreadable:crossed": a band across a number);
+//     ("hidden:crossed"), and where a marked subject or a zone lies under a twentieth of them, a
+//     quarter of those read against it at contrast 3 ("unreadable:crossed": a band across a
+//     number); an interactable stands or lies where the level or the player puts it;
 //   - the interactables the player chooses among can be told apart: two or more different things
 //     (the last words of their names differ past numbers and sides: "Chocolate" and "Pepper",
 //     "FormItemYes" and "FormItemNo", not "Seat0" and "Seat1" or "AdamStool" and "WindowStool",

@@ -402,9 +402,9 @@ TEST_F(LevelViewFindings, ATextBehindAPopUpIsNotReadByThePopUpsWords) {
 
 // Crossed: what the player must see meets a text it is no part of. A loose piece the physics
 // moves, drawn over the caption's letters, hides them; a gold band a marked subject lies under
-// the top of a white number, which reads on its dark screen everywhere else; a thing the level
-// stands over the letters (an interactable), the caption on the band's own face, and the piece
-// and the band moved clear are no crossing.
+// the top of a white number, which reads on its dark screen everywhere else. An interactable
+// over the letters or under them (it stands or lies where the level or the player puts it), the
+// caption on the band's own face, and the band moved clear are no crossing.
 TEST_F(LevelViewFindings, WhatCrossesATextsLettersIsFound) {
     const ViewRect frame = ReadLevelView().frame;
     const float x = frame.x0 + 320, y = frame.y0 + 250;
@@ -438,6 +438,13 @@ TEST_F(LevelViewFindings, WhatCrossesATextsLettersIsFound) {
         << digit.Text() << "\n" << All(findings);
     EXPECT_EQ(Of(findings, "FixtureNumber").find("less than 3\n"), Of(findings, "FixtureNumber").rfind("less than 3\n"))
         << "the number reads as a whole: only its crossing is found\n" << All(findings);
+    band.SetActive(false);
+    auto& tile = Thing("FixtureTile", x, y + 200 + 22, {300, 16}, {0.95f, 0.78f, 0.25f, 1});
+    tile.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(940);
+    findings = Findings();
+    EXPECT_EQ(Of(findings, "FixtureNumber").find("crossed"), std::string::npos) << All(findings);
+    tile.SetActive(false);
+    band.SetActive(true);
 
     // The caption on the band's own face: the band is what it is written on.
     caption.transform().SetParent(&band.transform(), true);
