@@ -166,6 +166,25 @@ void DrawContext::Flush() {
     FlushDevice();
 }
 
+namespace {
+
+bool g_plainFills = true;
+
+// Whether each triangle's three corners have one colour.
+bool OneColourTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const SDL_Color& c = vertices[static_cast<size_t>(indices[t])].color;
+        if (!same(c, vertices[static_cast<size_t>(indices[t + 1])].color) || !same(c, vertices[static_cast<size_t>(indices[t + 2])].color))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void DrawContext::SetPlainFills(bool enabled) { g_plainFills = enabled; }
+
 void DrawContext::FlushDevice() {
     FlushPerspective();
     Batch& b = *batch_;
@@ -240,15 +259,25 @@ void DrawContext::FlushDevice() {
     if (!b.texture && blend == BlendMode::Alpha &&
         std::all_of(b.vertices.begin(), b.vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; }))
         blend = BlendMode::Opaque;  // the same picture, filled without reading the target
+    // An opaque white picture is a triangle's vertex colour wherever the device samples it, when
+    // its three corners have one colour: the device fills such triangles in that colour, with the
+    // same pixels, instead of sampling the stretch pixel by pixel (a turned plain quad over half
+    // the screen took 8 to 19 ms).
+    SDL_Texture* texture = b.texture;
+    if (texture && g_plainFills && b.textureWhite && blend == BlendMode::Opaque && OneColourTriangles(b.vertices, b.indices))
+        texture = nullptr;
     device.SetBlend(b.texture, blend);
+    if (!texture) device.SetBlend(nullptr, blend);
     // A few long thin or turned triangles the device would test box by box (a diagonal stroke
     // across the frame) are drawn through tiles of the clip each holding only what they cover;
     // a picture of one colour is that colour wherever the device's stretch samples it.
     const int rowsFrom = DrawsIntoTarget() ? std::max(clip.y, touched.y) : clip.y;
     const int rowsTo = DrawsIntoTarget() ? std::min(clip.y + clip.h, touched.y + touched.h) : clip.y + clip.h;
-    if ((b.texture && !b.textureOneColour) || blend != BlendMode::Opaque || !DrawInTiles(clip, rowsFrom, rowsTo))
-        SDL_RenderGeometry(device.renderer(), b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+    if ((b.texture && !b.textureOneColour) || blend != BlendMode::Opaque || !DrawInTiles(clip, rowsFrom, rowsTo)) {
+        SDL_RenderGeometry(device.renderer(), texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size()));
+        if (texture != b.texture) ++device.stats().plainFills;
+    }
     ++device.stats().drawCalls;
     device.stats().triangles += static_cast<int>(b.indices.size() / 3);
     if (lend) ReturnRunLayer(lent);
@@ -475,9 +504,12 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();
     // Only an opaque textured batch may be tiled (DrawInTiles), and only when its picture is of
     // one colour.
-    if (b.indices.empty())
-        b.textureOneColour =
-            blend == BlendMode::Opaque && texture && texture->asTexture2D() && OneColourPicture(*texture->asTexture2D());
+    if (b.indices.empty()) {
+        Color32 texel{};
+        b.textureOneColour = blend == BlendMode::Opaque && texture && texture->asTexture2D() &&
+                             OneColourPicture(*texture->asTexture2D(), &texel);
+        b.textureWhite = b.textureOneColour && texel.r == 255 && texel.g == 255 && texel.b == 255 && texel.a == 255;
+    }
     b.texture = sdlTexture;
     b.blend = blend;
 

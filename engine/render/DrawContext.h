@@ -149,6 +149,10 @@ public:
     // Whether the device's batches of a few long thin or turned triangles are drawn tile by tile
     // (the default), or each in one piece, to compare the two ways.
     static void SetDeviceTiles(bool enabled);
+    // Whether the device fills the triangles of an opaque white picture whose corners have one
+    // colour each in that colour (the default), or samples the picture over them, to compare the
+    // two ways.
+    static void SetPlainFills(bool enabled);
 
     struct Batch;  // internal
 

@@ -229,6 +229,7 @@ struct DrawContext::Batch {
     std::unique_ptr<draw_detail::PerspectiveRun, draw_detail::PerspectiveRunDelete> perspective;
     SDL_Texture* texture = nullptr;
     bool textureOneColour = false;  // the batch's picture is of one colour (DrawContext::DrawInTiles)
+    bool textureWhite = false;      // and that colour is opaque white
     BlendMode blend = BlendMode::Alpha;
     // The stencil of the context (target width x height, bottom row first) and the triangles
     // (in target pixels, three points each) whose writes wait for the end of their run.
@@ -293,8 +294,9 @@ inline constexpr double kCpuDirectPictureArea = 64.0 * 64.0;
 
 // The most masks a sprite-masked run's end tests by their rectangles (more: by their shapes).
 inline constexpr int kMaskRectsAtMost = 16;
-// Whether every texel of a small picture (at most 64 x 64 texels) is the same.
-bool OneColourPicture(const Texture2D& picture);
+// Whether every texel of a small picture (at most 64 x 64 texels) is the same (that texel in
+// `colour`, when given).
+bool OneColourPicture(const Texture2D& picture, Color32* colour = nullptr);
 
 // The device's batches of at most this many opaque triangles, untextured or of a picture of one
 // colour, whose boxes cover at least this area and this many times what they fill, are drawn tile

@@ -1517,7 +1517,7 @@ namespace {
 bool g_cpuPictures = true;  // the drawing thread's
 }  // namespace
 
-bool draw_detail::OneColourPicture(const Texture2D& picture) {
+bool draw_detail::OneColourPicture(const Texture2D& picture, Color32* colour) {
     const std::vector<Color32>& texels = picture.devicePixels();
     if (texels.empty() || texels.size() > 64 * 64 ||
         texels.size() != static_cast<size_t>(picture.width()) * static_cast<size_t>(picture.height()))
@@ -1529,6 +1529,7 @@ bool draw_detail::OneColourPicture(const Texture2D& picture) {
         std::memcpy(&w, &t, 4);
         if (w != first) return false;
     }
+    if (colour) *colour = texels[0];
     return true;
 }
 

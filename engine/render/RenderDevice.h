@@ -80,6 +80,7 @@ public:
         int keptEffectItems = 0;  // effect items laid from the colours kept of their last drawing
         int keptItemFills = 0;    // prepared items whose colours were worked out to be kept
         int tiledBatches = 0;     // batches drawn tile by tile (DrawContext::DrawInTiles)
+        int plainFills = 0;       // batches of a white picture filled in their vertex colours
     };
     Stats& stats() { return stats_; }
     void BeginFrameStats() { stats_ = {}; }

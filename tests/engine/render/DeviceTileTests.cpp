@@ -1,6 +1,7 @@
 // The device's batches of a few long thin or turned triangles, drawn tile by tile: the same
 // pixels as each batch drawn in one piece, whatever the strokes' slopes, clips and views, and no
-// tile gives the device a triangle it fails on.
+// tile gives the device a triangle it fails on. And opaque batches of a white picture filled in
+// their vertex colours: the same pixels as the picture sampled over them.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,108 @@ TEST(DeviceTiles, LongThinAndTurnedTrianglesAreTheSamePixelsTileByTile) {
         const uint32_t inkWord = 0xff000000u | uint32_t{inkBytes.r} << 16 | uint32_t{inkBytes.g} << 8 | inkBytes.b;
         if (c.picture == 0) {
             EXPECT_NE(std::count(drawn[1].begin(), drawn[1].end(), inkWord), 0);
+        }
+    }
+}
+
+namespace device_tile_tests {
+
+// A quad turned by `degrees` about its middle (cx, cy), w x h target pixels, each corner of its
+// own colour (bottom-left, top-left, top-right, bottom-right).
+void TurnedQuad(DrawContext& context, float cx, float cy, float w, float h, float degrees,
+                const std::array<Color, 4>& colours, const DrawState& state) {
+    const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+    auto at = [&](float x, float y) {
+        return Vector3((cx + x * c - y * s) / kTileTargetWidth, (cy + x * s + y * c) / kTileTargetHeight, 0);
+    };
+    const float hw = w * 0.5f, hh = h * 0.5f;
+    const RasterVertex vertices[4] = {{at(-hw, -hh), {0, 0}, colours[0]},
+                                      {at(-hw, hh), {0, 1}, colours[1]},
+                                      {at(hw, hh), {1, 1}, colours[2]},
+                                      {at(hw, -hh), {1, 0}, colours[3]}};
+    const int indices[6] = {0, 1, 2, 2, 3, 0};
+    context.DrawTriangles(vertices, indices, Matrix4x4::identity(), state);
+}
+
+struct FillCase {
+    const char* name;
+    bool white;        // the picture is opaque white (else one grey)
+    bool clipped;      // a clip rectangle set
+    bool offView;      // through a view that starts away from the target's corner
+    bool shaded;       // one quad's corners of two colours
+    bool filled;       // whether the device fills the batch in place of sampling the picture
+    std::vector<std::array<float, 5>> quads;  // cx, cy, w, h, degrees
+};
+
+}  // namespace device_tile_tests
+
+// An opaque batch of a white picture of one colour whose triangles' corners have one colour each
+// (a phone's body, screen and bar, turned): the device fills the triangles in their colours, the
+// same pixels as its sampling of the picture over them.
+TEST(PlainFills, AWhitePictureUnderOneColourATriangleIsFilledWithTheSamePixels) {
+    using namespace device_tile_tests;
+    HeadlessEngine e;
+    auto picture = [](const Color32& texel) {
+        auto p = std::make_shared<Texture2D>(8, 8);
+        p->SetPixels32(std::vector<Color32>(64, texel));
+        p->Apply();
+        return p;
+    };
+    const std::shared_ptr<Texture2D> white = picture(Color32(255, 255, 255, 255)), grey = picture(Color32(200, 190, 180, 255));
+    const std::vector<Color> colours = {Color(0.1f, 0.1f, 0.13f, 1), Color(0.96f, 0.97f, 0.99f, 1), Color(0.75f, 0.85f, 0.97f, 1)};
+    const std::vector<std::array<float, 5>> phone = {{400, 300, 420, 760, 3.5f}, {402, 305, 370, 690, 3.5f}, {390, 560, 350, 70, 3.5f}};
+    const std::vector<FillCase> cases = {
+        {"a turned phone, three colours", true, false, false, false, true, phone},
+        {"the phone clipped", true, true, false, false, true, phone},
+        {"the phone through a view away from the corner", true, false, true, false, true, phone},
+        {"quads square on and turned a right angle", true, false, false, false, true,
+         {{200.5f, 150.25f, 131, 77, 0}, {520, 410, 97.5f, 203, 90}}},
+        {"steep and shallow turns past the target's edges", true, false, false, false, true,
+         {{30, 580, 300, 90, 61}, {790, 20, 500, 40, -17}}},
+        {"corners of two colours: sampled", true, false, false, true, false, phone},
+        {"a grey picture: sampled", false, false, false, false, false, phone},
+    };
+    const Rect clip(97, 63, 431, 377);
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> drawn[2];
+        int fills[2] = {0, 0};
+        for (int way = 0; way < 2; ++way) {  // 0: the picture sampled, 1: filled where it may be
+            DrawContext::SetPlainFills(way == 1);
+            auto target = Patterned();
+            RenderDevice::Get().BeginFrameStats();
+            {
+                const Rect view = c.offView ? Rect(57, 41, 700, 520) : Rect(0, 0, kTileTargetWidth, kTileTargetHeight);
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), view);
+                if (c.clipped) context.SetClipRect(&clip);
+                const DrawState state{(c.white ? white : grey).get(), nullptr, BlendMode::Opaque};
+                for (size_t q = 0; q < c.quads.size(); ++q) {
+                    const auto& k = c.quads[q];
+                    const Color& colour = colours[q % colours.size()];
+                    std::array<Color, 4> corners{colour, colour, colour, colour};
+                    if (c.shaded && q == 0) corners[2] = colours[2];
+                    TurnedQuad(context, k[0], k[1], k[2], k[3], k[4], corners, state);
+                }
+            }
+            fills[way] = RenderDevice::Get().stats().plainFills;
+            drawn[way] = target->CpuWords();
+            DrawContext::SetPlainFills(true);
+        }
+        EXPECT_EQ(fills[0], 0);
+        EXPECT_EQ(fills[1] > 0, c.filled);
+        ASSERT_EQ(drawn[0].size(), drawn[1].size());
+        size_t differ = 0, first = drawn[0].size();
+        for (size_t i = 0; i < drawn[0].size(); ++i)
+            if (drawn[0][i] != drawn[1][i]) {
+                ++differ;
+                first = std::min(first, i);
+            }
+        EXPECT_EQ(differ, 0u) << "first at x " << first % kTileTargetWidth << ", y " << first / kTileTargetWidth;
+        // The quads were drawn: the body's colour is on the target.
+        const Color32 body = Color32(colours[0]);
+        const uint32_t bodyWord = 0xff000000u | uint32_t{body.r} << 16 | uint32_t{body.g} << 8 | body.b;
+        if (c.white) {
+            EXPECT_NE(std::count(drawn[1].begin(), drawn[1].end(), bodyWord), 0);
         }
     }
 }
