@@ -24,6 +24,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/L012/Container/ViewController/FieldControllers.h"
 #include "Codes/Levels/L012/Container/ViewController/ShootGame.h"
 #include "Codes/Levels/Common/Rendering/ViewMarks.h"
@@ -715,6 +716,9 @@ void BuildLayersAndViewMarks(L012Scene& scene) {
     fieldPanel.camera = scene.fieldCamera;
     for (auto* go : {scene.jessi, scene.anderson, scene.cloudGun, scene.special})
         go->AddComponent<ViewTarget>();
+    // Adam is the eyes the field is filmed from: what the player sees of him is his hands (and
+    // the gun's grip in them), put before the picture as he turns it.
+    adam.AddComponent<Codes::Debugger::ViewSteeredPart>().shownPart = &scene.handsAnimator->gameObject();
     for (auto* target : targets.GetComponentsInChildren<ShootTargetBase>(true))
         if (!dynamic_cast<AnimatorGroupForTargets*>(target)) target->gameObject().AddComponent<ViewTarget>();
 }

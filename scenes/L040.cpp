@@ -26,6 +26,7 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L040/Container/Interaction/RoomInteractables.h"
 #include "Codes/Levels/L040/Container/ViewController/InspirationControllers.h"
 #include "Codes/Levels/L040/L040LevelFlow.h"
@@ -212,6 +213,8 @@ void BuildCurtains(engine::Transform* room) {
     curtain.interactableTrigger = &box;
     curtain.interactableMoveTarget = &Scenes::Templates::WalkSpot("CurtainSpot", kCurtainSpot, {.speed = 5.0f});
     curtain.hintIconKeyName = "Grab";
+    // (The zone on the floor draws nothing: the curtains are what the player sees of it.)
+    touch.AddComponent<ViewLook>().pictures = {&sets[0]->transform(), &sets[1]->transform()};
     // Two teal bands beside a window read as nothing the player may touch: the wall under the
     // sill says what they are, in dark ink on the cream (under its right half, clear of the thought
     // bubble grown over the wall beside it).
@@ -453,7 +456,12 @@ engine::Animator& BuildPaintingCorner(engine::Transform* room) {
 }
 
 // The stool: its own picture shows while Adam stands.
-void BuildStool(engine::Transform* room) {
+struct Stool {
+    engine::GameObject& stool;
+    engine::GameObject& touch;
+};
+
+Stool BuildStool(engine::Transform* room) {
     auto& stoolObject = Place("Stool", room, kStool);
     auto& stoolPicture = Prop("l040_stool_wood", &stoolObject.transform(), {0, 0.5f, 0}, {1.0f, 1.0f}, 20, Color(0.62f, 0.42f, 0.25f, 1));
     auto& stoolTouch = Place("StoolTouch", room, {kStool.x, kStool.y + 0.4f, 0});
@@ -467,6 +475,7 @@ void BuildStool(engine::Transform* room) {
     // is, in dark ink (it stays while Adam sits on it, the painting stool drawn in its place).
     Scenes::Templates::Label("StoolLabel", &stoolTouch.transform(), {0, -1.0f, 0}, "Stool", 5.0f, {2.0f, 0.7f}, 21, Color(0.16f, 0.1f, 0.06f, 1))
         .SetSortingLayerName(kMiddle);
+    return {stoolObject, stoolTouch};
 }
 
 // Adam seated at the canvas: his figure, the stool under him, his shadow and his bulb.
@@ -474,6 +483,7 @@ struct SeatedAdam {
     engine::SkeletonAnimation* figure = nullptr;
     engine::SpriteRenderer* shadow = nullptr;
     InspirationBulb* bulb = nullptr;
+    engine::GameObject* stool = nullptr;
 };
 
 SeatedAdam BuildSeatedAdam(engine::Transform* room) {
@@ -482,6 +492,7 @@ SeatedAdam BuildSeatedAdam(engine::Transform* room) {
     seated.transform().SetLocalScale({2.0f, 2.0f, 1});
     seatedAdam.figure = AdamSkeleton(seated);
     auto& seatedStool = Place("PaintingStool", room, kStool);
+    seatedAdam.stool = &seatedStool;
     Prop("l040_painting_stool_wood", &seatedStool.transform(), {0, 0.5f, 0}, {1.0f, 1.0f}, 20, Color(0.62f, 0.42f, 0.25f, 1));
     seatedAdam.shadow = &Prop("l040_adam_shadow_dark", room, {kStool.x, kStool.y - 0.1f, 0}, {1.6f, 0.35f}, 1, Color(0.4f, 0.3f, 0.24f, 1));
     seatedAdam.bulb = &Bulb("PaintingInspirationBulb", room, {kStool.x + 0.6f, kStool.y + 4.4f, 0});
@@ -526,8 +537,10 @@ void BuildWalkingAdam(LockingScalableThinkingBubbleController& bubble, engine::A
 
 void BuildAdam(engine::Transform* room, LockingScalableThinkingBubbleController& bubble) {
     auto& trashAnimator = BuildPaintingCorner(room);
-    BuildStool(room);
+    const auto stool = BuildStool(room);
     const auto seated = BuildSeatedAdam(room);
+    // (The stool's zone draws nothing: the stool, or the one Adam sits on, is what the player sees of it.)
+    stool.touch.AddComponent<ViewLook>().pictures = {&stool.stool.transform(), &seated.stool->transform()};
     BuildWalkingAdam(bubble, trashAnimator, seated);
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <cctype>
 #include <cstring>
+#include <limits>
 
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/Rendering/FitCameraToAspect.h"
@@ -539,18 +540,40 @@ LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::Gene
                 if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));
         if (r.Empty()) r = Cover(actor->gameObject(), actor, *camera);
         if (!films.empty()) r = r.United(FilmedCover(actor->gameObject(), actor, *camera, films));
-        if (!r.Empty())
+        if (!r.Empty()) {
             view.targets.push_back({actor->gameObject().name(), r, steered, LevelView::Kind::MainActor, {}, {},
                                     own ? engine::Ref<engine::GameObject>(&actor->gameObject()) : engine::Ref<engine::GameObject>()});
+            // (The hero who carries the camera that films the level's picture is the eyes: the
+            // part he is measured by is held before them.)
+            for (const FilmedPicture& film : films)
+                if (!own && film.camera->transform().IsChildOf(actor->transform())) view.targets.back().heldInView = true;
+        }
     }
     using Codes::Modules::InteractableSystem::Core::InteractableBase;
     for (auto* item : engine::FindObjectsOfType<InteractableBase>()) {
         if (!item->enabled() || !item->gameObject().activeInHierarchy() || item->gameObject().scene().name() != scene) continue;
         ViewRect r = Cover(item->gameObject(), item, *camera);
         if (!films.empty()) r = r.United(FilmedCover(item->gameObject(), item, *camera, films));
-        if (!r.Empty())
-            view.targets.push_back({item->gameObject().name(), r, false, LevelView::Kind::Interactable, {}, {},
-                                    engine::Ref<engine::GameObject>(&item->gameObject()), engine::Ref<engine::GameObject>(&item->gameObject())});
+        if (r.Empty()) continue;
+        LevelView::Target target{item->gameObject().name(), r, false, LevelView::Kind::Interactable, {}, {}, engine::Ref<engine::GameObject>(&item->gameObject()),
+                                  engine::Ref<engine::GameObject>(&item->gameObject())};
+        // What shows it: its own pictures (not its zone), or, for a zone that draws nothing of its
+        // own, the pictures of the objects the level marks, as the level camera draws them now.
+        for (auto* d : item->gameObject().GetComponentsInChildren<engine::Renderer>(false))
+            if (d->enabled() && d->GetComponentInParent<InteractableBase>() == item && (camera->cullingMask() & (1 << d->gameObject().layer())) != 0 &&
+                !dynamic_cast<engine::WorldText*>(d))
+                target.look = target.look.United(Through(*camera, d->bounds()));
+        if (const auto* look = item->gameObject().GetComponent<ViewLook>(); look && look->enabled())
+            for (const auto& picture : look->pictures) {
+                const engine::Transform* t = picture.get();
+                if (!t) continue;
+                target.lookParts.emplace_back(&t->gameObject());
+                if (!t->gameObject().activeInHierarchy()) continue;
+                for (auto* d : t->gameObject().GetComponentsInChildren<engine::Renderer>(false))
+                    if (d->enabled() && (camera->cullingMask() & (1 << d->gameObject().layer())) != 0 && !dynamic_cast<engine::WorldText*>(d))
+                        target.look = target.look.United(Through(*camera, d->bounds()));
+            }
+        view.targets.push_back(std::move(target));
     }
     for (auto* target : engine::FindObjectsOfType<ViewTarget>()) {
         if (!target->enabled() || !target->gameObject().activeInHierarchy() || target->gameObject().scene().name() != scene) continue;
@@ -1307,6 +1330,135 @@ static std::string CodeNameIn(const std::string& text) {
     return {};
 }
 
+// Whether a thing's look lies within a larger picture that is no backdrop, drawn under it (a
+// button on a phone's body): a part of what that picture shows, read with it. A backdrop (a wall,
+// a floor, a sky: a quarter of the frame or more), a picture drawn over the look and the look's
+// own pictures are none.
+static bool RestsOnAThing(const LevelView& view, const LevelView::Target& t, const ViewRect& box) {
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    if (!camera) return false;
+    const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
+    const float frameArea = (shown.x1 - shown.x0) * (shown.y1 - shown.y0), area = (box.x1 - box.x0) * (box.y1 - box.y0);
+    auto own = [&](const engine::Component& c) {
+        if (t.object && c.transform().IsChildOf(t.object->transform())) return true;
+        for (const auto& go : t.lookParts)
+            if (go && c.transform().IsChildOf(go->transform())) return true;
+        return false;
+    };
+    auto sorting = [](const engine::Renderer& r) {
+        return std::pair{engine::SortingLayer::GetLayerValueFromID(r.sortingLayerID()), r.sortingOrder()};
+    };
+    const auto renderers = engine::FindObjectsOfType<engine::SpriteRenderer>();
+    std::pair<int, int> lowest{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    for (auto* r : renderers)
+        if (r->enabled() && r->gameObject().activeInHierarchy() && own(*r)) lowest = std::min(lowest, sorting(*r));
+    for (auto* r : renderers) {
+        if (!r->enabled() || !r->gameObject().activeInHierarchy() || r->gameObject().scene().name() != view.scene) continue;
+        if ((camera->cullingMask() & (1 << r->gameObject().layer())) == 0 || r->color().a < 0.05f || own(*r) || !(sorting(*r) < lowest)) continue;
+        const ViewRect b = Through(*camera, r->bounds());
+        const float bArea = (b.x1 - b.x0) * (b.y1 - b.y0);
+        if (bArea > area && bArea < 0.25f * frameArea && box.Inside(b, 3.0f)) return true;
+    }
+    return false;
+}
+
+// The things to choose from that show as a bare stand-in shape with no word on or beside them
+// (CheckLookAlike's second half): `kind` reads what kind of thing a name names, `labeled` whether
+// a word lies on or beside a rectangle, `sample` the drawn colours over a rectangle and `edge`
+// along the inside of its sides; what `found` already names is left alone.
+template <class Kind, class Labeled, class Sample, class Edge, class Found>
+static std::vector<ViewFinding> CheckBareChoice(const LevelView& view, Kind kind, Labeled labeled, Sample sample, Edge edge, Found found) {
+    std::vector<ViewFinding> out;
+    const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
+    // Nobody chooses while the player steers nothing (an ending's picture, a cut scene).
+    if (std::none_of(view.targets.begin(), view.targets.end(), [](const LevelView::Target& t) { return t.mainActor; })) return out;
+    // The choice: the interactables shown in the frame, of two kinds at least (a letter that
+    // counts them is no kind: "SeatA" and "SeatB" are seats, and the look-alike rule tells a set
+    // of one kind apart).
+    auto kindOf = [&](std::string name) {
+        // (A zone is named after the thing it works: "CurtainTouch" is the curtain's.)
+        for (const char* zone : {"Touch", "Zone", "Trigger", "Area"})
+            if (const size_t n = std::strlen(zone); name.size() > n && name.compare(name.size() - n, n, zone) == 0) name.erase(name.size() - n);
+        std::string k = kind(name);
+        if (k.size() == 1 && std::isupper(static_cast<unsigned char>(k[0]))) k = kind(name.substr(0, name.size() - 1));
+        return k;
+    };
+    std::vector<const LevelView::Target*> choice;
+    std::map<std::string, int> kinds;
+    for (const auto& t : view.targets) {
+        if (t.kind != LevelView::Kind::Interactable || !t.rect.United(t.look).Meets(shown)) continue;
+        choice.push_back(&t);
+        ++kinds[kindOf(t.name)];
+    }
+    if (kinds.size() < 2) return out;
+    for (const LevelView::Target* t : choice) {
+        // (One of a set of its kind, the plugs of a power strip, the prongs of a router, is told by
+        // its place among them and by what it belongs to: the look-alike rule reads the set.)
+        if (kinds[kindOf(t->name)] > 1) continue;
+        // What shows it: the pictures the level marks for it, else its own (a zone that draws
+        // nothing of its own and carries no mark shows nothing to judge).
+        const bool marked = !t->lookParts.empty();
+        const ViewRect box = t->look;
+        if (box.Empty() || !box.Inside(shown, 2.0f) || box.x1 - box.x0 < 8 || box.y1 - box.y0 < 8) continue;
+        if (found(*t) || labeled(box) || labeled(t->rect)) continue;
+        if (RestsOnAThing(view, *t, box)) continue;
+        // A bare shape shows at most two colours over its box (its own and what lies around it).
+        {
+            std::map<int, int> colours;
+            const std::vector<int> drawn = sample(box);
+            for (int c : drawn) ++colours[c];
+            int significant = 0;
+            for (const auto& [c, count] : colours) significant += count * 10 >= static_cast<int>(drawn.size()) ? 1 : 0;
+            if (drawn.empty() || significant > 2) continue;
+        }
+        // Drawn once without its pictures: what changes is what the player sees of it.
+        PanelParts parts;
+        if (marked) {
+            for (const auto& go : t->lookParts)
+                if (go) AddPanelParts(*go, true, parts);
+        } else if (const engine::GameObject* go = t->object.get()) {
+            AddPanelParts(*go, true, parts);
+        }
+        if (parts.Empty()) continue;
+        const std::vector<int> with = sample(box), withEdge = edge(box);
+        ShowPanelParts(parts, false);
+        engine::FrameRender::Render();
+        const std::vector<int> without = sample(box), withoutEdge = edge(box);
+        ShowPanelParts(parts, true);
+        engine::FrameRender::Render();
+        std::map<int, int> colours;
+        int changed = 0;
+        for (size_t p = 0; p < with.size() && p < without.size(); ++p)
+            if (with[p] != without[p]) ++colours[with[p]], ++changed;
+        // (A sliver that shows is no look: a thing mostly hidden behind another.)
+        if (changed < 20) continue;
+        int most = 0, colour = 0;
+        for (const auto& [c, count] : colours)
+            if (count > most) most = count, colour = c;
+        // A second colour on it (a glyph, an outline, a face) is a picture of something.
+        if (most * 100 < changed * 97) continue;
+        // Drawn as the level's walls and floors are, one flat colour out to its edges: a stand-in
+        // picture of a thing (a rounded shape outlined in a darker shade) reads as a thing to use;
+        // a flat area reads as a part of the room.
+        int edgeChanged = 0, edgeFill = 0;
+        for (size_t p = 0; p < withEdge.size() && p < withoutEdge.size(); ++p)
+            if (withEdge[p] != withoutEdge[p]) ++edgeChanged, edgeFill += withEdge[p] == colour ? 1 : 0;
+        if (edgeChanged < 8 || edgeFill * 10 < edgeChanged * 9) continue;
+        std::string others;
+        int listed = 0;
+        for (const LevelView::Target* o : choice)
+            if (o != t && listed < 5) others += (listed++ > 0 ? ", " : "") + o->name;
+        if (choice.size() > 6) others += ", ...";
+        char text[96];
+        std::snprintf(text, sizeof text, "%d x %d of the one flat colour #%x%x%x", static_cast<int>(box.x1 - box.x0), static_cast<int>(box.y1 - box.y0),
+                      (colour >> 8) & 15, (colour >> 4) & 15, colour & 15);
+        out.push_back({t->name, std::string("unlabeled: one of the ") + std::to_string(choice.size()) + " things to choose from (with " + others +
+                                    "), it shows as a bare flat area, " + text + (marked ? " where its marked pictures draw it" : "") +
+                                    ", with no word on or beside it and no picture of what it is"});
+    }
+    return out;
+}
+
 std::vector<ViewFinding> CheckLookAlike(const LevelView& view) {
     std::vector<ViewFinding> out;
     const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
@@ -1365,13 +1517,14 @@ std::vector<ViewFinding> CheckLookAlike(const LevelView& view) {
         if (n > 0 && most * 5 >= n * 4) plain.push_back({&t, colour});
     }
     // A word on it or beside it (within a fifth of its size) labels it.
-    auto labeled = [&](const LevelView::Target& t) {
-        const float gx = std::max(6.0f, 0.2f * (t.rect.x1 - t.rect.x0)), gy = std::max(6.0f, 0.2f * (t.rect.y1 - t.rect.y0));
-        const ViewRect around{t.rect.x0 - gx, t.rect.y0 - gy, t.rect.x1 + gx, t.rect.y1 + gy};
+    auto labeledAt = [&](const ViewRect& r) {
+        const float gx = std::max(6.0f, 0.2f * (r.x1 - r.x0)), gy = std::max(6.0f, 0.2f * (r.y1 - r.y0));
+        const ViewRect around{r.x0 - gx, r.y0 - gy, r.x1 + gx, r.y1 + gy};
         for (const auto& o : view.targets)
             if (o.kind == LevelView::Kind::Text && o.rect.Meets(around, 0.0f)) return true;
         return false;
     };
+    auto labeled = [&](const LevelView::Target& t) { return labeledAt(t.rect); };
     auto alike = [](const LevelView::Target& a, const LevelView::Target& b) {
         const float aw = a.rect.x1 - a.rect.x0, ah = a.rect.y1 - a.rect.y0, bw = b.rect.x1 - b.rect.x0, bh = b.rect.y1 - b.rect.y0;
         return std::fabs(aw - bw) <= 0.1f * std::max(aw, bw) && std::fabs(ah - bh) <= 0.1f * std::max(ah, bh);
@@ -1434,6 +1587,25 @@ std::vector<ViewFinding> CheckLookAlike(const LevelView& view) {
                                        std::to_string(static_cast<int>(first.rect.y1 - first.rect.y0)) + " of the one flat colour " + colour +
                                        ", and no word on or beside them tells which is which"});
     }
+    // The colours drawn along the inside of a rectangle's sides, a pixel and a half in, every 3 pixels.
+    auto edge = [&](const ViewRect& r) {
+        std::vector<int> out;
+        auto at = [&](float x, float y) {
+            const int px = static_cast<int>(x), py = static_cast<int>(y);
+            if (px < 0 || py < 0 || px >= w || py >= h) return;
+            const engine::Color c = buffer->DevicePixel(px, py);
+            auto q = [](float v) { return std::clamp(static_cast<int>(v * 15.0f + 0.5f), 0, 15); };
+            out.push_back((q(c.r) << 8) | (q(c.g) << 4) | q(c.b));
+        };
+        const float x0 = r.x0 + 1.5f, x1 = r.x1 - 1.5f, y0 = r.y0 + 1.5f, y1 = r.y1 - 1.5f;
+        for (float x = x0; x <= x1; x += 3.0f) at(x, y0), at(x, y1);
+        for (float y = y0 + 3.0f; y < y1; y += 3.0f) at(x0, y), at(x1, y);
+        return out;
+    };
+    for (auto& f : CheckBareChoice(view, thing, labeledAt, sample, edge, [&](const LevelView::Target& t) {
+             return std::any_of(out.begin(), out.end(), [&](const ViewFinding& f) { return f.object == t.name; });
+         }))
+        out.push_back(std::move(f));
     return out;
 }
 
@@ -1529,7 +1701,7 @@ ViewFinding CheckEndingSubject(const LevelView& view) {
     const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
     for (const auto& t : view.targets) {
         const bool in = t.rect.Meets(shown);
-        if (t.kind == LevelView::Kind::MainActor && in) return {};
+        if (t.kind == LevelView::Kind::MainActor && in && !t.heldInView) return {};
         if (t.kind != LevelView::Kind::Marked) continue;
         if (in) return {};
         ++outside;

@@ -54,6 +54,16 @@
 //     with no text on or beside any of them are "unlabeled"; so is a tag that reads the name in
 //     code of what it labels (a word of capitals joined with no space that is the name of the
 //     object it hangs on or of a thing of the set beside it: "LoneTree", not "Lone tree");
+//     and, where the player steers something among two or more different kinds of things to
+//     choose from (the kinds their names' last words, past numbers, sides, a letter that counts
+//     them and a zone's "Touch": "SeatA" and "SeatB" one kind, "CurtainTouch" a curtain), the
+//     one thing of its kind among them that shows as a bare flat area (what it draws, drawn once
+//     without it, one flat colour out to its edges, as the level's walls and floors are: no
+//     outlined stand-in picture of a thing, no glyph on it) with no text on or beside it, and
+//     that lies within no larger picture drawn under it (a button on a phone's body) but on the
+//     backdrop, is "unlabeled" too: a brown block on a brown floor reads as nothing the player
+//     may use. A zone that draws nothing of its own is read where the level marks what shows it
+//     (ViewLook), else not;
 //   - the pause menu's notebook, while it rests not open (hidden, or half-open at the level's
 //     start and for an unlock, its top edge peeking along the screen's bottom edge; on its way in
 //     or out it is in use), reaches nowhere over the frame: a part of it there is a "stray";
@@ -163,6 +173,15 @@ struct LevelView {
         // The object whose pictures draw a thing that can cross a text (an interactable, a zone,
         // a body, a marked subject): none for a main actor or a text.
         engine::Ref<engine::GameObject> pictures{};
+        // A main actor who carries the render camera that films the level's picture (a hero seen
+        // through his own eyes), measured by a part held before them (his hands): always in
+        // sight, it tells nothing of what an ending shows.
+        bool heldInView = false;
+        // An interactable's look: the box on the screen of its own pictures (not its zone), or,
+        // where the level marks the objects that show it (a ViewLook), theirs (empty: none drawn
+        // now); and those objects.
+        std::vector<engine::Ref<engine::GameObject>> lookParts{};
+        ViewRect look{};
     };
     std::vector<Target> targets;
     // The must-see objects of the level that lie wholly outside the frame (not shown now), by kind.
@@ -235,8 +254,9 @@ ViewFinding CheckTitleInk(const LevelView& view);
 // read by the player and is no finding. Then the crossings: where a must-see thing meets a text,
 // the frame drawn twice more without those things tells which letters they lie over or under.
 std::vector<ViewFinding> CheckInk(const LevelView& view);
-// The interactables shown that cannot be told apart (drawn alike, no text on or beside them), on
-// the drawn frame.
+// The interactables shown that cannot be told apart (drawn alike, no text on or beside them), or
+// that show as a bare flat area among things to choose (see above), on the drawn frame (it draws
+// the frame again without each one it judges so).
 std::vector<ViewFinding> CheckLookAlike(const LevelView& view);
 // The panels clip what they show: each panel's content drawn alone changes no pixel outside the
 // panel's rectangle (it renders the frame: twice a panel, and more to name what spills over).
@@ -245,7 +265,8 @@ std::vector<ViewFinding> CheckViewPanels(const LevelView& view);
 ViewFinding CheckEndingPicture(const LevelView& view);
 // The "End" picture shows what the ending is about: where the level marks subjects (each
 // `ViewTarget` on at the ending), one of them or a main actor shows in the frame
-// ("bare:no-subject" when none does: an empty street, a view turned to the sky).
+// ("bare:no-subject" when none does: an empty street, a view turned to the sky; hands held
+// before the eyes of a hero who is the camera show in every view and count for nothing).
 ViewFinding CheckEndingSubject(const LevelView& view);
 
 class LevelViewCheck : public engine::Component {

@@ -483,6 +483,70 @@ TEST_F(LevelViewFindings, InteractablesDrawnAlikeWithNoWordAreFound) {
     for (const char* n : names) EXPECT_EQ(Of(findings, n).find("unlabeled"), std::string::npos) << All(findings);
 }
 
+// A room as L040 drew it before its curtains and stool were labelled: a flat brown block on a
+// brown floor (the stool's zone beside it draws nothing; the level marks the block as its look)
+// and a teal band on the wall (the curtains, worked from a zone on the floor under them), among a
+// plant (pot and leaves: two colours). The block and the band are found unlabeled, the plant is
+// not; a word beside each mends them; drawn as stand-in pictures of a thing (outlined), or
+// lying on a thing's picture (a button on a device), they read as things and are not found.
+TEST_F(LevelViewFindings, ABareFlatAreaAmongThingsToChooseIsFoundUnlabeled) {
+    const ViewRect frame = ReadLevelView().frame;
+    const float w = frame.x1 - frame.x0, h = frame.y1 - frame.y0, mid = frame.x0 + 0.5f * w;
+    const float floorY = frame.y0 + 0.2f * h, wallY = frame.y0 + 0.55f * h;
+    Box("FixtureWall", mid, wallY, {w - 40, 0.4f * h}, {0.93f, 0.84f, 0.7f, 1}).GetComponent<engine::SpriteRenderer>()->SetSortingOrder(880);
+    Box("FixtureFloor", mid, floorY, {w - 40, 0.3f * h}, {0.6f, 0.44f, 0.32f, 1}).GetComponent<engine::SpriteRenderer>()->SetSortingOrder(880);
+    auto zone = [&](const std::string& name, float x, float y, engine::GameObject& look) {
+        auto& go = engine::GameObject::Create(name);
+        go.transform().SetPosition(World(x, y));
+        Scenes::Templates::Trigger(go, {90 * Unit(), 60 * Unit()});
+        go.AddComponent<FixtureInteractable>();
+        go.AddComponent<ViewLook>().pictures = {&look.transform()};
+        return &go;
+    };
+    auto& stool = Box("FixtureStool", frame.x0 + 300, floorY + 20, {40, 40}, {0.62f, 0.42f, 0.25f, 1});
+    zone("FixtureStoolTouch", frame.x0 + 300, floorY, stool);
+    auto& curtains = Box("FixtureCurtains", frame.x0 + 800, wallY, {260, 160}, {0.2f, 0.55f, 0.55f, 1});
+    zone("FixtureCurtainTouch", frame.x0 + 800, floorY, curtains);
+    auto& plant = engine::GameObject::Create("FixturePlant");
+    plant.transform().SetPosition(World(frame.x0 + 1000, floorY + 40));
+    Scenes::Templates::PlainArea("FixturePot", &plant.transform(), {0, -30 * Unit(), 0}, {40 * Unit(), 30 * Unit()}, {0.78f, 0.42f, 0.28f, 1}, 900);
+    Scenes::Templates::PlainArea("FixtureLeaves", &plant.transform(), {0, 20 * Unit(), 0}, {60 * Unit(), 70 * Unit()}, {0.25f, 0.6f, 0.3f, 1}, 900);
+    plant.AddComponent<FixtureInteractable>();
+
+    // The room's Adam as the hero the player steers among them (the fixture's input steers none).
+    auto chosen = [](bool steered = true) {
+        LevelView view = ReadLevelView();
+        for (auto& t : view.targets) t.mainActor = steered && t.name == "Adam";
+        engine::FrameRender::Render();
+        return Codes::Debugger::CheckLookAlike(view);
+    };
+    auto findings = chosen();
+    for (const char* n : {"FixtureStoolTouch", "FixtureCurtainTouch"})
+        EXPECT_NE(Of(findings, n).find("unlabeled: one of the"), std::string::npos) << n << "\n" << All(findings);
+    EXPECT_NE(Of(findings, "FixtureStoolTouch").find("bare flat area"), std::string::npos) << All(findings);
+    EXPECT_EQ(Of(findings, "FixturePlant").find("unlabeled"), std::string::npos) << All(findings);
+    // Nobody chooses while the player steers nothing (an ending's picture).
+    EXPECT_EQ(All(chosen(false)).find("FixtureStoolTouch"), std::string::npos);
+
+    // The mend: a word under each.
+    auto& stoolLabel = Words("FixtureStoolLabel", frame.x0 + 300, floorY - 22, "Stool", {0.16f, 0.1f, 0.06f, 1});
+    auto& curtainsLabel = Words("FixtureCurtainsLabel", frame.x0 + 800, wallY - 105, "Curtains", {0.2f, 0.14f, 0.1f, 1});
+    findings = chosen();
+    for (const char* n : {"FixtureStoolTouch", "FixtureCurtainTouch"}) EXPECT_EQ(Of(findings, n).find("unlabeled"), std::string::npos) << n << "\n" << All(findings);
+    stoolLabel.gameObject().SetActive(false);
+    curtainsLabel.gameObject().SetActive(false);
+
+    // A stand-in picture of a thing (a rounded shape outlined in a darker shade, the outline a
+    // sliver of so large a one) reads as a thing.
+    // (Dark, its outline's shade is its own at the check's few bits a channel but for the corners.)
+    curtains.GetComponent<engine::SpriteRenderer>()->SetSprite(Scenes::Templates::Picture("fixture_curtains", {260 * Unit(), 160 * Unit()}));
+    curtains.GetComponent<engine::SpriteRenderer>()->SetColor({0.3f, 0.25f, 0.25f, 1});
+    // A flat button lying on a device's body drawn under it is a part of that device.
+    Box("FixtureDevice", frame.x0 + 300, floorY + 20, {120, 90}, {0.3f, 0.3f, 0.35f, 1}).GetComponent<engine::SpriteRenderer>()->SetSortingOrder(890);
+    findings = chosen();
+    for (const char* n : {"FixtureStoolTouch", "FixtureCurtainTouch"}) EXPECT_EQ(Of(findings, n).find("unlabeled"), std::string::npos) << n << "\n" << All(findings);
+}
+
 // A tag that reads the name in code of the thing beside it ("LoneTree" by the object "LoneTree")
 // is found; the same tag in words, in markup, and a joined name that is no object's name (a
 // program's "PhotoShop") are not.

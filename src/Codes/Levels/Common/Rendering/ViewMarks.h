@@ -14,6 +14,11 @@
 // actor (a cloud the player turns the eyes to, a friend the player looks for): the check keeps
 // it, as it keeps the interactables, clear of the sticker bar and the goal title.
 //
+// ViewLook: on an interactable that draws nothing of its own (a zone on the floor where the
+// player works a thing drawn elsewhere: the curtains on the wall above it, the stool beside it),
+// the objects whose pictures show that thing: the check reads there what the player sees of it
+// where it is one of the things to choose from (its look, and a word on or beside it).
+//
 // ViewMoment: a part of the level that, shown, is a moment of its own that no state of the
 // level's flow marks (a minigame's view, a panel the level plays in): the check looks at it,
 // under its object's name, once it has settled in play. It keeps when it was shown.
@@ -39,6 +44,13 @@ public:
 class ViewTarget : public engine::Component {
 public:
     ENGINE_TYPE_NAME(ViewTarget)
+};
+
+class ViewLook : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(ViewLook)
+
+    std::vector<engine::Ref<engine::Transform>> pictures;
 };
 
 class ViewMoment : public engine::Component {
