@@ -266,12 +266,29 @@ private:
     static bool SameNearBox(const b2AABB& box, const Collider2D::NearBox& kept);
     bool NearBoxesHold(const Collider2D& c) const;
     void LookUpNear(Collider2D& c);
-    bool NearBoxesMeet(const Collider2D& a, const Collider2D& b) const;
+    bool NearBoxesMeet(const NearPair& p) const;
     NearSide SideOf(Collider2D& c);
+    // What a near pair's test reads of a collider with one fixture, by its place in the marks
+    // (one cache line each, side by side): the fixture's shape, broad-phase box, own box (that of
+    // its first child, as the test takes) and its body's pose, as of the last report the
+    // collider changed in. A collider's boxes and pose change only with a move or a rebuild,
+    // which marks it, so the pass over the near pairs reads the side that did not change from
+    // here, without its collider, fixture, proxy, tree node or body. `shape` is null for a
+    // collider with no fixture or several: its test reads them.
+    struct alignas(64) SlotView {
+        const b2Shape* shape = nullptr;
+        b2AABB fat, tight;
+        b2Transform xf;
+        bool polygon = false;  // its shape spans three cache lines (a circle's one)
+    };
+    std::vector<SlotView> slotViews_;
+    void ViewSlot(const Collider2D& c);
     static void PrefetchFixtures(const Collider2D& c);
     static void PrefetchBody(const std::vector<Rigidbody2D*>& list, size_t i);
     static void PrefetchHears(const Collider2D& c);
     static void PrefetchReceivers(const Collider2D& c);
+    static void PrefetchSide(const Collider2D& c);
+    static void PrefetchShape(const SlotView& v);
     static void Refresh(NearSide& side);
     // Marks of the colliders that changed in the report being worked out, by their place in
     // the near pairs (a collider has one from its first near pair to its removal): the pairs

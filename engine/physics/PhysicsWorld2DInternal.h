@@ -88,6 +88,23 @@ inline void PhysicsWorld2D::PrefetchReceivers(const Collider2D& c) {
     Prefetch(c.bodyOf_);
 }
 
+// What Refresh reads of a collider.
+inline void PhysicsWorld2D::PrefetchSide(const Collider2D& c) {
+    Prefetch(&c.body_);
+    Prefetch(&c.builtLayer_);
+    Prefetch(&c.reportedInWorld_);
+}
+
+// The shape of a view (read from the view, fetched by then), as the overlap test reads it.
+inline void PhysicsWorld2D::PrefetchShape(const SlotView& v) {
+    if (!v.shape) return;
+    Prefetch(v.shape);
+    if (v.polygon) {
+        Prefetch(reinterpret_cast<const char*>(v.shape) + 64);
+        Prefetch(reinterpret_cast<const char*>(v.shape) + 128);
+    }
+}
+
 template <class T, class Far, class Near>
 void PrefetchAhead(const std::vector<T*>& list, size_t i, Far&& far, Near&& near) {
     if (i + kAheadFar < list.size() && list[i + kAheadFar]) far(list[i + kAheadFar]);
