@@ -85,15 +85,17 @@ const PhysicsWorld2D::ContactVelocities::Slot* PhysicsWorld2D::ContactVelocities
 
 // ---------------------------------------------------------------- near pairs
 
-size_t PhysicsWorld2D::NearPairs::Home(Key key) const {
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+size_t PhysicsWorld2D::NearPairs::Home(const Sides& s) const {
+    const auto lo = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(s.lo) >> 4);
+    const auto hi = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(s.hi) >> 4);
+    return static_cast<size_t>(((lo * 0x9E3779B97F4A7C15ull) ^ (hi * 0xC2B2AE3D27D4EB4Full)) >> 32) & (slots_.size() - 1);
 }
 
 void PhysicsWorld2D::NearPairs::Reindex(size_t slots) {
     slots_.assign(slots, 0u);
     const size_t mask = slots_.size() - 1;
     for (size_t p = 0; p < pairs_.size(); ++p) {
-        size_t i = Home(pairs_[p].key);
+        size_t i = Home(sides_[p]);
         while (slots_[i] != 0) i = (i + 1) & mask;
         slots_[i] = static_cast<uint32_t>(p + 1);
     }
@@ -101,6 +103,7 @@ void PhysicsWorld2D::NearPairs::Reindex(size_t slots) {
 
 void PhysicsWorld2D::NearPairs::Reserve(size_t pairs) {
     if (pairs > pairs_.capacity()) pairs_.reserve(std::max(pairs, pairs_.capacity() * 2));
+    if (pairs > sides_.capacity()) sides_.reserve(std::max(pairs, sides_.capacity() * 2));
     size_t slots = 1024;
     while (slots < pairs * 2) slots *= 2;
     if (slots > slots_.size()) Reindex(slots);
@@ -122,6 +125,31 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
     if (c.changedInReport_ == reportSerial_) MarkSlot(c.nearSlot_);
     ViewSlot(c);  // found in the broad phase: in the world
     return c.nearSlot_;
+}
+
+// What the test of whether a changed collider's boxes hold reads, fetched in stages a few places
+// ahead in the list, each stage reading only what an earlier one fetched: the collider, then its
+// lists of fixtures and kept boxes, its first fixture, that fixture's proxy and body, and last
+// the proxy's node in the broad-phase tree. (Colliders in the world: their fixtures have proxies.)
+void PhysicsWorld2D::PrefetchChain(const std::vector<Collider2D*>& list, size_t i) const {
+    const size_t n = list.size();
+    if (i + 12 < n) {
+        const Collider2D* c = list[i + 12];
+        Prefetch(&c->fixtures_);
+        Prefetch(&c->nearBoxes_);
+    }
+    if (i + 9 < n) {
+        const Collider2D* c = list[i + 9];
+        Prefetch(c->fixtures_.data());
+        Prefetch(c->nearBoxes_.data());
+    }
+    if (i + 6 < n && !list[i + 6]->fixtures_.empty()) Prefetch(list[i + 6]->fixtures_.front());
+    if (i + 3 < n && !list[i + 3]->fixtures_.empty()) {
+        const b2Fixture* f = list[i + 3]->fixtures_.front();
+        Prefetch(&f->GetAABB(0));
+        Prefetch(f->GetBody());
+    }
+    if (i + 1 < n && !list[i + 1]->fixtures_.empty()) Prefetch(&FatAABB(list[i + 1]->fixtures_.front()));
 }
 
 // For a collider in the world with a place in the marks.
@@ -186,13 +214,15 @@ void PhysicsWorld2D::LookUpNear(Collider2D& c) {
         const b2AABB& box = FatAABB(c.fixtures_[i]);
         c.nearBoxes_[i] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
         ForEachFixture(box, [&](b2Fixture* g) {
+            // (A collider's fixtures are sensors when it was built as a trigger.)
             Collider2D* d = ColliderOf(g);
-            if (!d || d == &c || (!c.builtTrigger_ && !d->builtTrigger_)) return;
-            Collider2D* lo = c.GetInstanceID() < d->GetInstanceID() ? &c : d;
-            Collider2D* hi = lo == &c ? d : &c;
-            const Key key = KeyOf(c, *d);
-            if (near_.Insert(key, [&] { return NearPair{key, SideOf(*lo), SideOf(*hi)}; }))
+            if (!d || d == &c || (!c.builtTrigger_ && !g->IsSensor())) return;
+            near_.Insert(&c, d, [&] {
+                Collider2D* lo = c.GetInstanceID() < d->GetInstanceID() ? &c : d;
+                Collider2D* hi = lo == &c ? d : &c;
                 lo->inNearPairs_ = hi->inNearPairs_ = true;
+                return NearPair{KeyOf(c, *d), SideOf(*lo), SideOf(*hi)};
+            });
         });
     }
 }
@@ -309,7 +339,12 @@ void PhysicsWorld2D::FindTriggerPairs() {
         return;
     }
     changed_.clear();
-    for (Collider2D* c : marked_) {
+    for (size_t i = 0; i < marked_.size(); ++i) {
+        PrefetchAhead(marked_, i, [](const Collider2D* c) { PrefetchMarked(*c); },
+                      [](const Collider2D* c) {
+                          if (c->body_) Prefetch(c->body_);
+                      });
+        Collider2D* c = marked_[i];
         if (!c) continue;  // removed since it was marked
         bool in = !c->fixtures_.empty() && c->body_ && c->body_->IsEnabled();
         triggersInWorld_ += (in && c->builtTrigger_) - (c->reportedInWorld_ && c->reportedTrigger_);
@@ -330,11 +365,7 @@ void PhysicsWorld2D::FindTriggerPairs() {
     // from its view.)
     const bool look = triggersInWorld_ > 0;
     for (size_t i = 0; i < changed_.size(); ++i) {
-        PrefetchAhead(changed_, i, [](const Collider2D* c) { Prefetch(&c->fixtures_); },
-                      [](const Collider2D* c) {
-                          PrefetchFixtures(*c);
-                          Prefetch(c->nearBoxes_.data());
-                      });
+        PrefetchChain(changed_, i);
         Collider2D* c = changed_[i];
         if (look && !NearBoxesHold(*c)) LookUpNear(*c);
         if (c->nearSlot_ != ~0u) ViewSlot(*c);
