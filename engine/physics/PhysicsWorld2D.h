@@ -301,13 +301,6 @@ private:
     void ViewSlot(const Collider2D& c);
     static void PrefetchFixtures(const Collider2D& c);
     static void PrefetchBody(const std::vector<Rigidbody2D*>& list, size_t i);
-
-public:  // for the staged fetches of the loops over bodies (PhysicsWorld2DInternal.h)
-    static void PrefetchBodyFields(const Rigidbody2D& rb);
-    static void PrefetchBox2DBody(const Rigidbody2D& rb);
-    static void PrefetchFirstCollider(const Rigidbody2D& rb);
-
-private:
     static void PrefetchHears(const Collider2D& c);
     static void PrefetchReceivers(const Collider2D& c);
     static void PrefetchSide(const Collider2D& c);

@@ -74,29 +74,6 @@ inline void PhysicsWorld2D::PrefetchBody(const std::vector<Rigidbody2D*>& list, 
     }
 }
 
-// For the loops that also write a body's pose back and mark its colliders: in stages, each
-// reading only what an earlier one fetched, the body (and its object's pointer), then its Box2D
-// body, its object and its list of colliders, then its transform and first collider.
-template <class At>
-void PrefetchWriteBack(At&& at, size_t i, size_t n) {
-    constexpr size_t kLines[] = {0, 64, 128};
-    if (i + 12 < n) {
-        const Rigidbody2D* rb = at(i + 12);
-        for (size_t line : kLines) Prefetch(reinterpret_cast<const char*>(rb) + line);
-        PhysicsWorld2D::PrefetchBodyFields(*rb);
-    }
-    if (i + 8 < n) {
-        const Rigidbody2D* rb = at(i + 8);
-        PhysicsWorld2D::PrefetchBox2DBody(*rb);
-        for (size_t line : kLines) Prefetch(reinterpret_cast<const char*>(&rb->gameObject()) + line);
-    }
-    if (i + 4 < n) {
-        const Rigidbody2D* rb = at(i + 4);
-        for (size_t line : kLines) Prefetch(reinterpret_cast<const char*>(&rb->transform()) + line);
-        PhysicsWorld2D::PrefetchFirstCollider(*rb);
-    }
-}
-
 // What tells whether a collider's side hears a contact, and (for a side that does, read from it
 // by then) its object, its receivers and its body.
 inline void PhysicsWorld2D::PrefetchHears(const Collider2D& c) {
@@ -110,29 +87,6 @@ inline void PhysicsWorld2D::PrefetchReceivers(const Collider2D& c) {
     Prefetch(&c.gameObject());
     Prefetch(c.ownReceivers_.entries.data());
     Prefetch(c.bodyOf_);
-}
-
-inline void PhysicsWorld2D::PrefetchBodyFields(const Rigidbody2D& rb) {
-    Prefetch(&rb.body_);
-    Prefetch(&rb.hasMoveTarget_);
-    Prefetch(&rb.attached_);
-}
-
-inline void PhysicsWorld2D::PrefetchBox2DBody(const Rigidbody2D& rb) {
-    if (const b2Body* body = rb.body_) {
-        Prefetch(body);
-        Prefetch(reinterpret_cast<const char*>(body) + 64);
-    }
-    if (!rb.attached_.empty()) Prefetch(rb.attached_.data());
-}
-
-// What marking a collider and writing its body back read of it.
-inline void PhysicsWorld2D::PrefetchFirstCollider(const Rigidbody2D& rb) {
-    if (rb.attached_.empty()) return;
-    const Collider2D* c = rb.attached_.front();
-    Prefetch(c);
-    Prefetch(&c->syncedVersion_);
-    Prefetch(&c->changedInReport_);
 }
 
 // What the report reads of a collider that was marked.

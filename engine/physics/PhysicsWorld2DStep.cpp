@@ -58,7 +58,7 @@ void PhysicsWorld2D::PostStep() {
     writeOrder_.clear();
     bool anyMoved = false;
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        PrefetchWriteBack([&](size_t k) { return bodies_[k]; }, i, bodies_.size());
+        PrefetchBody(bodies_, i);
         Rigidbody2D* rb = bodies_[i];
         b2Body* body = rb->body_;
         if (!body || !body->IsEnabled()) continue;
@@ -116,7 +116,9 @@ void PhysicsWorld2D::PostStep() {
             return x.depth != y.depth ? x.depth < y.depth : x.order < y.order;
         });
     for (size_t i = 0; i < writeOrder_.size(); ++i) {
-        PrefetchWriteBack([&](size_t k) { return writeOrder_[k].rb; }, i, writeOrder_.size());
+        // The transforms a little ahead: their objects first, then the transforms.
+        if (i + kAheadFar < writeOrder_.size()) Prefetch(&writeOrder_[i + kAheadFar].rb->gameObject());
+        if (i + kAheadNear < writeOrder_.size()) Prefetch(&writeOrder_[i + kAheadNear].rb->transform());
         WriteEntry& w = writeOrder_[i];
         if (!w.moved && w.rb->transform().hierarchyVersion() == w.rb->syncedVersion_) continue;
         WriteBack(*w.rb);
