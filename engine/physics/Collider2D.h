@@ -204,6 +204,10 @@ private:
         ContactListener fn;
         uint64_t removedAt = 0;  // the listener clock when it was removed, 0 while it is in
     };
+    // The contact calls that the two objects' components hear, as of `hearsStamp_` (beside the
+    // listeners: a report reads the three of every side it may tell).
+    uint8_t hears_ = 0;
+    uint64_t hearsStamp_ = ~0ull;
     std::vector<std::shared_ptr<Listener>> listeners_;
     static inline uint64_t listenerAdds_ = 0;  // every listener added to any collider
     ListenerId nextListener_ = 1;
@@ -226,9 +230,6 @@ private:
         std::vector<Entry> entries;
     };
     ContactReceivers ownReceivers_, bodyReceivers_;
-    // The contact calls that the two objects' components hear, as of `hearsStamp_`.
-    uint8_t hears_ = 0;
-    uint64_t hearsStamp_ = ~0ull;
 
     // World state (kept by PhysicsWorld2D).
     PhysicsWorld2D* world_ = nullptr;

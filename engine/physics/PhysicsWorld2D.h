@@ -225,19 +225,24 @@ private:
     // whose boxes parted, or with a side out of the world, are dropped as they are passed over.
     class NearPairs {
     public:
-        // The pair `make()` gives, unless one with that key is there already (false then, and
-        // that one stays as it is: a side is read again when its collider changes).
+        // The pair of `x` and `y` that `make()` gives, unless theirs is there already (false then,
+        // and that one stays as it is: a side is read again when its collider changes). Found by
+        // the two colliders' addresses, so that a look-up that meets a pair it has reads neither
+        // collider.
         template <class Make>
-        bool Insert(Key key, Make&& make) {
+        bool Insert(const Collider2D* x, const Collider2D* y, Make&& make) {
+            const Sides s = std::less<const Collider2D*>()(x, y) ? Sides{x, y} : Sides{y, x};
             if ((pairs_.size() + 1) * 2 > slots_.size()) Reindex(slots_.empty() ? 1024 : slots_.size() * 2);
             const size_t mask = slots_.size() - 1;
-            for (size_t i = Home(key);; i = (i + 1) & mask) {
+            for (size_t i = Home(s);; i = (i + 1) & mask) {
                 if (slots_[i] == 0) {
                     pairs_.push_back(make());
+                    sides_.push_back(s);
                     slots_[i] = static_cast<uint32_t>(pairs_.size());
                     return true;
                 }
-                if (pairs_[slots_[i] - 1].key == key) return false;
+                const Sides& t = sides_[slots_[i] - 1];
+                if (t.lo == s.lo && t.hi == s.hi) return false;
             }
         }
         void Reserve(size_t pairs);  // room for that many without allocating
@@ -247,31 +252,61 @@ private:
             size_t out = 0;
             for (size_t i = 0; i < pairs_.size(); ++i)
                 if (keep(pairs_[i])) {
-                    if (out != i) pairs_[out] = pairs_[i];
+                    if (out != i) {
+                        pairs_[out] = pairs_[i];
+                        sides_[out] = sides_[i];
+                    }
                     ++out;
                 }
             if (out == pairs_.size()) return;
             pairs_.resize(out);
+            sides_.resize(out);
             Reindex(slots_.size());
         }
         size_t size() const { return pairs_.size(); }
         const NearPair* data() const { return pairs_.data(); }
 
     private:
-        size_t Home(Key key) const;
+        // A pair's colliders, the lower address first: what the table compares, kept apart from
+        // the pairs (a few lines of them hold the colliders of many pairs).
+        struct Sides {
+            const Collider2D* lo;
+            const Collider2D* hi;
+        };
+        size_t Home(const Sides& s) const;
         void Reindex(size_t slots);
         std::vector<NearPair> pairs_;
+        std::vector<Sides> sides_;     // by pair, as pairs_
         std::vector<uint32_t> slots_;  // open addressing: a pair's place in pairs_ plus 1, 0 empty
     };
     static bool SameNearBox(const b2AABB& box, const Collider2D::NearBox& kept);
     bool NearBoxesHold(const Collider2D& c) const;
     void LookUpNear(Collider2D& c);
-    bool NearBoxesMeet(const Collider2D& a, const Collider2D& b) const;
+    bool NearBoxesMeet(const NearPair& p) const;
     NearSide SideOf(Collider2D& c);
+    // What a near pair's test reads of a collider with one fixture, by its place in the marks
+    // (one cache line each, side by side): the fixture's shape, broad-phase box, own box (that of
+    // its first child, as the test takes) and its body's pose, as of the last report the
+    // collider changed in. A collider's boxes and pose change only with a move or a rebuild,
+    // which marks it, so the pass over the near pairs reads the side that did not change from
+    // here, without its collider, fixture, proxy, tree node or body. `shape` is null for a
+    // collider with no fixture or several: its test reads them.
+    struct alignas(64) SlotView {
+        const b2Shape* shape = nullptr;
+        b2AABB fat, tight;
+        b2Transform xf;
+        bool polygon = false;  // its shape spans three cache lines (a circle's one)
+    };
+    std::vector<SlotView> slotViews_;
+    void ViewSlot(const Collider2D& c);
     static void PrefetchFixtures(const Collider2D& c);
     static void PrefetchBody(const std::vector<Rigidbody2D*>& list, size_t i);
     static void PrefetchHears(const Collider2D& c);
     static void PrefetchReceivers(const Collider2D& c);
+    static void PrefetchSide(const Collider2D& c);
+    static void PrefetchMarked(const Collider2D& c);
+    void PrefetchChain(const std::vector<Collider2D*>& list, size_t i) const;
+    static void PrefetchShape(const SlotView& v);
     static void Refresh(NearSide& side);
     // Marks of the colliders that changed in the report being worked out, by their place in
     // the near pairs (a collider has one from its first near pair to its removal): the pairs

@@ -85,15 +85,17 @@ const PhysicsWorld2D::ContactVelocities::Slot* PhysicsWorld2D::ContactVelocities
 
 // ---------------------------------------------------------------- near pairs
 
-size_t PhysicsWorld2D::NearPairs::Home(Key key) const {
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+size_t PhysicsWorld2D::NearPairs::Home(const Sides& s) const {
+    const auto lo = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(s.lo) >> 4);
+    const auto hi = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(s.hi) >> 4);
+    return static_cast<size_t>(((lo * 0x9E3779B97F4A7C15ull) ^ (hi * 0xC2B2AE3D27D4EB4Full)) >> 32) & (slots_.size() - 1);
 }
 
 void PhysicsWorld2D::NearPairs::Reindex(size_t slots) {
     slots_.assign(slots, 0u);
     const size_t mask = slots_.size() - 1;
     for (size_t p = 0; p < pairs_.size(); ++p) {
-        size_t i = Home(pairs_[p].key);
+        size_t i = Home(sides_[p]);
         while (slots_[i] != 0) i = (i + 1) & mask;
         slots_[i] = static_cast<uint32_t>(p + 1);
     }
@@ -101,6 +103,7 @@ void PhysicsWorld2D::NearPairs::Reindex(size_t slots) {
 
 void PhysicsWorld2D::NearPairs::Reserve(size_t pairs) {
     if (pairs > pairs_.capacity()) pairs_.reserve(std::max(pairs, pairs_.capacity() * 2));
+    if (pairs > sides_.capacity()) sides_.reserve(std::max(pairs, sides_.capacity() * 2));
     size_t slots = 1024;
     while (slots < pairs * 2) slots *= 2;
     if (slots > slots_.size()) Reindex(slots);
@@ -116,10 +119,52 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
     } else {
         c.nearSlot_ = slotCount_++;
         if (changedSlots_.size() * 64 < slotCount_) changedSlots_.push_back(0);
+        slotViews_.emplace_back();
     }
     // Looked up as it changed: marked like the others that did.
     if (c.changedInReport_ == reportSerial_) MarkSlot(c.nearSlot_);
+    ViewSlot(c);  // found in the broad phase: in the world
     return c.nearSlot_;
+}
+
+// What the test of whether a changed collider's boxes hold reads, fetched in stages a few places
+// ahead in the list, each stage reading only what an earlier one fetched: the collider, then its
+// lists of fixtures and kept boxes, its first fixture, that fixture's proxy and body, and last
+// the proxy's node in the broad-phase tree. (Colliders in the world: their fixtures have proxies.)
+void PhysicsWorld2D::PrefetchChain(const std::vector<Collider2D*>& list, size_t i) const {
+    const size_t n = list.size();
+    if (i + 12 < n) {
+        const Collider2D* c = list[i + 12];
+        Prefetch(&c->fixtures_);
+        Prefetch(&c->nearBoxes_);
+    }
+    if (i + 9 < n) {
+        const Collider2D* c = list[i + 9];
+        Prefetch(c->fixtures_.data());
+        Prefetch(c->nearBoxes_.data());
+    }
+    if (i + 6 < n && !list[i + 6]->fixtures_.empty()) Prefetch(list[i + 6]->fixtures_.front());
+    if (i + 3 < n && !list[i + 3]->fixtures_.empty()) {
+        const b2Fixture* f = list[i + 3]->fixtures_.front();
+        Prefetch(&f->GetAABB(0));
+        Prefetch(f->GetBody());
+    }
+    if (i + 1 < n && !list[i + 1]->fixtures_.empty()) Prefetch(&FatAABB(list[i + 1]->fixtures_.front()));
+}
+
+// For a collider in the world with a place in the marks.
+void PhysicsWorld2D::ViewSlot(const Collider2D& c) {
+    SlotView& v = slotViews_[c.nearSlot_];
+    if (c.fixtures_.size() != 1) {
+        v.shape = nullptr;
+        return;
+    }
+    const b2Fixture* f = c.fixtures_.front();
+    v.shape = f->GetShape();
+    v.polygon = v.shape->GetType() == b2Shape::e_polygon;
+    v.fat = FatAABB(f);
+    v.tight = f->GetAABB(0);
+    v.xf = f->GetBody()->GetTransform();
 }
 
 void PhysicsWorld2D::MarkSlot(uint32_t slot) {
@@ -169,19 +214,26 @@ void PhysicsWorld2D::LookUpNear(Collider2D& c) {
         const b2AABB& box = FatAABB(c.fixtures_[i]);
         c.nearBoxes_[i] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
         ForEachFixture(box, [&](b2Fixture* g) {
+            // (A collider's fixtures are sensors when it was built as a trigger.)
             Collider2D* d = ColliderOf(g);
-            if (!d || d == &c || (!c.builtTrigger_ && !d->builtTrigger_)) return;
-            Collider2D* lo = c.GetInstanceID() < d->GetInstanceID() ? &c : d;
-            Collider2D* hi = lo == &c ? d : &c;
-            const Key key = KeyOf(c, *d);
-            if (near_.Insert(key, [&] { return NearPair{key, SideOf(*lo), SideOf(*hi)}; }))
+            if (!d || d == &c || (!c.builtTrigger_ && !g->IsSensor())) return;
+            near_.Insert(&c, d, [&] {
+                Collider2D* lo = c.GetInstanceID() < d->GetInstanceID() ? &c : d;
+                Collider2D* hi = lo == &c ? d : &c;
                 lo->inNearPairs_ = hi->inNearPairs_ = true;
+                return NearPair{KeyOf(c, *d), SideOf(*lo), SideOf(*hi)};
+            });
         });
     }
 }
 
-// Whether a fixture of one meets a fixture of the other in the broad phase (their boxes now).
-bool PhysicsWorld2D::NearBoxesMeet(const Collider2D& a, const Collider2D& b) const {
+// Whether a fixture of one side meets a fixture of the other in the broad phase (their boxes now).
+bool PhysicsWorld2D::NearBoxesMeet(const NearPair& p) const {
+    const SlotView& va = slotViews_[p.a.slot];
+    const SlotView& vb = slotViews_[p.b.slot];
+    if (va.shape && vb.shape) return b2TestOverlap(va.fat, vb.fat);
+    const Collider2D& a = *p.a.c;
+    const Collider2D& b = *p.b.c;
     for (const b2Fixture* f : a.fixtures_) {
         const b2AABB& box = FatAABB(f);
         for (const b2Fixture* g : b.fixtures_)
@@ -235,6 +287,14 @@ bool PhysicsWorld2D::PairCounts(const NearPair& p) const {
 // Whether the shapes of a trigger pair overlap: a trigger's fixture against a fixture of the other
 // whose broad-phase box it meets, the trigger created first tried first.
 bool PhysicsWorld2D::PairOverlaps(const NearPair& p) const {
+    const SlotView& va = slotViews_[p.a.slot];
+    const SlotView& vb = slotViews_[p.b.slot];
+    if (va.shape && vb.shape) {
+        auto one = [](const SlotView& t, const SlotView& o) {
+            return b2TestOverlap(o.fat, t.tight) && ShapesOverlap(t.shape, t.xf, o.shape, o.xf);
+        };
+        return (p.a.trigger && one(va, vb)) || (p.b.trigger && one(vb, va));
+    }
     auto test = [&](const Collider2D& t, const Collider2D& o) {
         for (b2Fixture* f : t.fixtures_) {
             const b2AABB& box = f->GetAABB(0);
@@ -279,7 +339,12 @@ void PhysicsWorld2D::FindTriggerPairs() {
         return;
     }
     changed_.clear();
-    for (Collider2D* c : marked_) {
+    for (size_t i = 0; i < marked_.size(); ++i) {
+        PrefetchAhead(marked_, i, [](const Collider2D* c) { PrefetchMarked(*c); },
+                      [](const Collider2D* c) {
+                          if (c->body_) Prefetch(c->body_);
+                      });
+        Collider2D* c = marked_[i];
         if (!c) continue;  // removed since it was marked
         bool in = !c->fixtures_.empty() && c->body_ && c->body_->IsEnabled();
         triggersInWorld_ += (in && c->builtTrigger_) - (c->reportedInWorld_ && c->reportedTrigger_);
@@ -296,17 +361,14 @@ void PhysicsWorld2D::FindTriggerPairs() {
     // With no trigger in the world no pair can form: the colliders that changed are not looked
     // up (their kept boxes and trigger flag stay as they were), and their near pairs stay, with
     // their sides read again.
+    // (Their views are brought up to date in any case: a pair's side that did not change is read
+    // from its view.)
     const bool look = triggersInWorld_ > 0;
-    if (look) {
-        for (size_t i = 0; i < changed_.size(); ++i) {
-            PrefetchAhead(changed_, i, [](const Collider2D* c) { Prefetch(&c->fixtures_); },
-                          [](const Collider2D* c) {
-                              PrefetchFixtures(*c);
-                              Prefetch(c->nearBoxes_.data());
-                          });
-            Collider2D* c = changed_[i];
-            if (!NearBoxesHold(*c)) LookUpNear(*c);
-        }
+    for (size_t i = 0; i < changed_.size(); ++i) {
+        PrefetchChain(changed_, i);
+        Collider2D* c = changed_[i];
+        if (look && !NearBoxesHold(*c)) LookUpNear(*c);
+        if (c->nearSlot_ != ~0u) ViewSlot(*c);
     }
     // The near pairs with a side that changed are tested again, in one pass over them, with the
     // sides that changed read again: those whose boxes parted, with a side out of the world or
@@ -320,17 +382,23 @@ void PhysicsWorld2D::FindTriggerPairs() {
         // The memory of the pairs a little ahead that changed is fetched while this one is
         // tested: their colliders first, then their fixtures (read from the colliders by then).
         size_t at = static_cast<size_t>(&p - first);
-        auto changedPair = [&](const NearPair& q) { return SlotChanged(q.a.slot) || SlotChanged(q.b.slot); };
-        if (at + kAheadFar < count && changedPair(first[at + kAheadFar])) {
+        if (at + kAheadFar < count) {
+            // The views of both sides, and what Refresh reads of a side that changed.
             const NearPair& q = first[at + kAheadFar];
-            Prefetch(&q.a.c->fixtures_);
-            Prefetch(&q.b.c->fixtures_);
-            Prefetch(q.a.body);
-            Prefetch(q.b.body);
+            bool changedA = SlotChanged(q.a.slot), changedB = SlotChanged(q.b.slot);
+            if (changedA || changedB) {
+                Prefetch(&slotViews_[q.a.slot]);
+                Prefetch(&slotViews_[q.b.slot]);
+                if (changedA) PrefetchSide(*q.a.c);
+                if (changedB) PrefetchSide(*q.b.c);
+            }
         }
-        if (at + kAheadNear < count && changedPair(first[at + kAheadNear])) {
-            PrefetchFixtures(*first[at + kAheadNear].a.c);
-            PrefetchFixtures(*first[at + kAheadNear].b.c);
+        if (at + kAheadNear < count) {
+            const NearPair& q = first[at + kAheadNear];
+            if (SlotChanged(q.a.slot) || SlotChanged(q.b.slot)) {
+                PrefetchShape(slotViews_[q.a.slot]);
+                PrefetchShape(slotViews_[q.b.slot]);
+            }
         }
         bool changedA = SlotChanged(p.a.slot), changedB = SlotChanged(p.b.slot);
         if (!changedA && !changedB) return true;
@@ -339,7 +407,7 @@ void PhysicsWorld2D::FindTriggerPairs() {
         if (!look) return true;
         if (!p.a.inWorld || !p.b.inWorld) return false;
         if (!p.a.trigger && !p.b.trigger) return false;
-        if (!NearBoxesMeet(*p.a.c, *p.b.c)) return false;
+        if (!NearBoxesMeet(p)) return false;
         if (PairCounts(p) && PairOverlaps(p)) freshTriggers_.push_back({p.key, p.a.c, p.b.c, p.a.slot, p.b.slot});
         return true;
     });

@@ -62,6 +62,7 @@ inline void PhysicsWorld2D::PrefetchBody(const std::vector<Rigidbody2D*>& list, 
     if (i + kAheadFar < list.size()) {
         const Rigidbody2D* rb = list[i + kAheadFar];
         Prefetch(&rb->body_);
+        Prefetch(&rb->hasMoveTarget_);
         Prefetch(&rb->attached_);
     }
     if (i + kAheadNear < list.size()) {
@@ -86,6 +87,31 @@ inline void PhysicsWorld2D::PrefetchReceivers(const Collider2D& c) {
     Prefetch(&c.gameObject());
     Prefetch(c.ownReceivers_.entries.data());
     Prefetch(c.bodyOf_);
+}
+
+// What the report reads of a collider that was marked.
+inline void PhysicsWorld2D::PrefetchMarked(const Collider2D& c) {
+    Prefetch(&c.fixtures_);
+    Prefetch(&c.builtTrigger_);
+    Prefetch(&c.reportedInWorld_);
+    Prefetch(&c.nearSlot_);
+}
+
+// What Refresh reads of a collider.
+inline void PhysicsWorld2D::PrefetchSide(const Collider2D& c) {
+    Prefetch(&c.body_);
+    Prefetch(&c.builtLayer_);
+    Prefetch(&c.reportedInWorld_);
+}
+
+// The shape of a view (read from the view, fetched by then), as the overlap test reads it.
+inline void PhysicsWorld2D::PrefetchShape(const SlotView& v) {
+    if (!v.shape) return;
+    Prefetch(v.shape);
+    if (v.polygon) {
+        Prefetch(reinterpret_cast<const char*>(v.shape) + 64);
+        Prefetch(reinterpret_cast<const char*>(v.shape) + 128);
+    }
 }
 
 template <class T, class Far, class Near>

@@ -128,12 +128,18 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.ownReceivers_.entries.reserve(std::max(kBuildRoom, c.gameObject().components().size()));
     c.nearBoxes_.reserve(kBuildRoom);
     // A report looks again at every collider that moved: room for all of them at once, and for
-    // near pairs of each with two others.
-    marked_.reserve(colliders_.size());
-    changed_.reserve(colliders_.size());
-    near_.Reserve(colliders_.size() * 2);
-    setSlots_.reserve(colliders_.size());
-    changedSlots_.reserve(colliders_.size() / 64 + 1);
+    // near pairs of each with two others. (Grown by doubling: many colliders made in a row
+    // move each list a few times, not once each.)
+    const size_t n = colliders_.size();
+    auto room = [](auto& list, size_t size) {
+        if (size > list.capacity()) list.reserve(std::max(size, list.capacity() * 2));
+    };
+    room(marked_, n);
+    room(changed_, n);
+    near_.Reserve(n * 2);
+    room(setSlots_, n);
+    room(changedSlots_, n / 64 + 1);
+    room(slotViews_, n);
     Unsynced(c);
 }
 

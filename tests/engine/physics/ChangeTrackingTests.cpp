@@ -551,6 +551,30 @@ TEST_F(ChangeTest, KeptNearPairsFollowSmallMovesAndCollidersThatComeBack) {
                  mover.transform().SetPosition({0.3f, 0, 0});
              }
          }},
+        {"the zone moved onto the resting mover, reshaped around it and moved off",
+         [&](int step, GameObject& zone, GameObject&, auto&) {
+             // The mover does not change: its side of the pair is read as its last change left it.
+             auto* box = zone.GetComponent<BoxCollider2D>();
+             if (step == 3) zone.transform().SetPosition({2, 0, 0});
+             if (step == 6) box->SetSize({0.2f, 0.2f});
+             if (step == 9) box->SetOffset({0.5f, 0});  // [2.4, 2.6]: clear of the circle
+             if (step == 12) box->SetSize({1.5f, 1.5f});
+             if (step == 15) zone.transform().SetPosition({0, 0, 0});
+         }},
+        {"passing through a trigger of two pieces, one piece at a time",
+         [&](int step, GameObject&, GameObject& mover, auto& all) {
+             if (step != 0) return;
+             GameObject& pieces = GameObject::Create("TwoPieces");
+             pieces.transform().SetPosition({0, 3, 0});
+             auto& polygon = pieces.AddComponent<PolygonCollider2D>();
+             polygon.SetPathCount(2);
+             polygon.SetPath(0, {{-1.5f, -0.5f}, {-1.0f, -0.5f}, {-1.0f, 0.5f}, {-1.5f, 0.5f}});
+             polygon.SetPath(1, {{1.0f, -0.5f}, {1.5f, -0.5f}, {1.5f, 0.5f}, {1.0f, 0.5f}});
+             polygon.SetIsTrigger(true);
+             all.push_back(&polygon);
+             mover.transform().SetPosition({-3, 3, 0});
+             velocity(mover, {1.5f, 0});
+         }},
         {"the mover destroyed and another made in its place",
          [&](int step, GameObject&, GameObject& mover, auto& all) {
              if (step == 0) mover.transform().SetPosition({0.5f, 0, 0});
