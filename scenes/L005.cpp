@@ -452,6 +452,9 @@ void AddShopDoor() {
     doorReach.SetSize({2, 7});
     doorReach.SetIsTrigger(true);
     auto& doorLeaf = AddProp("l005_shop_door_glass", &door.transform(), {0, 0, 0}, {0.4f, 7}, 6);
+    // Its handle and kick plate, dark on the glass, tell a door from a band of the shop's front.
+    Scenes::Templates::PlainArea("ShopDoorHandle", &doorLeaf.transform(), {0, -0.2f, 0}, {0.24f, 0.7f}, engine::Color(0.15f, 0.12f, 0.18f, 1), 7);
+    Scenes::Templates::PlainArea("ShopDoorKickPlate", &doorLeaf.transform(), {0, -3.2f, 0}, {0.4f, 0.5f}, engine::Color(0.3f, 0.28f, 0.32f, 1), 7);
     auto& doorway = Place("Doorway", &door.transform(), {0, 0, 0}).AddComponent<engine::EdgeCollider2D>();
     doorway.SetPoints({{0, -3.6f}, {0, 3.6f}});
     auto& doorInteractable = door.AddComponent<DoorInteractable>();

@@ -472,6 +472,11 @@ void BuildCartAndBin() {
     binObject.SetLayer(Layer::LayerId::Interactables);
     auto& binPicture = Place("BinPicture", &binObject.transform(), {0, 0.7f, 0});
     Prop("l039_trash_bin_grey", &binPicture.transform(), {0, 0, 0}, {1.2f, 1.4f}, 31, Color(0.45f, 0.5f, 0.5f, 1));
+    // A lid with its grip over the body, and the body's ribs: a bin, not a grey slab on the grass.
+    Prop("l039_trash_bin_lid_dark", &binPicture.transform(), {0, 0.7f, 0}, {1.4f, 0.24f}, 32, Color(0.25f, 0.28f, 0.28f, 1));
+    Prop("l039_trash_bin_grip_dark", &binPicture.transform(), {0, 0.88f, 0}, {0.4f, 0.12f}, 32, Color(0.25f, 0.28f, 0.28f, 1));
+    for (float x : {-0.3f, 0.3f})
+        Prop("l039_trash_bin_rib_dark", &binPicture.transform(), {x, -0.1f, 0}, {0.08f, 0.9f}, 32, Color(0.32f, 0.36f, 0.36f, 1));
     auto& binIceObject = Place("BinIceCream", &binObject.transform(), {0, 2.2f, 0});
     auto& binIce = Picture(binIceObject, PaintedIceCream("l039_bin_ice_cream", {0.4f, 0.6f}, 0), 30);
     Scenes::Templates::Trigger(binObject, {1.6f, 1.4f});

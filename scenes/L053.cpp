@@ -233,6 +233,9 @@ L053Desk BuildRouter(engine::Transform* room) {
     // The flip spot on the router's right side.
     auto& flip = L053Touch<RouterFlipInteractable>(*rt, "RouterFlip", {2.7f, 0, 0}, {0.8f, 1.2f});
     L053Flat("l053_router_flip_side_grey", &flip.transform(), {0, 0, 0}, {0.5f, 1.2f}, {0.4f, 0.4f, 0.45f, 1}, 9);
+    // The side's vent slots: the router's own side, not a grey post beside it.
+    for (float y : {-0.3f, 0.0f, 0.3f})
+        L053Flat("l053_router_flip_vent_dark", &flip.transform(), {0, y, 0}, {0.3f, 0.08f}, {0.15f, 0.15f, 0.18f, 1}, 10);
     router.flipInteractable = &flip;
     // The antennas wobble when touched.
     for (float x : {-1.8f, 1.8f}) {

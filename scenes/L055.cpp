@@ -436,6 +436,9 @@ void BuildStools(engine::Transform* room) {
     // The window's switch (its latch) and the curtain's cord.
     auto& latch = Place("WindowLatch", room, kWindowSwitch);
     Prop("l055_window_latch_white", &latch.transform(), {0, 0.3f, 0}, {0.5f, 0.5f}, 18, Color(0.95f, 0.95f, 0.92f, 1));
+    // Its lever and pivot, dark on the white plate: a latch to turn, not a square of the wall.
+    Prop("l055_window_latch_lever_dark", &latch.transform(), {0, 0.25f, 0}, {0.1f, 0.36f}, 19, Color(0.3f, 0.3f, 0.32f, 1));
+    Prop("l055_window_latch_pivot_dark", &latch.transform(), {0, 0.4f, 0}, {0.16f, 0.16f}, 19, Color(0.3f, 0.3f, 0.32f, 1));
     latch.SetLayer(Layer::LayerId::Interactables);
     Scenes::Templates::Trigger(latch, {1.8f, 1.4f});
     auto& window = latch.AddComponent<WindowInteractable>();

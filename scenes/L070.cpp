@@ -14,6 +14,7 @@
 //
 // The graph: "Introduction" moves to "Interaction" after 2 s, "End" to "Exit" after 3 s. No art
 // exists: every picture is a stand-in named after what it shows.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/WorldText.h"
+#include "engine/render/Sprite.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/MangaBubble.h"
 #include "scenes/Templates/PlayerHand.h"
@@ -96,11 +98,24 @@ engine::SpriteRenderer& L070Flat(const std::string& name, engine::Transform* par
     return PlainArea(name, parent, at, size, c, order);
 }
 
+// A ring's picture: a band round its hole, rimmed in a darker shade of its colour (the renderer's
+// tint), one unit across.
+std::shared_ptr<engine::Sprite> RingSprite() {
+    static const auto ring = Scenes::Templates::PaintedPicture("l070_ring", 32, 32, [](int x, int y, int w, int h) {
+        const float d = std::hypot(x + 0.5f - w * 0.5f, y + 0.5f - h * 0.5f), outer = w * 0.5f, inner = w * 0.16f;
+        if (d > outer || d < inner) return Color(1, 1, 1, 0);
+        const bool rim = d > outer - 2.0f || d < inner + 1.5f;
+        return rim ? Color(0.55f, 0.55f, 0.55f, 1) : Color(1, 1, 1, 1);
+    });
+    return engine::Sprite::Create(ring, {0, 0, 32, 32}, {0.5f, 0.5f}, 32.0f);
+}
+
 // A ring picture of the type, with its RingItemData.
 RingItemData& RingObject(const std::string& name, engine::Transform* parent, const Vector3& at, RingType type, int order) {
     auto& go = Place(name, parent, at);
     const std::string kind = RingName(type);
     auto& picture = PlainArea("l070_ring_" + kind, &go.transform(), {0, 0, 0}, {RingSize(type), RingSize(type)}, RingColour(type), order);
+    picture.SetSprite(RingSprite());
     picture.SetSortingLayerName(kFront);
     go.AddComponent<RingItemData>().ringType = type;
     return *go.GetComponent<RingItemData>();
@@ -116,6 +131,7 @@ std::shared_ptr<engine::Prefab> FallingRingTemplate(RingType type) {
         root.AddComponent<engine::CircleCollider2D>().SetRadius(RingSize(type) / 2);
         auto& picture = PlainArea("l070_falling_ring_" + kind, &root.transform(), {0, 0, 0}, {RingSize(type), RingSize(type)}, RingColour(type),
                                   kRingOrder);
+        picture.SetSprite(RingSprite());
         picture.SetSortingLayerName(kFront);
     });
 }

@@ -314,6 +314,9 @@ void BuildMarker(engine::Transform* road) {
     auto& sign = Place("DistanceMarker", &home.transform(), {8.0f, -6.4f, 0.15f});
     auto& floor = Place("DistanceMarkerFloor", &sign.transform(), {0, 0, 0});
     L074Flat("l074_distance_marker_lying_white", &floor.transform(), {0, 0, 0}, {1.6f, 0.3f}, {0.95f, 0.95f, 0.95f, 1}, kTireOrder - 2);
+    // The post's red band and its dark foot, lying with it: a marker post on the verge, not a lane's dash.
+    L074Flat("l074_distance_marker_lying_band_red", &floor.transform(), {0.6f, 0, -0.01f}, {0.25f, 0.34f}, {0.85f, 0.15f, 0.12f, 1}, kTireOrder - 1);
+    L074Flat("l074_distance_marker_lying_foot_dark", &floor.transform(), {-0.7f, 0, -0.01f}, {0.2f, 0.3f}, {0.3f, 0.3f, 0.3f, 1}, kTireOrder - 1);
     auto& planted = Place("DistanceMarkerPlanted", &sign.transform(), {0, 0, 0});
     L074Flat("l074_distance_marker_post_white", &planted.transform(), {0, 0.8f, 0}, {0.25f, 1.6f}, {0.95f, 0.95f, 0.95f, 1}, kTireOrder - 2);
     L074Flat("l074_distance_marker_band_red", &planted.transform(), {0, 1.4f, -0.01f}, {0.3f, 0.25f}, {0.85f, 0.15f, 0.12f, 1}, kTireOrder - 1);

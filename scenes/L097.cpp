@@ -251,7 +251,18 @@ void BuildTable(engine::Transform* room) {
     auto& paperObject = Place("Newspaper", t, kNewspaperOnTable);
     paperObject.SetLayer(Layer::LayerId::Interactables);
     Trigger(paperObject, {2.0f, 1.2f});
-    auto& paperPicture = PlainArea("l097_newspaper_folded", &paperObject.transform(), {0, 0, 0}, {1.8f, 0.9f}, Color(0.9f, 0.9f, 0.86f, 1), -17);
+    // A folded front page: its masthead and lines of print (the picture is its own size, so the
+    // punch it gives when put back settles it at its size).
+    static const auto folded = Scenes::Templates::PaintedPicture("l097_newspaper_folded", 72, 36, [](int x, int y, int w, int h) {
+        const Color paper(0.9f, 0.9f, 0.86f, 1), ink(0.2f, 0.2f, 0.22f, 1), print(0.55f, 0.55f, 0.56f, 1);
+        if (x < 3 || x >= w - 3 || y < 3 || y >= h - 3) return paper;
+        if (y >= h - 11) return y >= h - 9 && y < h - 4 && x >= 8 && x < w - 8 ? ink : paper;
+        const bool column = x < w / 2 - 2 || x >= w / 2 + 2;
+        return column && y % 5 < 2 ? print : paper;
+    });
+    auto& paperPicture = Place("l097_newspaper_folded", &paperObject.transform(), {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+    paperPicture.SetSprite(engine::Sprite::Create(folded, {0, 0, 72, 36}, {0.5f, 0.5f}, 40.0f));
+    paperPicture.SetSortingOrder(-17);
     auto& paper = paperObject.AddComponent<Interaction::NewspaperInteractable>();
     paper.newsRenderer = &paperPicture;
     table.newspaper = &paper;

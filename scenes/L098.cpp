@@ -206,6 +206,9 @@ void BuildMemories(const City& city) {
     peter.AddComponent<engine::CircleCollider2D>().SetRadius(0.7f);
     peter.GetComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
     Prop("l098_memory_peter_figure_blue", &peter.transform(), {0, 0, 0}, {0.8f, 1.2f}, Color(0.35f, 0.5f, 0.8f, 1), 36);
+    // His face and his belt: a person among the memories, not a block of the sky.
+    Prop("l098_memory_peter_face_skin", &peter.transform(), {0, 0.3f, 0}, {0.44f, 0.4f}, Color(0.96f, 0.8f, 0.66f, 1), 37);
+    Prop("l098_memory_peter_belt_dark", &peter.transform(), {0, -0.2f, 0}, {0.8f, 0.1f}, Color(0.15f, 0.2f, 0.35f, 1), 37);
     auto& pivot = Place("PeterBubblePivot", &peter.transform(), {0, 1.4f, 0});
     Prop("l098_memory_peter_bubble_white", &pivot.transform(), {0, 0, 0}, {2.2f, 0.9f}, Color(1, 1, 1, 1), 37);
     Scenes::Templates::Label("PeterBubbleText", &pivot.transform(), {0, 0, 0}, "Peter", 5.0f, {2.0f, 0.8f}, 38, kInk);

@@ -7,6 +7,7 @@
 // moves it to "Interaction", the flow's level timer to "End" and the ending fade to "Exit".
 //
 // Layout: see scenes/L100/L100Scene.h.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "scenes/L100/L100Scene.h"
 #include "scenes/Templates/FreeWalker.h"
+#include "engine/render/Sprite.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/SkeletonFigure.h"
 #include "scenes/Templates/WalkSpot.h"
@@ -296,7 +298,19 @@ void BuildStickers(engine::Transform* look) {
     auto& sticker = Place("Sticker", look, kStickerHome);
     sticker.SetLayer(Layer::LayerId::CloseUp);
     auto& shape = Scenes::Templates::Trigger(sticker, {1.2f, 1.2f});
-    Prop("l100_sticker_star_yellow", &sticker.transform(), {0, 0, 0}, {1.2f, 1.2f}, Color(0.98f, 0.84f, 0.2f, 1), 320, kFront);
+    // A five-pointed star, outlined in a darker shade of its yellow (the renderer's tint).
+    static const auto star = Scenes::Templates::PaintedPicture("l100_sticker_star", 48, 48, [](int x, int y, int w, int h) {
+        const float dx = x + 0.5f - w * 0.5f, dy = y + 0.5f - h * 0.5f, d = std::hypot(dx, dy);
+        const float outer = w * 0.5f, inner = w * 0.22f, step = 3.14159265f / 5;
+        // Between a point (every second step) and the notch beside it, the edge runs straight.
+        const float a = std::atan2(dx, dy) + 10 * step, t = std::fmod(a, 2 * step) / step;
+        const float f = t < 1 ? t : 2 - t;
+        const float edge = outer * inner / (inner + (outer - inner) * f * 1.15f);
+        if (d > edge) return Color(1, 1, 1, 0);
+        return d > edge - 3.0f ? Color(0.7f, 0.45f, 0.2f, 1) : Color(1, 1, 1, 1);
+    });
+    Prop("l100_sticker_star_yellow", &sticker.transform(), {0, 0, 0}, {1.2f, 1.2f}, Color(0.98f, 0.84f, 0.2f, 1), 320, kFront)
+        .SetSprite(engine::Sprite::Create(star, {0, 0, 48, 48}, {0.5f, 0.5f}, 48.0f));
     auto& item = sticker.AddComponent<Interaction::PaintingStickerInteractable>();
     item.stickerCollider = &shape;
 }
