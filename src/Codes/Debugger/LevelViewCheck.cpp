@@ -1011,6 +1011,27 @@ ViewFinding CheckTitleInk(const LevelView& view) {
 
 namespace {
 
+// The frame drawn without these words (each put back as it was after).
+std::vector<uint32_t> DrawnWithoutWords(const std::vector<engine::WorldText*>& words) {
+    std::vector<std::pair<engine::WorldText*, bool>> hidden;
+    for (auto* t : words) {
+        if (!t) continue;
+        hidden.emplace_back(t, t->enabled());
+        t->SetEnabled(false);
+    }
+    std::vector<uint32_t> without = DrawnWords();
+    for (auto& [t, was] : hidden) t->SetEnabled(was);
+    return without;
+}
+
+// The frame drawn without the title's words and these texts'.
+std::vector<uint32_t> DrawnWithoutWords(const LevelView& view, const std::vector<const LevelView::Target*>& texts) {
+    std::vector<engine::WorldText*> words;
+    for (const auto& word : view.titleWords) words.push_back(word.get());
+    for (const auto* t : texts) words.push_back(t->words.get());
+    return DrawnWithoutWords(words);
+}
+
 // Where a thing the player must see meets a text it is no part of, the frame drawn without those
 // things (with the words and without them) tells which of the text's letters they touch. A body
 // the level's physics moves, drawn over a fiftieth of its letters, hides them ("hidden:crossed": a
@@ -1076,16 +1097,7 @@ void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Ta
     // (A thing's own words are drawn in neither frame: they are no letters of the text.)
     ShowPanelParts(things, false);
     const std::vector<uint32_t> bare = DrawnWords();
-    std::vector<std::pair<engine::WorldText*, bool>> hidden;
-    auto hide = [&](engine::WorldText* t) {
-        if (!t) return;
-        hidden.emplace_back(t, t->enabled());
-        t->SetEnabled(false);
-    };
-    for (const auto& word : view.titleWords) hide(word.get());
-    for (const auto* t : texts) hide(t->words.get());
-    const std::vector<uint32_t> bareWithout = DrawnWords();
-    for (auto& [t, was] : hidden) t->SetEnabled(was);
+    const std::vector<uint32_t> bareWithout = DrawnWithoutWords(view, texts);
     ShowPanelParts(things, true);
     engine::FrameRender::Render();  // the frame as it is again
     if (bare.size() != with.size() || bareWithout.size() != with.size()) return;
@@ -1167,16 +1179,7 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
     // The frame with every word and without any: a pixel the words change is one of their
     // letters, and what it shows without them is what that letter lies on.
     const std::vector<uint32_t> with = DrawnWords();
-    std::vector<std::pair<engine::WorldText*, bool>> hidden;
-    auto hide = [&](engine::WorldText* t) {
-        if (!t) return;
-        hidden.emplace_back(t, t->enabled());
-        t->SetEnabled(false);
-    };
-    for (const auto& word : view.titleWords) hide(word.get());
-    for (const auto* t : texts) hide(t->words.get());
-    const std::vector<uint32_t> without = DrawnWords();
-    for (auto& [t, was] : hidden) t->SetEnabled(was);
+    const std::vector<uint32_t> without = DrawnWithoutWords(view, texts);
     engine::FrameRender::Render();  // the frame as it is again
     const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
     if (with.size() != without.size() || with.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) return out;
@@ -1247,10 +1250,7 @@ std::vector<ViewFinding> CheckInk(const LevelView& view) {
         // The pixels read above are those every text changes: another text's letters in this
         // one's rectangle (a pop-up's words over a row that lies behind the pop-up) are not its
         // own. The frame without this text alone tells which are.
-        hidden.clear();
-        hide(texts[i]->words.get());
-        const std::vector<uint32_t> withoutThis = DrawnWords();
-        for (auto& [t, was] : hidden) t->SetEnabled(was);
+        const std::vector<uint32_t> withoutThis = DrawnWithoutWords({texts[i]->words.get()});
         engine::FrameRender::Render();
         if (withoutThis.size() != with.size() || !quarter(r, texts[i]->ink, contrast, withoutThis)) continue;  // none of it drawn
         if (contrast < 3.0f) unreadable(texts[i]->name, texts[i]->ink, contrast);

@@ -63,6 +63,20 @@ std::shared_ptr<RenderTexture> Patterned() {
     return target;
 }
 
+// Two drawings of the target word for word: how many differ, and where the first lies.
+::testing::AssertionResult SameWords(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
+    size_t differ = 0, first = a.size();
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) {
+            ++differ;
+            first = std::min(first, i);
+        }
+    if (differ == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differ << " pixels differ, the first at x " << first % kTileTargetWidth << ", y "
+                                         << first / kTileTargetWidth;
+}
+
 struct Case {
     const char* name;
     bool clipped;       // a clip rectangle set
@@ -134,14 +148,7 @@ TEST(DeviceTiles, LongThinAndTurnedTrianglesAreTheSamePixelsTileByTile) {
         }
         EXPECT_EQ(tiled[0], 0);
         EXPECT_EQ(tiled[1] > 0, c.tiled);
-        ASSERT_EQ(drawn[0].size(), drawn[1].size());
-        size_t differ = 0, first = drawn[0].size();
-        for (size_t i = 0; i < drawn[0].size(); ++i)
-            if (drawn[0][i] != drawn[1][i]) {
-                ++differ;
-                first = std::min(first, i);
-            }
-        EXPECT_EQ(differ, 0u) << "first at x " << first % kTileTargetWidth << ", y " << first / kTileTargetWidth;
+        EXPECT_TRUE(SameWords(drawn[0], drawn[1]));
         // Something was drawn at all: the strokes' colour is somewhere on the target.
         const Color32 inkBytes = Color32(ink);
         const uint32_t inkWord = 0xff000000u | uint32_t{inkBytes.r} << 16 | uint32_t{inkBytes.g} << 8 | inkBytes.b;
@@ -236,14 +243,7 @@ TEST(PlainFills, AWhitePictureUnderOneColourATriangleIsFilledWithTheSamePixels) 
         }
         EXPECT_EQ(fills[0], 0);
         EXPECT_EQ(fills[1] > 0, c.filled);
-        ASSERT_EQ(drawn[0].size(), drawn[1].size());
-        size_t differ = 0, first = drawn[0].size();
-        for (size_t i = 0; i < drawn[0].size(); ++i)
-            if (drawn[0][i] != drawn[1][i]) {
-                ++differ;
-                first = std::min(first, i);
-            }
-        EXPECT_EQ(differ, 0u) << "first at x " << first % kTileTargetWidth << ", y " << first / kTileTargetWidth;
+        EXPECT_TRUE(SameWords(drawn[0], drawn[1]));
         // The quads were drawn: the body's colour is on the target.
         const Color32 body = Color32(colours[0]);
         const uint32_t bodyWord = 0xff000000u | uint32_t{body.r} << 16 | uint32_t{body.g} << 8 | body.b;
