@@ -266,8 +266,9 @@ struct L072Board {
     engine::Animator* ticket = nullptr;
 };
 
-// The form to fill, at the left: three boxes to draw in, one to leave empty, two no-draw zones,
-// and the items the end-of-level check reads.
+// The form to fill, at the left: the items the end-of-level check reads in a row under the title,
+// below them three boxes to draw in and one to leave empty (the first clear of the items' words),
+// two no-draw zones.
 void BuildApplicationForm(engine::Transform* lt, engine::Camera* camera) {
     auto& formObject = Place("Form", lt, {-3.4f, -1.4f, 0});
     auto* ft = &formObject.transform();
@@ -278,8 +279,8 @@ void BuildApplicationForm(engine::Transform* lt, engine::Camera* camera) {
         const char* name;
         float y;
         EFormBoxType type;
-    } boxes[] = {{"BoxA", 2.4f, EFormBoxType::RequireDraw}, {"BoxB", 0.6f, EFormBoxType::RequireDraw},
-                 {"BoxC", -1.2f, EFormBoxType::RequireDraw}, {"BoxNoDraw", -3.0f, EFormBoxType::RequireNoDraw}};
+    } boxes[] = {{"BoxA", 1.9f, EFormBoxType::RequireDraw}, {"BoxB", 0.3f, EFormBoxType::RequireDraw},
+                 {"BoxC", -1.3f, EFormBoxType::RequireDraw}, {"BoxNoDraw", -2.9f, EFormBoxType::RequireNoDraw}};
     for (const auto& b : boxes) {
         L072Text(std::string(b.name) + "Label", ft, {-1.6f, b.y, 0}, b.type == EFormBoxType::RequireDraw ? "Sign here" : "Office only", 3.5f,
                  {2.8f, 0.6f}, 40, kL072Ink);

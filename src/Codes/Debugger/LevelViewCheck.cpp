@@ -1035,17 +1035,44 @@ std::vector<uint32_t> DrawnWithoutWords(const LevelView& view, const std::vector
 // Where a thing the player must see meets a text it is no part of, the frame drawn without those
 // things (with the words and without them) tells which of the text's letters they touch. A body
 // the level's physics moves, drawn over a fiftieth of its letters, hides them ("hidden:crossed": a
-// prop floating over a screen's caption); a marked subject or a zone, which the level lays out,
+// prop floating over a screen's caption), and so does an interactable or a zone that nothing moves
+// (no body of the physics', no main actor's part), sorted after the text and drawn over a twentieth
+// of them (a form's box laid over the words of the row above it); a marked subject or a zone, which the level lays out,
 // lying under a twentieth of them is what those letters are read against: a quarter of them reach
 // a contrast of 3 there ("unreadable:crossed": a band slid across a number), however well the
-// rest reads. The interactables stand or lie where the level or the player puts them (a door that
-// closes over the sign of the hall outside, the packed things of a pile under each other's
-// words), and are no crossing. `with` and `without` are the frame as it is and without any words.
+// rest reads. An interactable the physics or the player moves lies where the player puts it (the
+// packed things of a pile under each other's words, a finger over the key it presses), and is no
+// crossing. `with` and `without` are the frame as it is and without any words.
 void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Target*>& texts, const std::vector<uint32_t>& with,
                     const std::vector<uint32_t>& without, std::vector<ViewFinding>& out) {
     struct Crossing {
         const LevelView::Target* text;
         std::vector<const LevelView::Target*> things;
+        std::vector<bool> standing;  // an interactable or a zone nothing moves, drawn after the text
+    };
+    // (A thing nothing moves: no body of the physics' but a static one carries it, and it is no
+    // part of a main actor, which the player steers.)
+    auto standsStill = [](const engine::GameObject& go) {
+        const auto* body = go.GetComponentInParent<engine::Rigidbody2D>();
+        if (body && body->enabled() && body->bodyType() != engine::RigidbodyType2D::Static) return false;
+        return go.GetComponentInParent<Levels::Common::Characters::Base::LevelMainActorController>() == nullptr;
+    };
+    // (Where a renderer sorts among the others: by its outermost sorting group's layer and order,
+    // by its own inside the group both share.)
+    auto sortsAt = [](const engine::Renderer& r, const engine::SortingGroup* shared) {
+        const engine::SortingGroup* g = engine::SortingGroup::OutermostAround(r);
+        if (g && g != shared) return std::pair{engine::SortingLayer::GetLayerValueFromID(g->sortingLayerID()), g->sortingOrder()};
+        return std::pair{engine::SortingLayer::GetLayerValueFromID(r.sortingLayerID()), r.sortingOrder()};
+    };
+    // (A standing thing can hide the letters only where something of it sorts at or after them.)
+    auto drawnAfter = [&](const engine::GameObject& go, const engine::WorldText& words) {
+        const engine::SortingGroup* theirs = engine::SortingGroup::OutermostAround(words);
+        for (const auto* d : go.GetComponentsInChildren<engine::Renderer>(false)) {
+            if (!d->enabled() || dynamic_cast<const engine::WorldText*>(d)) continue;
+            const engine::SortingGroup* shared = engine::SortingGroup::OutermostAround(*d) == theirs ? theirs : nullptr;
+            if (sortsAt(*d, shared) >= sortsAt(words, shared)) return true;
+        }
+        return false;
     };
     const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
     const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
@@ -1074,18 +1101,23 @@ void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Ta
     PanelParts things;
     std::vector<const engine::GameObject*> added;
     for (const auto* t : texts) {
-        Crossing c{t, {}};
+        Crossing c{t, {}, {}};
         for (const auto& x : view.targets) {
             const engine::GameObject* go = x.pictures.get();
-            const bool over = x.kind == LevelView::Kind::Body, under = x.kind == LevelView::Kind::Marked || x.kind == LevelView::Kind::Trigger;
-            if (!go || !(over || under) || !x.rect.Meets(t->rect)) continue;
+            if (!go) continue;
+            const bool standing = (x.kind == LevelView::Kind::Interactable || x.kind == LevelView::Kind::Trigger) && x.rect.Meets(t->rect) &&
+                                  standsStill(*go) && drawnAfter(*go, *t->words.get());
+            const bool over = x.kind == LevelView::Kind::Body || standing,
+                       under = x.kind == LevelView::Kind::Marked || x.kind == LevelView::Kind::Trigger;
+            if (!(over || under) || !x.rect.Meets(t->rect)) continue;
             // (A label on a thing, or a thing that hangs on its text, is the thing's own face.)
             const engine::Transform& at = t->words->transform();
             if (&at == &go->transform() || at.IsChildOf(go->transform()) || go->transform().IsChildOf(at)) continue;
             const ViewRect both{std::max(x.rect.x0, t->rect.x0), std::max(x.rect.y0, t->rect.y0), std::min(x.rect.x1, t->rect.x1),
                                 std::min(x.rect.y1, t->rect.y1)};
-            if (under && faintLettersIn(both, t->ink) < 2) continue;
+            if (!over && faintLettersIn(both, t->ink) < 2) continue;
             c.things.push_back(&x);
+            c.standing.push_back(standing);
             if (std::find(added.begin(), added.end(), go) == added.end()) {
                 added.push_back(go);
                 AddPanelParts(*go, true, things);
@@ -1118,14 +1150,15 @@ void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Ta
                 ++letters;
                 // (A thing under an opaque letter changes only what lies under it.)
                 if (with[i] == bare[i] && without[i] == bareWithout[i]) continue;  // no thing here
-                // The thing here: the first of the kind that lies over (a body) or under (the
-                // others) whose rectangle holds the pixel.
+                // The thing here: the first of the kind that lies over (a body, a standing thing)
+                // or under (a marked subject, a zone) whose rectangle holds the pixel.
                 const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-                auto thingHere = [&](bool body) {
+                auto thingHere = [&](bool drawnOver) {
                     for (size_t k = 0; k < c.things.size(); ++k) {
                         const LevelView::Target& t = *c.things[k];
-                        if ((t.kind == LevelView::Kind::Body) == body && px >= t.rect.x0 && px <= t.rect.x1 && py >= t.rect.y0 && py <= t.rect.y1)
-                            return k;
+                        const bool overs = t.kind == LevelView::Kind::Body || c.standing[k];
+                        const bool unders = t.kind == LevelView::Kind::Marked || t.kind == LevelView::Kind::Trigger;
+                        if ((drawnOver ? overs : unders) && px >= t.rect.x0 && px <= t.rect.x1 && py >= t.rect.y0 && py <= t.rect.y1) return k;
                     }
                     return c.things.size();
                 };
@@ -1146,7 +1179,9 @@ void CheckCrossings(const LevelView& view, const std::vector<const LevelView::Ta
         for (size_t k = 0; k < c.things.size(); ++k) {
             const LevelView::Target& thing = *c.things[k];
             const int percentOver = 100 * over[k] / letters, percentUnder = 100 * static_cast<int>(under[k].size()) / letters;
-            if (over[k] >= std::max(4, letters / 50)) {
+            // (A standing thing counts from a twentieth: one whose rim grazes the letters' edge, as a
+            // window's the top of a name under it, is no fault.)
+            if (over[k] >= std::max(4, letters / (c.standing[k] ? 20 : 50))) {
                 std::snprintf(text, sizeof text, "hidden:crossed: %s %s is drawn over %d%% of its letters (%d of %d letter pixels)",
                               thing.name.c_str(), thing.rect.Text().c_str(), percentOver, over[k], letters);
                 out.push_back({c.text->name, text});

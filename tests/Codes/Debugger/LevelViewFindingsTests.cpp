@@ -402,9 +402,10 @@ TEST_F(LevelViewFindings, ATextBehindAPopUpIsNotReadByThePopUpsWords) {
 
 // Crossed: what the player must see meets a text it is no part of. A loose piece the physics
 // moves, drawn over the caption's letters, hides them; a gold band a marked subject lies under
-// the top of a white number, which reads on its dark screen everywhere else. An interactable
-// over the letters or under them (it stands or lies where the level or the player puts it), the
-// caption on the band's own face, and the band moved clear are no crossing.
+// the top of a white number, which reads on its dark screen everywhere else; an interactable
+// nothing moves, drawn over the letters, hides them too. One the player moves over them, an
+// interactable under them, the caption on the band's own face, and the band moved clear are no
+// crossing.
 TEST_F(LevelViewFindings, WhatCrossesATextsLettersIsFound) {
     const ViewRect frame = ReadLevelView().frame;
     const float x = frame.x0 + 320, y = frame.y0 + 250;
@@ -416,10 +417,15 @@ TEST_F(LevelViewFindings, WhatCrossesATextsLettersIsFound) {
     auto findings = Findings();
     EXPECT_NE(Of(findings, "FixtureCaption").find("hidden:crossed: FixtureProp"), std::string::npos) << All(findings);
 
-    // A thing the level stands there (no body) covers the letters where the level means it to.
+    // An interactable the level stands there, nothing moving it, hides them as well (a form's box
+    // laid over the words of the row above it); one the physics or the player moves (a finger
+    // over the key it presses) lies where the player puts it.
     prop.SetActive(false);
     auto& stand = Thing("FixtureStand", x - 60, y, {36, 36}, {0.9f, 0.3f, 0.25f, 1});
     stand.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(960);
+    findings = Findings();
+    EXPECT_NE(Of(findings, "FixtureCaption").find("hidden:crossed: FixtureStand"), std::string::npos) << All(findings);
+    Scenes::Templates::FloatingBody(stand).SetBodyType(engine::RigidbodyType2D::Kinematic);
     findings = Findings();
     EXPECT_EQ(Of(findings, "FixtureCaption").find("crossed"), std::string::npos) << All(findings);
     stand.SetActive(false);
