@@ -470,6 +470,14 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     if ((blend == BlendMode::Alpha || blend == BlendMode::Opaque) && !texture && onCpu &&
         QueuePicture(vertices, indices, objectToWorld, nullptr, tint, blend == BlendMode::Alpha))
         return;
+    // And so is a large picture of one colour drawn turned: that colour over its triangles.
+    // (Under a limit, an item the batch before would take in stays with it: what the batch
+    // reaches decides how the limit clips it.)
+    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() &&
+        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() &&
+        (!limited_ || batch_->indices.empty() || batch_->texture != sdlTexture || batch_->blend != blend) &&
+        QueueTurnedPicture(vertices, indices, objectToWorld, *texture->asTexture2D(), tint, blend == BlendMode::Alpha))
+        return;
     FlushCpu();  // the CPU stage's items before this one land first
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();

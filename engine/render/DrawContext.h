@@ -20,7 +20,9 @@
 // a plain picture over a target kept as words (a quad filling a rectangle of whole pixels, opaque
 // or alpha blended with the device's own arithmetic: one texel a pixel from 64 x 64 pixels up,
 // its texels read as they are; stretched from 256 x 256 up, sampled as Texture::Sample filters,
-// not the device's stretch), and a rectangle of one colour from 256 x 256 pixels up.
+// not the device's stretch), a rectangle of one colour from 256 x 256 pixels up, and a picture of
+// one colour drawn turned over 256 x 256 pixels or more (filled over the pixels the device's
+// triangles cover, with the device's blend).
 // Items of the CPU stage wait until something else draws or reads, so consecutive ones are drawn
 // in one pass over bands of rows on the worker threads.
 //
@@ -166,6 +168,13 @@ private:
     // it or is not such a rectangle.
     bool QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
                       const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint, bool blended);
+    // Queues a large picture of one colour drawn turned (no rectangle of whole pixels) for the
+    // CPU stage: its triangles filled with that colour over the pixels the device covers, laid as
+    // the device lays it (copied, or blended premultiplied); false (nothing queued) when it covers
+    // too few pixels, its corners differ in colour, a triangle may be half of a rectangle the
+    // device copies as a picture, or the device would read outside the picture.
+    bool QueueTurnedPicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                            const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint, bool blended);
     // Queues a rectangle of a picture (or of one colour: no picture) for the CPU stage.
     void QueueRect(const draw_detail::PictureRect& r, const Texture2D* picture);
     // Draws a textured item seen in perspective with its texture mapped perspective-correct
