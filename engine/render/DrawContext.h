@@ -165,9 +165,14 @@ private:
     // Queues a large plain picture for the CPU stage, copied (opaque) or alpha blended as the
     // device blends it, or with no picture a large translucent rectangle of one colour, blended
     // as the device fills it; false (nothing queued) when it covers too few pixels to be worth
-    // it or is not such a rectangle.
+    // it or is not such a rectangle. `part`: the quad is one of an item of several, taken only
+    // where the CPU stage draws it as the device does (one texel a pixel, or texels of one colour).
     bool QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
-                      const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint, bool blended);
+                      const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint, bool blended,
+                      bool part = false);
+    // Whether a quad of these (six indices each) covers a box of kCpuPictureArea pixels or more.
+    bool HasLargeQuad(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                      const Matrix4x4& objectToWorld) const;
     // Queues a large picture of one colour drawn turned (no rectangle of whole pixels) for the
     // CPU stage: its triangles filled with that colour over the pixels the device covers, laid as
     // the device lays it (copied, or blended premultiplied); false (nothing queued) when it covers
@@ -249,6 +254,7 @@ private:
     std::array<int, 4> runBox_{};  // where the open run's test can pass (x0, y0, x1, y1)
     bool cpuRun_ = false;            // the open run's layer (stencilled or sprite-masked) is the CPU stage's
     bool nearClipping_ = false;      // the item being drawn is one already cut at the near plane
+    bool inPart_ = false;            // the item being drawn is one quad of an item of several
     std::array<int, 4> layerBox_{};  // the part of that layer cleared so far
 };
 

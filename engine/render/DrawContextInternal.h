@@ -78,8 +78,10 @@ struct PictureRect {
     bool direct = false;
     int texelX = 0, texelY = 0;
     // Every texel alike and every texture coordinate the sampler takes on its fast path: each
-    // pixel gets what sampling one texel gives (no sampling, nothing kept).
+    // pixel gets what sampling one texel gives (no sampling, nothing kept). Also every texel the
+    // rectangle can reach, of a picture of more colours: then texel (oneX, oneY) is that colour.
     bool oneColour = false;
+    int oneX = 0, oneY = 0;
     // No picture: one colour `fillSource` stored as it is (opaque), or blended as the device fills
     // a rectangle (its premultiplied word: each channel s a / 255 + (255 - a) d / 255, SdlBlend's
     // premultiplied form).
@@ -332,6 +334,9 @@ inline constexpr double kCpuDirectPictureArea = 64.0 * 64.0;
 inline constexpr int kMaskRectsAtMost = 16;
 // Whether every texel of a small picture (at most 64 x 64 texels) is the same.
 bool OneColourPicture(const Texture2D& picture);
+// Whether every texel a picture's rectangle can read (its texture coordinates inside the picture,
+// a texel of margin each way) is the same, and which one that is.
+bool OneColourTexels(const Texture2D& picture, const PictureRect& r, int& texelX, int& texelY);
 
 // The device's batches of at most this many opaque triangles, untextured or of a picture of one
 // colour, whose boxes cover at least this area and this many times what they fill, are drawn tile

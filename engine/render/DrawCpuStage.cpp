@@ -1215,9 +1215,10 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
         // Every sample of a picture of one colour is that colour (each interpolation of equal
         // texels gives the texel): one word for the whole rectangle.
 #if defined(__SSE2__)
-        const uint32_t one = word(texel(0, 0));
+        const uint32_t one = word(texel(p.oneX, p.oneY));
 #else
-        const uint32_t one = pixel_words::Pack(sampler.Sample(Vector2(0.5f / tw, 0.5f / th)) * tintColor);
+        const uint32_t one =
+            pixel_words::Pack(sampler.Sample(Vector2((p.oneX + 0.5f) / tw, (p.oneY + 0.5f) / th)) * tintColor);
 #endif
         const uint32_t source = p.blended && !Unmodulated(p.modulate) ? SdlSource(one, p.modulate) : one;
         std::fill(run, run + kRun, source);
@@ -1558,12 +1559,41 @@ bool draw_detail::OneColourPicture(const Texture2D& picture) {
     return true;
 }
 
+bool draw_detail::OneColourTexels(const Texture2D& picture, const PictureRect& r, int& texelX, int& texelY) {
+    const std::vector<Color32>& texels = picture.devicePixels();
+    const int tw = picture.width(), th = picture.height();
+    if (tw <= 0 || th <= 0 || texels.size() != static_cast<size_t>(tw) * static_cast<size_t>(th)) return false;
+    // The texture coordinates at the rectangle's corners bound all of it (affine); the texels
+    // around them, a texel further each way, bound what any stretch or filter reads.
+    double u0 = std::numeric_limits<double>::infinity(), u1 = -u0, v0 = u0, v1 = -u0;
+    for (const double px : {static_cast<double>(r.x0), static_cast<double>(r.x1)})
+        for (const double py : {static_cast<double>(r.y0), static_cast<double>(r.y1)}) {
+            const double u = r.au * px + r.bu * py + r.cu, v = r.av * px + r.bv * py + r.cv;
+            u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+        }
+    // Inside the picture only: a coordinate outside it wraps or clamps by the picture's mode.
+    if (!(u0 >= 0.0 && v0 >= 0.0 && u1 <= 1.0 && v1 <= 1.0)) return false;
+    const int x0 = std::max(0, static_cast<int>(std::floor(u0 * tw)) - 1), x1 = std::min(tw, static_cast<int>(std::ceil(u1 * tw)) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(v0 * th)) - 1), y1 = std::min(th, static_cast<int>(std::ceil(v1 * th)) + 1);
+    if (x0 >= x1 || y0 >= y1) return false;
+    uint32_t first;
+    std::memcpy(&first, &texels[static_cast<size_t>(x0) + static_cast<size_t>(y0) * static_cast<size_t>(tw)], 4);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            uint32_t w;
+            std::memcpy(&w, &texels[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(tw)], 4);
+            if (w != first) return false;
+        }
+    texelX = x0, texelY = y0;
+    return true;
+}
+
 void DrawContext::SetCpuPictures(bool enabled) { g_cpuPictures = enabled; }
 bool DrawContext::cpuPictures() { return g_cpuPictures; }
 
 bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint,
-                               bool blended) {
+                               bool blended, bool part) {
     // Only a quad of two triangles that fills a rectangle of whole pixels, in one colour, with
     // an affine texture coordinate (as the device draws it).
     if (indices.size() != 6 || vertices.size() < 3 || !g_cpuPictures) return false;
@@ -1677,6 +1707,9 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
                 most = std::max({most, std::fabs((r.au * px + r.bu * py + r.cu) * picture->width()),
                                  std::fabs((r.av * px + r.bv * py + r.cv) * picture->height())});
         r.oneColour = oneColour && most < 1.0e7;
+        // A quad of an item of several (a sliced sprite's middle) is taken only where it reads
+        // texels of one colour alone, which every stretch gives alike; another stays the device's.
+        if (part && !r.oneColour && !(r.oneColour = OneColourTexels(*picture, r, r.oneX, r.oneY))) return false;
     }
     if (blended) {
         const SDL_Color m = ToSdl(r.color);  // the bytes the device modulates the picture by

@@ -1416,6 +1416,77 @@ TEST(CpuStage, ATurnedPictureOfOneColourFillsWhatTheDeviceCovers) {
     }
 }
 
+// A sprite drawn in slices (nine quads of one item over a 32 x 32 picture whose middle is of one
+// colour, its rim of others) lays its large middle on the CPU stage and its rim on the device: the
+// same pixels as the device drawing the whole item, translucent and opaque, tinted, past the
+// target's edges; a middle of more than one colour stays the device's stretch, also alike.
+TEST(CpuStage, ASlicedSpritesLargeMiddleOfOneColourDrawsAsTheDeviceDoes) {
+    HeadlessEngine e;
+    struct Case {
+        const char* name;
+        uint8_t alpha;
+        Color tint;
+        float x0, y0, x1, y1;  // the sprite's corners (target pixels)
+        bool plainMiddle;
+    };
+    const Case cases[] = {
+        {"translucent", 170, Color::white(), 20, 20, 300, 300, true},
+        {"opaque, tinted", 255, Color(0.6f, 0.9f, 0.4f, 1), 10, 10, 310, 300, true},
+        {"faded, past the edges", 255, Color(1, 1, 1, 0.4f), -40, 25, 360, 330, true},
+        {"a middle of two colours", 200, Color::white(), 20, 30, 300, 290, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sliced = std::make_shared<Texture2D>(32, 32);
+        sliced->filterMode = FilterMode::Bilinear;
+        std::vector<Color32> texels;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                // The middle's colour reaches a texel past the slices' lines, as a rounded panel's does.
+                const bool rim = x < 9 || x >= 23 || y < 9 || y >= 23;
+                const bool split = !c.plainMiddle && x == 16;
+                texels.push_back(rim ? Color32(static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 8), 90, c.alpha)
+                                     : Color32(split ? 10 : 200, 120, 40, c.alpha));
+            }
+        sliced->SetPixels32(texels);
+        sliced->Apply();
+        // Corners of 10 pixels on the picture and on the target; edges and middle stretched.
+        const float xs[4] = {c.x0, c.x0 + 10, c.x1 - 10, c.x1}, ys[4] = {c.y0, c.y0 + 10, c.y1 - 10, c.y1};
+        const float us[4] = {0, 10 / 32.0f, 22 / 32.0f, 1};
+        std::vector<RasterVertex> corners;
+        std::vector<int> indices;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int base = static_cast<int>(corners.size());
+                const float ox = 1.0f / kSize;
+                corners.push_back({Vector3(xs[i] * ox, ys[j] * ox, 0), {us[i], us[j]}, c.tint});
+                corners.push_back({Vector3(xs[i] * ox, ys[j + 1] * ox, 0), {us[i], us[j + 1]}, c.tint});
+                corners.push_back({Vector3(xs[i + 1] * ox, ys[j + 1] * ox, 0), {us[i + 1], us[j + 1]}, c.tint});
+                corners.push_back({Vector3(xs[i + 1] * ox, ys[j] * ox, 0), {us[i + 1], us[j]}, c.tint});
+                indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+            }
+        auto draw = [&](int workers) {
+            auto target = std::make_shared<RenderTexture>(kSize, kSize);
+            WithWorkers(workers, [&] {
+                FillStripedDestinations(*target);
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
+                context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{sliced.get(), nullptr, BlendMode::Alpha});
+            });
+            return target->CpuWords();
+        };
+        const std::vector<uint32_t> device = draw(kDeviceAlone);
+        for (int workers : {1000, 0}) {
+            const std::vector<uint32_t> cpu = draw(workers);
+            int differing = 0;
+            size_t first = 0;
+            for (size_t i = 0; i < device.size(); ++i)
+                if (device[i] != cpu[i] && differing++ == 0) first = i;
+            EXPECT_EQ(differing, 0) << "workers " << workers << ", first at (" << first % kSize << ", " << first / kSize
+                                    << "): device " << std::hex << device[first] << ", CPU stage " << cpu[first];
+        }
+    }
+}
+
 // A picture drawn again unchanged is laid from the words kept of its last drawing; every change
 // that alters what sampling it gives (its pixels, filter, wrap, place, texture coordinate, tint,
 // whether it is opaque) samples it again. Each step is compared with the same frame drawn with a
