@@ -22,7 +22,8 @@
 // its texels read as they are; stretched from 256 x 256 up, sampled as Texture::Sample filters,
 // not the device's stretch), a rectangle of one colour from 256 x 256 pixels up, and a picture of
 // one colour drawn turned over 256 x 256 pixels or more (filled over the pixels the device's
-// triangles cover, with the device's blend).
+// triangles cover, with the device's blend); of an item of several quads (a sliced sprite), a large
+// quad drawn one texel a pixel or reading texels of one colour alone.
 // Items of the CPU stage wait until something else draws or reads, so consecutive ones are drawn
 // in one pass over bands of rows on the worker threads.
 //

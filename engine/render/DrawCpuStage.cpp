@@ -1822,7 +1822,7 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
     }
     SDL_Rect clip = DrawClip();
     batchUnlimited_ = false;
-    // An empty clip is no clip to the device: such a draw stays its own.
+    // Nothing of the view to draw into: left to the device, as before.
     const SDL_Rect whole{0, 0, target_->width(), target_->height()};
     if (clip.w <= 0 || clip.h <= 0 || !SDL_IntersectRect(&clip, &whole, &clip)) return false;
     Batch& b = *batch_;
