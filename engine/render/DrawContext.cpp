@@ -491,13 +491,37 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     // there (on the workers, with the effect items around it), and so is every plain picture of
     // a run whose layer the CPU stage keeps (a sprite-masked run's stretched ones excepted).
     const bool onCpu = (!stencil_.enabled && DrawsIntoTarget() && target_->keepsWords()) || LayerOnCpu();
+    // An item of several quads (a sliced sprite) with a large one among them is drawn quad by
+    // quad, in order: a large quad the CPU stage draws as the device does (one texel a pixel, or
+    // texels of one colour) goes there, the rest to the device, which draws each pair of triangles
+    // alike whichever batch holds it. (Not under a limit, where the batch's reach decides how the
+    // limit clips it.)
+    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() && !inPart_ &&
+        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() && !limited_ && cpuPictures() &&
+        indices.size() > 6 && indices.size() % 6 == 0 && HasLargeQuad(vertices, indices, objectToWorld)) {
+        struct Part {
+            bool& flag;
+            ~Part() { flag = false; }
+        } part{inPart_};
+        inPart_ = true;
+        for (size_t q = 0; q < indices.size(); q += 6) DrawTriangles(vertices, indices.subspan(q, 6), objectToWorld, state);
+        return;
+    }
     if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() && onCpu &&
-        QueuePicture(vertices, indices, objectToWorld, texture->asTexture2D(), tint, blend == BlendMode::Alpha))
+        QueuePicture(vertices, indices, objectToWorld, texture->asTexture2D(), tint, blend == BlendMode::Alpha, inPart_))
         return;
     // So is a large rectangle of one colour (the device fills the triangles of a batch pixel by
     // pixel, opaque or blended, about 4 ms for the whole frame).
     if ((blend == BlendMode::Alpha || blend == BlendMode::Opaque) && !texture && onCpu &&
         QueuePicture(vertices, indices, objectToWorld, nullptr, tint, blend == BlendMode::Alpha))
+        return;
+    // And so is a large picture of one colour drawn turned: that colour over its triangles.
+    // (Under a limit, an item the batch before would take in stays with it: what the batch
+    // reaches decides how the limit clips it.)
+    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() &&
+        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() &&
+        (!limited_ || batch_->indices.empty() || batch_->texture != sdlTexture || batch_->blend != blend) &&
+        QueueTurnedPicture(vertices, indices, objectToWorld, *texture->asTexture2D(), tint, blend == BlendMode::Alpha))
         return;
     FlushCpu();  // the CPU stage's items before this one land first
     Batch& b = *batch_;
@@ -555,6 +579,24 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
             runMaxY_ = std::max(runMaxY_, p.y);
         }
     }
+}
+
+bool DrawContext::HasLargeQuad(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                               const Matrix4x4& objectToWorld) const {
+    const Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    const int count = static_cast<int>(vertices.size());
+    for (size_t q = 0; q + 5 < indices.size(); q += 6) {
+        float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+        bool seen = true;
+        for (size_t k = q; k < q + 6 && seen; ++k) {
+            const int i = indices[k];
+            SDL_FPoint p{};
+            seen = i >= 0 && i < count && ClipToPixel(toClip, viewport_, vertices[static_cast<size_t>(i)].position, p);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        if (seen && (static_cast<double>(x1) - x0) * (static_cast<double>(y1) - y0) >= kCpuPictureArea) return true;
+    }
+    return false;
 }
 
 void DrawContext::DrawQuad(const std::array<Vector3, 4>& corners, const Vector2& uvMin, const Vector2& uvMax,

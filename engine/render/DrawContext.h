@@ -20,7 +20,10 @@
 // a plain picture over a target kept as words (a quad filling a rectangle of whole pixels, opaque
 // or alpha blended with the device's own arithmetic: one texel a pixel from 64 x 64 pixels up,
 // its texels read as they are; stretched from 256 x 256 up, sampled as Texture::Sample filters,
-// not the device's stretch), and a rectangle of one colour from 256 x 256 pixels up.
+// not the device's stretch), a rectangle of one colour from 256 x 256 pixels up, and a picture of
+// one colour drawn turned over 256 x 256 pixels or more (filled over the pixels the device's
+// triangles cover, with the device's blend); of an item of several quads (a sliced sprite), a large
+// quad drawn one texel a pixel or reading texels of one colour alone.
 // Items of the CPU stage wait until something else draws or reads, so consecutive ones are drawn
 // in one pass over bands of rows on the worker threads.
 //
@@ -167,9 +170,21 @@ private:
     // Queues a large plain picture for the CPU stage, copied (opaque) or alpha blended as the
     // device blends it, or with no picture a large translucent rectangle of one colour, blended
     // as the device fills it; false (nothing queued) when it covers too few pixels to be worth
-    // it or is not such a rectangle.
+    // it or is not such a rectangle. `part`: the quad is one of an item of several, taken only
+    // where the CPU stage draws it as the device does (one texel a pixel, or texels of one colour).
     bool QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
-                      const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint, bool blended);
+                      const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint, bool blended,
+                      bool part = false);
+    // Whether a quad of these (six indices each) covers a box of kCpuPictureArea pixels or more.
+    bool HasLargeQuad(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                      const Matrix4x4& objectToWorld) const;
+    // Queues a large picture of one colour drawn turned (no rectangle of whole pixels) for the
+    // CPU stage: its triangles filled with that colour over the pixels the device covers, laid as
+    // the device lays it (copied, or blended premultiplied); false (nothing queued) when it covers
+    // too few pixels, its corners differ in colour, a triangle may be half of a rectangle the
+    // device copies as a picture, or the device would read outside the picture.
+    bool QueueTurnedPicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                            const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint, bool blended);
     // Queues a rectangle of a picture (or of one colour: no picture) for the CPU stage.
     void QueueRect(const draw_detail::PictureRect& r, const Texture2D* picture);
     // Draws a textured item seen in perspective with its texture mapped perspective-correct
@@ -244,6 +259,7 @@ private:
     std::array<int, 4> runBox_{};  // where the open run's test can pass (x0, y0, x1, y1)
     bool cpuRun_ = false;            // the open run's layer (stencilled or sprite-masked) is the CPU stage's
     bool nearClipping_ = false;      // the item being drawn is one already cut at the near plane
+    bool inPart_ = false;            // the item being drawn is one quad of an item of several
     std::array<int, 4> layerBox_{};  // the part of that layer cleared so far
 };
 

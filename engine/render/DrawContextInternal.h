@@ -78,8 +78,10 @@ struct PictureRect {
     bool direct = false;
     int texelX = 0, texelY = 0;
     // Every texel alike and every texture coordinate the sampler takes on its fast path: each
-    // pixel gets what sampling one texel gives (no sampling, nothing kept).
+    // pixel gets what sampling one texel gives (no sampling, nothing kept). Also every texel the
+    // rectangle can reach, of a picture of more colours: then texel (oneX, oneY) is that colour.
     bool oneColour = false;
+    int oneX = 0, oneY = 0;
     // No picture: one colour `fillSource` stored as it is (opaque), or blended as the device fills
     // a rectangle (its premultiplied word: each channel s a / 255 + (255 - a) d / 255, SdlBlend's
     // premultiplied form).
@@ -121,6 +123,38 @@ inline uint32_t SdlBlend(uint32_t source, uint32_t target, bool premultiplied) {
         return (((source >> shift) & 0xFF) + rest * ((target >> shift) & 0xFF) / 255) << shift;
     };
     return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+// A triangle as the device's software rasteriser fills it: its corners are whole pixels, and a
+// pixel (x, y) is covered where e.a x + e.b y + e.c >= 0 for each of its three edges: the edge
+// function at the pixel's centre (in half pixels, the device's fixed point), signed so the inside
+// is positive, less one on an edge the top-left rule does not give the pixels lying on it.
+// Rows [y0, y1) hold its corners' span.
+struct DeviceEdge {
+    int64_t a = 0, b = 0, c = 0;
+};
+struct DeviceTriangle {
+    DeviceEdge edges[3];
+    int y0 = 0, y1 = 0;
+};
+
+// The device's triangle over corners of whole pixels (in the order given); false when it is flat
+// (the device draws nothing of it).
+bool MakeDeviceTriangle(const SDL_FPoint& p0, const SDL_FPoint& p1, const SDL_FPoint& p2, DeviceTriangle& out);
+
+// The pixels [x0, x1) of row y the device covers of the triangle (x0 >= x1: none).
+inline void DeviceTriangleSpan(const DeviceTriangle& t, int y, int& x0, int& x1) {
+    // floor(n / d) for d > 0
+    auto floorDiv = [](int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); };
+    int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    for (const DeviceEdge& e : t.edges) {
+        const int64_t rest = e.b * y + e.c;  // a x + rest >= 0
+        if (e.a > 0) lo = std::max(lo, -floorDiv(rest, e.a));  // x >= ceil(-rest / a)
+        else if (e.a < 0) hi = std::min(hi, floorDiv(rest, -e.a) + 1);  // x <= floor(rest / -a)
+        else if (rest < 0) hi = lo;
+    }
+    x0 = static_cast<int>(std::clamp<int64_t>(lo, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    x1 = static_cast<int>(std::clamp<int64_t>(hi, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 struct KeptSource;   // DrawCpuStage.cpp
@@ -194,6 +228,10 @@ struct CpuItem {
                              std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     // The part of its kept colours laid over the target (`kept`; empty when none is).
     std::array<int, 4> keptLay{};
+    // A picture of one colour drawn turned: pictureRect's fill colour (its box the triangles'
+    // pixels within the clip) laid over the pixels the device covers of these triangles
+    // (Batch::deviceTriangles), in order.
+    size_t firstDeviceTriangle = 0, deviceTriangleCount = 0;
 };
 
 }  // namespace draw_detail
@@ -203,6 +241,7 @@ struct DrawContext::Batch {
     // consecutive ones are drawn side by side in one pass over bands of rows.
     std::vector<draw_detail::CpuItem> cpuItems;
     std::vector<draw_detail::ScreenVertex> cpuVertices;  // three per triangle
+    std::vector<draw_detail::DeviceTriangle> deviceTriangles;  // the waiting turned fills' (CpuItem)
     int cpuRowBegin = 0, cpuRowEnd = 0;
     // Queues an item, the waiting rows widened to its own.
     void QueueCpuItem(draw_detail::CpuItem&& item) {
@@ -297,6 +336,9 @@ inline constexpr int kMaskRectsAtMost = 16;
 // Whether every texel of a small picture (at most 64 x 64 texels) is the same (that texel in
 // `colour`, when given).
 bool OneColourPicture(const Texture2D& picture, Color32* colour = nullptr);
+// Whether every texel a picture's rectangle can read (its texture coordinates inside the picture,
+// a texel of margin each way) is the same, and which one that is.
+bool OneColourTexels(const Texture2D& picture, const PictureRect& r, int& texelX, int& texelY);
 
 // The device's batches of at most this many opaque triangles, untextured or of a picture of one
 // colour, whose boxes cover at least this area and this many times what they fill, are drawn tile

@@ -1097,6 +1097,32 @@ void LayPictureRun(uint32_t* target, const uint32_t* source, int count, const Pi
     else BlendRun(target, source, count, !Unmodulated(p.modulate));
 }
 
+// Draws rows [rowBegin, rowEnd) of a turned picture of one colour: its fill colour over each of
+// its triangles' pixels as the device covers them, within its box, triangle after triangle.
+void DeviceTriangleRows(const CpuItem& item, const DeviceTriangle* triangles, int rowBegin, int rowEnd) {
+    const PictureRect& p = item.pictureRect;
+    const int y0 = std::max(rowBegin, p.y0), y1 = std::min(rowEnd, p.y1);
+    if (y0 >= y1) return;
+    const size_t stride = static_cast<size_t>(item.tex->width());
+    uint32_t run[64];
+    if (p.blended) std::fill(run, run + 64, p.fillSource);
+    for (size_t t = 0; t < item.deviceTriangleCount; ++t) {
+        const DeviceTriangle& tri = triangles[t];
+        for (int y = std::max(y0, tri.y0), last = std::min(y1, tri.y1); y < last; ++y) {
+            int x0 = 0, x1 = 0;
+            DeviceTriangleSpan(tri, y, x0, x1);
+            x0 = std::max(x0, p.x0), x1 = std::min(x1, p.x1);
+            if (x0 >= x1) continue;
+            uint32_t* row = item.words + static_cast<size_t>(y) * stride;
+            if (!p.blended) {
+                std::fill(row + x0, row + x1, p.fillSource);
+                continue;
+            }
+            for (int x = x0; x < x1; x += 64) BlendRun(row + x, run, std::min(64, x1 - x), true);
+        }
+    }
+}
+
 // Draws rows [rowBegin, rowEnd) of a plain picture filling a rectangle of whole pixels: the
 // device's copy of a picture (opaque: times its colour) or its alpha blend (modulated by its
 // bytes, SdlBlend), filtered as Texture::Sample filters it, with the texture coordinate an
@@ -1189,9 +1215,10 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
         // Every sample of a picture of one colour is that colour (each interpolation of equal
         // texels gives the texel): one word for the whole rectangle.
 #if defined(__SSE2__)
-        const uint32_t one = word(texel(0, 0));
+        const uint32_t one = word(texel(p.oneX, p.oneY));
 #else
-        const uint32_t one = pixel_words::Pack(sampler.Sample(Vector2(0.5f / tw, 0.5f / th)) * tintColor);
+        const uint32_t one =
+            pixel_words::Pack(sampler.Sample(Vector2((p.oneX + 0.5f) / tw, (p.oneY + 0.5f) / th)) * tintColor);
 #endif
         const uint32_t source = p.blended && !Unmodulated(p.modulate) ? SdlSource(one, p.modulate) : one;
         std::fill(run, run + kRun, source);
@@ -1533,12 +1560,41 @@ bool draw_detail::OneColourPicture(const Texture2D& picture, Color32* colour) {
     return true;
 }
 
+bool draw_detail::OneColourTexels(const Texture2D& picture, const PictureRect& r, int& texelX, int& texelY) {
+    const std::vector<Color32>& texels = picture.devicePixels();
+    const int tw = picture.width(), th = picture.height();
+    if (tw <= 0 || th <= 0 || texels.size() != static_cast<size_t>(tw) * static_cast<size_t>(th)) return false;
+    // The texture coordinates at the rectangle's corners bound all of it (affine); the texels
+    // around them, a texel further each way, bound what any stretch or filter reads.
+    double u0 = std::numeric_limits<double>::infinity(), u1 = -u0, v0 = u0, v1 = -u0;
+    for (const double px : {static_cast<double>(r.x0), static_cast<double>(r.x1)})
+        for (const double py : {static_cast<double>(r.y0), static_cast<double>(r.y1)}) {
+            const double u = r.au * px + r.bu * py + r.cu, v = r.av * px + r.bv * py + r.cv;
+            u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+        }
+    // Inside the picture only: a coordinate outside it wraps or clamps by the picture's mode.
+    if (!(u0 >= 0.0 && v0 >= 0.0 && u1 <= 1.0 && v1 <= 1.0)) return false;
+    const int x0 = std::max(0, static_cast<int>(std::floor(u0 * tw)) - 1), x1 = std::min(tw, static_cast<int>(std::ceil(u1 * tw)) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(v0 * th)) - 1), y1 = std::min(th, static_cast<int>(std::ceil(v1 * th)) + 1);
+    if (x0 >= x1 || y0 >= y1) return false;
+    uint32_t first;
+    std::memcpy(&first, &texels[static_cast<size_t>(x0) + static_cast<size_t>(y0) * static_cast<size_t>(tw)], 4);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            uint32_t w;
+            std::memcpy(&w, &texels[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(tw)], 4);
+            if (w != first) return false;
+        }
+    texelX = x0, texelY = y0;
+    return true;
+}
+
 void DrawContext::SetCpuPictures(bool enabled) { g_cpuPictures = enabled; }
 bool DrawContext::cpuPictures() { return g_cpuPictures; }
 
 bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint,
-                               bool blended) {
+                               bool blended, bool part) {
     // Only a quad of two triangles that fills a rectangle of whole pixels, in one colour, with
     // an affine texture coordinate (as the device draws it).
     if (indices.size() != 6 || vertices.size() < 3 || !g_cpuPictures) return false;
@@ -1652,6 +1708,9 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
                 most = std::max({most, std::fabs((r.au * px + r.bu * py + r.cu) * picture->width()),
                                  std::fabs((r.av * px + r.bv * py + r.cv) * picture->height())});
         r.oneColour = oneColour && most < 1.0e7;
+        // A quad of an item of several (a sliced sprite's middle) is taken only where it reads
+        // texels of one colour alone, which every stretch gives alike; another stays the device's.
+        if (part && !r.oneColour && !(r.oneColour = OneColourTexels(*picture, r, r.oneX, r.oneY))) return false;
     }
     if (blended) {
         const SDL_Color m = ToSdl(r.color);  // the bytes the device modulates the picture by
@@ -1660,6 +1719,149 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     }
     if (r.x0 >= r.x1 || r.y0 >= r.y1) return true;  // covers nothing of the view
     QueueRect(r, picture);
+    return true;
+}
+
+bool draw_detail::MakeDeviceTriangle(const SDL_FPoint& p0, const SDL_FPoint& p1, const SDL_FPoint& p2,
+                                     DeviceTriangle& out) {
+    // The device takes each corner's whole pixel (truncated) at twice its size: half pixels, so a
+    // pixel's centre is a whole point.
+    const int64_t xs[3] = {2 * static_cast<int64_t>(static_cast<int>(p0.x)), 2 * static_cast<int64_t>(static_cast<int>(p1.x)),
+                           2 * static_cast<int64_t>(static_cast<int>(p2.x))};
+    const int64_t ys[3] = {2 * static_cast<int64_t>(static_cast<int>(p0.y)), 2 * static_cast<int64_t>(static_cast<int>(p1.y)),
+                           2 * static_cast<int64_t>(static_cast<int>(p2.y))};
+    const int64_t area = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (ys[1] - ys[0]) * (xs[2] - xs[0]);
+    if (area == 0) return false;
+    const bool clockwise = area > 0;
+    const int64_t s = clockwise ? 1 : -1;
+    // Edges 1-2, 2-0 and 0-1, each signed so the inside is positive; the pixels on an edge belong
+    // to it when it is a top or a left edge (for the winding), else the function must reach 1.
+    for (int k = 0; k < 3; ++k) {
+        const int i = (k + 1) % 3, j = (k + 2) % 3;
+        const int64_t ax = xs[i], ay = ys[i], bx = xs[j], by = ys[j];
+        const bool topLeft = clockwise ? ((ay == by && ax < bx) || by < ay) : ((ay == by && bx < ax) || ay < by);
+        // s ((bx - ax) (2y + 1 - ay) - (by - ay) (2x + 1 - ax)) + bias, as a x + b y + c
+        DeviceEdge& e = out.edges[k];
+        e.a = -2 * s * (by - ay);
+        e.b = 2 * s * (bx - ax);
+        e.c = s * ((bx - ax) * (1 - ay) - (by - ay) * (1 - ax)) + (topLeft ? 0 : -1);
+    }
+    out.y0 = static_cast<int>(std::min({ys[0], ys[1], ys[2]}) / 2);
+    out.y1 = static_cast<int>(std::max({ys[0], ys[1], ys[2]}) / 2);
+    return true;
+}
+
+bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                                     const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint,
+                                     bool blended) {
+    if (!g_cpuPictures || !OneColourPicture(picture)) return false;
+    const Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    const int count = static_cast<int>(vertices.size());
+    const int tw = picture.width(), th = picture.height();
+    // Each triangle the device would draw (its corners on the target), in order; false when the
+    // item is not one this stage fills as the device does.
+    auto eachTriangle = [&](auto&& use) {
+        bool coloured = false;
+        SDL_Color colour{};
+        for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const int ids[3] = {indices[t], indices[t + 1], indices[t + 2]};
+            if (ids[0] < 0 || ids[1] < 0 || ids[2] < 0 || ids[0] >= count || ids[1] >= count || ids[2] >= count) continue;
+            SDL_FPoint p[3];
+            bool usable = true;
+            int sx[3], sy[3];
+            for (int k = 0; k < 3; ++k) {
+                const RasterVertex& v = vertices[static_cast<size_t>(ids[k])];
+                usable = ClipToPixel(toClip, viewport_, v.position, p[k]) && usable;
+                // One colour for every corner, as the device modulates a triangle of one colour.
+                const SDL_Color c = ToSdl(v.color * tint);
+                if (coloured && (c.r != colour.r || c.g != colour.g || c.b != colour.b || c.a != colour.a)) return false;
+                colour = c, coloured = true;
+                // The texel the device starts from at each corner.
+                sx[k] = static_cast<int>(v.uv.x * static_cast<float>(tw));
+                sy[k] = static_cast<int>(v.uv.y * static_cast<float>(th));
+            }
+            if (!usable) continue;  // the device leaves it out too
+            // A triangle with an edge along x or y may be half of a rectangle the device copies
+            // as a picture, by other arithmetic.
+            if (p[0].x == p[1].x || p[1].x == p[2].x || p[2].x == p[0].x || p[0].y == p[1].y || p[1].y == p[2].y ||
+                p[2].y == p[0].y)
+                return false;
+            // The device steps back from a texture coordinate at the picture's far edge only
+            // where the triangle's texels span something: elsewhere it would read beyond the
+            // picture.
+            const int sx0 = std::min({sx[0], sx[1], sx[2]}), sx1 = std::max({sx[0], sx[1], sx[2]});
+            const int sy0 = std::min({sy[0], sy[1], sy[2]}), sy1 = std::max({sy[0], sy[1], sy[2]});
+            if (sx0 < 0 || sy0 < 0 || sx1 > tw || sy1 > th || (sx1 == tw && sx0 == sx1) || (sy1 == th && sy0 == sy1))
+                return false;
+            const double twice = std::fabs((static_cast<double>(p[1].x) - p[0].x) * (static_cast<double>(p[2].y) - p[0].y) -
+                                           (static_cast<double>(p[1].y) - p[0].y) * (static_cast<double>(p[2].x) - p[0].x));
+            // The device works out its texture coordinate in 32 bits from the triangle's area (in
+            // half pixels) times a texel: a triangle too large for that reads texels at random.
+            if (4.0 * twice * std::max(tw, th) >= 2147483647.0) return false;
+            use(p, twice, colour);
+        }
+        return true;
+    };
+    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+    double covered = 0.0;
+    SDL_Color colour{};
+    const bool fits = eachTriangle([&](const SDL_FPoint (&p)[3], double twice, const SDL_Color& c) {
+        for (const SDL_FPoint& q : p) minX = std::min(minX, q.x), minY = std::min(minY, q.y), maxX = std::max(maxX, q.x), maxY = std::max(maxY, q.y);
+        covered += 0.5 * twice;
+        colour = c;
+    });
+    // Small ones stay the device's, which draws them about as fast.
+    if (!fits || covered < kCpuPictureArea) return false;
+    // Under a limit, the device draws an item reaching across its edge as without it (FlushDevice).
+    if (limited_) {
+        const SDL_Rect l = ViewportRect(limit_);
+        const float lx0 = static_cast<float>(l.x), ly0 = static_cast<float>(l.y);
+        const float lx1 = static_cast<float>(l.x + l.w), ly1 = static_cast<float>(l.y + l.h);
+        const bool inside = minX >= lx0 + 2.0f && minY >= ly0 + 2.0f && maxX <= lx1 - 2.0f && maxY <= ly1 - 2.0f;
+        const bool outside = maxX <= lx0 - 2.0f || maxY <= ly0 - 2.0f || minX >= lx1 + 2.0f || minY >= ly1 + 2.0f;
+        batchUnlimited_ = !inside && !outside;
+    }
+    SDL_Rect clip = DrawClip();
+    batchUnlimited_ = false;
+    // Nothing of the view to draw into: left to the device, as before.
+    const SDL_Rect whole{0, 0, target_->width(), target_->height()};
+    if (clip.w <= 0 || clip.h <= 0 || !SDL_IntersectRect(&clip, &whole, &clip)) return false;
+    Batch& b = *batch_;
+    auto& triangles = b.deviceTriangles;
+    const size_t first = triangles.size();
+    std::array<int, 4> box = kNoBox;
+    eachTriangle([&](const SDL_FPoint (&p)[3], double, const SDL_Color&) {
+        DeviceTriangle tri;
+        if (!MakeDeviceTriangle(p[0], p[1], p[2], tri)) return;  // flat: nothing drawn
+        const int x0 = static_cast<int>(std::min({p[0].x, p[1].x, p[2].x}));
+        const int x1 = static_cast<int>(std::max({p[0].x, p[1].x, p[2].x}));
+        const std::array<int, 4> its{std::max(x0, clip.x), std::max(tri.y0, clip.y), std::min(x1, clip.x + clip.w),
+                                     std::min(tri.y1, clip.y + clip.h)};
+        if (its[0] >= its[2] || its[1] >= its[3]) return;  // nothing of it inside the clip
+        Unite(box, its);
+        triangles.push_back(tri);
+    });
+    PictureRect r;
+    r.fill = true;
+    r.blended = blended;
+    r.x0 = box[0], r.y0 = box[1], r.x1 = box[2], r.y1 = box[3];
+    // The device's texel times the corners' colour (each byte t c / 255), premultiplied by its
+    // alpha below 255 when blended, and laid as source + (255 - a) target / 255.
+    const Color32 texel = picture.devicePixels()[0];
+    uint32_t a = texel.a * uint32_t{colour.a} / 255, cr = texel.r * uint32_t{colour.r} / 255;
+    uint32_t cg = texel.g * uint32_t{colour.g} / 255, cb = texel.b * uint32_t{colour.b} / 255;
+    if (blended && a < 255) cr = cr * a / 255, cg = cg * a / 255, cb = cb * a / 255;
+    r.fillSource = a << 24 | cr << 16 | cg << 8 | cb;
+    if (triangles.size() == first || (blended && r.fillSource == 0)) {
+        triangles.resize(first);
+        return true;  // lays nothing
+    }
+    const size_t added = triangles.size() - first;
+    QueueRect(r, nullptr);
+    CpuItem& item = b.cpuItems.back();
+    item.firstDeviceTriangle = first;
+    item.deviceTriangleCount = added;
+    RenderDevice::Get().stats().triangles += static_cast<int>(added) - 2;
     return true;
 }
 
@@ -1710,6 +1912,8 @@ void DrawContext::FlushCpu() {
             const ScreenVertex* v = vertices + item.firstVertex;
             if (item.layer) {
                 LayerRows(item, from, to);
+            } else if (item.deviceTriangleCount) {
+                DeviceTriangleRows(item, b.deviceTriangles.data() + item.firstDeviceTriangle, from, to);
             } else if (item.picture || item.pictureRect.fill) {
                 PictureRows(item, from, to);
             } else if (item.kept && !item.keptFill) {
@@ -1758,6 +1962,7 @@ void DrawContext::FlushCpu() {
     b.cpuItems.clear();  // releases the items' hold on their resolved effects
     b.lidBytes.clear();
     b.cpuVertices.clear();
+    b.deviceTriangles.clear();
 }
 
 void SampleRowInto(const TexelSampler& page, const PixelRow& row, int from, int to) {

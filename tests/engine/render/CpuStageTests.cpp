@@ -1320,6 +1320,173 @@ TEST(CpuStage, AStretchedPictureOfOneColourDrawsAsTheDeviceDoes) {
     }
 }
 
+// A large picture of one colour drawn turned (a plain area of a level, faded, as the page turns)
+// is filled by the CPU stage over exactly the pixels the device's triangles cover (centres inside,
+// those on an edge by the top-left rule) with the device's arithmetic, over many destinations:
+// quads at many angles (a few near square on), wound either way, past the target's edges, under
+// a clip, opaque and blended, tinted, and a fan of thin triangles whose edges run through pixel
+// centres. Without the device: nothing goes up to it or comes back.
+TEST(CpuStage, ATurnedPictureOfOneColourFillsWhatTheDeviceCovers) {
+    HeadlessEngine e;
+    struct Case {
+        const char* name;
+        Color32 texel;
+        Color tint;
+        float degrees, cx, cy, halfW, halfH;  // a quad turned about its centre (target pixels)
+        bool clipped = false, fan = false, mirrored = false;
+        const Rect* limit = nullptr;  // the context limited to it
+    };
+    // The device draws an item reaching across a limit's edge as without the limit, and one well
+    // inside it clipped to it.
+    const Rect acrossLimit(60, 40, 200, 230), aroundLimit(5, 5, 310, 310);
+    const Case cases[] = {
+        {"a faded white veil, turned a little", Color32(255, 255, 255, 255), Color(1, 1, 1, 0.3f), 7.0f, 150, 140, 190, 170},
+        {"opaque, turned a quarter and a bit", Color32(30, 200, 90, 255), Color::white(), 93.0f, 160, 160, 150, 125},
+        {"opaque, tinted", Color32(250, 128, 7, 255), Color(0.5f, 0.9f, 0.3f, 1), 33.0f, 170, 150, 150, 130},
+        {"translucent texels, untinted", Color32(200, 40, 90, 120), Color::white(), -21.0f, 150, 160, 140, 120},
+        {"translucent, tinted and faded", Color32(60, 240, 190, 200), Color(0.8f, 0.4f, 1, 0.55f), 140.0f, 160, 160, 170, 110},
+        {"nearly square on", Color32(255, 255, 255, 255), Color(0.1f, 0.2f, 0.9f, 0.6f), 0.4f, 160, 160, 140, 140},
+        {"wound the other way", Color32(255, 255, 255, 255), Color(1, 0.5f, 0.5f, 0.45f), 52.0f, 160, 160, 150, 130, false,
+         false, true},
+        {"past the edges", Color32(90, 90, 255, 255), Color(1, 1, 1, 0.7f), 12.0f, 100, 260, 300, 150},
+        {"under a clip", Color32(255, 255, 255, 255), Color(0.2f, 0.7f, 0.4f, 0.5f), 25.0f, 160, 160, 150, 140, true},
+        {"a fan through pixel centres", Color32(255, 255, 255, 255), Color(0.9f, 0.3f, 0.6f, 0.4f), 0, 160, 160, 0, 0,
+         false, true},
+        {"across a limit's edge", Color32(255, 255, 255, 255), Color(0.3f, 0.3f, 1, 0.5f), 18.0f, 160, 160, 150, 120, false,
+         false, false, &acrossLimit},
+        {"inside a limit, under a clip", Color32(255, 255, 255, 255), Color(1, 0.8f, 0.2f, 0.35f), 5.0f, 160, 160, 135, 125,
+         true, false, false, &aroundLimit},
+    };
+    const Rect clip(37, 52, 201, 173);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto plain = std::make_shared<Texture2D>(8, 8);
+        plain->filterMode = FilterMode::Bilinear;
+        plain->SetPixels32(std::vector<Color32>(64, c.texel));
+        plain->Apply();
+        std::vector<RasterVertex> corners;
+        std::vector<int> indices;
+        const float ox = 1.0f / kSize;  // target pixels to the unit square
+        if (c.fan) {
+            // Around (160, 160), eight corners far out, each step along an edge an odd number of
+            // pixels both ways, so every edge runs through pixel centres; each spoke is shared by
+            // two triangles, which the top-left rule gives its pixels to one of.
+            const int ring[][2] = {{149, 75}, {75, 149}, {-75, 151}, {-149, 77}, {-151, -77}, {-77, -151}, {77, -149}, {151, -75}};
+            corners.push_back({Vector3(160 * ox, 160 * ox, 0), {0.5f, 0.5f}, c.tint});
+            for (const auto& r : ring)
+                corners.push_back({Vector3((160 + 5 * r[0]) * ox, (160 + 5 * r[1]) * ox, 0), {0.5f, 0.5f}, c.tint});
+            for (int k = 0; k < 8; ++k) indices.insert(indices.end(), {0, 1 + k, 1 + (k + 1) % 8});
+        } else {
+            const float a = c.degrees * 3.14159265f / 180.0f, co = std::cos(a), si = std::sin(a);
+            const float local[4][2] = {{-c.halfW, -c.halfH}, {-c.halfW, c.halfH}, {c.halfW, c.halfH}, {c.halfW, -c.halfH}};
+            const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            for (int k = 0; k < 4; ++k)
+                corners.push_back({Vector3((c.cx + local[k][0] * co - local[k][1] * si) * ox,
+                                           (c.cy + local[k][0] * si + local[k][1] * co) * ox, 0),
+                                   uvs[k], c.tint});
+            indices = c.mirrored ? std::vector<int>{0, 2, 1, 2, 0, 3} : std::vector<int>{0, 1, 2, 2, 3, 0};
+        }
+        RenderDevice::Stats moved{};
+        auto draw = [&](int workers) {
+            auto target = std::make_shared<RenderTexture>(kSize, kSize);
+            WithWorkers(workers, [&] {
+                FillStripedDestinations(*target);
+                RenderDevice::Get().BeginFrameStats();
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
+                if (c.limit) context.LimitTo(*c.limit);
+                if (c.clipped) context.SetClipRect(&clip);
+                context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{plain.get(), nullptr, BlendMode::Alpha});
+            });
+            std::vector<uint32_t> words = target->CpuWords();
+            moved = RenderDevice::Get().stats();
+            return words;
+        };
+        const std::vector<uint32_t> device = draw(kDeviceAlone);
+        EXPECT_GT(device.size(), 0u);
+        for (int workers : {1000, 0}) {
+            const std::vector<uint32_t> cpu = draw(workers);
+            EXPECT_EQ(moved.uploads + moved.readbacks, 0) << "workers " << workers << ": drawn by the device";
+            int differing = 0;
+            size_t first = 0;
+            for (size_t i = 0; i < device.size(); ++i)
+                if (device[i] != cpu[i] && differing++ == 0) first = i;
+            EXPECT_EQ(differing, 0) << "workers " << workers << ", first at (" << first % kSize << ", " << first / kSize
+                                    << "): device " << std::hex << device[first] << ", CPU stage " << cpu[first];
+        }
+    }
+}
+
+// A sprite drawn in slices (nine quads of one item over a 32 x 32 picture whose middle is of one
+// colour, its rim of others) lays its large middle on the CPU stage and its rim on the device: the
+// same pixels as the device drawing the whole item, translucent and opaque, tinted, past the
+// target's edges; a middle of more than one colour stays the device's stretch, also alike.
+TEST(CpuStage, ASlicedSpritesLargeMiddleOfOneColourDrawsAsTheDeviceDoes) {
+    HeadlessEngine e;
+    struct Case {
+        const char* name;
+        uint8_t alpha;
+        Color tint;
+        float x0, y0, x1, y1;  // the sprite's corners (target pixels)
+        bool plainMiddle;
+    };
+    const Case cases[] = {
+        {"translucent", 170, Color::white(), 20, 20, 300, 300, true},
+        {"opaque, tinted", 255, Color(0.6f, 0.9f, 0.4f, 1), 10, 10, 310, 300, true},
+        {"faded, past the edges", 255, Color(1, 1, 1, 0.4f), -40, 25, 360, 330, true},
+        {"a middle of two colours", 200, Color::white(), 20, 30, 300, 290, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sliced = std::make_shared<Texture2D>(32, 32);
+        sliced->filterMode = FilterMode::Bilinear;
+        std::vector<Color32> texels;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                // The middle's colour reaches a texel past the slices' lines, as a rounded panel's does.
+                const bool rim = x < 9 || x >= 23 || y < 9 || y >= 23;
+                const bool split = !c.plainMiddle && x == 16;
+                texels.push_back(rim ? Color32(static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 8), 90, c.alpha)
+                                     : Color32(split ? 10 : 200, 120, 40, c.alpha));
+            }
+        sliced->SetPixels32(texels);
+        sliced->Apply();
+        // Corners of 10 pixels on the picture and on the target; edges and middle stretched.
+        const float xs[4] = {c.x0, c.x0 + 10, c.x1 - 10, c.x1}, ys[4] = {c.y0, c.y0 + 10, c.y1 - 10, c.y1};
+        const float us[4] = {0, 10 / 32.0f, 22 / 32.0f, 1};
+        std::vector<RasterVertex> corners;
+        std::vector<int> indices;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int base = static_cast<int>(corners.size());
+                const float ox = 1.0f / kSize;
+                corners.push_back({Vector3(xs[i] * ox, ys[j] * ox, 0), {us[i], us[j]}, c.tint});
+                corners.push_back({Vector3(xs[i] * ox, ys[j + 1] * ox, 0), {us[i], us[j + 1]}, c.tint});
+                corners.push_back({Vector3(xs[i + 1] * ox, ys[j + 1] * ox, 0), {us[i + 1], us[j + 1]}, c.tint});
+                corners.push_back({Vector3(xs[i + 1] * ox, ys[j] * ox, 0), {us[i + 1], us[j]}, c.tint});
+                indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+            }
+        auto draw = [&](int workers) {
+            auto target = std::make_shared<RenderTexture>(kSize, kSize);
+            WithWorkers(workers, [&] {
+                FillStripedDestinations(*target);
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
+                context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{sliced.get(), nullptr, BlendMode::Alpha});
+            });
+            return target->CpuWords();
+        };
+        const std::vector<uint32_t> device = draw(kDeviceAlone);
+        for (int workers : {1000, 0}) {
+            const std::vector<uint32_t> cpu = draw(workers);
+            int differing = 0;
+            size_t first = 0;
+            for (size_t i = 0; i < device.size(); ++i)
+                if (device[i] != cpu[i] && differing++ == 0) first = i;
+            EXPECT_EQ(differing, 0) << "workers " << workers << ", first at (" << first % kSize << ", " << first / kSize
+                                    << "): device " << std::hex << device[first] << ", CPU stage " << cpu[first];
+        }
+    }
+}
+
 // A picture drawn again unchanged is laid from the words kept of its last drawing; every change
 // that alters what sampling it gives (its pixels, filter, wrap, place, texture coordinate, tint,
 // whether it is opaque) samples it again. Each step is compared with the same frame drawn with a
