@@ -149,6 +149,10 @@ public:
     // Whether the device's batches of a few long thin or turned triangles are drawn tile by tile
     // (the default), or each in one piece, to compare the two ways.
     static void SetDeviceTiles(bool enabled);
+    // Makes the layers masked and stencilled runs draw into over a target of this size (the
+    // device's and the CPU stage's, and the stencil) and writes their pages now, so that the
+    // first run over a target of up to that size does not (the screen's are made with it).
+    static void ReserveRunLayers(int width, int height);
 
     struct Batch;  // internal
 
