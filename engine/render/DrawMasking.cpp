@@ -73,7 +73,7 @@ void DrawContext::BeginMasked(bool visibleInside, std::span<const SpriteMask* co
     if (cpuRun_) {
         const SDL_Rect vp = ViewportRect(viewport_);
         runBox_ = {vp.x, vp.y, vp.x + vp.w, vp.y + vp.h};
-        batch_->runLayer.Reserve(static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height()));
+        batch_->runLayer.Use(static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height()));
         layerBox_ = {runBox_[0], runBox_[1], runBox_[0], runBox_[1]};
         return;
     }
@@ -310,13 +310,14 @@ void DrawContext::ReserveRunLayers(int width, int height) {
     if (width <= 0 || height <= 0) return;
     auto& device = RenderDevice::Get();
     // A sprite-masked run's layer (0), its masks' shapes (1) and a stencilled run's layer (2).
-    for (int slot = 0; slot < 3; ++slot) device.Scratch(slot, width, height);
+    for (int slot = 0; slot < 3; ++slot) device.ReserveScratch(slot, width, height);
     // The batch the next context takes (the pool's last).
     auto& pool = FreeBatches();
     if (pool.empty()) pool.push_back(std::make_unique<Batch>());
     Batch& b = *pool.back();
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
     b.runLayer.Reserve(size, true);
+    b.runLayer.Use(size);
     if (b.stencil.size() < size) b.stencil.resize(size, 0);
 }
 
@@ -436,7 +437,7 @@ void DrawContext::BeginStencilRun() {
     // words (cleared as its items reach new parts of it), else the device's.
     cpuRun_ = cpuPictures() && target_->keepsWords() && !masked_;
     if (cpuRun_) {
-        batch_->runLayer.Reserve(static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height()));
+        batch_->runLayer.Use(static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height()));
         layerBox_ = {runBox_[0], runBox_[1], runBox_[0], runBox_[1]};
         return;
     }
