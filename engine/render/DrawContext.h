@@ -156,6 +156,10 @@ public:
     // colour each in that colour (the default), or samples the picture over them, to compare the
     // two ways.
     static void SetPlainFills(bool enabled);
+    // Makes the layers masked and stencilled runs draw into over a target of this size (the
+    // device's and the CPU stage's, and the stencil) and writes their pages now, so that the
+    // first run over a target of up to that size does not (the screen's are made with it).
+    static void ReserveRunLayers(int width, int height);
 
     struct Batch;  // internal
 

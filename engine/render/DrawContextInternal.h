@@ -234,6 +234,34 @@ struct CpuItem {
     size_t firstDeviceTriangle = 0, deviceTriangleCount = 0;
 };
 
+// Words of a layer kept with a batch: grown to a target's size and never shrunk. A run over a
+// target of as many pixels as the last one's finds the words that run left; over another, all 0.
+class LayerWords {
+public:
+    uint32_t* data() { return words_.get(); }
+    size_t size() const { return size_; }
+    // At least `count` words; with `touch` their pages are written now (to 0), not in the frame
+    // that first draws into them.
+    void Reserve(size_t count, bool touch = false) {
+        if (count <= size_) return;
+        words_.reset(touch ? new uint32_t[count]() : new uint32_t[count]);
+        size_ = count;
+        used_ = touch ? count : 0;
+    }
+    // Ready for a target of `count` pixels.
+    void Use(size_t count) {
+        Reserve(count);
+        if (count == used_) return;
+        std::fill(words_.get(), words_.get() + count, 0u);
+        used_ = count;
+    }
+
+private:
+    std::unique_ptr<uint32_t[]> words_;
+    size_t size_ = 0;
+    size_t used_ = 0;  // the pixels of the target of its last use (0: none)
+};
+
 }  // namespace draw_detail
 
 struct DrawContext::Batch {
@@ -272,13 +300,17 @@ struct DrawContext::Batch {
     BlendMode blend = BlendMode::Alpha;
     // The stencil of the context (target width x height, bottom row first) and the triangles
     // (in target pixels, three points each) whose writes wait for the end of their run.
+    // Its rows are `stencilWidth` bytes long; only the pixels inside `writtenBox` (of the context
+    // that last used the batch) can be other than 0, so the next one clears that box alone.
     std::vector<uint8_t> stencil;
+    int stencilWidth = 0;
     std::vector<SDL_FPoint> stencilTriangles;
     // The read-back layer of a stencilled run, kept with the batch so a steady frame reuses it.
     std::vector<uint32_t> stencilLayer;
     // The layer of a run drawn on the CPU stage (target width x height words, premultiplied as
-    // the device's layer holds them) and its test for each stored value.
-    std::vector<uint32_t> runLayer;
+    // the device's layer holds them) and its test for each stored value. A run clears the parts
+    // its items reach (DrawContext::ClearRunLayer).
+    draw_detail::LayerWords runLayer;
     std::array<uint8_t, 256> runPasses{};
     // The open masked run's masks and, at its end, its two read-back layers (what it drew, the
     // masks' shapes), kept with the batch so a steady frame reuses them.

@@ -781,6 +781,35 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) return false;
             return !((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2));
         };
+        // A lid pixel's noise, kept beside its colour: its texture coordinate worked out as below
+        // (lids are affine), so the noise is the one the pixel by pixel way keeps.
+        auto LidUv = [&](int x) {
+            const double px = x + 0.5;
+            const double w0 = row0 - ey0 * (px - v1.x), w1 = row1 - ey1 * (px - v2.x), w2 = row2 - ey2 * (px - v0.x);
+            const float c0 = static_cast<float>(w0 * invArea), c1 = static_cast<float>(w1 * invArea),
+                        c2 = static_cast<float>(w2 * invArea);
+            return v0.uv * c0 + v1.uv * c1 + v2.uv * c2;
+        };
+        auto LidNoise = [&](int x) {
+            const Vector2 uv = LidUv(x);
+            float noise = 0.0f;
+            effects::NoisesOf(resolved, &uv, &noise, 1);
+            return noise;
+        };
+        // Pixels [first, last] of a lid row kept as the lids' one source colour, each with its noise.
+        auto KeepLidRun = [&](int first, int last) {
+            constexpr int kRun = 256;
+            Vector2 uvs[kRun];
+            float noises[kRun] = {};
+            for (int from = first; from <= last; from += kRun) {
+                const int n = std::min(kRun, last - from + 1);
+                if (noisy) {
+                    for (int i = 0; i < n; ++i) uvs[i] = LidUv(from + i);
+                    effects::NoisesOf(resolved, uvs, noises, n);
+                }
+                for (int i = 0; i < n; ++i) keep(from + i, y, item.lidSource, noises[i]);
+            }
+        };
         if (byRows) {
             // The covered pixels are one run (each edge test is monotone along the row).
             int first = static_cast<int>(spanMin), last = static_cast<int>(spanMax) - 1;
@@ -824,6 +853,7 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
                 while (last >= first && !covered(last)) --last;
                 uint32_t* row = words + rowIndex;
                 for (int x = first; x <= last; ++x) row[x] = LidWord(*lids, row[x]);
+                if (fill) KeepLidRun(first, last);
                 continue;
             }
         }
@@ -842,7 +872,7 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
                 // A lid pixel inside the one-colour box: laid through the byte table, as a lid row is.
                 if (covered(x)) {
                     words[rowIndex + static_cast<size_t>(x)] = LidWord(*lids, words[rowIndex + static_cast<size_t>(x)]);
-                    if (fill) keep(x, y, item.lidSource, 0.0f);
+                    if (fill) keep(x, y, item.lidSource, noisy ? LidNoise(x) : 0.0f);
                 }
                 continue;
             }
@@ -1529,8 +1559,10 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     if (item.resolved && waits) {
         // A picture of one colour only inside a box shades the rest pixel by pixel: unchanged, it
         // is kept (and drawn without its table) as any other item.
+        // So is a noisy one laid through its table while its noise hides nothing: its colours and
+        // noises are kept for the frames whose dissolve or show value hides some.
         const int table = item.lidIndex;
-        if (table >= 0 && !item.lidBox.everywhere()) item.lidIndex = -1;
+        if (table >= 0 && (!item.lidBox.everywhere() || item.resolved.noisySource)) item.lidIndex = -1;
         item.kept = FindKeptEffect(item, b.cpuVertices.data() + firstVertex, triangles * 3);
         // Colours worked out as it is drawn lay the lid pixels through the table too, each kept
         // as the lids' one source colour.

@@ -73,9 +73,7 @@ void DrawContext::BeginMasked(bool visibleInside, std::span<const SpriteMask* co
     if (cpuRun_) {
         const SDL_Rect vp = ViewportRect(viewport_);
         runBox_ = {vp.x, vp.y, vp.x + vp.w, vp.y + vp.h};
-        auto& layer = batch_->runLayer;
-        const size_t size = static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height());
-        if (layer.size() != size) layer.assign(size, 0);
+        batch_->runLayer.Use(static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height()));
         layerBox_ = {runBox_[0], runBox_[1], runBox_[0], runBox_[1]};
         return;
     }
@@ -288,6 +286,41 @@ void DrawContext::QueueStencilWrites(std::span<const RasterVertex> vertices, std
     }
 }
 
+namespace {
+
+// Every byte of the batch's stencil 0 over `width` x `height`: what the context before wrote
+// (its written box, in its own rows) is cleared, the rest never held anything else.
+void ClearStencil(DrawContext::Batch& b, int width, int height) {
+    auto& buffer = b.stencil;
+    const std::array<int, 4>& had = b.writtenBox;
+    if (had[2] > had[0] && had[3] > had[1] && b.stencilWidth > 0) {
+        const size_t stride = static_cast<size_t>(b.stencilWidth);
+        for (int y = had[1]; y < had[3]; ++y)
+            std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride + static_cast<size_t>(had[0])),
+                      buffer.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride + static_cast<size_t>(had[2])), 0);
+    }
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (buffer.size() < size) buffer.resize(size, 0);
+    b.stencilWidth = width;
+}
+
+}  // namespace
+
+void DrawContext::ReserveRunLayers(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    auto& device = RenderDevice::Get();
+    // A sprite-masked run's layer (0), its masks' shapes (1) and a stencilled run's layer (2).
+    for (int slot = 0; slot < 3; ++slot) device.ReserveScratch(slot, width, height);
+    // The batch the next context takes (the pool's last).
+    auto& pool = FreeBatches();
+    if (pool.empty()) pool.push_back(std::make_unique<Batch>());
+    Batch& b = *pool.back();
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+    b.runLayer.Reserve(size, true);
+    b.runLayer.Use(size);
+    if (b.stencil.size() < size) b.stencil.resize(size, 0);
+}
+
 void DrawContext::ApplyStencilWrites() {
     auto& tris = batch_->stencilTriangles;
     if (tris.empty()) return;
@@ -295,7 +328,7 @@ void DrawContext::ApplyStencilWrites() {
     const int width = target_->width(), height = target_->height();
     auto& buffer = b.stencil;
     if (!stencilUsed_) {
-        buffer.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        ClearStencil(b, width, height);
         b.writtenBox = kNoBox;
         b.valueBoxes.fill(kNoBox);
         b.valueBoxesExact = true;
@@ -404,9 +437,7 @@ void DrawContext::BeginStencilRun() {
     // words (cleared as its items reach new parts of it), else the device's.
     cpuRun_ = cpuPictures() && target_->keepsWords() && !masked_;
     if (cpuRun_) {
-        auto& layer = batch_->runLayer;
-        const size_t size = static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height());
-        if (layer.size() != size) layer.assign(size, 0);
+        batch_->runLayer.Use(static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height()));
         layerBox_ = {runBox_[0], runBox_[1], runBox_[0], runBox_[1]};
         return;
     }

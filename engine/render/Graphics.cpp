@@ -158,6 +158,8 @@ std::shared_ptr<RenderTexture> Graphics::ScreenBuffer() {
         // The screen's cameras fill depth and normals at its size when a pass asks: the storage
         // is made now, with the screen, rather than in the first frame of a level that asks.
         state.defaultRenderer->ReserveDepthNormals(w, h);
+        // So are the layers of masked and stencilled runs over it.
+        DrawContext::ReserveRunLayers(w, h);
     }
     return state.screen;
 }

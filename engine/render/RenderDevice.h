@@ -53,8 +53,11 @@ public:
     // Makes `target` the texture draws land in; null is the window itself.
     void BindTarget(RenderTexture* target);
     void BindRawTarget(SDL_Texture* target);
-    // A device-only target of at least this size kept for reuse (layers of masked drawing).
+    // A device-only target of at least this size kept for reuse (layers of masked drawing): as
+    // large as the largest use of the slot yet, made anew (clear) when a use is larger.
     SDL_Texture* Scratch(int slot, int width, int height);
+    // Makes a slot not used yet of this size now, so that a first use of that size makes none.
+    void ReserveScratch(int slot, int width, int height);
     // A streaming texture of at least this size for CPU-made pixels.
     SDL_Texture* Streaming(int width, int height);
     // A streaming texture of at least this size in the device's own word format (ARGB8888)
@@ -111,7 +114,9 @@ private:
     struct ScratchSlot {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        int usedWidth = 0, usedHeight = 0;  // the largest use yet (0: none)
     };
+    void MakeScratch(ScratchSlot& s, int width, int height);
     std::vector<ScratchSlot> scratch_;
     ScratchSlot streaming_;
     ScratchSlot staging_;

@@ -354,8 +354,20 @@ inline float Hash(int x, int y) {
     return static_cast<float>(h & 0xFFFFFFu) / 16777216.0f;
 }
 
-// ValueNoise, inline for the effect program (which asks it once a pixel).
-inline float LatticeNoise(float x, float y) {
+// The hashes at the four corners of a lattice cell.
+struct LatticeCell {
+    int ix = std::numeric_limits<int>::min(), iy = 0;
+    float a = 0, b = 0, c = 0, d = 0;
+    void At(int x, int y) {
+        if (x == ix && y == iy) return;
+        ix = x, iy = y;
+        a = Hash(x, y), b = Hash(x + 1, y), c = Hash(x, y + 1), d = Hash(x + 1, y + 1);
+    }
+};
+
+// ValueNoise, inline for the effect program (which asks it once a pixel); `cell` keeps the
+// corners of the cell last asked for (a run of nearby points looks them up once).
+inline float LatticeNoise(float x, float y, LatticeCell& cell) {
     if (!std::isfinite(x) || !std::isfinite(y)) return 0.0f;
     // floor without a library call where the cast cannot overflow (the same whole number)
     auto floorOf = [](float v) {
@@ -368,9 +380,20 @@ inline float LatticeNoise(float x, float y) {
     float tx = x - fx, ty = y - fy;
     tx = tx * tx * (3.0f - 2.0f * tx);
     ty = ty * ty * (3.0f - 2.0f * ty);
-    float a = Hash(ix, iy), b = Hash(ix + 1, iy), c = Hash(ix, iy + 1), d = Hash(ix + 1, iy + 1);
-    float bottom = a + (b - a) * tx, top = c + (d - c) * tx;
+    cell.At(ix, iy);
+    float bottom = cell.a + (cell.b - cell.a) * tx, top = cell.c + (cell.d - cell.c) * tx;
     return std::min(bottom + (top - bottom) * ty, 0.99999994f);
+}
+
+inline float LatticeNoise(float x, float y) {
+    LatticeCell cell;
+    return LatticeNoise(x, y, cell);
+}
+
+// Whether the dissolve's or show value's noise can hide a pixel. The noise lies in [0, 1): a
+// dissolve of 0 or less hides nothing, nor does a show value of 1 or more.
+inline bool NoiseTested(const EffectSet& e) {
+    return (e.hasShowVal && e.showVal < 1.0f) || (e.hasDissolve && e.dissolve > 0.0f);
 }
 
 // The dissolve's and show value's noise at a pixel.
@@ -416,9 +439,7 @@ bool Shows(const EffectSet& e, const PixelInput& in) {
         float r = 2.0f * std::hypot(uv.x - 0.5f, uv.y - 0.5f);
         if (r < 1.0f - e.speedLine) return false;
     }
-    // The noise lies in [0, 1): a dissolve of 0 or less hides nothing, nor does a show value of 1
-    // or more, so it is not worked out.
-    if (kNoise && ((e.hasShowVal && e.showVal < 1.0f) || (e.hasDissolve && e.dissolve > 0.0f))) {
+    if (kNoise && NoiseTested(e)) {
         float n = NoiseAt(e, uv);
         if (e.hasShowVal && !(n < e.showVal)) return false;
         if (e.hasDissolve && n < e.dissolve) return false;
@@ -626,7 +647,7 @@ NoiseThresholds NoiseThresholdsOf(const ResolvedProgram& program) {
     NoiseThresholds t;
     if (program.shade != &ShadeResolved) return t;
     const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
-    t.tested = (e.hasShowVal && e.showVal < 1.0f) || (e.hasDissolve && e.dissolve > 0.0f);
+    t.tested = NoiseTested(e);
     t.show = e.hasShowVal, t.showBelow = e.showVal;
     t.dissolve = e.hasDissolve, t.hideBelow = e.dissolve;
     return t;
@@ -724,7 +745,7 @@ float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemText
     // The gap is the only shape, and nothing else reads the pixel's place (a blend of 0 or less
     // mixes nothing in).
     const bool others = e.usesWorld || e.hasFill || e.hasClipValue || e.hasCone || e.hasSinkClip || e.hasSegment ||
-                        (e.hasSpeedLine && (!inside || lids)) || e.hasShowVal || e.hasDissolve || e.sourceTex || e.hasLineOffset || e.wipe ||
+                        (e.hasSpeedLine && (!inside || lids)) || NoiseTested(e) || e.sourceTex || e.hasLineOffset || e.wipe ||
                         e.replacement || e.hasSampleValue || e.hasOpacity || e.hasTint || e.hasIntensity ||
                         (e.hasBlend && (!inside || e.blend > 0.0f)) || e.hasSubTex || e.hasPaused || e.hasMaskSlider ||
                         e.hasAngles || e.cloth || e.hasProjector || e.maskTex || e.blendOp != -1 ||
@@ -758,5 +779,15 @@ float SpeedLineHiddenRadius(const ResolvedProgram& program) {
 }
 
 float ValueNoise(float x, float y) { return LatticeNoise(x, y); }
+
+void NoisesOf(const ResolvedProgram& program, const Vector2* uv, float* noise, int count) {
+    if (program.noisySource != &NoisySourceResolved) {
+        std::fill(noise, noise + std::max(count, 0), 0.0f);
+        return;
+    }
+    const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
+    LatticeCell cell;
+    for (int i = 0; i < count; ++i) noise[i] = LatticeNoise(uv[i].x * e.noiseScale.x, uv[i].y * e.noiseScale.y, cell);
+}
 
 }  // namespace engine::effects

@@ -158,7 +158,8 @@ struct UvBox {
 // alike (`*inside` is everywhere() for a picture of one colour); so does an item without eyelids
 // (a half gap of 0, which hides nothing) and one whose "_Blend" is 0 or less (it mixes nothing in);
 // an item without eyelids may have speed lines (SpeedLineHiddenRadius), which then hide shown
-// pixels as well.
+// pixels as well. A dissolve of 0 or less and a show value of 1 or more hide nothing, so they
+// count as well (a noisy item's pixel noise is then `NoiseOf` its texture coordinate).
 float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture, UvBox* inside = nullptr);
 // Half the eyelids' gap of an item of the effect program whatever else it does: no pixel with
 // |uv.y - 0.5| < the value is drawn (the gap hides it before anything else is worked out); the
@@ -173,5 +174,8 @@ float SpeedLineHiddenRadius(const ResolvedProgram& program);
 
 // Smooth value noise in [0, 1): repeatable for the same point, varying over about one unit.
 float ValueNoise(float x, float y);
+// The noises `noisySource` gives pixels of texture coordinates `uv[0..count)` (0 for an item
+// without one), the same as it gives each alone; nearby coordinates are quicker in a row.
+void NoisesOf(const ResolvedProgram& program, const Vector2* uv, float* noise, int count);
 
 }  // namespace engine::effects

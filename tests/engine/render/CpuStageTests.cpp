@@ -1000,57 +1000,75 @@ TEST(CpuStage, AKeptEffectItemDrawsAsAFreshOneThroughEveryChange) {
 // thresholds change: every drawing tests the kept noise against its own values, through values
 // that hide nothing, everything, or come as NaN, over opaque and translucent texels. Any other
 // change works its colours out anew. Each drawing is compared with the frame drawn through a new
-// material of the same values.
+// material of the same values. A picture of one colour, everywhere or inside an outline, is laid
+// through its colour's table while the noise hides nothing, and its kept noises are the pixels'
+// own all the same.
 TEST(CpuStage, ADissolvingItemIsKeptThroughItsThresholdsAndDrawsAsAFreshOne) {
     HeadlessEngine e;
-    auto picture = std::make_shared<Texture2D>(8, 8);
-    picture->filterMode = FilterMode::Bilinear;
+    auto varied = std::make_shared<Texture2D>(8, 8);
+    varied->filterMode = FilterMode::Bilinear;
     std::vector<Color32> texels;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)  // the left half opaque, the right half translucent
             texels.push_back(Color32(static_cast<uint8_t>(30 * x), static_cast<uint8_t>(200 - 20 * y), 90,
                                      static_cast<uint8_t>(x < 4 ? 255 : 60 + 20 * y)));
-    picture->SetPixels32(texels);
-    picture->Apply();
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        const char* property;
-        std::vector<float> values;  // one drawing each, in turn
+    varied->SetPixels32(texels);
+    varied->Apply();
+    auto outlined = std::make_shared<Texture2D>(16, 16);
+    outlined->filterMode = FilterMode::Bilinear;
+    texels.clear();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            texels.push_back(x < 2 || y < 2 || x > 13 || y > 13 ? Color32(90, 90, 90, 255) : Color32(240, 242, 247, 255));
+    outlined->SetPixels32(texels);
+    outlined->Apply();
+    const std::pair<const char*, std::shared_ptr<Texture2D>> pictures[] = {
+        {"a varied picture", varied},
+        {"a picture of one colour", testing_support::OneColourPicture(8, Color32(200, 180, 60, 170), FilterMode::Bilinear)},
+        {"one colour inside an outline", outlined},
     };
-    const std::vector<Case> cases = {
-        {"_Dissolve", {0.0f, 0.0f, 0.0f, 0.15f, 0.4f, 0.4f, 0.75f, 1.0f, 1.5f, -0.2f, nan, 0.3f}},
-        {"_ShowVal", {1.0f, 1.0f, 1.0f, 0.9f, 0.5f, 0.2f, 0.0f, -1.0f, 2.0f, nan, 0.6f}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.property);
-        Vector4 scale(6.0f, 5.0f, 0, 0);
-        auto setUp = [&](Material& m, float value) {
-            m.SetMainTexture(picture);
-            m.SetFloat(c.property, value);
-            m.SetVector("_NoiseScale", scale);
+    for (const auto& [pictureName, picture] : pictures) {
+        SCOPED_TRACE(pictureName);
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        struct Case {
+            const char* property;
+            std::vector<float> values;  // one drawing each, in turn
         };
-        auto draw = [&](RenderTexture& into, Material& material) {
-            DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 80, 80));
-            context.Clear(Color(0.2f, 0.5f, 0.3f, 1));
-            Quad(context, 0.05f, 0.1f, 0.9f, 0.95f, DrawState{nullptr, &material, BlendMode::Alpha});
+        const std::vector<Case> cases = {
+            {"_Dissolve", {0.0f, 0.0f, 0.0f, 0.15f, 0.4f, 0.4f, 0.75f, 1.0f, 1.5f, -0.2f, nan, 0.3f}},
+            {"_ShowVal", {1.0f, 1.0f, 1.0f, 0.9f, 0.5f, 0.2f, 0.0f, -1.0f, 2.0f, nan, 0.6f}},
         };
-        Material kept;
-        auto target = std::make_shared<RenderTexture>(80, 80), fresh = std::make_shared<RenderTexture>(80, 80);
-        auto drawBoth = [&](float value, int drawing) {
-            setUp(kept, value);
-            const int laid = DrawKeptBesideFresh(*target, *fresh, kept, [&](Material& m) { setUp(m, value); }, draw);
-            EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing << " at " << value;
-            return laid;
-        };
-        for (size_t i = 0; i < c.values.size(); ++i) {
-            // Its key is taken at the first drawing, its colours worked out at the second, laid from then on.
-            EXPECT_EQ(drawBoth(c.values[i], static_cast<int>(i)), i >= 2 ? 1 : 0) << "drawing " << i;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.property);
+            Vector4 scale(6.0f, 5.0f, 0, 0);
+            auto setUp = [&](Material& m, float value) {
+                m.SetMainTexture(picture);
+                m.SetFloat(c.property, value);
+                m.SetVector("_NoiseScale", scale);
+            };
+            auto draw = [&](RenderTexture& into, Material& material) {
+                DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 80, 80));
+                context.Clear(Color(0.2f, 0.5f, 0.3f, 1));
+                Quad(context, 0.05f, 0.1f, 0.9f, 0.95f, DrawState{nullptr, &material, BlendMode::Alpha});
+            };
+            Material kept;
+            auto target = std::make_shared<RenderTexture>(80, 80), fresh = std::make_shared<RenderTexture>(80, 80);
+            auto drawBoth = [&](float value, int drawing) {
+                setUp(kept, value);
+                const int laid = DrawKeptBesideFresh(*target, *fresh, kept, [&](Material& m) { setUp(m, value); }, draw);
+                EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing << " at " << value;
+                return laid;
+            };
+            for (size_t i = 0; i < c.values.size(); ++i) {
+                // Its key is taken at the first drawing, its colours worked out at the second, laid from then on.
+                EXPECT_EQ(drawBoth(c.values[i], static_cast<int>(i)), i >= 2 ? 1 : 0) << "drawing " << i;
+            }
+            // Another noise scale is another set of colours and noises.
+            scale = Vector4(3.0f, 7.0f, 0, 0);
+            EXPECT_EQ(drawBoth(0.45f, 100), 0);
+            EXPECT_EQ(drawBoth(0.5f, 101), 0);
+            EXPECT_EQ(drawBoth(0.55f, 102), 1);
         }
-        // Another noise scale is another set of colours and noises.
-        scale = Vector4(3.0f, 7.0f, 0, 0);
-        EXPECT_EQ(drawBoth(0.45f, 100), 0);
-        EXPECT_EQ(drawBoth(0.5f, 101), 0);
-        EXPECT_EQ(drawBoth(0.55f, 102), 1);
     }
 }
 

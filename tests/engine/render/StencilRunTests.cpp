@@ -135,3 +135,53 @@ TEST(StencilRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
         testing_support::ExpectTheThreeWaysAgree(drawn, kRunSize, "the run");
     }
 }
+
+// A context's stencil starts empty whatever the context before it wrote, over a target of the
+// same size, a narrower one or a larger one (the two share one kept stencil).
+TEST(StencilRun, AContextsStencilStartsEmptyAfterAnotherWroteIts) {
+    HeadlessEngine e;
+    struct Case {
+        const char* name;
+        int firstW, firstH, w, h;
+    };
+    const Case cases[] = {
+        {"the same size", 320, 240, 320, 240},
+        {"a narrower, taller target", 400, 200, 200, 400},
+        {"a larger target", 160, 120, 320, 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = std::make_shared<RenderTexture>(c.firstW, c.firstH);
+        FillStripedDestinations(*first);
+        {
+            DrawContext context(first.get(), Graphics::UnitSquareProjection(), Rect(0, 0, c.firstW, c.firstH));
+            context.SetStencil(StencilWrites(1));
+            UnitSquareQuad(context, 0.05f, 0.05f, 0.95f, 0.95f, DrawState{});
+            context.SetStencil(StencilTests(CompareFunction::Equal, 1));
+            UnitSquareQuad(context, 0, 0, 1, 1, DrawState{}, Color::red());
+        }
+        auto target = std::make_shared<RenderTexture>(c.w, c.h);
+        FillStripedDestinations(*target);
+        {
+            DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, c.w, c.h));
+            context.Clear(Color::black());
+            // A write of its own in the corner: the stencil is used, so it is cleared first.
+            context.SetStencil(StencilWrites(2));
+            UnitSquareQuad(context, 0, 0, 0.1f, 0.1f, DrawState{});
+            context.SetStencil(StencilTests(CompareFunction::Equal, 0));
+            UnitSquareQuad(context, 0, 0, 1, 1, DrawState{}, Color::green());
+            context.SetStencil(StencilTest{});
+        }
+        const std::vector<uint32_t>& words = target->CpuWords();
+        const uint32_t green = 0xFF00FF00u, black = 0xFF000000u;
+        int wrong = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const bool corner = x < c.w / 10 - 1 && y < c.h / 10 - 1;
+                const bool outside = x > c.w / 10 + 1 || y > c.h / 10 + 1;
+                const uint32_t word = words[static_cast<size_t>(y) * static_cast<size_t>(c.w) + static_cast<size_t>(x)];
+                if ((corner && word != black) || (outside && word != green)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
