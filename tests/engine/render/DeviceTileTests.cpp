@@ -191,10 +191,12 @@ struct FillCase {
 
 // An opaque batch of a white picture of one colour whose triangles' corners have one colour each
 // (a phone's body, screen and bar, turned): the device fills the triangles in their colours, the
-// same pixels as its sampling of the picture over them.
+// same pixels as its sampling of the picture over them. (The CPU stage, which lays a large turned
+// quad of one colour itself, is off: these are the device's batches.)
 TEST(PlainFills, AWhitePictureUnderOneColourATriangleIsFilledWithTheSamePixels) {
     using namespace device_tile_tests;
     HeadlessEngine e;
+    DrawContext::SetCpuPictures(false);
     auto picture = [](const Color32& texel) {
         auto p = std::make_shared<Texture2D>(8, 8);
         p->SetPixels32(std::vector<Color32>(64, texel));
@@ -251,4 +253,5 @@ TEST(PlainFills, AWhitePictureUnderOneColourATriangleIsFilledWithTheSamePixels) 
             EXPECT_NE(std::count(drawn[1].begin(), drawn[1].end(), bodyWord), 0);
         }
     }
+    DrawContext::SetCpuPictures(true);
 }
