@@ -557,22 +557,24 @@ LevelView ReadLevelView(const std::vector<const Modules::AchievementSystem::Gene
         if (r.Empty()) continue;
         LevelView::Target target{item->gameObject().name(), r, false, LevelView::Kind::Interactable, {}, {}, engine::Ref<engine::GameObject>(&item->gameObject()),
                                   engine::Ref<engine::GameObject>(&item->gameObject())};
-        // What shows it: its own pictures (not its zone), or, for a zone that draws nothing of its
-        // own, the pictures of the objects the level marks, as the level camera draws them now.
-        for (auto* d : item->gameObject().GetComponentsInChildren<engine::Renderer>(false))
-            if (d->enabled() && d->GetComponentInParent<InteractableBase>() == item && (camera->cullingMask() & (1 << d->gameObject().layer())) != 0 &&
-                !dynamic_cast<engine::WorldText*>(d))
-                target.look = target.look.United(Through(*camera, d->bounds()));
-        if (const auto* look = item->gameObject().GetComponent<ViewLook>(); look && look->enabled())
+        // What shows it: the pictures of the objects the level marks for it (a zone that draws
+        // nothing of its own), else its own pictures (not its zone), as the level camera draws them now.
+        auto addLook = [&](const engine::GameObject& go, bool own) {
+            for (auto* d : go.GetComponentsInChildren<engine::Renderer>(false))
+                if (d->enabled() && (!own || d->GetComponentInParent<InteractableBase>() == item) &&
+                    (camera->cullingMask() & (1 << d->gameObject().layer())) != 0 && !dynamic_cast<engine::WorldText*>(d))
+                    target.look = target.look.United(Through(*camera, d->bounds()));
+        };
+        if (const auto* look = item->gameObject().GetComponent<ViewLook>(); look && look->enabled()) {
             for (const auto& picture : look->pictures) {
                 const engine::Transform* t = picture.get();
                 if (!t) continue;
                 target.lookParts.emplace_back(&t->gameObject());
-                if (!t->gameObject().activeInHierarchy()) continue;
-                for (auto* d : t->gameObject().GetComponentsInChildren<engine::Renderer>(false))
-                    if (d->enabled() && (camera->cullingMask() & (1 << d->gameObject().layer())) != 0 && !dynamic_cast<engine::WorldText*>(d))
-                        target.look = target.look.United(Through(*camera, d->bounds()));
+                if (t->gameObject().activeInHierarchy()) addLook(t->gameObject(), false);
             }
+        } else {
+            addLook(item->gameObject(), true);
+        }
         view.targets.push_back(std::move(target));
     }
     for (auto* target : engine::FindObjectsOfType<ViewTarget>()) {
@@ -1438,13 +1440,13 @@ static std::vector<ViewFinding> CheckBareChoice(const LevelView& view, Kind kind
         if (found(*t) || labeled(box) || labeled(t->rect)) continue;
         if (RestsOnAThing(view, *t, box)) continue;
         // A bare shape shows at most two colours over its box (its own and what lies around it).
+        const std::vector<int> with = sample(box);
         {
             std::map<int, int> colours;
-            const std::vector<int> drawn = sample(box);
-            for (int c : drawn) ++colours[c];
+            for (int c : with) ++colours[c];
             int significant = 0;
-            for (const auto& [c, count] : colours) significant += count * 10 >= static_cast<int>(drawn.size()) ? 1 : 0;
-            if (drawn.empty() || significant > 2) continue;
+            for (const auto& [c, count] : colours) significant += count * 10 >= static_cast<int>(with.size()) ? 1 : 0;
+            if (with.empty() || significant > 2) continue;
         }
         // Drawn once without its pictures: what changes is what the player sees of it.
         PanelParts parts;
@@ -1455,7 +1457,7 @@ static std::vector<ViewFinding> CheckBareChoice(const LevelView& view, Kind kind
             AddPanelParts(*go, true, parts);
         }
         if (parts.Empty()) continue;
-        const std::vector<int> with = sample(box), withEdge = edge(box);
+        const std::vector<int> withEdge = edge(box);
         ShowPanelParts(parts, false);
         engine::FrameRender::Render();
         const std::vector<int> without = sample(box), withoutEdge = edge(box);

@@ -43,10 +43,11 @@
 //     word (each of its words has that contrast: a word over a dark patch is lost however well the others read), and
 //     also lies inside the frame and clear of the sticker bar;
 //   - a text's letters are not crossed by a must-see thing it is no part of (a thing it labels
-//     holds it): a body the level's physics moves hides none of them past a fiftieth
+//     holds it): a body the level's physics moves hides none of them past a fiftieth, nor an
+//     interactable or a zone that nothing moves, sorted after the text, past a twentieth
 //     ("hidden:crossed"), and where a marked subject or a zone lies under a twentieth of them, a
 //     quarter of those read against it at contrast 3 ("unreadable:crossed": a band across a
-//     number); an interactable stands or lies where the level or the player puts it;
+//     number); an interactable the physics or the player moves lies where the player puts it;
 //   - the interactables the player chooses among can be told apart: two or more different things
 //     (the last words of their names differ past numbers and sides: "Chocolate" and "Pepper",
 //     "FormItemYes" and "FormItemNo", not "Seat0" and "Seat1" or "AdamStool" and "WindowStool",
