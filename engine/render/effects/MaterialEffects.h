@@ -159,7 +159,7 @@ struct UvBox {
 // (a half gap of 0, which hides nothing) and one whose "_Blend" is 0 or less (it mixes nothing in);
 // an item without eyelids may have speed lines (SpeedLineHiddenRadius), which then hide shown
 // pixels as well. A dissolve of 0 or less and a show value of 1 or more hide nothing, so they
-// count as well (a noisy item's pixel noise is then `NoiseOf` its texture coordinate).
+// count as well (a noisy item's pixel noise is then `NoisesOf` its texture coordinates).
 float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture, UvBox* inside = nullptr);
 // Half the eyelids' gap of an item of the effect program whatever else it does: no pixel with
 // |uv.y - 0.5| < the value is drawn (the gap hides it before anything else is worked out); the

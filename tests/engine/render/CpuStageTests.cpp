@@ -1451,7 +1451,7 @@ TEST(CpuStage, ASlicedSpritesLargeMiddleOfOneColourDrawsAsTheDeviceDoes) {
         {"translucent", 170, Color::white(), 20, 20, 300, 300, true},
         {"opaque, tinted", 255, Color(0.6f, 0.9f, 0.4f, 1), 10, 10, 310, 300, true},
         {"faded, past the edges", 255, Color(1, 1, 1, 0.4f), -40, 25, 360, 330, true},
-        {"a middle of two colours", 200, Color::white(), 20, 30, 300, 290, false},
+        {"a middle of two colours", 200, Color::white(), 20, 20, 300, 300, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1483,18 +1483,24 @@ TEST(CpuStage, ASlicedSpritesLargeMiddleOfOneColourDrawsAsTheDeviceDoes) {
                 corners.push_back({Vector3(xs[i + 1] * ox, ys[j] * ox, 0), {us[i + 1], us[j]}, c.tint});
                 indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
             }
+        int deviceDraws = 0;  // the device's draw calls of the last drawing
         auto draw = [&](int workers) {
             auto target = std::make_shared<RenderTexture>(kSize, kSize);
             WithWorkers(workers, [&] {
                 FillStripedDestinations(*target);
+                RenderDevice::Get().BeginFrameStats();
                 DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
                 context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{sliced.get(), nullptr, BlendMode::Alpha});
             });
+            deviceDraws = RenderDevice::Get().stats().drawCalls;
             return target->CpuWords();
         };
         const std::vector<uint32_t> device = draw(kDeviceAlone);
         for (int workers : {1000, 0}) {
             const std::vector<uint32_t> cpu = draw(workers);
+            // The rim's quads before and after the middle on the device, the middle on the CPU
+            // stage; a middle of two colours: the whole item one batch of the device's.
+            EXPECT_EQ(deviceDraws, c.plainMiddle ? 3 : 1) << workers << " workers";
             int differing = 0;
             size_t first = 0;
             for (size_t i = 0; i < device.size(); ++i)
