@@ -396,8 +396,14 @@ inline bool NoiseTested(const EffectSet& e) {
     return (e.hasShowVal && e.showVal < 1.0f) || (e.hasDissolve && e.dissolve > 0.0f);
 }
 
-// The dissolve's and show value's noise at a pixel.
-inline float NoiseAt(const EffectSet& e, const Vector2& uv) { return LatticeNoise(uv.x * e.noiseScale.x, uv.y * e.noiseScale.y); }
+// The dissolve's and show value's noise at a pixel (`cell`: the lattice cell a run of pixels asked last).
+inline float NoiseAt(const EffectSet& e, const Vector2& uv, LatticeCell& cell) {
+    return LatticeNoise(uv.x * e.noiseScale.x, uv.y * e.noiseScale.y, cell);
+}
+inline float NoiseAt(const EffectSet& e, const Vector2& uv) {
+    LatticeCell cell;
+    return NoiseAt(e, uv, cell);
+}
 
 // False where the shape effects hide the pixel (all but the noise's test when `kNoise` is false).
 template <bool kNoise = true>
@@ -787,7 +793,7 @@ void NoisesOf(const ResolvedProgram& program, const Vector2* uv, float* noise, i
     }
     const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
     LatticeCell cell;
-    for (int i = 0; i < count; ++i) noise[i] = LatticeNoise(uv[i].x * e.noiseScale.x, uv[i].y * e.noiseScale.y, cell);
+    for (int i = 0; i < count; ++i) noise[i] = NoiseAt(e, uv[i], cell);
 }
 
 }  // namespace engine::effects
