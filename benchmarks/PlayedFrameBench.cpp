@@ -23,6 +23,18 @@
 // `handover_p50_ms`, `handover_frames`, `handover_over_budget`) and the next level's first frame
 // after the page turn (`next_first_ms`).
 //
+// MOMENTS_PLAYED_INPUT=<script> with MOMENTS_PLAYED_MARK=<text>: every played row plays the input
+// script (a route's, run by the routes' own world) from the level's load in place of the idle
+// run, until the frame whose step logged a line holding the text and MOMENTS_PLAYED_MARK_SECONDS
+// (4 by default) from it, the wait for the line at most MOMENTS_PLAYED_SECONDS (here 120 by
+// default): e.g. the pause page (opened, held, closed; mark "SwitchPauseMenu True") or a sticker's
+// flight (mark "is unlocked!"). Besides the figures above (over all the frames): the marked
+// frames' alone (`marked_p50_ms`, `marked_p99_ms`, `marked_max_ms`, `marked_first_ms`,
+// `marked_frames`, `marked_over_budget`, and the worst's index among them, `marked_max_frame`),
+// and whether the script had played through by the run's end (`script_done`).
+// Such a run plays the game's start-up, whose services are the process's: one row a process
+// (--benchmark_filter=BM_PlayedFramesWindowed/<level>/<W>x<H>/).
+//
 // BM_FrameCpu/<scene>: one frame (the crowd's, the start menu's, each level's 10 s into its idle
 // run) drawn again and again with the default workers, with none and with three: the process's CPU
 // time a frame against the same frame's CPU time with no workers (`cpu_ratio`) and with three, and
@@ -69,10 +81,27 @@ bool PlayedThroughExit() {
     return text && std::atoi(text) > 0;
 }
 
-// The seconds of the idle run played (MOMENTS_PLAYED_SECONDS, 30 by default).
+// The input script the played rows follow, and the log text their marked frames start at
+// (MOMENTS_PLAYED_INPUT, MOMENTS_PLAYED_MARK; none by default: the idle run).
+std::string PlayedInput() {
+    const char* text = std::getenv("MOMENTS_PLAYED_INPUT");
+    return text ? text : "";
+}
+std::string PlayedMark() {
+    const char* text = std::getenv("MOMENTS_PLAYED_MARK");
+    return text ? text : "";
+}
+// The seconds of the marked frames (MOMENTS_PLAYED_MARK_SECONDS, 4 by default).
+int PlayedMarkFrames() {
+    const char* text = std::getenv("MOMENTS_PLAYED_MARK_SECONDS");
+    return (text ? std::max(1, std::atoi(text)) : 4) * 60;
+}
+
+// The seconds of the idle run played (MOMENTS_PLAYED_SECONDS, 30 by default), or the most a
+// scripted run waits for its mark (120 by default).
 int PlayedFrameCount() {
     const char* text = std::getenv("MOMENTS_PLAYED_SECONDS");
-    const int seconds = text ? std::max(1, std::atoi(text)) : 30;
+    const int seconds = text ? std::max(1, std::atoi(text)) : PlayedInput().empty() ? 30 : 120;
     return seconds * 60;
 }
 
@@ -144,6 +173,9 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
         options.frames = PlayedFrameCount();
         options.windowed = windowed;
         options.throughExit = PlayedThroughExit();
+        options.inputScript = PlayedInput();
+        options.mark = PlayedMark();
+        options.markFrames = PlayedMarkFrames();
         std::vector<std::uint64_t> hashes;
         if (PlayedHashFolder()) options.frameHashes = &hashes;
         const bench::PlayedRun run = bench::PlayLevelFrames(options);
@@ -197,6 +229,20 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
                 static_cast<double>(std::count_if(handOver.begin(), handOver.end(), [&](double d) { return d > budget; }));
             state.counters["next_first_ms"] = draws[static_cast<size_t>(run.nextFirstAt)];
             state.SetLabel("to " + run.nextScene);
+        }
+        if (run.markAt >= 0) {
+            const std::vector<double> marked(draws.begin() + run.markAt, draws.end());
+            const Spread spread = SpreadOf(marked);
+            state.counters["marked_p50_ms"] = spread.p50;
+            state.counters["marked_p99_ms"] = spread.p99;
+            state.counters["marked_max_ms"] = spread.max;
+            state.counters["marked_first_ms"] = marked.front();
+            state.counters["marked_max_frame"] = static_cast<double>(std::max_element(marked.begin(), marked.end()) - marked.begin());
+            state.counters["marked_frames"] = static_cast<double>(marked.size());
+            state.counters["marked_over_budget"] =
+                static_cast<double>(std::count_if(marked.begin(), marked.end(), [&](double d) { return d > budget; }));
+            state.counters["script_done"] = run.scriptDone;
+            state.SetLabel(run.markLine);
         }
         if (!windowed) continue;
         // The window's share: the draws without their presents, and the presents alone.

@@ -10,12 +10,18 @@
 #include <iterator>
 #include <memory>
 
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/GameInit.h"
+#include "Codes/Modules/GameSettingManager.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
+#include "PlaythroughWorld.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "Codes/Modules/Transition/MangaTransitionLoader.h"
+#include "Codes/StartupSequence.h"
 #include "cfg/Tables.h"
 #include "LevelEngine.h"
+#include "engine/app/InputScript.h"
 #include "engine/app/Window.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/render/Graphics.h"
@@ -83,6 +89,30 @@ struct SteppedClockScope {
     std::shared_ptr<engine::SteppedClock> clock;
 };
 
+// A scripted run's launch as `moments --scene <level> --window WxH --input <script>` makes it: the
+// project's sorting layers, the run's size over the saved one, and the start-up handing over to
+// the level. What the start-up reads is back as it was after.
+struct ScriptedLaunchScope {
+    using Settings = Codes::Modules::GameSettingManager;
+    ScriptedLaunchScope(bool wanted, const std::string& level, int width, int height) : set(wanted) {
+        if (!set) return;
+        Brinvale::Constants::SortingLayerName::ConfigureEngine();
+        Settings::SetLaunchScreenMode(0);
+        Settings::SetLaunchResolution(width, height);
+        Codes::StartupSequence::firstGameLevel = level;
+    }
+    ~ScriptedLaunchScope() {
+        if (!set) return;
+        Codes::StartupSequence::firstGameLevel = before;
+        Settings::SetLaunchResolution(0, 0);
+        Settings::SetLaunchScreenMode(-1);
+    }
+    ScriptedLaunchScope(const ScriptedLaunchScope&) = delete;
+    ScriptedLaunchScope& operator=(const ScriptedLaunchScope&) = delete;
+    bool set;
+    std::string before = Codes::StartupSequence::firstGameLevel;
+};
+
 }  // namespace
 
 std::uint64_t ScreenHash() {
@@ -100,12 +130,28 @@ PlayedRun PlayLevelFrames(const PlayedRunOptions& options) {
         run.error = "no display (run it under xvfb-run)";
         return run;
     }
+    const bool scripted = !options.inputScript.empty();
+    if (scripted && options.throughExit) {
+        run.error = "an input script is not played through the exit";
+        return run;
+    }
+    if (scripted && options.mark.empty()) {
+        run.error = "an input script's run needs the log text its marked frames start at";
+        return run;
+    }
+    // The start-up's services are the process's: a second start-up in it would find them made.
+    if (scripted && Codes::GameInit::HasInitialized()) {
+        run.error = "the start-up has run in this process already: one scripted run a process (choose its row)";
+        return run;
+    }
     const double budget = PlayedBudgetMs(options.height);
     const WorkerLimitScope limit(options.workers);
     engine::LogCapture quiet;
     engine::EngineConfig config = Seed1();  // the level routes' seed: the random moments fall in the same frames
     config.headless = !options.windowed;
+    config.steppedFrames = scripted;  // as a scripted run of the game's own
     const HandOverAssets handOver(options.throughExit);
+    const ScriptedLaunchScope launch(scripted, options.scene, options.width, options.height);
     const SteppedClockScope steppedClock;  // outlives the engine and its hook
     engine::HeadlessEngine e(config);
     steppedClock.Follow(e.engine());
@@ -123,7 +169,21 @@ PlayedRun PlayLevelFrames(const PlayedRunOptions& options) {
         }
         run.sharedMemory = window->presentsThroughSharedMemory();
     }
-    LoadLevel(e, options.scene);
+    // The script plays from the level's load on, as a route's does from the start of its run.
+    std::shared_ptr<engine::InputScriptPlayer> player;
+    if (scripted) {
+        try {
+            player = engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::LoadFile(options.inputScript));
+        } catch (const engine::InputScriptError& error) {
+            run.error = error.what();
+            return run;
+        }
+        player->SetWorld(std::make_shared<app::PlaythroughWorld>());
+    }
+    // A scripted run plays the start-up first, as the game's own does (the level's tables, the
+    // menu and its pause page come with it); its frames are counted from the start-up's first.
+    if (scripted) engine::SceneManager::LoadSceneNow("_Launch");
+    else LoadLevel(e, options.scene);
     // The start-up's preparation of the page turn (its pages made at the screen's size).
     if (options.throughExit) Codes::Modules::Transition::MangaTransitionLoader::PreparePageTextures();
 
@@ -143,7 +203,7 @@ PlayedRun PlayLevelFrames(const PlayedRunOptions& options) {
     };
     const auto frames = static_cast<size_t>(std::max(1, options.frames));
     // Room for every frame, so the run's own records allocate nothing while it plays.
-    const size_t room = frames + (options.throughExit ? 1201 + 3600 + static_cast<size_t>(std::max(1, options.framesAfterExit)) : 0);
+    const size_t room = frames + (scripted ? static_cast<size_t>(std::max(1, options.markFrames)) : 0) + (options.throughExit ? 1201 + 3600 + static_cast<size_t>(std::max(1, options.framesAfterExit)) : 0);
     run.draws.reserve(room);
     run.steps.reserve(room);
     if (window) {
@@ -183,7 +243,48 @@ PlayedRun PlayLevelFrames(const PlayedRunOptions& options) {
             }
         }
     };
-    for (size_t f = 0; f < frames; ++f) frame(f);
+    if (scripted) {
+        // Whether a log line since the last look holds the mark (the lines looked at are not
+        // looked at again).
+        size_t seen = quiet.Lines().size();
+        auto marked = [&] {
+            const auto& lines = quiet.Lines();
+            bool found = false;
+            for (; seen < lines.size(); ++seen) {
+                if (found || lines[seen].text.find(options.mark) == std::string::npos) continue;
+                found = true;
+                run.markLine = lines[seen].text;
+            }
+            return found;
+        };
+        auto failed = [&](const std::string& what) {
+            run.error = what;
+            for (const std::string& line : quiet.Texts(engine::LogType::Error)) run.error += "; " + line;
+        };
+        size_t f = 0;
+        for (; f < frames && run.markAt < 0; ++f) {
+            frame(f);
+            if (player->failed()) {
+                failed("the input script failed");
+                return run;
+            }
+            if (marked()) run.markAt = static_cast<int>(f);
+        }
+        if (run.markAt < 0) {
+            failed("no log line held \"" + options.mark + "\" within " + std::to_string(frames) + " frames");
+            return run;
+        }
+        for (const size_t until = f + static_cast<size_t>(std::max(1, options.markFrames)) - 1; f < until; ++f) {
+            frame(f);
+            if (player->failed()) {
+                failed("the input script failed");
+                return run;
+            }
+        }
+        run.scriptDone = player->finished();
+    } else {
+        for (size_t f = 0; f < frames; ++f) frame(f);
+    }
     if (options.throughExit) {
         using Codes::Modules::Transition::LevelTransitionManager;
         auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();

@@ -20,6 +20,13 @@ struct PlayedRunOptions {
     // then `framesAfterExit` frames of the next level.
     bool throughExit = false;
     int framesAfterExit = 60;
+    // When set, an input script played from the level's load (its steps seen by the routes' own
+    // world), in place of the idle run: the run goes on until the frame whose step logged a line
+    // holding `mark` (the marked frames' first) and `markFrames` frames from it, at most `frames`
+    // frames before it. Not played with `throughExit`.
+    std::string inputScript;
+    std::string mark;
+    int markFrames = 240;
     // When set, every counted frame's pixels hash (FNV-1a of the screen buffer's words) is added.
     std::vector<std::uint64_t>* frameHashes = nullptr;
 };
@@ -40,6 +47,10 @@ struct PlayedRun {
     // and where the next level's first frame after the page turn is; -1 when never reached.
     int exitAt = -1, nextFirstAt = -1;
     std::string nextScene;  // the scene active after the hand-over
+    // inputScript: the index in `draws` of the marked frames' first; -1 when never reached.
+    int markAt = -1;
+    std::string markLine;     // inputScript: the log line that held the mark
+    bool scriptDone = false;  // inputScript: every event and step of it played by the run's end
 };
 
 PlayedRun PlayLevelFrames(const PlayedRunOptions& options);

@@ -8,7 +8,9 @@
 
 #include "PlayedFrameRun.h"
 #include "engine/time/Clock.h"
+#include "engine/storage/SettingsStore.h"
 #include "support/XvfbServer.h"
+#include "tests/Codes/GameProcessForTests.h"
 
 namespace {
 
@@ -120,4 +122,51 @@ TEST(PlayedFrames, ShowTheSameDeskClockWhateverTheWallClockSays) {
     engine::Clock::SetCurrent(before);
     ASSERT_EQ(runs[0].size(), 3u);
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+namespace {
+
+// A scripted run plays the game's start-up, so each test starts and leaves the process's
+// services fresh.
+class ScriptedPlayedFrames : public ::testing::Test {
+protected:
+    void SetUp() override { GameProcessForTests::StartOnBuildData(); }
+    void TearDown() override {
+        engine::SettingsStore::Current().DeleteAll();
+        GameProcessForTests::ResetProcessState();
+    }
+    static bench::PlayedRunOptions PausePage(int frames, std::string mark) {
+        bench::PlayedRunOptions options;
+        options.scene = "L012";
+        options.width = 320;
+        options.height = 180;
+        options.frames = frames;
+        options.inputScript = std::string(MOMENTS_SOURCE_DIR) + "/benchmarks/inputs/pause_page.txt";
+        options.mark = std::move(mark);
+        options.markFrames = 150;
+        return options;
+    }
+};
+
+}  // namespace
+
+// The pause page's script, played after the start-up as a route's is: the marked frames start
+// with the frame that opened the page, and its close comes within them.
+TEST_F(ScriptedPlayedFrames, MarkTheFramesFromTheLineThatOpenedThePausePage) {
+    const bench::PlayedRun run = bench::PlayLevelFrames(PausePage(3600, "SwitchPauseMenu True"));
+    ASSERT_EQ(run.error, "");
+    EXPECT_NE(run.markLine.find("SwitchPauseMenu True"), std::string::npos) << run.markLine;
+    // Opened 2 s into "Interaction", after the start-up and the level's introduction.
+    EXPECT_GT(run.markAt, 120);
+    EXPECT_EQ(run.draws.size(), static_cast<size_t>(run.markAt) + 150u);
+    EXPECT_EQ(run.steps.size(), run.draws.size());
+    EXPECT_TRUE(run.scriptDone);  // closed again ("SwitchPauseMenu False") within the marked frames
+}
+
+// A mark that never comes within the frames given fails the run, naming it, rather than timing
+// frames that are not the ones asked for.
+TEST_F(ScriptedPlayedFrames, AMarkThatNeverComesIsAnError) {
+    const bench::PlayedRun run = bench::PlayLevelFrames(PausePage(30, "SwitchPauseMenu True"));
+    EXPECT_EQ(run.error.rfind("no log line held \"SwitchPauseMenu True\" within 30 frames", 0), 0u) << run.error;
+    EXPECT_EQ(run.markAt, -1);
 }
