@@ -6,6 +6,8 @@
 // to the device, which goes on from what the CPU stage drew.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Stencil.h"
 #include "engine/render/Texture.h"
@@ -241,4 +244,24 @@ TEST(StencilRun, ARunUnderAClipReadsNoLayerAnEarlierRunLeft) {
             }
         }
     DrawContext::SetCpuPictures(true);
+}
+
+// A run's device layer is of its target's size, never a larger one kept from an earlier run
+// (the pixels drawn into it depend on its size), and each size's is kept: runs alternating
+// between a few sizes make no layer anew.
+TEST(StencilRun, ADeviceLayerIsOfItsTargetsSizeAndKeptForEach) {
+    HeadlessEngine e;
+    auto& device = RenderDevice::Get();
+    auto size = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return std::pair{w, h};
+    };
+    device.ReserveScratch(2, 1024, 768);
+    SDL_Texture* large = device.Scratch(2, 1024, 768);
+    SDL_Texture* small = device.Scratch(2, 328, 232);
+    EXPECT_EQ(size(large), (std::pair{1024, 768}));
+    EXPECT_EQ(size(small), (std::pair{328, 232}));
+    EXPECT_EQ(device.Scratch(2, 1024, 768), large);
+    EXPECT_EQ(device.Scratch(2, 328, 232), small);
 }
