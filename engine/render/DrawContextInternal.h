@@ -234,8 +234,8 @@ struct CpuItem {
     size_t firstDeviceTriangle = 0, deviceTriangleCount = 0;
 };
 
-// Words of a layer kept with a batch: grown to a target's size and never shrunk. A run over a
-// target of as many pixels as the last one's finds the words that run left; over another, all 0.
+// Words of a layer kept with a batch: grown to a target's size, never shrunk, and not cleared
+// as a whole (their values are unspecified until written: a run clears what it reads).
 class LayerWords {
 public:
     uint32_t* data() { return words_.get(); }
@@ -246,20 +246,11 @@ public:
         if (count <= size_) return;
         words_.reset(touch ? new uint32_t[count]() : new uint32_t[count]);
         size_ = count;
-        used_ = touch ? count : 0;
-    }
-    // Ready for a target of `count` pixels.
-    void Use(size_t count) {
-        Reserve(count);
-        if (count == used_) return;
-        std::fill(words_.get(), words_.get() + count, 0u);
-        used_ = count;
     }
 
 private:
     std::unique_ptr<uint32_t[]> words_;
     size_t size_ = 0;
-    size_t used_ = 0;  // the pixels of the target of its last use (0: none)
 };
 
 }  // namespace draw_detail
@@ -308,8 +299,9 @@ struct DrawContext::Batch {
     // The read-back layer of a stencilled run, kept with the batch so a steady frame reuses it.
     std::vector<uint32_t> stencilLayer;
     // The layer of a run drawn on the CPU stage (target width x height words, premultiplied as
-    // the device's layer holds them) and its test for each stored value. A run clears the parts
-    // its items reach (DrawContext::ClearRunLayer).
+    // the device's layer holds them) and its test for each stored value. The layer is never
+    // cleared whole: a run clears the parts its items reach (DrawContext::ClearRunLayer) and
+    // reads no other.
     draw_detail::LayerWords runLayer;
     std::array<uint8_t, 256> runPasses{};
     // The open masked run's masks and, at its end, its two read-back layers (what it drew, the

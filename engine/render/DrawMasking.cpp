@@ -34,6 +34,19 @@ void DrawLayer(RenderDevice& device, SDL_Texture* stream, const SDL_Rect& src, i
     ++device.stats().drawCalls;
 }
 
+// Clears `reach` of a layer of the device's (`stored`: the clear colour as the target stores it)
+// whatever clip or limit the draws have: a run's items reach different parts of it under
+// different clips, and its end reads back the box of all its items within the view.
+void ClearLayerReach(RenderDevice& device, SDL_Texture* layer, const SDL_Rect& reach, const Color& stored) {
+    if (!layer || reach.w <= 0 || reach.h <= 0) return;
+    device.BindRawTarget(layer);
+    device.SetClip(reach.x, reach.y, reach.w, reach.h);
+    SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(device.renderer(), ToByte(stored.r), ToByte(stored.g), ToByte(stored.b), ToByte(stored.a));
+    SDL_RenderFillRect(device.renderer(), &reach);
+    ++device.stats().drawCalls;
+}
+
 // Rows of a masked run's layers a worker makes straight at a time.
 constexpr int kMaskBandRows = 16;
 
@@ -44,18 +57,12 @@ constexpr int kMaskBandRows = 16;
 void DrawContext::ClearMaskLayer(int x0, int y0, int x1, int y1) {
     Flush();
     auto& device = RenderDevice::Get();
-    BindDrawTarget();
-    // What a clear of the view would clear of the box: the rest of the layer is never read.
-    const SDL_Rect reach = DrawClip(), box{x0, y0, x1 - x0, y1 - y0};
+    // The whole box within the view is read back, also where the clip keeps the shapes out.
+    const SDL_Rect vp = ViewportRect(viewport_), box{x0, y0, x1 - x0, y1 - y0};
     SDL_Rect both{};
-    if (!SDL_IntersectRect(&reach, &box, &both)) return;
-    device.SetClip(both.x, both.y, both.w, both.h);
-    SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
-    const Color stored = target_->Stored(Color::clear());  // as Clear stores it
-    SDL_SetRenderDrawColor(device.renderer(), ToByte(stored.r), ToByte(stored.g), ToByte(stored.b), ToByte(stored.a));
-    SDL_RenderFillRect(device.renderer(), &both);
-    ++device.stats().drawCalls;
-    device.SetClip(reach.x, reach.y, reach.w, reach.h);
+    if (SDL_IntersectRect(&vp, &box, &both))
+        ClearLayerReach(device, device.Scratch(1, target_->width(), target_->height()), both, target_->Stored(Color::clear()));
+    BindDrawTarget();
 }
 
 void DrawContext::BeginMasked(bool visibleInside, std::span<const SpriteMask* const> masks) {
@@ -73,11 +80,15 @@ void DrawContext::BeginMasked(bool visibleInside, std::span<const SpriteMask* co
     if (cpuRun_) {
         const SDL_Rect vp = ViewportRect(viewport_);
         runBox_ = {vp.x, vp.y, vp.x + vp.w, vp.y + vp.h};
-        batch_->runLayer.Use(static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height()));
+        batch_->runLayer.Reserve(static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height()));
         layerBox_ = {runBox_[0], runBox_[1], runBox_[0], runBox_[1]};
         return;
     }
-    Clear(Color::clear());
+    // The run's end reads its items' box within the view back whatever clip they were drawn under.
+    auto& device = RenderDevice::Get();
+    ClearLayerReach(device, device.Scratch(0, target_->width(), target_->height()), ViewportRect(viewport_),
+                    target_->Stored(Color::clear()));
+    BindDrawTarget();
 }
 
 bool DrawContext::MaskRects(std::span<const SpriteMask* const> masks, std::vector<std::array<int, 4>>& out) const {
@@ -317,7 +328,6 @@ void DrawContext::ReserveRunLayers(int width, int height) {
     Batch& b = *pool.back();
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
     b.runLayer.Reserve(size, true);
-    b.runLayer.Use(size);
     if (b.stencil.size() < size) b.stencil.resize(size, 0);
 }
 
@@ -437,11 +447,17 @@ void DrawContext::BeginStencilRun() {
     // words (cleared as its items reach new parts of it), else the device's.
     cpuRun_ = cpuPictures() && target_->keepsWords() && !masked_;
     if (cpuRun_) {
-        batch_->runLayer.Use(static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height()));
+        batch_->runLayer.Reserve(static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height()));
         layerBox_ = {runBox_[0], runBox_[1], runBox_[0], runBox_[1]};
         return;
     }
-    Clear(Color::clear());
+    // The run's end reads its items' box within the run's box back whatever clip they were drawn
+    // under.
+    auto& device = RenderDevice::Get();
+    ClearLayerReach(device, device.Scratch(2, target_->width(), target_->height()),
+                    SDL_Rect{runBox_[0], runBox_[1], runBox_[2] - runBox_[0], runBox_[3] - runBox_[1]},
+                    target_->Stored(Color::clear()));
+    BindDrawTarget();
 }
 
 void DrawContext::ClearRunLayer(int x0, int y0, int x1, int y1) {

@@ -161,35 +161,37 @@ void RenderDevice::BindRawTarget(SDL_Texture* target) {
 }
 
 SDL_Texture* RenderDevice::Scratch(int slot, int width, int height) {
-    if (slot < 0) return nullptr;
-    if (static_cast<size_t>(slot) >= scratch_.size()) scratch_.resize(static_cast<size_t>(slot) + 1);
-    auto& s = scratch_[static_cast<size_t>(slot)];
-    // The target is as large as the largest use yet: one made ahead is taken by a first use of
-    // its size (it holds nothing yet), and made anew for any other.
-    const int w = std::max(width, s.usedWidth), h = std::max(height, s.usedHeight);
-    s.usedWidth = w;
-    s.usedHeight = h;
-    if (!s.texture || s.width != w || s.height != h) MakeScratch(s, w, h);
+    if (slot < 0 || width <= 0 || height <= 0) return nullptr;
+    ScratchSlot& s = ScratchOfSize(slot, width, height);
+    s.lastUse = ++scratchUses_;
     return s.texture;
 }
 
 void RenderDevice::ReserveScratch(int slot, int width, int height) {
-    if (slot < 0) return;
-    if (static_cast<size_t>(slot) >= scratch_.size()) scratch_.resize(static_cast<size_t>(slot) + 1);
-    auto& s = scratch_[static_cast<size_t>(slot)];
-    if (s.usedWidth > 0 || (s.texture && s.width == width && s.height == height)) return;  // in use: it grows as used
-    MakeScratch(s, width, height);
+    if (slot < 0 || width <= 0 || height <= 0) return;
+    ScratchOfSize(slot, width, height);
 }
 
-void RenderDevice::MakeScratch(ScratchSlot& s, int width, int height) {
+RenderDevice::ScratchSlot& RenderDevice::ScratchOfSize(int slot, int width, int height) {
+    if (static_cast<size_t>(slot) >= scratch_.size()) scratch_.resize(static_cast<size_t>(slot) + 1);
+    ScratchSizes& sizes = scratch_[static_cast<size_t>(slot)];
+    ScratchSlot* oldest = &sizes[0];
+    for (ScratchSlot& s : sizes) {
+        if (s.texture && s.width == width && s.height == height) return s;
+        if (!s.texture || (oldest->texture && s.lastUse < oldest->lastUse)) oldest = &s;
+    }
+    // A new size: made (clear) in place of the size used longest ago.
+    ScratchSlot& s = *oldest;
     if (s.texture) {
         if (bound_ == s.texture) BindRawTarget(nullptr);
         SDL_DestroyTexture(s.texture);
     }
     s.width = width;
     s.height = height;
+    s.lastUse = scratchUses_;
     s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    return s;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 // is engine row r. Only presenting to a window turns the picture upright.
 //
 // Engine render code only (engine/render, engine/ui, engine/platform); main thread only.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,10 +54,12 @@ public:
     // Makes `target` the texture draws land in; null is the window itself.
     void BindTarget(RenderTexture* target);
     void BindRawTarget(SDL_Texture* target);
-    // A device-only target of at least this size kept for reuse (layers of masked drawing): as
-    // large as the largest use of the slot yet, made anew (clear) when a use is larger.
+    // A device-only target of exactly this size kept for reuse (layers of masked drawing over a
+    // target of that size). Never a larger one: what the device draws into a layer can depend on
+    // the layer's size, so one of the target's own size gives the same pixels whatever ran before.
+    // A slot keeps one for each of the few sizes it served last.
     SDL_Texture* Scratch(int slot, int width, int height);
-    // Makes a slot not used yet of this size now, so that a first use of that size makes none.
+    // Makes the slot's layer of this size now, so that its first use makes none.
     void ReserveScratch(int slot, int width, int height);
     // A streaming texture of at least this size for CPU-made pixels.
     SDL_Texture* Streaming(int width, int height);
@@ -114,10 +117,14 @@ private:
     struct ScratchSlot {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        int usedWidth = 0, usedHeight = 0;  // the largest use yet (0: none)
+        uint64_t lastUse = 0;  // for the scratch layers: which of a slot's sizes goes first
     };
-    void MakeScratch(ScratchSlot& s, int width, int height);
-    std::vector<ScratchSlot> scratch_;
+    // A slot's layers, one for each size of target it has served lately.
+    static constexpr size_t kScratchSizes = 4;
+    using ScratchSizes = std::array<ScratchSlot, kScratchSizes>;
+    ScratchSlot& ScratchOfSize(int slot, int width, int height);
+    std::vector<ScratchSizes> scratch_;
+    uint64_t scratchUses_ = 0;
     ScratchSlot streaming_;
     ScratchSlot staging_;
 };

@@ -6,14 +6,18 @@
 // to the device, which goes on from what the CPU stage drew.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Stencil.h"
 #include "engine/render/Texture.h"
@@ -184,4 +188,80 @@ TEST(StencilRun, AContextsStencilStartsEmptyAfterAnotherWroteIts) {
             }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// A run under a clip rectangle (its items reaching past it) changes nothing outside the clip,
+// whatever runs before it left in the layers: one over a larger target, then one over the same.
+TEST(StencilRun, ARunUnderAClipReadsNoLayerAnEarlierRunLeft) {
+    HeadlessEngine e;
+    struct Kind {
+        const char* name;
+        std::function<void(DrawContext&)> begin, end;
+    };
+    const Kind kinds[] = {
+        {"a stencilled run", [](DrawContext& c) { c.SetStencil(StencilTests(CompareFunction::Equal, 0)); },
+         [](DrawContext& c) { c.SetStencil(StencilTest{}); }},
+        {"a sprite-masked run", [](DrawContext& c) { c.BeginMasked(false, {}); }, [](DrawContext& c) { c.EndMasked(); }},
+    };
+    const int w = 320, h = 240;
+    const Rect clip(0, 0, w / 2, h);  // the left half, whichever way rows run
+    for (const Kind& kind : kinds)
+        for (int way = 0; way < 2; ++way) {  // 0: the device's layers, 1: the CPU stage's
+            SCOPED_TRACE(std::string(kind.name) + (way == 0 ? ", on the device" : ", on the CPU stage"));
+            DrawContext::SetCpuPictures(way == 1);
+            auto earlier = [&](int ew, int eh) {
+                auto large = std::make_shared<RenderTexture>(ew, eh);
+                DrawContext context(large.get(), Graphics::UnitSquareProjection(), Rect(0, 0, static_cast<float>(ew), static_cast<float>(eh)));
+                kind.begin(context);
+                UnitSquareQuad(context, 0, 0, 1, 1, DrawState{}, Color::red());
+                kind.end(context);
+            };
+            for (const auto& [ew, eh] : {std::pair{640, 480}, std::pair{w, h}}) {
+                SCOPED_TRACE("after a run over " + std::to_string(ew) + "x" + std::to_string(eh));
+                earlier(ew, eh);
+                auto target = std::make_shared<RenderTexture>(w, h);
+                FillStripedDestinations(*target);
+                const std::vector<uint32_t> before = target->CpuWords();
+                {
+                    DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, w, h));
+                    context.SetClipRect(&clip);
+                    kind.begin(context);
+                    UnitSquareQuad(context, 0.25f, 0.25f, 0.75f, 0.75f, DrawState{}, Color::green());
+                    kind.end(context);
+                    context.SetClipRect(nullptr);
+                }
+                const std::vector<uint32_t>& words = target->CpuWords();
+                int changedOutside = 0, greenInside = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+                        if (x >= w / 2 && words[i] != before[i]) ++changedOutside;
+                        if (x >= w / 4 + 1 && x < w / 2 - 1 && y >= h / 4 + 1 && y < 3 * h / 4 - 1 && words[i] == 0xFF00FF00u)
+                            ++greenInside;
+                    }
+                EXPECT_EQ(changedOutside, 0);
+                EXPECT_EQ(greenInside, (w / 4 - 2) * (h / 2 - 2));
+            }
+        }
+    DrawContext::SetCpuPictures(true);
+}
+
+// A run's device layer is of its target's size, never a larger one kept from an earlier run
+// (the pixels drawn into it depend on its size), and each size's is kept: runs alternating
+// between a few sizes make no layer anew.
+TEST(StencilRun, ADeviceLayerIsOfItsTargetsSizeAndKeptForEach) {
+    HeadlessEngine e;
+    auto& device = RenderDevice::Get();
+    auto size = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return std::pair{w, h};
+    };
+    device.ReserveScratch(2, 1024, 768);
+    SDL_Texture* large = device.Scratch(2, 1024, 768);
+    SDL_Texture* small = device.Scratch(2, 328, 232);
+    EXPECT_EQ(size(large), (std::pair{1024, 768}));
+    EXPECT_EQ(size(small), (std::pair{328, 232}));
+    EXPECT_EQ(device.Scratch(2, 1024, 768), large);
+    EXPECT_EQ(device.Scratch(2, 328, 232), small);
 }
