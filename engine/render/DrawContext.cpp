@@ -183,6 +183,15 @@ bool OneColourTriangles(const std::vector<SDL_Vertex>& vertices, const std::vect
 
 }  // namespace
 
+bool DrawContext::ReachesAcrossLimit(float minX, float minY, float maxX, float maxY) const {
+    const SDL_Rect l = ViewportRect(limit_);
+    const float lx0 = static_cast<float>(l.x), ly0 = static_cast<float>(l.y);
+    const float lx1 = static_cast<float>(l.x + l.w), ly1 = static_cast<float>(l.y + l.h);
+    const bool inside = minX >= lx0 + 2.0f && minY >= ly0 + 2.0f && maxX <= lx1 - 2.0f && maxY <= ly1 - 2.0f;
+    const bool outside = maxX <= lx0 - 2.0f || maxY <= ly0 - 2.0f || minX >= lx1 + 2.0f || minY >= ly1 + 2.0f;
+    return !inside && !outside;
+}
+
 void DrawContext::SetPlainFills(bool enabled) { g_plainFills = enabled; }
 
 void DrawContext::FlushDevice() {
@@ -208,14 +217,7 @@ void DrawContext::FlushDevice() {
             minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
         }
     }
-    if (limited_) {
-        const SDL_Rect l = ViewportRect(limit_);
-        const float lx0 = static_cast<float>(l.x), ly0 = static_cast<float>(l.y);
-        const float lx1 = static_cast<float>(l.x + l.w), ly1 = static_cast<float>(l.y + l.h);
-        const bool inside = minX >= lx0 + 2.0f && minY >= ly0 + 2.0f && maxX <= lx1 - 2.0f && maxY <= ly1 - 2.0f;
-        const bool outside = maxX <= lx0 - 2.0f || maxY <= ly0 - 2.0f || minX >= lx1 + 2.0f || minY >= ly1 + 2.0f;
-        batchUnlimited_ = !inside && !outside;
-    }
+    if (limited_) batchUnlimited_ = ReachesAcrossLimit(minX, minY, maxX, maxY);
     // In a run whose layer is the CPU stage's, the device draws over the part of it the batch
     // covers, which is then read back.
     std::array<int, 4> lent{};

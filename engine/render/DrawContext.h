@@ -182,6 +182,9 @@ private:
     // Whether a quad of these (six indices each) covers a box of kCpuPictureArea pixels or more.
     bool HasLargeQuad(std::span<const RasterVertex> vertices, std::span<const int> indices,
                       const Matrix4x4& objectToWorld) const;
+    // Whether a box of the device's pixels reaches across the limit's edge (it lies neither two
+    // pixels inside the limit nor two outside it).
+    bool ReachesAcrossLimit(float minX, float minY, float maxX, float maxY) const;
     // Queues a large picture of one colour drawn turned (no rectangle of whole pixels) for the
     // CPU stage: its triangles filled with that colour over the pixels the device covers, laid as
     // the device lays it (copied, or blended premultiplied); false (nothing queued) when it covers

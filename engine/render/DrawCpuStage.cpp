@@ -1845,14 +1845,7 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
     // Small ones stay the device's, which draws them about as fast.
     if (!fits || covered < kCpuPictureArea) return false;
     // Under a limit, the device draws an item reaching across its edge as without it (FlushDevice).
-    if (limited_) {
-        const SDL_Rect l = ViewportRect(limit_);
-        const float lx0 = static_cast<float>(l.x), ly0 = static_cast<float>(l.y);
-        const float lx1 = static_cast<float>(l.x + l.w), ly1 = static_cast<float>(l.y + l.h);
-        const bool inside = minX >= lx0 + 2.0f && minY >= ly0 + 2.0f && maxX <= lx1 - 2.0f && maxY <= ly1 - 2.0f;
-        const bool outside = maxX <= lx0 - 2.0f || maxY <= ly0 - 2.0f || minX >= lx1 + 2.0f || minY >= ly1 + 2.0f;
-        batchUnlimited_ = !inside && !outside;
-    }
+    if (limited_) batchUnlimited_ = ReachesAcrossLimit(minX, minY, maxX, maxY);
     SDL_Rect clip = DrawClip();
     batchUnlimited_ = false;
     // Nothing of the view to draw into: left to the device, as before.

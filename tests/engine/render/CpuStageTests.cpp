@@ -1252,6 +1252,20 @@ std::shared_ptr<Texture2D> EveryAlpha(FilterMode filter) {
 
 using testing_support::FillStripedDestinations;
 
+
+// The CPU stage's drawing word for word the device's (targets `width` pixels wide): how many
+// words differ, and the first.
+::testing::AssertionResult SameAsDevice(const std::vector<uint32_t>& device, const std::vector<uint32_t>& cpu, int width) {
+    if (device.size() != cpu.size()) return ::testing::AssertionFailure() << "sizes " << device.size() << " and " << cpu.size();
+    int differing = 0;
+    size_t first = 0;
+    for (size_t i = 0; i < device.size(); ++i)
+        if (device[i] != cpu[i] && differing++ == 0) first = i;
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " differ, the first at (" << first % static_cast<size_t>(width) << ", "
+                                         << first / static_cast<size_t>(width) << "): device " << std::hex << device[first]
+                                         << ", CPU stage " << cpu[first];
+}
 }  // namespace
 
 // A large translucent picture is blended by the CPU stage exactly as the device blends it: each
@@ -1276,13 +1290,7 @@ TEST(CpuStage, ALargeTranslucentPictureBlendsAsTheDeviceDoes) {
         const std::vector<uint32_t> device = draw(kDeviceAlone);
         for (int workers : {1000, 0}) {
             const std::vector<uint32_t> cpu = draw(workers);
-            ASSERT_EQ(device.size(), cpu.size());
-            int differing = 0;
-            size_t first = 0;
-            for (size_t i = 0; i < device.size(); ++i)
-                if (device[i] != cpu[i] && differing++ == 0) first = i;
-            EXPECT_EQ(differing, 0) << "workers " << workers << ", first at (" << first % 300 << ", " << first / 300
-                                    << "): device " << std::hex << device[first] << ", CPU stage " << cpu[first];
+            EXPECT_TRUE(SameAsDevice(device, cpu, 300)) << "workers " << workers;
         }
     }
 }
@@ -1424,12 +1432,7 @@ TEST(CpuStage, ATurnedPictureOfOneColourFillsWhatTheDeviceCovers) {
         for (int workers : {1000, 0}) {
             const std::vector<uint32_t> cpu = draw(workers);
             EXPECT_EQ(moved.uploads + moved.readbacks, 0) << "workers " << workers << ": drawn by the device";
-            int differing = 0;
-            size_t first = 0;
-            for (size_t i = 0; i < device.size(); ++i)
-                if (device[i] != cpu[i] && differing++ == 0) first = i;
-            EXPECT_EQ(differing, 0) << "workers " << workers << ", first at (" << first % kSize << ", " << first / kSize
-                                    << "): device " << std::hex << device[first] << ", CPU stage " << cpu[first];
+            EXPECT_TRUE(SameAsDevice(device, cpu, kSize)) << "workers " << workers;
         }
     }
 }
@@ -1501,12 +1504,7 @@ TEST(CpuStage, ASlicedSpritesLargeMiddleOfOneColourDrawsAsTheDeviceDoes) {
             // The rim's quads before and after the middle on the device, the middle on the CPU
             // stage; a middle of two colours: the whole item one batch of the device's.
             EXPECT_EQ(deviceDraws, c.plainMiddle ? 3 : 1) << workers << " workers";
-            int differing = 0;
-            size_t first = 0;
-            for (size_t i = 0; i < device.size(); ++i)
-                if (device[i] != cpu[i] && differing++ == 0) first = i;
-            EXPECT_EQ(differing, 0) << "workers " << workers << ", first at (" << first % kSize << ", " << first / kSize
-                                    << "): device " << std::hex << device[first] << ", CPU stage " << cpu[first];
+            EXPECT_TRUE(SameAsDevice(device, cpu, kSize)) << "workers " << workers;
         }
     }
 }
