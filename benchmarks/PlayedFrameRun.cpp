@@ -14,13 +14,13 @@
 #include "Codes/GameInit.h"
 #include "Codes/Modules/GameSettingManager.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
-#include "PlaythroughWorld.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "Codes/Modules/Transition/MangaTransitionLoader.h"
 #include "Codes/StartupSequence.h"
 #include "cfg/Tables.h"
 #include "LevelEngine.h"
+#include "PlaythroughWorld.h"
 #include "engine/app/InputScript.h"
 #include "engine/app/Window.h"
 #include "engine/frame/FrameRender.h"
@@ -261,26 +261,24 @@ PlayedRun PlayLevelFrames(const PlayedRunOptions& options) {
             run.error = what;
             for (const std::string& line : quiet.Texts(engine::LogType::Error)) run.error += "; " + line;
         };
+        // One frame, and whether the script still plays.
+        auto played = [&](size_t f) {
+            frame(f);
+            if (!player->failed()) return true;
+            failed("the input script failed");
+            return false;
+        };
         size_t f = 0;
         for (; f < frames && run.markAt < 0; ++f) {
-            frame(f);
-            if (player->failed()) {
-                failed("the input script failed");
-                return run;
-            }
+            if (!played(f)) return run;
             if (marked()) run.markAt = static_cast<int>(f);
         }
         if (run.markAt < 0) {
             failed("no log line held \"" + options.mark + "\" within " + std::to_string(frames) + " frames");
             return run;
         }
-        for (const size_t until = f + static_cast<size_t>(std::max(1, options.markFrames)) - 1; f < until; ++f) {
-            frame(f);
-            if (player->failed()) {
-                failed("the input script failed");
-                return run;
-            }
-        }
+        for (const size_t until = f + static_cast<size_t>(std::max(1, options.markFrames)) - 1; f < until; ++f)
+            if (!played(f)) return run;
         run.scriptDone = player->finished();
     } else {
         for (size_t f = 0; f < frames; ++f) frame(f);
