@@ -49,6 +49,9 @@ protected:
         Localized::ResetForTests();
         LocStylishFontConfigLoader::ResetForTests();
         engine::SettingsStore::Current().DeleteAll();
+        // The service's awakening loads the game's stylish fonts from the resources: none are
+        // there unless a test adds them (a root another test left would join its fonts).
+        engine::Resources::Clear();
     }
     static std::string Stored() { return engine::SettingsStore::Current().GetString(Localized::LanguagePrefsKey); }
 
