@@ -271,6 +271,7 @@ private:
     bool nearTrigger_ = false;
     bool inNearPairs_ = false;  // was put in the world's near pairs (told to them when removed)
     uint32_t nearSlot_ = ~0u;   // its place in the world's marks of changed colliders, from then on
+    uint32_t triggerItem_ = ~0u;  // its place in the world's index of triggers, while it is in
     uint32_t markedSlot_ = 0;       // where it is in the world's marked list while marked
     int materialSlot_ = -1;         // where it is in the world's material list, -1 when not on it
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/TriggerIndex2D.h"
 
 namespace engine {
 
@@ -417,6 +418,10 @@ private:
     std::vector<WriteEntry> writeOrder_;
     std::vector<Collider2D*> changed_;
     NearPairs near_;
+    // The triggers in the world as of the last report, each by its fixtures' broad-phase boxes
+    // together: what a collider that is no trigger is looked up in (it meets triggers only).
+    TriggerIndex2D triggerIndex_;
+    void IndexTrigger(Collider2D& c);
     std::vector<const Collider2D*> nearGone_;  // removed since the last report, with near pairs
     std::vector<Pair> nextTriggers_, freshTriggers_, mergedTriggers_, nextCollisions_;
     // The touching solid contacts, kept from Box2D's begin and end calls instead of a walk over

@@ -205,24 +205,42 @@ bool PhysicsWorld2D::NearBoxesHold(const Collider2D& c) const {
     return true;
 }
 
+// A trigger in the world, by its fixtures' broad-phase boxes as they are now, into the index.
+void PhysicsWorld2D::IndexTrigger(Collider2D& c) {
+    b2AABB box = FatAABB(c.fixtures_.front());
+    for (size_t i = 1; i < c.fixtures_.size(); ++i) box.Combine(FatAABB(c.fixtures_[i]));
+    c.triggerItem_ = triggerIndex_.Place(c.triggerItem_, box, &c);
+}
+
 // The colliders whose fixtures' broad-phase boxes meet one of this one's, into the near pairs
-// (those where one side at least is a trigger), and its boxes as they are now.
+// (those where one side at least is a trigger), and its boxes as they are now. A trigger looks in
+// the broad phase (it meets every fixture); one that is no trigger meets triggers only, and looks
+// in the index of them (brought up to date with every collider marked for this report before
+// any is looked up; a trigger of several fixtures is there by their boxes together, so it may
+// be met where none of its own boxes is: the pass over the near pairs drops that one).
 void PhysicsWorld2D::LookUpNear(Collider2D& c) {
     c.nearBoxes_.resize(c.fixtures_.size());
     c.nearTrigger_ = c.builtTrigger_;
+    auto meet = [&](Collider2D* d) {
+        near_.Insert(&c, d, [&] {
+            Collider2D* lo = c.GetInstanceID() < d->GetInstanceID() ? &c : d;
+            Collider2D* hi = lo == &c ? d : &c;
+            lo->inNearPairs_ = hi->inNearPairs_ = true;
+            return NearPair{KeyOf(c, *d), SideOf(*lo), SideOf(*hi)};
+        });
+    };
     for (size_t i = 0; i < c.fixtures_.size(); ++i) {
         const b2AABB& box = FatAABB(c.fixtures_[i]);
         c.nearBoxes_[i] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
-        ForEachFixture(box, [&](b2Fixture* g) {
-            // (A collider's fixtures are sensors when it was built as a trigger.)
-            Collider2D* d = ColliderOf(g);
-            if (!d || d == &c || (!c.builtTrigger_ && !g->IsSensor())) return;
-            near_.Insert(&c, d, [&] {
-                Collider2D* lo = c.GetInstanceID() < d->GetInstanceID() ? &c : d;
-                Collider2D* hi = lo == &c ? d : &c;
-                lo->inNearPairs_ = hi->inNearPairs_ = true;
-                return NearPair{KeyOf(c, *d), SideOf(*lo), SideOf(*hi)};
+        if (!c.builtTrigger_) {
+            triggerIndex_.Query(box, [&](Collider2D* d) {
+                if (d != &c) meet(d);
             });
+            continue;
+        }
+        ForEachFixture(box, [&](b2Fixture* g) {
+            Collider2D* d = ColliderOf(g);
+            if (d && d != &c) meet(d);
         });
     }
 }
@@ -350,6 +368,11 @@ void PhysicsWorld2D::FindTriggerPairs() {
         triggersInWorld_ += (in && c->builtTrigger_) - (c->reportedInWorld_ && c->reportedTrigger_);
         c->reportedInWorld_ = in;
         c->reportedTrigger_ = c->builtTrigger_;
+        if (in && c->builtTrigger_) IndexTrigger(*c);
+        else if (c->triggerItem_ != TriggerIndex2D::kNone) {
+            triggerIndex_.Remove(c->triggerItem_);
+            c->triggerItem_ = TriggerIndex2D::kNone;
+        }
         if (c->nearSlot_ != ~0u) MarkSlot(c->nearSlot_);
         if (in) changed_.push_back(c);
         else c->nearBoxes_.clear();  // looked up again when it comes back

@@ -137,6 +137,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     room(marked_, n);
     room(changed_, n);
     near_.Reserve(n * 2);
+    triggerIndex_.Reserve(n);
     room(setSlots_, n);
     room(changedSlots_, n / 64 + 1);
     room(slotViews_, n);
@@ -156,6 +157,8 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     }
     Touched();
     if (c.reportedInWorld_ && c.reportedTrigger_) --triggersInWorld_;
+    triggerIndex_.Remove(c.triggerItem_);
+    c.triggerItem_ = TriggerIndex2D::kNone;
     c.reportedInWorld_ = false;
     if (delivering_) {
         for (Event& e : events_) {
