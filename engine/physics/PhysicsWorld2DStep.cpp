@@ -59,6 +59,16 @@ void PhysicsWorld2D::PostStep() {
     bool anyMoved = false;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         PrefetchBody(bodies_, i);
+        // The objects and then the transforms of the bodies a little ahead that may move, for
+        // the write-backs made in this loop (each read from memory fetched a stage before).
+        if (i + kAheadNear < bodies_.size()) {
+            const Rigidbody2D* ahead = bodies_[i + kAheadNear];
+            if (ahead->body_ && ahead->body_->IsAwake()) Prefetch(&ahead->gameObject());
+        }
+        if (i + 2 < bodies_.size()) {
+            const Rigidbody2D* ahead = bodies_[i + 2];
+            if (ahead->body_ && ahead->body_->IsAwake()) Prefetch(&ahead->transform());
+        }
         Rigidbody2D* rb = bodies_[i];
         b2Body* body = rb->body_;
         if (!body || !body->IsEnabled()) continue;
@@ -101,13 +111,18 @@ void PhysicsWorld2D::PostStep() {
             BodyMoved(*rb);
             anyMoved = true;
         }
-        if (!moved && rb->depth_ == 0) continue;
+        if (rb->depth_ == 0) {
+            // A root body is written now, while its memory is at hand: no write-back below
+            // reaches a root, and every root is written before the bodies under them.
+            if (moved) WriteBack(*rb);
+            continue;
+        }
         writeOrder_.push_back({rb->depth_, moved, rb, static_cast<uint32_t>(writeOrder_.size())});
     }
     if (!anyMoved) return;  // no write-back: every transform stands as the sync left it
-    // Parents first, so a child's world pose is written under its parent's new one. A child body
-    // that did not move is written only when a write-back above it moved its transforms (the
-    // sync before the step made the two agree).
+    // The bodies under others, parents first, so a child's world pose is written under its
+    // parent's new one. A child body that did not move is written only when a write-back above
+    // it moved its transforms (the sync before the step made the two agree).
     // (Sorted by depth, then by the order they were listed in: stable without the buffer
     // std::stable_sort takes.)
     auto byDepth = [](const WriteEntry& x, const WriteEntry& y) { return x.depth < y.depth; };
