@@ -95,6 +95,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
     for (Collider2D* c : colliders_) {
         c->world_ = nullptr;
         c->materialSlot_ = -1;
+        c->triggerItem_ = TriggerIndex2D::kNone;
         c->fixtures_.clear();
         c->body_ = c->ownBody_ = nullptr;
         c->rigidbody_ = nullptr;
