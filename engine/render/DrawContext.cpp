@@ -97,7 +97,7 @@ SDL_Rect DrawContext::DrawClip() const {
         if (!SDL_IntersectRect(&r, &c, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
         r = both;
     }
-    if (limited_ && !batchUnlimited_) {
+    if (limited_ && !batchUnlimited_ && !itemUnlimited_) {
         const SDL_Rect l = ViewportRect(limit_);
         SDL_Rect both{};
         if (!SDL_IntersectRect(&r, &l, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
@@ -199,6 +199,7 @@ void DrawContext::FlushDevice() {
     Batch& b = *batch_;
     if (b.indices.empty()) {
         b.vertices.clear();
+        if (!itemUnlimited_) b.unlimited = false;  // something else lands before what would join it
         return;
     }
     auto& device = RenderDevice::Get();
@@ -217,7 +218,8 @@ void DrawContext::FlushDevice() {
             minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
         }
     }
-    if (limited_) batchUnlimited_ = ReachesAcrossLimit(minX, minY, maxX, maxY);
+    if (limited_) batchUnlimited_ = b.unlimited || itemUnlimited_ || ReachesAcrossLimit(minX, minY, maxX, maxY);
+    if (!itemUnlimited_) b.unlimited = false;
     // In a run whose layer is the CPU stage's, the device draws over the part of it the batch
     // covers, which is then read back.
     std::array<int, 4> lent{};
@@ -496,17 +498,34 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     // An item of several quads (a sliced sprite) with a large one among them is drawn quad by
     // quad, in order: a large quad the CPU stage draws as the device does (one texel a pixel, or
     // texels of one colour) goes there, the rest to the device, which draws each pair of triangles
-    // alike whichever batch holds it. (Not under a limit, where the batch's reach decides how the
-    // limit clips it.)
+    // alike whichever batch holds it. Under a limit, where the batch's reach decides how the limit
+    // clips it, only an item that would begin a batch and reaches across the limit's edge (that
+    // batch is drawn as without the limit whatever joins it, and so is every quad of the item and
+    // what joins the device's last batch of them), or one that would join such a batch.
     if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() && !inPart_ &&
-        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() && !limited_ && cpuPictures() &&
-        indices.size() > 6 && indices.size() % 6 == 0 && HasLargeQuad(vertices, indices, objectToWorld)) {
+        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() && cpuPictures() && indices.size() > 6 &&
+        indices.size() % 6 == 0 && HasLargeQuad(vertices, indices, objectToWorld) &&
+        (!limited_ ||
+         (batch_->unlimited && batch_->texture == sdlTexture && batch_->blend == blend) ||  // it joins such a batch
+         ((batch_->indices.empty() || batch_->texture != sdlTexture || batch_->blend != blend) &&
+          ItemReachesAcrossLimit(vertices, indices, objectToWorld)))) {
+        const bool unlimited = limited_;
+        if (unlimited) FlushDevice();  // what waits before it is drawn under the limit as it was
         struct Part {
             bool& flag;
-            ~Part() { flag = false; }
-        } part{inPart_};
+            bool& unlimited;
+            ~Part() { flag = false, unlimited = false; }
+        } part{inPart_, itemUnlimited_};
         inPart_ = true;
+        itemUnlimited_ = unlimited;
+        if (unlimited) batch_->unlimited = true;
         for (size_t q = 0; q < indices.size(); q += 6) DrawTriangles(vertices, indices.subspan(q, 6), objectToWorld, state);
+        // Whatever the device's batch of its last quads is, what joins it is drawn unlimited too
+        // (its texture and blend are the item's when it holds any).
+        if (unlimited) {
+            batch_->unlimited = true;
+            if (batch_->indices.empty()) batch_->texture = sdlTexture, batch_->blend = blend;
+        }
         return;
     }
     if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() && onCpu &&
@@ -528,6 +547,7 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     FlushCpu();  // the CPU stage's items before this one land first
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();
+    if (b.indices.empty() && !itemUnlimited_ && (b.texture != sdlTexture || b.blend != blend)) b.unlimited = false;
     // Only an opaque textured batch may be tiled (DrawInTiles), and only when its picture is of
     // one colour.
     if (b.indices.empty()) {
@@ -581,6 +601,24 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
             runMaxY_ = std::max(runMaxY_, p.y);
         }
     }
+}
+
+bool DrawContext::ItemReachesAcrossLimit(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                                         const Matrix4x4& objectToWorld) const {
+    // The box of the corners the device would take of it, as a batch of it alone gives it.
+    const Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    const int count = static_cast<int>(vertices.size());
+    float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        SDL_FPoint p[3];
+        for (int k = 0; k < 3; ++k) {
+            const int i = indices[t + static_cast<size_t>(k)];
+            if (i < 0 || i >= count || !ClipToPixel(toClip, viewport_, vertices[static_cast<size_t>(i)].position, p[k]))
+                return false;  // left out by the device: not worked out here
+        }
+        for (const SDL_FPoint& q : p) x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    }
+    return x0 <= x1 && ReachesAcrossLimit(x0, y0, x1, y1);
 }
 
 bool DrawContext::HasLargeQuad(std::span<const RasterVertex> vertices, std::span<const int> indices,

@@ -179,6 +179,10 @@ private:
     bool QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
                       const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint, bool blended,
                       bool part = false);
+    // Whether an item's triangles (every corner in front of the camera) reach across the limit's
+    // edge, as a device batch of it alone would (ReachesAcrossLimit).
+    bool ItemReachesAcrossLimit(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                                const Matrix4x4& objectToWorld) const;
     // Whether a quad of these (six indices each) covers a box of kCpuPictureArea pixels or more.
     bool HasLargeQuad(std::span<const RasterVertex> vertices, std::span<const int> indices,
                       const Matrix4x4& objectToWorld) const;
@@ -257,6 +261,7 @@ private:
     bool limited_ = false;  // LimitTo: nothing is drawn outside limit_
     Rect limit_;
     bool batchUnlimited_ = false;  // the device batch being drawn reaches across the limit's edge
+    bool itemUnlimited_ = false;   // the sliced item being drawn quad by quad does
     bool maskInside_ = true;
     float boxMinX_ = 0, boxMinY_ = 0, boxMaxX_ = 0, boxMaxY_ = 0;
     StencilTest stencil_;

@@ -288,6 +288,10 @@ struct DrawContext::Batch {
     SDL_Texture* texture = nullptr;
     bool textureOneColour = false;  // the batch's picture is of one colour (DrawContext::DrawInTiles)
     bool textureWhite = false;      // and that colour is opaque white
+    // Under a limit, the batch is drawn as without it whatever it reaches: it holds the device's
+    // quads of a sliced item that reaches across the limit's edge (the batch the whole item would
+    // have begun), and what joins it after them. Cleared once it is drawn or another begins.
+    bool unlimited = false;
     BlendMode blend = BlendMode::Alpha;
     // The stencil of the context (target width x height, bottom row first) and the triangles
     // (in target pixels, three points each) whose writes wait for the end of their run.

@@ -1509,6 +1509,82 @@ TEST(CpuStage, ASlicedSpritesLargeMiddleOfOneColourDrawsAsTheDeviceDoes) {
     }
 }
 
+// Under a limit (a page turn's page, drawn where the clip shows it), sliced sprites draw as the
+// device draws them, whose batch of one picture is drawn as without the limit when it reaches
+// across the limit's edge and clipped to it otherwise: items reaching across, and after them
+// items of the same picture wholly outside the limit and inside it (which join that batch), an
+// item after one of another picture, and items that would begin a batch inside or outside it.
+TEST(CpuStage, SlicedSpritesUnderALimitDrawAsTheDeviceDoes) {
+    HeadlessEngine e;
+    auto picture = [](uint8_t alpha, uint8_t shade) {
+        auto sliced = std::make_shared<Texture2D>(32, 32);
+        sliced->filterMode = FilterMode::Bilinear;
+        std::vector<Color32> texels;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const bool rim = x < 9 || x >= 23 || y < 9 || y >= 23;
+                texels.push_back(rim ? Color32(static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 8), shade, alpha)
+                                     : Color32(200, 120, shade, alpha));
+            }
+        sliced->SetPixels32(texels);
+        sliced->Apply();
+        return sliced;
+    };
+    const auto one = picture(170, 90), other = picture(255, 30);
+    struct Item {
+        const Texture2D* picture;
+        float x0, y0, x1, y1;  // target pixels
+    };
+    struct Case {
+        const char* name;
+        std::vector<Item> items;
+    };
+    const Rect limit(60, 50, 200, 210);  // pixels 60..260 x 50..260
+    // Items of 280 x 280 pixels or more have a middle the CPU stage takes.
+    const Case cases[] = {
+        {"across, then one wholly outside joins its last batch",
+         {{one.get(), 20, 20, 300, 300}, {one.get(), 275, 275, 318, 318}}},
+        {"across, then a large one joins, then one wholly outside",
+         {{one.get(), 20, 20, 300, 300}, {one.get(), 0, 0, 300, 300}, {one.get(), 300, 300, 319, 319}}},
+        {"another picture inside first, then across, then one wholly outside",
+         {{other.get(), 70, 70, 150, 150}, {one.get(), 10, 10, 310, 310}, {one.get(), 2, 290, 40, 318}}},
+        {"a large one wholly outside, then one across joins it",
+         {{one.get(), -300, -300, 20, 20}, {one.get(), 20, 20, 300, 300}, {one.get(), 100, 100, 200, 200}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto draw = [&](int workers) {
+            auto target = std::make_shared<RenderTexture>(kSize, kSize);
+            WithWorkers(workers, [&] {
+                FillStripedDestinations(*target);
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
+                context.LimitTo(limit);
+                for (const Item& item : c.items) {
+                    const float xs[4] = {item.x0, item.x0 + 10, item.x1 - 10, item.x1};
+                    const float ys[4] = {item.y0, item.y0 + 10, item.y1 - 10, item.y1};
+                    const float us[4] = {0, 10 / 32.0f, 22 / 32.0f, 1};
+                    std::vector<RasterVertex> corners;
+                    std::vector<int> indices;
+                    const float ox = 1.0f / kSize;
+                    for (int j = 0; j < 3; ++j)
+                        for (int i = 0; i < 3; ++i) {
+                            const int base = static_cast<int>(corners.size());
+                            corners.push_back({Vector3(xs[i] * ox, ys[j] * ox, 0), {us[i], us[j]}, Color::white()});
+                            corners.push_back({Vector3(xs[i] * ox, ys[j + 1] * ox, 0), {us[i], us[j + 1]}, Color::white()});
+                            corners.push_back({Vector3(xs[i + 1] * ox, ys[j + 1] * ox, 0), {us[i + 1], us[j + 1]}, Color::white()});
+                            corners.push_back({Vector3(xs[i + 1] * ox, ys[j] * ox, 0), {us[i + 1], us[j]}, Color::white()});
+                            indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+                        }
+                    context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{item.picture, nullptr, BlendMode::Alpha});
+                }
+            });
+            return target->CpuWords();
+        };
+        const std::vector<uint32_t> device = draw(kDeviceAlone);
+        for (int workers : {1000, 0}) EXPECT_TRUE(SameAsDevice(device, draw(workers), kSize)) << "workers " << workers;
+    }
+}
+
 // A picture drawn again unchanged is laid from the words kept of its last drawing; every change
 // that alters what sampling it gives (its pixels, filter, wrap, place, texture coordinate, tint,
 // whether it is opaque) samples it again. Each step is compared with the same frame drawn with a
