@@ -1213,7 +1213,8 @@ void StretchedRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const int y0 = std::max(rowBegin, p.y0), y1 = std::min(rowEnd, p.y1);
     if (p.x0 >= p.x1 || y0 >= y1) return;
     const int sw = item.stretchWidth, sh = item.stretchHeight, dw = p.x1 - p.x0, dh = p.y1 - p.y0;
-    const LinearStretch across = LinearStretchOf(sw, dw), down = LinearStretchOf(sh, dh);
+    const LinearStretch& across = item.stretchAcross;
+    const LinearStretch& down = item.stretchDown;
     const size_t stride = static_cast<size_t>(item.tex->width());
     // The source row's two texel rows blended, four 16-bit channels a texel (each at most
     // 128 x 255), and a run of finished words.
@@ -2079,6 +2080,8 @@ bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, st
     item.stretchWords = source.CpuWords().data();
     item.stretchWidth = sw;
     item.stretchHeight = sh;
+    item.stretchAcross = LinearStretchOf(sw, r.x1 - r.x0);
+    item.stretchDown = LinearStretchOf(sh, r.y1 - r.y0);
     bt.QueueCpuItem(std::move(item));
     ++RenderDevice::Get().stats().drawCalls;
     RenderDevice::Get().stats().triangles += 2;
