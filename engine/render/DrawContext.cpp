@@ -142,7 +142,7 @@ void DrawContext::Clear(const Color& color) {
     const bool whole = DrawsIntoTarget() && !clipped_ && !limited_ && viewport_.xMin() <= 0.0f && viewport_.yMin() <= 0.0f &&
                        viewport_.xMax() >= static_cast<float>(target_->width()) &&
                        viewport_.yMax() >= static_cast<float>(target_->height());
-    if (whole) target_->DiscardContent();
+    if (whole) target_->DiscardContentForDeviceFill();
     BindDrawTarget();
     Color stored = target_->Stored(color);
     SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
