@@ -228,6 +228,18 @@ void PlayedFrames(benchmark::State& state, const std::string& scene, int width, 
             state.counters["handover_over_budget"] =
                 static_cast<double>(std::count_if(handOver.begin(), handOver.end(), [&](double d) { return d > budget; }));
             state.counters["next_first_ms"] = draws[static_cast<size_t>(run.nextFirstAt)];
+            // The level's own frames between its first and the hand-over (its idle run and "End"):
+            // the steady frames the budget is for.
+            if (run.exitAt > 1) {
+                const std::vector<double> steady(draws.begin() + 1, draws.begin() + run.exitAt);
+                const Spread held = SpreadOf(steady);
+                state.counters["steady_p99_ms"] = held.p99;
+                state.counters["steady_max_ms"] = held.max;
+                state.counters["steady_max_frame"] =
+                    static_cast<double>(1 + (std::max_element(steady.begin(), steady.end()) - steady.begin()));
+                state.counters["steady_over_budget"] =
+                    static_cast<double>(std::count_if(steady.begin(), steady.end(), [&](double d) { return d > budget; }));
+            }
             state.SetLabel("to " + run.nextScene);
         }
         if (run.markAt >= 0) {

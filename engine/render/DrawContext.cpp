@@ -142,7 +142,7 @@ void DrawContext::Clear(const Color& color) {
     const bool whole = DrawsIntoTarget() && !clipped_ && !limited_ && viewport_.xMin() <= 0.0f && viewport_.yMin() <= 0.0f &&
                        viewport_.xMax() >= static_cast<float>(target_->width()) &&
                        viewport_.yMax() >= static_cast<float>(target_->height());
-    if (whole) target_->DiscardContent();
+    if (whole) target_->DiscardContentForDeviceFill();
     BindDrawTarget();
     Color stored = target_->Stored(color);
     SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
@@ -472,6 +472,20 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     const Texture* texture = state.texture;
     if (!texture && state.material) texture = state.material->mainTexture().get();
     if (texture == target_) return;  // a target cannot be sampled while drawn into
+    // A large render texture stretched square on over a target whose colour the CPU stage keeps
+    // (a camera's picture shown across the screen) is stretched there as the device stretches it,
+    // from its CPU copy: its device copy is not brought up to date for it. (A render texture is
+    // never taken for opaque: its blend is the state's.)
+    if ((state.blend == BlendMode::Opaque || state.blend == BlendMode::Alpha) && texture && !texture->asTexture2D() &&
+        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() && !limited_)
+        if (auto* words = dynamic_cast<RenderTexture*>(const_cast<Texture*>(texture))) {
+            Color tint = Color::white();
+            if (state.material) {
+                static const int kColor = Shader::PropertyToID("_Color");
+                if (state.material->HasProperty(kColor)) tint = state.material->GetColor(kColor);
+            }
+            if (QueueStretchedWords(vertices, indices, objectToWorld, *words, tint, state.blend == BlendMode::Alpha)) return;
+        }
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
         sdlTexture = RenderDevice::Get().Sampled(*texture);

@@ -196,6 +196,12 @@ private:
     // device copies as a picture, or the device would read outside the picture.
     bool QueueTurnedPicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
                             const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint, bool blended);
+    // Queues a large render texture kept as words, stretched square on over a rectangle of whole
+    // pixels with linear filtering, untinted, for the CPU stage: stretched and laid (copied, or
+    // blended) as the device does it; false (nothing queued) when it covers too few pixels, shows
+    // less than the whole texture or turned or flipped, is tinted, or reaches outside the clip.
+    bool QueueStretchedWords(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                             const Matrix4x4& objectToWorld, RenderTexture& source, const Color& tint, bool blended);
     // Queues a rectangle of a picture (or of one colour: no picture) for the CPU stage.
     void QueueRect(const draw_detail::PictureRect& r, const Texture2D* picture);
     // Draws a textured item seen in perspective with its texture mapped perspective-correct

@@ -169,6 +169,25 @@ struct PerspectiveRunDelete {
 // A texture is gone: what the CPU stage kept of it is dropped (Texture's destructor).
 void ForgetKeptPicture(const Texture* texture);
 
+// The device's linear stretch of `source` texels over `target` pixels along one axis, in 16.16
+// fixed point: pixel i reads from texel start + i step (its whole part, the next texel weighted
+// by the top 7 bits of the fraction); the first `before` pixels take the first texel alone (they
+// fall before it), the last `after` the last texel alone.
+struct LinearStretch {
+    int start = 0, step = 0, before = 0, after = 0;
+};
+inline LinearStretch LinearStretchOf(int source, int target) {
+    LinearStretch s;
+    s.step = static_cast<int>((static_cast<uint32_t>(source) << 16) / static_cast<uint32_t>(target));
+    // The first pixel's centre, half a pixel, in texels rounded to the fixed point, less half a texel.
+    s.start = ((s.step + 1) >> 1) - (1 << 15);
+    for (int i = 0, at = s.start; i < target; ++i, at += s.step) {
+        if (at < 0) ++s.before;
+        else if ((at >> 16) > source - 2) ++s.after;
+    }
+    return s;
+}
+
 // What one item draws on the CPU: the same for every triangle and every band of rows.
 struct CpuItem {
     RenderTexture* tex = nullptr;
@@ -232,6 +251,12 @@ struct CpuItem {
     // pixels within the clip) laid over the pixels the device covers of these triangles
     // (Batch::deviceTriangles), in order.
     size_t firstDeviceTriangle = 0, deviceTriangleCount = 0;
+    // A render texture's words stretched over all of pictureRect's rectangle as the device
+    // stretches a picture of linear filtering (StretchedRows), then copied or blended
+    // (pictureRect.blended, unmodulated).
+    const uint32_t* stretchWords = nullptr;
+    int stretchWidth = 0, stretchHeight = 0;
+    LinearStretch stretchAcross, stretchDown;  // its columns' and rows' (LinearStretchOf)
 };
 
 // Words of a layer kept with a batch: grown to a target's size, never shrunk, and not cleared
@@ -358,6 +383,9 @@ inline constexpr double kCpuPictureArea = 256.0 * 256.0;
 // Pictures drawn one texel a pixel need no sampling: from this size on the CPU stage reads their
 // texels straight (the device blends such a sprite of 64 x 64 pixels in about 11 us).
 inline constexpr double kCpuDirectPictureArea = 64.0 * 64.0;
+// The widest render texture the CPU stage stretches (StretchedRows works a source row out on its
+// stack).
+inline constexpr int kMaxStretchedWidth = 2048;
 
 // The most masks a sprite-masked run's end tests by their rectangles (more: by their shapes).
 inline constexpr int kMaskRectsAtMost = 16;

@@ -1099,6 +1099,55 @@ void BlendRun(uint32_t* target, const uint32_t* source, int count, bool premulti
     for (; i < count; ++i) target[i] = SdlBlend(source[i], target[i], premultiplied);
 }
 
+// Blends `count` source words over the target's as the device's alpha blitter lays a picture of
+// its own format (ARGB words over ARGB words, unmodulated): alpha 0 leaves the target, 255 replaces
+// it, else each colour (s a >> 8) + (d (255 - a) >> 8) and alpha (s 255 >> 8) + (d (255 - a) >> 8).
+// (A picture of bytes in another order takes the other blitter, BlendRun.)
+void BlendWordsRun(uint32_t* target, const uint32_t* source, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    auto lanes = [&](__m128i s, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i times = _mm_or_si128(_mm_and_si128(alphaLanes, full), _mm_andnot_si128(alphaLanes, a));
+        const __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, times), 8),
+                                          _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8));
+        const __m128i opaque = _mm_cmpeq_epi16(a, full), clear = _mm_cmpeq_epi16(a, zero);
+        const __m128i laid = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
+        return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, laid));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i alphas = _mm_and_si128(s, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBytes)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+        const __m128i low = lanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = lanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t s = source[i], d = target[i], a = s >> 24;
+        if (a == 0) continue;
+        if (a == 255) {
+            target[i] = s;
+            continue;
+        }
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const uint32_t times = shift == 24 ? 255 : a;
+            out |= ((((s >> shift) & 0xFF) * times >> 8) + (((d >> shift) & 0xFF) * (255 - a) >> 8)) << shift;
+        }
+        target[i] = out;
+    }
+}
+
 // `count` texels (r | g << 8 | b << 16 | a << 24) as ARGB words, four at a time where it can.
 void SwapRedAndBlue(uint32_t* out, const Color32* texels, int count) {
     int i = 0;
@@ -1149,6 +1198,88 @@ void DeviceTriangleRows(const CpuItem& item, const DeviceTriangle* triangles, in
                 continue;
             }
             for (int x = x0; x < x1; x += 64) BlendRun(row + x, run, std::min(64, x1 - x), true);
+        }
+    }
+}
+
+// Draws rows [rowBegin, rowEnd) of a render texture's words stretched over pictureRect's whole
+// rectangle as the device stretches a picture of linear filtering (SDL's bilinear stretch, byte for
+// byte): each channel of pixel (i, j) is ((128 - fx) ((128 - fy) a + fy b) + fx ((128 - fy) c +
+// fy d)) >> 14 from the four texels around it (a, c on its texel row, b, d on the next; fx, fy the
+// 7-bit fractions of LinearStretch), the two rows' blend not rounded before the columns'. Then
+// copied, or blended as the device lays a picture of its own format (BlendWordsRun).
+void StretchedRows(const CpuItem& item, int rowBegin, int rowEnd) {
+    const PictureRect& p = item.pictureRect;
+    const int y0 = std::max(rowBegin, p.y0), y1 = std::min(rowEnd, p.y1);
+    if (p.x0 >= p.x1 || y0 >= y1) return;
+    const int sw = item.stretchWidth, sh = item.stretchHeight, dw = p.x1 - p.x0, dh = p.y1 - p.y0;
+    const LinearStretch& across = item.stretchAcross;
+    const LinearStretch& down = item.stretchDown;
+    const size_t stride = static_cast<size_t>(item.tex->width());
+    // The source row's two texel rows blended, four 16-bit channels a texel (each at most
+    // 128 x 255), and a run of finished words.
+    alignas(16) int16_t blended[kMaxStretchedWidth * 4];
+    constexpr int kRun = 256;
+    uint32_t run[kRun];
+    for (int y = y0; y < y1; ++y) {
+        const int i = y - p.y0;
+        const int at = down.start + i * down.step;
+        const bool edge = i < down.before || i > dh - 1 - down.after;
+        const int texelRow = edge ? (i < down.before ? 0 : sh - 1) : at >> 16;
+        const int16_t fy = static_cast<int16_t>(edge ? 0 : (at >> 9) & 127);
+        const uint32_t* r0 = item.stretchWords + static_cast<size_t>(texelRow) * static_cast<size_t>(sw);
+        const uint32_t* r1 = edge ? r0 : r0 + sw;
+#if defined(__SSE2__)
+        {
+            const __m128i w0 = _mm_set1_epi16(static_cast<int16_t>(128 - fy)), w1 = _mm_set1_epi16(fy);
+            const __m128i zero = _mm_setzero_si128();
+            int c = 0;
+            for (; c + 2 <= sw; c += 2) {
+                const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + c)), zero);
+                const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + c)), zero);
+                _mm_store_si128(reinterpret_cast<__m128i*>(blended + 4 * c), _mm_add_epi16(_mm_mullo_epi16(a, w0), _mm_mullo_epi16(b, w1)));
+            }
+            for (; c < sw; ++c)
+                for (int k = 0; k < 4; ++k)
+                    blended[4 * c + k] = static_cast<int16_t>((128 - fy) * static_cast<int>((r0[c] >> (8 * k)) & 0xFF) +
+                                                              fy * static_cast<int>((r1[c] >> (8 * k)) & 0xFF));
+        }
+#else
+        for (int c = 0; c < sw; ++c)
+            for (int k = 0; k < 4; ++k)
+                blended[4 * c + k] = static_cast<int16_t>((128 - fy) * static_cast<int>((r0[c] >> (8 * k)) & 0xFF) +
+                                                          fy * static_cast<int>((r1[c] >> (8 * k)) & 0xFF));
+#endif
+        uint32_t* row = item.words + static_cast<size_t>(y) * stride + static_cast<size_t>(p.x0);
+        for (int from = 0; from < dw; from += kRun) {
+            const int to = std::min(dw, from + kRun);
+            for (int j = from; j < to; ++j) {
+                int column, fx;
+                if (j < across.before) {
+                    column = 0, fx = 0;
+                } else if (j > dw - 1 - across.after) {
+                    column = sw - 2, fx = 128;
+                } else {
+                    const int u = across.start + j * across.step;
+                    column = u >> 16, fx = (u >> 9) & 127;
+                }
+                const int16_t* t = blended + 4 * column;
+#if defined(__SSE2__)
+                const __m128i pair = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t)),
+                                                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + 4)));
+                const __m128i weights = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(fx) << 16 | static_cast<uint32_t>(128 - fx)));
+                const __m128i sums = _mm_srli_epi32(_mm_madd_epi16(pair, weights), 14);
+                const __m128i shorts = _mm_packs_epi32(sums, sums);
+                run[j - from] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(shorts, shorts)));
+#else
+                uint32_t word = 0;
+                for (int k = 0; k < 4; ++k)
+                    word |= static_cast<uint32_t>(((128 - fx) * t[k] + fx * t[4 + k]) >> 14) << (8 * k);
+                run[j - from] = word;
+#endif
+            }
+            if (p.blended) BlendWordsRun(row + from, run, to - from);
+            else std::memcpy(row + from, run, static_cast<size_t>(to - from) * 4);
         }
     }
 }
@@ -1890,6 +2021,73 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
     return true;
 }
 
+bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                                      const Matrix4x4& objectToWorld, RenderTexture& source, const Color& tint,
+                                      bool blended) {
+    if (!g_cpuPictures || indices.size() != 6 || vertices.size() < 3 || !source.keepsWords() ||
+        source.filterMode == FilterMode::Point)
+        return false;
+    const int sw = source.width(), sh = source.height();
+    if (sw < 2 || sh < 2 || sw > kMaxStretchedWidth) return false;
+    const Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    const int count = static_cast<int>(vertices.size());
+    float xs[6], ys[6];
+    float w = 0.0f;
+    for (int k = 0; k < 6; ++k) {
+        const int i = indices[static_cast<size_t>(k)];
+        SDL_FPoint p{};
+        if (i < 0 || i >= count || !ClipToPixel(toClip, viewport_, vertices[static_cast<size_t>(i)].position, p)) return false;
+        // Seen square on: one depth at every corner (else it is mapped perspective-correct).
+        const float cw = (toClip * Vector4(vertices[static_cast<size_t>(i)].position, 1.0f)).w;
+        if (k > 0 && cw != w) return false;
+        w = cw;
+        xs[k] = p.x, ys[k] = p.y;
+        // Untinted: the device modulates by nothing.
+        const SDL_Color c = ToSdl(vertices[static_cast<size_t>(i)].color * tint);
+        if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+    }
+    const float x0 = *std::min_element(xs, xs + 6), x1 = *std::max_element(xs, xs + 6);
+    const float y0 = *std::min_element(ys, ys + 6), y1 = *std::max_element(ys, ys + 6);
+    // Each corner with the texture's corner of its own (no flip, no part of it).
+    if (static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0) < kCpuPictureArea) return false;
+    for (int k = 0; k < 6; ++k) {
+        if ((xs[k] != x0 && xs[k] != x1) || (ys[k] != y0 && ys[k] != y1)) return false;
+        const Vector2& uv = vertices[static_cast<size_t>(indices[static_cast<size_t>(k)])].uv;
+        if (uv.x != (xs[k] == x0 ? 0.0f : 1.0f) || uv.y != (ys[k] == y0 ? 0.0f : 1.0f)) return false;
+    }
+    double twice = 0.0;
+    for (int t = 0; t < 6; t += 3)
+        twice += std::fabs((static_cast<double>(xs[t + 1]) - xs[t]) * (static_cast<double>(ys[t + 2]) - ys[t]) -
+                           (static_cast<double>(ys[t + 1]) - ys[t]) * (static_cast<double>(xs[t + 2]) - xs[t]));
+    if (std::fabs(twice - 2.0 * (static_cast<double>(x1) - x0) * (static_cast<double>(y1) - y0)) > 0.5) return false;
+    // Inside the view and the target: the device stretches a picture it clips otherwise.
+    const SDL_Rect clip = DrawClip();
+    PictureRect r;
+    r.x0 = static_cast<int>(x0), r.y0 = static_cast<int>(y0), r.x1 = static_cast<int>(x1), r.y1 = static_cast<int>(y1);
+    if (r.x0 < std::max(0, clip.x) || r.y0 < std::max(0, clip.y) || r.x1 > std::min(target_->width(), clip.x + clip.w) ||
+        r.y1 > std::min(target_->height(), clip.y + clip.h))
+        return false;
+    r.blended = blended;
+    FlushDevice();  // what the device holds before this picture lands first
+    Batch& bt = *batch_;
+    CpuItem item;
+    item.tex = target_;
+    item.words = target_->CpuWords(r.x0, r.y0, r.x1, r.y1).data();
+    item.viewport = viewport_;
+    item.pictureRect = r;
+    item.rowBegin = r.y0;
+    item.rowEnd = r.y1;
+    item.stretchWords = source.CpuWords().data();
+    item.stretchWidth = sw;
+    item.stretchHeight = sh;
+    item.stretchAcross = LinearStretchOf(sw, r.x1 - r.x0);
+    item.stretchDown = LinearStretchOf(sh, r.y1 - r.y0);
+    bt.QueueCpuItem(std::move(item));
+    ++RenderDevice::Get().stats().drawCalls;
+    RenderDevice::Get().stats().triangles += 2;
+    return true;
+}
+
 void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* picture) {
     FlushDevice();  // what the device holds before this picture lands first
     Batch& bt = *batch_;
@@ -1939,6 +2137,8 @@ void DrawContext::FlushCpu() {
                 LayerRows(item, from, to);
             } else if (item.deviceTriangleCount) {
                 DeviceTriangleRows(item, b.deviceTriangles.data() + item.firstDeviceTriangle, from, to);
+            } else if (item.stretchWords) {
+                StretchedRows(item, from, to);
             } else if (item.picture || item.pictureRect.fill) {
                 PictureRows(item, from, to);
             } else if (item.kept && !item.keptFill) {
@@ -1974,7 +2174,7 @@ void DrawContext::FlushCpu() {
     for (const CpuItem& item : items) {
         if (item.intoLayer) continue;
         const draw_detail::PictureRect& r = item.pictureRect;
-        if (!item.layer && (item.picture || r.fill)) {
+        if (!item.layer && (item.picture || r.fill || item.stretchWords)) {
             target_->MarkCpuWritten(r.x0, r.y0, r.x1, r.y1);
         } else if (rowsBegin <= rowsEnd && item.rowBegin <= rowsEnd && item.rowEnd >= rowsBegin) {
             rowsBegin = std::min(rowsBegin, item.rowBegin), rowsEnd = std::max(rowsEnd, item.rowEnd);

@@ -433,6 +433,14 @@ void RenderTexture::DiscardContent() {
     deviceFilled_ = false;
 }
 
+void RenderTexture::DiscardContentForDeviceFill() {
+    DiscardContent();
+    // The fill writes every pixel: clearing the texture to transparent black first (what making
+    // an invalid device copy current does) would be a whole pass for nothing.
+    const auto& handle = deviceHandle();
+    if (handle.texture && handle.epoch == RenderDevice::Get().epoch()) deviceValid_ = true;
+}
+
 void RenderTexture::DiscardContentOnCpu() {
     DiscardContent();
     if (!keepsWords()) return;

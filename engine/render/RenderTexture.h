@@ -152,6 +152,10 @@ public:
     void OnDeviceLost();
     // The whole content is about to be replaced: neither copy needs bringing up to date.
     void DiscardContent();
+    // The whole content is about to be replaced on the device (a fill over every pixel): neither
+    // copy needs bringing up to date, and a device texture made already is taken as it stands
+    // (not cleared first).
+    void DiscardContentForDeviceFill();
     // The whole content is about to be replaced by the CPU stage: its copy is taken as it stands
     // (what it last held; transparent black when it has none yet), with no readback and no fill,
     // and the device texture is out of date. Formats kept as colours are discarded as above.

@@ -1346,6 +1346,66 @@ TEST(CpuStage, AStretchedPictureOfOneColourDrawsAsTheDeviceDoes) {
     }
 }
 
+// A camera's picture (a render texture) stretched square on over the target is stretched and laid
+// by the CPU stage word for word as the device does it, over many destinations: of texels of every
+// colour and alpha, enlarged by odd factors and by whole ones, shrunk, one to one, blended and
+// opaque, and at the target's edges. It reads the picture's CPU copy: nothing goes up to the
+// device or comes back.
+TEST(CpuStage, AStretchedRenderTextureDrawsAsTheDeviceDoes) {
+    HeadlessEngine e;
+    struct Case {
+        const char* name;
+        int width, height;  // the render texture's
+        int x0, y0, x1, y1;  // target pixels
+        BlendMode blend;
+    };
+    const Case cases[] = {
+        {"enlarged by odd factors, blended", 37, 23, 10, 12, 290, 282, BlendMode::Alpha},
+        {"three times, over the whole target", 100, 100, 0, 0, 300, 300, BlendMode::Alpha},
+        {"shrunk", 400, 330, 5, 3, 296, 270, BlendMode::Alpha},
+        {"one to one", 256, 260, 20, 30, 276, 290, BlendMode::Alpha},
+        {"opaque, wider than tall", 64, 16, 0, 40, 300, 260, BlendMode::Opaque},
+        {"two texels each way", 2, 2, 1, 1, 299, 299, BlendMode::Alpha},
+    };
+    constexpr int kTarget = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto picture = std::make_shared<RenderTexture>(c.width, c.height);
+        {
+            std::vector<uint32_t>& words = picture->CpuWords();
+            uint32_t seed = 12345u;
+            for (uint32_t& w : words) {
+                seed = seed * 1664525u + 1013904223u;
+                w = seed;
+            }
+            // Some texels fully clear and fully opaque, as a camera's picture holds them.
+            for (size_t i = 0; i < words.size(); i += 5) words[i] |= 0xFF000000u;
+            for (size_t i = 2; i < words.size(); i += 7) words[i] &= 0x00FFFFFFu;
+            picture->MarkCpuWritten();
+        }
+        const float k = 1.0f / kTarget;
+        RenderDevice::Stats moved{};
+        auto draw = [&](int workers) {
+            auto target = std::make_shared<RenderTexture>(kTarget, kTarget);
+            WithWorkers(workers, [&] {
+                FillStripedDestinations(*target);
+                RenderDevice::Get().BeginFrameStats();
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kTarget, kTarget));
+                Quad(context, c.x0 * k, c.y0 * k, c.x1 * k, c.y1 * k, DrawState{picture.get(), nullptr, c.blend});
+            });
+            std::vector<uint32_t> words = target->CpuWords();
+            moved = RenderDevice::Get().stats();
+            return words;
+        };
+        const std::vector<uint32_t> device = draw(kDeviceAlone);
+        for (int workers : {1000, 0}) {
+            const std::vector<uint32_t> cpu = draw(workers);
+            EXPECT_EQ(moved.uploads + moved.readbacks, 0) << "workers " << workers << ": drawn by the device";
+            EXPECT_TRUE(SameAsDevice(device, cpu, kTarget)) << "workers " << workers;
+        }
+    }
+}
+
 // A large picture of one colour drawn turned (a plain area of a level, faded, as the page turns)
 // is filled by the CPU stage over exactly the pixels the device's triangles cover (centres inside,
 // those on an edge by the top-left rule) with the device's arithmetic, over many destinations:
