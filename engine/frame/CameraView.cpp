@@ -17,7 +17,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRender.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector4.h"
 
 namespace engine::frame {
 
@@ -56,6 +60,24 @@ private:
     std::bitset<256> values_;
 };
 
+// The renderer's box of target pixels lies inside `area` (two pixels to spare): none of what it
+// draws shows past it. False when a corner of its bounds is not in front of the camera.
+bool DrawsInside(const Renderer& renderer, const DrawContext& context, const Rect& area) {
+    const Bounds b = renderer.bounds();
+    const Vector3 lo = b.min(), hi = b.max();
+    const Rect& viewport = context.viewport();
+    for (int i = 0; i < 8; ++i) {
+        const Vector4 c = context.viewProjection() *
+                          Vector4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
+        if (!(c.w > 1e-6f)) return false;
+        const float x = viewport.x + (c.x / c.w * 0.5f + 0.5f) * viewport.width;
+        const float y = viewport.y + (c.y / c.w * 0.5f + 0.5f) * viewport.height;
+        if (!(x >= area.xMin() + 2.0f && x <= area.xMax() - 2.0f && y >= area.yMin() + 2.0f && y <= area.yMax() - 2.0f))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void DrawCameraView(const Camera& camera, DrawContext& context) {
@@ -77,8 +99,25 @@ void DrawCameraView(const Camera& camera, DrawContext& context) {
     SpriteMaskInteraction runInteraction = SpriteMaskInteraction::None;
     own.runMasks.clear();
     RenderOrder::VisibleEntries(camera, own.entries);
+    // A screen canvas that paints one opaque picture over part of the view (the pause menu's
+    // notebook over the level) hides what is drawn before it there: a renderer drawn wholly
+    // inside is left out. Everything else keeps its place (stencil, masked runs), so what shows
+    // around the picture, and the picture itself, are as with it drawn.
+    size_t hiddenBefore = 0;
+    Rect hidden;
+    for (size_t i = 0; i < own.entries.size(); ++i) {
+        const Canvas* canvas = own.entries[i].canvas;
+        if (canvas && canvas->rootCanvas()->renderMode() == RenderMode::ScreenSpaceCamera &&
+            ui_render::OpaqueArea(context, *canvas, hidden)) {
+            hiddenBefore = i;
+            break;
+        }
+    }
+    if (hiddenBefore > 0) context.SetHidden(&hidden);
     StencilValues stencil;
-    for (const RenderEntry& entry : own.entries) {
+    for (size_t index = 0; index < own.entries.size(); ++index) {
+        const RenderEntry& entry = own.entries[index];
+        if (index == hiddenBefore && hiddenBefore > 0) context.SetHidden(nullptr);
         // Each renderer draws with the stencil state of its material.
         const StencilTest test = entry.renderer ? StencilTest::Of(entry.renderer->sharedMaterial().get()) : StencilTest{};
         if (!entry.renderer) stencil.Unknown();
@@ -97,6 +136,7 @@ void DrawCameraView(const Camera& camera, DrawContext& context) {
                 context.BeginMasked(interaction == SpriteMaskInteraction::VisibleInsideMask, own.masks);
             }
         }
+        if (index < hiddenBefore && entry.renderer && DrawsInside(*entry.renderer, context, hidden)) continue;
         if (entry.renderer && entry.part >= 0) entry.renderer->DrawPart(context, entry.part);
         else if (entry.renderer) entry.renderer->Draw(context);
         else if (entry.canvas) ui_render::DrawCanvas(context, *entry.canvas);

@@ -112,6 +112,14 @@ void DrawContext::LimitTo(const Rect& area) {
     limit_ = area;
 }
 
+void DrawContext::SetHidden(const Rect* area) {
+    hidden_ = area != nullptr;
+    if (!area) return;
+    hiddenX0_ = static_cast<int>(std::ceil(area->xMin())), hiddenY0_ = static_cast<int>(std::ceil(area->yMin()));
+    hiddenX1_ = static_cast<int>(std::floor(area->xMax())), hiddenY1_ = static_cast<int>(std::floor(area->yMax()));
+    hidden_ = hiddenX1_ > hiddenX0_ && hiddenY1_ > hiddenY0_;
+}
+
 void DrawContext::SetClipRect(const Rect* clip) {
     if (!clip && !clipped_) return;
     if (clip && clipped_ && *clip == clip_) return;
