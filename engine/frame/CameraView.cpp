@@ -136,7 +136,11 @@ void DrawCameraView(const Camera& camera, DrawContext& context) {
                 context.BeginMasked(interaction == SpriteMaskInteraction::VisibleInsideMask, own.masks);
             }
         }
-        if (index < hiddenBefore && entry.renderer && DrawsInside(*entry.renderer, context, hidden)) continue;
+        // (Not in a masked run nor under a stencil test: what the run's box takes in decides how
+        // its layer is laid over the view.)
+        if (index < hiddenBefore && entry.renderer && interaction == SpriteMaskInteraction::None && !test.enabled &&
+            DrawsInside(*entry.renderer, context, hidden))
+            continue;
         if (entry.renderer && entry.part >= 0) entry.renderer->DrawPart(context, entry.part);
         else if (entry.renderer) entry.renderer->Draw(context);
         else if (entry.canvas) ui_render::DrawCanvas(context, *entry.canvas);

@@ -1893,10 +1893,10 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
 void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* picture) {
     // Where a later picture paints over part of the rectangle, the rest is drawn alone: each
     // pixel of a fill, of a picture read one texel a pixel or of one colour is its own, so the
-    // pixels around come out as with the whole drawn. (Not in a run's layer, which is composed
-    // as a whole.)
-    if (hidden_ && !LayerOnCpu() && (r.fill || r.direct || r.oneColour) && r.x0 < hiddenX1_ && hiddenX0_ < r.x1 &&
-        r.y0 < hiddenY1_ && hiddenY0_ < r.y1) {
+    // pixels around come out as with the whole drawn. (Not in a masked or stencilled run, whose
+    // layer is laid over the target as a whole.)
+    if (hidden_ && !masked_ && !stencil_.enabled && !stencilRun_ && !LayerOnCpu() && (r.fill || r.direct || r.oneColour) &&
+        r.x0 < hiddenX1_ && hiddenX0_ < r.x1 && r.y0 < hiddenY1_ && hiddenY0_ < r.y1) {
         const bool saved = hidden_;
         hidden_ = false;
         struct Restore {

@@ -13,6 +13,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Screen.h"
@@ -44,7 +45,8 @@ std::shared_ptr<Sprite> OneColour(const Color32& color, int pixels, float ppu) {
 
 // A 640 x 360 screen, 100 pixels a unit: a large one-colour ground over the whole view, a
 // half-transparent band across it (both reaching past the page's edges), stand-ins and a
-// counted sprite wholly under the page, and a counted sprite reaching past its left edge; over
+// counted sprite wholly under the page, a masked window across its top edge, and a counted
+// sprite reaching past its left edge; over
 // them a camera canvas with the page, a stand-in of 560 x 300 pixels in the middle.
 struct PageOverLevel {
     HeadlessEngine e;
@@ -64,6 +66,15 @@ struct PageOverLevel {
         Add("Band", OneColour({250, 220, 30, 128}, 8, 2.0f), {0.5f, -0.3f, 0}, 1).transform().SetLocalScale({1.6f, 0.3f, 1});
         Add("Cloud", Sprite::CreatePlaceholder("Cloud", {300, 120}), {-0.8f, 0.4f, 0}, 2);
         Add("Hill", Sprite::CreatePlaceholder("Hill", {120, 60}), {1.2f, -0.6f, 0}, 3);
+        // A window: a mask across the page's top edge, the glass seen through it reaching past
+        // the edge and a pane wholly under the page, in one masked run.
+        auto& maskGo = GameObject::Create("WindowMask");
+        maskGo.transform().SetPosition({-1.0f, 1.4f, 0});
+        maskGo.AddComponent<SpriteMask>().SetSprite(OneColour({255, 255, 255, 255}, 8, 4.0f));
+        Add("Glass", OneColour({120, 110, 150, 140}, 16, 8.0f), {-1.0f, 1.2f, 0}, 6)
+            .SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+        Add("Pane", OneColour({90, 90, 200, 200}, 4, 10.0f), {-1.0f, 0.9f, 0}, 7)
+            .SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
         under = &AddCounted("Under", {-0.5f, -0.5f, 0}, 4);
         across = &AddCounted("Across", {-2.9f, 0, 0}, 5);
         auto& canvasGo = GameObject::CreateWith<RectTransform>("UICanvas");
