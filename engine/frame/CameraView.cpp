@@ -19,9 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRender.h"
-#include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
-#include "engine/math/Vector4.h"
 
 namespace engine::frame {
 
@@ -60,24 +58,6 @@ private:
     std::bitset<256> values_;
 };
 
-// The renderer's box of target pixels lies inside `area` (two pixels to spare): none of what it
-// draws shows past it. False when a corner of its bounds is not in front of the camera.
-bool DrawsInside(const Renderer& renderer, const DrawContext& context, const Rect& area) {
-    const Bounds b = renderer.bounds();
-    const Vector3 lo = b.min(), hi = b.max();
-    const Rect& viewport = context.viewport();
-    for (int i = 0; i < 8; ++i) {
-        const Vector4 c = context.viewProjection() *
-                          Vector4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
-        if (!(c.w > 1e-6f)) return false;
-        const float x = viewport.x + (c.x / c.w * 0.5f + 0.5f) * viewport.width;
-        const float y = viewport.y + (c.y / c.w * 0.5f + 0.5f) * viewport.height;
-        if (!(x >= area.xMin() + 2.0f && x <= area.xMax() - 2.0f && y >= area.yMin() + 2.0f && y <= area.yMax() - 2.0f))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void DrawCameraView(const Camera& camera, DrawContext& context) {
@@ -100,9 +80,9 @@ void DrawCameraView(const Camera& camera, DrawContext& context) {
     own.runMasks.clear();
     RenderOrder::VisibleEntries(camera, own.entries);
     // A screen canvas that paints one opaque picture over part of the view (the pause menu's
-    // notebook over the level) hides what is drawn before it there: a renderer drawn wholly
-    // inside is left out. Everything else keeps its place (stencil, masked runs), so what shows
-    // around the picture, and the picture itself, are as with it drawn.
+    // notebook over the level) hides what is drawn before it there: the drawing may leave it out
+    // (DrawContext::SetHidden). Every renderer is still drawn, in its place, so the items batch
+    // as with nothing hidden and what shows around the picture is the same.
     size_t hiddenBefore = 0;
     Rect hidden;
     for (size_t i = 0; i < own.entries.size(); ++i) {
@@ -136,11 +116,6 @@ void DrawCameraView(const Camera& camera, DrawContext& context) {
                 context.BeginMasked(interaction == SpriteMaskInteraction::VisibleInsideMask, own.masks);
             }
         }
-        // (Not in a masked run nor under a stencil test: what the run's box takes in decides how
-        // its layer is laid over the view.)
-        if (index < hiddenBefore && entry.renderer && interaction == SpriteMaskInteraction::None && !test.enabled &&
-            DrawsInside(*entry.renderer, context, hidden))
-            continue;
         if (entry.renderer && entry.part >= 0) entry.renderer->DrawPart(context, entry.part);
         else if (entry.renderer) entry.renderer->Draw(context);
         else if (entry.canvas) ui_render::DrawCanvas(context, *entry.canvas);

@@ -226,6 +226,15 @@ void DrawContext::FlushDevice() {
         }
     }
     if (limited_) batchUnlimited_ = ReachesAcrossLimit(minX, minY, maxX, maxY);
+    // A batch wholly under what is drawn over it later (SetHidden) shows nothing: it is left out
+    // (not in a masked or stencilled run, whose layer is laid over the target as a whole).
+    if (hidden_ && DrawsIntoTarget() && !masked_ && !stencil_.enabled && !stencilRun_ && !LayerOnCpu() &&
+        minX >= static_cast<float>(hiddenX0_) + 2.0f && minY >= static_cast<float>(hiddenY0_) + 2.0f &&
+        maxX <= static_cast<float>(hiddenX1_) - 2.0f && maxY <= static_cast<float>(hiddenY1_) - 2.0f) {
+        b.vertices.clear();
+        b.indices.clear();
+        return;
+    }
     // In a run whose layer is the CPU stage's, the device draws over the part of it the batch
     // covers, which is then read back.
     std::array<int, 4> lent{};

@@ -128,7 +128,8 @@ public:
     // Items drawn from now on may leave out what lies inside `area` (target pixels, bottom-left
     // origin, whole pixels): something drawn later paints over it all, whatever was there (an
     // opaque picture). The CPU stage's rectangles of one colour, and its pictures whose pixels each
-    // take their own texel, are drawn around it; null draws everything again.
+    // take their own texel, are drawn around it, and a device batch wholly inside it is left out;
+    // null draws everything again.
     void SetHidden(const Rect* area);
 
     // The stencil state of the items drawn from now on (the camera sets each renderer's own).

@@ -1897,6 +1897,7 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
     // layer is laid over the target as a whole.)
     if (hidden_ && !masked_ && !stencil_.enabled && !stencilRun_ && !LayerOnCpu() && (r.fill || r.direct || r.oneColour) &&
         r.x0 < hiddenX1_ && hiddenX0_ < r.x1 && r.y0 < hiddenY1_ && hiddenY0_ < r.y1) {
+        FlushDevice();  // as the whole would, however many parts are left
         const bool saved = hidden_;
         hidden_ = false;
         struct Restore {

@@ -1,6 +1,6 @@
 // What a camera's screen canvas paints over with one opaque picture (the pause menu's notebook
 // over the level) is left out of the level's drawing: the frame shows the same pixels as with
-// all of it drawn, upright or turned, and a renderer wholly under the picture is not drawn.
+// all of it drawn, upright or turned, and only an image surely painted opaque counts.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +19,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRender.h"
 #include "engine/ui/Graphic.h"
 
 using namespace engine;
@@ -130,45 +131,50 @@ TEST(HiddenUnderCanvas, TheFrameIsTheSameAsWithEverythingDrawnUprightOrTurned) {
         scene.page->transform().SetLocalRotation(Quaternion::Euler(0, 0, degrees));
         scene.page->SetMaterial(drawnWhole);
         const std::vector<Color32> whole = scene.Frame();
-        const int underWhole = scene.under->draws, acrossWhole = scene.across->draws;
         scene.page->SetMaterial(nullptr);
         const std::vector<Color32> hidden = scene.Frame();
         int differing = 0;
         for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != hidden[i];
         EXPECT_EQ(differing, 0);
-        EXPECT_EQ(scene.across->draws, acrossWhole + 1) << "reaching past the page, it is drawn";
-        // Upright or a little turned, the page hides the sprite; turned far, the box inside it
-        // may not hold it, and it is drawn.
-        if (degrees <= 8.0f) EXPECT_EQ(scene.under->draws, underWhole) << "wholly under the page";
     }
+    // What moves beside the page while it is open shows where it moved.
+    scene.page->transform().SetLocalRotation(Quaternion::identity());
+    scene.Frame();
+    scene.under->transform().SetPosition({3.0f, 0, 0});
+    const std::vector<Color32> moved = scene.Frame();
+    EXPECT_EQ(moved[static_cast<size_t>(180 * 640 + 620)], Color32(200, 40, 40, 255)) << "at its new place right of the page";
 }
 
-TEST(HiddenUnderCanvas, APageThatMayNotCoverLeavesTheLevelDrawn) {
-    PageOverLevel scene;
+TEST(HiddenUnderCanvas, OnlyAnImageSurelyPaintedOpaqueHidesTheView) {
     struct Case {
         const char* what;
         void (*set)(Image&);
+        bool hides;
     };
     const Case cases[] = {
-        {"half transparent", [](Image& page) { page.SetColor(Color(1, 1, 1, 0.5f)); }},
-        {"with a material", [](Image& page) { page.SetMaterial(std::make_shared<Material>()); }},
-        {"showing a picture", [](Image& page) { page.SetSprite(OneColour({255, 255, 255, 255}, 8, 1.0f)); }},
-        {"disabled", [](Image& page) { page.SetEnabled(false); }},
+        {"a plain stand-in", [](Image&) {}, true},
+        {"no picture, one colour", [](Image& page) { page.SetSprite(nullptr); }, true},
+        {"half transparent", [](Image& page) { page.SetColor(Color(1, 1, 1, 0.5f)); }, false},
+        {"with a material", [](Image& page) { page.SetMaterial(std::make_shared<Material>()); }, false},
+        {"showing a picture", [](Image& page) { page.SetSprite(OneColour({255, 255, 255, 255}, 8, 1.0f)); }, false},
+        {"disabled", [](Image& page) { page.SetEnabled(false); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PageOverLevel fresh;
-        c.set(*fresh.page);
-        const int before = fresh.under->draws;
-        fresh.Frame();
-        EXPECT_EQ(fresh.under->draws, before + 1);
+        PageOverLevel scene;
+        c.set(*scene.page);
+        const Canvas& canvas = *scene.page->gameObject().GetComponentInParent<Canvas>();
+        DrawContext context(nullptr, scene.camera->viewProjectionMatrix(), scene.camera->pixelRect(), scene.camera);
+        Rect area;
+        ASSERT_EQ(ui_render::OpaqueArea(context, canvas, area), c.hides);
+        if (!c.hides) continue;
+        // The page lies over x 40..600, y 30..330: the box is inside it, clear of a stand-in's
+        // rounded corners (16 pixels) and outline.
+        EXPECT_GE(area.xMin(), 40.0f);
+        EXPECT_LE(area.xMax(), 600.0f);
+        EXPECT_GE(area.yMin(), 30.0f);
+        EXPECT_LE(area.yMax(), 330.0f);
+        EXPECT_GT(area.width, 500.0f);
+        EXPECT_GT(area.height, 250.0f);
     }
-    // The plain page hides it; what animates beside the page still shows where it moved.
-    const int before = scene.under->draws;
-    scene.Frame();
-    EXPECT_EQ(scene.under->draws, before);
-    scene.under->transform().SetPosition({3.0f, 0, 0});
-    const std::vector<Color32> moved = scene.Frame();
-    EXPECT_EQ(scene.under->draws, before + 1);
-    EXPECT_EQ(moved[static_cast<size_t>(180 * 640 + 620)], Color32(200, 40, 40, 255)) << "at its new place right of the page";
 }
