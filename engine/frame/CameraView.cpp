@@ -17,7 +17,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRender.h"
+#include "engine/math/Rect.h"
 
 namespace engine::frame {
 
@@ -77,8 +79,25 @@ void DrawCameraView(const Camera& camera, DrawContext& context) {
     SpriteMaskInteraction runInteraction = SpriteMaskInteraction::None;
     own.runMasks.clear();
     RenderOrder::VisibleEntries(camera, own.entries);
+    // A screen canvas that paints one opaque picture over part of the view (the pause menu's
+    // notebook over the level) hides what is drawn before it there: the drawing may leave it out
+    // (DrawContext::SetHidden). Every renderer is still drawn, in its place, so the items batch
+    // as with nothing hidden and what shows around the picture is the same.
+    size_t hiddenBefore = 0;
+    Rect hidden;
+    for (size_t i = 0; i < own.entries.size(); ++i) {
+        const Canvas* canvas = own.entries[i].canvas;
+        if (canvas && canvas->rootCanvas()->renderMode() == RenderMode::ScreenSpaceCamera &&
+            ui_render::OpaqueArea(context, *canvas, hidden)) {
+            hiddenBefore = i;
+            break;
+        }
+    }
+    if (hiddenBefore > 0) context.SetHidden(&hidden);
     StencilValues stencil;
-    for (const RenderEntry& entry : own.entries) {
+    for (size_t index = 0; index < own.entries.size(); ++index) {
+        const RenderEntry& entry = own.entries[index];
+        if (index == hiddenBefore && hiddenBefore > 0) context.SetHidden(nullptr);
         // Each renderer draws with the stencil state of its material.
         const StencilTest test = entry.renderer ? StencilTest::Of(entry.renderer->sharedMaterial().get()) : StencilTest{};
         if (!entry.renderer) stencil.Unknown();

@@ -112,6 +112,14 @@ void DrawContext::LimitTo(const Rect& area) {
     limit_ = area;
 }
 
+void DrawContext::SetHidden(const Rect* area) {
+    hidden_ = area != nullptr;
+    if (!area) return;
+    hiddenX0_ = static_cast<int>(std::ceil(area->xMin())), hiddenY0_ = static_cast<int>(std::ceil(area->yMin()));
+    hiddenX1_ = static_cast<int>(std::floor(area->xMax())), hiddenY1_ = static_cast<int>(std::floor(area->yMax()));
+    hidden_ = hiddenX1_ > hiddenX0_ && hiddenY1_ > hiddenY0_;
+}
+
 void DrawContext::SetClipRect(const Rect* clip) {
     if (!clip && !clipped_) return;
     if (clip && clipped_ && *clip == clip_) return;
@@ -220,6 +228,15 @@ void DrawContext::FlushDevice() {
     }
     if (limited_) batchUnlimited_ = b.unlimited || itemUnlimited_ || ReachesAcrossLimit(minX, minY, maxX, maxY);
     if (!itemUnlimited_) b.unlimited = false;
+    // A batch wholly under what is drawn over it later (SetHidden) shows nothing: it is left out
+    // (not in a masked or stencilled run, whose layer is laid over the target as a whole).
+    if (hidden_ && DrawsIntoTarget() && !masked_ && !stencil_.enabled && !stencilRun_ && !LayerOnCpu() &&
+        minX >= static_cast<float>(hiddenX0_) + 2.0f && minY >= static_cast<float>(hiddenY0_) + 2.0f &&
+        maxX <= static_cast<float>(hiddenX1_) - 2.0f && maxY <= static_cast<float>(hiddenY1_) - 2.0f) {
+        b.vertices.clear();
+        b.indices.clear();
+        return;
+    }
     // In a run whose layer is the CPU stage's, the device draws over the part of it the batch
     // covers, which is then read back.
     std::array<int, 4> lent{};

@@ -125,6 +125,12 @@ public:
     // From now on nothing is drawn outside `area` (target pixels, bottom-left origin), whatever
     // clip rectangle is set later: each clip is cut to it.
     void LimitTo(const Rect& area);
+    // Items drawn from now on may leave out what lies inside `area` (target pixels, bottom-left
+    // origin, whole pixels): something drawn later paints over it all, whatever was there (an
+    // opaque picture). The CPU stage's rectangles of one colour, and its pictures whose pixels each
+    // take their own texel, are drawn around it, and a device batch wholly inside it is left out;
+    // null draws everything again.
+    void SetHidden(const Rect* area);
 
     // The stencil state of the items drawn from now on (the camera sets each renderer's own).
     // A change ends the run of the state before: its colour is kept where its test passed and
@@ -265,6 +271,8 @@ private:
     bool clipped_ = false;
     Rect clip_;
     bool limited_ = false;  // LimitTo: nothing is drawn outside limit_
+    bool hidden_ = false;   // SetHidden: what lies in [hiddenX0, hiddenX1) x [hiddenY0, hiddenY1) may be left out
+    int hiddenX0_ = 0, hiddenY0_ = 0, hiddenX1_ = 0, hiddenY1_ = 0;
     Rect limit_;
     bool batchUnlimited_ = false;  // the device batch being drawn reaches across the limit's edge
     bool itemUnlimited_ = false;   // the sliced item being drawn quad by quad does

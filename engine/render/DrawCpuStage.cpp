@@ -2089,6 +2089,34 @@ bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, st
 }
 
 void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* picture) {
+    // Where a later picture paints over part of the rectangle, the rest is drawn alone: each
+    // pixel of a fill, of a picture read one texel a pixel or of one colour is its own, so the
+    // pixels around come out as with the whole drawn. (Not in a masked or stencilled run, whose
+    // layer is laid over the target as a whole.)
+    if (hidden_ && !masked_ && !stencil_.enabled && !stencilRun_ && !LayerOnCpu() && (r.fill || r.direct || r.oneColour) &&
+        r.x0 < hiddenX1_ && hiddenX0_ < r.x1 && r.y0 < hiddenY1_ && hiddenY0_ < r.y1) {
+        FlushDevice();  // as the whole would, however many parts are left
+        const bool saved = hidden_;
+        hidden_ = false;
+        struct Restore {
+            bool& flag;
+            bool value;
+            ~Restore() { flag = value; }
+        } restore{hidden_, saved};
+        auto part = [&](int x0, int y0, int x1, int y1) {
+            if (x0 >= x1 || y0 >= y1) return;
+            draw_detail::PictureRect p = r;
+            p.x0 = x0, p.y0 = y0, p.x1 = x1, p.y1 = y1;
+            p.texelX = r.texelX + (x0 - r.x0), p.texelY = r.texelY + (y0 - r.y0);
+            QueueRect(p, picture);
+        };
+        const int midY0 = std::max(r.y0, hiddenY0_), midY1 = std::min(r.y1, hiddenY1_);
+        part(r.x0, r.y0, r.x1, midY0);                           // below
+        part(r.x0, midY0, std::max(r.x0, hiddenX0_), midY1);     // left
+        part(std::min(r.x1, hiddenX1_), midY0, r.x1, midY1);     // right
+        part(r.x0, midY1, r.x1, r.y1);                           // above
+        return;
+    }
     FlushDevice();  // what the device holds before this picture lands first
     Batch& bt = *batch_;
     CpuItem item;

@@ -12,6 +12,9 @@
 #include "engine/ui/CanvasHelpers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -40,7 +43,89 @@ void CollectItems(const Transform& node, const Transform& top, std::vector<Canva
     for (Transform* child : node.children()) CollectItems(*child, top, out);
 }
 
+// A stand-in's middle band on the target lies its corner radius (at most 16 pixels) in from its
+// top and bottom edges and its outline (at most 2.5) in from its sides
+// (DrawContext::DrawPlaceholder); a pixel to spare on each.
+constexpr float kStandInCornerPixels = 17.0f;
+constexpr float kStandInOutlinePixels = 3.5f;
+
+// The box of target pixels inside the quad of local `r` under `toClip` (whole pixels, a pixel in
+// from its edges); false when the quad is seen from behind the camera or the box is empty.
+bool BoxInside(const Matrix4x4& toClip, const Rect& viewport, const Rect& r, Rect& box) {
+    Vector2 p[4];
+    const Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    for (int i = 0; i < 4; ++i) {
+        const Vector4 c = toClip * Vector4(local[i].x, local[i].y, 0.0f, 1.0f);
+        if (!(c.w > 1e-6f)) return false;
+        p[i] = {viewport.x + (c.x / c.w * 0.5f + 0.5f) * viewport.width, viewport.y + (c.y / c.w * 0.5f + 0.5f) * viewport.height};
+    }
+    // A turned rectangle holds the box between its second and third corners on each axis.
+    float xs[4], ys[4];
+    for (int i = 0; i < 4; ++i) xs[i] = p[i].x, ys[i] = p[i].y;
+    std::sort(xs, xs + 4);
+    std::sort(ys, ys + 4);
+    const float x0 = std::ceil(xs[1]) + 1.0f, x1 = std::floor(xs[2]) - 1.0f;
+    const float y0 = std::ceil(ys[1]) + 1.0f, y1 = std::floor(ys[2]) - 1.0f;
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    // Each corner of the box on the inner side of every edge (either winding).
+    auto cross = [](const Vector2& a, const Vector2& b, float x, float y) { return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x); };
+    for (const float x : {x0, x1})
+        for (const float y : {y0, y1}) {
+            bool positive = false, negative = false;
+            for (int i = 0; i < 4; ++i) {
+                const float c = cross(p[i], p[(i + 1) % 4], x, y);
+                positive = positive || c > 0.0f;
+                negative = negative || c < 0.0f;
+            }
+            if (positive && negative) return false;
+        }
+    box = Rect::MinMaxRect(x0, y0, x1, y1);
+    return true;
+}
+
 }  // namespace
+
+bool OpaqueArea(const DrawContext& context, const Canvas& sortingCanvas, Rect& area) {
+    const Canvas* root = sortingCanvas.rootCanvas();
+    const Camera* camera = root->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : context.camera();
+    static thread_local std::vector<CanvasItem> items;
+    items.clear();
+    CollectItems(sortingCanvas.transform(), sortingCanvas.transform(), items);
+    bool found = false;
+    float best = 0.0f;
+    for (const CanvasItem& item : items) {
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (!image || image->material()) continue;
+        const RectTransform* rt = image->rectTransform();
+        if (!rt) continue;
+        const Rect r = rt->rect();
+        if (!(r.width > 0.0f) || !(r.height > 0.0f) || !(image->drawnColor().a >= 1.0f)) continue;
+        const Sprite* sprite = image->sprite().get();
+        if (sprite && (sprite->texture() || image->preserveAspect())) continue;
+        Rect clip;
+        if (RectMask2D::ScreenClipRect(*image, camera, clip)) continue;
+        const Matrix4x4 toClip = context.viewProjection() * image->transform().localToWorldMatrix();
+        Rect whole;
+        if (!BoxInside(toClip, context.viewport(), r, whole)) continue;
+        // A stand-in is filled in bands (DrawContext::DrawPlaceholder), which turned may leave
+        // pixels between them unfilled: only its middle band counts, between its rounded
+        // corners' heights and inside its outline.
+        Rect inner = r;
+        if (sprite) {
+            const float inX = std::min(r.width * 0.5f, kStandInOutlinePixels * r.width / whole.width);
+            const float inY = std::min(r.height * 0.5f, kStandInCornerPixels * r.height / whole.height);
+            inner = Rect::MinMaxRect(r.xMin() + inX, r.yMin() + inY, r.xMax() - inX, r.yMax() - inY);
+        }
+        Rect box;
+        if (!BoxInside(toClip, context.viewport(), inner, box)) continue;
+        if (box.width * box.height > best) {
+            best = box.width * box.height;
+            area = box;
+            found = true;
+        }
+    }
+    return found;
+}
 
 void DrawCanvas(DrawContext& context, const Canvas& sortingCanvas) {
     // Rect masks clip in screen pixels, seen through the camera that draws (none for overlays).
