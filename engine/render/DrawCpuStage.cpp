@@ -744,10 +744,12 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     // Lids over a point-sampled picture of one colour only inside a box (a stand-in's outline
     // round its flat middle): outside the box a pixel's colour is its texel's, since the gap is
     // the only other thing that reads its place (effects::UniformLidsHalfGap), so the colour of a
-    // run of pixels on one texel is worked out once and laid by its alpha over each.
+    // run of pixels on one texel is worked out once and laid by its alpha over each. So are all
+    // the lid pixels of such lids without a table (the box lies in their gap).
     const Texture2D* pointPicture = item.texture ? item.texture->asTexture2D() : nullptr;
-    const bool byTexel = lids && !lidEverywhere && !fill && !test && oneColour && resolved.source && pointPicture &&
-                         pointPicture->filterMode == FilterMode::Point && !(hidden > 0.0) && !(mayHide > 0.0);
+    const bool byTexel = ((lids && !lidEverywhere) || (item.lidTexels && affine && words)) && !fill && !test && oneColour &&
+                         resolved.source && pointPicture && pointPicture->filterMode == FilterMode::Point && !(hidden > 0.0) &&
+                         !(mayHide > 0.0);
     const float texelsX = pointPicture ? static_cast<float>(pointPicture->width()) : 0.0f;
     const float texelsY = pointPicture ? static_cast<float>(pointPicture->height()) : 0.0f;
 #if defined(__SSE2__)
@@ -1467,7 +1469,11 @@ void PrepareLids(CpuItem& item, DrawContext::Batch& b, const ScreenVertex* verti
     } else if (box.vMin <= 0.5f - halfGap) {
         in.uv = Vector2(0.5f * (box.uMin + box.uMax), box.vMin);
     } else {
-        return;  // the box lies in the gap
+        // The box lies in the gap: every lid pixel is outside it.
+        item.lidHalfGap = halfGap;
+        item.lidBox = box;
+        item.lidTexels = true;
+        return;
     }
     in.vertexColor = vertices[0].color;
     std::array<uint8_t, 1024> bytes{};
