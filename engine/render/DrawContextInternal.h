@@ -230,6 +230,9 @@ struct CpuItem {
     int lidIndex = -1;  // its table among the batch's, pointed to once the batch is drawn
     const std::array<uint8_t, 1024>* lidBytes = nullptr;
     float lidHalfGap = 0;
+    // Lids with no table whose only pixels lie outside the picture's one-colour box (the box in
+    // the gap): shaded a texel's run at a time as the pixels outside the box of lids with one.
+    bool lidTexels = false;
     // Where in texture coordinates its picture is one colour (everywhere() for a picture of one
     // colour): lid pixels outside it are shaded pixel by pixel.
     effects::UvBox lidBox;

@@ -741,6 +741,17 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     const double mayHide = affine && lids && item.speedLineHidden > 0.0f
                                ? static_cast<double>(item.speedLineHidden) + 1e-4 * (1.0 + uvSize)
                                : -1.0;
+    // Lids over a point-sampled picture of one colour only inside a box (a stand-in's outline
+    // round its flat middle): outside the box a pixel's colour is its texel's, since the gap is
+    // the only other thing that reads its place (effects::UniformLidsHalfGap), so the colour of a
+    // run of pixels on one texel is worked out once and laid by its alpha over each. So are all
+    // the lid pixels of such lids without a table (the box lies in their gap).
+    const Texture2D* pointPicture = item.texture ? item.texture->asTexture2D() : nullptr;
+    const bool byTexel = ((lids && !lidEverywhere) || (item.lidTexels && affine && words)) && !fill && !test && oneColour &&
+                         resolved.source && pointPicture && pointPicture->filterMode == FilterMode::Point && !(hidden > 0.0) &&
+                         !(mayHide > 0.0);
+    const float texelsX = pointPicture ? static_cast<float>(pointPicture->width()) : 0.0f;
+    const float texelsY = pointPicture ? static_cast<float>(pointPicture->height()) : 0.0f;
 #if defined(__SSE2__)
     const float* unit = pixel_words::ByteUnits();
 #endif
@@ -860,6 +871,9 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
         // Pixels [hideFrom, hideTo) of the row lie inside the disc the speed lines hide, and
         // [nearFrom, nearTo) are those it may reach.
         int hideFrom = 0, hideTo = 0, nearFrom = 0, nearTo = 0;
+        // The texel whose colour `texelSource` is (byTexel): none yet in this row.
+        float texelX = std::numeric_limits<float>::quiet_NaN(), texelY = texelX;
+        Color texelSource;
         if (hidden > 0.0) SpeedLineHiddenRun(v0, v1, v2, row0, row1, row2, ey0, ey1, ey2, invArea, hidden, spanMin, spanMax, hideFrom, hideTo);
         if (mayHide > 0.0 && tableFrom < tableTo)
             SpeedLineHiddenRun(v0, v1, v2, row0, row1, row2, ey0, ey1, ey2, invArea, mayHide, spanMin, spanMax, nearFrom, nearTo, true);
@@ -901,6 +915,27 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             in.vertexColor = oneColour ? v0.color : v0.color * c0 + v1.color * c1 + v2.color * c2;
             if (world) in.world = v0.world * c0 + v1.world * c1 + v2.world * c2;
             in.x = x;
+            if (byTexel) {
+                // The gap's test as the effect program makes it, then the texel the picture's
+                // point sampling reads.
+                if (std::fabs(in.uv.y - 0.5f) < item.lidHalfGap) continue;
+                const float fx = std::floor(in.uv.x * texelsX), fy = std::floor(in.uv.y * texelsY);
+                if (std::isfinite(fx) && std::isfinite(fy)) {
+                    if (!(fx == texelX && fy == texelY)) {
+                        Color given;
+                        if (!resolved.source(resolved.effects, in, given)) continue;
+                        texelSource = given;
+                        texelX = fx, texelY = fy;
+                    }
+#if defined(__SSE2__)
+                    words[index] =
+                        pixel_lanes::Pack(pixel_lanes::SourceOver(pixel_lanes::Of(texelSource), pixel_lanes::Unpack(words[index], unit)));
+#else
+                    words[index] = pixel_words::Pack(SourceOver(texelSource, pixel_words::Unpack(words[index])));
+#endif
+                    continue;
+                }
+            }
             if (fill) {
                 Color source;
                 float noise = 0.0f;
@@ -1565,7 +1600,11 @@ void PrepareLids(CpuItem& item, DrawContext::Batch& b, const ScreenVertex* verti
     } else if (box.vMin <= 0.5f - halfGap) {
         in.uv = Vector2(0.5f * (box.uMin + box.uMax), box.vMin);
     } else {
-        return;  // the box lies in the gap
+        // The box lies in the gap: every lid pixel is outside it.
+        item.lidHalfGap = halfGap;
+        item.lidBox = box;
+        item.lidTexels = true;
+        return;
     }
     in.vertexColor = vertices[0].color;
     std::array<uint8_t, 1024> bytes{};

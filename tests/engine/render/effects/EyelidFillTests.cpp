@@ -4,7 +4,8 @@
 // changes no colour) are shaded pixel by pixel everywhere: both must give every pixel alike, on
 // the workers and on the drawing thread alone. A picture of one colour only in its middle (a
 // stand-in within its outline), with lids, with speed lines, or with a "_Blend" of 0, is laid so
-// inside that middle, and speed lines leave their disc as it was. Drawn unchanged frame after
+// inside that middle (point sampled, its lids' pixels outside it a texel's run at a time), and
+// speed lines leave their disc as it was. Drawn unchanged frame after
 // frame, such an item keeps the colours it lays, its table's pixels among them.
 #include <gtest/gtest.h>
 
@@ -219,7 +220,10 @@ TEST(EyelidFill, APictureOfOneColourInItsMiddleIsLaidAsItsShadingGivesIt) {
     HeadlessEngine e;
     const auto framed = FramedSkin();
     const auto plain = Skin();
-    const Texture2D* pictures[] = {framed.get(), DrawContext::PlaceholderTexture().get(), plain.get()};
+    // Point sampled, each border texel's colour is laid over a run of pixels.
+    const auto pointFramed = FramedSkin();
+    pointFramed->filterMode = FilterMode::Point;
+    const Texture2D* pictures[] = {framed.get(), pointFramed.get(), DrawContext::PlaceholderTexture().get(), plain.get()};
     const Lids shapes[] = {
         {-0.05f, -0.05f, 1.05f, 1.05f, 0, Color::white()},                // over the whole view
         {0.113f, 0.071f, 0.897f, 0.933f, 0, Color(1, 0.85f, 0.35f, 0.09f)},  // edges inside pixels, faint corners
@@ -229,13 +233,13 @@ TEST(EyelidFill, APictureOfOneColourInItsMiddleIsLaidAsItsShadingGivesIt) {
         const char* property;
         float value;
     };
-    const Look looks[] = {{"_EyeOpen", 0.0f},         {"_EyeOpen", 0.37f},       {"_EyeOpen", 1.0f},
+    const Look looks[] = {{"_EyeOpen", 0.0f},         {"_EyeOpen", 0.37f},       {"_EyeOpen", 0.61f},       {"_EyeOpen", 1.0f},
                           {"_Blend", 0.0f},           {"_SpeedLineRemap", 0.33f}, {"_SpeedLineRemap", 0.39f},
                           {"_SpeedLineRemap", 1.0f},  {"_SpeedLineRemap", 0.0f},  {"_SpeedLineRemap", -0.4f}};
     for (const Texture2D* picture : pictures)
         for (size_t s = 0; s < std::size(shapes); ++s)
             for (const Look& look : looks) {
-                SCOPED_TRACE(::testing::Message() << (picture == framed.get() ? "framed" : picture == plain.get() ? "one colour" : "stand-in") << ", shape " << s << ", "
+                SCOPED_TRACE(::testing::Message() << (picture == framed.get() ? "framed" : picture == pointFramed.get() ? "framed, point sampled" : picture == plain.get() ? "one colour" : "stand-in") << ", shape " << s << ", "
                                                   << look.property << " " << look.value);
                 const std::vector<uint32_t> shaded = DrawWith(shapes[s], look.property, look.value, true, *picture);
                 const std::vector<uint32_t> laid = DrawWith(shapes[s], look.property, look.value, false, *picture);
