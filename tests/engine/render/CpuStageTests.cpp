@@ -1266,6 +1266,33 @@ using testing_support::FillStripedDestinations;
                                          << first / static_cast<size_t>(width) << "): device " << std::hex << device[first]
                                          << ", CPU stage " << cpu[first];
 }
+
+// Draws `body(context)` into a size x size target over striped destinations with the device
+// alone, then with the workers (all of them, and none), and expects the device's pixels each way;
+// `check(workers, stats)` tests what the device was asked in each CPU-stage run.
+template <class Body, class Check>
+void ExpectDrawnAsTheDevice(int size, Body&& body, Check&& check) {
+    auto draw = [&](int workers) {
+        auto target = std::make_shared<RenderTexture>(size, size);
+        WithWorkers(workers, [&] {
+            FillStripedDestinations(*target);
+            RenderDevice::Get().BeginFrameStats();
+            DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, static_cast<float>(size), static_cast<float>(size)));
+            body(context);
+        });
+        return target->CpuWords();
+    };
+    const std::vector<uint32_t> device = draw(kDeviceAlone);
+    for (int workers : {1000, 0}) {
+        const std::vector<uint32_t> cpu = draw(workers);
+        check(workers, RenderDevice::Get().stats());
+        EXPECT_TRUE(SameAsDevice(device, cpu, size)) << "workers " << workers;
+    }
+}
+template <class Body>
+void ExpectDrawnAsTheDevice(int size, Body&& body) {
+    ExpectDrawnAsTheDevice(size, std::forward<Body>(body), [](int, const RenderDevice::Stats&) {});
+}
 }  // namespace
 
 // A large translucent picture is blended by the CPU stage exactly as the device blends it: each
@@ -1277,21 +1304,10 @@ TEST(CpuStage, ALargeTranslucentPictureBlendsAsTheDeviceDoes) {
     auto picture = EveryAlpha(FilterMode::Bilinear);
     for (const Color& tint : {Color::white(), Color(1, 1, 1, 0.7f), Color(0.8f, 0.5f, 1, 1), Color(0.3f, 0.9f, 0.6f, 0.45f)}) {
         SCOPED_TRACE(::testing::Message() << "tint " << tint.r << " " << tint.g << " " << tint.b << " " << tint.a);
-        auto draw = [&](int workers) {
-            auto target = std::make_shared<RenderTexture>(300, 300);
-            WithWorkers(workers, [&] {
-                FillStripedDestinations(*target);
-                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, 300, 300));
-                const float lo = 20.0f / 300.0f, hi = 276.0f / 300.0f;  // pixels 20..276: one pixel a texel
-                Quad(context, lo, lo, hi, hi, DrawState{picture.get(), nullptr, BlendMode::Alpha}, tint);
-            });
-            return target->CpuWords();
-        };
-        const std::vector<uint32_t> device = draw(kDeviceAlone);
-        for (int workers : {1000, 0}) {
-            const std::vector<uint32_t> cpu = draw(workers);
-            EXPECT_TRUE(SameAsDevice(device, cpu, 300)) << "workers " << workers;
-        }
+        ExpectDrawnAsTheDevice(300, [&](DrawContext& context) {
+            const float lo = 20.0f / 300.0f, hi = 276.0f / 300.0f;  // pixels 20..276: one pixel a texel
+            Quad(context, lo, lo, hi, hi, DrawState{picture.get(), nullptr, BlendMode::Alpha}, tint);
+        });
     }
 }
 
@@ -1327,22 +1343,9 @@ TEST(CpuStage, AStretchedPictureOfOneColourDrawsAsTheDeviceDoes) {
         plain->wrapMode = c.wrap;
         plain->SetPixels32(std::vector<Color32>(64, c.texel));
         plain->Apply();
-        auto draw = [&](int workers) {
-            auto target = std::make_shared<RenderTexture>(300, 300);
-            WithWorkers(workers, [&] {
-                FillStripedDestinations(*target);
-                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, 300, 300));
-                Quad(context, c.x0, c.y0, c.x1, c.y1, DrawState{plain.get(), nullptr, BlendMode::Alpha}, c.tint);
-            });
-            return target->CpuWords();
-        };
-        const std::vector<uint32_t> device = draw(kDeviceAlone);
-        for (int workers : {1000, 0}) {
-            const std::vector<uint32_t> cpu = draw(workers);
-            int differing = 0;
-            for (size_t i = 0; i < device.size(); ++i) differing += device[i] != cpu[i] ? 1 : 0;
-            EXPECT_EQ(differing, 0) << "workers " << workers;
-        }
+        ExpectDrawnAsTheDevice(300, [&](DrawContext& context) {
+            Quad(context, c.x0, c.y0, c.x1, c.y1, DrawState{plain.get(), nullptr, BlendMode::Alpha}, c.tint);
+        });
     }
 }
 
@@ -1384,25 +1387,14 @@ TEST(CpuStage, AStretchedRenderTextureDrawsAsTheDeviceDoes) {
             picture->MarkCpuWritten();
         }
         const float k = 1.0f / kTarget;
-        RenderDevice::Stats moved{};
-        auto draw = [&](int workers) {
-            auto target = std::make_shared<RenderTexture>(kTarget, kTarget);
-            WithWorkers(workers, [&] {
-                FillStripedDestinations(*target);
-                RenderDevice::Get().BeginFrameStats();
-                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kTarget, kTarget));
+        ExpectDrawnAsTheDevice(
+            kTarget,
+            [&](DrawContext& context) {
                 Quad(context, c.x0 * k, c.y0 * k, c.x1 * k, c.y1 * k, DrawState{picture.get(), nullptr, c.blend});
-            });
-            std::vector<uint32_t> words = target->CpuWords();
-            moved = RenderDevice::Get().stats();
-            return words;
-        };
-        const std::vector<uint32_t> device = draw(kDeviceAlone);
-        for (int workers : {1000, 0}) {
-            const std::vector<uint32_t> cpu = draw(workers);
+            },
+            [](int workers, const RenderDevice::Stats& moved) {
             EXPECT_EQ(moved.uploads + moved.readbacks, 0) << "workers " << workers << ": drawn by the device";
-            EXPECT_TRUE(SameAsDevice(device, cpu, kTarget)) << "workers " << workers;
-        }
+        });
     }
 }
 
@@ -1472,28 +1464,16 @@ TEST(CpuStage, ATurnedPictureOfOneColourFillsWhatTheDeviceCovers) {
                                    uvs[k], c.tint});
             indices = c.mirrored ? std::vector<int>{0, 2, 1, 2, 0, 3} : std::vector<int>{0, 1, 2, 2, 3, 0};
         }
-        RenderDevice::Stats moved{};
-        auto draw = [&](int workers) {
-            auto target = std::make_shared<RenderTexture>(kSize, kSize);
-            WithWorkers(workers, [&] {
-                FillStripedDestinations(*target);
-                RenderDevice::Get().BeginFrameStats();
-                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
+        ExpectDrawnAsTheDevice(
+            kSize,
+            [&](DrawContext& context) {
                 if (c.limit) context.LimitTo(*c.limit);
                 if (c.clipped) context.SetClipRect(&clip);
                 context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{plain.get(), nullptr, BlendMode::Alpha});
-            });
-            std::vector<uint32_t> words = target->CpuWords();
-            moved = RenderDevice::Get().stats();
-            return words;
-        };
-        const std::vector<uint32_t> device = draw(kDeviceAlone);
-        EXPECT_GT(device.size(), 0u);
-        for (int workers : {1000, 0}) {
-            const std::vector<uint32_t> cpu = draw(workers);
+            },
+            [](int workers, const RenderDevice::Stats& moved) {
             EXPECT_EQ(moved.uploads + moved.readbacks, 0) << "workers " << workers << ": drawn by the device";
-            EXPECT_TRUE(SameAsDevice(device, cpu, kSize)) << "workers " << workers;
-        }
+        });
     }
 }
 
@@ -1546,26 +1526,16 @@ TEST(CpuStage, ASlicedSpritesLargeMiddleOfOneColourDrawsAsTheDeviceDoes) {
                 corners.push_back({Vector3(xs[i + 1] * ox, ys[j] * ox, 0), {us[i + 1], us[j]}, c.tint});
                 indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
             }
-        int deviceDraws = 0;  // the device's draw calls of the last drawing
-        auto draw = [&](int workers) {
-            auto target = std::make_shared<RenderTexture>(kSize, kSize);
-            WithWorkers(workers, [&] {
-                FillStripedDestinations(*target);
-                RenderDevice::Get().BeginFrameStats();
-                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
+        ExpectDrawnAsTheDevice(
+            kSize,
+            [&](DrawContext& context) {
                 context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{sliced.get(), nullptr, BlendMode::Alpha});
+            },
+            [&](int workers, const RenderDevice::Stats& moved) {
+                // The rim's quads before and after the middle on the device, the middle on the CPU
+                // stage; a middle of two colours: the whole item one batch of the device's.
+                EXPECT_EQ(moved.drawCalls, c.plainMiddle ? 3 : 1) << workers << " workers";
             });
-            deviceDraws = RenderDevice::Get().stats().drawCalls;
-            return target->CpuWords();
-        };
-        const std::vector<uint32_t> device = draw(kDeviceAlone);
-        for (int workers : {1000, 0}) {
-            const std::vector<uint32_t> cpu = draw(workers);
-            // The rim's quads before and after the middle on the device, the middle on the CPU
-            // stage; a middle of two colours: the whole item one batch of the device's.
-            EXPECT_EQ(deviceDraws, c.plainMiddle ? 3 : 1) << workers << " workers";
-            EXPECT_TRUE(SameAsDevice(device, cpu, kSize)) << "workers " << workers;
-        }
     }
 }
 
