@@ -113,8 +113,10 @@ void DrawContext::LimitTo(const Rect& area) {
 }
 
 void DrawContext::SetHidden(const Rect* area) {
-    hidden_ = area != nullptr;
-    if (!area) return;
+    if (!area) {
+        hidden_ = false;
+        return;
+    }
     hiddenX0_ = static_cast<int>(std::ceil(area->xMin())), hiddenY0_ = static_cast<int>(std::ceil(area->yMin()));
     hiddenX1_ = static_cast<int>(std::floor(area->xMax())), hiddenY1_ = static_cast<int>(std::floor(area->yMax()));
     hidden_ = hiddenX1_ > hiddenX0_ && hiddenY1_ > hiddenY0_;
@@ -230,7 +232,7 @@ void DrawContext::FlushDevice() {
     if (!itemUnlimited_) b.unlimited = false;
     // A batch wholly under what is drawn over it later (SetHidden) shows nothing: it is left out
     // (not in a masked or stencilled run, whose layer is laid over the target as a whole).
-    if (hidden_ && DrawsIntoTarget() && !masked_ && !stencil_.enabled && !stencilRun_ && !LayerOnCpu() &&
+    if (hidden_ && DrawsIntoTarget() && !stencil_.enabled &&
         minX >= static_cast<float>(hiddenX0_) + 2.0f && minY >= static_cast<float>(hiddenY0_) + 2.0f &&
         maxX <= static_cast<float>(hiddenX1_) - 2.0f && maxY <= static_cast<float>(hiddenY1_) - 2.0f) {
         b.vertices.clear();
@@ -493,25 +495,19 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     // (a camera's picture shown across the screen) is stretched there as the device stretches it,
     // from its CPU copy: its device copy is not brought up to date for it. (A render texture is
     // never taken for opaque: its blend is the state's.)
-    if ((state.blend == BlendMode::Opaque || state.blend == BlendMode::Alpha) && texture && !texture->asTexture2D() &&
-        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() && !limited_)
-        if (auto* words = dynamic_cast<RenderTexture*>(const_cast<Texture*>(texture))) {
-            Color tint = Color::white();
-            if (state.material) {
-                static const int kColor = Shader::PropertyToID("_Color");
-                if (state.material->HasProperty(kColor)) tint = state.material->GetColor(kColor);
-            }
-            if (QueueStretchedWords(vertices, indices, objectToWorld, *words, tint, state.blend == BlendMode::Alpha)) return;
-        }
-    SDL_Texture* sdlTexture = nullptr;
-    if (texture) {
-        sdlTexture = RenderDevice::Get().Sampled(*texture);
-        if (!sdlTexture) return;
-    }
     Color tint = Color::white();
     if (state.material) {
         static const int kColor = Shader::PropertyToID("_Color");
         if (state.material->HasProperty(kColor)) tint = state.material->GetColor(kColor);
+    }
+    if ((state.blend == BlendMode::Opaque || state.blend == BlendMode::Alpha) && texture && !texture->asTexture2D() &&
+        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() && !limited_)
+        if (auto* words = dynamic_cast<RenderTexture*>(const_cast<Texture*>(texture)))
+            if (QueueStretchedWords(vertices, indices, objectToWorld, *words, tint, state.blend == BlendMode::Alpha)) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        sdlTexture = RenderDevice::Get().Sampled(*texture);
+        if (!sdlTexture) return;
     }
     // A picture with full alpha everywhere, drawn with full vertex alpha, replaces what lies under
     // it: the device copies it without reading the target (its cheapest stretch).
@@ -572,7 +568,8 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     // reaches decides how the limit clips it.)
     if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() &&
         !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() &&
-        (!limited_ || batch_->indices.empty() || batch_->texture != sdlTexture || batch_->blend != blend) &&
+        (!limited_ || (batch_->indices.empty() && !batch_->unlimited) || batch_->texture != sdlTexture ||
+         batch_->blend != blend) &&
         QueueTurnedPicture(vertices, indices, objectToWorld, *texture->asTexture2D(), tint, blend == BlendMode::Alpha))
         return;
     FlushCpu();  // the CPU stage's items before this one land first

@@ -2132,7 +2132,7 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
     // pixel of a fill, of a picture read one texel a pixel or of one colour is its own, so the
     // pixels around come out as with the whole drawn. (Not in a masked or stencilled run, whose
     // layer is laid over the target as a whole.)
-    if (hidden_ && !masked_ && !stencil_.enabled && !stencilRun_ && !LayerOnCpu() && (r.fill || r.direct || r.oneColour) &&
+    if (hidden_ && DrawsIntoTarget() && !stencil_.enabled && (r.fill || r.direct || r.oneColour) &&
         r.x0 < hiddenX1_ && hiddenX0_ < r.x1 && r.y0 < hiddenY1_ && hiddenY0_ < r.y1) {
         FlushDevice();  // as the whole would, however many parts are left
         const bool saved = hidden_;
