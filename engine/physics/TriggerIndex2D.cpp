@@ -5,6 +5,22 @@
 
 namespace engine {
 
+namespace {
+
+// A slot of `list`: the first on its free chain (linked through `next`), else a new one at its end.
+template <class T>
+uint32_t TakeSlot(std::vector<T>& list, uint32_t& freeHead, uint32_t T::*next) {
+    if (freeHead == TriggerIndex2D::kNone) {
+        list.push_back({});
+        return static_cast<uint32_t>(list.size() - 1);
+    }
+    const uint32_t taken = freeHead;
+    freeHead = list[taken].*next;
+    return taken;
+}
+
+}  // namespace
+
 float TriggerIndex2D::Extent(const b2AABB& box) {
     return std::max(box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y);
 }
@@ -78,14 +94,7 @@ void TriggerIndex2D::Insert(uint32_t item) {
     for (int32_t x = x0; x <= x1; ++x) {
         for (int32_t y = y0; y <= y1; ++y) {
             Cell& cell = CellAt(KeyOf(x, y));
-            uint32_t n;
-            if (freeNode_ != kNone) {
-                n = freeNode_;
-                freeNode_ = nodes_[n].next;
-            } else {
-                n = static_cast<uint32_t>(nodes_.size());
-                nodes_.push_back({});
-            }
+            const uint32_t n = TakeSlot(nodes_, freeNode_, &Node::next);
             nodes_[n] = {it.box, it.who, item, cell.head};
             cell.head = n;
         }
@@ -150,13 +159,7 @@ uint32_t TriggerIndex2D::Place(uint32_t item, const b2AABB& box, Collider2D* who
         if (had.lowerBound == box.lowerBound && had.upperBound == box.upperBound && items_[item].who == who) return item;
         Remove(item);
     }
-    if (freeItem_ != kNone) {
-        item = freeItem_;
-        freeItem_ = items_[item].nextFree;
-    } else {
-        item = static_cast<uint32_t>(items_.size());
-        items_.push_back({});
-    }
+    item = TakeSlot(items_, freeItem_, &Item::nextFree);
     Item& it = items_[item];
     it.box = box;
     it.who = who;

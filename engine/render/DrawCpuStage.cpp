@@ -1108,28 +1108,41 @@ inline __m128i BlendLanes(__m128i s, __m128i d, bool premultiplied) {
 }
 #endif
 
-// Blends `count` source words over the target's as the device blends (SdlBlend).
-void BlendRun(uint32_t* target, const uint32_t* source, int count, bool premultiplied) {
-    int i = 0;
 #if defined(__SSE2__)
+// The run's pixels four at a time, as far as four go: four opaque source pixels replace the
+// target's, four clear ones that `leaves` says leave it are passed over, the rest are blended by
+// `lanes` (two pixels in 16-bit lanes, source and target). Returns how many pixels it did.
+template <class Leaves, class Lanes>
+int BlendFours(uint32_t* target, const uint32_t* source, int count, Leaves&& leaves, Lanes&& lanes) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        // Four opaque source pixels replace the target's, four clear ones leave it (the blend of
-        // either gives just that, premultiplied or not).
         const __m128i alphas = _mm_and_si128(s, alphaBytes);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBytes)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), s);
             continue;
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF && (!premultiplied || _mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF))
-            continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF && leaves(s)) continue;
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
-        const __m128i low = BlendLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), premultiplied);
-        const __m128i high = BlendLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), premultiplied);
+        const __m128i low = lanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = lanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), _mm_packus_epi16(low, high));
     }
+    return i;
+}
+#endif
+
+// Blends `count` source words over the target's as the device blends (SdlBlend).
+void BlendRun(uint32_t* target, const uint32_t* source, int count, bool premultiplied) {
+    int i = 0;
+#if defined(__SSE2__)
+    // A clear source pixel leaves the target unless, premultiplied, its colour adds to it.
+    i = BlendFours(
+        target, source, count,
+        [&](__m128i s) { return !premultiplied || _mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) == 0xFFFF; },
+        [&](__m128i s, __m128i d) { return BlendLanes(s, d, premultiplied); });
 #endif
     for (; i < count; ++i) target[i] = SdlBlend(source[i], target[i], premultiplied);
 }
@@ -1142,7 +1155,6 @@ void BlendWordsRun(uint32_t* target, const uint32_t* source, int count) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     auto lanes = [&](__m128i s, __m128i d) {
         const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
@@ -1153,19 +1165,7 @@ void BlendWordsRun(uint32_t* target, const uint32_t* source, int count) {
         const __m128i laid = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
         return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, laid));
     };
-    for (; i + 4 <= count; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        const __m128i alphas = _mm_and_si128(s, alphaBytes);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBytes)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), s);
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) continue;
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
-        const __m128i low = lanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i high = lanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), _mm_packus_epi16(low, high));
-    }
+    i = BlendFours(target, source, count, [](__m128i) { return true; }, lanes);
 #endif
     for (; i < count; ++i) {
         const uint32_t s = source[i], d = target[i], a = s >> 24;

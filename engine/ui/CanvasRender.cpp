@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/ClipToPixel.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
@@ -55,9 +56,10 @@ bool BoxInside(const Matrix4x4& toClip, const Rect& viewport, const Rect& r, Rec
     Vector2 p[4];
     const Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     for (int i = 0; i < 4; ++i) {
-        const Vector4 c = toClip * Vector4(local[i].x, local[i].y, 0.0f, 1.0f);
-        if (!(c.w > 1e-6f)) return false;
-        p[i] = {viewport.x + (c.x / c.w * 0.5f + 0.5f) * viewport.width, viewport.y + (c.y / c.w * 0.5f + 0.5f) * viewport.height};
+        // Where the draw puts the quad's corner (its rounding too).
+        SDL_FPoint q;
+        if (!ClipToPixel(toClip, viewport, Vector3(local[i].x, local[i].y, 0.0f), q)) return false;
+        p[i] = {q.x, q.y};
     }
     // A turned rectangle holds the box between its second and third corners on each axis.
     float xs[4], ys[4];

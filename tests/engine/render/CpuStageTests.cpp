@@ -1293,6 +1293,10 @@ template <class Body>
 void ExpectDrawnAsTheDevice(int size, Body&& body) {
     ExpectDrawnAsTheDevice(size, std::forward<Body>(body), [](int, const RenderDevice::Stats&) {});
 }
+// A check for ExpectDrawnAsTheDevice: the CPU stage drew it all, from and into its own copies.
+void NothingMovedToOrFromTheDevice(int workers, const RenderDevice::Stats& moved) {
+    EXPECT_EQ(moved.uploads + moved.readbacks, 0) << "workers " << workers << ": drawn by the device";
+}
 }  // namespace
 
 // A large translucent picture is blended by the CPU stage exactly as the device blends it: each
@@ -1392,9 +1396,7 @@ TEST(CpuStage, AStretchedRenderTextureDrawsAsTheDeviceDoes) {
             [&](DrawContext& context) {
                 Quad(context, c.x0 * k, c.y0 * k, c.x1 * k, c.y1 * k, DrawState{picture.get(), nullptr, c.blend});
             },
-            [](int workers, const RenderDevice::Stats& moved) {
-            EXPECT_EQ(moved.uploads + moved.readbacks, 0) << "workers " << workers << ": drawn by the device";
-        });
+            NothingMovedToOrFromTheDevice);
     }
 }
 
@@ -1471,9 +1473,7 @@ TEST(CpuStage, ATurnedPictureOfOneColourFillsWhatTheDeviceCovers) {
                 if (c.clipped) context.SetClipRect(&clip);
                 context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{plain.get(), nullptr, BlendMode::Alpha});
             },
-            [](int workers, const RenderDevice::Stats& moved) {
-            EXPECT_EQ(moved.uploads + moved.readbacks, 0) << "workers " << workers << ": drawn by the device";
-        });
+            NothingMovedToOrFromTheDevice);
     }
 }
 
@@ -1583,35 +1583,27 @@ TEST(CpuStage, SlicedSpritesUnderALimitDrawAsTheDeviceDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto draw = [&](int workers) {
-            auto target = std::make_shared<RenderTexture>(kSize, kSize);
-            WithWorkers(workers, [&] {
-                FillStripedDestinations(*target);
-                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
-                context.LimitTo(limit);
-                for (const Item& item : c.items) {
-                    const float xs[4] = {item.x0, item.x0 + 10, item.x1 - 10, item.x1};
-                    const float ys[4] = {item.y0, item.y0 + 10, item.y1 - 10, item.y1};
-                    const float us[4] = {0, 10 / 32.0f, 22 / 32.0f, 1};
-                    std::vector<RasterVertex> corners;
-                    std::vector<int> indices;
-                    const float ox = 1.0f / kSize;
-                    for (int j = 0; j < 3; ++j)
-                        for (int i = 0; i < 3; ++i) {
-                            const int base = static_cast<int>(corners.size());
-                            corners.push_back({Vector3(xs[i] * ox, ys[j] * ox, 0), {us[i], us[j]}, Color::white()});
-                            corners.push_back({Vector3(xs[i] * ox, ys[j + 1] * ox, 0), {us[i], us[j + 1]}, Color::white()});
-                            corners.push_back({Vector3(xs[i + 1] * ox, ys[j + 1] * ox, 0), {us[i + 1], us[j + 1]}, Color::white()});
-                            corners.push_back({Vector3(xs[i + 1] * ox, ys[j] * ox, 0), {us[i + 1], us[j]}, Color::white()});
-                            indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-                        }
-                    context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{item.picture, nullptr, BlendMode::Alpha});
-                }
-            });
-            return target->CpuWords();
-        };
-        const std::vector<uint32_t> device = draw(kDeviceAlone);
-        for (int workers : {1000, 0}) EXPECT_TRUE(SameAsDevice(device, draw(workers), kSize)) << "workers " << workers;
+        ExpectDrawnAsTheDevice(kSize, [&](DrawContext& context) {
+            context.LimitTo(limit);
+            for (const Item& item : c.items) {
+                const float xs[4] = {item.x0, item.x0 + 10, item.x1 - 10, item.x1};
+                const float ys[4] = {item.y0, item.y0 + 10, item.y1 - 10, item.y1};
+                const float us[4] = {0, 10 / 32.0f, 22 / 32.0f, 1};
+                std::vector<RasterVertex> corners;
+                std::vector<int> indices;
+                const float ox = 1.0f / kSize;
+                for (int j = 0; j < 3; ++j)
+                    for (int i = 0; i < 3; ++i) {
+                        const int base = static_cast<int>(corners.size());
+                        corners.push_back({Vector3(xs[i] * ox, ys[j] * ox, 0), {us[i], us[j]}, Color::white()});
+                        corners.push_back({Vector3(xs[i] * ox, ys[j + 1] * ox, 0), {us[i], us[j + 1]}, Color::white()});
+                        corners.push_back({Vector3(xs[i + 1] * ox, ys[j + 1] * ox, 0), {us[i + 1], us[j + 1]}, Color::white()});
+                        corners.push_back({Vector3(xs[i + 1] * ox, ys[j] * ox, 0), {us[i + 1], us[j]}, Color::white()});
+                        indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+                    }
+                context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{item.picture, nullptr, BlendMode::Alpha});
+            }
+        });
     }
 }
 
