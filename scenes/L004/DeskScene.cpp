@@ -1,6 +1,8 @@
 #include "scenes/L004/DeskScene.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "Codes/Levels/L004/Container/Interaction/ClassInteractables.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
@@ -93,11 +95,19 @@ engine::Rigidbody2D& FloatingBody(engine::GameObject& go) {
 std::shared_ptr<engine::Texture2D> Page(const char* name, int w, int h, int ruleEvery) {
     auto tex = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
     tex->name = name;
-    for (int y = 0; y < h; ++y)
+    // Two colours, each converted once and written row by row into the picture's own bytes (r g
+    // b a): converted and stored pixel by pixel, the two pages took half of the level's first
+    // frame.
+    const engine::Color32 rule(engine::Color(0.72f, 0.8f, 0.93f, 1)), paper(engine::Color(0.97f, 0.96f, 0.9f, 1));
+    const std::span<uint8_t> bytes = tex->GetRawTextureData();
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        const engine::Color32& c = (y % ruleEvery) == 0 ? rule : paper;
+        uint8_t* row = bytes.data() + static_cast<size_t>(y) * rowBytes;
         for (int x = 0; x < w; ++x) {
-            const bool ruled = (y % ruleEvery) == 0;
-            tex->SetPixel(x, y, ruled ? engine::Color(0.72f, 0.8f, 0.93f, 1) : engine::Color(0.97f, 0.96f, 0.9f, 1));
+            row[4 * x] = c.r, row[4 * x + 1] = c.g, row[4 * x + 2] = c.b, row[4 * x + 3] = c.a;
         }
+    }
     tex->Apply(false);
     return tex;
 }
