@@ -1,7 +1,9 @@
 #include "scenes/Templates/LevelScene.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -499,24 +501,26 @@ LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlow
 std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int)) {
     auto tex = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
     tex->name = name;
-    // Each pixel's colour stored as SetPixel stores it; a run of the very same colour (a plain
-    // paper, a flat area: most of a painting) is converted once. A sheet of 720 x 480 pixels
-    // converted pixel by pixel took 5 ms of its level's first frame.
-    std::vector<engine::Color32> words(static_cast<size_t>(w) * static_cast<size_t>(h));
+    // Each pixel's colour stored as SetPixel stores it, straight into the picture's own bytes (r g
+    // b a, in SetPixel's order of pixels); a run of the very same colour (a plain paper, a flat
+    // area: most of a painting) is converted once. A sheet of 720 x 480 pixels converted pixel by
+    // pixel took 5 ms of its level's first frame; stored through a list of colours first, three
+    // such sheets took 3 ms more.
+    const std::span<uint8_t> bytes = tex->GetRawTextureData();
+    uint8_t* out = bytes.data();
     engine::Color last;
     engine::Color32 lastWord;
     bool any = false;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < w; ++x, out += 4) {
             const engine::Color c = paint(x, y, w, h);
             if (!any || c.r != last.r || c.g != last.g || c.b != last.b || c.a != last.a) {
                 last = c;
                 lastWord = engine::Color32(c);
                 any = true;
             }
-            words[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w)] = lastWord;
+            out[0] = lastWord.r, out[1] = lastWord.g, out[2] = lastWord.b, out[3] = lastWord.a;
         }
-    tex->SetPixels32(words);
     tex->Apply(false);
     return tex;
 }
