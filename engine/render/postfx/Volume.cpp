@@ -439,13 +439,16 @@ private:
 // stored (strips of columns side by side). The same arithmetic in the same order as the row
 // pass over the whole area and then the column pass, whatever the bands.
 //
-// With workers the whole area is one band (its blurred rows held whole, 16 bytes a pixel): each
-// pass is then one call over the whole area, where bands of 128 rows made two calls a band, each
-// of whose helpers woke only after the caller's first chunks and took its first rows from another
-// core (at 1920x1080 with seven workers, 5.2 ms against 2.2). Alone, a thread keeps to bands of
-// 128 rows, whose ring stays in the caches (the whole area held took it 1.5 times as long).
+// With workers a band is the rows of up to 2 M pixels, the whole of a 1920x1080 area (its blurred
+// rows held whole, 16 bytes a pixel, 32 MB at most besides the window's rows): each pass is then
+// one call over the whole area, where bands of 128 rows made two calls a band, each of whose
+// helpers woke only after the caller's first chunks and took its first rows from another core (at
+// 1920x1080 with seven workers, 5.2 ms against 2.2). Alone, a thread keeps to bands of 128 rows,
+// whose ring stays in the caches (the whole area held took it 1.5 times as long).
 void BlurVignetteWords(uint32_t* region, int stride, int w, int h, int radius, float inv, const VignetteShape& vignette) {
-    const int band = parallel::WorkerCount() >= 2 ? h : 128;
+    constexpr int kAloneBand = 128;
+    constexpr int kBandPixelsWithWorkers = 1 << 21;
+    const int band = parallel::WorkerCount() >= 2 ? std::max(kAloneBand, kBandPixelsWithWorkers / w) : kAloneBand;
     // A ring of the area's height holds each row in a slot of its own.
     const int ringRows = std::min(band + 2 * radius + 2, h);
     static UnsetColours ring;    // main thread only; kept between frames
