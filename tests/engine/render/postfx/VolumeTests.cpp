@@ -317,7 +317,6 @@ TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "workers " << workers << " blur " << c.blur << " area " << c.x0 << "," << c.y0
                                         << " " << c.w << "x" << c.h);
-        parallel::SetWorkerLimit(workers);
         RenderTexture words(c.targetW, c.targetH, 0, RenderTextureFormat::ARGB32);
         RenderTexture colours(c.targetW, c.targetH, 0, RenderTextureFormat::ARGBFloat);
         ASSERT_TRUE(words.keepsWords());
@@ -339,6 +338,7 @@ TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
         v.vignetteSmoothness = c.smoothness;
         v.vignetteColor = Color(0.1f, 0.2f, 0.3f, 1.0f);
         v.vignetteCenter = c.center;
+        parallel::SetWorkerLimit(workers);
         Apply(v, words, c.x0, c.y0, c.w, c.h);
         parallel::SetWorkerLimit(1000);  // back to the machine's default
         Apply(v, colours, c.x0, c.y0, c.w, c.h);
