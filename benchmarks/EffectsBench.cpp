@@ -149,6 +149,6 @@ void BM_BlurVignetteWords1920x1080(benchmark::State& state) {
     for (auto _ : state) engine::postfx::Apply(v, target, 0, 0, 1920, 1080);
     engine::parallel::SetWorkerLimit(1000);  // back to the machine's default
 }
-BENCHMARK(BM_BlurVignetteWords1920x1080)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlurVignetteWords1920x1080)->Arg(0)->Arg(1)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

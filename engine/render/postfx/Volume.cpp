@@ -4,6 +4,7 @@
 #include <utility>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -406,23 +407,60 @@ void BlurColumnsToWords(const RowAt& rowAt, Color* sums, int y0, int y1, int fro
 #endif
 }
 
+// Colours kept between frames for a pass to write before it reads them: made without setting
+// them, so that no thread clears them first and their pages are taken in by the first pass's
+// writes, on the threads that make them. (A colour is four floats: such storage holds colours.)
+class UnsetColours {
+public:
+    UnsetColours() = default;
+    UnsetColours(const UnsetColours&) = delete;
+    UnsetColours& operator=(const UnsetColours&) = delete;
+    ~UnsetColours() { ::operator delete(data_); }
+    // At least `count` colours, their values unset (what was there before is not kept).
+    Color* Reserve(size_t count) {
+        if (count > count_) {
+            ::operator delete(data_);
+            data_ = nullptr;
+            count_ = 0;
+            data_ = static_cast<Color*>(::operator new(count * sizeof(Color)));
+            count_ = count;
+        }
+        return data_;
+    }
+
+private:
+    Color* data_ = nullptr;
+    size_t count_ = 0;
+};
+
 // A blur of `radius` and then the vignette over an area of words, in bands of rows down the
 // area: the rows a band's columns need are blurred along (bands of rows side by side) into a ring
 // that holds the band's rows and the window's, then the band's columns are summed, vignetted and
 // stored (strips of columns side by side). The same arithmetic in the same order as the row
-// pass over the whole area and then the column pass, with only the rows in flight held.
+// pass over the whole area and then the column pass, whatever the bands.
+//
+// With workers a band is the rows of up to 2 M pixels, the whole of a 1920x1080 area (its blurred
+// rows held whole, 16 bytes a pixel, 32 MB at most besides the window's rows): each pass is then
+// one call over the whole area, where bands of 128 rows made two calls a band, each of whose
+// helpers woke only after the caller's first chunks and took its first rows from another core (at
+// 1920x1080 with seven workers, 5.2 ms against 2.2). Alone, a thread keeps to bands of 128 rows,
+// whose ring stays in the caches (the whole area held took it 1.5 times as long).
 void BlurVignetteWords(uint32_t* region, int stride, int w, int h, int radius, float inv, const VignetteShape& vignette) {
-    constexpr int kBand = 128;
-    const int ringRows = kBand + 2 * radius + 2;
-    static std::vector<Color> ring, sums;  // main thread only; kept between frames
-    ring.resize(static_cast<size_t>(ringRows) * static_cast<size_t>(w));
+    constexpr int kAloneBand = 128;
+    constexpr int kBandPixelsWithWorkers = 1 << 21;
+    const int band = parallel::WorkerCount() >= 2 ? std::max(kAloneBand, kBandPixelsWithWorkers / w) : kAloneBand;
+    // A ring of the area's height holds each row in a slot of its own.
+    const int ringRows = std::min(band + 2 * radius + 2, h);
+    static UnsetColours ring;    // main thread only; kept between frames
+    static std::vector<Color> sums;  // main thread only; kept between frames
+    Color* const rows = ring.Reserve(static_cast<size_t>(ringRows) * static_cast<size_t>(w));
     sums.resize(static_cast<size_t>(w));
     auto rowAt = [&](int y) {
-        return ring.data() + static_cast<size_t>(std::clamp(y, 0, h - 1) % ringRows) * static_cast<size_t>(w);
+        return rows + static_cast<size_t>(std::clamp(y, 0, h - 1) % ringRows) * static_cast<size_t>(w);
     };
     int ready = -1;  // the rows up to this one are in the ring
-    for (int y0 = 0; y0 < h; y0 += kBand) {
-        const int y1 = std::min(y0 + kBand, h);
+    for (int y0 = 0; y0 < h; y0 += band) {
+        const int y1 = std::min(y0 + band, h);
         // The last row the band's columns read (the ring then holds every row from y0 - radius on).
         const int need = std::min(y1 + radius, h - 1);
         if (need > ready) {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -285,7 +286,8 @@ TEST(PostProcessing, ABlurredCameraDrawsAUsedPartAndWhatItsBlurReaches) {
 // passes one after the other, pixel for pixel, whatever the radius (up to more than the area)
 // and the area (targets taller than the words' bands of rows, heights that leave one row over from
 // the rows blurred in pairs, widths that are no multiple of the four pixels packed at once nor of
-// the strips of columns).
+// the strips of columns), in bands (no workers) and in one (workers), the rows' storage kept from
+// one area to the next.
 TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
     HeadlessEngine e;
     constexpr int kW = 96, kH = 40;
@@ -310,8 +312,11 @@ TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
         {3.0f, 0.7f, 0.3f, {0.5f, 0.2f}, 0, 0, 1, 300, 1, 300},        // one column
         {0.3f, 0.5f, 0.2f, {0.5f, 0.5f}, 0, 0, 70, 262, 70, 262},      // radius 1, rows past two bands
     };
+    // With no workers the rows go in bands; with workers the area is one band.
+    for (const int workers : {0, 3})
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "blur " << c.blur << " area " << c.x0 << "," << c.y0 << " " << c.w << "x" << c.h);
+        SCOPED_TRACE(testing::Message() << "workers " << workers << " blur " << c.blur << " area " << c.x0 << "," << c.y0
+                                        << " " << c.w << "x" << c.h);
         RenderTexture words(c.targetW, c.targetH, 0, RenderTextureFormat::ARGB32);
         RenderTexture colours(c.targetW, c.targetH, 0, RenderTextureFormat::ARGBFloat);
         ASSERT_TRUE(words.keepsWords());
@@ -333,7 +338,9 @@ TEST(PostProcessing, ABlurWithAVignetteStoresInWordsWhatColoursGetPassByPass) {
         v.vignetteSmoothness = c.smoothness;
         v.vignetteColor = Color(0.1f, 0.2f, 0.3f, 1.0f);
         v.vignetteCenter = c.center;
+        parallel::SetWorkerLimit(workers);
         Apply(v, words, c.x0, c.y0, c.w, c.h);
+        parallel::SetWorkerLimit(1000);  // back to the machine's default
         Apply(v, colours, c.x0, c.y0, c.w, c.h);
         const auto& out = words.CpuWords();
         const auto& expected = colours.CpuPixels();
