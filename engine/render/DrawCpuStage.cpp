@@ -2102,10 +2102,12 @@ bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, st
     // Under a limit (LimitTo) the device clips a batch by what the whole of it reaches
     // (FlushDevice): one reaching across the limit's edge is drawn as without the limit, one
     // inside it is clipped to it (which cuts nothing of it) and one wholly outside draws nothing.
-    // A picture that would join the batch waiting (of its texture and blend, or one marked to be
-    // drawn without the limit) stays the device's, and so does one outside the limit, which
-    // draws nothing alone.
-    SDL_Texture* const deviceCopy = static_cast<SDL_Texture*>(source.deviceHandle().texture);
+    // A picture that would join the batch waiting (of its texture and blend) stays the device's,
+    // and so does one outside the limit (it draws nothing alone) or one whose device copy was
+    // never made (the batch it would begin could not be told from others).
+    const Texture::DeviceHandle& handle = source.deviceHandle();
+    SDL_Texture* const deviceCopy =
+        handle.epoch == RenderDevice::Get().epoch() ? static_cast<SDL_Texture*>(handle.texture) : nullptr;
     const BlendMode blend = blended ? BlendMode::Alpha : BlendMode::Opaque;
     if (limited_) {
         const Batch& waiting = *batch_;
@@ -2137,10 +2139,10 @@ bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, st
     item.stretchAcross = LinearStretchOf(sw, r.x1 - r.x0);
     item.stretchDown = LinearStretchOf(sh, r.y1 - r.y0);
     bt.QueueCpuItem(std::move(item));
-    // What would have joined the device's batch of it: a batch reaching across the limit's edge
-    // (with it, whatever the rest reaches, when this one does), or one inside the limit (not cut
-    // by it; drawn whole with this one when it reaches across, and drawn without the limit as
-    // the device draws the union of both reaching across when it lies outside).
+    // An item that would have joined the device's batch of it is drawn without the limit: with a
+    // picture reaching across the limit's edge the batch does too; with one inside it, the item
+    // inside too is not cut by the limit either way, and one reaching across it or lying outside
+    // makes the batch reach across.
     if (limited_) bt.texture = deviceCopy, bt.blend = blend, bt.unlimited = true;
     ++RenderDevice::Get().stats().drawCalls;
     RenderDevice::Get().stats().triangles += 2;
