@@ -493,15 +493,15 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     if (texture == target_) return;  // a target cannot be sampled while drawn into
     // A large render texture stretched square on over a target whose colour the CPU stage keeps
     // (a camera's picture shown across the screen) is stretched there as the device stretches it,
-    // from its CPU copy: its device copy is not brought up to date for it. (A render texture is
-    // never taken for opaque: its blend is the state's.)
+    // from its CPU copy: its device copy is not brought up to date for it; under a limit too
+    // (QueueStretchedWords). (A render texture is never taken for opaque: its blend is the state's.)
     Color tint = Color::white();
     if (state.material) {
         static const int kColor = Shader::PropertyToID("_Color");
         if (state.material->HasProperty(kColor)) tint = state.material->GetColor(kColor);
     }
     if ((state.blend == BlendMode::Opaque || state.blend == BlendMode::Alpha) && texture && !texture->asTexture2D() &&
-        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() && !limited_)
+        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords())
         if (auto* words = dynamic_cast<RenderTexture*>(const_cast<Texture*>(texture)))
             if (QueueStretchedWords(vertices, indices, objectToWorld, *words, tint, state.blend == BlendMode::Alpha)) return;
     SDL_Texture* sdlTexture = nullptr;

@@ -2099,8 +2099,25 @@ bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, st
         twice += std::fabs((static_cast<double>(xs[t + 1]) - xs[t]) * (static_cast<double>(ys[t + 2]) - ys[t]) -
                            (static_cast<double>(ys[t + 1]) - ys[t]) * (static_cast<double>(xs[t + 2]) - xs[t]));
     if (std::fabs(twice - 2.0 * (static_cast<double>(x1) - x0) * (static_cast<double>(y1) - y0)) > 0.5) return false;
+    // Under a limit (LimitTo) the device clips a batch by what the whole of it reaches
+    // (FlushDevice): one reaching across the limit's edge is drawn as without the limit, one
+    // inside it is clipped to it (which cuts nothing of it) and one wholly outside draws nothing.
+    // A picture that would join the batch waiting (of its texture and blend) stays the device's,
+    // and so does one outside the limit (it draws nothing alone) or one whose device copy was
+    // never made (the batch it would begin could not be told from others).
+    const Texture::DeviceHandle& handle = source.deviceHandle();
+    SDL_Texture* const deviceCopy =
+        handle.epoch == RenderDevice::Get().epoch() ? static_cast<SDL_Texture*>(handle.texture) : nullptr;
+    const BlendMode blend = blended ? BlendMode::Alpha : BlendMode::Opaque;
+    if (limited_) {
+        const Batch& waiting = *batch_;
+        if (!deviceCopy || (waiting.texture == deviceCopy && waiting.blend == blend && (!waiting.indices.empty() || waiting.unlimited)))
+            return false;
+        batchUnlimited_ = ReachesAcrossLimit(x0, y0, x1, y1);
+    }
     // Inside the view and the target: the device stretches a picture it clips otherwise.
     const SDL_Rect clip = DrawClip();
+    batchUnlimited_ = false;
     PictureRect r;
     r.x0 = static_cast<int>(x0), r.y0 = static_cast<int>(y0), r.x1 = static_cast<int>(x1), r.y1 = static_cast<int>(y1);
     if (r.x0 < std::max(0, clip.x) || r.y0 < std::max(0, clip.y) || r.x1 > std::min(target_->width(), clip.x + clip.w) ||
@@ -2122,6 +2139,11 @@ bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, st
     item.stretchAcross = LinearStretchOf(sw, r.x1 - r.x0);
     item.stretchDown = LinearStretchOf(sh, r.y1 - r.y0);
     bt.QueueCpuItem(std::move(item));
+    // An item that would have joined the device's batch of it is drawn without the limit: with a
+    // picture reaching across the limit's edge the batch does too; with one inside it, the item
+    // inside too is not cut by the limit either way, and one reaching across it or lying outside
+    // makes the batch reach across.
+    if (limited_) bt.texture = deviceCopy, bt.blend = blend, bt.unlimited = true;
     ++RenderDevice::Get().stats().drawCalls;
     RenderDevice::Get().stats().triangles += 2;
     return true;

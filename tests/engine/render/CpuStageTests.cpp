@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -1267,17 +1268,18 @@ using testing_support::FillStripedDestinations;
                                          << ", CPU stage " << cpu[first];
 }
 
-// Draws `body(context)` into a size x size target over striped destinations with the device
-// alone, then with the workers (all of them, and none), and expects the device's pixels each way;
-// `check(workers, stats)` tests what the device was asked in each CPU-stage run.
+// Draws `body(context)` into a width x height target (the unit square over all of it) over
+// striped destinations with the device alone, then with the workers (all of them, and none), and
+// expects the device's pixels each way; `check(workers, stats)` tests what the device was asked in
+// each CPU-stage run.
 template <class Body, class Check>
-void ExpectDrawnAsTheDevice(int size, Body&& body, Check&& check) {
+void ExpectDrawnAsTheDeviceAt(int width, int height, Body&& body, Check&& check) {
     auto draw = [&](int workers) {
-        auto target = std::make_shared<RenderTexture>(size, size);
+        auto target = std::make_shared<RenderTexture>(width, height);
         WithWorkers(workers, [&] {
             FillStripedDestinations(*target);
             RenderDevice::Get().BeginFrameStats();
-            DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, static_cast<float>(size), static_cast<float>(size)));
+            DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
             body(context);
         });
         return target->CpuWords();
@@ -1286,8 +1288,12 @@ void ExpectDrawnAsTheDevice(int size, Body&& body, Check&& check) {
     for (int workers : {1000, 0}) {
         const std::vector<uint32_t> cpu = draw(workers);
         check(workers, RenderDevice::Get().stats());
-        EXPECT_TRUE(SameAsDevice(device, cpu, size)) << "workers " << workers;
+        EXPECT_TRUE(SameAsDevice(device, cpu, width)) << "workers " << workers;
     }
+}
+template <class Body, class Check>
+void ExpectDrawnAsTheDevice(int size, Body&& body, Check&& check) {
+    ExpectDrawnAsTheDeviceAt(size, size, std::forward<Body>(body), std::forward<Check>(check));
 }
 template <class Body>
 void ExpectDrawnAsTheDevice(int size, Body&& body) {
@@ -1353,6 +1359,26 @@ TEST(CpuStage, AStretchedPictureOfOneColourDrawsAsTheDeviceDoes) {
     }
 }
 
+namespace {
+
+// A camera's picture: a render texture of words of every colour and alpha, some texels fully
+// clear and some fully opaque, as a camera's picture holds them.
+std::shared_ptr<RenderTexture> CameraPicture(int width, int height) {
+    auto picture = std::make_shared<RenderTexture>(width, height);
+    std::vector<uint32_t>& words = picture->CpuWords();
+    uint32_t seed = 12345u;
+    for (uint32_t& w : words) {
+        seed = seed * 1664525u + 1013904223u;
+        w = seed;
+    }
+    for (size_t i = 0; i < words.size(); i += 5) words[i] |= 0xFF000000u;
+    for (size_t i = 2; i < words.size(); i += 7) words[i] &= 0x00FFFFFFu;
+    picture->MarkCpuWritten();
+    return picture;
+}
+
+}  // namespace
+
 // A camera's picture (a render texture) stretched square on over the target is stretched and laid
 // by the CPU stage word for word as the device does it, over many destinations: of texels of every
 // colour and alpha, enlarged by odd factors and by whole ones, shrunk, one to one, blended and
@@ -1377,19 +1403,7 @@ TEST(CpuStage, AStretchedRenderTextureDrawsAsTheDeviceDoes) {
     constexpr int kTarget = 300;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto picture = std::make_shared<RenderTexture>(c.width, c.height);
-        {
-            std::vector<uint32_t>& words = picture->CpuWords();
-            uint32_t seed = 12345u;
-            for (uint32_t& w : words) {
-                seed = seed * 1664525u + 1013904223u;
-                w = seed;
-            }
-            // Some texels fully clear and fully opaque, as a camera's picture holds them.
-            for (size_t i = 0; i < words.size(); i += 5) words[i] |= 0xFF000000u;
-            for (size_t i = 2; i < words.size(); i += 7) words[i] &= 0x00FFFFFFu;
-            picture->MarkCpuWritten();
-        }
+        auto picture = CameraPicture(c.width, c.height);
         const float k = 1.0f / kTarget;
         ExpectDrawnAsTheDevice(
             kTarget,
@@ -1397,6 +1411,71 @@ TEST(CpuStage, AStretchedRenderTextureDrawsAsTheDeviceDoes) {
                 Quad(context, c.x0 * k, c.y0 * k, c.x1 * k, c.y1 * k, DrawState{picture.get(), nullptr, c.blend});
             },
             NothingMovedToOrFromTheDevice);
+    }
+}
+
+// Camera pictures drawn while the page turns, under the page's limit (LimitTo), over a target of
+// the screen's size: the CPU stage stretches the ones the device draws, and they land as the
+// device's. The device clips a batch by what the whole of it reaches: one reaching across the
+// limit's edge is drawn whole, one inside is clipped to it, one wholly outside draws nothing; a
+// picture joins the batch waiting when that is of its texture and blend. So a picture inside the
+// limit followed by one of the same texture outside it shows both, and a plain item between them
+// ends the batch. The first cases are a level's own: a 160 x 160 picture shown at 270 x 270 at
+// 1080 lines, and a 640 x 360 field view over the whole screen; the picture is on the device
+// already, as a camera's target is once it has been drawn into.
+TEST(CpuStage, AStretchedRenderTextureUnderALimitDrawsAsTheDeviceDoes) {
+    HeadlessEngine e;
+    constexpr int kW = 1920, kH = 1080;
+    struct Draw {
+        int picture;  // 0: the small one, 1: the field view, -1: a plain quad
+        float x0, y0, x1, y1;  // target pixels
+        BlendMode blend = BlendMode::Alpha;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Draw> draws;
+        const Rect* limit = nullptr;
+        const Rect* clip = nullptr;
+        bool allOnCpu = false;  // nothing goes up to the device or comes back
+    };
+    const Rect whole(0, 0, kW, kH), leftEdge(0, 0, 65, kH), middle(700, 0, 520, kH), clip(1600, 300, 200, 150);
+    const Draw small{0, 1575, 255, 1845, 525}, smallFarOff{0, -598365, 255, -598095, 525};
+    const Draw field{1, 0, 0, kW, kH}, fieldFarOff{1, 598740, 0, 600660, kH};
+    const Draw smallLeft{0, 10, 600, 50, 640}, plain{-1, 1000, 100, 1100, 200};
+    const Case cases[] = {
+        {"the small picture, no limit", {small}, nullptr, nullptr, true},
+        {"the small picture inside the limit", {small}, &whole, nullptr, true},
+        {"the small picture outside the limit", {small}, &leftEdge},
+        {"the small picture far off, under a limit", {smallFarOff}, &leftEdge},
+        {"the field view across the limit", {field}, &middle, nullptr, true},
+        {"the field view across the whole screen's limit", {field}, &whole, nullptr, true},
+        {"the field view, opaque, across the limit", {{1, 0, 0, kW, kH, BlendMode::Opaque}}, &middle, nullptr, true},
+        {"the field view far off, under a limit", {fieldFarOff}, &middle},
+        {"inside, then the same picture outside the limit", {small, smallLeft}, &middle},
+        {"the same picture waiting outside the limit, then inside", {smallLeft, small}, &middle},
+        {"across, then the same picture outside the limit", {field, {1, 10, 600, 50, 640}}, &middle},
+        {"inside, a plain item, then the same picture outside", {small, plain, smallLeft}, &middle},
+        {"inside the limit, cut by a clip", {small}, &whole, &clip},
+        {"the small picture at fractions of a pixel, inside the limit", {{0, 1575.6f, 255.3f, 1845.4f, 525.9f}}, &whole,
+         nullptr, true},
+    };
+    auto pictures = std::array{CameraPicture(160, 160), CameraPicture(640, 360)};
+    for (auto& p : pictures) ASSERT_NE(p->DeviceTexture(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectDrawnAsTheDeviceAt(
+            kW, kH,
+            [&](DrawContext& context) {
+                if (c.limit) context.LimitTo(*c.limit);
+                if (c.clip) context.SetClipRect(c.clip);
+                for (const Draw& d : c.draws) {
+                    const DrawState state = d.picture < 0 ? DrawState{} : DrawState{pictures[static_cast<size_t>(d.picture)].get(), nullptr, d.blend};
+                    Quad(context, d.x0 / kW, d.y0 / kH, d.x1 / kW, d.y1 / kH, state, d.picture < 0 ? Color(0.2f, 0.9f, 0.4f, 0.6f) : Color::white());
+                }
+            },
+            [&](int workers, const RenderDevice::Stats& moved) {
+                if (c.allOnCpu) NothingMovedToOrFromTheDevice(workers, moved);
+            });
     }
 }
 
