@@ -286,7 +286,6 @@ private:
     bool cpuRun_ = false;            // the open run's layer (stencilled or sprite-masked) is the CPU stage's
     bool nearClipping_ = false;      // the item being drawn is one already cut at the near plane
     bool inPart_ = false;            // the item being drawn is one quad of an item of several
-    bool standInParts_ = false;      // the items being drawn are an upright stand-in's bands and corners
     std::array<int, 4> layerBox_{};  // the part of that layer cleared so far
 };
 

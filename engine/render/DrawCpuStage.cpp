@@ -1832,10 +1832,9 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     const double y0 = *std::min_element(ys, ys + 6), y1 = *std::max_element(ys, ys + 6);
     const double area = (x1 - x0) * (y1 - y0);
     // In a run whose layer the CPU stage keeps, every such item is drawn there (the device would
-    // have to take the whole layer over), and so are a stand-in's parts (DrawPlaceholder);
-    // elsewhere small ones are left to the device.
+    // have to take the whole layer over); elsewhere small ones are left to the device.
     const bool layer = LayerOnCpu();
-    if (!layer && !standInParts_ && area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
+    if (!layer && area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
     double twice = 0.0;
     for (int k = 0; k < 6; ++k)
         if ((xs[k] != x0 && xs[k] != x1) || (ys[k] != y0 && ys[k] != y1)) return false;  // not a corner

@@ -242,14 +242,7 @@ void DrawContext::DrawPlaceholder(std::string_view name, const Rect& local, cons
         return;
     }
     // Flat parts are plain colour (the device fills them fast); only the four corners sample
-    // the rounded picture. Upright, bands and corners are rectangles of whole pixels, filled and
-    // read one texel a pixel: the CPU stage draws them as the device does, whatever their size,
-    // so the stand-in lands there whole with its large middle, not handed back and forth.
-    struct Parts {
-        bool& flag;
-        ~Parts() { flag = false; }
-    } parts{standInParts_};
-    standInParts_ = !limited_;
+    // the rounded picture.
     float ox = rx * kPlaceholderOutline / kPlaceholderRadius, oy = ry * kPlaceholderOutline / kPlaceholderRadius;
     float x0 = local.xMin(), x1 = local.xMax(), y0 = local.yMin(), y1 = local.yMax();
     Color edge(color.r * kPlaceholderShade, color.g * kPlaceholderShade, color.b * kPlaceholderShade, color.a);

@@ -16,7 +16,6 @@
 
 #include "engine/core/PagesAhead.h"
 #include "engine/core/Parallel.h"
-#include "engine/math/Quaternion.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -1462,38 +1461,6 @@ TEST(CpuStage, AStretchedRenderTextureUnderAPageDrawsAroundIt) {
         const bool underPage = mx >= c.hx0 && mx < c.hx1 && my >= c.hy0 && my < c.hy1;
         if (underPage) EXPECT_EQ(after[middle], before[middle]);
         else EXPECT_NE(after[middle], before[middle]);
-    }
-}
-
-// A stand-in too large for a picture of its own (a notebook's page) drawn upright: its bands and
-// corners, however thin or small, are the CPU stage's as the device draws them, so nothing of it
-// is handed to the device and back when it lands on whole pixels; off whole pixels, translucent,
-// and turned (the device's bands), the same pixels.
-TEST(CpuStage, ALargeUprightStandInDrawsAsTheDeviceDoes) {
-    HeadlessEngine e;
-    struct Case {
-        const char* name;
-        float x, y, w, h;  // target pixels
-        Color tint;
-        float degrees;
-        bool wholePixels;  // every part lands on whole pixels: the CPU stage draws it all
-    };
-    const Case cases[] = {
-        {"opaque, on whole pixels", 10, 20, 280, 260, Color::white(), 0.0f, true},
-        {"translucent, on whole pixels", 0, 0, 300, 290, Color(1, 1, 1, 0.55f), 0.0f, true},
-        {"off whole pixels", 7.3f, 11.6f, 270.4f, 265.2f, Color(0.8f, 1, 0.9f, 1), 0.0f, false},
-        {"turned", 30, 30, 240, 230, Color::white(), 9.0f, false},
-    };
-    constexpr int kTarget = 300;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const float k = 1.0f / kTarget;
-        const Matrix4x4 m = Matrix4x4::Translate({(c.x + c.w * 0.5f) * k, (c.y + c.h * 0.5f) * k, 0.0f}) *
-                            Matrix4x4::Rotate(Quaternion::Euler(0, 0, c.degrees));
-        const Rect local(-c.w * 0.5f * k, -c.h * 0.5f * k, c.w * k, c.h * k);
-        auto body = [&](DrawContext& context) { context.DrawPlaceholder("Page", local, c.tint, m); };
-        if (c.wholePixels) ExpectDrawnAsTheDevice(kTarget, body, NothingMovedToOrFromTheDevice);
-        else ExpectDrawnAsTheDevice(kTarget, body);
     }
 }
 
