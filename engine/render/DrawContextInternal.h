@@ -254,12 +254,14 @@ struct CpuItem {
     // pixels within the clip) laid over the pixels the device covers of these triangles
     // (Batch::deviceTriangles), in order.
     size_t firstDeviceTriangle = 0, deviceTriangleCount = 0;
-    // A render texture's words stretched over all of pictureRect's rectangle as the device
-    // stretches a picture of linear filtering (StretchedRows), then copied or blended
-    // (pictureRect.blended, unmodulated).
+    // A render texture's words stretched over the rectangle of stretchW x stretchH pixels from
+    // (stretchX0, stretchY0) as the device stretches a picture of linear filtering
+    // (StretchedRows), then copied or blended (pictureRect.blended, unmodulated), over the part
+    // of it pictureRect holds.
     const uint32_t* stretchWords = nullptr;
     int stretchWidth = 0, stretchHeight = 0;
     LinearStretch stretchAcross, stretchDown;  // its columns' and rows' (LinearStretchOf)
+    int stretchX0 = 0, stretchY0 = 0, stretchW = 0, stretchH = 0;
 };
 
 // Words of a layer kept with a batch: grown to a target's size, never shrunk, and not cleared

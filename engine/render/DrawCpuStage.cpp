@@ -1237,27 +1237,37 @@ void DeviceTriangleRows(const CpuItem& item, const DeviceTriangle* triangles, in
     }
 }
 
-// Draws rows [rowBegin, rowEnd) of a render texture's words stretched over pictureRect's whole
-// rectangle as the device stretches a picture of linear filtering (SDL's bilinear stretch, byte for
-// byte): each channel of pixel (i, j) is ((128 - fx) ((128 - fy) a + fy b) + fx ((128 - fy) c +
-// fy d)) >> 14 from the four texels around it (a, c on its texel row, b, d on the next; fx, fy the
-// 7-bit fractions of LinearStretch), the two rows' blend not rounded before the columns'. Then
-// copied, or blended as the device lays a picture of its own format (BlendWordsRun).
+// Draws rows [rowBegin, rowEnd) of pictureRect's part of a render texture's words stretched over
+// the item's whole stretched rectangle as the device stretches a picture of linear filtering (SDL's
+// bilinear stretch, byte for byte): each channel of pixel (i, j) of the whole is ((128 - fx)
+// ((128 - fy) a + fy b) + fx ((128 - fy) c + fy d)) >> 14 from the four texels around it (a, c on
+// its texel row, b, d on the next; fx, fy the 7-bit fractions of LinearStretch), the two rows'
+// blend not rounded before the columns'. Then copied, or blended as the device lays a picture of
+// its own format (BlendWordsRun). A pixel's word is its own, whatever part of the whole is drawn.
 void StretchedRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const PictureRect& p = item.pictureRect;
     const int y0 = std::max(rowBegin, p.y0), y1 = std::min(rowEnd, p.y1);
     if (p.x0 >= p.x1 || y0 >= y1) return;
-    const int sw = item.stretchWidth, sh = item.stretchHeight, dw = p.x1 - p.x0, dh = p.y1 - p.y0;
+    const int sw = item.stretchWidth, sh = item.stretchHeight, dw = item.stretchW, dh = item.stretchH;
     const LinearStretch& across = item.stretchAcross;
     const LinearStretch& down = item.stretchDown;
     const size_t stride = static_cast<size_t>(item.tex->width());
+    // The part's columns of the whole, and the texel columns they read (the first of each pair).
+    const int jBegin = p.x0 - item.stretchX0, jEnd = p.x1 - item.stretchX0;
+    auto columnOf = [&](int j) {
+        if (j < across.before) return 0;
+        if (j > dw - 1 - across.after) return sw - 2;
+        return (across.start + j * across.step) >> 16;
+    };
+    // Worked out from an even column (the pairs below are stored aligned) to the one after the last read.
+    const int cBegin = columnOf(jBegin) & ~1, cEnd = std::min(sw, columnOf(jEnd - 1) + 2);
     // The source row's two texel rows blended, four 16-bit channels a texel (each at most
     // 128 x 255), and a run of finished words.
     alignas(16) int16_t blended[kMaxStretchedWidth * 4];
     constexpr int kRun = 256;
     uint32_t run[kRun];
     for (int y = y0; y < y1; ++y) {
-        const int i = y - p.y0;
+        const int i = y - item.stretchY0;
         const int at = down.start + i * down.step;
         const bool edge = i < down.before || i > dh - 1 - down.after;
         const int texelRow = edge ? (i < down.before ? 0 : sh - 1) : at >> 16;
@@ -1268,26 +1278,26 @@ void StretchedRows(const CpuItem& item, int rowBegin, int rowEnd) {
         {
             const __m128i w0 = _mm_set1_epi16(static_cast<int16_t>(128 - fy)), w1 = _mm_set1_epi16(fy);
             const __m128i zero = _mm_setzero_si128();
-            int c = 0;
-            for (; c + 2 <= sw; c += 2) {
+            int c = cBegin;
+            for (; c + 2 <= cEnd; c += 2) {
                 const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + c)), zero);
                 const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + c)), zero);
                 _mm_store_si128(reinterpret_cast<__m128i*>(blended + 4 * c), _mm_add_epi16(_mm_mullo_epi16(a, w0), _mm_mullo_epi16(b, w1)));
             }
-            for (; c < sw; ++c)
+            for (; c < cEnd; ++c)
                 for (int k = 0; k < 4; ++k)
                     blended[4 * c + k] = static_cast<int16_t>((128 - fy) * static_cast<int>((r0[c] >> (8 * k)) & 0xFF) +
                                                               fy * static_cast<int>((r1[c] >> (8 * k)) & 0xFF));
         }
 #else
-        for (int c = 0; c < sw; ++c)
+        for (int c = cBegin; c < cEnd; ++c)
             for (int k = 0; k < 4; ++k)
                 blended[4 * c + k] = static_cast<int16_t>((128 - fy) * static_cast<int>((r0[c] >> (8 * k)) & 0xFF) +
                                                           fy * static_cast<int>((r1[c] >> (8 * k)) & 0xFF));
 #endif
-        uint32_t* row = item.words + static_cast<size_t>(y) * stride + static_cast<size_t>(p.x0);
-        for (int from = 0; from < dw; from += kRun) {
-            const int to = std::min(dw, from + kRun);
+        uint32_t* row = item.words + static_cast<size_t>(y) * stride + static_cast<size_t>(item.stretchX0);
+        for (int from = jBegin; from < jEnd; from += kRun) {
+            const int to = std::min(jEnd, from + kRun);
             for (int j = from; j < to; ++j) {
                 int column, fx;
                 if (j < across.before) {
@@ -2126,19 +2136,37 @@ bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, st
     r.blended = blended;
     FlushDevice();  // what the device holds before this picture lands first
     Batch& bt = *batch_;
-    CpuItem item;
-    item.tex = target_;
-    item.words = target_->CpuWords(r.x0, r.y0, r.x1, r.y1).data();
-    item.viewport = viewport_;
-    item.pictureRect = r;
-    item.rowBegin = r.y0;
-    item.rowEnd = r.y1;
-    item.stretchWords = source.CpuWords().data();
-    item.stretchWidth = sw;
-    item.stretchHeight = sh;
-    item.stretchAcross = LinearStretchOf(sw, r.x1 - r.x0);
-    item.stretchDown = LinearStretchOf(sh, r.y1 - r.y0);
-    bt.QueueCpuItem(std::move(item));
+    const uint32_t* sourceWords = source.CpuWords().data();
+    const LinearStretch across = LinearStretchOf(sw, r.x1 - r.x0), down = LinearStretchOf(sh, r.y1 - r.y0);
+    // Each pixel of the stretch is its own: where a later picture paints over part of it
+    // (SetHidden), the rest is drawn alone, the parts below, left, right and above it.
+    auto part = [&](int px0, int py0, int px1, int py1) {
+        if (px0 >= px1 || py0 >= py1) return;
+        CpuItem item;
+        item.tex = target_;
+        item.words = target_->CpuWords(px0, py0, px1, py1).data();
+        item.viewport = viewport_;
+        item.pictureRect = r;
+        item.pictureRect.x0 = px0, item.pictureRect.y0 = py0, item.pictureRect.x1 = px1, item.pictureRect.y1 = py1;
+        item.rowBegin = py0;
+        item.rowEnd = py1;
+        item.stretchWords = sourceWords;
+        item.stretchWidth = sw;
+        item.stretchHeight = sh;
+        item.stretchAcross = across;
+        item.stretchDown = down;
+        item.stretchX0 = r.x0, item.stretchY0 = r.y0, item.stretchW = r.x1 - r.x0, item.stretchH = r.y1 - r.y0;
+        bt.QueueCpuItem(std::move(item));
+    };
+    if (hidden_ && r.x0 < hiddenX1_ && hiddenX0_ < r.x1 && r.y0 < hiddenY1_ && hiddenY0_ < r.y1) {
+        const int midY0 = std::max(r.y0, hiddenY0_), midY1 = std::min(r.y1, hiddenY1_);
+        part(r.x0, r.y0, r.x1, midY0);                        // below
+        part(r.x0, midY0, std::max(r.x0, hiddenX0_), midY1);  // left
+        part(std::min(r.x1, hiddenX1_), midY0, r.x1, midY1);  // right
+        part(r.x0, midY1, r.x1, r.y1);                        // above
+    } else {
+        part(r.x0, r.y0, r.x1, r.y1);
+    }
     // An item that would have joined the device's batch of it is drawn without the limit: with a
     // picture reaching across the limit's edge the batch does too; with one inside it, the item
     // inside too is not cut by the limit either way, and one reaching across it or lying outside

@@ -1479,6 +1479,70 @@ TEST(CpuStage, AStretchedRenderTextureUnderALimitDrawsAsTheDeviceDoes) {
     }
 }
 
+// A camera's picture stretched over the screen under a page that paints over part of it
+// (SetHidden, then an opaque picture over that part): the CPU stage draws the stretch around the
+// page, each part's pixels as the whole stretch gives them, so the frame is the device's whole
+// drawing; the part under the page is left as it was until the page covers it. Hidden areas
+// inside the stretch (odd edges, so the parts begin between texel pairs), across its corner and
+// its edges, and off it.
+TEST(CpuStage, AStretchedRenderTextureUnderAPageDrawsAroundIt) {
+    HeadlessEngine e;
+    struct Case {
+        const char* name;
+        int hx0, hy0, hx1, hy1;  // the hidden area (target pixels)
+        BlendMode blend;
+    };
+    const Case cases[] = {
+        {"inside, blended", 41, 37, 253, 221, BlendMode::Alpha},
+        {"inside, opaque", 60, 50, 201, 233, BlendMode::Opaque},
+        {"across its lower left corner", 0, 0, 150, 120, BlendMode::Alpha},
+        {"across its right edge, the whole height", 180, 0, 300, 300, BlendMode::Alpha},
+        {"off it", 0, 0, 8, 300, BlendMode::Alpha},
+    };
+    constexpr int kTarget = 300;
+    const int x0 = 10, y0 = 12, x1 = 290, y1 = 282;  // the stretch
+    auto picture = std::make_shared<RenderTexture>(37, 23);
+    {
+        std::vector<uint32_t>& words = picture->CpuWords();
+        uint32_t seed = 777u;
+        for (uint32_t& w : words) {
+            seed = seed * 1664525u + 1013904223u;
+            w = seed | (seed % 3 == 0 ? 0xFF000000u : 0u);
+        }
+        picture->MarkCpuWritten();
+    }
+    auto page = Picture(1, FilterMode::Point);  // one opaque texel
+    const float k = 1.0f / kTarget;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rect hidden = Rect::MinMaxRect(static_cast<float>(c.hx0), static_cast<float>(c.hy0), static_cast<float>(c.hx1),
+                                             static_cast<float>(c.hy1));
+        auto stretch = [&](DrawContext& context) {
+            context.SetHidden(&hidden);
+            Quad(context, x0 * k, y0 * k, x1 * k, y1 * k, DrawState{picture.get(), nullptr, c.blend});
+            context.SetHidden(nullptr);
+        };
+        ExpectDrawnAsTheDevice(kTarget, [&](DrawContext& context) {
+            stretch(context);
+            Quad(context, c.hx0 * k, c.hy0 * k, c.hx1 * k, c.hy1 * k, DrawState{page.get(), nullptr, BlendMode::Opaque});
+        });
+        // Without the page, what lies under it is the destination's still, and the rest the stretch's.
+        auto drawn = std::make_shared<RenderTexture>(kTarget, kTarget);
+        testing_support::FillStripedDestinations(*drawn);
+        const std::vector<uint32_t> before = drawn->CpuWords();
+        {
+            DrawContext context(drawn.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kTarget, kTarget));
+            stretch(context);
+        }
+        const std::vector<uint32_t>& after = drawn->CpuWords();
+        const int mx = std::clamp((c.hx0 + c.hx1) / 2, x0, x1 - 1), my = std::clamp((c.hy0 + c.hy1) / 2, y0, y1 - 1);
+        const size_t middle = static_cast<size_t>(my) * kTarget + static_cast<size_t>(mx);
+        const bool underPage = mx >= c.hx0 && mx < c.hx1 && my >= c.hy0 && my < c.hy1;
+        if (underPage) EXPECT_EQ(after[middle], before[middle]);
+        else EXPECT_NE(after[middle], before[middle]);
+    }
+}
+
 // A large picture of one colour drawn turned (a plain area of a level, faded, as the page turns)
 // is filled by the CPU stage over exactly the pixels the device's triangles cover (centres inside,
 // those on an edge by the top-left rule) with the device's arithmetic, over many destinations:
