@@ -746,7 +746,7 @@ float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemText
     if (program.shade != &ShadeResolved) return -1.0f;
     const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
     // With `inside`, an item without eyelids is one whose gap hides nothing.
-    // Lids shut past closed (an opening below 0) hide nothing, as lids just closed.
+    // Lids shut past closed (an opening below 0) have no gap, as lids just closed.
     const bool lids = e.hasEyeOpen && std::isfinite(e.eyeOpen);
     if (!lids && (e.hasEyeOpen || !inside)) return -1.0f;
     // The gap is the only shape, and nothing else reads the pixel's place (a blend of 0 or less

@@ -151,7 +151,7 @@ struct UvBox {
 // colour is the same at every pixel it shows: a picture of one colour (`itemTexture`, else the
 // material's, else none), the material's colour and nothing else that varies over the item,
 // blended by alpha. Such an item shows a pixel when |uv.y - 0.5| >= the returned half gap (as
-// ShadeResolved tests it; lids shut past closed, an opening below 0, hide nothing: 0) and shades
+// ShadeResolved tests it; lids shut past closed, an opening below 0, have no gap: 0) and shades
 // every shown pixel alike; the value is negative for any other item. With `inside`, a picture that is one colour only inside a box of texture
 // coordinates (a stand-in's flat middle within its outline; its texture coordinate not tiled or
 // offset) counts too: every shown pixel whose texture coordinate lies in `*inside` is shaded
