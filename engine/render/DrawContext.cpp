@@ -572,6 +572,12 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
          batch_->blend != blend) &&
         QueueTurnedPicture(vertices, indices, objectToWorld, *texture->asTexture2D(), tint, blend == BlendMode::Alpha))
         return;
+    // And so is a large item of textured triangles the device would sample one by one (a stand-in
+    // bent by a deformer over half the screen): each texel as the device's triangle reads it.
+    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() &&
+        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() && !limited_ &&
+        QueueTexturedTriangles(vertices, indices, objectToWorld, *texture->asTexture2D(), tint, blend == BlendMode::Alpha))
+        return;
     FlushCpu();  // the CPU stage's items before this one land first
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();

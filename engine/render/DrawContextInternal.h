@@ -157,6 +157,19 @@ inline void DeviceTriangleSpan(const DeviceTriangle& t, int y, int& x0, int& x1)
     x1 = static_cast<int>(std::clamp<int64_t>(hi, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// A textured triangle as the device's software rasteriser draws it: `cover` its pixels, and a
+// pixel's texel on each axis (w0 (s0 - s2) + w1 (s1 - s2) + s2 area) / area, w0 and w1 the edge
+// functions of edges 1-2 and 2-0 at its centre (a x + b y + c, in half pixels, the inside
+// positive, no top-left bias), area twice the triangle's (the same units, positive), s0..s2 the
+// corners' texels as the device takes them (TexturedTriangleRows).
+struct TexturedTriangle {
+    DeviceTriangle cover;
+    int64_t area = 0;
+    int64_t w0a = 0, w0b = 0, w0c = 0, w1a = 0, w1b = 0, w1c = 0;
+    int64_t s20x = 0, s21x = 0, s20y = 0, s21y = 0;  // s0 - s2 and s1 - s2
+    int64_t s2xArea = 0, s2yArea = 0;                // s2 times the area
+};
+
 struct KeptSource;   // DrawCpuStage.cpp
 struct KeptPicture;  // DrawCpuStage.cpp
 // The perspective items waiting for one staging picture (DrawPerspective.cpp), kept with the
@@ -254,6 +267,11 @@ struct CpuItem {
     // pixels within the clip) laid over the pixels the device covers of these triangles
     // (Batch::deviceTriangles), in order.
     size_t firstDeviceTriangle = 0, deviceTriangleCount = 0;
+    // Textured triangles (a bent stand-in): `texturedPicture`'s texels over the pixels the device
+    // covers of these triangles (Batch::texturedTriangles), each texel as the device's triangle
+    // takes it, modulated and laid (copied, or blended premultiplied) within pictureRect's box.
+    const Texture2D* texturedPicture = nullptr;
+    size_t firstTexturedTriangle = 0, texturedTriangleCount = 0;
     // A render texture's words stretched over the rectangle of stretchW x stretchH pixels from
     // (stretchX0, stretchY0) as the device stretches a picture of linear filtering
     // (StretchedRows), then copied or blended (pictureRect.blended, unmodulated), over the part
@@ -291,6 +309,7 @@ struct DrawContext::Batch {
     std::vector<draw_detail::CpuItem> cpuItems;
     std::vector<draw_detail::ScreenVertex> cpuVertices;  // three per triangle
     std::vector<draw_detail::DeviceTriangle> deviceTriangles;  // the waiting turned fills' (CpuItem)
+    std::vector<draw_detail::TexturedTriangle> texturedTriangles;  // the waiting textured items' (CpuItem)
     int cpuRowBegin = 0, cpuRowEnd = 0;
     // Queues an item, the waiting rows widened to its own.
     void QueueCpuItem(draw_detail::CpuItem&& item) {

@@ -1237,6 +1237,62 @@ void DeviceTriangleRows(const CpuItem& item, const DeviceTriangle* triangles, in
     }
 }
 
+// Draws rows [rowBegin, rowEnd) of textured triangles as the device's software rasteriser draws
+// them, triangle after triangle: over each pixel it covers, the texel at the quotients of the
+// texel planes (TexturedTriangle) by the area, truncated, stepped along the row as quotient and
+// remainder; the texel times the corners' bytes (each t m / 255), premultiplied by its alpha below
+// 255 when blended and laid as s + (255 - a) d / 255, else stored.
+void TexturedTriangleRows(const CpuItem& item, const TexturedTriangle* triangles, int rowBegin, int rowEnd) {
+    const PictureRect& p = item.pictureRect;
+    const int y0 = std::max(rowBegin, p.y0), y1 = std::min(rowEnd, p.y1);
+    if (y0 >= y1) return;
+    const size_t stride = static_cast<size_t>(item.tex->width());
+    const Texture2D& picture = *item.texturedPicture;
+    const Color32* texels = picture.devicePixels().data();
+    const int64_t tw = picture.width(), th = picture.height();
+    const Color32 m = p.modulate;
+    const bool modulated = !Unmodulated(m);
+    // floor(n / d) for d > 0
+    auto floorDiv = [](int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); };
+    for (size_t t = 0; t < item.texturedTriangleCount; ++t) {
+        const TexturedTriangle& tri = triangles[t];
+        const int64_t area = tri.area;
+        // Along a row each plane grows by the same step: its quotient by a whole part, its
+        // remainder by the rest.
+        const int64_t stepX = tri.w0a * tri.s20x + tri.w1a * tri.s21x, stepY = tri.w0a * tri.s20y + tri.w1a * tri.s21y;
+        const int64_t wholeX = floorDiv(stepX, area), restX = stepX - wholeX * area;
+        const int64_t wholeY = floorDiv(stepY, area), restY = stepY - wholeY * area;
+        for (int y = std::max(y0, tri.cover.y0), last = std::min(y1, tri.cover.y1); y < last; ++y) {
+            int x0 = 0, x1 = 0;
+            DeviceTriangleSpan(tri.cover, y, x0, x1);
+            x0 = std::max(x0, p.x0), x1 = std::min(x1, p.x1);
+            if (x0 >= x1) continue;
+            const int64_t w0 = tri.w0a * x0 + tri.w0b * y + tri.w0c, w1 = tri.w1a * x0 + tri.w1b * y + tri.w1c;
+            // Inside the triangle every edge function is at least 0, so the planes are too (the
+            // corners' texels are): the device's truncation is the floor.
+            const int64_t nx = std::max<int64_t>(0, w0 * tri.s20x + w1 * tri.s21x + tri.s2xArea);
+            const int64_t ny = std::max<int64_t>(0, w0 * tri.s20y + w1 * tri.s21y + tri.s2yArea);
+            int64_t qx = nx / area, rx = nx % area, qy = ny / area, ry = ny % area;
+            uint32_t* row = item.words + static_cast<size_t>(y) * stride;
+            for (int x = x0; x < x1; ++x) {
+                const Color32& c = texels[static_cast<size_t>(std::clamp<int64_t>(qy, 0, th - 1) * tw + std::clamp<int64_t>(qx, 0, tw - 1))];
+                uint32_t a = c.a, r = c.r, g = c.g, b = c.b;
+                if (modulated) r = r * m.r / 255, g = g * m.g / 255, b = b * m.b / 255, a = a * m.a / 255;
+                if (p.blended) {
+                    if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+                    row[x] = SdlBlend(a << 24 | r << 16 | g << 8 | b, row[x], true);
+                } else {
+                    row[x] = a << 24 | r << 16 | g << 8 | b;
+                }
+                qx += wholeX, rx += restX;
+                if (rx >= area) rx -= area, ++qx;
+                qy += wholeY, ry += restY;
+                if (ry >= area) ry -= area, ++qy;
+            }
+        }
+    }
+}
+
 // Draws rows [rowBegin, rowEnd) of pictureRect's part of a render texture's words stretched over
 // the item's whole stretched rectangle as the device stretches a picture of linear filtering (SDL's
 // bilinear stretch, byte for byte): each channel of pixel (i, j) of the whole is ((128 - fx)
@@ -2070,6 +2126,132 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
     return true;
 }
 
+bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                                         const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint,
+                                         bool blended) {
+    const int tw = picture.width(), th = picture.height();
+    if (!g_cpuPictures || limited_ || indices.size() < 3 || tw < 1 || th < 1 ||
+        picture.devicePixels().size() != static_cast<size_t>(tw) * static_cast<size_t>(th))
+        return false;
+    const Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    const int count = static_cast<int>(vertices.size());
+    // Each triangle the device would draw, in order, as the device takes it; false when the item
+    // is not one this stage draws as the device does.
+    SDL_Color colour{};
+    auto eachTriangle = [&](auto&& use) {
+        bool coloured = false;
+        int prevIds[3] = {-1, -1, -1};
+        SDL_FPoint prevP[3]{};
+        for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const int ids[3] = {indices[t], indices[t + 1], indices[t + 2]};
+            if (ids[0] < 0 || ids[1] < 0 || ids[2] < 0 || ids[0] >= count || ids[1] >= count || ids[2] >= count) continue;
+            SDL_FPoint p[3];
+            bool usable = true;
+            int sx[3], sy[3];
+            for (int k = 0; k < 3; ++k) {
+                const RasterVertex& v = vertices[static_cast<size_t>(ids[k])];
+                usable = ClipToPixel(toClip, viewport_, v.position, p[k]) && usable;
+                // One colour for every corner: the device modulates such a triangle by it alone.
+                const SDL_Color c = ToSdl(v.color * tint);
+                if (coloured && (c.r != colour.r || c.g != colour.g || c.b != colour.b || c.a != colour.a)) return false;
+                colour = c, coloured = true;
+                sx[k] = static_cast<int>(v.uv.x * static_cast<float>(tw));
+                sy[k] = static_cast<int>(v.uv.y * static_cast<float>(th));
+            }
+            if (!usable) continue;  // the device leaves it out too
+            // Two triangles in a row sharing two corners may be a rectangle the device copies as a
+            // picture, by other arithmetic.
+            int shared = 0;
+            for (int k = 0; k < 3; ++k)
+                for (int j = 0; j < 3; ++j)
+                    if (ids[k] == prevIds[j] || (p[k].x == prevP[j].x && p[k].y == prevP[j].y)) {
+                        ++shared;
+                        break;
+                    }
+            if (shared >= 2) return false;
+            std::copy(ids, ids + 3, prevIds);
+            std::copy(p, p + 3, prevP);
+            // The device steps back from the far texel of the corners' span on each axis, when
+            // they span any: a texel past the picture is read where they do not.
+            for (int* s : {sx, sy}) {
+                const int lo = std::min({s[0], s[1], s[2]}), hi = std::max({s[0], s[1], s[2]});
+                if (hi > lo)
+                    for (int k = 0; k < 3; ++k) s[k] -= s[k] == hi ? 1 : 0;
+            }
+            for (int k = 0; k < 3; ++k)
+                if (sx[k] < 0 || sy[k] < 0 || sx[k] >= tw || sy[k] >= th) return false;
+            // Corners on whole pixels, in half pixels.
+            int64_t xs[3], ys[3];
+            for (int k = 0; k < 3; ++k)
+                xs[k] = 2 * static_cast<int64_t>(static_cast<int>(p[k].x)), ys[k] = 2 * static_cast<int64_t>(static_cast<int>(p[k].y));
+            const int64_t signedArea = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (ys[1] - ys[0]) * (xs[2] - xs[0]);
+            const int64_t area = signedArea < 0 ? -signedArea : signedArea;
+            // The device keeps the last corner's texel times the area in 32 bits.
+            if (static_cast<int64_t>(std::max(sx[2], sy[2])) * area > std::numeric_limits<int32_t>::max()) return false;
+            use(p, xs, ys, sx, sy, signedArea);
+        }
+        return true;
+    };
+    double covered = 0.0;
+    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+    const bool fits = eachTriangle([&](const SDL_FPoint (&p)[3], const int64_t*, const int64_t*, const int*, const int*,
+                                       int64_t signedArea) {
+        for (const SDL_FPoint& q : p) minX = std::min(minX, q.x), minY = std::min(minY, q.y), maxX = std::max(maxX, q.x), maxY = std::max(maxY, q.y);
+        covered += static_cast<double>(signedArea < 0 ? -signedArea : signedArea) / 8.0;
+    });
+    // Small ones stay the device's, which draws them about as fast.
+    if (!fits || covered < kCpuPictureArea) return false;
+    const SDL_Color rgba = colour;
+    if (!blended && rgba.a != 255) return false;  // the device's copy of a faded opaque item is left to it
+    SDL_Rect clip = DrawClip();
+    const SDL_Rect whole{0, 0, target_->width(), target_->height()};
+    if (clip.w <= 0 || clip.h <= 0 || !SDL_IntersectRect(&clip, &whole, &clip)) return false;
+    Batch& b = *batch_;
+    auto& triangles = b.texturedTriangles;
+    const size_t first = triangles.size();
+    std::array<int, 4> box = kNoBox;
+    eachTriangle([&](const SDL_FPoint (&p)[3], const int64_t* xs, const int64_t* ys, const int* sx, const int* sy,
+                     int64_t signedArea) {
+        TexturedTriangle tri;
+        if (!MakeDeviceTriangle(p[0], p[1], p[2], tri.cover)) return;  // flat: nothing drawn
+        const int x0 = static_cast<int>(std::min({p[0].x, p[1].x, p[2].x}));
+        const int x1 = static_cast<int>(std::max({p[0].x, p[1].x, p[2].x}));
+        const std::array<int, 4> its{std::max(x0, clip.x), std::max(tri.cover.y0, clip.y), std::min(x1, clip.x + clip.w),
+                                     std::min(tri.cover.y1, clip.y + clip.h)};
+        if (its[0] >= its[2] || its[1] >= its[3]) return;  // nothing of it inside the clip
+        Unite(box, its);
+        // The edge functions of edges 1-2 and 2-0 at pixel centres, the inside positive.
+        const int64_t s = signedArea > 0 ? 1 : -1;
+        auto edge = [&](int i, int j, int64_t& a, int64_t& bb, int64_t& c) {
+            a = -2 * s * (ys[j] - ys[i]);
+            bb = 2 * s * (xs[j] - xs[i]);
+            c = s * ((xs[j] - xs[i]) * (1 - ys[i]) - (ys[j] - ys[i]) * (1 - xs[i]));
+        };
+        edge(1, 2, tri.w0a, tri.w0b, tri.w0c);
+        edge(2, 0, tri.w1a, tri.w1b, tri.w1c);
+        tri.area = signedArea < 0 ? -signedArea : signedArea;
+        tri.s20x = sx[0] - sx[2], tri.s21x = sx[1] - sx[2], tri.s20y = sy[0] - sy[2], tri.s21y = sy[1] - sy[2];
+        tri.s2xArea = sx[2] * tri.area, tri.s2yArea = sy[2] * tri.area;
+        triangles.push_back(tri);
+    });
+    if (triangles.size() == first || (blended && rgba.a == 0)) {
+        triangles.resize(first);
+        return true;  // lays nothing
+    }
+    PictureRect r;
+    r.blended = blended;
+    r.modulate = Color32(rgba.r, rgba.g, rgba.b, rgba.a);
+    r.x0 = box[0], r.y0 = box[1], r.x1 = box[2], r.y1 = box[3];
+    const size_t added = triangles.size() - first;
+    QueueRect(r, nullptr);
+    CpuItem& item = b.cpuItems.back();
+    item.texturedPicture = &picture;
+    item.firstTexturedTriangle = first;
+    item.texturedTriangleCount = added;
+    RenderDevice::Get().stats().triangles += static_cast<int>(added) - 2;
+    return true;
+}
+
 bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                       const Matrix4x4& objectToWorld, RenderTexture& source, const Color& tint,
                                       bool blended) {
@@ -2252,6 +2434,8 @@ void DrawContext::FlushCpu() {
             const ScreenVertex* v = vertices + item.firstVertex;
             if (item.layer) {
                 LayerRows(item, from, to);
+            } else if (item.texturedTriangleCount) {
+                TexturedTriangleRows(item, b.texturedTriangles.data() + item.firstTexturedTriangle, from, to);
             } else if (item.deviceTriangleCount) {
                 DeviceTriangleRows(item, b.deviceTriangles.data() + item.firstDeviceTriangle, from, to);
             } else if (item.stretchWords) {
@@ -2291,7 +2475,7 @@ void DrawContext::FlushCpu() {
     for (const CpuItem& item : items) {
         if (item.intoLayer) continue;
         const draw_detail::PictureRect& r = item.pictureRect;
-        if (!item.layer && (item.picture || r.fill || item.stretchWords)) {
+        if (!item.layer && (item.picture || r.fill || item.stretchWords || item.texturedTriangleCount)) {
             target_->MarkCpuWritten(r.x0, r.y0, r.x1, r.y1);
         } else if (rowsBegin <= rowsEnd && item.rowBegin <= rowsEnd && item.rowEnd >= rowsBegin) {
             rowsBegin = std::min(rowsBegin, item.rowBegin), rowsEnd = std::max(rowsEnd, item.rowEnd);
@@ -2305,6 +2489,7 @@ void DrawContext::FlushCpu() {
     b.lidBytes.clear();
     b.cpuVertices.clear();
     b.deviceTriangles.clear();
+    b.texturedTriangles.clear();
 }
 
 void SampleRowInto(const TexelSampler& page, const PixelRow& row, int from, int to) {

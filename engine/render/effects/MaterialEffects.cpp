@@ -746,7 +746,8 @@ float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemText
     if (program.shade != &ShadeResolved) return -1.0f;
     const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
     // With `inside`, an item without eyelids is one whose gap hides nothing.
-    const bool lids = e.hasEyeOpen && std::isfinite(e.eyeOpen) && e.eyeOpen >= 0.0f;
+    // Lids shut past closed (an opening below 0) have no gap, as lids just closed.
+    const bool lids = e.hasEyeOpen && std::isfinite(e.eyeOpen);
     if (!lids && (e.hasEyeOpen || !inside)) return -1.0f;
     // The gap is the only shape, and nothing else reads the pixel's place (a blend of 0 or less
     // mixes nothing in).
@@ -757,7 +758,7 @@ float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemText
                         e.hasAngles || e.cloth || e.hasProjector || e.maskTex || e.blendOp != -1 ||
                         e.blendMode != BlendMode::Alpha;
     if (others) return -1.0f;
-    const float halfGap = lids ? 0.5f * e.eyeOpen : 0.0f;
+    const float halfGap = lids ? 0.5f * std::max(e.eyeOpen, 0.0f) : 0.0f;
     const Texture* picture = itemTexture ? itemTexture : e.mainTex;
     if (OneColour(picture)) {
         if (inside) {
@@ -773,8 +774,8 @@ float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemText
 float LidsHalfGap(const ResolvedProgram& program) {
     if (program.shade != &ShadeResolved) return -1.0f;
     const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
-    if (e.sourceTex || !e.hasEyeOpen || !std::isfinite(e.eyeOpen) || e.eyeOpen < 0.0f) return -1.0f;
-    return 0.5f * e.eyeOpen;
+    if (e.sourceTex || !e.hasEyeOpen || !std::isfinite(e.eyeOpen)) return -1.0f;
+    return 0.5f * std::max(e.eyeOpen, 0.0f);
 }
 
 float SpeedLineHiddenRadius(const ResolvedProgram& program) {

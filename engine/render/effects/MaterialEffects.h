@@ -151,8 +151,8 @@ struct UvBox {
 // colour is the same at every pixel it shows: a picture of one colour (`itemTexture`, else the
 // material's, else none), the material's colour and nothing else that varies over the item,
 // blended by alpha. Such an item shows a pixel when |uv.y - 0.5| >= the returned half gap (as
-// ShadeResolved tests it) and shades every shown pixel alike; the value is negative for any
-// other item. With `inside`, a picture that is one colour only inside a box of texture
+// ShadeResolved tests it; lids shut past closed, an opening below 0, have no gap: 0) and shades
+// every shown pixel alike; the value is negative for any other item. With `inside`, a picture that is one colour only inside a box of texture
 // coordinates (a stand-in's flat middle within its outline; its texture coordinate not tiled or
 // offset) counts too: every shown pixel whose texture coordinate lies in `*inside` is shaded
 // alike (`*inside` is everywhere() for a picture of one colour); so does an item without eyelids
@@ -163,7 +163,7 @@ struct UvBox {
 float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture, UvBox* inside = nullptr);
 // Half the eyelids' gap of an item of the effect program whatever else it does: no pixel with
 // |uv.y - 0.5| < the value is drawn (the gap hides it before anything else is worked out); the
-// value is negative for an item without such a gap.
+// value is negative for an item without such a gap (0 for lids shut past closed).
 float LidsHalfGap(const ResolvedProgram& program);
 
 // The radius about the middle of the texture coordinates (0.5, 0.5) within which an item of the

@@ -20,6 +20,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/PreparedPixelProgram.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderState.h"
@@ -1617,6 +1618,83 @@ TEST(CpuStage, ATurnedPictureOfOneColourFillsWhatTheDeviceCovers) {
                 context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{plain.get(), nullptr, BlendMode::Alpha});
             },
             NothingMovedToOrFromTheDevice);
+    }
+}
+
+// A large item of textured triangles (a stand-in bent by a deformer: a grid of cells over a picture,
+// its triangles in two halves as the deformer makes them) is drawn by the CPU stage texel for texel
+// as the device's triangles read them: square on and turned, wound either way, over the whole
+// picture or a part of it, blended and opaque, tinted and faded, point and bilinear, past the
+// target's edges and under a clip. Cells whose two triangles come one after the other (which the
+// device may copy as pictures) and corners of two colours stay the device's, alike.
+TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
+    HeadlessEngine e;
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture2D> picture;
+        Color tint;
+        BlendMode blend;
+        float degrees, cx, cy, halfW, halfH;  // the grid turned about its centre (target pixels)
+        int columns = 8, rows = 8;
+        Vector2 uv0{0, 0}, uv1{1, 1};
+        bool mirrored = false, clipped = false, paired = false, twoColours = false;
+    };
+    auto odd = Varied(13, 11, FilterMode::Point, TextureWrapMode::Clamp);
+    auto linear = Varied(16, 16, FilterMode::Bilinear, TextureWrapMode::Clamp);
+    const auto& standIn = DrawContext::PlaceholderTexture();
+    const Case cases[] = {
+        {"a stand-in stretched square on", standIn, Color(0.27f, 0.5f, 0.27f, 1), BlendMode::Alpha, 0, 160, 160, 140, 150},
+        {"every texel different, turned", odd, Color::white(), BlendMode::Alpha, 17.0f, 160, 160, 150, 120, 6, 7},
+        {"wound the other way, tinted and faded", odd, Color(0.8f, 0.4f, 1, 0.55f), BlendMode::Alpha, -33.0f, 160, 160, 140,
+         130, 8, 8, {0, 0}, {1, 1}, true},
+        {"a part of the picture", odd, Color(1, 0.9f, 0.7f, 1), BlendMode::Alpha, 4.0f, 160, 160, 150, 150, 6, 4, {0.2f, 0.1f},
+         {0.85f, 0.7f}},
+        {"opaque, tinted", odd, Color(0.5f, 0.9f, 0.3f, 1), BlendMode::Opaque, 61.0f, 160, 160, 150, 110},
+        {"opaque, square on", odd, Color::white(), BlendMode::Opaque, 0, 150, 170, 130, 140, 4, 9},
+        {"bilinear", linear, Color(1, 1, 1, 0.8f), BlendMode::Alpha, 9.0f, 160, 160, 150, 150},
+        {"past the edges", odd, Color(0.9f, 0.9f, 1, 0.7f), BlendMode::Alpha, 12.0f, 100, 260, 300, 150},
+        {"under a clip", standIn, Color(0.2f, 0.7f, 0.4f, 1), BlendMode::Alpha, 0, 160, 160, 150, 140, 8, 8, {0, 0}, {1, 1},
+         false, true},
+        {"each cell's triangles in a row", odd, Color(1, 1, 1, 0.9f), BlendMode::Alpha, 0, 160, 160, 150, 150, 8, 8, {0, 0},
+         {1, 1}, false, false, true},
+        {"corners of two colours", odd, Color::white(), BlendMode::Alpha, 20.0f, 160, 160, 150, 150, 8, 8, {0, 0}, {1, 1},
+         false, false, false, true},
+    };
+    const Rect clip(37, 52, 201, 173);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<RasterVertex> corners;
+        const float ox = 1.0f / kSize;  // target pixels to the unit square
+        const float a = c.degrees * 3.14159265f / 180.0f, co = std::cos(a), si = std::sin(a);
+        for (int j = 0; j <= c.rows; ++j)
+            for (int i = 0; i <= c.columns; ++i) {
+                const float fx = static_cast<float>(i) / c.columns, fy = static_cast<float>(j) / c.rows;
+                const float lx = (2 * fx - 1) * c.halfW, ly = (2 * fy - 1) * c.halfH;
+                const Color tint = c.twoColours && i == c.columns / 2 ? Color(0.5f, 1, 1, 1) : c.tint;
+                corners.push_back({Vector3((c.cx + lx * co - ly * si) * ox, (c.cy + lx * si + ly * co) * ox, 0),
+                                   {c.uv0.x + (c.uv1.x - c.uv0.x) * fx, c.uv0.y + (c.uv1.y - c.uv0.y) * fy}, tint});
+            }
+        std::vector<int> indices;
+        if (c.paired) {
+            for (int j = 0; j < c.rows; ++j)
+                for (int i = 0; i < c.columns; ++i) {
+                    const int p = j * (c.columns + 1) + i, q = p + c.columns + 1;
+                    indices.insert(indices.end(), {p, q, q + 1, q + 1, p + 1, p});
+                }
+        } else {
+            AppendGridTriangles(c.columns, c.rows, indices);
+        }
+        if (c.mirrored) std::reverse(indices.begin(), indices.end());
+        const bool onCpu = !c.paired && !c.twoColours;
+        ExpectDrawnAsTheDevice(
+            kSize,
+            [&](DrawContext& context) {
+                if (c.clipped) context.SetClipRect(&clip);
+                context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{c.picture.get(), nullptr, c.blend});
+            },
+            [&](int workers, const RenderDevice::Stats& moved) {
+                if (onCpu) NothingMovedToOrFromTheDevice(workers, moved);
+            });
     }
 }
 

@@ -113,7 +113,8 @@ TEST(EyelidFill, LaidRowsMatchThePixelByPixelShadingEverywhere) {
     };
     // Gap edges exactly on a row's pixel centres: 0.5 + open / 2 = (150 + 0.5) / 240.
     const float onRowCentre = 2.0f * (150.5f / kHeight - 0.5f);
-    const float opens[] = {0.0f, 1e-4f, 0.5f, 1.0f, onRowCentre, 0.37f};
+    // Lids may be shut past closed (L088's go down to -0.1): no gap at all, as at 0.
+    const float opens[] = {0.0f, 1e-4f, 0.5f, 1.0f, onRowCentre, 0.37f, -0.1f};
     for (size_t s = 0; s < std::size(shapes); ++s)
         for (float open : opens) {
             SCOPED_TRACE("shape " + std::to_string(s) + ", open " + std::to_string(open));
@@ -234,7 +235,7 @@ TEST(EyelidFill, APictureOfOneColourInItsMiddleIsLaidAsItsShadingGivesIt) {
         float value;
     };
     const Look looks[] = {{"_EyeOpen", 0.0f},         {"_EyeOpen", 0.37f},       {"_EyeOpen", 0.61f},       {"_EyeOpen", 1.0f},
-                          {"_Blend", 0.0f},           {"_SpeedLineRemap", 0.33f}, {"_SpeedLineRemap", 0.39f},
+                          {"_EyeOpen", -0.1f},        {"_Blend", 0.0f},           {"_SpeedLineRemap", 0.33f}, {"_SpeedLineRemap", 0.39f},
                           {"_SpeedLineRemap", 1.0f},  {"_SpeedLineRemap", 0.0f},  {"_SpeedLineRemap", -0.4f}};
     for (const Texture2D* picture : pictures)
         for (size_t s = 0; s < std::size(shapes); ++s)
