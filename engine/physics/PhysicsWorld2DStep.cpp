@@ -84,7 +84,13 @@ void PhysicsWorld2D::PostStep() {
             const Rigidbody2D* ahead = bodies_[i + kWriteNear];
             if (ahead->body_ && ahead->body_->IsAwake()) {
                 PrefetchSpan(&ahead->transform(), sizeof(Transform));
-                if (!ahead->attached_.empty()) Prefetch(&ahead->attached_.front()->syncedVersion_);
+                if (!ahead->attached_.empty()) {
+                    // Its first collider's head (its object, whose transform the write-back
+                    // compares) and what it was synced with.
+                    const Collider2D* c = ahead->attached_.front();
+                    PrefetchSpan(c, 64);
+                    Prefetch(&c->syncedVersion_);
+                }
             }
         }
         Rigidbody2D* rb = bodies_[i];
