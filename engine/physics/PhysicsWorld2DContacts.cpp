@@ -129,27 +129,33 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
 
 // What the test of whether a changed collider's boxes hold reads, fetched in stages a few places
 // ahead in the list, each stage reading only what an earlier one fetched: the collider, then its
-// lists of fixtures and kept boxes, its first fixture, that fixture's proxy and body, and last
-// the proxy's node in the broad-phase tree. (Colliders in the world: their fixtures have proxies.)
+// lists of fixtures and kept boxes, its first fixture, that fixture's proxy and body, the proxy's
+// node in the broad-phase tree, and last (for one that is no trigger, looked up in the index of
+// the triggers when it left its boxes) the index's cell at its box's corner, then that cell's
+// first entry. (Colliders in the world: their fixtures have proxies.)
 [[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchChain(const std::vector<Collider2D*>& list, size_t i) const {
     const size_t n = list.size();
-    if (i + 12 < n) {
-        const Collider2D* c = list[i + 12];
+    if (i + 15 < n) {
+        const Collider2D* c = list[i + 15];
         Prefetch(&c->fixtures_);
         Prefetch(&c->nearBoxes_);
     }
-    if (i + 9 < n) {
-        const Collider2D* c = list[i + 9];
+    if (i + 12 < n) {
+        const Collider2D* c = list[i + 12];
         Prefetch(c->fixtures_.data());
         Prefetch(c->nearBoxes_.data());
     }
-    if (i + 6 < n && !list[i + 6]->fixtures_.empty()) Prefetch(list[i + 6]->fixtures_.front());
-    if (i + 3 < n && !list[i + 3]->fixtures_.empty()) {
-        const b2Fixture* f = list[i + 3]->fixtures_.front();
+    if (i + 9 < n && !list[i + 9]->fixtures_.empty()) Prefetch(list[i + 9]->fixtures_.front());
+    if (i + 6 < n && !list[i + 6]->fixtures_.empty()) {
+        const b2Fixture* f = list[i + 6]->fixtures_.front();
         Prefetch(&f->GetAABB(0));
         Prefetch(f->GetBody());
     }
-    if (i + 1 < n && !list[i + 1]->fixtures_.empty()) Prefetch(&FatAABB(list[i + 1]->fixtures_.front()));
+    if (i + 4 < n && !list[i + 4]->fixtures_.empty()) Prefetch(&FatAABB(list[i + 4]->fixtures_.front()));
+    if (i + 2 < n && !list[i + 2]->fixtures_.empty() && !list[i + 2]->builtTrigger_)
+        triggerIndex_.PrefetchCell(FatAABB(list[i + 2]->fixtures_.front()));
+    if (i + 1 < n && !list[i + 1]->fixtures_.empty() && !list[i + 1]->builtTrigger_)
+        triggerIndex_.PrefetchFirstEntry(FatAABB(list[i + 1]->fixtures_.front()));
 }
 
 // For a collider in the world with a place in the marks.
