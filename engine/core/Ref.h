@@ -132,6 +132,12 @@ public:
     bool alive() const { return get() != nullptr; }
     // True when the Ref was set to an object that is gone now.
     bool expired() const { return token_ && !token_->target; }
+    // Asks for the memory of its token and of its target ahead of a use (a loop over many Refs
+    // fetching those a few places on); reads neither, so a target that is gone is harmless.
+    void Prefetch() const {
+        __builtin_prefetch(token_);
+        __builtin_prefetch(ptr_);
+    }
 
     void Reset(T* target) {
         LifeToken* token = nullptr;

@@ -303,7 +303,10 @@ private:
     static void PrefetchFixtures(const Collider2D& c);
     static void PrefetchBody(const std::vector<Rigidbody2D*>& list, size_t i);
     static void PrefetchHears(const Collider2D& c);
-    static void PrefetchReceivers(const Collider2D& c);
+    static void PrefetchReceivers(const Collider2D& c, uint8_t bit);
+    static void PrefetchCalled(const Collider2D& c, uint8_t bit);
+    template <class List, class BitOf>
+    static void PrefetchToldAhead(const List& list, size_t k, BitOf&& bitOf);
     static void PrefetchSide(const Collider2D& c);
     static void PrefetchMarked(const Collider2D& c);
     void PrefetchChain(const std::vector<Collider2D*>& list, size_t i) const;

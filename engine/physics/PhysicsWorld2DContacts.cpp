@@ -129,27 +129,33 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
 
 // What the test of whether a changed collider's boxes hold reads, fetched in stages a few places
 // ahead in the list, each stage reading only what an earlier one fetched: the collider, then its
-// lists of fixtures and kept boxes, its first fixture, that fixture's proxy and body, and last
-// the proxy's node in the broad-phase tree. (Colliders in the world: their fixtures have proxies.)
-void PhysicsWorld2D::PrefetchChain(const std::vector<Collider2D*>& list, size_t i) const {
+// lists of fixtures and kept boxes, its first fixture, that fixture's proxy and body, the proxy's
+// node in the broad-phase tree, and last (for one that is no trigger, looked up in the index of
+// the triggers when it left its boxes) the index's cell at its box's corner, then that cell's
+// first entry. (Colliders in the world: their fixtures have proxies.)
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchChain(const std::vector<Collider2D*>& list, size_t i) const {
     const size_t n = list.size();
-    if (i + 12 < n) {
-        const Collider2D* c = list[i + 12];
+    if (i + 15 < n) {
+        const Collider2D* c = list[i + 15];
         Prefetch(&c->fixtures_);
         Prefetch(&c->nearBoxes_);
     }
-    if (i + 9 < n) {
-        const Collider2D* c = list[i + 9];
+    if (i + 12 < n) {
+        const Collider2D* c = list[i + 12];
         Prefetch(c->fixtures_.data());
         Prefetch(c->nearBoxes_.data());
     }
-    if (i + 6 < n && !list[i + 6]->fixtures_.empty()) Prefetch(list[i + 6]->fixtures_.front());
-    if (i + 3 < n && !list[i + 3]->fixtures_.empty()) {
-        const b2Fixture* f = list[i + 3]->fixtures_.front();
+    if (i + 9 < n && !list[i + 9]->fixtures_.empty()) Prefetch(list[i + 9]->fixtures_.front());
+    if (i + 6 < n && !list[i + 6]->fixtures_.empty()) {
+        const b2Fixture* f = list[i + 6]->fixtures_.front();
         Prefetch(&f->GetAABB(0));
         Prefetch(f->GetBody());
     }
-    if (i + 1 < n && !list[i + 1]->fixtures_.empty()) Prefetch(&FatAABB(list[i + 1]->fixtures_.front()));
+    if (i + 4 < n && !list[i + 4]->fixtures_.empty()) Prefetch(&FatAABB(list[i + 4]->fixtures_.front()));
+    if (i + 2 < n && !list[i + 2]->fixtures_.empty() && !list[i + 2]->builtTrigger_)
+        triggerIndex_.PrefetchCell(FatAABB(list[i + 2]->fixtures_.front()));
+    if (i + 1 < n && !list[i + 1]->fixtures_.empty() && !list[i + 1]->builtTrigger_)
+        triggerIndex_.PrefetchFirstEntry(FatAABB(list[i + 1]->fixtures_.front()));
 }
 
 // For a collider in the world with a place in the marks.
@@ -604,6 +610,30 @@ void PhysicsWorld2D::AddEvents(const std::vector<Pair>& before, const std::vecto
     }
 }
 
+// The sides of the pairs a little ahead of the one told (in `list`, of pairs or events), in stages
+// each reading only what one before fetched: their colliders, then what a delivery reads of a side
+// that hears the call (`bitOf` an entry: its object, receivers, body), then the components it
+// calls. (Sides read at their turn: one destroyed meanwhile is null.)
+template <class List, class BitOf>
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchToldAhead(const List& list, size_t k, BitOf&& bitOf) {
+    constexpr size_t kFar = 12, kMid = 8, kNear = 4;
+    const size_t n = list.size();
+    if (k + kFar < n) {
+        if (const Collider2D* a = list[k + kFar].a) PrefetchHears(*a);
+        if (const Collider2D* b = list[k + kFar].b) PrefetchHears(*b);
+    }
+    if (k + kMid < n) {
+        const uint8_t bit = bitOf(list[k + kMid]);
+        if (const Collider2D* a = list[k + kMid].a) PrefetchReceivers(*a, bit);
+        if (const Collider2D* b = list[k + kMid].b) PrefetchReceivers(*b, bit);
+    }
+    if (k + kNear < n) {
+        const uint8_t bit = bitOf(list[k + kNear]);
+        if (const Collider2D* a = list[k + kNear].a) PrefetchCalled(*a, bit);
+        if (const Collider2D* b = list[k + kNear].b) PrefetchCalled(*b, bit);
+    }
+}
+
 void PhysicsWorld2D::Report() {
     DropDeadPairs();
     FindTriggerPairs();
@@ -642,16 +672,7 @@ void PhysicsWorld2D::Report() {
             // The set did not change: its stays, from the previous set (equal to this one).
             std::vector<Pair>& told = data == kAllTriggerStays ? nextTriggers_ : nextCollisions_;
             for (size_t k = 0; k < told.size(); ++k) {
-                // The sides a little ahead: their colliders, then what a delivery reads of the
-                // side that hears (pointers read again at their turn).
-                if (k + kAheadFar < told.size()) {
-                    for (const Collider2D* c : {told[k + kAheadFar].a, told[k + kAheadFar].b})
-                        if (c) PrefetchHears(*c);
-                }
-                if (k + kAheadNear < told.size()) {
-                    for (const Collider2D* c : {told[k + kAheadNear].a, told[k + kAheadNear].b})
-                        if (c) PrefetchReceivers(*c);
-                }
+                PrefetchToldAhead(told, k, [&](const Pair&) { return CallBit(kind); });
                 if (solid && !collisionData_[k].staysA && !collisionData_[k].staysB &&
                     HearsStamp() == reportHearsStamp_ && Collider2D::listenerAdds_ == reportListenerAdds_)
                     continue;  // nobody heard these stays as the report began, and nothing changed since
@@ -659,6 +680,7 @@ void PhysicsWorld2D::Report() {
             }
             continue;
         }
+        PrefetchToldAhead(events_, i, [](const Event& e) { return CallBit(e.kind); });
         tell(kind, events_[i].a, events_[i].b,
              !solid ? nullptr : (data >= 0 ? &collisionData_[static_cast<size_t>(data)] : &none));
     }

@@ -46,11 +46,19 @@ void EraseById(std::vector<T*>& list, T* item) {
 // Loops over many objects that are each in memory of their own fetch the memory of those a few
 // places ahead while the current one is worked on: in two steps, the objects kAheadFar ahead,
 // then (read from them, in the cache by then) what they point to kAheadNear ahead.
+// (The helpers that only fetch are always inlined: a function that does nothing but fetch has
+// no effect the compiler can see, and a call to one that is not inlined early is dropped.)
 constexpr size_t kAheadFar = 8, kAheadNear = 4;
-inline void Prefetch(const void* p) { __builtin_prefetch(p); }
+[[gnu::always_inline]] inline void Prefetch(const void* p) { __builtin_prefetch(p); }
+// Every cache line of the `bytes` from `p` on (an object read in several places).
+[[gnu::always_inline]] inline void PrefetchSpan(const void* p, size_t bytes) {
+    const char* at = static_cast<const char*>(p);
+    for (size_t i = 0; i < bytes; i += 64) Prefetch(at + i);
+    Prefetch(at + bytes - 1);
+}
 
 // A collider's first fixture and its shape (the collider's own memory fetched before).
-inline void PhysicsWorld2D::PrefetchFixtures(const Collider2D& c) {
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchFixtures(const Collider2D& c) {
     if (c.fixtures_.empty()) return;
     const b2Fixture* f = c.fixtures_.front();
     Prefetch(f);
@@ -58,7 +66,7 @@ inline void PhysicsWorld2D::PrefetchFixtures(const Collider2D& c) {
 }
 
 // A body's own memory (kAheadFar), then its Box2D body (kAheadNear), for the loops over every body.
-inline void PhysicsWorld2D::PrefetchBody(const std::vector<Rigidbody2D*>& list, size_t i) {
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchBody(const std::vector<Rigidbody2D*>& list, size_t i) {
     if (i + kAheadFar < list.size()) {
         const Rigidbody2D* rb = list[i + kAheadFar];
         Prefetch(&rb->body_);
@@ -74,23 +82,35 @@ inline void PhysicsWorld2D::PrefetchBody(const std::vector<Rigidbody2D*>& list, 
     }
 }
 
-// What tells whether a collider's side hears a contact, and (for a side that does, read from it
-// by then) its object, its receivers and its body.
-inline void PhysicsWorld2D::PrefetchHears(const Collider2D& c) {
+// What tells whether a collider's side hears a contact, and what a delivery reads first (its id
+// and object at its head, the body it found); then, for a side that hears the call (read from
+// it by then), its object, receivers and body; last the components a delivery calls.
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchHears(const Collider2D& c) {
+    Prefetch(&c);
     Prefetch(&c.hears_);
     Prefetch(&c.listeners_);
-    Prefetch(&c.ownReceivers_);
+    PrefetchSpan(&c.ownReceivers_, sizeof(c.ownReceivers_));
+    Prefetch(&c.bodyOf_);
 }
 
-inline void PhysicsWorld2D::PrefetchReceivers(const Collider2D& c) {
-    if (!(c.hears_ & Component::kTriggerStay2D) && !(c.hears_ & Component::kCollisionStay2D)) return;
-    Prefetch(&c.gameObject());
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchReceivers(const Collider2D& c, uint8_t bit) {
+    if (!(c.hears_ & bit)) return;
+    // Its object whole (whether it is active lies past its first lines), and the head of its
+    // body (the object the body is on: the component part, at the start of the body).
+    PrefetchSpan(&c.gameObject(), sizeof(GameObject));
     Prefetch(c.ownReceivers_.entries.data());
-    Prefetch(c.bodyOf_);
+    if (c.bodyOf_) PrefetchSpan(c.bodyOf_, 64);
+}
+
+// The components a delivery to the side calls (a few), and what tells whether each still lives.
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchCalled(const Collider2D& c, uint8_t bit) {
+    if (!(c.hears_ & bit)) return;
+    const auto& entries = c.ownReceivers_.entries;
+    for (size_t i = 0; i < entries.size() && i < 2; ++i) entries[i].component.Prefetch();
 }
 
 // What the report reads of a collider that was marked.
-inline void PhysicsWorld2D::PrefetchMarked(const Collider2D& c) {
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchMarked(const Collider2D& c) {
     Prefetch(&c.fixtures_);
     Prefetch(&c.builtTrigger_);
     Prefetch(&c.reportedInWorld_);
@@ -98,14 +118,14 @@ inline void PhysicsWorld2D::PrefetchMarked(const Collider2D& c) {
 }
 
 // What Refresh reads of a collider.
-inline void PhysicsWorld2D::PrefetchSide(const Collider2D& c) {
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchSide(const Collider2D& c) {
     Prefetch(&c.body_);
     Prefetch(&c.builtLayer_);
     Prefetch(&c.reportedInWorld_);
 }
 
 // The shape of a view (read from the view, fetched by then), as the overlap test reads it.
-inline void PhysicsWorld2D::PrefetchShape(const SlotView& v) {
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchShape(const SlotView& v) {
     if (!v.shape) return;
     Prefetch(v.shape);
     if (v.polygon) {
@@ -115,7 +135,7 @@ inline void PhysicsWorld2D::PrefetchShape(const SlotView& v) {
 }
 
 template <class T, class Far, class Near>
-void PrefetchAhead(const std::vector<T*>& list, size_t i, Far&& far, Near&& near) {
+[[gnu::always_inline]] inline void PrefetchAhead(const std::vector<T*>& list, size_t i, Far&& far, Near&& near) {
     if (i + kAheadFar < list.size() && list[i + kAheadFar]) far(list[i + kAheadFar]);
     if (i + kAheadNear < list.size() && list[i + kAheadNear]) near(list[i + kAheadNear]);
 }

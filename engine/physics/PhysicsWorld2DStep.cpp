@@ -53,21 +53,45 @@ void PhysicsWorld2D::PreStep(float dt) {
     }
 }
 
+// How far ahead the pass over the bodies after the step fetches each stage (see PostStep).
+constexpr size_t kWriteFar = 12, kWriteMid = 8, kWriteNear = 4;
+
 void PhysicsWorld2D::PostStep() {
     SettleRegistry();
     writeOrder_.clear();
     bool anyMoved = false;
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        PrefetchBody(bodies_, i);
-        // The objects and then the transforms of the bodies a little ahead that may move, for
-        // the write-backs made in this loop (each read from memory fetched a stage before).
-        if (i + kAheadNear < bodies_.size()) {
-            const Rigidbody2D* ahead = bodies_[i + kAheadNear];
-            if (ahead->body_ && ahead->body_->IsAwake()) Prefetch(&ahead->gameObject());
+        // The memory of the bodies ahead, in stages each reading only what one before fetched:
+        // the body, then its Box2D body, object and list of colliders, then (for a body awake,
+        // which may move) its transform and its first collider, for the write-backs made here.
+        if (i + kWriteFar < bodies_.size()) {
+            const Rigidbody2D* ahead = bodies_[i + kWriteFar];
+            PrefetchSpan(ahead, 64);  // its head: the object it is on
+            Prefetch(&ahead->body_);
+            Prefetch(&ahead->hasMoveTarget_);
+            Prefetch(&ahead->attached_);
         }
-        if (i + 2 < bodies_.size()) {
-            const Rigidbody2D* ahead = bodies_[i + 2];
-            if (ahead->body_ && ahead->body_->IsAwake()) Prefetch(&ahead->transform());
+        if (i + kWriteMid < bodies_.size()) {
+            const Rigidbody2D* ahead = bodies_[i + kWriteMid];
+            if (const b2Body* body = ahead->body_) {
+                Prefetch(body);
+                Prefetch(reinterpret_cast<const char*>(body) + 64);
+            }
+            PrefetchSpan(&ahead->gameObject(), sizeof(GameObject));
+            Prefetch(ahead->attached_.data());
+        }
+        if (i + kWriteNear < bodies_.size()) {
+            const Rigidbody2D* ahead = bodies_[i + kWriteNear];
+            if (ahead->body_ && ahead->body_->IsAwake()) {
+                PrefetchSpan(&ahead->transform(), sizeof(Transform));
+                if (!ahead->attached_.empty()) {
+                    // Its first collider's head (its object, whose transform the write-back
+                    // compares) and what it was synced with.
+                    const Collider2D* c = ahead->attached_.front();
+                    PrefetchSpan(c, 64);
+                    Prefetch(&c->syncedVersion_);
+                }
+            }
         }
         Rigidbody2D* rb = bodies_[i];
         b2Body* body = rb->body_;

@@ -36,6 +36,20 @@ public:
     template <class Fn>
     void Query(const b2AABB& box, Fn&& fn) const;
 
+    // Fetch ahead of a Query of `box` (hints only, read nothing but the index): the slot of the
+    // cell at its lowest corner, then (that slot read, fetched by then) the cell's first entry.
+    [[gnu::always_inline]] void PrefetchCell(const b2AABB& box) const {
+        int32_t x0, y0, x1, y1;
+        if (live_ == 0 || cell_ <= 0.0f || !Span(box, x0, y0, x1, y1)) return;
+        __builtin_prefetch(&cells_[Home(KeyOf(x0, y0))]);
+    }
+    [[gnu::always_inline]] void PrefetchFirstEntry(const b2AABB& box) const {
+        int32_t x0, y0, x1, y1;
+        if (live_ == 0 || cell_ <= 0.0f || !Span(box, x0, y0, x1, y1)) return;
+        const Cell& first = cells_[Home(KeyOf(x0, y0))];
+        if (first.key == KeyOf(x0, y0) && first.head != kNone) __builtin_prefetch(&nodes_[first.head]);
+    }
+
     size_t size() const { return live_; }
     float cellSide() const { return cell_; }
 
