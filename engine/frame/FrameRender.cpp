@@ -14,6 +14,20 @@
 
 namespace engine {
 
+namespace {
+
+// Whether a camera after this one in the frame's order draws over all of their common target
+// (Camera::HidesEarlierContent) with only cameras of that target between them: nothing this one
+// draws there would be seen, nor read by another camera first.
+bool HiddenByLater(const std::vector<Camera*>& cameras, size_t i) {
+    const RenderTexture* target = cameras[i]->targetTexture().get();
+    for (size_t j = i + 1; j < cameras.size() && cameras[j]->targetTexture().get() == target; ++j)
+        if (cameras[j]->HidesEarlierContent()) return true;
+    return false;
+}
+
+}  // namespace
+
 void FrameRender::Render() {
     auto& device = RenderDevice::Get();
     device.BeginFrameStats();
@@ -49,7 +63,8 @@ void FrameRender::Render() {
     };
     for (size_t i = 1; i < cameras.size(); ++i)
         for (size_t j = i; j > 0 && before(cameras[j], cameras[j - 1]); --j) std::swap(cameras[j], cameras[j - 1]);
-    for (Camera* camera : cameras) camera->Render();
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (!HiddenByLater(cameras, i)) cameras[i]->Render();
     ui_render::DrawOverlayCanvases(*screen);
     DebugSurface::Draw(*screen);
     auto& state = render_detail::State();

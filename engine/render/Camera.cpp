@@ -188,10 +188,7 @@ void Camera::Render() {
         }
         // Items that write every pixel of a view that is the whole target leave nothing of a
         // clear nor of the earlier content to see.
-        const bool wholeTarget = !used && area.xMin() <= 0.0f && area.yMin() <= 0.0f &&
-                                 area.xMax() >= static_cast<float>(target->width()) &&
-                                 area.yMax() >= static_cast<float>(target->height());
-        if (coversView_ && wholeTarget) target->DiscardContentOnCpu();
+        if (HidesEarlierContent()) target->DiscardContentOnCpu();
         else if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox)
             context.Clear(backgroundColor_);
         if (installedViewPass) installedViewPass(*this, context);
@@ -199,6 +196,15 @@ void Camera::Render() {
     }
     renderer()->RenderCameraPasses(*this, *target);
     postfx::ApplyVolumes(*this, *target);  // the post-processing volumes on the composed frame
+}
+
+bool Camera::HidesEarlierContent() const {
+    if (!coversView_) return false;
+    const RenderTexture& target = targetTexture_ ? *targetTexture_ : *Graphics::ScreenBuffer();
+    if (target.usedArea()) return false;
+    const Rect area = pixelRect();
+    return area.xMin() <= 0.0f && area.yMin() <= 0.0f && area.xMax() >= static_cast<float>(target.width()) &&
+           area.yMax() >= static_cast<float>(target.height());
 }
 
 Camera* Camera::main() {

@@ -66,6 +66,10 @@ public:
     // writes over its copy as it stands. False by default.
     bool coversView() const { return coversView_; }
     void SetCoversView(bool covers) { coversView_ = covers; }
+    // Whether what this camera draws hides all that was drawn into its target before it: it
+    // covers its view, which is the whole target, no part of it set apart. A frame does not draw
+    // the cameras before such a one that draw into the same target (FrameRender::Render).
+    bool HidesEarlierContent() const;
 
     const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }

@@ -153,11 +153,21 @@ void DrawContext::Clear(const Color& color) {
                        viewport_.xMax() >= static_cast<float>(target_->width()) &&
                        viewport_.yMax() >= static_cast<float>(target_->height());
     if (whole) target_->DiscardContentForDeviceFill();
-    BindDrawTarget();
+    SDL_Rect r = ViewportRect(viewport_);
+    if (!whole && DrawsIntoTarget()) {
+        // Only the box the fill covers needs to be up to date on the device, and of it only the
+        // tiles the fill covers in part.
+        const SDL_Rect c = DrawClip();
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&r, &c, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
+        target_->DropCpuWritesUnder(both.x, both.y, both.x + both.w, both.y + both.h);
+        BindDrawTarget(&both);
+    } else {
+        BindDrawTarget();
+    }
     Color stored = target_->Stored(color);
     SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(device.renderer(), ToByte(stored.r), ToByte(stored.g), ToByte(stored.b), ToByte(stored.a));
-    SDL_Rect r = ViewportRect(viewport_);
     SDL_RenderFillRect(device.renderer(), &r);
     ++device.stats().drawCalls;
     if (whole) {

@@ -418,6 +418,16 @@ void RenderTexture::MarkCpuWritten(int x0, int y0, int x1, int y1) {
     ++updateCount_;
 }
 
+void RenderTexture::DropCpuWritesUnder(int x0, int y0, int x1, int y1) {
+    if (!deviceValid_ || deviceStale_.empty()) return;
+    // The whole tiles inside the box (a tile at the texture's edge is whole where the box reaches it).
+    const int tx0 = (std::max(x0, 0) + kStaleTileW - 1) / kStaleTileW, ty0 = (std::max(y0, 0) + kStaleTileH - 1) / kStaleTileH;
+    const int px1 = x1 >= width_ ? width_ : (x1 / kStaleTileW) * kStaleTileW;
+    const int py1 = y1 >= height_ ? height_ : (y1 / kStaleTileH) * kStaleTileH;
+    if (tx0 * kStaleTileW >= px1 || ty0 * kStaleTileH >= py1) return;
+    UnflagTiles(deviceStaleTiles_, deviceStale_, tx0 * kStaleTileW, ty0 * kStaleTileH, px1, py1);
+}
+
 void RenderTexture::SetUsedArea(const Rect* area) {
     usedAreaSet_ = area != nullptr;
     if (area) usedArea_ = *area;

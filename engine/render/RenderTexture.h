@@ -141,6 +141,10 @@ public:
     // (CpuWords): a device texture that was up to date is brought up to date by uploading that
     // box's tiles.
     void MarkCpuWritten(int x0, int y0, int x1, int y1);
+    // The device is about to write every pixel of [x0, x1) x [y0, y1) whatever it holds (a
+    // clear of that box): what the CPU stage wrote in the tiles wholly inside it does not go up
+    // to the device first (those tiles are the device's once the draw is marked).
+    void DropCpuWritesUnder(int x0, int y0, int x1, int y1);
     // Cleared whole to one colour and not drawn into since: every texel holds the same bytes.
     bool oneColour() const { return deviceValid_ && deviceFilled_; }
     // The part of the content its readers use from now on (pixels, bottom-left origin; null: all

@@ -8,9 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -295,4 +299,52 @@ TEST(RenderTextureHandOver, AfterAClearOnlyWhatTheDeviceDrewSinceIsReadBack) {
     EXPECT_EQ(words[static_cast<size_t>(350 * 640 + 350)], 0u);
     rt.CpuWords();
     EXPECT_EQ(stats.readbacks, readbacks + 1) << "the device's box read back when the whole copy is needed";
+}
+
+// A clear of a box (a clip or a page's limit) over a target whose CPU copy is newer in places: the
+// tiles the clear covers whole do not go up to the device first, and both homes end as when all
+// of it went up before the clear.
+TEST(RenderTextureHandOver, AClearOfABoxKeepsWhatTheCpuStageWroteAroundIt) {
+    HeadlessEngine e;
+    struct Box {
+        const char* what;
+        float x0, y0, x1, y1;
+    };
+    const Box boxes[] = {
+        {"across tile edges", 13, 21, 150, 201},
+        {"on tile edges", 64, 16, 192, 240},
+        {"to the texture's far edges", 70, 40, kWidth, kHeight},
+        {"within one tile", 70, 20, 90, 30},
+        {"the whole texture", 0, 0, kWidth, kHeight},
+    };
+    auto& stats = RenderDevice::Get().stats();
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.what);
+        auto drawn = [&](bool allUpFirst, int& uploads) {
+            auto rt = std::make_unique<RenderTexture>(kWidth, kHeight);
+            Model m;
+            Apply(*rt, m, {true, 0, 0, kWidth, kHeight, 1});
+            Apply(*rt, m, {false, 0, 0, kWidth, kHeight, 2});
+            Apply(*rt, m, {true, 5, 3, 198, 262, 3, true});
+            Apply(*rt, m, {false, 40, 100, 60, 120, 4});
+            if (allUpFirst) rt->DeviceTexture();
+            const int before = stats.uploads;
+            {
+                DrawContext context(rt.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kWidth, kHeight));
+                const Rect clip = Rect::MinMaxRect(b.x0, b.y0, b.x1, b.y1);
+                context.SetClipRect(&clip);
+                context.Clear(Color(0.2f, 0.6f, 0.4f, 1.0f));
+            }
+            uploads = stats.uploads - before;
+            return rt;
+        };
+        int uploads = 0, uploadsAllUp = 0;
+        auto rt = drawn(false, uploads);
+        auto reference = drawn(true, uploadsAllUp);
+        EXPECT_EQ(uploadsAllUp, 0);
+        EXPECT_EQ(FirstDifference(rt->CpuWords(), reference->CpuWords()), "") << "the CPU copy";
+        ASSERT_NE(rt->DeviceTexture(), nullptr);
+        ASSERT_NE(reference->DeviceTexture(), nullptr);
+        EXPECT_EQ(FirstDifference(DeviceWordsAsTheyAre(*rt), DeviceWordsAsTheyAre(*reference)), "") << "the device";
+    }
 }
