@@ -134,7 +134,7 @@ public:
     bool expired() const { return token_ && !token_->target; }
     // Asks for the memory of its token and of its target ahead of a use (a loop over many Refs
     // fetching those a few places on); reads neither, so a target that is gone is harmless.
-    void Prefetch() const {
+    [[gnu::always_inline]] void Prefetch() const {
         __builtin_prefetch(token_);
         __builtin_prefetch(ptr_);
     }

@@ -300,7 +300,6 @@ private:
     };
     std::vector<SlotView> slotViews_;
     void ViewSlot(const Collider2D& c);
-    static void PrefetchFixtures(const Collider2D& c);
     static void PrefetchBody(const std::vector<Rigidbody2D*>& list, size_t i);
     static void PrefetchHears(const Collider2D& c);
     static void PrefetchReceivers(const Collider2D& c, uint8_t bit);

@@ -616,7 +616,7 @@ void PhysicsWorld2D::AddEvents(const std::vector<Pair>& before, const std::vecto
 // calls. (Sides read at their turn: one destroyed meanwhile is null.)
 template <class List, class BitOf>
 [[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchToldAhead(const List& list, size_t k, BitOf&& bitOf) {
-    constexpr size_t kFar = 12, kMid = 8, kNear = 4;
+    constexpr size_t kFar = kStagedFar, kMid = kStagedMid, kNear = kStagedNear;
     const size_t n = list.size();
     if (k + kFar < n) {
         if (const Collider2D* a = list[k + kFar].a) PrefetchHears(*a);

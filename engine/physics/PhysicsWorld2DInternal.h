@@ -49,20 +49,15 @@ void EraseById(std::vector<T*>& list, T* item) {
 // (The helpers that only fetch are always inlined: a function that does nothing but fetch has
 // no effect the compiler can see, and a call to one that is not inlined early is dropped.)
 constexpr size_t kAheadFar = 8, kAheadNear = 4;
+// The loops that fetch in three stages (the contacts told, the bodies written back): each stage
+// loads only what the one before it fetched.
+constexpr size_t kStagedFar = 12, kStagedMid = 8, kStagedNear = 4;
 [[gnu::always_inline]] inline void Prefetch(const void* p) { __builtin_prefetch(p); }
 // Every cache line of the `bytes` from `p` on (an object read in several places).
 [[gnu::always_inline]] inline void PrefetchSpan(const void* p, size_t bytes) {
     const char* at = static_cast<const char*>(p);
     for (size_t i = 0; i < bytes; i += 64) Prefetch(at + i);
     Prefetch(at + bytes - 1);
-}
-
-// A collider's first fixture and its shape (the collider's own memory fetched before).
-[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchFixtures(const Collider2D& c) {
-    if (c.fixtures_.empty()) return;
-    const b2Fixture* f = c.fixtures_.front();
-    Prefetch(f);
-    Prefetch(f->GetShape());
 }
 
 // A body's own memory (kAheadFar), then its Box2D body (kAheadNear), for the loops over every body.

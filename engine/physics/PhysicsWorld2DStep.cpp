@@ -54,7 +54,7 @@ void PhysicsWorld2D::PreStep(float dt) {
 }
 
 // How far ahead the pass over the bodies after the step fetches each stage (see PostStep).
-constexpr size_t kWriteFar = 12, kWriteMid = 8, kWriteNear = 4;
+constexpr size_t kWriteFar = kStagedFar, kWriteMid = kStagedMid, kWriteNear = kStagedNear;
 
 void PhysicsWorld2D::PostStep() {
     SettleRegistry();

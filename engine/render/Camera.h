@@ -68,7 +68,8 @@ public:
     void SetCoversView(bool covers) { coversView_ = covers; }
     // Whether what this camera draws hides all that was drawn into its target before it: it
     // covers its view, which is the whole target, no part of it set apart. A frame does not draw
-    // the cameras before such a one that draw into the same target (FrameRender::Render).
+    // the cameras just before such a one that draw into the same target, with no camera of another
+    // target between them (FrameRender::Render).
     bool HidesEarlierContent() const;
 
     const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }

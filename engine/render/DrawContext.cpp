@@ -154,11 +154,11 @@ void DrawContext::Clear(const Color& color) {
                        viewport_.yMax() >= static_cast<float>(target_->height());
     if (whole) target_->DiscardContentForDeviceFill();
     SDL_Rect r = ViewportRect(viewport_);
+    SDL_Rect both{};  // the box the fill covers, when it is not the whole target
     if (!whole && DrawsIntoTarget()) {
         // Only the box the fill covers needs to be up to date on the device, and of it only the
         // tiles the fill covers in part.
         const SDL_Rect c = DrawClip();
-        SDL_Rect both{};
         if (!SDL_IntersectRect(&r, &c, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
         target_->DropCpuWritesUnder(both.x, both.y, both.x + both.w, both.y + both.h);
         BindDrawTarget(&both);
@@ -174,9 +174,7 @@ void DrawContext::Clear(const Color& color) {
         target_->MarkDeviceWritten();
         target_->MarkDeviceFilled(stored);  // a CPU copy needs no readback until the next draw
     } else if (DrawsIntoTarget()) {
-        const SDL_Rect c = DrawClip();
-        SDL_Rect both{};
-        if (SDL_IntersectRect(&r, &c, &both)) target_->MarkDeviceWritten(both.x, both.y, both.x + both.w, both.y + both.h);
+        if (both.w > 0 && both.h > 0) target_->MarkDeviceWritten(both.x, both.y, both.x + both.w, both.y + both.h);
         else target_->MarkDeviceWritten(0, 0, 0, 0);
     }  // a CPU copy needs no readback until the next draw
 }

@@ -62,6 +62,7 @@ namespace engine {
 
 namespace draw_detail {
 struct PictureRect;
+struct CpuItem;
 }
 
 class Camera;
@@ -216,8 +217,12 @@ private:
     // less than the whole texture or turned or flipped, is tinted, or reaches outside the clip.
     bool QueueStretchedWords(std::span<const RasterVertex> vertices, std::span<const int> indices,
                              const Matrix4x4& objectToWorld, RenderTexture& source, const Color& tint, bool blended);
-    // Queues a rectangle of a picture (or of one colour: no picture) for the CPU stage.
+    // Queues a rectangle of a picture (or of one colour: no picture) for the CPU stage, in parts
+    // around the hidden area where its pixels are each their own.
     void QueueRect(const draw_detail::PictureRect& r, const Texture2D* picture);
+    // Queues it whole, as one item (the one returned, to which a caller adds the triangles that
+    // shape it: those must not be split by the hidden area).
+    draw_detail::CpuItem& QueueWholeRect(const draw_detail::PictureRect& r, const Texture2D* picture);
     // Draws a textured item seen in perspective with its texture mapped perspective-correct
     // (DrawPerspective.cpp); false (nothing drawn) when w is the same over it or the device's
     // affine mapping is within a quarter pixel of the projection.

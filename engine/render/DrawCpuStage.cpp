@@ -2118,8 +2118,7 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
         return true;  // lays nothing
     }
     const size_t added = triangles.size() - first;
-    QueueRect(r, nullptr);
-    CpuItem& item = b.cpuItems.back();
+    CpuItem& item = QueueWholeRect(r, nullptr);  // its pixels are the triangles', whole
     item.firstDeviceTriangle = first;
     item.deviceTriangleCount = added;
     RenderDevice::Get().stats().triangles += static_cast<int>(added) - 2;
@@ -2186,8 +2185,9 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
                 xs[k] = 2 * static_cast<int64_t>(static_cast<int>(p[k].x)), ys[k] = 2 * static_cast<int64_t>(static_cast<int>(p[k].y));
             const int64_t signedArea = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (ys[1] - ys[0]) * (xs[2] - xs[0]);
             const int64_t area = signedArea < 0 ? -signedArea : signedArea;
-            // The device keeps the last corner's texel times the area in 32 bits.
-            if (static_cast<int64_t>(std::max(sx[2], sy[2])) * area > std::numeric_limits<int32_t>::max()) return false;
+            // The device keeps the last corner's texel times the area in 32 bits (and the area
+            // itself, were that texel the first).
+            if (std::max<int64_t>({1, sx[2], sy[2]}) * area > std::numeric_limits<int32_t>::max()) return false;
             use(p, xs, ys, sx, sy, signedArea);
         }
         return true;
@@ -2243,8 +2243,7 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
     r.modulate = Color32(rgba.r, rgba.g, rgba.b, rgba.a);
     r.x0 = box[0], r.y0 = box[1], r.x1 = box[2], r.y1 = box[3];
     const size_t added = triangles.size() - first;
-    QueueRect(r, nullptr);
-    CpuItem& item = b.cpuItems.back();
+    CpuItem& item = QueueWholeRect(r, nullptr);
     item.texturedPicture = &picture;
     item.firstTexturedTriangle = first;
     item.texturedTriangleCount = added;
@@ -2388,6 +2387,10 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
         part(r.x0, midY1, r.x1, r.y1);                           // above
         return;
     }
+    QueueWholeRect(r, picture);
+}
+
+CpuItem& DrawContext::QueueWholeRect(const draw_detail::PictureRect& r, const Texture2D* picture) {
     FlushDevice();  // what the device holds before this picture lands first
     Batch& bt = *batch_;
     CpuItem item;
@@ -2416,6 +2419,7 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
     bt.QueueCpuItem(std::move(item));
     ++RenderDevice::Get().stats().drawCalls;
     RenderDevice::Get().stats().triangles += 2;
+    return bt.cpuItems.back();
 }
 
 void DrawContext::FlushCpu() {

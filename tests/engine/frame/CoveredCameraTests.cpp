@@ -125,6 +125,12 @@ TEST(CoveredCamera, OnlyALaterCoverOfTheWholeSameTargetHidesACamera) {
              s.cover->SetTargetTexture(page);
          }, false},
         {"another screen camera between them", [](Covered& s) { s.AddCamera("Between", 5.0f, 3, Color::white()); }, true},
+        {"a camera of another texture between them", [](Covered& s) {
+             auto page = std::make_shared<RenderTexture>(kW, kH);
+             s.level->SetTargetTexture(page);
+             s.cover->SetTargetTexture(page);
+             s.AddCamera("Other", 5.0f, 3, Color::white()).SetTargetTexture(std::make_shared<RenderTexture>(kW, kH));
+         }, false},
         {"the cover switched off", [](Covered& s) { s.cover->SetEnabled(false); }, false},
     };
     for (const Case& c : cases) {

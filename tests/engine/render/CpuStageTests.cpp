@@ -1621,6 +1621,38 @@ TEST(CpuStage, ATurnedPictureOfOneColourFillsWhatTheDeviceCovers) {
     }
 }
 
+// A turned picture of one colour under a page that paints over part of its box (SetHidden, then
+// an opaque picture there): it is queued whole, its triangles shaping it, not cut into parts of
+// its box around the page as a plain rectangle is, which would fill the box's corners outside the
+// triangles. Hidden areas inside the box, across its corner, across its edge and off it.
+TEST(CpuStage, ATurnedPictureOfOneColourUnderAPageFillsOnlyWhatTheDeviceCovers) {
+    HeadlessEngine e;
+    const Rect hiddenAreas[] = {Rect(120, 130, 80, 60), Rect(0, 0, 100, 90), Rect(140, 0, 40, kSize), Rect(0, 0, 5, 5)};
+    auto plain = std::make_shared<Texture2D>(8, 8);
+    plain->filterMode = FilterMode::Bilinear;
+    plain->SetPixels32(std::vector<Color32>(64, Color32(40, 180, 220, 255)));
+    plain->Apply();
+    auto page = Picture(1, FilterMode::Point);  // one opaque texel
+    const float ox = 1.0f / kSize, a = 30.0f * 3.14159265f / 180.0f, co = std::cos(a), si = std::sin(a);
+    const float local[4][2] = {{-170, -130}, {-170, 130}, {170, 130}, {170, -130}};
+    const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    std::vector<RasterVertex> corners;
+    for (int k = 0; k < 4; ++k)
+        corners.push_back({Vector3((160 + local[k][0] * co - local[k][1] * si) * ox, (160 + local[k][0] * si + local[k][1] * co) * ox, 0),
+                           uvs[k], Color(1, 1, 1, 0.6f)});
+    const std::vector<int> indices{0, 1, 2, 2, 3, 0};
+    for (const Rect& hidden : hiddenAreas) {
+        SCOPED_TRACE(testing::Message() << "hidden " << hidden.x << "," << hidden.y << " " << hidden.width << "x" << hidden.height);
+        ExpectDrawnAsTheDevice(kSize, [&](DrawContext& context) {
+            context.SetHidden(&hidden);
+            context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{plain.get(), nullptr, BlendMode::Alpha});
+            context.SetHidden(nullptr);
+            Quad(context, hidden.x * ox, hidden.y * ox, (hidden.x + hidden.width) * ox, (hidden.y + hidden.height) * ox,
+                 DrawState{page.get(), nullptr, BlendMode::Opaque});
+        });
+    }
+}
+
 // A large item of textured triangles (a stand-in bent by a deformer: a grid of cells over a picture,
 // its triangles in two halves as the deformer makes them) is drawn by the CPU stage texel for texel
 // as the device's triangles read them: square on and turned, wound either way, over the whole
