@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/CountedSprite.h"
 
 using namespace engine;
 
@@ -22,22 +23,8 @@ namespace covered_camera {
 constexpr int kW = 64, kH = 36;
 constexpr int kLevelLayer = 1, kCoverLayer = 2;
 
-class CountedSprite : public SpriteRenderer {
-public:
-    mutable int draws = 0;
-    void Draw(DrawContext& context) const override {
-        ++draws;
-        SpriteRenderer::Draw(context);
-    }
-};
-
-std::shared_ptr<Sprite> OneColour(const Color32& color, int pixels, float ppu) {
-    auto tex = std::make_shared<Texture2D>(pixels, pixels);
-    tex->filterMode = FilterMode::Point;
-    tex->SetPixels32(std::vector<Color32>(static_cast<size_t>(pixels * pixels), color));
-    tex->Apply();
-    return Sprite::Create(tex, Rect(0, 0, static_cast<float>(pixels), static_cast<float>(pixels)), {0.5f, 0.5f}, ppu);
-}
+using testing_support::CountedSprite;
+constexpr auto OneColour = testing_support::OneColourSprite;
 
 // A level camera (depth 0) seeing a counted sprite, and a cover camera (depth 10) seeing an opaque
 // picture larger than its view: it writes every pixel of its view whatever it says of itself.

@@ -21,28 +21,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRender.h"
 #include "engine/ui/Graphic.h"
+#include "support/CountedSprite.h"
 
 using namespace engine;
 
 namespace {
 
-// A sprite renderer that counts its draws.
-class CountedSprite : public SpriteRenderer {
-public:
-    mutable int draws = 0;
-    void Draw(DrawContext& context) const override {
-        ++draws;
-        SpriteRenderer::Draw(context);
-    }
-};
-
-std::shared_ptr<Sprite> OneColour(const Color32& color, int pixels, float ppu) {
-    auto tex = std::make_shared<Texture2D>(pixels, pixels);
-    tex->filterMode = FilterMode::Point;
-    tex->SetPixels32(std::vector<Color32>(static_cast<size_t>(pixels * pixels), color));
-    tex->Apply();
-    return Sprite::Create(tex, Rect(0, 0, static_cast<float>(pixels), static_cast<float>(pixels)), {0.5f, 0.5f}, ppu);
-}
+using testing_support::CountedSprite;
+constexpr auto OneColour = testing_support::OneColourSprite;
 
 // A 640 x 360 screen, 100 pixels a unit: a large one-colour ground over the whole view, a
 // half-transparent band across it (both reaching past the page's edges), stand-ins and a
