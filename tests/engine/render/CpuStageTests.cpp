@@ -1730,6 +1730,42 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
     }
 }
 
+// A 32 x 32 picture for a sprite drawn in slices: its rim (outside texels 9..22 each way) of
+// many colours, its middle of one (200, 120, middleBlue) reaching a texel past the slices' lines,
+// as a rounded panel's does; split, the middle's column 16 of another red.
+std::shared_ptr<Texture2D> SlicedPicture(uint8_t alpha, uint8_t rimBlue, uint8_t middleBlue, bool split = false) {
+    auto sliced = std::make_shared<Texture2D>(32, 32);
+    sliced->filterMode = FilterMode::Bilinear;
+    std::vector<Color32> texels;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool rim = x < 9 || x >= 23 || y < 9 || y >= 23;
+            texels.push_back(rim ? Color32(static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 8), rimBlue, alpha)
+                                 : Color32(split && x == 16 ? 10 : 200, 120, middleBlue, alpha));
+        }
+    sliced->SetPixels32(texels);
+    sliced->Apply();
+    return sliced;
+}
+
+// The nine quads of a sliced sprite over (x0, y0)..(x1, y1) in target pixels: corners of 10
+// pixels on the picture and on the target, edges and middle stretched.
+void NineQuads(float x0, float y0, float x1, float y1, const Color& tint, std::vector<RasterVertex>& corners,
+               std::vector<int>& indices) {
+    const float xs[4] = {x0, x0 + 10, x1 - 10, x1}, ys[4] = {y0, y0 + 10, y1 - 10, y1};
+    const float us[4] = {0, 10 / 32.0f, 22 / 32.0f, 1};
+    const float ox = 1.0f / kSize;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const int base = static_cast<int>(corners.size());
+            corners.push_back({Vector3(xs[i] * ox, ys[j] * ox, 0), {us[i], us[j]}, tint});
+            corners.push_back({Vector3(xs[i] * ox, ys[j + 1] * ox, 0), {us[i], us[j + 1]}, tint});
+            corners.push_back({Vector3(xs[i + 1] * ox, ys[j + 1] * ox, 0), {us[i + 1], us[j + 1]}, tint});
+            corners.push_back({Vector3(xs[i + 1] * ox, ys[j] * ox, 0), {us[i + 1], us[j]}, tint});
+            indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+        }
+}
+
 // A sprite drawn in slices (nine quads of one item over a 32 x 32 picture whose middle is of one
 // colour, its rim of others) lays its large middle on the CPU stage and its rim on the device: the
 // same pixels as the device drawing the whole item, translucent and opaque, tinted, past the
@@ -1751,34 +1787,10 @@ TEST(CpuStage, ASlicedSpritesLargeMiddleOfOneColourDrawsAsTheDeviceDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto sliced = std::make_shared<Texture2D>(32, 32);
-        sliced->filterMode = FilterMode::Bilinear;
-        std::vector<Color32> texels;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                // The middle's colour reaches a texel past the slices' lines, as a rounded panel's does.
-                const bool rim = x < 9 || x >= 23 || y < 9 || y >= 23;
-                const bool split = !c.plainMiddle && x == 16;
-                texels.push_back(rim ? Color32(static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 8), 90, c.alpha)
-                                     : Color32(split ? 10 : 200, 120, 40, c.alpha));
-            }
-        sliced->SetPixels32(texels);
-        sliced->Apply();
-        // Corners of 10 pixels on the picture and on the target; edges and middle stretched.
-        const float xs[4] = {c.x0, c.x0 + 10, c.x1 - 10, c.x1}, ys[4] = {c.y0, c.y0 + 10, c.y1 - 10, c.y1};
-        const float us[4] = {0, 10 / 32.0f, 22 / 32.0f, 1};
+        auto sliced = SlicedPicture(c.alpha, 90, 40, !c.plainMiddle);
         std::vector<RasterVertex> corners;
         std::vector<int> indices;
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                const int base = static_cast<int>(corners.size());
-                const float ox = 1.0f / kSize;
-                corners.push_back({Vector3(xs[i] * ox, ys[j] * ox, 0), {us[i], us[j]}, c.tint});
-                corners.push_back({Vector3(xs[i] * ox, ys[j + 1] * ox, 0), {us[i], us[j + 1]}, c.tint});
-                corners.push_back({Vector3(xs[i + 1] * ox, ys[j + 1] * ox, 0), {us[i + 1], us[j + 1]}, c.tint});
-                corners.push_back({Vector3(xs[i + 1] * ox, ys[j] * ox, 0), {us[i + 1], us[j]}, c.tint});
-                indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-            }
+        NineQuads(c.x0, c.y0, c.x1, c.y1, c.tint, corners, indices);
         ExpectDrawnAsTheDevice(
             kSize,
             [&](DrawContext& context) {
@@ -1799,21 +1811,7 @@ TEST(CpuStage, ASlicedSpritesLargeMiddleOfOneColourDrawsAsTheDeviceDoes) {
 // item after one of another picture, and items that would begin a batch inside or outside it.
 TEST(CpuStage, SlicedSpritesUnderALimitDrawAsTheDeviceDoes) {
     HeadlessEngine e;
-    auto picture = [](uint8_t alpha, uint8_t shade) {
-        auto sliced = std::make_shared<Texture2D>(32, 32);
-        sliced->filterMode = FilterMode::Bilinear;
-        std::vector<Color32> texels;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                const bool rim = x < 9 || x >= 23 || y < 9 || y >= 23;
-                texels.push_back(rim ? Color32(static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 8), shade, alpha)
-                                     : Color32(200, 120, shade, alpha));
-            }
-        sliced->SetPixels32(texels);
-        sliced->Apply();
-        return sliced;
-    };
-    const auto one = picture(170, 90), other = picture(255, 30);
+    const auto one = SlicedPicture(170, 90, 90), other = SlicedPicture(255, 30, 30);
     struct Item {
         const Texture2D* picture;
         float x0, y0, x1, y1;  // target pixels
@@ -1839,21 +1837,9 @@ TEST(CpuStage, SlicedSpritesUnderALimitDrawAsTheDeviceDoes) {
         ExpectDrawnAsTheDevice(kSize, [&](DrawContext& context) {
             context.LimitTo(limit);
             for (const Item& item : c.items) {
-                const float xs[4] = {item.x0, item.x0 + 10, item.x1 - 10, item.x1};
-                const float ys[4] = {item.y0, item.y0 + 10, item.y1 - 10, item.y1};
-                const float us[4] = {0, 10 / 32.0f, 22 / 32.0f, 1};
                 std::vector<RasterVertex> corners;
                 std::vector<int> indices;
-                const float ox = 1.0f / kSize;
-                for (int j = 0; j < 3; ++j)
-                    for (int i = 0; i < 3; ++i) {
-                        const int base = static_cast<int>(corners.size());
-                        corners.push_back({Vector3(xs[i] * ox, ys[j] * ox, 0), {us[i], us[j]}, Color::white()});
-                        corners.push_back({Vector3(xs[i] * ox, ys[j + 1] * ox, 0), {us[i], us[j + 1]}, Color::white()});
-                        corners.push_back({Vector3(xs[i + 1] * ox, ys[j + 1] * ox, 0), {us[i + 1], us[j + 1]}, Color::white()});
-                        corners.push_back({Vector3(xs[i + 1] * ox, ys[j] * ox, 0), {us[i + 1], us[j]}, Color::white()});
-                        indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-                    }
+                NineQuads(item.x0, item.y0, item.x1, item.y1, Color::white(), corners, indices);
                 context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{item.picture, nullptr, BlendMode::Alpha});
             }
         });
