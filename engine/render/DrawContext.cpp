@@ -578,7 +578,20 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
         !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() &&
         (!limited_ || (batch_->indices.empty() && !batch_->unlimited) || batch_->texture != sdlTexture ||
          batch_->blend != blend) &&
-        QueueTurnedPicture(vertices, indices, objectToWorld, *texture->asTexture2D(), tint, blend == BlendMode::Alpha))
+        QueueTurnedPicture(vertices, indices, objectToWorld, texture->asTexture2D(), tint, blend == BlendMode::Alpha))
+        return;
+    // And so is a large turned area of one colour with no picture (a stand-in's middle as the
+    // pause page slides): that colour over its triangles, where the device would store it. The
+    // device decides a batch's blend from all of its corners (one below full alpha blends every
+    // triangle of it), so the item is taken only when what waits before it is of another kind or
+    // fully opaque: those are then drawn as the device would have drawn them with it.
+    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && !texture && !stencil_.enabled && DrawsIntoTarget() &&
+        target_->keepsWords() &&
+        (!limited_ || (batch_->indices.empty() && !batch_->unlimited) || batch_->texture != nullptr ||
+         batch_->blend != blend) &&
+        (batch_->indices.empty() || batch_->texture != nullptr || batch_->blend != blend ||
+         std::all_of(batch_->vertices.begin(), batch_->vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; })) &&
+        QueueTurnedPicture(vertices, indices, objectToWorld, nullptr, tint, blend == BlendMode::Alpha))
         return;
     // And so is a large item of textured triangles the device would sample one by one (a stand-in
     // bent by a deformer over half the screen): each texel as the device's triangle reads it.

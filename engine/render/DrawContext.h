@@ -200,9 +200,12 @@ private:
     // CPU stage: its triangles filled with that colour over the pixels the device covers, laid as
     // the device lays it (copied, or blended premultiplied); false (nothing queued) when it covers
     // too few pixels, its corners differ in colour, a triangle may be half of a rectangle the
-    // device copies as a picture, or the device would read outside the picture.
+    // device copies as a picture, or the device would read outside the picture. With no picture,
+    // the triangles' own colour as the device fills untextured triangles, only where that fill
+    // stores it (drawn opaque, or blended at full alpha): a blended fill goes through another
+    // blitter.
     bool QueueTurnedPicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
-                            const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint, bool blended);
+                            const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint, bool blended);
     // Queues a large item of textured triangles (a stand-in bent by a deformer) for the CPU stage:
     // each pixel the device covers gets the texel the device's triangle reads there, modulated and
     // laid as the device lays it (copied, or blended premultiplied); false (nothing queued) when

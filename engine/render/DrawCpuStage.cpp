@@ -2020,12 +2020,12 @@ bool draw_detail::MakeDeviceTriangle(const SDL_FPoint& p0, const SDL_FPoint& p1,
 }
 
 bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
-                                     const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint,
+                                     const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint,
                                      bool blended) {
-    if (!g_cpuPictures || !OneColourPicture(picture)) return false;
+    if (!g_cpuPictures || (picture && !OneColourPicture(*picture))) return false;
     const Matrix4x4 toClip = viewProjection_ * objectToWorld;
     const int count = static_cast<int>(vertices.size());
-    const int tw = picture.width(), th = picture.height();
+    const int tw = picture ? picture->width() : 1, th = picture ? picture->height() : 1;
     // Each triangle the device would draw (its corners on the target), in order; false when the
     // item is not one this stage fills as the device does.
     auto eachTriangle = [&](auto&& use) {
@@ -2050,10 +2050,19 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
             }
             if (!usable) continue;  // the device leaves it out too
             // A triangle with an edge along x or y may be half of a rectangle the device copies
-            // as a picture, by other arithmetic.
-            if (p[0].x == p[1].x || p[1].x == p[2].x || p[2].x == p[0].x || p[0].y == p[1].y || p[1].y == p[2].y ||
-                p[2].y == p[0].y)
-                return false;
+            // as a picture, by other arithmetic. Untextured, only one with an edge along each may
+            // be (half of a rectangle the device fills as one): a page turned by a hair, its long
+            // edges still along x, is not.
+            const bool alongX = p[0].y == p[1].y || p[1].y == p[2].y || p[2].y == p[0].y;
+            const bool alongY = p[0].x == p[1].x || p[1].x == p[2].x || p[2].x == p[0].x;
+            if (picture ? alongX || alongY : alongX && alongY) return false;
+            // Untextured, the device fills the triangle in its corners' colour: no texel is read.
+            if (!picture) {
+                const double twice = std::fabs((static_cast<double>(p[1].x) - p[0].x) * (static_cast<double>(p[2].y) - p[0].y) -
+                                               (static_cast<double>(p[1].y) - p[0].y) * (static_cast<double>(p[2].x) - p[0].x));
+                use(p, twice, colour);
+                continue;
+            }
             // The device steps back from a texture coordinate at the picture's far edge only
             // where the triangle's texels span something: elsewhere it would read beyond the
             // picture.
@@ -2078,8 +2087,10 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
         covered += 0.5 * twice;
         colour = c;
     });
-    // Small ones stay the device's, which draws them about as fast.
+    // Small ones stay the device's, which draws them about as fast. Untextured and blended below
+    // full alpha, the device blends its fill through another blitter: that stays the device's.
     if (!fits || covered < kCpuPictureArea) return false;
+    if (!picture && blended && colour.a < 255) return false;
     // Under a limit, the device draws an item reaching across its edge as without it (FlushDevice).
     if (limited_) batchUnlimited_ = ReachesAcrossLimit(minX, minY, maxX, maxY);
     SDL_Rect clip = DrawClip();
@@ -2108,7 +2119,7 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
     r.x0 = box[0], r.y0 = box[1], r.x1 = box[2], r.y1 = box[3];
     // The device's texel times the corners' colour (each byte t c / 255), premultiplied by its
     // alpha below 255 when blended, and laid as source + (255 - a) target / 255.
-    const Color32 texel = picture.devicePixels()[0];
+    const Color32 texel = picture ? picture->devicePixels()[0] : Color32(255, 255, 255, 255);
     uint32_t a = texel.a * uint32_t{colour.a} / 255, cr = texel.r * uint32_t{colour.r} / 255;
     uint32_t cg = texel.g * uint32_t{colour.g} / 255, cb = texel.b * uint32_t{colour.b} / 255;
     if (blended && a < 255) cr = cr * a / 255, cg = cg * a / 255, cb = cb * a / 255;

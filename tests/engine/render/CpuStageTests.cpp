@@ -1621,6 +1621,79 @@ TEST(CpuStage, ATurnedPictureOfOneColourFillsWhatTheDeviceCovers) {
     }
 }
 
+// A large turned area of one colour with no picture (a stand-in's middle while its page slides)
+// is filled by the CPU stage over the pixels the device's untextured fill covers, where that fill
+// stores its colour: opaque, and blended at full alpha, alone or after and before plain opaque
+// bands in the same batch; turned either way, wound the other way, past the target's edges, under
+// a clip and under limits. One blended below full alpha, or followed in its batch by a translucent
+// band (which makes the device blend the whole batch), draws as the device draws it all the same.
+TEST(CpuStage, ATurnedAreaOfOneColourWithoutAPictureFillsWhatTheDeviceCovers) {
+    HeadlessEngine e;
+    struct Case {
+        const char* name;
+        Color color;
+        BlendMode blend;
+        float degrees, cx, cy, halfW, halfH;  // a quad turned about its centre (target pixels)
+        bool clipped = false, mirrored = false, bandBefore = false, bandAfter = false, translucentAfter = false;
+        const Rect* limit = nullptr;
+        bool onCpu = true;  // drawn with nothing moved to or from the device
+        const float (*corners)[2] = nullptr;  // its four corners in target pixels instead of a turn
+    };
+    const Rect acrossLimit(60, 40, 200, 230), aroundLimit(5, 5, 310, 310);
+    // Turned by a hair: the long edges still along x (or y), the short ones a pixel aslant.
+    const float alongX[4][2] = {{21, 14}, {20, 301}, {295, 301}, {296, 14}};
+    const float alongY[4][2] = {{12, 20}, {12, 296}, {305, 297}, {305, 21}};
+    const Case cases[] = {
+        {"blended at full alpha, turned a little", Color(0.8f, 0.3f, 0.2f, 1), BlendMode::Alpha, 0.3f, 160, 160, 150, 140},
+        {"opaque, turned a quarter and a bit", Color(0.1f, 0.7f, 0.4f, 1), BlendMode::Opaque, 93.0f, 160, 160, 150, 125},
+        {"opaque below full alpha", Color(0.5f, 0.6f, 0.9f, 0.4f), BlendMode::Opaque, 20.0f, 150, 170, 140, 120},
+        {"wound the other way", Color(0.9f, 0.9f, 0.2f, 1), BlendMode::Alpha, -31.0f, 160, 160, 150, 130, false, true},
+        {"past the edges", Color(0.3f, 0.3f, 1, 1), BlendMode::Alpha, 12.0f, 100, 260, 300, 150},
+        {"under a clip", Color(0.2f, 0.7f, 0.4f, 1), BlendMode::Alpha, 25.0f, 160, 160, 150, 140, true},
+        {"across a limit's edge", Color(0.6f, 0.2f, 0.7f, 1), BlendMode::Alpha, 18.0f, 160, 160, 150, 120, false, false,
+         false, false, false, &acrossLimit},
+        {"inside a limit, under a clip", Color(1, 0.8f, 0.2f, 1), BlendMode::Alpha, 5.0f, 160, 160, 135, 125, true, false,
+         false, false, false, &aroundLimit},
+        {"between opaque bands of its batch", Color(0.4f, 0.5f, 0.6f, 1), BlendMode::Alpha, 1.0f, 160, 160, 140, 130, false,
+         false, true, true, false, nullptr, false},
+        {"before a translucent band of its batch", Color(0.4f, 0.5f, 0.6f, 1), BlendMode::Alpha, 1.0f, 160, 160, 140, 130,
+         false, false, true, true, true, nullptr, false},
+        {"blended below full alpha", Color(0.7f, 0.2f, 0.5f, 0.6f), BlendMode::Alpha, 9.0f, 160, 160, 140, 130, false, false,
+         false, false, false, nullptr, false},
+        {"turned by a hair, long edges along x", Color(0.3f, 0.8f, 0.5f, 1), BlendMode::Alpha, 0, 0, 0, 0, 0, false, false,
+         false, false, false, nullptr, true, alongX},
+        {"turned by a hair, long edges along y", Color(0.8f, 0.4f, 0.1f, 1), BlendMode::Opaque, 0, 0, 0, 0, 0, false, false,
+         false, false, false, nullptr, true, alongY},
+    };
+    const Rect clip(37, 52, 201, 173);
+    const float ox = 1.0f / kSize;  // target pixels to the unit square
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float a = c.degrees * 3.14159265f / 180.0f, co = std::cos(a), si = std::sin(a);
+        const float local[4][2] = {{-c.halfW, -c.halfH}, {-c.halfW, c.halfH}, {c.halfW, c.halfH}, {c.halfW, -c.halfH}};
+        std::vector<RasterVertex> corners;
+        for (int k = 0; k < 4; ++k) {
+            const float* l = local[k];
+            const Vector3 at = c.corners ? Vector3(c.corners[k][0] * ox, c.corners[k][1] * ox, 0)
+                                         : Vector3((c.cx + l[0] * co - l[1] * si) * ox, (c.cy + l[0] * si + l[1] * co) * ox, 0);
+            corners.push_back({at, {0, 0}, c.color});
+        }
+        const std::vector<int> indices = c.mirrored ? std::vector<int>{0, 2, 1, 2, 0, 3} : std::vector<int>{0, 1, 2, 2, 3, 0};
+        auto draw = [&](DrawContext& context) {
+            if (c.limit) context.LimitTo(*c.limit);
+            if (c.clipped) context.SetClipRect(&clip);
+            // Thin square-on bands (a stand-in's outline), which the device fills.
+            if (c.bandBefore) Quad(context, 20 * ox, 8 * ox, 290 * ox, 14 * ox, DrawState{nullptr, nullptr, c.blend}, Color(0.2f, 0.1f, 0.1f, 1));
+            context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{nullptr, nullptr, c.blend});
+            if (c.bandAfter)
+                Quad(context, 20 * ox, 300 * ox, 290 * ox, 306 * ox, DrawState{nullptr, nullptr, c.blend},
+                     Color(0.1f, 0.2f, 0.1f, c.translucentAfter ? 0.5f : 1.0f));
+        };
+        if (c.onCpu) ExpectDrawnAsTheDevice(kSize, draw, NothingMovedToOrFromTheDevice);
+        else ExpectDrawnAsTheDevice(kSize, draw);
+    }
+}
+
 // A turned picture of one colour under a page that paints over part of its box (SetHidden, then
 // an opaque picture there): it is queued whole, its triangles shaping it, not cut into parts of
 // its box around the page as a plain rectangle is, which would fill the box's corners outside the
