@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Texture.h"
 
@@ -10,6 +11,11 @@ namespace engine {
 namespace {
 const int kMainTex = Shader::PropertyToID("_MainTex");
 const int kColor = Shader::PropertyToID("_Color");
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 int Truncate(float f) {
     if (!std::isfinite(f)) return 0;
@@ -95,7 +101,17 @@ Material::Property& Material::Slot(int id, ShaderPropertyType type) {
 
 bool Material::HasProperty(int id) const { return Find(id) != nullptr; }
 
+// A setter that leaves the property as it is (same kind, same bits) changes nothing, so the
+// version stays and what the drawing derived from the material is kept: scripts that set their
+// values every frame cost nothing while the values hold still.
+const Material::Property* Material::Unchanged(int id, ShaderPropertyType type) const {
+    const Property* p = Find(id);
+    return p && p->type == type ? p : nullptr;
+}
+
 void Material::SetFloat(int id, float value) {
+    if (const Property* same = Unchanged(id, ShaderPropertyType::Float); same && SameBits(same->f, value) && same->i == Truncate(value))
+        return;
     Property& p = Slot(id, ShaderPropertyType::Float);
     p.f = value;
     p.i = Truncate(value);
@@ -110,6 +126,9 @@ float Material::GetFloat(int id) const {
 }
 
 void Material::SetInt(int id, int value) {
+    if (const Property* same = Unchanged(id, ShaderPropertyType::Int);
+        same && same->i == value && SameBits(same->f, static_cast<float>(value)))
+        return;
     Property& p = Slot(id, ShaderPropertyType::Int);
     p.i = value;
     p.f = static_cast<float>(value);
@@ -123,7 +142,11 @@ int Material::GetInt(int id) const {
     return 0;
 }
 
-void Material::SetColor(int id, const Color& value) { Slot(id, ShaderPropertyType::Color).v = value.ToVector4(); }
+void Material::SetColor(int id, const Color& value) {
+    const Vector4 v = value.ToVector4();
+    if (const Property* same = Unchanged(id, ShaderPropertyType::Color); same && SameBits(same->v, v)) return;
+    Slot(id, ShaderPropertyType::Color).v = v;
+}
 
 Color Material::GetColor(int id) const {
     const Property* p = Find(id);
@@ -131,7 +154,10 @@ Color Material::GetColor(int id) const {
     return Color::FromVector4(p->v);
 }
 
-void Material::SetVector(int id, const Vector4& value) { Slot(id, ShaderPropertyType::Vector).v = value; }
+void Material::SetVector(int id, const Vector4& value) {
+    if (const Property* same = Unchanged(id, ShaderPropertyType::Vector); same && SameBits(same->v, value)) return;
+    Slot(id, ShaderPropertyType::Vector).v = value;
+}
 
 Vector4 Material::GetVector(int id) const {
     const Property* p = Find(id);
@@ -140,6 +166,7 @@ Vector4 Material::GetVector(int id) const {
 }
 
 void Material::SetTexture(int id, std::shared_ptr<Texture> value) {
+    if (const Property* same = Unchanged(id, ShaderPropertyType::Texture); same && same->texture == value) return;
     Slot(id, ShaderPropertyType::Texture).texture = std::move(value);
 }
 
@@ -168,11 +195,13 @@ std::vector<std::string> Material::GetTexturePropertyNames() const {
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
+    if (IsKeywordEnabled(keyword)) return;
     ++version_;
-    if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
+    keywords_.emplace_back(keyword);
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
+    if (!IsKeywordEnabled(keyword)) return;
     ++version_;
     std::erase_if(keywords_, [&](const std::string& k) { return k == keyword; });
 }

@@ -87,7 +87,8 @@ public:
     int renderQueue() const { return renderQueue_; }
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
 
-    // Counts changes of the properties, keywords and shader. Drawing code keeps what it derives
+    // Counts changes of the properties, keywords and shader (a setter that leaves a property's
+    // kind and value as they were, or a keyword as it was, is none). Drawing code keeps what it derives
     // from them in derivedCache(), stamped with the version it was made from (a copy of a
     // material starts with an empty cache).
     uint64_t version() const { return version_; }
@@ -109,6 +110,8 @@ private:
     Property* Find(int id);
     const Property* Find(int id) const;
     Property& Slot(int id, ShaderPropertyType type);
+    // The property of `id` when it is of `type` (a set of the same value then changes nothing).
+    const Property* Unchanged(int id, ShaderPropertyType type) const;
     void AddDeclared(const Shader& shader);
 
     std::shared_ptr<Shader> shader_;

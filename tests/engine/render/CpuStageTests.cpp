@@ -966,9 +966,16 @@ TEST(CpuStage, AKeptEffectItemDrawsAsAFreshOneThroughEveryChange) {
         Quad(context, 0.2f, 0.0f, 0.7f, 0.6f, DrawState{}, Color::green());  // the device, below the item
         Quad(context, 0.1f, 0.05f, look.right, 0.8f, DrawState{nullptr, &material, BlendMode::Alpha}, look.vertexColor);
     };
-    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+    // Each change and whether the item's key holds through it: what lies below and the material's
+    // values set again as they were (`setUp` runs at every step) leave its colours kept.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool keyHolds = false;
+    };
+    const std::vector<Step> steps = {
         {"first drawing", [] {}},
-        {"what lies below", [&] { look.below = Color(0.7f, 0.1f, 0.4f, 0.5f); }},
+        {"what lies below, the same values set again", [&] { look.below = Color(0.7f, 0.1f, 0.4f, 0.5f); }, true},
         {"the fill", [&] { look.fill = 0.4f; }},
         {"a tint whose alpha is over 1", [&] { look.tint = Color(0.5f, 1, 1, 1.6f); }},
         {"the picture's content", [&] {
@@ -982,16 +989,16 @@ TEST(CpuStage, AKeptEffectItemDrawsAsAFreshOneThroughEveryChange) {
         {"the quad's edge", [&] { look.right = 0.9f; }},
     };
     auto target = std::make_shared<RenderTexture>(96, 96), fresh = std::make_shared<RenderTexture>(96, 96);
-    for (const auto& [what, change] : steps) {
+    for (const auto& [what, change, keyHolds] : steps) {
         SCOPED_TRACE(what);
         change();
         setUp(kept);
         // The first drawing after a change notes it, the second works its colours out, the
-        // third and later are laid from them.
+        // third and later are laid from them; through a change the key holds they stay laid.
         for (int drawing = 0; drawing < 4; ++drawing) {
             const int laid = DrawKeptBesideFresh(*target, *fresh, kept, setUp, draw);
             EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing;
-            EXPECT_EQ(laid, drawing >= 2 ? 1 : 0) << "drawing " << drawing;
+            EXPECT_EQ(laid, keyHolds || drawing >= 2 ? 1 : 0) << "drawing " << drawing;
             if (drawing == 2) look.below = Color(look.below.g, look.below.b, look.below.r, 1);  // kept over a new target
         }
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -148,4 +151,51 @@ TEST(MaterialProperties, BagOfTypedValues) {
     EXPECT_FLOAT_EQ(m.GetFloat("_SampleValue"), 0.5f);
     EXPECT_EQ(m.GetTexture("_MaskTex"), nullptr);
     EXPECT_EQ(copy.mainTexture(), tex);
+}
+
+// The version counts changes only: a setter that leaves a property's kind and value as they
+// were (a script setting its values every frame) keeps it, so what the drawing derived from the
+// material stays; any other value, a change of kind or another texture moves it.
+TEST(MaterialProperties, TheVersionMovesOnlyWhenSomethingChanges) {
+    auto tex = std::make_shared<Texture2D>(2, 2), other = std::make_shared<Texture2D>(2, 2);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(Material&)> first, again;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"the same float", [](Material& m) { m.SetFloat("_Fill", 0.25f); }, [](Material& m) { m.SetFloat("_Fill", 0.25f); }, false},
+        {"another float", [](Material& m) { m.SetFloat("_Fill", 0.25f); }, [](Material& m) { m.SetFloat("_Fill", 0.5f); }, true},
+        {"a NaN again", [&](Material& m) { m.SetFloat("_Fill", nan); }, [&](Material& m) { m.SetFloat("_Fill", nan); }, false},
+        {"minus zero after zero", [](Material& m) { m.SetFloat("_Fill", 0.0f); }, [](Material& m) { m.SetFloat("_Fill", -0.0f); }, true},
+        {"the same number as an int", [](Material& m) { m.SetFloat("_Fill", 2.0f); }, [](Material& m) { m.SetInt("_Fill", 2); }, true},
+        {"the same int", [](Material& m) { m.SetInt("_BlendOpValue", 2); }, [](Material& m) { m.SetInt("_BlendOpValue", 2); }, false},
+        {"another int", [](Material& m) { m.SetInt("_BlendOpValue", 2); }, [](Material& m) { m.SetInt("_BlendOpValue", 0); }, true},
+        {"the same colour", [](Material& m) { m.SetColor("_Tint", Color(0.1f, 0.2f, 0.3f, 1)); },
+         [](Material& m) { m.SetColor("_Tint", Color(0.1f, 0.2f, 0.3f, 1)); }, false},
+        {"another colour", [](Material& m) { m.SetColor("_Tint", Color(0.1f, 0.2f, 0.3f, 1)); },
+         [](Material& m) { m.SetColor("_Tint", Color(0.1f, 0.2f, 0.3f, 0.5f)); }, true},
+        {"the same values as a vector", [](Material& m) { m.SetColor("_Tint", Color(0.1f, 0.2f, 0.3f, 1)); },
+         [](Material& m) { m.SetVector("_Tint", Vector4(0.1f, 0.2f, 0.3f, 1)); }, true},
+        {"the same vector", [](Material& m) { m.SetVector("_ClipRange", Vector4(1, 1e4f, -1e4f, 1e4f)); },
+         [](Material& m) { m.SetVector("_ClipRange", Vector4(1, 1e4f, -1e4f, 1e4f)); }, false},
+        {"another vector", [](Material& m) { m.SetVector("_ClipRange", Vector4(1, 1e4f, -1e4f, 1e4f)); },
+         [](Material& m) { m.SetVector("_ClipRange", Vector4(2, 1e4f, -1e4f, 1e4f)); }, true},
+        {"the same texture", [&](Material& m) { m.SetTexture("_MaskTex", tex); }, [&](Material& m) { m.SetTexture("_MaskTex", tex); }, false},
+        {"another texture", [&](Material& m) { m.SetTexture("_MaskTex", tex); }, [&](Material& m) { m.SetTexture("_MaskTex", other); }, true},
+        {"no texture after one", [&](Material& m) { m.SetTexture("_MaskTex", tex); }, [&](Material& m) { m.SetTexture("_MaskTex", nullptr); }, true},
+        {"a new property", [](Material&) {}, [](Material& m) { m.SetFloat("_NotYetThere", 0.0f); }, true},
+        {"a keyword enabled again", [](Material& m) { m.EnableKeyword("A"); }, [](Material& m) { m.EnableKeyword("A"); }, false},
+        {"a keyword not there disabled", [](Material&) {}, [](Material& m) { m.DisableKeyword("A"); }, false},
+        {"a keyword disabled", [](Material& m) { m.EnableKeyword("A"); }, [](Material& m) { m.DisableKeyword("A"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Material m(BubbleShader());
+        c.first(m);
+        const uint64_t before = m.version();
+        c.again(m);
+        EXPECT_EQ(m.version() != before, c.moves);
+    }
 }
