@@ -77,7 +77,7 @@ void PhysicsWorld2D::PostStep() {
                 Prefetch(body);
                 Prefetch(reinterpret_cast<const char*>(body) + 64);
             }
-            PrefetchSpan(&ahead->gameObject(), sizeof(GameObject));
+            ahead->gameObject().PrefetchHead();
             Prefetch(ahead->attached_.data());
         }
         if (i + kWriteNear < bodies_.size()) {
