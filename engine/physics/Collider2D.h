@@ -193,10 +193,6 @@ private:
     friend class PhysicsWorld2D;
     friend class Physics2D;
 
-    bool isTrigger_ = false;
-    Vector2 offset_;
-    std::shared_ptr<PhysicsMaterial2D> material_;
-
     // Listeners keep their place while a delivery runs over them: one removed meanwhile is only
     // marked (the running delivery still calls it, later ones do not) and dropped afterwards.
     struct Listener {
@@ -204,16 +200,6 @@ private:
         ContactListener fn;
         uint64_t removedAt = 0;  // the listener clock when it was removed, 0 while it is in
     };
-    // The contact calls that the two objects' components hear, as of `hearsStamp_` (beside the
-    // listeners: a report reads the three of every side it may tell).
-    uint8_t hears_ = 0;
-    uint64_t hearsStamp_ = ~0ull;
-    std::vector<std::shared_ptr<Listener>> listeners_;
-    static inline uint64_t listenerAdds_ = 0;  // every listener added to any collider
-    ListenerId nextListener_ = 1;
-    uint64_t listenerClock_ = 0;
-    int listenerLoops_ = 0;
-
     // The components of one object that hear contact calls, in component order, kept until the
     // object's components change.
     struct ContactReceivers {
@@ -229,17 +215,55 @@ private:
         int loops = 0;      // deliveries running over `entries`
         std::vector<Entry> entries;
     };
-    ContactReceivers ownReceivers_, bodyReceivers_;
+    // The broad-phase boxes of its fixtures when the colliders near it were last looked up.
+    struct NearBox {
+        float lx, ly, ux, uy;
+    };
 
-    // World state (kept by PhysicsWorld2D).
-    PhysicsWorld2D* world_ = nullptr;
-    b2Body* body_ = nullptr;       // the body the fixtures hang on
-    b2Body* ownBody_ = nullptr;    // the static body of a collider without a Rigidbody2D
+    // What the world's passes of every step read of a collider that moved or is told a contact
+    // (its mark, the trigger pairs' look-ups and tests, the write-backs, the deliveries) stands
+    // together from the component's own fields on, in a few cache lines, rather than a line or
+    // two from every part of the collider. (World state, kept by PhysicsWorld2D.)
+    b2Body* body_ = nullptr;  // the body the fixtures hang on
     Rigidbody2D* rigidbody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
-    std::vector<ShapePrimitive2D> shapes_;  // as last built
     bool builtTrigger_ = false;
     int builtLayer_ = -1;
+    // Trigger pairs: a collider that moved or changed is marked for the next report, which works
+    // its pairs out again; the pairs of unmarked colliders stand.
+    bool reportedInWorld_ = false;
+    bool reportedTrigger_ = false;
+    bool nearTrigger_ = false;  // whether it was a trigger when its near boxes were kept
+    bool inNearPairs_ = false;  // was put in the world's near pairs (told to them when removed)
+    // The contact calls that the two objects' components hear, as of `hearsStamp_` (beside the
+    // listeners: a report reads the three of every side it may tell).
+    uint8_t hears_ = 0;
+    uint32_t nearSlot_ = ~0u;     // its place in the world's marks of changed colliders, from then on
+    uint32_t triggerItem_ = ~0u;  // its place in the world's index of triggers, while it is in
+    uint32_t markedSlot_ = 0;     // where it is in the world's marked list while marked
+    uint64_t changedInReport_ = 0;  // the report it is marked for
+    uint64_t syncedVersion_ = ~0ull;  // the transform's hierarchyVersion (kept through write-backs)
+    // Its fixtures' broad-phase boxes when the colliders near it were last looked up (none: to be
+    // looked up when it next moves or changes).
+    std::vector<NearBox> nearBoxes_;
+    // The body found for this collider by BodyOf while the structure stamp holds.
+    mutable Rigidbody2D* bodyOf_ = nullptr;
+    mutable uint64_t bodyOfStamp_ = ~0ull;
+    uint64_t hearsStamp_ = ~0ull;
+    std::vector<std::shared_ptr<Listener>> listeners_;
+    ContactReceivers ownReceivers_, bodyReceivers_;
+
+    bool isTrigger_ = false;
+    Vector2 offset_;
+    std::shared_ptr<PhysicsMaterial2D> material_;
+    static inline uint64_t listenerAdds_ = 0;  // every listener added to any collider
+    ListenerId nextListener_ = 1;
+    uint64_t listenerClock_ = 0;
+    int listenerLoops_ = 0;
+
+    PhysicsWorld2D* world_ = nullptr;
+    b2Body* ownBody_ = nullptr;    // the static body of a collider without a Rigidbody2D
+    std::vector<ShapePrimitive2D> shapes_;  // as last built
     float builtFriction_ = -1.0f, builtBounciness_ = -1.0f;
     uint64_t ownBodyVersion_ = ~0ull;
     bool leaving_ = false;  // being destroyed
@@ -247,32 +271,11 @@ private:
     // What the last full sync saw: nothing to do while these hold.
     bool shapeChanged_ = true;
     bool synced_ = false;                 // built on its body, nothing pending
-    uint64_t syncedVersion_ = ~0ull;      // the transform's hierarchyVersion (kept through write-backs)
     // The collider's place in its body's frame when its shapes were last built: a collider that
     // its body carried along (its body moved by a transform write) keeps its shapes.
     Affine2D builtMap_{};
     bool hasBuiltMap_ = false;
     uint64_t syncedStructure_ = ~0ull;    // PhysicsWorld2D::StructureStamp()
-    // The body found for this collider by BodyOf while the structure stamp holds.
-    mutable Rigidbody2D* bodyOf_ = nullptr;
-    mutable uint64_t bodyOfStamp_ = ~0ull;
-
-    // Trigger pairs: a collider that moved or changed is marked for the next report, which works
-    // its pairs out again; the pairs of unmarked colliders stand.
-    bool reportedInWorld_ = false;
-    bool reportedTrigger_ = false;
-    uint64_t changedInReport_ = 0;  // the report it is marked for
-    // The broad-phase boxes of its fixtures when the colliders near it were last looked up (none:
-    // to be looked up when it next moves or changes), and whether it was a trigger then.
-    struct NearBox {
-        float lx, ly, ux, uy;
-    };
-    std::vector<NearBox> nearBoxes_;
-    bool nearTrigger_ = false;
-    bool inNearPairs_ = false;  // was put in the world's near pairs (told to them when removed)
-    uint32_t nearSlot_ = ~0u;   // its place in the world's marks of changed colliders, from then on
-    uint32_t triggerItem_ = ~0u;  // its place in the world's index of triggers, while it is in
-    uint32_t markedSlot_ = 0;       // where it is in the world's marked list while marked
     int materialSlot_ = -1;         // where it is in the world's material list, -1 when not on it
 };
 

@@ -133,29 +133,32 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
 // node in the broad-phase tree, and last (for one that is no trigger, looked up in the index of
 // the triggers when it left its boxes) the index's cell at its box's corner, then that cell's
 // first entry. (Colliders in the world: their fixtures have proxies.)
+// (Four places between stages: a collider whose boxes hold takes little time, and a stage's
+// fetch needs about as long as four of them take to arrive before the next stage reads it.)
 [[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchChain(const std::vector<Collider2D*>& list, size_t i) const {
+    constexpr size_t kCollider = 26, kLists = 22, kFixture = 18, kProxy = 14, kNode = 10, kCell = 6, kEntry = 2;
     const size_t n = list.size();
-    if (i + 15 < n) {
-        const Collider2D* c = list[i + 15];
+    if (i + kCollider < n) {
+        const Collider2D* c = list[i + kCollider];
         Prefetch(&c->fixtures_);
         Prefetch(&c->nearBoxes_);
     }
-    if (i + 12 < n) {
-        const Collider2D* c = list[i + 12];
+    if (i + kLists < n) {
+        const Collider2D* c = list[i + kLists];
         Prefetch(c->fixtures_.data());
         Prefetch(c->nearBoxes_.data());
     }
-    if (i + 9 < n && !list[i + 9]->fixtures_.empty()) Prefetch(list[i + 9]->fixtures_.front());
-    if (i + 6 < n && !list[i + 6]->fixtures_.empty()) {
-        const b2Fixture* f = list[i + 6]->fixtures_.front();
+    if (i + kFixture < n && !list[i + kFixture]->fixtures_.empty()) Prefetch(list[i + kFixture]->fixtures_.front());
+    if (i + kProxy < n && !list[i + kProxy]->fixtures_.empty()) {
+        const b2Fixture* f = list[i + kProxy]->fixtures_.front();
         Prefetch(&f->GetAABB(0));
         Prefetch(f->GetBody());
     }
-    if (i + 4 < n && !list[i + 4]->fixtures_.empty()) Prefetch(&FatAABB(list[i + 4]->fixtures_.front()));
-    if (i + 2 < n && !list[i + 2]->fixtures_.empty() && !list[i + 2]->builtTrigger_)
-        triggerIndex_.PrefetchCell(FatAABB(list[i + 2]->fixtures_.front()));
-    if (i + 1 < n && !list[i + 1]->fixtures_.empty() && !list[i + 1]->builtTrigger_)
-        triggerIndex_.PrefetchFirstEntry(FatAABB(list[i + 1]->fixtures_.front()));
+    if (i + kNode < n && !list[i + kNode]->fixtures_.empty()) Prefetch(&FatAABB(list[i + kNode]->fixtures_.front()));
+    if (i + kCell < n && !list[i + kCell]->fixtures_.empty() && !list[i + kCell]->builtTrigger_)
+        triggerIndex_.PrefetchCell(FatAABB(list[i + kCell]->fixtures_.front()));
+    if (i + kEntry < n && !list[i + kEntry]->fixtures_.empty() && !list[i + kEntry]->builtTrigger_)
+        triggerIndex_.PrefetchFirstEntry(FatAABB(list[i + kEntry]->fixtures_.front()));
 }
 
 // For a collider in the world with a place in the marks.
@@ -363,11 +366,13 @@ void PhysicsWorld2D::FindTriggerPairs() {
         return;
     }
     changed_.clear();
+    // (Fetched farther ahead than the other loops: a collider that is no trigger takes little
+    // time here, and its Box2D body is found only once the collider is read.)
+    constexpr size_t kMarkedFar = 32, kMarkedNear = 16;
     for (size_t i = 0; i < marked_.size(); ++i) {
-        PrefetchAhead(marked_, i, [](const Collider2D* c) { PrefetchMarked(*c); },
-                      [](const Collider2D* c) {
-                          if (c->body_) Prefetch(c->body_);
-                      });
+        if (i + kMarkedFar < marked_.size() && marked_[i + kMarkedFar]) PrefetchMarked(*marked_[i + kMarkedFar]);
+        if (i + kMarkedNear < marked_.size() && marked_[i + kMarkedNear] && marked_[i + kMarkedNear]->body_)
+            Prefetch(marked_[i + kMarkedNear]->body_);
         Collider2D* c = marked_[i];
         if (!c) continue;  // removed since it was marked
         bool in = !c->fixtures_.empty() && c->body_ && c->body_->IsEnabled();
@@ -441,7 +446,10 @@ void PhysicsWorld2D::FindTriggerPairs() {
         return true;
     });
     if (freshTriggers_.empty()) return;
-    std::sort(freshTriggers_.begin(), freshTriggers_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    // (Found in the near pairs' order, which is mostly that of the keys already.)
+    auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+    if (!std::is_sorted(freshTriggers_.begin(), freshTriggers_.end(), byKey))
+        std::sort(freshTriggers_.begin(), freshTriggers_.end(), byKey);
     mergedTriggers_.clear();
     std::merge(nextTriggers_.begin(), nextTriggers_.end(), freshTriggers_.begin(), freshTriggers_.end(),
                std::back_inserter(mergedTriggers_), [](const Pair& x, const Pair& y) { return x.key < y.key; });

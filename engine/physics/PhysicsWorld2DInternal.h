@@ -90,9 +90,9 @@ constexpr size_t kStagedFar = 12, kStagedMid = 8, kStagedNear = 4;
 
 [[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchReceivers(const Collider2D& c, uint8_t bit) {
     if (!(c.hears_ & bit)) return;
-    // Its object whole (whether it is active lies past its first lines), and the head of its
-    // body (the object the body is on: the component part, at the start of the body).
-    PrefetchSpan(&c.gameObject(), sizeof(GameObject));
+    // Its object's head (whether it is active, its components), and the head of its body (the
+    // object the body is on: the component part, at the start of the body).
+    c.gameObject().PrefetchHead();
     Prefetch(c.ownReceivers_.entries.data());
     if (c.bodyOf_) PrefetchSpan(c.bodyOf_, 64);
 }
@@ -106,6 +106,7 @@ constexpr size_t kStagedFar = 12, kStagedMid = 8, kStagedNear = 4;
 
 // What the report reads of a collider that was marked.
 [[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchMarked(const Collider2D& c) {
+    Prefetch(&c.body_);
     Prefetch(&c.fixtures_);
     Prefetch(&c.builtTrigger_);
     Prefetch(&c.reportedInWorld_);

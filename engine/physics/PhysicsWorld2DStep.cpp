@@ -53,8 +53,9 @@ void PhysicsWorld2D::PreStep(float dt) {
     }
 }
 
-// How far ahead the pass over the bodies after the step fetches each stage (see PostStep).
-constexpr size_t kWriteFar = kStagedFar, kWriteMid = kStagedMid, kWriteNear = kStagedNear;
+// How far ahead the pass over the bodies after the step fetches each stage (see PostStep):
+// eight places a stage, as a body that did not move takes little time.
+constexpr size_t kWriteFar = 24, kWriteMid = 16, kWriteNear = 8;
 
 void PhysicsWorld2D::PostStep() {
     SettleRegistry();
@@ -77,7 +78,7 @@ void PhysicsWorld2D::PostStep() {
                 Prefetch(body);
                 Prefetch(reinterpret_cast<const char*>(body) + 64);
             }
-            PrefetchSpan(&ahead->gameObject(), sizeof(GameObject));
+            ahead->gameObject().PrefetchHead();
             Prefetch(ahead->attached_.data());
         }
         if (i + kWriteNear < bodies_.size()) {

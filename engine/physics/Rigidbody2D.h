@@ -135,26 +135,11 @@ private:
 
     void ApplyMass();
 
-    PhysicsWorld2D* world_ = nullptr;
+    // What the passes before and after every step read of each body (its Box2D body, the
+    // constraints, the transform following and a kinematic move, its colliders) first, in the
+    // lines after the component's own fields; the values held for the body after them.
     b2Body* body_ = nullptr;
-
-    // Values held until the body exists (and the settings the engine applies on top of Box2D).
-    RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
-    bool simulated_ = true;
-    Vector2 velocity_;
-    float angularVelocity_ = 0.0f;
-    float gravityScale_ = 1.0f;
-    float mass_ = 1.0f;
-    float drag_ = 0.0f;
-    float angularDrag_ = 0.05f;
-    bool hasCenterOfMass_ = false;
-    Vector2 centerOfMass_;
-    bool hasInertia_ = false;
-    float inertia_ = 0.0f;
     RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
-    CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
-    std::shared_ptr<PhysicsMaterial2D> material_;
-
     // Transform following.
     uint64_t syncedVersion_ = ~0ull;
     float syncedAngle_ = 0.0f;  // radians, as last read from or written to the transform
@@ -168,10 +153,28 @@ private:
     Vector2 frozenPosition_;
     Vector2 savedVelocity_;
     float savedAngularVelocity_ = 0.0f;
-    bool massDirty_ = true;
-
     // The colliders built on this body, in creation order (kept by PhysicsWorld2D).
     std::vector<Collider2D*> attached_;
+
+    PhysicsWorld2D* world_ = nullptr;
+    // Values held until the body exists (and the settings the engine applies on top of Box2D).
+    RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
+    bool simulated_ = true;
+    Vector2 velocity_;
+    float angularVelocity_ = 0.0f;
+    float gravityScale_ = 1.0f;
+    float mass_ = 1.0f;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
+    bool hasCenterOfMass_ = false;
+    Vector2 centerOfMass_;
+    bool hasInertia_ = false;
+    float inertia_ = 0.0f;
+    CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
+    std::shared_ptr<PhysicsMaterial2D> material_;
+
+    bool massDirty_ = true;
+
     // Counts bodies made, woken, removed and destroyed: which body a collider belongs to can
     // only change with it (or with a change of parent).
     static inline uint64_t generation_ = 0;

@@ -30,6 +30,13 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // A hint to fetch ahead what the passes over many objects read of this one: its head, from
+    // its id to whether it is active, its layer, transform and components (the lines up to them).
+    [[gnu::always_inline]] void PrefetchHead() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+        __builtin_prefetch(&componentsVersion_);
+    }
     void SetActive(bool active);
 
     Transform& transform() const { return *transform_; }
@@ -87,8 +94,9 @@ private:
     bool dying_ = false;
     void AttachComponent(Component* component, uint8_t callbacks);
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // What the passes of every frame read of many objects (whether they are active, their
+    // layer, transform and components) first, in the lines of the object's head; its name and
+    // tag after them.
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
@@ -96,6 +104,8 @@ private:
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;  // owned
     uint32_t componentsVersion_ = 0;
+    std::string name_;
+    std::string tag_ = "Untagged";
     static inline uint64_t edits_ = 0;
     struct ActiveListener {
         ListenerId id;
