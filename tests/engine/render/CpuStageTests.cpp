@@ -1544,6 +1544,67 @@ TEST(CpuStage, AStretchedRenderTextureUnderAPageDrawsAroundIt) {
     }
 }
 
+// A camera's picture reaching past the target's edge (an eye camera's 512 x 390 picture sliding
+// into a panel from off the screen at 1080 lines) is stretched whole by the device and copied
+// where it shows: the CPU stage draws that part of the whole stretch, the same pixels, at every
+// step of the slide (whole pixels and fractions), past each edge, under a clip (the panel), under
+// a page hiding part of it and under a limit it reaches across; nothing goes up to the device or
+// comes back. One inside the target but across the clip stays the device's (it clips the stretch
+// otherwise), and so does one showing nothing.
+TEST(CpuStage, AStretchedRenderTexturePastTheTargetsEdgeDrawsAsTheDeviceDoes) {
+    HeadlessEngine e;
+    constexpr int kW = 1920, kH = 1080;
+    struct Case {
+        const char* name;
+        float x0, y0, x1, y1;  // target pixels
+        BlendMode blend = BlendMode::Alpha;
+        const Rect* clip = nullptr;
+        const Rect* hidden = nullptr;
+        const Rect* limit = nullptr;
+        bool allOnCpu = true;
+    };
+    const Rect panel(0, 0, 640, kH), page(100, 200, 300, 400), middle(700, 0, 520, kH);
+    const Case cases[] = {
+        {"sliding in from the left, nearly all off", -760, 300, 8, 885},
+        {"sliding in from the left, half shown", -384, 300, 384, 885},
+        {"sliding in from the left, at fractions of a pixel", -200.6f, 300.3f, 567.4f, 885.7f},
+        {"one pixel past the left edge", -1, 300, 767, 885},
+        {"into the panel, clipped by it", -300, 300, 468, 885, BlendMode::Alpha, &panel},
+        {"into the panel at fractions, reaching past it", -100.25f, 250.5f, 667.75f, 835.5f, BlendMode::Alpha, &panel},
+        {"opaque, from the left", -500, 100, 268, 685, BlendMode::Opaque},
+        {"past the right edge", 1500, 200, 2268, 785},
+        {"past the top and the bottom", 600, -300, 1368, 1285},
+        {"shrunk, past the left edge", -100, 500, 300, 805},
+        {"past the left edge, under a page", -300, 300, 468, 885, BlendMode::Alpha, nullptr, &page},
+        {"past the left edge, across a limit", 400, -50, 1168, 535, BlendMode::Alpha, nullptr, nullptr, &middle},
+        {"inside the target, across the clip", 300, 300, 1068, 885, BlendMode::Alpha, &panel, nullptr, nullptr, false},
+        {"past the left edge, none of it in the clip", -800, 300, -32, 885, BlendMode::Alpha, &panel, nullptr, nullptr, false},
+    };
+    auto picture = CameraPicture(512, 390);
+    auto cover = Picture(1, FilterMode::Point);  // one opaque texel
+    ASSERT_NE(picture->DeviceTexture(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectDrawnAsTheDeviceAt(
+            kW, kH,
+            [&](DrawContext& context) {
+                if (c.limit) context.LimitTo(*c.limit);
+                if (c.clip) context.SetClipRect(c.clip);
+                if (c.hidden) context.SetHidden(c.hidden);
+                Quad(context, c.x0 / kW, c.y0 / kH, c.x1 / kW, c.y1 / kH, DrawState{picture.get(), nullptr, c.blend});
+                if (c.hidden) {
+                    context.SetHidden(nullptr);
+                    const Rect& h = *c.hidden;
+                    Quad(context, h.x / kW, h.y / kH, (h.x + h.width) / kW, (h.y + h.height) / kH,
+                         DrawState{cover.get(), nullptr, BlendMode::Opaque});
+                }
+            },
+            [&](int workers, const RenderDevice::Stats& moved) {
+                if (c.allOnCpu && !c.hidden) NothingMovedToOrFromTheDevice(workers, moved);
+            });
+    }
+}
+
 // A large picture of one colour drawn turned (a plain area of a level, faded, as the page turns)
 // is filled by the CPU stage over exactly the pixels the device's triangles cover (centres inside,
 // those on an edge by the top-left rule) with the device's arithmetic, over many destinations:
