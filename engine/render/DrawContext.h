@@ -207,7 +207,7 @@ private:
     // each pixel the device covers gets the texel the device's triangle reads there, modulated and
     // laid as the device lays it (copied, or blended premultiplied); false (nothing queued) when
     // it covers too few pixels, its corners differ in colour, two triangles in a row share two
-    // corners (the device may copy them as a picture), or the device would read outside the
+    // corners square on (the device may copy them as a picture), or the device would read outside the
     // picture or work a texel out past its 32 bits.
     bool QueueTexturedTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                 const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint, bool blended);

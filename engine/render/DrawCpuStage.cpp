@@ -2125,6 +2125,23 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
     return true;
 }
 
+namespace {
+
+// Whether two triangles are clearly turned from square on: no edge of either within two pixels,
+// or a hundredth of its length, of a column or a row. (Quads turned less, by a tenth of a degree,
+// the device may still copy as pictures.)
+bool ClearlyTurnedPair(const SDL_FPoint (&a)[3], const SDL_FPoint (&b)[3]) {
+    for (const SDL_FPoint* tri : {a, b})
+        for (int k = 0; k < 3; ++k) {
+            const double dx = std::fabs(static_cast<double>(tri[k].x) - tri[(k + 1) % 3].x);
+            const double dy = std::fabs(static_cast<double>(tri[k].y) - tri[(k + 1) % 3].y);
+            if (std::min(dx, dy) < std::max(2.0, 0.01 * std::hypot(dx, dy))) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
 bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                          const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint,
                                          bool blended) {
@@ -2159,7 +2176,8 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
             }
             if (!usable) continue;  // the device leaves it out too
             // Two triangles in a row sharing two corners may be a rectangle the device copies as a
-            // picture, by other arithmetic.
+            // picture, by other arithmetic, unless they are clearly turned (then it draws them as
+            // two triangles).
             int shared = 0;
             for (int k = 0; k < 3; ++k)
                 for (int j = 0; j < 3; ++j)
@@ -2167,7 +2185,7 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
                         ++shared;
                         break;
                     }
-            if (shared >= 2) return false;
+            if (shared >= 2 && !ClearlyTurnedPair(prevP, p)) return false;
             std::copy(ids, ids + 3, prevIds);
             std::copy(p, p + 3, prevP);
             // The device steps back from the far texel of the corners' span on each axis, when

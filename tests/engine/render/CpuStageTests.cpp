@@ -1718,8 +1718,10 @@ TEST(CpuStage, ATurnedPictureOfOneColourUnderAPageFillsOnlyWhatTheDeviceCovers) 
 // its triangles in two halves as the deformer makes them) is drawn by the CPU stage texel for texel
 // as the device's triangles read them: square on and turned, wound either way, over the whole
 // picture or a part of it, blended and opaque, tinted and faded, point and bilinear, past the
-// target's edges and under a clip. Cells whose two triangles come one after the other (which the
-// device may copy as pictures) and corners of two colours stay the device's, alike.
+// target's edges and under a clip. Cells whose two triangles come one after the other square on
+// (which the device may copy as pictures) and corners of two colours stay the device's, alike;
+// turned, such cells and a single turned quad (a sticker's picture shown large, turned a little)
+// are the device's triangles, and the CPU stage's.
 TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
     HeadlessEngine e;
     struct Case {
@@ -1734,6 +1736,7 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
     };
     auto odd = Varied(13, 11, FilterMode::Point, TextureWrapMode::Clamp);
     auto linear = Varied(16, 16, FilterMode::Bilinear, TextureWrapMode::Clamp);
+    auto sticker = Varied(128, 128, FilterMode::Bilinear, TextureWrapMode::Clamp);
     const auto& standIn = DrawContext::PlaceholderTexture();
     const Case cases[] = {
         {"a stand-in stretched square on", standIn, Color(0.27f, 0.5f, 0.27f, 1), BlendMode::Alpha, 0, 160, 160, 140, 150},
@@ -1752,6 +1755,14 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
          {1, 1}, false, false, true},
         {"corners of two colours", odd, Color::white(), BlendMode::Alpha, 20.0f, 160, 160, 150, 150, 8, 8, {0, 0}, {1, 1},
          false, false, false, true},
+        {"each cell's triangles in a row, turned", odd, Color(1, 1, 1, 0.9f), BlendMode::Alpha, 23.0f, 160, 160, 150, 150, 8,
+         8, {0, 0}, {1, 1}, false, false, true},
+        {"one quad turned a little, tinted (a sticker shown large)", sticker, Color(0.98f, 0.98f, 0.96f, 1), BlendMode::Alpha,
+         0.75f, 150, 150, 135, 135, 1, 1, {0, 0}, {1, 1}, false, false, true},
+        {"one quad turned a little the other way, opaque, past the edges", odd, Color::white(), BlendMode::Opaque, -2.5f, 120,
+         190, 200, 160, 1, 1, {0, 0}, {1, 1}, false, false, true},
+        {"one quad turned a degree, nearly a quarter", odd, Color::white(), BlendMode::Alpha, 89.0f, 160, 160, 140, 120, 1, 1,
+         {0, 0}, {1, 1}, false, false, true},
     };
     const Rect clip(37, 52, 201, 173);
     for (const Case& c : cases) {
@@ -1778,7 +1789,11 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
             AppendGridTriangles(c.columns, c.rows, indices);
         }
         if (c.mirrored) std::reverse(indices.begin(), indices.end());
-        const bool onCpu = !c.paired && !c.twoColours;
+        // A cell's two triangles in a row square on, or nearly (a turned quarter too), may be the
+        // device's copy.
+        const float offSquare = std::fabs(std::remainder(c.degrees, 90.0f));
+        const bool squareOn = offSquare < 0.5f;
+        const bool onCpu = !(c.paired && squareOn) && !c.twoColours;
         ExpectDrawnAsTheDevice(
             kSize,
             [&](DrawContext& context) {
