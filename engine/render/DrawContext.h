@@ -210,16 +210,21 @@ private:
     // each pixel the device covers gets the texel the device's triangle reads there, modulated and
     // laid as the device lays it (copied, or blended premultiplied); false (nothing queued) when
     // it covers too few pixels, its corners differ in colour, two triangles in a row share two
-    // corners (the device may copy them as a picture), or the device would read outside the
+    // corners square on (the device may copy them as a picture), or the device would read outside the
     // picture or work a texel out past its 32 bits.
     bool QueueTexturedTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                 const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint, bool blended);
     // Queues a large render texture kept as words, stretched square on over a rectangle of whole
     // pixels with linear filtering, untinted, for the CPU stage: stretched and laid (copied, or
     // blended) as the device does it; false (nothing queued) when it covers too few pixels, shows
-    // less than the whole texture or turned or flipped, is tinted, or reaches outside the clip.
+    // less than the whole texture or turned or flipped, is tinted, or reaches outside the clip
+    // inside the target (StretchShown).
     bool QueueStretchedWords(std::span<const RasterVertex> vertices, std::span<const int> indices,
                              const Matrix4x4& objectToWorld, RenderTexture& source, const Color& tint, bool blended);
+    // The part of a stretch over target pixels [x0, x1) x [y0, y1) the device shows under the
+    // clip, as the CPU stage draws it; false when the stretch is left to the device.
+    bool StretchShown(int x0, int y0, int x1, int y1, const SDL_Rect& clip, int& shownX0, int& shownY0, int& shownX1,
+                      int& shownY1) const;
     // Queues a rectangle of a picture (or of one colour: no picture) for the CPU stage, in parts
     // around the hidden area where its pixels are each their own.
     void QueueRect(const draw_detail::PictureRect& r, const Texture2D* picture);

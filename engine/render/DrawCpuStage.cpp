@@ -2136,6 +2136,23 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
     return true;
 }
 
+namespace {
+
+// Whether two triangles are clearly turned from square on: no edge of either within two pixels,
+// or a hundredth of its length, of a column or a row. (Quads turned less, by a tenth of a degree,
+// the device may still copy as pictures.)
+bool ClearlyTurnedPair(const SDL_FPoint (&a)[3], const SDL_FPoint (&b)[3]) {
+    for (const SDL_FPoint* tri : {a, b})
+        for (int k = 0; k < 3; ++k) {
+            const double dx = std::fabs(static_cast<double>(tri[k].x) - tri[(k + 1) % 3].x);
+            const double dy = std::fabs(static_cast<double>(tri[k].y) - tri[(k + 1) % 3].y);
+            if (std::min(dx, dy) < std::max(2.0, 0.01 * std::hypot(dx, dy))) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
 bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                          const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint,
                                          bool blended) {
@@ -2170,7 +2187,8 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
             }
             if (!usable) continue;  // the device leaves it out too
             // Two triangles in a row sharing two corners may be a rectangle the device copies as a
-            // picture, by other arithmetic.
+            // picture, by other arithmetic, unless they are clearly turned (then it draws them as
+            // two triangles).
             int shared = 0;
             for (int k = 0; k < 3; ++k)
                 for (int j = 0; j < 3; ++j)
@@ -2178,7 +2196,7 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
                         ++shared;
                         break;
                     }
-            if (shared >= 2) return false;
+            if (shared >= 2 && !ClearlyTurnedPair(prevP, p)) return false;
             std::copy(ids, ids + 3, prevIds);
             std::copy(p, p + 3, prevP);
             // The device steps back from the far texel of the corners' span on each axis, when
@@ -2262,6 +2280,24 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
     return true;
 }
 
+// The pixels of a square-on stretch over target pixels [x0, x1) x [y0, y1) the device shows,
+// into shown*; false where the CPU stage leaves the stretch to the device. Inside the target the
+// device stretches the picture whole when it lies inside the clip too, and clips it otherwise
+// (another path, another rounding: left to the device). One reaching past the target's edge it
+// stretches whole into a picture of its own and copies what of that lies inside the clip, so
+// its pixels are the whole stretch's: the CPU stage draws that part. One showing nothing stays
+// the device's (it draws nothing).
+bool DrawContext::StretchShown(int x0, int y0, int x1, int y1, const SDL_Rect& clip, int& shownX0, int& shownY0,
+                               int& shownX1, int& shownY1) const {
+    const int w = target_->width(), h = target_->height();
+    const int cx0 = std::max(0, clip.x), cy0 = std::max(0, clip.y);
+    const int cx1 = std::min(w, clip.x + clip.w), cy1 = std::min(h, clip.y + clip.h);
+    const bool pastTheEdge = x0 < 0 || y0 < 0 || x1 > w || y1 > h;
+    if (!pastTheEdge && (x0 < cx0 || y0 < cy0 || x1 > cx1 || y1 > cy1)) return false;
+    shownX0 = std::max(x0, cx0), shownY0 = std::max(y0, cy0), shownX1 = std::min(x1, cx1), shownY1 = std::min(y1, cy1);
+    return shownX0 < shownX1 && shownY0 < shownY1;
+}
+
 bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                       const Matrix4x4& objectToWorld, RenderTexture& source, const Color& tint,
                                       bool blended) {
@@ -2317,14 +2353,12 @@ bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, st
             return false;
         batchUnlimited_ = ReachesAcrossLimit(x0, y0, x1, y1);
     }
-    // Inside the view and the target: the device stretches a picture it clips otherwise.
     const SDL_Rect clip = DrawClip();
     batchUnlimited_ = false;
     PictureRect r;
     r.x0 = static_cast<int>(x0), r.y0 = static_cast<int>(y0), r.x1 = static_cast<int>(x1), r.y1 = static_cast<int>(y1);
-    if (r.x0 < std::max(0, clip.x) || r.y0 < std::max(0, clip.y) || r.x1 > std::min(target_->width(), clip.x + clip.w) ||
-        r.y1 > std::min(target_->height(), clip.y + clip.h))
-        return false;
+    int shownX0 = 0, shownY0 = 0, shownX1 = 0, shownY1 = 0;
+    if (!StretchShown(r.x0, r.y0, r.x1, r.y1, clip, shownX0, shownY0, shownX1, shownY1)) return false;
     r.blended = blended;
     FlushDevice();  // what the device holds before this picture lands first
     Batch& bt = *batch_;
@@ -2333,6 +2367,7 @@ bool DrawContext::QueueStretchedWords(std::span<const RasterVertex> vertices, st
     // Each pixel of the stretch is its own: where a later picture paints over part of it
     // (SetHidden), the rest is drawn alone, the parts below, left, right and above it.
     auto part = [&](int px0, int py0, int px1, int py1) {
+        px0 = std::max(px0, shownX0), py0 = std::max(py0, shownY0), px1 = std::min(px1, shownX1), py1 = std::min(py1, shownY1);
         if (px0 >= px1 || py0 >= py1) return;
         CpuItem item;
         item.tex = target_;

@@ -1551,6 +1551,67 @@ TEST(CpuStage, AStretchedRenderTextureUnderAPageDrawsAroundIt) {
     }
 }
 
+// A camera's picture reaching past the target's edge (an eye camera's 512 x 390 picture sliding
+// into a panel from off the screen at 1080 lines) is stretched whole by the device and copied
+// where it shows: the CPU stage draws that part of the whole stretch, the same pixels, at every
+// step of the slide (whole pixels and fractions), past each edge, under a clip (the panel), under
+// a page hiding part of it and under a limit it reaches across; nothing goes up to the device or
+// comes back. One inside the target but across the clip stays the device's (it clips the stretch
+// otherwise), and so does one showing nothing.
+TEST(CpuStage, AStretchedRenderTexturePastTheTargetsEdgeDrawsAsTheDeviceDoes) {
+    HeadlessEngine e;
+    constexpr int kW = 1920, kH = 1080;
+    struct Case {
+        const char* name;
+        float x0, y0, x1, y1;  // target pixels
+        BlendMode blend = BlendMode::Alpha;
+        const Rect* clip = nullptr;
+        const Rect* hidden = nullptr;
+        const Rect* limit = nullptr;
+        bool allOnCpu = true;
+    };
+    const Rect panel(0, 0, 640, kH), page(100, 200, 300, 400), middle(700, 0, 520, kH);
+    const Case cases[] = {
+        {"sliding in from the left, nearly all off", -760, 300, 8, 885},
+        {"sliding in from the left, half shown", -384, 300, 384, 885},
+        {"sliding in from the left, at fractions of a pixel", -200.6f, 300.3f, 567.4f, 885.7f},
+        {"one pixel past the left edge", -1, 300, 767, 885},
+        {"into the panel, clipped by it", -300, 300, 468, 885, BlendMode::Alpha, &panel},
+        {"into the panel at fractions, reaching past it", -100.25f, 250.5f, 667.75f, 835.5f, BlendMode::Alpha, &panel},
+        {"opaque, from the left", -500, 100, 268, 685, BlendMode::Opaque},
+        {"past the right edge", 1500, 200, 2268, 785},
+        {"past the top and the bottom", 600, -300, 1368, 1285},
+        {"shrunk, past the left edge", -100, 500, 300, 805},
+        {"past the left edge, under a page", -300, 300, 468, 885, BlendMode::Alpha, nullptr, &page},
+        {"past the left edge, across a limit", 400, -50, 1168, 535, BlendMode::Alpha, nullptr, nullptr, &middle},
+        {"inside the target, across the clip", 300, 300, 1068, 885, BlendMode::Alpha, &panel, nullptr, nullptr, false},
+        {"past the left edge, none of it in the clip", -800, 300, -32, 885, BlendMode::Alpha, &panel, nullptr, nullptr, false},
+    };
+    auto picture = CameraPicture(512, 390);
+    auto cover = Picture(1, FilterMode::Point);  // one opaque texel
+    ASSERT_NE(picture->DeviceTexture(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectDrawnAsTheDeviceAt(
+            kW, kH,
+            [&](DrawContext& context) {
+                if (c.limit) context.LimitTo(*c.limit);
+                if (c.clip) context.SetClipRect(c.clip);
+                if (c.hidden) context.SetHidden(c.hidden);
+                Quad(context, c.x0 / kW, c.y0 / kH, c.x1 / kW, c.y1 / kH, DrawState{picture.get(), nullptr, c.blend});
+                if (c.hidden) {
+                    context.SetHidden(nullptr);
+                    const Rect& h = *c.hidden;
+                    Quad(context, h.x / kW, h.y / kH, (h.x + h.width) / kW, (h.y + h.height) / kH,
+                         DrawState{cover.get(), nullptr, BlendMode::Opaque});
+                }
+            },
+            [&](int workers, const RenderDevice::Stats& moved) {
+                if (c.allOnCpu && !c.hidden) NothingMovedToOrFromTheDevice(workers, moved);
+            });
+    }
+}
+
 // A large picture of one colour drawn turned (a plain area of a level, faded, as the page turns)
 // is filled by the CPU stage over exactly the pixels the device's triangles cover (centres inside,
 // those on an edge by the top-left rule) with the device's arithmetic, over many destinations:
@@ -1737,8 +1798,10 @@ TEST(CpuStage, ATurnedPictureOfOneColourUnderAPageFillsOnlyWhatTheDeviceCovers) 
 // its triangles in two halves as the deformer makes them) is drawn by the CPU stage texel for texel
 // as the device's triangles read them: square on and turned, wound either way, over the whole
 // picture or a part of it, blended and opaque, tinted and faded, point and bilinear, past the
-// target's edges and under a clip. Cells whose two triangles come one after the other (which the
-// device may copy as pictures) and corners of two colours stay the device's, alike.
+// target's edges and under a clip. Cells whose two triangles come one after the other square on
+// (which the device may copy as pictures) and corners of two colours stay the device's, alike;
+// turned, such cells and a single turned quad (a sticker's picture shown large, turned a little)
+// are the device's triangles, and the CPU stage's.
 TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
     HeadlessEngine e;
     struct Case {
@@ -1753,6 +1816,7 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
     };
     auto odd = Varied(13, 11, FilterMode::Point, TextureWrapMode::Clamp);
     auto linear = Varied(16, 16, FilterMode::Bilinear, TextureWrapMode::Clamp);
+    auto sticker = Varied(128, 128, FilterMode::Bilinear, TextureWrapMode::Clamp);
     const auto& standIn = DrawContext::PlaceholderTexture();
     const Case cases[] = {
         {"a stand-in stretched square on", standIn, Color(0.27f, 0.5f, 0.27f, 1), BlendMode::Alpha, 0, 160, 160, 140, 150},
@@ -1771,6 +1835,14 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
          {1, 1}, false, false, true},
         {"corners of two colours", odd, Color::white(), BlendMode::Alpha, 20.0f, 160, 160, 150, 150, 8, 8, {0, 0}, {1, 1},
          false, false, false, true},
+        {"each cell's triangles in a row, turned", odd, Color(1, 1, 1, 0.9f), BlendMode::Alpha, 23.0f, 160, 160, 150, 150, 8,
+         8, {0, 0}, {1, 1}, false, false, true},
+        {"one quad turned a little, tinted (a sticker shown large)", sticker, Color(0.98f, 0.98f, 0.96f, 1), BlendMode::Alpha,
+         0.75f, 150, 150, 135, 135, 1, 1, {0, 0}, {1, 1}, false, false, true},
+        {"one quad turned a little the other way, opaque, past the edges", odd, Color::white(), BlendMode::Opaque, -2.5f, 120,
+         190, 200, 160, 1, 1, {0, 0}, {1, 1}, false, false, true},
+        {"one quad turned a degree, nearly a quarter", odd, Color::white(), BlendMode::Alpha, 89.0f, 160, 160, 140, 120, 1, 1,
+         {0, 0}, {1, 1}, false, false, true},
     };
     const Rect clip(37, 52, 201, 173);
     for (const Case& c : cases) {
@@ -1797,7 +1869,11 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
             AppendGridTriangles(c.columns, c.rows, indices);
         }
         if (c.mirrored) std::reverse(indices.begin(), indices.end());
-        const bool onCpu = !c.paired && !c.twoColours;
+        // A cell's two triangles in a row square on, or nearly (a turned quarter too), may be the
+        // device's copy.
+        const float offSquare = std::fabs(std::remainder(c.degrees, 90.0f));
+        const bool squareOn = offSquare < 0.5f;
+        const bool onCpu = !(c.paired && squareOn) && !c.twoColours;
         ExpectDrawnAsTheDevice(
             kSize,
             [&](DrawContext& context) {
