@@ -571,27 +571,16 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     if ((blend == BlendMode::Alpha || blend == BlendMode::Opaque) && !texture && onCpu &&
         QueuePicture(vertices, indices, objectToWorld, nullptr, tint, blend == BlendMode::Alpha))
         return;
-    // And so is a large picture of one colour drawn turned: that colour over its triangles.
-    // (Under a limit, an item the batch before would take in stays with it: what the batch
-    // reaches decides how the limit clips it.)
-    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() &&
+    // And so is a large picture of one colour drawn turned, and a large turned area of one colour
+    // with no picture (a stand-in's middle as the pause page slides): that colour over its
+    // triangles. (Under a limit, an item the batch before would take in stays with it: what the
+    // batch reaches decides how the limit clips it.)
+    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && (!texture || texture->asTexture2D()) &&
         !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() &&
         (!limited_ || (batch_->indices.empty() && !batch_->unlimited) || batch_->texture != sdlTexture ||
          batch_->blend != blend) &&
-        QueueTurnedPicture(vertices, indices, objectToWorld, texture->asTexture2D(), tint, blend == BlendMode::Alpha))
-        return;
-    // And so is a large turned area of one colour with no picture (a stand-in's middle as the
-    // pause page slides): that colour over its triangles, where the device would store it. The
-    // device decides a batch's blend from all of its corners (one below full alpha blends every
-    // triangle of it), so the item is taken only when what waits before it is of another kind or
-    // fully opaque: those are then drawn as the device would have drawn them with it.
-    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && !texture && !stencil_.enabled && DrawsIntoTarget() &&
-        target_->keepsWords() &&
-        (!limited_ || (batch_->indices.empty() && !batch_->unlimited) || batch_->texture != nullptr ||
-         batch_->blend != blend) &&
-        (batch_->indices.empty() || batch_->texture != nullptr || batch_->blend != blend ||
-         std::all_of(batch_->vertices.begin(), batch_->vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; })) &&
-        QueueTurnedPicture(vertices, indices, objectToWorld, nullptr, tint, blend == BlendMode::Alpha))
+        QueueTurnedPicture(vertices, indices, objectToWorld, texture ? texture->asTexture2D() : nullptr, tint,
+                           blend == BlendMode::Alpha))
         return;
     // And so is a large item of textured triangles the device would sample one by one (a stand-in
     // bent by a deformer over half the screen): each texel as the device's triangle reads it.

@@ -202,8 +202,8 @@ private:
     // too few pixels, its corners differ in colour, a triangle may be half of a rectangle the
     // device copies as a picture, or the device would read outside the picture. With no picture,
     // the triangles' own colour as the device fills untextured triangles, only where that fill
-    // stores it (drawn opaque, or blended at full alpha): a blended fill goes through another
-    // blitter.
+    // stores it (drawn opaque, or blended at full alpha, with nothing below full alpha waiting
+    // before it in a batch of its kind): a blended fill goes through another blitter.
     bool QueueTurnedPicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
                             const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint, bool blended);
     // Queues a large item of textured triangles (a stand-in bent by a deformer) for the CPU stage:

@@ -2056,10 +2056,10 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
             const bool alongX = p[0].y == p[1].y || p[1].y == p[2].y || p[2].y == p[0].y;
             const bool alongY = p[0].x == p[1].x || p[1].x == p[2].x || p[2].x == p[0].x;
             if (picture ? alongX || alongY : alongX && alongY) return false;
+            const double twice = std::fabs((static_cast<double>(p[1].x) - p[0].x) * (static_cast<double>(p[2].y) - p[0].y) -
+                                           (static_cast<double>(p[1].y) - p[0].y) * (static_cast<double>(p[2].x) - p[0].x));
             // Untextured, the device fills the triangle in its corners' colour: no texel is read.
             if (!picture) {
-                const double twice = std::fabs((static_cast<double>(p[1].x) - p[0].x) * (static_cast<double>(p[2].y) - p[0].y) -
-                                               (static_cast<double>(p[1].y) - p[0].y) * (static_cast<double>(p[2].x) - p[0].x));
                 use(p, twice, colour);
                 continue;
             }
@@ -2070,8 +2070,6 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
             const int sy0 = std::min({sy[0], sy[1], sy[2]}), sy1 = std::max({sy[0], sy[1], sy[2]});
             if (sx0 < 0 || sy0 < 0 || sx1 > tw || sy1 > th || (sx1 == tw && sx0 == sx1) || (sy1 == th && sy0 == sy1))
                 return false;
-            const double twice = std::fabs((static_cast<double>(p[1].x) - p[0].x) * (static_cast<double>(p[2].y) - p[0].y) -
-                                           (static_cast<double>(p[1].y) - p[0].y) * (static_cast<double>(p[2].x) - p[0].x));
             // The device works out its texture coordinate in 32 bits from the triangle's area (in
             // half pixels) times a texel: a triangle too large for that reads texels at random.
             if (4.0 * twice * std::max(tw, th) >= 2147483647.0) return false;
@@ -2091,6 +2089,14 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
     // full alpha, the device blends its fill through another blitter: that stays the device's.
     if (!fits || covered < kCpuPictureArea) return false;
     if (!picture && blended && colour.a < 255) return false;
+    // The device decides a batch's blend from all of its corners (one below full alpha blends
+    // every triangle of it), so an area is taken only when what waits before it in its batch is
+    // of another kind or fully opaque. Looked at only here, for a large area: each small item
+    // scanning the batch would cost its length again and again.
+    const BlendMode blend = blended ? BlendMode::Alpha : BlendMode::Opaque;
+    if (!picture && !batch_->indices.empty() && batch_->texture == nullptr && batch_->blend == blend &&
+        std::any_of(batch_->vertices.begin(), batch_->vertices.end(), [](const SDL_Vertex& v) { return v.color.a != 255; }))
+        return false;
     // Under a limit, the device draws an item reaching across its edge as without it (FlushDevice).
     if (limited_) batchUnlimited_ = ReachesAcrossLimit(minX, minY, maxX, maxY);
     SDL_Rect clip = DrawClip();

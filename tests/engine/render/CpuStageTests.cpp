@@ -1693,8 +1693,9 @@ TEST(CpuStage, ATurnedPictureOfOneColourFillsWhatTheDeviceCovers) {
 // is filled by the CPU stage over the pixels the device's untextured fill covers, where that fill
 // stores its colour: opaque, and blended at full alpha, alone or after and before plain opaque
 // bands in the same batch; turned either way, wound the other way, past the target's edges, under
-// a clip and under limits. One blended below full alpha, or followed in its batch by a translucent
-// band (which makes the device blend the whole batch), draws as the device draws it all the same.
+// a clip and under limits; under a translucent band drawn after it and over one drawn before it
+// (each where they cross). One blended below full alpha, or after a translucent band in its batch
+// (which makes the device blend the whole batch), draws as the device draws it all the same.
 TEST(CpuStage, ATurnedAreaOfOneColourWithoutAPictureFillsWhatTheDeviceCovers) {
     HeadlessEngine e;
     struct Case {
@@ -1706,6 +1707,8 @@ TEST(CpuStage, ATurnedAreaOfOneColourWithoutAPictureFillsWhatTheDeviceCovers) {
         const Rect* limit = nullptr;
         bool onCpu = true;  // drawn with nothing moved to or from the device
         const float (*corners)[2] = nullptr;  // its four corners in target pixels instead of a turn
+        bool translucentBefore = false;
+        bool bandsAcross = false;  // the bands cross the area instead of lying beside it
     };
     const Rect acrossLimit(60, 40, 200, 230), aroundLimit(5, 5, 310, 310);
     // Turned by a hair: the long edges still along x (or y), the short ones a pixel aslant.
@@ -1726,6 +1729,12 @@ TEST(CpuStage, ATurnedAreaOfOneColourWithoutAPictureFillsWhatTheDeviceCovers) {
          false, true, true, false, nullptr, false},
         {"before a translucent band of its batch", Color(0.4f, 0.5f, 0.6f, 1), BlendMode::Alpha, 1.0f, 160, 160, 140, 130,
          false, false, true, true, true, nullptr, false},
+        {"after a translucent band of its batch", Color(0.4f, 0.5f, 0.6f, 1), BlendMode::Alpha, 1.0f, 160, 160, 140, 130,
+         false, false, true, false, false, nullptr, false, nullptr, true},
+        {"under a translucent band drawn after it", Color(0.4f, 0.5f, 0.6f, 1), BlendMode::Alpha, 1.0f, 160, 160, 140, 130,
+         false, false, false, true, true, nullptr, false, nullptr, false, true},
+        {"over a translucent band drawn before it", Color(0.4f, 0.5f, 0.6f, 1), BlendMode::Opaque, 1.0f, 160, 160, 140, 130,
+         false, false, true, false, false, nullptr, false, nullptr, true, true},
         {"blended below full alpha", Color(0.7f, 0.2f, 0.5f, 0.6f), BlendMode::Alpha, 9.0f, 160, 160, 140, 130, false, false,
          false, false, false, nullptr, false},
         {"turned by a hair, long edges along x", Color(0.3f, 0.8f, 0.5f, 1), BlendMode::Alpha, 0, 0, 0, 0, 0, false, false,
@@ -1751,10 +1760,13 @@ TEST(CpuStage, ATurnedAreaOfOneColourWithoutAPictureFillsWhatTheDeviceCovers) {
             if (c.limit) context.LimitTo(*c.limit);
             if (c.clipped) context.SetClipRect(&clip);
             // Thin square-on bands (a stand-in's outline), which the device fills.
-            if (c.bandBefore) Quad(context, 20 * ox, 8 * ox, 290 * ox, 14 * ox, DrawState{nullptr, nullptr, c.blend}, Color(0.2f, 0.1f, 0.1f, 1));
+            const float before = c.bandsAcross ? 108 : 8, after = c.bandsAcross ? 200 : 300;
+            if (c.bandBefore)
+                Quad(context, 20 * ox, before * ox, 290 * ox, (before + 6) * ox, DrawState{nullptr, nullptr, BlendMode::Alpha},
+                     Color(0.2f, 0.1f, 0.1f, c.translucentBefore ? 0.5f : 1.0f));
             context.DrawTriangles(corners, indices, Matrix4x4::identity(), DrawState{nullptr, nullptr, c.blend});
             if (c.bandAfter)
-                Quad(context, 20 * ox, 300 * ox, 290 * ox, 306 * ox, DrawState{nullptr, nullptr, c.blend},
+                Quad(context, 20 * ox, after * ox, 290 * ox, (after + 6) * ox, DrawState{nullptr, nullptr, c.blend},
                      Color(0.1f, 0.2f, 0.1f, c.translucentAfter ? 0.5f : 1.0f));
         };
         if (c.onCpu) ExpectDrawnAsTheDevice(kSize, draw, NothingMovedToOrFromTheDevice);
