@@ -2292,9 +2292,12 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
 // (another path, another rounding: left to the device). One reaching past the target's edge it
 // stretches whole into a picture of its own and copies what of that lies inside the clip, so
 // its pixels are the whole stretch's: the CPU stage draws that part. One showing nothing stays
-// the device's (it draws nothing).
+// the device's (it draws nothing), and so does one over more than 65535 pixels on an axis (the
+// device stretches none that large, and lays its blank picture instead).
 bool DrawContext::StretchShown(int x0, int y0, int x1, int y1, const SDL_Rect& clip, int& shownX0, int& shownY0,
                                int& shownX1, int& shownY1) const {
+    constexpr int kMostStretched = 65535;
+    if (x1 - x0 > kMostStretched || y1 - y0 > kMostStretched) return false;
     const int w = target_->width(), h = target_->height();
     const int cx0 = std::max(0, clip.x), cy0 = std::max(0, clip.y);
     const int cx1 = std::min(w, clip.x + clip.w), cy1 = std::min(h, clip.y + clip.h);

@@ -1557,7 +1557,8 @@ TEST(CpuStage, AStretchedRenderTextureUnderAPageDrawsAroundIt) {
 // step of the slide (whole pixels and fractions), past each edge, under a clip (the panel), under
 // a page hiding part of it and under a limit it reaches across; nothing goes up to the device or
 // comes back. One inside the target but across the clip stays the device's (it clips the stretch
-// otherwise), and so does one showing nothing.
+// otherwise), and so does one showing nothing or one stretched over more pixels on an axis than
+// the device stretches (it draws no stretch then).
 TEST(CpuStage, AStretchedRenderTexturePastTheTargetsEdgeDrawsAsTheDeviceDoes) {
     HeadlessEngine e;
     constexpr int kW = 1920, kH = 1080;
@@ -1586,6 +1587,11 @@ TEST(CpuStage, AStretchedRenderTexturePastTheTargetsEdgeDrawsAsTheDeviceDoes) {
         {"past the left edge, across a limit", 400, -50, 1168, 535, BlendMode::Alpha, nullptr, nullptr, &middle},
         {"inside the target, across the clip", 300, 300, 1068, 885, BlendMode::Alpha, &panel, nullptr, nullptr, false},
         {"past the left edge, none of it in the clip", -800, 300, -32, 885, BlendMode::Alpha, &panel, nullptr, nullptr, false},
+        {"past the top and the left at fractions", -10.7f, -20.2f, 700.1f, 500.9f},
+        {"opaque, past the right edge at fractions", 1700.6f, 100.4f, 2100.2f, 500.5f, BlendMode::Opaque},
+        {"zoomed to the most the device stretches", -60000, 300, 5535, 885},
+        {"zoomed wider than the device stretches", -60000, 300, 5536, 885, BlendMode::Alpha, nullptr, nullptr, nullptr, false},
+        {"zoomed taller than the device stretches", 300, -60000, 1068, 5536, BlendMode::Alpha, nullptr, nullptr, nullptr, false},
     };
     auto picture = CameraPicture(512, 390);
     auto cover = Picture(1, FilterMode::Point);  // one opaque texel
