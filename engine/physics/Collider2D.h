@@ -235,8 +235,8 @@ private:
     bool reportedTrigger_ = false;
     bool nearTrigger_ = false;  // whether it was a trigger when its near boxes were kept
     bool inNearPairs_ = false;  // was put in the world's near pairs (told to them when removed)
-    // The contact calls that the two objects' components hear, as of `hearsStamp_` (beside the
-    // listeners: a report reads the three of every side it may tell).
+    // The contact calls that the two objects' components hear, as of `hearsStamp_` (a report reads
+    // it with the listeners and receivers of every side it may tell).
     uint8_t hears_ = 0;
     uint32_t nearSlot_ = ~0u;     // its place in the world's marks of changed colliders, from then on
     uint32_t triggerItem_ = ~0u;  // its place in the world's index of triggers, while it is in

@@ -446,7 +446,8 @@ void PhysicsWorld2D::FindTriggerPairs() {
         return true;
     });
     if (freshTriggers_.empty()) return;
-    // (Found in the near pairs' order, which is mostly that of the keys already.)
+    // (Found in the near pairs' order: the keys' until pairs part and meet again, which go to its
+    // end; only then is a sort needed.)
     auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
     if (!std::is_sorted(freshTriggers_.begin(), freshTriggers_.end(), byKey))
         std::sort(freshTriggers_.begin(), freshTriggers_.end(), byKey);
