@@ -79,22 +79,41 @@ public:
         dirty = Dirty{false};
         return &page;
     }
-    // The first page made and uploaded to the device ahead of the first text.
+    // The first page made and uploaded to the device ahead of the first text, and the page after
+    // it (kept aside until the first page is full): making a page (its memory first touched, its
+    // device texture made and uploaded) costs the frame whose text fills the one before several
+    // milliseconds.
     void Prepare() {
         if (pages_.empty()) NewPage();
         if (const Texture2D* page = Page(0)) RenderDevice::Get().Sampled(*page);
+        if (!spare_) {
+            spare_ = BlankPage(pages_.size());
+            spare_->Apply(false, false);
+            RenderDevice::Get().Sampled(*spare_);
+        }
     }
 
 private:
-    void NewPage() {
+    // A page of no glyphs yet (white, alpha 0), named by the index it takes.
+    static std::shared_ptr<Texture2D> BlankPage(size_t index) {
         auto page = std::make_shared<Texture2D>(kPage, kPage, TextureFormat::RGBA32, false);
-        page->name = "GlyphAtlas" + std::to_string(pages_.size());
+        page->name = "GlyphAtlas" + std::to_string(index);
         page->filterMode = FilterMode::Bilinear;
         page->wrapMode = TextureWrapMode::Clamp;
         auto raw = page->GetRawTextureData();
         for (size_t i = 0; i < raw.size(); i += 4) raw[i] = raw[i + 1] = raw[i + 2] = 255, raw[i + 3] = 0;
-        pages_.push_back(std::move(page));
-        dirty_.push_back(Dirty{true});
+        return page;
+    }
+    // The next page: the one made ahead (already on the device: only its new glyphs go up), or a
+    // new one (uploaded whole when first drawn).
+    void NewPage() {
+        if (spare_) {
+            pages_.push_back(std::move(spare_));
+            dirty_.push_back(Dirty{false});
+        } else {
+            pages_.push_back(BlankPage(pages_.size()));
+            dirty_.push_back(Dirty{true});
+        }
         penX_ = 1;
         penY_ = 1;
         rowHeight_ = 0;
@@ -106,6 +125,7 @@ private:
     };
     std::vector<std::shared_ptr<Texture2D>> pages_;
     std::vector<Dirty> dirty_;
+    std::shared_ptr<Texture2D> spare_;  // the next page, made ahead (Prepare), or null
     std::unordered_map<const GlyphBitmap*, Slot> slots_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
 };

@@ -52,7 +52,8 @@ void DrawDeformedGlyphQuads(DrawContext& context, std::span<const GlyphQuad> qua
 void BeginGlyphRunFrame();
 
 // Makes the glyph atlas's first page and its device texture now (once a process), so that the
-// first frame to draw a text does not. A page's new glyphs are uploaded as the block they take.
+// first frame to draw a text does not, and the page after it alike, so that the frame whose text
+// fills the first page does not either. A page's new glyphs are uploaded as the block they take.
 void PrepareGlyphAtlas();
 
 // ---- the kept pictures of texts (tests and benchmarks)
