@@ -79,8 +79,8 @@ public:
         dirty = Dirty{false};
         return &page;
     }
-    // The first page made and uploaded to the device ahead of the first text, and the page after
-    // it (kept aside until the first page is full): making a page (its memory first touched, its
+    // The first page made and uploaded to the device ahead of the first text, and one page more
+    // (kept aside until the last page made is full): making a page (its memory first touched, its
     // device texture made and uploaded) costs the frame whose text fills the one before several
     // milliseconds.
     void Prepare() {

@@ -51,9 +51,10 @@ void DrawDeformedGlyphQuads(DrawContext& context, std::span<const GlyphQuad> qua
 // before from those that may be given up.
 void BeginGlyphRunFrame();
 
-// Makes the glyph atlas's first page and its device texture now (once a process), so that the
-// first frame to draw a text does not, and the page after it alike, so that the frame whose text
-// fills the first page does not either. A page's new glyphs are uploaded as the block they take.
+// Makes the glyph atlas's first page and its device texture now, if not made yet, so that the
+// first frame to draw a text does not, and one page ahead of the last, kept aside, so that the
+// frame whose text fills the last page does not either (the start-up calls it once). A page's new
+// glyphs are uploaded as the block they take.
 void PrepareGlyphAtlas();
 
 // ---- the kept pictures of texts (tests and benchmarks)
