@@ -15,6 +15,7 @@
 #endif
 #include <limits>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "engine/core/PagesAhead.h"
@@ -1810,6 +1811,40 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
 
 namespace {
 bool g_cpuPictures = true;  // the drawing thread's
+
+// One triangle of an item as the device takes it: its indices, its corners on the target and the
+// texel the device starts from at each.
+struct DeviceCorners {
+    int ids[3];
+    SDL_FPoint p[3];
+    int sx[3], sy[3];
+};
+enum class CornersRead { Skip, Refuse, Use };
+
+// Reads the triangle of `indices` from `index` on. One with an index out of range, or a corner the
+// device cannot place, is left out (Skip), as the device leaves it; the whole item is refused when
+// a corner's colour is not the one before (the device modulates a triangle by one colour alone).
+CornersRead ReadDeviceCorners(std::span<const RasterVertex> vertices, const int* index, const Matrix4x4& toClip,
+                              const Rect& viewport, const Color& tint, int tw, int th, bool& coloured,
+                              SDL_Color& colour, DeviceCorners& out) {
+    const int count = static_cast<int>(vertices.size());
+    for (int k = 0; k < 3; ++k) {
+        out.ids[k] = index[k];
+        if (index[k] < 0 || index[k] >= count) return CornersRead::Skip;
+    }
+    bool usable = true;
+    for (int k = 0; k < 3; ++k) {
+        const RasterVertex& v = vertices[static_cast<size_t>(out.ids[k])];
+        usable = ClipToPixel(toClip, viewport, v.position, out.p[k]) && usable;
+        const SDL_Color c = ToSdl(v.color * tint);
+        if (coloured && (c.r != colour.r || c.g != colour.g || c.b != colour.b || c.a != colour.a))
+            return CornersRead::Refuse;
+        colour = c, coloured = true;
+        out.sx[k] = static_cast<int>(v.uv.x * static_cast<float>(tw));
+        out.sy[k] = static_cast<int>(v.uv.y * static_cast<float>(th));
+    }
+    return usable ? CornersRead::Use : CornersRead::Skip;
+}
 }  // namespace
 
 bool draw_detail::OneColourPicture(const Texture2D& picture, Color32* colour) {
@@ -2024,7 +2059,6 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
                                      bool blended) {
     if (!g_cpuPictures || (picture && !OneColourPicture(*picture))) return false;
     const Matrix4x4 toClip = viewProjection_ * objectToWorld;
-    const int count = static_cast<int>(vertices.size());
     const int tw = picture ? picture->width() : 1, th = picture ? picture->height() : 1;
     // Each triangle the device would draw (its corners on the target), in order; false when the
     // item is not one this stage fills as the device does.
@@ -2032,23 +2066,14 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
         bool coloured = false;
         SDL_Color colour{};
         for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-            const int ids[3] = {indices[t], indices[t + 1], indices[t + 2]};
-            if (ids[0] < 0 || ids[1] < 0 || ids[2] < 0 || ids[0] >= count || ids[1] >= count || ids[2] >= count) continue;
-            SDL_FPoint p[3];
-            bool usable = true;
-            int sx[3], sy[3];
-            for (int k = 0; k < 3; ++k) {
-                const RasterVertex& v = vertices[static_cast<size_t>(ids[k])];
-                usable = ClipToPixel(toClip, viewport_, v.position, p[k]) && usable;
-                // One colour for every corner, as the device modulates a triangle of one colour.
-                const SDL_Color c = ToSdl(v.color * tint);
-                if (coloured && (c.r != colour.r || c.g != colour.g || c.b != colour.b || c.a != colour.a)) return false;
-                colour = c, coloured = true;
-                // The texel the device starts from at each corner.
-                sx[k] = static_cast<int>(v.uv.x * static_cast<float>(tw));
-                sy[k] = static_cast<int>(v.uv.y * static_cast<float>(th));
-            }
-            if (!usable) continue;  // the device leaves it out too
+            DeviceCorners corners;
+            const CornersRead read =
+                ReadDeviceCorners(vertices, &indices[t], toClip, viewport_, tint, tw, th, coloured, colour, corners);
+            if (read == CornersRead::Refuse) return false;
+            if (read == CornersRead::Skip) continue;
+            const SDL_FPoint(&p)[3] = corners.p;
+            const int(&sx)[3] = corners.sx;
+            const int(&sy)[3] = corners.sy;
             // A triangle with an edge along x or y may be half of a rectangle the device copies
             // as a picture, by other arithmetic. Untextured, only one with an edge along each may
             // be (half of a rectangle the device fills as one): a page turned by a hair, its long
@@ -2167,7 +2192,6 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
         picture.devicePixels().size() != static_cast<size_t>(tw) * static_cast<size_t>(th))
         return false;
     const Matrix4x4 toClip = viewProjection_ * objectToWorld;
-    const int count = static_cast<int>(vertices.size());
     // Each triangle the device would draw, in order, as the device takes it; false when the item
     // is not one this stage draws as the device does.
     SDL_Color colour{};
@@ -2176,22 +2200,15 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
         int prevIds[3] = {-1, -1, -1};
         SDL_FPoint prevP[3]{};
         for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-            const int ids[3] = {indices[t], indices[t + 1], indices[t + 2]};
-            if (ids[0] < 0 || ids[1] < 0 || ids[2] < 0 || ids[0] >= count || ids[1] >= count || ids[2] >= count) continue;
-            SDL_FPoint p[3];
-            bool usable = true;
-            int sx[3], sy[3];
-            for (int k = 0; k < 3; ++k) {
-                const RasterVertex& v = vertices[static_cast<size_t>(ids[k])];
-                usable = ClipToPixel(toClip, viewport_, v.position, p[k]) && usable;
-                // One colour for every corner: the device modulates such a triangle by it alone.
-                const SDL_Color c = ToSdl(v.color * tint);
-                if (coloured && (c.r != colour.r || c.g != colour.g || c.b != colour.b || c.a != colour.a)) return false;
-                colour = c, coloured = true;
-                sx[k] = static_cast<int>(v.uv.x * static_cast<float>(tw));
-                sy[k] = static_cast<int>(v.uv.y * static_cast<float>(th));
-            }
-            if (!usable) continue;  // the device leaves it out too
+            DeviceCorners corners;
+            const CornersRead read =
+                ReadDeviceCorners(vertices, &indices[t], toClip, viewport_, tint, tw, th, coloured, colour, corners);
+            if (read == CornersRead::Refuse) return false;
+            if (read == CornersRead::Skip) continue;
+            const int(&ids)[3] = corners.ids;
+            const SDL_FPoint(&p)[3] = corners.p;
+            int(&sx)[3] = corners.sx;
+            int(&sy)[3] = corners.sy;
             // Two triangles in a row sharing two corners may be a rectangle the device copies as a
             // picture, by other arithmetic, unless they are clearly turned (then it draws them as
             // two triangles).
