@@ -79,18 +79,29 @@ public:
         dirty = Dirty{false};
         return &page;
     }
-    // The first page made and uploaded to the device ahead of the first text, and one page more
-    // (kept aside until the last page made is full): making a page (its memory first touched, its
-    // device texture made and uploaded) costs the frame whose text fills the one before several
-    // milliseconds.
-    void Prepare() {
-        if (pages_.empty()) NewPage();
-        if (const Texture2D* page = Page(0)) RenderDevice::Get().Sampled(*page);
+    // The atlas made ready ahead of the first text, a step a call (each a page's memory first
+    // touched, or its device texture made and uploaded, which would cost a frame several
+    // milliseconds): the first page made and uploaded; then one page more, kept aside until the
+    // last page made is full, made; then uploaded. Returns whether it did a step.
+    bool Prepare() {
+        if (!firstPrepared_) {
+            if (pages_.empty()) NewPage();
+            if (const Texture2D* page = Page(0)) RenderDevice::Get().Sampled(*page);
+            firstPrepared_ = true;
+            return true;
+        }
         if (!spare_) {
             spare_ = BlankPage(pages_.size());
+            spareOnDevice_ = false;
+            return true;
+        }
+        if (!spareOnDevice_) {
             spare_->Apply(false, false);
             RenderDevice::Get().Sampled(*spare_);
+            spareOnDevice_ = true;
+            return true;
         }
+        return false;
     }
 
 private:
@@ -104,12 +115,13 @@ private:
         for (size_t i = 0; i < raw.size(); i += 4) raw[i] = raw[i + 1] = raw[i + 2] = 255, raw[i + 3] = 0;
         return page;
     }
-    // The next page: the one made ahead (already on the device: only its new glyphs go up), or a
-    // new one (uploaded whole when first drawn).
+    // The next page: the one made ahead (once on the device, only its new glyphs go up), or a new
+    // one (uploaded whole when first drawn).
     void NewPage() {
         if (spare_) {
             pages_.push_back(std::move(spare_));
-            dirty_.push_back(Dirty{false});
+            dirty_.push_back(Dirty{!spareOnDevice_});
+            spareOnDevice_ = false;
         } else {
             pages_.push_back(BlankPage(pages_.size()));
             dirty_.push_back(Dirty{true});
@@ -126,6 +138,8 @@ private:
     std::vector<std::shared_ptr<Texture2D>> pages_;
     std::vector<Dirty> dirty_;
     std::shared_ptr<Texture2D> spare_;  // the next page, made ahead (Prepare), or null
+    bool spareOnDevice_ = false;        // spare_ uploaded to the device
+    bool firstPrepared_ = false;        // the first page made and uploaded ahead
     std::unordered_map<const GlyphBitmap*, Slot> slots_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
 };
@@ -563,7 +577,8 @@ void DrawGlyphQuads(DrawContext& context, std::span<const GlyphQuad> quads, cons
 
 void BeginGlyphRunFrame() { ++FrameNumber(); }
 
-void PrepareGlyphAtlas() { GlyphAtlas::Get().Prepare(); }
+bool PrepareGlyphAtlas() { return GlyphAtlas::Get().Prepare(); }
+void ResetGlyphAtlas() { GlyphAtlas::Get() = GlyphAtlas{}; }
 
 void SetGlyphRunImageUse(GlyphRunImageUse use) { RunImages::Get().use = use; }
 

@@ -51,11 +51,15 @@ void DrawDeformedGlyphQuads(DrawContext& context, std::span<const GlyphQuad> qua
 // before from those that may be given up.
 void BeginGlyphRunFrame();
 
-// Makes the glyph atlas's first page and its device texture now, if not made yet, so that the
-// first frame to draw a text does not, and one page ahead of the last, kept aside, so that the
-// frame whose text fills the last page does not either (the start-up calls it once). A page's new
-// glyphs are uploaded as the block they take.
-void PrepareGlyphAtlas();
+// Makes the glyph atlas ready ahead, so that the first frame to draw a text does not make its first
+// page, nor the frame whose text fills the last page the next one: a step a call, each a frame's
+// worth (the first page made and uploaded to the device; one page ahead of the last, kept aside,
+// made; then uploaded). Returns whether it did a step (the start-up calls it, a frame apart, until
+// it returns false). A page's new glyphs are uploaded as the block they take.
+bool PrepareGlyphAtlas();
+// Gives up the glyph atlas's pages and places (tests): the next text, or PrepareGlyphAtlas, makes
+// it anew. Only between frames, with no text's picture kept (ClearGlyphRunImages).
+void ResetGlyphAtlas();
 
 // ---- the kept pictures of texts (tests and benchmarks)
 struct GlyphRunImageStats {

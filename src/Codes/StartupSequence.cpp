@@ -160,9 +160,10 @@ engine::Task<> StartupSequence::SceneHandOver(engine::Ref<GameInit> init) {
 
 engine::Task<> StartupSequence::PrepareFirstFrames() {
     // A second into the opening card, past the frames that load the catalogue: the glyph atlas's
-    // first page is made then, not in the first frame that shows a text.
+    // first page and the one kept ahead are made then, a step a frame, not in the first frame that
+    // shows a text or the one whose text fills a page.
     co_await engine::Delay(kPrepareFirstFramesAfterMs);
-    engine::PrepareGlyphAtlas();
+    while (engine::PrepareGlyphAtlas()) co_await engine::DelayFrame(1);
     // The page turn's two pages in the frames after it, a home of one a frame (its device texture,
     // then its CPU copy): each home is a screen's worth of memory made and first touched, which
     // would cost a level's exit its first frame, or, all at once, one frame of the card.

@@ -331,22 +331,31 @@ TEST_F(GlyphRunImages, WhereCheaperASparseTextStaysQuadsAndADenseOneIsAPicture) 
 
 // Large glyphs, each new, fill the atlas's first page, the page made ahead (PrepareGlyphAtlas) and
 // the ones made after it: every glyph shows, as quads and as a picture alike, on whichever page it
-// lands.
+// lands, however far the preparation went before the first text (the page made ahead may be
+// taken before it is uploaded).
 TEST_F(GlyphRunImages, GlyphsOnEveryAtlasPageShow) {
-    PrepareGlyphAtlas();
-    e.step(1);
-    SetGlyphRunImageUse(GlyphRunImageUse::Never);
-    const auto backdrop = DrawScreen();
-    // About 16 glyphs of 300 points take a page of 1024x1024: these 62 take four.
-    const std::string glyphs = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    for (char c : glyphs) {
-        SCOPED_TRACE(std::string("glyph ") + c);
+    for (int steps : {3, 2, 1}) {
+        SCOPED_TRACE("preparation steps " + std::to_string(steps));
         ClearGlyphRunImages();
-        auto& label = Text(std::string(1, c), {700, 500}, {0, 0}, 300.0f);
-        const BothWays both = DrawBothWays();
-        EXPECT_GT(Compare(backdrop, both.quads).pixels, 500) << "the glyph shows";
-        EXPECT_EQ(Compare(both.quads, both.pictures).pixels, 0);
-        Destroy(label.gameObject());
+        ResetGlyphAtlas();
+        for (int i = 0; i < steps; ++i) EXPECT_TRUE(PrepareGlyphAtlas());
+        if (steps == 3) {
+            EXPECT_FALSE(PrepareGlyphAtlas()) << "nothing is left after three steps";
+        }
         e.step(1);
+        SetGlyphRunImageUse(GlyphRunImageUse::Never);
+        const auto backdrop = DrawScreen();
+        // About 16 glyphs of 300 points take a page of 1024x1024: these 62 take four.
+        const std::string glyphs = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (char c : glyphs) {
+            SCOPED_TRACE(std::string("glyph ") + c);
+            ClearGlyphRunImages();
+            auto& label = Text(std::string(1, c), {700, 500}, {0, 0}, 300.0f);
+            const BothWays both = DrawBothWays();
+            EXPECT_GT(Compare(backdrop, both.quads).pixels, 500) << "the glyph shows";
+            EXPECT_EQ(Compare(both.quads, both.pictures).pixels, 0);
+            Destroy(label.gameObject());
+            e.step(1);
+        }
     }
 }
