@@ -81,11 +81,14 @@ public:
     }
     // The atlas made ready ahead of the first text, a step a call (each a page's memory first
     // touched, or its device texture made and uploaded, which would cost a frame several
-    // milliseconds): the first page made and uploaded; then one page more, kept aside until the
-    // last page made is full, made; then uploaded. Returns whether it did a step.
+    // milliseconds): the first page made, then uploaded; then one page more, kept aside until the
+    // last page made is full, made, then uploaded. Returns whether it did a step.
     bool Prepare() {
+        if (pages_.empty()) {
+            NewPage();
+            return true;
+        }
         if (!firstPrepared_) {
-            if (pages_.empty()) NewPage();
             if (const Texture2D* page = Page(0)) RenderDevice::Get().Sampled(*page);
             firstPrepared_ = true;
             return true;

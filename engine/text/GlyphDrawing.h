@@ -53,9 +53,9 @@ void BeginGlyphRunFrame();
 
 // Makes the glyph atlas ready ahead, so that the first frame to draw a text does not make its first
 // page, nor the frame whose text fills the last page the next one: a step a call, each a frame's
-// worth (the first page made and uploaded to the device; one page ahead of the last, kept aside,
-// made; then uploaded). Returns whether it did a step (the start-up calls it, a frame apart, until
-// it returns false). A page's new glyphs are uploaded as the block they take.
+// worth (the first page made; uploaded to the device; one page ahead of the last, kept aside,
+// made; uploaded). Returns whether it did a step (the start-up calls it, a frame apart, until it
+// returns false). A page's new glyphs are uploaded as the block they take.
 bool PrepareGlyphAtlas();
 // Gives up the glyph atlas's pages and places (tests): the next text, or PrepareGlyphAtlas, makes
 // it anew. Only between frames, with no text's picture kept (ClearGlyphRunImages).

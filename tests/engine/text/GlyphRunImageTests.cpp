@@ -334,13 +334,13 @@ TEST_F(GlyphRunImages, WhereCheaperASparseTextStaysQuadsAndADenseOneIsAPicture) 
 // lands, however far the preparation went before the first text (the page made ahead may be
 // taken before it is uploaded).
 TEST_F(GlyphRunImages, GlyphsOnEveryAtlasPageShow) {
-    for (int steps : {3, 2, 1}) {
+    for (int steps : {4, 3, 2, 1}) {
         SCOPED_TRACE("preparation steps " + std::to_string(steps));
         ClearGlyphRunImages();
         ResetGlyphAtlas();
         for (int i = 0; i < steps; ++i) EXPECT_TRUE(PrepareGlyphAtlas());
-        if (steps == 3) {
-            EXPECT_FALSE(PrepareGlyphAtlas()) << "nothing is left after three steps";
+        if (steps == 4) {
+            EXPECT_FALSE(PrepareGlyphAtlas()) << "nothing is left after four steps";
         }
         e.step(1);
         SetGlyphRunImageUse(GlyphRunImageUse::Never);
