@@ -2176,7 +2176,8 @@ namespace {
 // Whether two triangles lie on two columns and two rows alone: a rectangle square on (or a part of
 // one), which the device may copy as a picture, by other arithmetic. Two triangles in a row whose
 // corners are anywhere else it draws as two triangles, however little they are turned (a picture
-// settling square on, its corners a pixel apart).
+// settling square on, its corners a pixel apart). The corners are whole pixels, as the device gets
+// them, so the comparison is exact.
 bool SquareOnPair(const SDL_FPoint (&a)[3], const SDL_FPoint (&b)[3]) {
     const float x0 = a[0].x, y0 = a[0].y;
     float x1 = x0, y1 = y0;
