@@ -1976,6 +1976,10 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
             std::fabs(r.av * xs[k] + r.bv * ys[k] + r.cv - uv.y) > 1e-4)
             return false;
     }
+    // A picture turned a quarter (or sheared) on its rectangle the device does not draw turned: it
+    // copies such a pair square on, flipped at most. Left to it, unless the picture is of one
+    // colour, which any copy gives alike.
+    if ((r.bu != 0.0 || r.av != 0.0) && !OneColourPicture(*picture)) return false;
     r.color = a.color * tint;
     r.blended = blended;
     r.x0 = std::max({0, vp.x, static_cast<int>(x0)});
@@ -2169,15 +2173,25 @@ bool DrawContext::QueueTurnedPicture(std::span<const RasterVertex> vertices, std
 
 namespace {
 
-// Whether two triangles are clearly turned from square on: no edge of either within two pixels,
-// or a hundredth of its length, of a column or a row. (Quads turned less, by a tenth of a degree,
-// the device may still copy as pictures.)
-bool ClearlyTurnedPair(const SDL_FPoint (&a)[3], const SDL_FPoint (&b)[3]) {
+// Whether two triangles lie on two columns and two rows alone: a rectangle square on (or a part of
+// one), which the device may copy as a picture, by other arithmetic. Two triangles in a row whose
+// corners are anywhere else it draws as two triangles, however little they are turned (a picture
+// settling square on, its corners a pixel apart). The corners are whole pixels, as the device gets
+// them, so the comparison is exact.
+bool SquareOnPair(const SDL_FPoint (&a)[3], const SDL_FPoint (&b)[3]) {
+    const float x0 = a[0].x, y0 = a[0].y;
+    float x1 = x0, y1 = y0;
     for (const SDL_FPoint* tri : {a, b})
         for (int k = 0; k < 3; ++k) {
-            const double dx = std::fabs(static_cast<double>(tri[k].x) - tri[(k + 1) % 3].x);
-            const double dy = std::fabs(static_cast<double>(tri[k].y) - tri[(k + 1) % 3].y);
-            if (std::min(dx, dy) < std::max(2.0, 0.01 * std::hypot(dx, dy))) return false;
+            const SDL_FPoint& q = tri[k];
+            if (q.x != x0) {
+                if (x1 != x0 && q.x != x1) return false;
+                x1 = q.x;
+            }
+            if (q.y != y0) {
+                if (y1 != y0 && q.y != y1) return false;
+                y1 = q.y;
+            }
         }
     return true;
 }
@@ -2210,8 +2224,7 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
             int(&sx)[3] = corners.sx;
             int(&sy)[3] = corners.sy;
             // Two triangles in a row sharing two corners may be a rectangle the device copies as a
-            // picture, by other arithmetic, unless they are clearly turned (then it draws them as
-            // two triangles).
+            // picture, by other arithmetic: such a pair square on stays the device's.
             int shared = 0;
             for (int k = 0; k < 3; ++k)
                 for (int j = 0; j < 3; ++j)
@@ -2219,7 +2232,7 @@ bool DrawContext::QueueTexturedTriangles(std::span<const RasterVertex> vertices,
                         ++shared;
                         break;
                     }
-            if (shared >= 2 && !ClearlyTurnedPair(prevP, p)) return false;
+            if (shared >= 2 && SquareOnPair(prevP, p)) return false;
             std::copy(ids, ids + 3, prevIds);
             std::copy(p, p + 3, prevP);
             // The device steps back from the far texel of the corners' span on each axis, when

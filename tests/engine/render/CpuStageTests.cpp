@@ -1818,8 +1818,10 @@ TEST(CpuStage, ATurnedPictureOfOneColourUnderAPageFillsOnlyWhatTheDeviceCovers) 
 // picture or a part of it, blended and opaque, tinted and faded, point and bilinear, past the
 // target's edges and under a clip. Cells whose two triangles come one after the other square on
 // (which the device may copy as pictures) and corners of two colours stay the device's, alike;
-// turned, such cells and a single turned quad (a sticker's picture shown large, turned a little)
-// are the device's triangles, and the CPU stage's.
+// turned, such cells and a single turned quad (a sticker's picture shown large, turned a little,
+// or settling square on with its corners a pixel or a few apart) are the device's triangles, and
+// the CPU stage's. A single quad whose corners land square on in whole pixels but whose picture is
+// turned a quarter on them (which the device copies flipped, not turned) stays the device's, alike.
 TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
     HeadlessEngine e;
     struct Case {
@@ -1831,7 +1833,13 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
         int columns = 8, rows = 8;
         Vector2 uv0{0, 0}, uv1{1, 1};
         bool mirrored = false, clipped = false, paired = false, twoColours = false;
+        bool onCpu = true;  // drawn with nothing moved to or from the device
+        const float (*at)[2] = nullptr;  // a single quad's corners (target pixels) instead of a turn
     };
+    // A sticker's picture settling square on at 1080 lines, scaled down: each corner a pixel off
+    // the rectangle, and three or four (a frame before it settles).
+    const float pixelOff[4][2] = {{21, 16}, {301, 17}, {20, 296}, {300, 297}};
+    const float fewOff[4][2] = {{18, 19}, {300, 15}, {22, 299}, {304, 295}};
     auto odd = Varied(13, 11, FilterMode::Point, TextureWrapMode::Clamp);
     auto linear = Varied(16, 16, FilterMode::Bilinear, TextureWrapMode::Clamp);
     auto sticker = Varied(128, 128, FilterMode::Bilinear, TextureWrapMode::Clamp);
@@ -1861,6 +1869,16 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
          190, 200, 160, 1, 1, {0, 0}, {1, 1}, false, false, true},
         {"one quad turned a degree, nearly a quarter", odd, Color::white(), BlendMode::Alpha, 89.0f, 160, 160, 140, 120, 1, 1,
          {0, 0}, {1, 1}, false, false, true},
+        {"one quad settling square on, each corner a pixel off", sticker, Color(0.98f, 0.98f, 0.96f, 1), BlendMode::Alpha, 0,
+         0, 0, 0, 0, 1, 1, {0, 0}, {1, 1}, false, false, true, false, true, pixelOff},
+        {"one quad a few pixels off square on, opaque", sticker, Color::white(), BlendMode::Opaque, 0, 0, 0, 0, 0, 1, 1, {0, 0},
+         {1, 1}, false, false, true, false, true, fewOff},
+        {"one quad a pixel off, under a clip", odd, Color(1, 1, 1, 0.7f), BlendMode::Alpha, 0, 0, 0, 0, 0, 1, 1, {0, 0}, {1, 1},
+         false, true, true, false, true, pixelOff},
+        {"one quad turned a quarter, square on in whole pixels", sticker, Color(0.98f, 0.98f, 0.96f, 1), BlendMode::Alpha,
+         90.0f, 150, 150, 135, 135, 1, 1, {0, 0}, {1, 1}, false, false, true, false, false},
+        {"one quad turned a quarter less a tenth, square on in whole pixels", odd, Color::white(), BlendMode::Alpha, 89.9f,
+         160, 160, 140, 120, 1, 1, {0, 0}, {1, 1}, false, false, true, false, false},
     };
     const Rect clip(37, 52, 201, 173);
     for (const Case& c : cases) {
@@ -1873,8 +1891,9 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
                 const float fx = static_cast<float>(i) / c.columns, fy = static_cast<float>(j) / c.rows;
                 const float lx = (2 * fx - 1) * c.halfW, ly = (2 * fy - 1) * c.halfH;
                 const Color tint = c.twoColours && i == c.columns / 2 ? Color(0.5f, 1, 1, 1) : c.tint;
-                corners.push_back({Vector3((c.cx + lx * co - ly * si) * ox, (c.cy + lx * si + ly * co) * ox, 0),
-                                   {c.uv0.x + (c.uv1.x - c.uv0.x) * fx, c.uv0.y + (c.uv1.y - c.uv0.y) * fy}, tint});
+                const Vector3 position = c.at ? Vector3(c.at[j * 2 + i][0] * ox, c.at[j * 2 + i][1] * ox, 0)
+                                              : Vector3((c.cx + lx * co - ly * si) * ox, (c.cy + lx * si + ly * co) * ox, 0);
+                corners.push_back({position, {c.uv0.x + (c.uv1.x - c.uv0.x) * fx, c.uv0.y + (c.uv1.y - c.uv0.y) * fy}, tint});
             }
         std::vector<int> indices;
         if (c.paired) {
@@ -1887,11 +1906,8 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
             AppendGridTriangles(c.columns, c.rows, indices);
         }
         if (c.mirrored) std::reverse(indices.begin(), indices.end());
-        // A cell's two triangles in a row square on, or nearly (a turned quarter too), may be the
-        // device's copy.
-        const float offSquare = std::fabs(std::remainder(c.degrees, 90.0f));
-        const bool squareOn = offSquare < 0.5f;
-        const bool onCpu = !(c.paired && squareOn) && !c.twoColours;
+        // A cell's two triangles in a row square on may be the device's copy.
+        const bool onCpu = c.onCpu && !(c.paired && c.degrees == 0 && !c.at) && !c.twoColours;
         ExpectDrawnAsTheDevice(
             kSize,
             [&](DrawContext& context) {
