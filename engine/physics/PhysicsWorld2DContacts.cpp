@@ -477,14 +477,24 @@ void PhysicsWorld2D::FindTriggerPairs() {
     });
     if (freshTriggers_.empty()) return;
     // (Found in the near pairs' order: the keys' until pairs part and meet again, which go to its
-    // end; only then is a sort needed.)
+    // end. Only the part from the first pair out of order on is sorted, then merged with the
+    // part before it: keys are unique, so the result is the whole list sorted.)
     auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
-    if (!std::is_sorted(freshTriggers_.begin(), freshTriggers_.end(), byKey))
-        std::sort(freshTriggers_.begin(), freshTriggers_.end(), byKey);
+    const auto inOrder = std::is_sorted_until(freshTriggers_.begin(), freshTriggers_.end(), byKey);
     mergedTriggers_.clear();
-    std::merge(nextTriggers_.begin(), nextTriggers_.end(), freshTriggers_.begin(), freshTriggers_.end(),
-               std::back_inserter(mergedTriggers_), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    nextTriggers_.swap(mergedTriggers_);
+    if (inOrder == freshTriggers_.end()) {
+        std::merge(nextTriggers_.begin(), nextTriggers_.end(), freshTriggers_.begin(), freshTriggers_.end(),
+                   std::back_inserter(mergedTriggers_), byKey);
+        nextTriggers_.swap(mergedTriggers_);
+        return;
+    }
+    std::sort(inOrder, freshTriggers_.end(), byKey);
+    std::merge(freshTriggers_.begin(), inOrder, inOrder, freshTriggers_.end(), std::back_inserter(mergedTriggers_),
+               byKey);
+    freshTriggers_.clear();
+    std::merge(nextTriggers_.begin(), nextTriggers_.end(), mergedTriggers_.begin(), mergedTriggers_.end(),
+               std::back_inserter(freshTriggers_), byKey);
+    nextTriggers_.swap(freshTriggers_);
 }
 
 // A solid contact began or stopped touching (Box2D's begin and end calls: inside the step, and
