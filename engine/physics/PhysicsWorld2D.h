@@ -247,6 +247,10 @@ private:
             }
         }
         void Reserve(size_t pairs);  // room for that many without allocating
+        // Fetch ahead of an Insert of `x` and `y` (hints only): the slot the pair's hash starts
+        // at, then (that slot read, fetched by then) the sides of the pair it holds.
+        void PrefetchHome(const Collider2D* x, const Collider2D* y) const;
+        void PrefetchHeld(const Collider2D* x, const Collider2D* y) const;
         // Keeps the pairs `keep` says yes to, in their order (`keep` may update a pair's sides).
         template <class Keep>
         void Sweep(Keep&& keep) {
@@ -284,6 +288,15 @@ private:
     bool NearBoxesHold(const Collider2D& c) const;
     void LookUpNear(Collider2D& c);
     bool NearBoxesMeet(const NearPair& p) const;
+    // The colliders met by the look-ups of one report, in the order they were met (the one
+    // looked up first): put in the near pairs after all the look-ups, so that each pair's slot
+    // in the table can be fetched a few places ahead (its hash needs only the two addresses).
+    struct Meet {
+        Collider2D* c;
+        Collider2D* d;
+    };
+    std::vector<Meet> meets_;
+    void InsertNear(Collider2D& c, Collider2D& d);
     NearSide SideOf(Collider2D& c);
     // What a near pair's test reads of a collider with one fixture, by its place in the marks
     // (one cache line each, side by side): the fixture's shape, broad-phase box, own box (that of

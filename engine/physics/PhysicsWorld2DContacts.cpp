@@ -91,6 +91,20 @@ size_t PhysicsWorld2D::NearPairs::Home(const Sides& s) const {
     return static_cast<size_t>(((lo * 0x9E3779B97F4A7C15ull) ^ (hi * 0xC2B2AE3D27D4EB4Full)) >> 32) & (slots_.size() - 1);
 }
 
+[[gnu::always_inline]] inline void PhysicsWorld2D::NearPairs::PrefetchHome(const Collider2D* x,
+                                                                        const Collider2D* y) const {
+    if (slots_.empty()) return;
+    const Sides s = std::less<const Collider2D*>()(x, y) ? Sides{x, y} : Sides{y, x};
+    Prefetch(&slots_[Home(s)]);
+}
+
+[[gnu::always_inline]] inline void PhysicsWorld2D::NearPairs::PrefetchHeld(const Collider2D* x,
+                                                                        const Collider2D* y) const {
+    if (slots_.empty()) return;
+    const Sides s = std::less<const Collider2D*>()(x, y) ? Sides{x, y} : Sides{y, x};
+    if (const uint32_t held = slots_[Home(s)]) Prefetch(&sides_[held - 1]);
+}
+
 void PhysicsWorld2D::NearPairs::Reindex(size_t slots) {
     slots_.assign(slots, 0u);
     const size_t mask = slots_.size() - 1;
@@ -227,17 +241,12 @@ void PhysicsWorld2D::IndexTrigger(Collider2D& c) {
 // in the index of them (brought up to date with every collider marked for this report before
 // any is looked up; a trigger of several fixtures is there by their boxes together, so it may
 // be met where none of its own boxes is: the pass over the near pairs drops that one).
+// (The colliders met go to `meets_`, put in the near pairs by InsertNear once every changed
+// collider is looked up.)
 void PhysicsWorld2D::LookUpNear(Collider2D& c) {
     c.nearBoxes_.resize(c.fixtures_.size());
     c.nearTrigger_ = c.builtTrigger_;
-    auto meet = [&](Collider2D* d) {
-        near_.Insert(&c, d, [&] {
-            Collider2D* lo = c.GetInstanceID() < d->GetInstanceID() ? &c : d;
-            Collider2D* hi = lo == &c ? d : &c;
-            lo->inNearPairs_ = hi->inNearPairs_ = true;
-            return NearPair{KeyOf(c, *d), SideOf(*lo), SideOf(*hi)};
-        });
-    };
+    auto meet = [&](Collider2D* d) { meets_.push_back({&c, d}); };
     for (size_t i = 0; i < c.fixtures_.size(); ++i) {
         const b2AABB& box = FatAABB(c.fixtures_[i]);
         c.nearBoxes_[i] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
@@ -252,6 +261,16 @@ void PhysicsWorld2D::LookUpNear(Collider2D& c) {
             if (d && d != &c) meet(d);
         });
     }
+}
+
+// The pair of two colliders whose boxes met, into the near pairs unless it is there.
+void PhysicsWorld2D::InsertNear(Collider2D& c, Collider2D& d) {
+    near_.Insert(&c, &d, [&] {
+        Collider2D* lo = c.GetInstanceID() < d.GetInstanceID() ? &c : &d;
+        Collider2D* hi = lo == &c ? &d : &c;
+        lo->inNearPairs_ = hi->inNearPairs_ = true;
+        return NearPair{KeyOf(c, d), SideOf(*lo), SideOf(*hi)};
+    });
 }
 
 // Whether a fixture of one side meets a fixture of the other in the broad phase (their boxes now).
@@ -398,11 +417,22 @@ void PhysicsWorld2D::FindTriggerPairs() {
     // (Their views are brought up to date in any case: a pair's side that did not change is read
     // from its view.)
     const bool look = triggersInWorld_ > 0;
+    meets_.clear();
     for (size_t i = 0; i < changed_.size(); ++i) {
         PrefetchChain(changed_, i);
         Collider2D* c = changed_[i];
         if (look && !NearBoxesHold(*c)) LookUpNear(*c);
+        // (One given its place in the marks by a pair made below has its view made then.)
         if (c->nearSlot_ != ~0u) ViewSlot(*c);
+    }
+    // The pairs met, in the order the look-ups met them: the same pairs, places in the marks and
+    // order in the near pairs as putting each in as it was met. (Fetched in two stages: a pair
+    // already there, the usual case, takes little time here.)
+    constexpr size_t kMeetFar = 16, kMeetNear = 8;
+    for (size_t j = 0; j < meets_.size(); ++j) {
+        if (j + kMeetFar < meets_.size()) near_.PrefetchHome(meets_[j + kMeetFar].c, meets_[j + kMeetFar].d);
+        if (j + kMeetNear < meets_.size()) near_.PrefetchHeld(meets_[j + kMeetNear].c, meets_[j + kMeetNear].d);
+        InsertNear(*meets_[j].c, *meets_[j].d);
     }
     // The near pairs with a side that changed are tested again, in one pass over them, with the
     // sides that changed read again: those whose boxes parted, with a side out of the world or
@@ -447,14 +477,24 @@ void PhysicsWorld2D::FindTriggerPairs() {
     });
     if (freshTriggers_.empty()) return;
     // (Found in the near pairs' order: the keys' until pairs part and meet again, which go to its
-    // end; only then is a sort needed.)
+    // end. Only the part from the first pair out of order on is sorted, then merged with the
+    // part before it: keys are unique, so the result is the whole list sorted.)
     auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
-    if (!std::is_sorted(freshTriggers_.begin(), freshTriggers_.end(), byKey))
-        std::sort(freshTriggers_.begin(), freshTriggers_.end(), byKey);
+    const auto inOrder = std::is_sorted_until(freshTriggers_.begin(), freshTriggers_.end(), byKey);
     mergedTriggers_.clear();
-    std::merge(nextTriggers_.begin(), nextTriggers_.end(), freshTriggers_.begin(), freshTriggers_.end(),
-               std::back_inserter(mergedTriggers_), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    nextTriggers_.swap(mergedTriggers_);
+    if (inOrder == freshTriggers_.end()) {
+        std::merge(nextTriggers_.begin(), nextTriggers_.end(), freshTriggers_.begin(), freshTriggers_.end(),
+                   std::back_inserter(mergedTriggers_), byKey);
+        nextTriggers_.swap(mergedTriggers_);
+        return;
+    }
+    std::sort(inOrder, freshTriggers_.end(), byKey);
+    std::merge(freshTriggers_.begin(), inOrder, inOrder, freshTriggers_.end(), std::back_inserter(mergedTriggers_),
+               byKey);
+    freshTriggers_.clear();
+    std::merge(nextTriggers_.begin(), nextTriggers_.end(), mergedTriggers_.begin(), mergedTriggers_.end(),
+               std::back_inserter(freshTriggers_), byKey);
+    nextTriggers_.swap(freshTriggers_);
 }
 
 // A solid contact began or stopped touching (Box2D's begin and end calls: inside the step, and

@@ -137,6 +137,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     room(marked_, n);
     room(changed_, n);
     near_.Reserve(n * 2);
+    room(meets_, n * 2);
     triggerIndex_.Reserve(n);
     room(setSlots_, n);
     room(changedSlots_, n / 64 + 1);

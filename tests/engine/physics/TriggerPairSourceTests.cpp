@@ -149,3 +149,52 @@ TEST_F(TriggerPairSourceTest, EitherSideFindsThePairAlike) {
 }
 
 }  // namespace
+
+namespace {
+
+// Zones in a row, each with a mover inside that shifts a little every frame (so every pair is
+// tested again each frame), and some movers that leave their zone and come back at other frames
+// and in another order than they were made: the pairs that meet again are kept after the others,
+// out of key order, and still every frame's calls come as exits, enters, then stays, each in the
+// order the pairs' colliders were made.
+TEST_F(TriggerPairSourceTest, PairsThatPartAndMeetAgainAreToldInTheOrderTheyWereMade) {
+    constexpr int kZones = 12;
+    struct Away {
+        int mover, leave, back;  // away from frame `leave` to frame `back` (not inside then)
+    };
+    const std::vector<Away> aways = {{10, 2, 4}, {1, 2, 5}, {7, 3, 6}, {4, 3, 7}, {7, 9, 10}, {0, 9, 11}};
+    auto inside = [&](int i, int frame) {
+        for (const Away& a : aways)
+            if (a.mover == i && frame >= a.leave && frame < a.back) return false;
+        return true;
+    };
+    std::vector<GameObject*> movers;
+    for (int i = 0; i < kZones; ++i) {
+        Box(Make("Z" + std::to_string(i), {10.0f * static_cast<float>(i), 0}), {2, 2}, true);
+        GameObject& mover = Make("M" + std::to_string(i), {10.0f * static_cast<float>(i), 0});
+        Box(mover, {0.5f, 0.5f});
+        Body(mover, RigidbodyType2D::Kinematic);
+        Listen(mover, "m" + std::to_string(i));
+        movers.push_back(&mover);
+    }
+    for (int frame = 0; frame < 14; ++frame) {
+        Lines expected;
+        auto expect = [&](const char* what, bool was, bool is) {
+            for (int i = 0; i < kZones; ++i)
+                if ((frame == 0 ? false : inside(i, frame - 1)) == was && inside(i, frame) == is)
+                    expected.push_back("m" + std::to_string(i) + " " + what + " Z" + std::to_string(i));
+        };
+        expect("TriggerExit", true, false);
+        expect("TriggerEnter", false, true);
+        expect("TriggerStay", true, true);
+        for (int i = 0; i < kZones; ++i) {
+            const float x = 10.0f * static_cast<float>(i) + 0.05f * static_cast<float>(frame % 3);
+            movers[i]->transform().SetPosition({x, inside(i, frame) ? 0.0f : 50.0f, 0});
+        }
+        log.clear();
+        Steps(1);
+        EXPECT_EQ(log, expected) << "frame " << frame;
+    }
+}
+
+}  // namespace
