@@ -1837,9 +1837,10 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
         const float (*at)[2] = nullptr;  // a single quad's corners (target pixels) instead of a turn
     };
     // A sticker's picture settling square on at 1080 lines, scaled down: each corner a pixel off
-    // the rectangle, and three or four (a frame before it settles).
+    // the rectangle, one corner alone a pixel off, and three or four (a frame before it settles).
     const float pixelOff[4][2] = {{21, 16}, {301, 17}, {20, 296}, {300, 297}};
     const float fewOff[4][2] = {{18, 19}, {300, 15}, {22, 299}, {304, 295}};
+    const float oneOff[4][2] = {{20, 16}, {300, 16}, {20, 296}, {301, 296}};
     auto odd = Varied(13, 11, FilterMode::Point, TextureWrapMode::Clamp);
     auto linear = Varied(16, 16, FilterMode::Bilinear, TextureWrapMode::Clamp);
     auto sticker = Varied(128, 128, FilterMode::Bilinear, TextureWrapMode::Clamp);
@@ -1873,6 +1874,8 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
          0, 0, 0, 0, 1, 1, {0, 0}, {1, 1}, false, false, true, false, true, pixelOff},
         {"one quad a few pixels off square on, opaque", sticker, Color::white(), BlendMode::Opaque, 0, 0, 0, 0, 0, 1, 1, {0, 0},
          {1, 1}, false, false, true, false, true, fewOff},
+        {"one quad settling square on, three corners settled and one a pixel off", sticker, Color(0.98f, 0.98f, 0.96f, 1),
+         BlendMode::Alpha, 0, 0, 0, 0, 0, 1, 1, {0, 0}, {1, 1}, false, false, true, false, true, oneOff},
         {"one quad a pixel off, under a clip", odd, Color(1, 1, 1, 0.7f), BlendMode::Alpha, 0, 0, 0, 0, 0, 1, 1, {0, 0}, {1, 1},
          false, true, true, false, true, pixelOff},
         {"one quad turned a quarter, square on in whole pixels", sticker, Color(0.98f, 0.98f, 0.96f, 1), BlendMode::Alpha,
