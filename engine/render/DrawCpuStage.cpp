@@ -1978,8 +1978,8 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     }
     // A picture turned a quarter (or sheared) on its rectangle is left to the device, unless it is
     // of one colour, which any drawing gives alike: the device copies such a pair square on,
-    // flipped at most (not turned), where its shared diagonal runs from the top left, and draws
-    // any other as its two triangles; neither is this stretch's arithmetic.
+    // flipped at most (not turned), where its shared diagonal joins the top left and bottom right
+    // corners, and draws any other as its two triangles; neither is this stretch's arithmetic.
     if ((r.bu != 0.0 || r.av != 0.0) && !OneColourPicture(*picture)) return false;
     r.color = a.color * tint;
     r.blended = blended;
