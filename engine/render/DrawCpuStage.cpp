@@ -1976,9 +1976,10 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
             std::fabs(r.av * xs[k] + r.bv * ys[k] + r.cv - uv.y) > 1e-4)
             return false;
     }
-    // A picture turned a quarter (or sheared) on its rectangle the device does not draw turned: it
-    // copies such a pair square on, flipped at most. Left to it, unless the picture is of one
-    // colour, which any copy gives alike.
+    // A picture turned a quarter (or sheared) on its rectangle is left to the device, unless it is
+    // of one colour, which any drawing gives alike: the device copies such a pair square on,
+    // flipped at most (not turned), where its shared diagonal joins the top left and bottom right
+    // corners, and draws any other as its two triangles; neither is this stretch's arithmetic.
     if ((r.bu != 0.0 || r.av != 0.0) && !OneColourPicture(*picture)) return false;
     r.color = a.color * tint;
     r.blended = blended;

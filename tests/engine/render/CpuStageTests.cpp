@@ -1821,7 +1821,8 @@ TEST(CpuStage, ATurnedPictureOfOneColourUnderAPageFillsOnlyWhatTheDeviceCovers) 
 // turned, such cells and a single turned quad (a sticker's picture shown large, turned a little,
 // or settling square on with its corners a pixel or a few apart) are the device's triangles, and
 // the CPU stage's. A single quad whose corners land square on in whole pixels but whose picture is
-// turned a quarter on them (which the device copies flipped, not turned) stays the device's, alike.
+// turned a quarter on them stays the device's, alike: turned with its corners (the device draws
+// its two triangles) or on corners in their first order (the device copies it flipped, not turned).
 TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
     HeadlessEngine e;
     struct Case {
@@ -1835,11 +1836,13 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
         bool mirrored = false, clipped = false, paired = false, twoColours = false;
         bool onCpu = true;  // drawn with nothing moved to or from the device
         const float (*at)[2] = nullptr;  // a single quad's corners (target pixels) instead of a turn
+        bool pictureTurned = false;  // the picture turned a quarter on the corners
     };
     // A sticker's picture settling square on at 1080 lines, scaled down: each corner a pixel off
-    // the rectangle, and three or four (a frame before it settles).
+    // the rectangle, one corner alone a pixel off, and three or four (a frame before it settles).
     const float pixelOff[4][2] = {{21, 16}, {301, 17}, {20, 296}, {300, 297}};
     const float fewOff[4][2] = {{18, 19}, {300, 15}, {22, 299}, {304, 295}};
+    const float oneOff[4][2] = {{20, 16}, {300, 16}, {20, 296}, {301, 296}};
     auto odd = Varied(13, 11, FilterMode::Point, TextureWrapMode::Clamp);
     auto linear = Varied(16, 16, FilterMode::Bilinear, TextureWrapMode::Clamp);
     auto sticker = Varied(128, 128, FilterMode::Bilinear, TextureWrapMode::Clamp);
@@ -1873,12 +1876,16 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
          0, 0, 0, 0, 1, 1, {0, 0}, {1, 1}, false, false, true, false, true, pixelOff},
         {"one quad a few pixels off square on, opaque", sticker, Color::white(), BlendMode::Opaque, 0, 0, 0, 0, 0, 1, 1, {0, 0},
          {1, 1}, false, false, true, false, true, fewOff},
+        {"one quad settling square on, three corners settled and one a pixel off", sticker, Color(0.98f, 0.98f, 0.96f, 1),
+         BlendMode::Alpha, 0, 0, 0, 0, 0, 1, 1, {0, 0}, {1, 1}, false, false, true, false, true, oneOff},
         {"one quad a pixel off, under a clip", odd, Color(1, 1, 1, 0.7f), BlendMode::Alpha, 0, 0, 0, 0, 0, 1, 1, {0, 0}, {1, 1},
          false, true, true, false, true, pixelOff},
         {"one quad turned a quarter, square on in whole pixels", sticker, Color(0.98f, 0.98f, 0.96f, 1), BlendMode::Alpha,
          90.0f, 150, 150, 135, 135, 1, 1, {0, 0}, {1, 1}, false, false, true, false, false},
         {"one quad turned a quarter less a tenth, square on in whole pixels", odd, Color::white(), BlendMode::Alpha, 89.9f,
          160, 160, 140, 120, 1, 1, {0, 0}, {1, 1}, false, false, true, false, false},
+        {"one quad square on, its picture turned a quarter on it", odd, Color(1, 1, 1, 0.8f), BlendMode::Alpha, 0, 160, 160,
+         140, 120, 1, 1, {0, 0}, {1, 1}, false, false, true, false, false, nullptr, true},
     };
     const Rect clip(37, 52, 201, 173);
     for (const Case& c : cases) {
@@ -1893,7 +1900,8 @@ TEST(CpuStage, BentTexturedTrianglesDrawAsTheDeviceDoes) {
                 const Color tint = c.twoColours && i == c.columns / 2 ? Color(0.5f, 1, 1, 1) : c.tint;
                 const Vector3 position = c.at ? Vector3(c.at[j * 2 + i][0] * ox, c.at[j * 2 + i][1] * ox, 0)
                                               : Vector3((c.cx + lx * co - ly * si) * ox, (c.cy + lx * si + ly * co) * ox, 0);
-                corners.push_back({position, {c.uv0.x + (c.uv1.x - c.uv0.x) * fx, c.uv0.y + (c.uv1.y - c.uv0.y) * fy}, tint});
+                const float tx = c.pictureTurned ? fy : fx, ty = c.pictureTurned ? 1 - fx : fy;
+                corners.push_back({position, {c.uv0.x + (c.uv1.x - c.uv0.x) * tx, c.uv0.y + (c.uv1.y - c.uv0.y) * ty}, tint});
             }
         std::vector<int> indices;
         if (c.paired) {
