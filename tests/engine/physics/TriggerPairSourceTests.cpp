@@ -148,10 +148,6 @@ TEST_F(TriggerPairSourceTest, EitherSideFindsThePairAlike) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Zones in a row, each with a mover inside, and some movers that leave their zone and come back
 // at other frames and in another order than they were made: the pairs that meet again are kept
 // after the others, out of key order, and still every frame's calls come as exits, enters, then
