@@ -289,14 +289,15 @@ private:
     void LookUpNear(Collider2D& c);
     bool NearBoxesMeet(const NearPair& p) const;
     // The colliders met by the look-ups of one report, in the order they were met (the one
-    // looked up first): put in the near pairs after all the look-ups, so that each pair's slot
-    // in the table can be fetched a few places ahead (its hash needs only the two addresses).
+    // looked up first): put in the near pairs after all the look-ups (or when the list is full:
+    // it keeps the room it was given), so that each pair's slot in the table can be fetched a few
+    // places ahead (its hash needs only the two addresses). Empty outside FindTriggerPairs.
     struct Meet {
         Collider2D* c;
         Collider2D* d;
     };
     std::vector<Meet> meets_;
-    void InsertNear(Collider2D& c, Collider2D& d);
+    void InsertMet();
     NearSide SideOf(Collider2D& c);
     // What a near pair's test reads of a collider with one fixture, by its place in the marks
     // (one cache line each, side by side): the fixture's shape, broad-phase box, own box (that of

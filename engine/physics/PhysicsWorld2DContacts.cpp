@@ -241,12 +241,15 @@ void PhysicsWorld2D::IndexTrigger(Collider2D& c) {
 // in the index of them (brought up to date with every collider marked for this report before
 // any is looked up; a trigger of several fixtures is there by their boxes together, so it may
 // be met where none of its own boxes is: the pass over the near pairs drops that one).
-// (The colliders met go to `meets_`, put in the near pairs by InsertNear once every changed
-// collider is looked up.)
+// (The colliders met go to `meets_`, put in the near pairs once every changed collider is looked
+// up; a list that is full is put in at once instead of growing: no look-up reads the near pairs.)
 void PhysicsWorld2D::LookUpNear(Collider2D& c) {
     c.nearBoxes_.resize(c.fixtures_.size());
     c.nearTrigger_ = c.builtTrigger_;
-    auto meet = [&](Collider2D* d) { meets_.push_back({&c, d}); };
+    auto meet = [&](Collider2D* d) {
+        if (meets_.size() == meets_.capacity()) InsertMet();
+        meets_.push_back({&c, d});
+    };
     for (size_t i = 0; i < c.fixtures_.size(); ++i) {
         const b2AABB& box = FatAABB(c.fixtures_[i]);
         c.nearBoxes_[i] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
@@ -263,14 +266,24 @@ void PhysicsWorld2D::LookUpNear(Collider2D& c) {
     }
 }
 
-// The pair of two colliders whose boxes met, into the near pairs unless it is there.
-void PhysicsWorld2D::InsertNear(Collider2D& c, Collider2D& d) {
-    near_.Insert(&c, &d, [&] {
-        Collider2D* lo = c.GetInstanceID() < d.GetInstanceID() ? &c : &d;
-        Collider2D* hi = lo == &c ? &d : &c;
-        lo->inNearPairs_ = hi->inNearPairs_ = true;
-        return NearPair{KeyOf(c, d), SideOf(*lo), SideOf(*hi)};
-    });
+// The pairs met so far, into the near pairs (each unless it is there) in the order they were
+// met: the same pairs, places in the marks and order in the near pairs as putting each in as it
+// was met. (Fetched in two stages: a pair already there, the usual case, takes little time here.)
+void PhysicsWorld2D::InsertMet() {
+    constexpr size_t kMeetFar = 16, kMeetNear = 8;
+    for (size_t j = 0; j < meets_.size(); ++j) {
+        if (j + kMeetFar < meets_.size()) near_.PrefetchHome(meets_[j + kMeetFar].c, meets_[j + kMeetFar].d);
+        if (j + kMeetNear < meets_.size()) near_.PrefetchHeld(meets_[j + kMeetNear].c, meets_[j + kMeetNear].d);
+        Collider2D& c = *meets_[j].c;
+        Collider2D& d = *meets_[j].d;
+        near_.Insert(&c, &d, [&] {
+            Collider2D* lo = c.GetInstanceID() < d.GetInstanceID() ? &c : &d;
+            Collider2D* hi = lo == &c ? &d : &c;
+            lo->inNearPairs_ = hi->inNearPairs_ = true;
+            return NearPair{KeyOf(c, d), SideOf(*lo), SideOf(*hi)};
+        });
+    }
+    meets_.clear();
 }
 
 // Whether a fixture of one side meets a fixture of the other in the broad phase (their boxes now).
@@ -417,23 +430,14 @@ void PhysicsWorld2D::FindTriggerPairs() {
     // (Their views are brought up to date in any case: a pair's side that did not change is read
     // from its view.)
     const bool look = triggersInWorld_ > 0;
-    meets_.clear();
     for (size_t i = 0; i < changed_.size(); ++i) {
         PrefetchChain(changed_, i);
         Collider2D* c = changed_[i];
         if (look && !NearBoxesHold(*c)) LookUpNear(*c);
-        // (One given its place in the marks by a pair made below has its view made then.)
+        // (One given its place in the marks by a pair put in later has its view made then.)
         if (c->nearSlot_ != ~0u) ViewSlot(*c);
     }
-    // The pairs met, in the order the look-ups met them: the same pairs, places in the marks and
-    // order in the near pairs as putting each in as it was met. (Fetched in two stages: a pair
-    // already there, the usual case, takes little time here.)
-    constexpr size_t kMeetFar = 16, kMeetNear = 8;
-    for (size_t j = 0; j < meets_.size(); ++j) {
-        if (j + kMeetFar < meets_.size()) near_.PrefetchHome(meets_[j + kMeetFar].c, meets_[j + kMeetFar].d);
-        if (j + kMeetNear < meets_.size()) near_.PrefetchHeld(meets_[j + kMeetNear].c, meets_[j + kMeetNear].d);
-        InsertNear(*meets_[j].c, *meets_[j].d);
-    }
+    InsertMet();
     // The near pairs with a side that changed are tested again, in one pass over them, with the
     // sides that changed read again: those whose boxes parted, with a side out of the world or
     // without a trigger go; the others whose shapes overlap are the fresh trigger pairs. (The
@@ -477,24 +481,24 @@ void PhysicsWorld2D::FindTriggerPairs() {
     });
     if (freshTriggers_.empty()) return;
     // (Found in the near pairs' order: the keys' until pairs part and meet again, which go to its
-    // end. Only the part from the first pair out of order on is sorted, then merged with the
-    // part before it: keys are unique, so the result is the whole list sorted.)
+    // end. Only the part from the first pair out of order on is sorted; the unchanged pairs, the
+    // part before it and the sorted part are then merged into one list, the one the set takes
+    // its turn in: keys are unique, so the result is the whole list sorted.)
     auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
     const auto inOrder = std::is_sorted_until(freshTriggers_.begin(), freshTriggers_.end(), byKey);
-    mergedTriggers_.clear();
-    if (inOrder == freshTriggers_.end()) {
-        std::merge(nextTriggers_.begin(), nextTriggers_.end(), freshTriggers_.begin(), freshTriggers_.end(),
-                   std::back_inserter(mergedTriggers_), byKey);
-        nextTriggers_.swap(mergedTriggers_);
-        return;
-    }
     std::sort(inOrder, freshTriggers_.end(), byKey);
-    std::merge(freshTriggers_.begin(), inOrder, inOrder, freshTriggers_.end(), std::back_inserter(mergedTriggers_),
-               byKey);
-    freshTriggers_.clear();
-    std::merge(nextTriggers_.begin(), nextTriggers_.end(), mergedTriggers_.begin(), mergedTriggers_.end(),
-               std::back_inserter(freshTriggers_), byKey);
-    nextTriggers_.swap(freshTriggers_);
+    using Run = std::vector<Pair>::const_iterator;
+    Run x = nextTriggers_.cbegin(), y = freshTriggers_.cbegin(), z = inOrder;
+    const Run xEnd = nextTriggers_.cend(), yEnd = inOrder, zEnd = freshTriggers_.cend();
+    mergedTriggers_.clear();
+    while (y != yEnd && z != zEnd) {
+        Run& least = z->key < y->key ? z : y;
+        while (x != xEnd && !(least->key < x->key)) mergedTriggers_.push_back(*x++);
+        mergedTriggers_.push_back(*least++);
+    }
+    if (y != yEnd) std::merge(x, xEnd, y, yEnd, std::back_inserter(mergedTriggers_), byKey);
+    else std::merge(x, xEnd, z, zEnd, std::back_inserter(mergedTriggers_), byKey);
+    nextTriggers_.swap(mergedTriggers_);
 }
 
 // A solid contact began or stopped touching (Box2D's begin and end calls: inside the step, and

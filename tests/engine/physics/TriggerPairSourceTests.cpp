@@ -148,15 +148,12 @@ TEST_F(TriggerPairSourceTest, EitherSideFindsThePairAlike) {
     }
 }
 
-}  // namespace
-
-namespace {
-
-// Zones in a row, each with a mover inside that shifts a little every frame (so every pair is
-// tested again each frame), and some movers that leave their zone and come back at other frames
-// and in another order than they were made: the pairs that meet again are kept after the others,
-// out of key order, and still every frame's calls come as exits, enters, then stays, each in the
-// order the pairs' colliders were made.
+// Zones in a row, each with a mover inside, and some movers that leave their zone and come back
+// at other frames and in another order than they were made: the pairs that meet again are kept
+// after the others, out of key order, and still every frame's calls come as exits, enters, then
+// stays, each in the order the pairs' colliders were made. In one row every mover shifts a little
+// every frame (every pair is tested again each frame); in the other only every other one does,
+// so the pairs that stand as they were are merged with both parts of the pairs tested again.
 TEST_F(TriggerPairSourceTest, PairsThatPartAndMeetAgainAreToldInTheOrderTheyWereMade) {
     constexpr int kZones = 12;
     struct Away {
@@ -168,29 +165,46 @@ TEST_F(TriggerPairSourceTest, PairsThatPartAndMeetAgainAreToldInTheOrderTheyWere
             if (a.mover == i && frame >= a.leave && frame < a.back) return false;
         return true;
     };
-    std::vector<GameObject*> movers;
-    for (int i = 0; i < kZones; ++i) {
-        Box(Make("Z" + std::to_string(i), {10.0f * static_cast<float>(i), 0}), {2, 2}, true);
-        GameObject& mover = Make("M" + std::to_string(i), {10.0f * static_cast<float>(i), 0});
-        Box(mover, {0.5f, 0.5f});
-        Body(mover, RigidbodyType2D::Kinematic);
-        Listen(mover, "m" + std::to_string(i));
-        movers.push_back(&mover);
+    struct Row {
+        const char* name;
+        int shiftEvery;  // the movers i with i % shiftEvery == 0 shift every frame
+    };
+    const std::vector<Row> rows = {{"a", 1}, {"b", 2}};
+    std::vector<std::vector<GameObject*>> movers(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const float y = 100.0f * static_cast<float>(r);
+        for (int i = 0; i < kZones; ++i) {
+            const std::string n = rows[r].name + std::to_string(i);
+            Box(Make("Z" + n, {10.0f * static_cast<float>(i), y}), {2, 2}, true);
+            GameObject& mover = Make("M" + n, {10.0f * static_cast<float>(i), y});
+            Box(mover, {0.5f, 0.5f});
+            Body(mover, RigidbodyType2D::Kinematic);
+            Listen(mover, "m" + n);
+            movers[r].push_back(&mover);
+        }
     }
     for (int frame = 0; frame < 14; ++frame) {
         Lines expected;
         auto expect = [&](const char* what, bool was, bool is) {
-            for (int i = 0; i < kZones; ++i)
-                if ((frame == 0 ? false : inside(i, frame - 1)) == was && inside(i, frame) == is)
-                    expected.push_back("m" + std::to_string(i) + " " + what + " Z" + std::to_string(i));
+            for (const Row& row : rows)
+                for (int i = 0; i < kZones; ++i)
+                    if ((frame == 0 ? false : inside(i, frame - 1)) == was && inside(i, frame) == is) {
+                        const std::string n = row.name + std::to_string(i);
+                        expected.push_back("m" + n + " " + what + " Z" + n);
+                    }
         };
         expect("TriggerExit", true, false);
         expect("TriggerEnter", false, true);
         expect("TriggerStay", true, true);
-        for (int i = 0; i < kZones; ++i) {
-            const float x = 10.0f * static_cast<float>(i) + 0.05f * static_cast<float>(frame % 3);
-            movers[i]->transform().SetPosition({x, inside(i, frame) ? 0.0f : 50.0f, 0});
-        }
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (int i = 0; i < kZones; ++i) {
+                const bool shifts = i % rows[r].shiftEvery == 0;
+                if (!shifts && frame > 0 && inside(i, frame) == inside(i, frame - 1)) continue;  // left as it is
+                const int shift = shifts ? frame % 3 : 0;
+                const float x = 10.0f * static_cast<float>(i) + 0.05f * static_cast<float>(shift);
+                const float y = 100.0f * static_cast<float>(r) + (inside(i, frame) ? 0.0f : 50.0f);
+                movers[r][static_cast<size_t>(i)]->transform().SetPosition({x, y, 0});
+            }
         log.clear();
         Steps(1);
         EXPECT_EQ(log, expected) << "frame " << frame;

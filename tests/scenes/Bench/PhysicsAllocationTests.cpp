@@ -184,3 +184,103 @@ TEST(PhysicsAllocationTest, ACollidersFirstContactAllocatesNothing) {
 }
 
 }  // namespace
+
+// Zones that overlap one another and movers inside them, brought in one at a time after the first
+// step (no step before the counted ones looked them all up at once): when every mover leaves its
+// broad-phase box in the same step, each meets every zone again, more meetings than twice the
+// colliders' count, and the step allocates nothing either (its pairs are the ones it had).
+TEST(PhysicsAllocationTest, EveryMoverInOverlappingZonesLookedUpInOneStepAllocatesNothing) {
+    HeadlessEngine e;
+    constexpr int kZones = 4, kMovers = 12;
+    for (int i = 0; i < kZones; ++i) {
+        GameObject& zone = GameObject::Create("Zone" + std::to_string(i));
+        zone.transform().SetPosition({0.1f * static_cast<float>(i) + 0.05f, 0, 0});
+        auto& box = zone.AddComponent<BoxCollider2D>();
+        box.SetSize({60, 60});
+        box.SetIsTrigger(true);
+        zone.AddComponent<EnterExitCounter>();
+    }
+    Steps(e, 2);
+    // The movers made far off on one another and moved there together once (they meet no zone
+    // there): Box2D's own list of the pairs its moved boxes meet grows to hold more than the
+    // counted steps' pairs.
+    std::vector<GameObject*> movers;
+    std::vector<EnterExitCounter*> counters;
+    for (int i = 0; i < kMovers; ++i) {
+        GameObject& mover = GameObject::Create("Mover" + std::to_string(i));
+        mover.transform().SetPosition({200 + 0.1f * static_cast<float>(i), 0, 0});
+        mover.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        mover.AddComponent<BoxCollider2D>().SetSize({1, 1});
+        counters.push_back(&mover.AddComponent<EnterExitCounter>());
+        movers.push_back(&mover);
+    }
+    Steps(e, 1);
+    for (GameObject* m : movers) m->transform().SetPosition(m->transform().position() + Vector3(0, 5, 0));
+    Steps(e, 1);
+    // Into the zones one a step, then hopping: by 3 to the right on odd frames, apart.
+    auto place = [&](int i, int frame) {
+        const float x = 4.0f * static_cast<float>(i) - 22 + (frame % 2 ? 3.0f : 0.0f);
+        movers[static_cast<size_t>(i)]->transform().SetPosition({x, 0, 0});
+    };
+    for (int i = 0; i < kMovers; ++i) {
+        place(i, 0);
+        Steps(e, 1);
+    }
+    testing_support::AllocationScope scope;
+    for (int frame = 1; frame < 11; ++frame) {
+        for (int i = 0; i < kMovers; ++i) place(i, frame);
+        Steps(e, 1);
+    }
+    EXPECT_EQ(scope.count(), 0);
+    for (EnterExitCounter* c : counters) {
+        EXPECT_EQ(c->enters, kZones) << "each mover entered every zone once";
+        EXPECT_EQ(c->exits, 0);
+    }
+    // All out at once, then all back at once: every pair made again in one step, all of them met.
+    for (GameObject* m : movers) m->transform().SetPosition({200, 200, 0});
+    Steps(e, 1);
+    for (int i = 0; i < kMovers; ++i) place(i, 0);
+    Steps(e, 1);
+    for (EnterExitCounter* c : counters) {
+        EXPECT_EQ(c->enters, 2 * kZones);
+        EXPECT_EQ(c->exits, kZones);
+    }
+}
+
+// Zones each with a mover brought in one a step, more pairs than the pair sets' first room, then
+// one mover out and back while another shifts in its zone: the pair made again comes after the
+// other in the near pairs, out of key order, and that step allocates nothing either.
+TEST(PhysicsAllocationTest, APairMadeAgainOutOfKeyOrderAllocatesNothing) {
+    HeadlessEngine e;
+    constexpr int kPairs = 80;
+    std::vector<GameObject*> movers;
+    std::vector<EnterExitCounter*> counters;
+    for (int i = 0; i < kPairs; ++i) {
+        GameObject& zone = GameObject::Create("Zone" + std::to_string(i));
+        zone.transform().SetPosition({3.0f * static_cast<float>(i), 0, 0});
+        auto& box = zone.AddComponent<BoxCollider2D>();
+        box.SetSize({1, 1});
+        box.SetIsTrigger(true);
+    }
+    Steps(e, 2);
+    for (int i = 0; i < kPairs; ++i) {
+        GameObject& mover = GameObject::Create("Mover" + std::to_string(i));
+        mover.transform().SetPosition({3.0f * static_cast<float>(i), 0, 0});
+        mover.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        mover.AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
+        counters.push_back(&mover.AddComponent<EnterExitCounter>());
+        movers.push_back(&mover);
+        Steps(e, 1);
+    }
+    auto to = [&](int i, float x, float y) { movers[static_cast<size_t>(i)]->transform().SetPosition({x, y, 0}); };
+    testing_support::AllocationScope scope;
+    to(5, 15, 50);
+    Steps(e, 1);
+    to(5, 15, 0);
+    to(10, 30.01f, 0);
+    Steps(e, 1);
+    EXPECT_EQ(scope.count(), 0);
+    EXPECT_EQ(counters[5]->enters, 2);
+    EXPECT_EQ(counters[5]->exits, 1);
+    EXPECT_EQ(counters[10]->enters, 1);
+}
