@@ -228,11 +228,11 @@ private:
     public:
         // The pair of `x` and `y` that `make()` gives, unless theirs is there already (false then,
         // and that one stays as it is: a side is read again when its collider changes). Found by
-        // the two colliders' addresses, so that a look-up that meets a pair it has reads neither
+        // the two colliders' addresses, so that finding a pair already there reads neither
         // collider.
         template <class Make>
         bool Insert(const Collider2D* x, const Collider2D* y, Make&& make) {
-            const Sides s = std::less<const Collider2D*>()(x, y) ? Sides{x, y} : Sides{y, x};
+            const Sides s = Ordered(x, y);
             if ((pairs_.size() + 1) * 2 > slots_.size()) Reindex(slots_.empty() ? 1024 : slots_.size() * 2);
             const size_t mask = slots_.size() - 1;
             for (size_t i = Home(s);; i = (i + 1) & mask) {
@@ -278,6 +278,9 @@ private:
             const Collider2D* lo;
             const Collider2D* hi;
         };
+        static Sides Ordered(const Collider2D* x, const Collider2D* y) {
+            return std::less<const Collider2D*>()(x, y) ? Sides{x, y} : Sides{y, x};
+        }
         size_t Home(const Sides& s) const;
         void Reindex(size_t slots);
         std::vector<NearPair> pairs_;

@@ -94,14 +94,14 @@ size_t PhysicsWorld2D::NearPairs::Home(const Sides& s) const {
 [[gnu::always_inline]] inline void PhysicsWorld2D::NearPairs::PrefetchHome(const Collider2D* x,
                                                                         const Collider2D* y) const {
     if (slots_.empty()) return;
-    const Sides s = std::less<const Collider2D*>()(x, y) ? Sides{x, y} : Sides{y, x};
+    const Sides s = Ordered(x, y);
     Prefetch(&slots_[Home(s)]);
 }
 
 [[gnu::always_inline]] inline void PhysicsWorld2D::NearPairs::PrefetchHeld(const Collider2D* x,
                                                                         const Collider2D* y) const {
     if (slots_.empty()) return;
-    const Sides s = std::less<const Collider2D*>()(x, y) ? Sides{x, y} : Sides{y, x};
+    const Sides s = Ordered(x, y);
     if (const uint32_t held = slots_[Home(s)]) Prefetch(&sides_[held - 1]);
 }
 
