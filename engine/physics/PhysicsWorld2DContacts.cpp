@@ -26,7 +26,26 @@ bool ShapesOverlap(const b2Shape* a, const b2Transform& xfA, const b2Shape* b, c
     cache.count = 0;
     b2DistanceOutput out;
     b2Distance(&out, &cache, &in);
-    return out.distance < 10.0f * b2_epsilon;
+    if (out.distance < 10.0f * b2_epsilon) return true;
+    // The distance search can stop a rounding's width short of the origin when it lies on the
+    // line between two of its corners (a box centred on another, a bigger one: 1.3e-6 apart at
+    // 20 units). A shape whose middle lies inside the other overlaps it, whatever the search found.
+    if (out.distance >= b2_linearSlop) return false;
+    auto middle = [](const b2Shape* s, b2Vec2& at) {
+        switch (s->GetType()) {
+        case b2Shape::e_polygon: at = static_cast<const b2PolygonShape*>(s)->m_centroid; return true;
+        case b2Shape::e_circle: at = static_cast<const b2CircleShape*>(s)->m_p; return true;
+        case b2Shape::e_edge: {
+            const auto* e = static_cast<const b2EdgeShape*>(s);
+            at = 0.5f * (e->m_vertex1 + e->m_vertex2);
+            return true;
+        }
+        default: return false;
+        }
+    };
+    b2Vec2 m;
+    if (middle(b, m) && a->TestPoint(xfA, b2Mul(xfB, m))) return true;
+    return middle(a, m) && b->TestPoint(xfB, b2Mul(xfA, m));
 }
 
 // ---------------------------------------------------------------- contact velocities

@@ -38,6 +38,57 @@ TEST_F(ContactTest, TriggerEnterStaysExitInOrder) {
     EXPECT_EQ(Count(log, "zone TriggerEnter Mover"), 1);
 }
 
+// A mover set down on a zone's very middle is inside it: the shapes' distance search can stop a
+// rounding's width short there (a small box on a big one's middle, the origin on the line between
+// two of the search's corners), which must not end the pair. The mover hops between a point off
+// the middle and the middle, inside the zone all the while, with another zone overlapping or none.
+TEST_F(ContactTest, AMoverOnAZonesVeryMiddleStaysInside) {
+    struct Case {
+        const char* name;
+        bool circle;     // the mover a circle of radius 0.25, else a box of 0.5
+        bool otherZone;  // a second zone like it, at (0.1, 0)
+        Vector2 zone;    // the zone's size
+    };
+    const Case cases[] = {
+        {"box on a big box, another zone beside", false, true, {40, 40}},
+        {"box on a big box alone", false, false, {40, 40}},
+        {"box on a long box", false, false, {40, 2}},
+        {"circle on a big box, another zone beside", true, true, {40, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        std::vector<GameObject*> made;
+        GameObject& zone = Make("Zone", {0, 0});
+        Box(zone, c.zone, true);
+        made.push_back(&zone);
+        if (c.otherZone) {
+            GameObject& other = Make("Other", {0.1f, 0});
+            Box(other, c.zone, true);
+            made.push_back(&other);
+        }
+        GameObject& mover = Make("Mover", {-0.75f, 0});
+        if (c.circle) {
+            Circle(mover, 0.25f);
+        } else {
+            Box(mover, {0.5f, 0.5f});
+        }
+        Body(mover, RigidbodyType2D::Kinematic);
+        Listen(mover, "mover");
+        made.push_back(&mover);
+        Steps(2);
+        for (int hop = 0; hop < 6; ++hop) {
+            mover.transform().SetPosition({hop % 2 ? -0.75f : 0.0f, 0, 0});
+            Steps(1);
+        }
+        EXPECT_EQ(Count(log, "mover TriggerEnter Zone"), 1);
+        EXPECT_EQ(Count(log, "mover TriggerExit Zone"), 0);
+        EXPECT_EQ(Count(log, "mover TriggerStay Zone"), 7);
+        for (GameObject* go : made) Destroy(*go);
+        Steps(1);
+    }
+}
+
 TEST_F(ContactTest, StayIsReportedForRestingBodies) {
     GameObject& zone = Make("Water", {0, 0});
     Box(zone, {4, 4}, true);
