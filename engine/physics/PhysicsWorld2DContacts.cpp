@@ -9,6 +9,48 @@
 
 namespace engine {
 
+namespace {
+
+// A polygon's corners, or an edge's two ends (copied into `ends`); none for a circle.
+int Corners(const b2Shape* s, b2Vec2 (&ends)[2], const b2Vec2*& at) {
+    switch (s->GetType()) {
+    case b2Shape::e_polygon: {
+        const auto* p = static_cast<const b2PolygonShape*>(s);
+        at = p->m_vertices;
+        return p->m_count;
+    }
+    case b2Shape::e_edge: {
+        const auto* e = static_cast<const b2EdgeShape*>(s);
+        ends[0] = e->m_vertex1;
+        ends[1] = e->m_vertex2;
+        at = ends;
+        return 2;
+    }
+    default: return 0;
+    }
+}
+
+// Whether a side of the convex shape `a` has every corner of `b` strictly outside it. Two convex
+// shapes that do not meet have such a side on one of them; an edge's sides are the edge both ways
+// and a line square to it through each end.
+bool ASideParts(const b2Vec2* a, int na, const b2Transform& xfA, const b2Vec2* b, int nb, const b2Transform& xfB) {
+    b2Transform rel = b2MulT(xfA, xfB);
+    b2Vec2 corners[b2_maxPolygonVertices];
+    for (int k = 0; k < nb; ++k) corners[k] = b2Mul(rel, b[k]);
+    int sides = na == 2 ? 4 : na;
+    for (int i = 0; i < sides; ++i) {
+        // A point of the side and its outward normal, unnormalised.
+        b2Vec2 from = i < na ? a[i] : a[i - 2];
+        b2Vec2 out = i < na ? b2Cross(a[(i + 1) % na] - a[i], 1.0f) : a[i - 2] - a[3 - i];
+        bool parted = true;
+        for (int k = 0; k < nb && parted; ++k) parted = b2Dot(out, corners[k] - from) > 0.0f;
+        if (parted) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool ShapesOverlap(const b2Shape* a, const b2Transform& xfA, const b2Shape* b, const b2Transform& xfB) {
     b2DistanceInput in;
     in.proxyA.Set(a, 0);
@@ -29,8 +71,16 @@ bool ShapesOverlap(const b2Shape* a, const b2Transform& xfA, const b2Shape* b, c
     if (out.distance < 10.0f * b2_epsilon) return true;
     // The distance search can stop a rounding's width short of the origin when it lies on the
     // line between two of its corners (a box centred on another, a bigger one: 1.3e-6 apart at
-    // 20 units). A shape whose middle lies inside the other overlaps it, whatever the search found.
+    // 20 units; two squares overlapping corner to corner on their diagonal). Near that, polygons
+    // and edges are settled by their sides: they overlap unless a side of one parts them.
     if (out.distance >= b2_linearSlop) return false;
+    b2Vec2 endsA[2], endsB[2];
+    const b2Vec2* ca = nullptr;
+    const b2Vec2* cb = nullptr;
+    int na = Corners(a, endsA, ca), nb = Corners(b, endsB, cb);
+    if (na && nb) return !ASideParts(ca, na, xfA, cb, nb, xfB) && !ASideParts(cb, nb, xfB, ca, na, xfA);
+    // A circle: a shape whose middle lies inside the other overlaps it, whatever the search found
+    // (a circle's own radius covers the rest).
     auto middle = [](const b2Shape* s, b2Vec2& at) {
         switch (s->GetType()) {
         case b2Shape::e_polygon: at = static_cast<const b2PolygonShape*>(s)->m_centroid; return true;

@@ -2,6 +2,7 @@
 // of colliders while overlapping, destruction, and who hears the calls.
 #include "PhysicsTestUtil.h"
 #include "support/CaseName.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/tween/Tweens.h"
 
@@ -87,6 +88,61 @@ TEST_F(ContactTest, AMoverOnAZonesVeryMiddleStaysInside) {
         for (GameObject* go : made) Destroy(*go);
         Steps(1);
     }
+}
+
+// Shapes deep in each other overlap where the distance search stops a rounding's width short
+// (the origin on the line between two of its corners), and shapes a hair apart do not.
+TEST(ShapesOverlapTest, DeepPairsOverlapAndNearPairsDoNot) {
+    auto box = [](float hx, float hy) {
+        b2PolygonShape s;
+        s.SetAsBox(hx, hy);  // with Box2D's skin, which ShapesOverlap leaves out
+        return s;
+    };
+    auto edge = [](b2Vec2 p, b2Vec2 q) {
+        b2EdgeShape s;
+        s.SetTwoSided(p, q);
+        return s;
+    };
+    b2CircleShape dot;
+    dot.m_radius = 0.0f;
+    struct Case {
+        const char* name;
+        b2PolygonShape a;
+        b2Shape* b;  // null: the box `bBox`
+        b2PolygonShape bBox;
+        b2Vec2 at;  // b's place, a at the origin
+        float angle;
+        bool overlap;
+    };
+    b2EdgeShape longEdge = edge({-3, 0}, {3, 0});
+    b2EdgeShape sameLine = edge({0, 0}, {1, 0});
+    const Case cases[] = {
+        {"small box on a big box's middle", box(20, 20), nullptr, box(0.25f, 0.25f), {0, 0}, 0, true},
+        {"squares corner to corner on the diagonal", box(14, 14), nullptr, box(7.5f, 7.5f), {-14.25f, -14.25f}, 0, true},
+        {"equal squares a quarter deep on the diagonal", box(14, 14), nullptr, box(14, 14), {27.75f, 27.75f}, 0, true},
+        {"crossed bars", box(20, 0.25f), nullptr, box(0.25f, 20), {0, 0}, 0, true},
+        {"turned box on a box's middle", box(20, 20), nullptr, box(0.25f, 0.25f), {0, 0}, b2_pi / 4, true},
+        {"squares a hair apart corner to corner", box(1, 1), nullptr, box(1, 1), {2.001f, 2.001f}, 0, false},
+        {"boxes a hair apart side by side", box(1, 1), nullptr, box(1, 1), {2.001f, 0}, 0, false},
+        {"edge across a box's middle", box(1, 1), &longEdge, {}, {0, 0}, 0, true},
+        {"edge a hair past a box's corner on its side's line", box(1, 1), &sameLine, {}, {1.001f, 1}, 0, false},
+        {"point on a box's diagonal", box(20, 20), &dot, {}, {5, 5}, 0, true},
+        {"point a hair off a box's corner", box(1, 1), &dot, {}, {1.001f, 1.001f}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const b2Shape* b = c.b ? c.b : &c.bBox;
+        b2Transform xfA(b2Vec2(0, 0), b2Rot(0));
+        b2Transform xfB(xfA.p + c.at, b2Rot(c.angle));
+        EXPECT_EQ(ShapesOverlap(&c.a, xfA, b, xfB), c.overlap);
+        EXPECT_EQ(ShapesOverlap(b, xfB, &c.a, xfA), c.overlap);
+    }
+    // An edge against an edge on its own line, a hair past its end.
+    b2EdgeShape next = edge({1.001f, 0}, {2, 0});
+    b2Transform id;
+    id.SetIdentity();
+    EXPECT_FALSE(ShapesOverlap(&sameLine, id, &next, id));
+    EXPECT_TRUE(ShapesOverlap(&sameLine, id, &longEdge, id));
 }
 
 TEST_F(ContactTest, StayIsReportedForRestingBodies) {
