@@ -244,6 +244,30 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
         triggerIndex_.PrefetchFirstEntry(FatAABB(list[i + kEntry]->fixtures_.front()));
 }
 
+// What the pass over the marked colliders reads of each (some entries null: removed since),
+// fetched in stages four places apart, each reading only what an earlier one fetched: the
+// collider, then its lists of fixtures and kept boxes and its Box2D body, its first fixture,
+// that fixture's proxy and shape, and last the proxy's node in the broad-phase tree.
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchMarkedChain(const std::vector<Collider2D*>& list,
+                                                                     size_t i) const {
+    constexpr size_t kCollider = 26, kLists = 22, kFixture = 18, kProxy = 14, kNode = 10;
+    const size_t n = list.size();
+    auto at = [&](size_t k) -> const Collider2D* { return i + k < n ? list[i + k] : nullptr; };
+    if (const Collider2D* c = at(kCollider)) PrefetchMarked(*c);
+    if (const Collider2D* c = at(kLists)) {
+        Prefetch(c->fixtures_.data());
+        Prefetch(c->nearBoxes_.data());
+        if (c->body_) Prefetch(c->body_);
+    }
+    if (const Collider2D* c = at(kFixture); c && !c->fixtures_.empty()) Prefetch(c->fixtures_.front());
+    if (const Collider2D* c = at(kProxy); c && !c->fixtures_.empty()) {
+        const b2Fixture* f = c->fixtures_.front();
+        Prefetch(&f->GetAABB(0));
+        Prefetch(f->GetShape());
+    }
+    if (const Collider2D* c = at(kNode); c && !c->fixtures_.empty()) Prefetch(&FatAABB(c->fixtures_.front()));
+}
+
 // For a collider in the world with a place in the marks.
 void PhysicsWorld2D::ViewSlot(const Collider2D& c) {
     SlotView& v = slotViews_[c.nearSlot_];
@@ -467,13 +491,13 @@ void PhysicsWorld2D::FindTriggerPairs() {
         return;
     }
     changed_.clear();
-    // (Fetched farther ahead than the other loops: a collider that is no trigger takes little
-    // time here, and its Box2D body is found only once the collider is read.)
-    constexpr size_t kMarkedFar = 32, kMarkedNear = 16;
+    // One pass over the marked colliders: what each is in the world as, its place in the index of
+    // the triggers and in the marks, whether its fixtures left the boxes it was last looked up
+    // with (those that did are looked up below) and its view; each collider, its fixture, proxy
+    // and tree node read once. (A collider's boxes, fixtures and view depend on itself alone, so
+    // they are worked out before the index holds every marked trigger; the look-ups wait for it.)
     for (size_t i = 0; i < marked_.size(); ++i) {
-        if (i + kMarkedFar < marked_.size() && marked_[i + kMarkedFar]) PrefetchMarked(*marked_[i + kMarkedFar]);
-        if (i + kMarkedNear < marked_.size() && marked_[i + kMarkedNear] && marked_[i + kMarkedNear]->body_)
-            Prefetch(marked_[i + kMarkedNear]->body_);
+        PrefetchMarkedChain(marked_, i);
         Collider2D* c = marked_[i];
         if (!c) continue;  // removed since it was marked
         bool in = !c->fixtures_.empty() && c->body_ && c->body_->IsEnabled();
@@ -486,8 +510,13 @@ void PhysicsWorld2D::FindTriggerPairs() {
             c->triggerItem_ = TriggerIndex2D::kNone;
         }
         if (c->nearSlot_ != ~0u) MarkSlot(c->nearSlot_);
-        if (in) changed_.push_back(c);
-        else c->nearBoxes_.clear();  // looked up again when it comes back
+        if (!in) {
+            c->nearBoxes_.clear();  // looked up again when it comes back
+            continue;
+        }
+        if (!NearBoxesHold(*c)) changed_.push_back(c);
+        // (One given its place in the marks by a pair put in later has its view made then.)
+        if (c->nearSlot_ != ~0u) ViewSlot(*c);
     }
     marked_.clear();
     nextTriggers_.clear();
@@ -495,16 +524,15 @@ void PhysicsWorld2D::FindTriggerPairs() {
         if (!SlotChanged(p.slotA) && !SlotChanged(p.slotB)) nextTriggers_.push_back(p);
     // With no trigger in the world no pair can form: the colliders that changed are not looked
     // up (their kept boxes and trigger flag stay as they were), and their near pairs stay, with
-    // their sides read again.
-    // (Their views are brought up to date in any case: a pair's side that did not change is read
-    // from its view.)
+    // their sides read again. (Their views are brought up to date in any case: a pair's side that
+    // did not change is read from its view.) The others that left their boxes are looked up in
+    // the order they were marked.
     const bool look = triggersInWorld_ > 0;
-    for (size_t i = 0; i < changed_.size(); ++i) {
-        PrefetchChain(changed_, i);
-        Collider2D* c = changed_[i];
-        if (look && !NearBoxesHold(*c)) LookUpNear(*c);
-        // (One given its place in the marks by a pair put in later has its view made then.)
-        if (c->nearSlot_ != ~0u) ViewSlot(*c);
+    if (look) {
+        for (size_t i = 0; i < changed_.size(); ++i) {
+            PrefetchChain(changed_, i);
+            LookUpNear(*changed_[i]);
+        }
     }
     InsertMet();
     // The near pairs with a side that changed are tested again, in one pass over them, with the
