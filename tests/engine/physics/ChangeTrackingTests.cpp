@@ -551,6 +551,18 @@ TEST_F(ChangeTest, KeptNearPairsFollowSmallMovesAndCollidersThatComeBack) {
                  mover.transform().SetPosition({0.3f, 0, 0});
              }
          }},
+        {"bodies given and taken while the mover rests in the zone",
+         [&](int step, GameObject& zone, GameObject& mover, auto&) {
+             // Neither moves: each change of a side's body (the zone on a body of its own, back on
+             // the static one it had, on a static body; the mover's taken out of the world and
+             // back) must reach the pair's test.
+             if (step == 0) mover.transform().SetPosition({0.25f, 0, 0});
+             if (step == 3) zone.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+             if (step == 6) Destroy(zone.GetComponent<Rigidbody2D>());
+             if (step == 9) zone.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Static);
+             if (step == 12) mover.GetComponent<Rigidbody2D>()->SetSimulated(false);
+             if (step == 15) mover.GetComponent<Rigidbody2D>()->SetSimulated(true);
+         }},
         {"the zone moved onto the resting mover, reshaped around it and moved off",
          [&](int step, GameObject& zone, GameObject&, auto&) {
              // The mover does not change: its side of the pair is read as its last change left it.
