@@ -247,12 +247,18 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
 // What the pass over the marked colliders reads of each (some entries null: removed since),
 // fetched in stages four places apart, each reading only what an earlier one fetched: the
 // collider, then its lists of fixtures and kept boxes and its Box2D body, its first fixture,
-// that fixture's proxy and shape, and last the proxy's node in the broad-phase tree.
+// that fixture's proxy and shape, and last the proxy's node in the broad-phase tree. (The last
+// two for a collider in the world only: one whose body is switched off keeps its fixtures, but
+// they have no proxies, and a missing proxy's id is no node's.)
 [[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchMarkedChain(const std::vector<Collider2D*>& list,
                                                                      size_t i) const {
     constexpr size_t kCollider = 26, kLists = 22, kFixture = 18, kProxy = 14, kNode = 10;
     const size_t n = list.size();
     auto at = [&](size_t k) -> const Collider2D* { return i + k < n ? list[i + k] : nullptr; };
+    auto inWorld = [&](size_t k) -> const Collider2D* {
+        const Collider2D* c = at(k);
+        return c && !c->fixtures_.empty() && c->body_ && c->body_->IsEnabled() ? c : nullptr;
+    };
     if (const Collider2D* c = at(kCollider)) PrefetchMarked(*c);
     if (const Collider2D* c = at(kLists)) {
         Prefetch(c->fixtures_.data());
@@ -260,12 +266,12 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
         if (c->body_) Prefetch(c->body_);
     }
     if (const Collider2D* c = at(kFixture); c && !c->fixtures_.empty()) Prefetch(c->fixtures_.front());
-    if (const Collider2D* c = at(kProxy); c && !c->fixtures_.empty()) {
+    if (const Collider2D* c = inWorld(kProxy)) {
         const b2Fixture* f = c->fixtures_.front();
         Prefetch(&f->GetAABB(0));
         Prefetch(f->GetShape());
     }
-    if (const Collider2D* c = at(kNode); c && !c->fixtures_.empty()) Prefetch(&FatAABB(c->fixtures_.front()));
+    if (const Collider2D* c = inWorld(kNode)) Prefetch(&FatAABB(c->fixtures_.front()));
 }
 
 // For a collider in the world with a place in the marks.

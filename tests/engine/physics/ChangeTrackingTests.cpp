@@ -634,4 +634,35 @@ TEST_F(ChangeTest, KeptNearPairsFollowSmallMovesAndCollidersThatComeBack) {
     }
 }
 
+// Many bodies in a zone switched off in one step, then on again: a collider whose body is off keeps
+// its fixtures, without broad-phase proxies, and is marked with the others. (The report's fetches
+// ahead run far along the marked colliders: they must not read a proxy such a fixture has not.)
+TEST_F(ChangeTest, ManyBodiesSwitchedOffTogetherLeaveTheZoneAndComeBack) {
+    HeadlessEngine e;
+    std::vector<Collider2D*> all;
+    GameObject& zone = GameObject::Create("Zone");
+    auto& box = zone.AddComponent<BoxCollider2D>();
+    box.SetSize({40, 1});
+    box.SetIsTrigger(true);
+    all.push_back(&box);
+    std::vector<Rigidbody2D*> bodies;
+    for (int i = 0; i < 32; ++i) {
+        GameObject& mover = GameObject::Create("Mover" + std::to_string(i));
+        mover.transform().SetPosition({-16 + static_cast<float>(i), 0, 0});
+        bodies.push_back(&mover.AddComponent<Rigidbody2D>());
+        bodies.back()->SetBodyType(RigidbodyType2D::Kinematic);
+        auto& circle = mover.AddComponent<CircleCollider2D>();
+        circle.SetRadius(0.25f);
+        all.push_back(&circle);
+    }
+    e.step(2, Time::fixedDeltaTime());
+    for (bool on : {false, true, false, true}) {
+        for (Rigidbody2D* rb : bodies) rb->SetSimulated(on);
+        e.step(1, Time::fixedDeltaTime());
+        std::string amiss = FirstPairAmiss(all);
+        ASSERT_TRUE(amiss.empty()) << (on ? "on: " : "off: ") << amiss;
+        for (size_t i = 1; i < all.size(); ++i) EXPECT_EQ(box.IsTouching(*all[i]), on) << all[i]->gameObject().name();
+    }
+}
+
 }  // namespace
