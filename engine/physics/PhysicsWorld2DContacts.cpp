@@ -210,14 +210,13 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
     return c.nearSlot_;
 }
 
-// What the test of whether a changed collider's boxes hold reads, fetched in stages a few places
-// ahead in the list, each stage reading only what an earlier one fetched: the collider, then its
-// lists of fixtures and kept boxes, its first fixture, that fixture's proxy and body, the proxy's
-// node in the broad-phase tree, and last (for one that is no trigger, looked up in the index of
-// the triggers when it left its boxes) the index's cell at its box's corner, then that cell's
-// first entry. (Colliders in the world: their fixtures have proxies.)
-// (Four places between stages: a collider whose boxes hold takes little time, and a stage's
-// fetch needs about as long as four of them take to arrive before the next stage reads it.)
+// What the look-up of a collider that left its boxes reads, fetched in stages a few places ahead
+// in the list, each stage reading only what an earlier one fetched: the collider, then its lists
+// of fixtures and kept boxes, its first fixture, that fixture's proxy, the proxy's node in the
+// broad-phase tree, and last (for one that is no trigger, looked up in the index of the
+// triggers) the index's cell at its box's corner, then that cell's first entry. (Colliders in
+// the world: their fixtures have proxies.) (Four places between stages: a stage's fetch has
+// four look-ups' time to arrive before the next stage reads it.)
 [[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchChain(const std::vector<Collider2D*>& list, size_t i) const {
     constexpr size_t kCollider = 26, kLists = 22, kFixture = 18, kProxy = 14, kNode = 10, kCell = 6, kEntry = 2;
     const size_t n = list.size();
@@ -233,9 +232,7 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
     }
     if (i + kFixture < n && !list[i + kFixture]->fixtures_.empty()) Prefetch(list[i + kFixture]->fixtures_.front());
     if (i + kProxy < n && !list[i + kProxy]->fixtures_.empty()) {
-        const b2Fixture* f = list[i + kProxy]->fixtures_.front();
-        Prefetch(&f->GetAABB(0));
-        Prefetch(f->GetBody());
+        Prefetch(&list[i + kProxy]->fixtures_.front()->GetAABB(0));
     }
     if (i + kNode < n && !list[i + kNode]->fixtures_.empty()) Prefetch(&FatAABB(list[i + kNode]->fixtures_.front()));
     if (i + kCell < n && !list[i + kCell]->fixtures_.empty() && !list[i + kCell]->builtTrigger_)
@@ -528,11 +525,11 @@ void PhysicsWorld2D::FindTriggerPairs() {
     nextTriggers_.clear();
     for (const Pair& p : triggers_)
         if (!SlotChanged(p.slotA) && !SlotChanged(p.slotB)) nextTriggers_.push_back(p);
-    // With no trigger in the world no pair can form: the colliders that changed are not looked
-    // up (their kept boxes and trigger flag stay as they were), and their near pairs stay, with
-    // their sides read again. (Their views are brought up to date in any case: a pair's side that
-    // did not change is read from its view.) The others that left their boxes are looked up in
-    // the order they were marked.
+    // The colliders that left their boxes are looked up in the order they were marked. With no
+    // trigger in the world no pair can form: they are not looked up (their kept boxes and trigger
+    // flag stay as they were), and their near pairs stay, with their sides read again. (Their
+    // views were made in the pass above in any case: a pair's side that did not change is read
+    // from its view.)
     const bool look = triggersInWorld_ > 0;
     if (look) {
         for (size_t i = 0; i < changed_.size(); ++i) {
