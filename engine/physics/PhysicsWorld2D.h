@@ -326,6 +326,7 @@ private:
     static void PrefetchSide(const Collider2D& c);
     static void PrefetchMarked(const Collider2D& c);
     void PrefetchChain(const std::vector<Collider2D*>& list, size_t i) const;
+    void PrefetchMarkedChain(const std::vector<Collider2D*>& list, size_t i) const;
     static void PrefetchShape(const SlotView& v);
     static void Refresh(NearSide& side);
     // Marks of the colliders that changed in the report being worked out, by their place in

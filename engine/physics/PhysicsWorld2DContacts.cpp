@@ -210,14 +210,13 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
     return c.nearSlot_;
 }
 
-// What the test of whether a changed collider's boxes hold reads, fetched in stages a few places
-// ahead in the list, each stage reading only what an earlier one fetched: the collider, then its
-// lists of fixtures and kept boxes, its first fixture, that fixture's proxy and body, the proxy's
-// node in the broad-phase tree, and last (for one that is no trigger, looked up in the index of
-// the triggers when it left its boxes) the index's cell at its box's corner, then that cell's
-// first entry. (Colliders in the world: their fixtures have proxies.)
-// (Four places between stages: a collider whose boxes hold takes little time, and a stage's
-// fetch needs about as long as four of them take to arrive before the next stage reads it.)
+// What the look-up of a collider that left its boxes reads, fetched in stages a few places ahead
+// in the list, each stage reading only what an earlier one fetched: the collider, then its lists
+// of fixtures and kept boxes, its first fixture, that fixture's proxy, the proxy's node in the
+// broad-phase tree, and last (for one that is no trigger, looked up in the index of the
+// triggers) the index's cell at its box's corner, then that cell's first entry. (Colliders in
+// the world: their fixtures have proxies.) (Four places between stages: a stage's fetch has
+// four look-ups' time to arrive before the next stage reads it.)
 [[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchChain(const std::vector<Collider2D*>& list, size_t i) const {
     constexpr size_t kCollider = 26, kLists = 22, kFixture = 18, kProxy = 14, kNode = 10, kCell = 6, kEntry = 2;
     const size_t n = list.size();
@@ -233,15 +232,43 @@ uint32_t PhysicsWorld2D::NearSlot(Collider2D& c) {
     }
     if (i + kFixture < n && !list[i + kFixture]->fixtures_.empty()) Prefetch(list[i + kFixture]->fixtures_.front());
     if (i + kProxy < n && !list[i + kProxy]->fixtures_.empty()) {
-        const b2Fixture* f = list[i + kProxy]->fixtures_.front();
-        Prefetch(&f->GetAABB(0));
-        Prefetch(f->GetBody());
+        Prefetch(&list[i + kProxy]->fixtures_.front()->GetAABB(0));
     }
     if (i + kNode < n && !list[i + kNode]->fixtures_.empty()) Prefetch(&FatAABB(list[i + kNode]->fixtures_.front()));
     if (i + kCell < n && !list[i + kCell]->fixtures_.empty() && !list[i + kCell]->builtTrigger_)
         triggerIndex_.PrefetchCell(FatAABB(list[i + kCell]->fixtures_.front()));
     if (i + kEntry < n && !list[i + kEntry]->fixtures_.empty() && !list[i + kEntry]->builtTrigger_)
         triggerIndex_.PrefetchFirstEntry(FatAABB(list[i + kEntry]->fixtures_.front()));
+}
+
+// What the pass over the marked colliders reads of each (some entries null: removed since),
+// fetched in stages four places apart, each reading only what an earlier one fetched: the
+// collider, then its lists of fixtures and kept boxes and its Box2D body, its first fixture,
+// that fixture's proxy and shape, and last the proxy's node in the broad-phase tree. (The last
+// two for a collider in the world only: one whose body is switched off keeps its fixtures, but
+// they have no proxies, and a missing proxy's id is no node's.)
+[[gnu::always_inline]] inline void PhysicsWorld2D::PrefetchMarkedChain(const std::vector<Collider2D*>& list,
+                                                                     size_t i) const {
+    constexpr size_t kCollider = 26, kLists = 22, kFixture = 18, kProxy = 14, kNode = 10;
+    const size_t n = list.size();
+    auto at = [&](size_t k) -> const Collider2D* { return i + k < n ? list[i + k] : nullptr; };
+    auto inWorld = [&](size_t k) -> const Collider2D* {
+        const Collider2D* c = at(k);
+        return c && !c->fixtures_.empty() && c->body_ && c->body_->IsEnabled() ? c : nullptr;
+    };
+    if (const Collider2D* c = at(kCollider)) PrefetchMarked(*c);
+    if (const Collider2D* c = at(kLists)) {
+        Prefetch(c->fixtures_.data());
+        Prefetch(c->nearBoxes_.data());
+        if (c->body_) Prefetch(c->body_);
+    }
+    if (const Collider2D* c = at(kFixture); c && !c->fixtures_.empty()) Prefetch(c->fixtures_.front());
+    if (const Collider2D* c = inWorld(kProxy)) {
+        const b2Fixture* f = c->fixtures_.front();
+        Prefetch(&f->GetAABB(0));
+        Prefetch(f->GetShape());
+    }
+    if (const Collider2D* c = inWorld(kNode)) Prefetch(&FatAABB(c->fixtures_.front()));
 }
 
 // For a collider in the world with a place in the marks.
@@ -467,13 +494,13 @@ void PhysicsWorld2D::FindTriggerPairs() {
         return;
     }
     changed_.clear();
-    // (Fetched farther ahead than the other loops: a collider that is no trigger takes little
-    // time here, and its Box2D body is found only once the collider is read.)
-    constexpr size_t kMarkedFar = 32, kMarkedNear = 16;
+    // One pass over the marked colliders: what each is in the world as, its place in the index of
+    // the triggers and in the marks, whether its fixtures left the boxes it was last looked up
+    // with (those that did are looked up below) and its view; each collider, its fixture, proxy
+    // and tree node read once. (A collider's boxes, fixtures and view depend on itself alone, so
+    // they are worked out before the index holds every marked trigger; the look-ups wait for it.)
     for (size_t i = 0; i < marked_.size(); ++i) {
-        if (i + kMarkedFar < marked_.size() && marked_[i + kMarkedFar]) PrefetchMarked(*marked_[i + kMarkedFar]);
-        if (i + kMarkedNear < marked_.size() && marked_[i + kMarkedNear] && marked_[i + kMarkedNear]->body_)
-            Prefetch(marked_[i + kMarkedNear]->body_);
+        PrefetchMarkedChain(marked_, i);
         Collider2D* c = marked_[i];
         if (!c) continue;  // removed since it was marked
         bool in = !c->fixtures_.empty() && c->body_ && c->body_->IsEnabled();
@@ -486,25 +513,29 @@ void PhysicsWorld2D::FindTriggerPairs() {
             c->triggerItem_ = TriggerIndex2D::kNone;
         }
         if (c->nearSlot_ != ~0u) MarkSlot(c->nearSlot_);
-        if (in) changed_.push_back(c);
-        else c->nearBoxes_.clear();  // looked up again when it comes back
+        if (!in) {
+            c->nearBoxes_.clear();  // looked up again when it comes back
+            continue;
+        }
+        if (!NearBoxesHold(*c)) changed_.push_back(c);
+        // (One given its place in the marks by a pair put in later has its view made then.)
+        if (c->nearSlot_ != ~0u) ViewSlot(*c);
     }
     marked_.clear();
     nextTriggers_.clear();
     for (const Pair& p : triggers_)
         if (!SlotChanged(p.slotA) && !SlotChanged(p.slotB)) nextTriggers_.push_back(p);
-    // With no trigger in the world no pair can form: the colliders that changed are not looked
-    // up (their kept boxes and trigger flag stay as they were), and their near pairs stay, with
-    // their sides read again.
-    // (Their views are brought up to date in any case: a pair's side that did not change is read
+    // The colliders that left their boxes are looked up in the order they were marked. With no
+    // trigger in the world no pair can form: they are not looked up (their kept boxes and trigger
+    // flag stay as they were), and their near pairs stay, with their sides read again. (Their
+    // views were made in the pass above in any case: a pair's side that did not change is read
     // from its view.)
     const bool look = triggersInWorld_ > 0;
-    for (size_t i = 0; i < changed_.size(); ++i) {
-        PrefetchChain(changed_, i);
-        Collider2D* c = changed_[i];
-        if (look && !NearBoxesHold(*c)) LookUpNear(*c);
-        // (One given its place in the marks by a pair put in later has its view made then.)
-        if (c->nearSlot_ != ~0u) ViewSlot(*c);
+    if (look) {
+        for (size_t i = 0; i < changed_.size(); ++i) {
+            PrefetchChain(changed_, i);
+            LookUpNear(*changed_[i]);
+        }
     }
     InsertMet();
     // The near pairs with a side that changed are tested again, in one pass over them, with the

@@ -111,6 +111,7 @@ constexpr size_t kStagedFar = 12, kStagedMid = 8, kStagedNear = 4;
     Prefetch(&c.builtTrigger_);
     Prefetch(&c.reportedInWorld_);
     Prefetch(&c.nearSlot_);
+    Prefetch(&c.nearBoxes_);
 }
 
 // What Refresh reads of a collider.

@@ -551,6 +551,18 @@ TEST_F(ChangeTest, KeptNearPairsFollowSmallMovesAndCollidersThatComeBack) {
                  mover.transform().SetPosition({0.3f, 0, 0});
              }
          }},
+        {"bodies given and taken while the mover rests in the zone",
+         [&](int step, GameObject& zone, GameObject& mover, auto&) {
+             // Neither moves: each change of a side's body (the zone on a body of its own, back on
+             // the static one it had, on a static body; the mover's taken out of the world and
+             // back) must reach the pair's test.
+             if (step == 0) mover.transform().SetPosition({0.25f, 0, 0});
+             if (step == 3) zone.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+             if (step == 6) Destroy(zone.GetComponent<Rigidbody2D>());
+             if (step == 9) zone.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Static);
+             if (step == 12) mover.GetComponent<Rigidbody2D>()->SetSimulated(false);
+             if (step == 15) mover.GetComponent<Rigidbody2D>()->SetSimulated(true);
+         }},
         {"the zone moved onto the resting mover, reshaped around it and moved off",
          [&](int step, GameObject& zone, GameObject&, auto&) {
              // The mover does not change: its side of the pair is read as its last change left it.
@@ -619,6 +631,37 @@ TEST_F(ChangeTest, KeptNearPairsFollowSmallMovesAndCollidersThatComeBack) {
                 for (Collider2D* d : all) touched = touched || (t != d && t->isTrigger() && t->IsTouching(*d));
         }
         EXPECT_TRUE(touched) << c.name << ": no pair ever touched";
+    }
+}
+
+// Many bodies in a zone switched off in one step, then on again: a collider whose body is off keeps
+// its fixtures, without broad-phase proxies, and is marked with the others. (The report's fetches
+// ahead run far along the marked colliders: they must not read a proxy such a fixture has not.)
+TEST_F(ChangeTest, ManyBodiesSwitchedOffTogetherLeaveTheZoneAndComeBack) {
+    HeadlessEngine e;
+    std::vector<Collider2D*> all;
+    GameObject& zone = GameObject::Create("Zone");
+    auto& box = zone.AddComponent<BoxCollider2D>();
+    box.SetSize({40, 1});
+    box.SetIsTrigger(true);
+    all.push_back(&box);
+    std::vector<Rigidbody2D*> bodies;
+    for (int i = 0; i < 32; ++i) {
+        GameObject& mover = GameObject::Create("Mover" + std::to_string(i));
+        mover.transform().SetPosition({-16 + static_cast<float>(i), 0, 0});
+        bodies.push_back(&mover.AddComponent<Rigidbody2D>());
+        bodies.back()->SetBodyType(RigidbodyType2D::Kinematic);
+        auto& circle = mover.AddComponent<CircleCollider2D>();
+        circle.SetRadius(0.25f);
+        all.push_back(&circle);
+    }
+    e.step(2, Time::fixedDeltaTime());
+    for (bool on : {false, true, false, true}) {
+        for (Rigidbody2D* rb : bodies) rb->SetSimulated(on);
+        e.step(1, Time::fixedDeltaTime());
+        std::string amiss = FirstPairAmiss(all);
+        ASSERT_TRUE(amiss.empty()) << (on ? "on: " : "off: ") << amiss;
+        for (size_t i = 1; i < all.size(); ++i) EXPECT_EQ(box.IsTouching(*all[i]), on) << all[i]->gameObject().name();
     }
 }
 
