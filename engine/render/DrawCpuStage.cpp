@@ -314,7 +314,11 @@ bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array
 
 // The kept colours of an effect item that lays its colour by its own alpha, or a slot to fill
 // with them as it is drawn: an item is kept from its second drawing unchanged in a row (the
-// first only notes its key), so an item that changes every frame costs no more than before.
+// first only notes its key), so an item that changes every frame costs no more than before;
+// but an item drawn through its material's first effects (values untouched since the material
+// was made or copied) is kept from its first drawing, so a level's items given their own
+// materials as it starts are laid from their kept colours from the frame after (working the
+// colours out as they are drawn costs about what drawing them as they come does).
 // Null when the item is drawn as it comes. A slot is given up only when its item was not drawn
 // in this frame or the one before, a noted key before kept colours.
 KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t count) {
@@ -372,7 +376,7 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
     }
     KeptSource& k = *slot;
     if (!seen) {
-        // Noted only: drawn as it comes this time.
+        // Its key noted: drawn as it comes this time, unless its effects are its material's first.
         k.valid = false;
         k.candidate = true;
         k.lastFrame = frame;
@@ -387,10 +391,13 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
             k.effectWraps[i] = textures[i] ? static_cast<uint8_t>(textures[i]->wrapMode) : 0;
         }
         NoteScreenKey(k, item, vertices, count);
-        TakeRoomAhead(k, pixels);
-        return nullptr;
+        if (!item.resolved.materialsFirst) {
+            TakeRoomAhead(k, pixels);
+            return nullptr;
+        }
     }
-    // Seen unchanged again: its colours are worked out as it is drawn, into the slot's room.
+    // Seen unchanged again (or first seen through its material's first effects): its colours
+    // are worked out as it is drawn, into the slot's room.
     if (!k.colorData || k.capacity < pixels || (k.noisy && !k.noiseData)) return nullptr;
     k.candidate = false;
     k.busy = true;
@@ -468,7 +475,7 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
     }
     KeptSource& k = *slot;
     if (!seen) {
-        // Noted only: drawn as it comes this time.
+        // Its key noted: drawn as it comes this time, unless its effects are its material's first.
         k.valid = false;
         k.candidate = true;
         k.lastUse = uses;

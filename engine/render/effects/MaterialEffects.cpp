@@ -159,6 +159,7 @@ struct EffectSet {
     // The same for the sets of one material's lookups that differ at most in the noise
     // thresholds (showVal, dissolve): see ResolvedProgram::steadyKey.
     uint64_t steadyKey = 0;
+    bool materialsFirst = false;  // the material's first lookup: see ResolvedProgram::materialsFirst
 };
 
 // True when two sets are alike bit for bit but for their noise thresholds and steady keys.
@@ -169,6 +170,7 @@ bool AlikeButThresholds(const EffectSet& a, const EffectSet& b) {
     x.showVal = y.showVal = 0.0f;
     x.dissolve = y.dissolve = 0.0f;
     x.steadyKey = y.steadyKey = 0;
+    x.materialsFirst = y.materialsFirst = false;
     __builtin_clear_padding(&x);
     __builtin_clear_padding(&y);
     return std::memcmp(&x, &y, sizeof(EffectSet)) == 0;
@@ -313,6 +315,7 @@ const EffectSet& Effects(const Material& m) {
         EffectSet fresh = Resolve(m);
         const auto* before = static_cast<const EffectSet*>(cache.data.get());
         fresh.steadyKey = before && AlikeButThresholds(*before, fresh) ? before->steadyKey : NewSteadyKey();
+        fresh.materialsFirst = !before;
         // A material whose values change every frame reuses its one set.
         if (cache.data && cache.data.use_count() == 1)
             *static_cast<EffectSet*>(const_cast<void*>(cache.data.get())) = fresh;
@@ -646,6 +649,7 @@ ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& mate
         }
     }
     resolved.version = material.version();
+    resolved.materialsFirst = set.materialsFirst;
     return resolved;
 }
 

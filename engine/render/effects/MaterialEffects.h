@@ -118,6 +118,10 @@ struct ResolvedProgram {
     // those two thresholds. Null and 0 for any other item.
     bool (*noisySource)(const void* effects, const PixelInput& in, Color& out, float& noise) = nullptr;
     uint64_t steadyKey = 0;
+    // The effects are the material's first lookup: its values have not changed since it was
+    // made or copied (a copy starts with none), so an item drawn through it is likely to be
+    // drawn alike in the next frames (a level's sprites given their own material as it starts).
+    bool materialsFirst = false;
     explicit operator bool() const { return shade != nullptr; }
 };
 // The noise test of an item's dissolve and show value at the values looked up: `noisySource`'s
