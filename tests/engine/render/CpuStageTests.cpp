@@ -718,6 +718,64 @@ TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
     EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";
 }
 
+// An item drawn through its material's first effects (values untouched since the material was
+// made, or copied) is laid from its kept colours from its second drawing on; once the material's
+// values change it is kept from its second drawing unchanged again, and one whose values change
+// at every drawing is never laid. Each drawing hashes as the same frame through a new material.
+TEST(CpuStage, AnItemThroughItsMaterialsFirstEffectsIsKeptFromItsFirstDrawing) {
+    HeadlessEngine e;
+    auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Repeat);
+    Color tint(1, 0.9f, 0.8f, 0.85f);
+    auto setUp = [&](Material& m) {
+        m.SetMainTexture(picture);
+        m.SetFloat("_Fill", 0.7f);
+        m.SetColor("_Tint", tint);
+    };
+    auto draw = [&](RenderTexture& into, Material& material) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 96, 96));
+        context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        Quad(context, 0.1f, 0.05f, 0.95f, 0.8f, DrawState{nullptr, &material, BlendMode::Alpha}, Color(1, 1, 0.7f, 0.9f));
+    };
+    auto target = std::make_shared<RenderTexture>(96, 96), fresh = std::make_shared<RenderTexture>(96, 96);
+    // Each drawing's count of kept items laid, in turn.
+    auto drawings = [&](Material& material, std::initializer_list<int> laid, const std::function<void(int)>& before = {}) {
+        int drawing = 0;
+        for (int expected : laid) {
+            if (before) before(drawing);
+            EXPECT_EQ(DrawKeptBesideFresh(*target, *fresh, material, setUp, draw), expected) << "drawing " << drawing;
+            EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing;
+            ++drawing;
+        }
+    };
+    Material made;
+    setUp(made);
+    {
+        SCOPED_TRACE("a new material");
+        drawings(made, {0, 1, 1, 1});
+    }
+    {
+        SCOPED_TRACE("its values changed");
+        tint = Color(0.5f, 1, 1, 0.6f);
+        setUp(made);
+        drawings(made, {0, 0, 1, 1});
+    }
+    {
+        SCOPED_TRACE("a copy of it");
+        Material copy(made);
+        drawings(copy, {0, 1, 1});
+    }
+    {
+        SCOPED_TRACE("values changed at every drawing");
+        auto changing = std::make_unique<Material>();
+        setUp(*changing);
+        drawings(*changing, {0, 0, 0, 0}, [&](int drawing) {
+            tint = Color(0.2f + 0.1f * static_cast<float>(drawing), 1, 1, 0.7f);
+            setUp(*changing);
+        });
+    }
+    EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";
+}
+
 // The room a noted item's colours will be kept in has its pages asked for when it is noted, a
 // frame before its fill writes them; the fill and the drawings laid from it ask for none. (The
 // item is larger than any other test's, so a room an earlier test in the process asked for never
@@ -995,10 +1053,12 @@ TEST(CpuStage, AKeptEffectItemDrawsAsAFreshOneThroughEveryChange) {
         setUp(kept);
         // The first drawing after a change notes it, the second works its colours out, the
         // third and later are laid from them; through a change the key holds they stay laid.
+        // The material's first lookup (the first drawing) is worked out at once.
+        const int firstLaid = std::string_view(what) == "first drawing" ? 1 : 2;
         for (int drawing = 0; drawing < 4; ++drawing) {
             const int laid = DrawKeptBesideFresh(*target, *fresh, kept, setUp, draw);
             EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing;
-            EXPECT_EQ(laid, keyHolds || drawing >= 2 ? 1 : 0) << "drawing " << drawing;
+            EXPECT_EQ(laid, keyHolds || drawing >= firstLaid ? 1 : 0) << "drawing " << drawing;
             if (drawing == 2) look.below = Color(look.below.g, look.below.b, look.below.r, 1);  // kept over a new target
         }
     }
@@ -1069,8 +1129,8 @@ TEST(CpuStage, ADissolvingItemIsKeptThroughItsThresholdsAndDrawsAsAFreshOne) {
                 return laid;
             };
             for (size_t i = 0; i < c.values.size(); ++i) {
-                // Its key is taken at the first drawing, its colours worked out at the second, laid from then on.
-                EXPECT_EQ(drawBoth(c.values[i], static_cast<int>(i)), i >= 2 ? 1 : 0) << "drawing " << i;
+                // Its colours (its material's first effects) are worked out at the first drawing, laid from then on.
+                EXPECT_EQ(drawBoth(c.values[i], static_cast<int>(i)), i >= 1 ? 1 : 0) << "drawing " << i;
             }
             // Another noise scale is another set of colours and noises.
             scale = Vector4(3.0f, 7.0f, 0, 0);
@@ -1131,7 +1191,8 @@ TEST(CpuStage, AnItemSlidingWithItsCameraIsKeptUnlessItsEffectsReadTheWorld) {
             };
             const int laid = DrawKeptBesideFresh(*target, *fresh, kept, setUp, draw);
             EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing;
-            EXPECT_EQ(laid, c.kept && drawing >= 2 ? 1 : 0) << "drawing " << drawing;
+            // Its material's first effects: worked out at the first drawing, laid from the second.
+            EXPECT_EQ(laid, c.kept && drawing >= 1 ? 1 : 0) << "drawing " << drawing;
         }
     }
 }
