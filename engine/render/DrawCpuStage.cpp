@@ -317,11 +317,13 @@ bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array
 // first only notes its key), so an item that changes every frame costs no more than before;
 // but an item drawn through its material's first effects (values untouched since the material
 // was made or copied) is kept from its first drawing, so a level's items given their own
-// materials as it starts are laid from their kept colours from the frame after (working the
-// colours out as they are drawn costs about what drawing them as they come does).
+// materials as it starts are laid from their kept colours from the frame after: shaded pixel by
+// pixel, working its colours out as it is drawn costs about what drawing it as it comes does.
+// One laid through its colour's table as it comes (`byTable`) is cheaper drawn so than filled,
+// and keeps the noting drawing (whose room's pages are taken ahead meanwhile).
 // Null when the item is drawn as it comes. A slot is given up only when its item was not drawn
 // in this frame or the one before, a noted key before kept colours.
-KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t count) {
+KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t count, bool byTable) {
     if (!item.resolved.source || item.lidIndex >= 0) return nullptr;
     const auto textures = EffectTexturesOf(item);
     const unsigned frame = render_detail::State().framesDrawn;
@@ -391,7 +393,7 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
             k.effectWraps[i] = textures[i] ? static_cast<uint8_t>(textures[i]->wrapMode) : 0;
         }
         NoteScreenKey(k, item, vertices, count);
-        if (!item.resolved.materialsFirst) {
+        if (!item.resolved.materialsFirst || byTable) {
             TakeRoomAhead(k, pixels);
             return nullptr;
         }
@@ -1807,7 +1809,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         // noises are kept for the frames whose dissolve or show value hides some.
         const int table = item.lidIndex;
         if (table >= 0 && (!item.lidBox.everywhere() || item.resolved.noisySource)) item.lidIndex = -1;
-        item.kept = FindKeptEffect(item, b.cpuVertices.data() + firstVertex, triangles * 3);
+        item.kept = FindKeptEffect(item, b.cpuVertices.data() + firstVertex, triangles * 3, table >= 0);
         // Colours worked out as it is drawn lay the lid pixels through the table too, each kept
         // as the lids' one source colour.
         if (!item.kept || (item.keptFill && !std::isnan(item.lidSource.a))) item.lidIndex = table;

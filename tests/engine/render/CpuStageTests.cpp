@@ -1129,8 +1129,12 @@ TEST(CpuStage, ADissolvingItemIsKeptThroughItsThresholdsAndDrawsAsAFreshOne) {
                 return laid;
             };
             for (size_t i = 0; i < c.values.size(); ++i) {
-                // Its colours (its material's first effects) are worked out at the first drawing, laid from then on.
-                EXPECT_EQ(drawBoth(c.values[i], static_cast<int>(i)), i >= 1 ? 1 : 0) << "drawing " << i;
+                // Its material's first effects: shaded pixel by pixel, its colours are worked out at
+                // the first drawing; laid through its colour's table (a picture of one colour, in
+                // places or everywhere), its key is taken at the first drawing and its colours
+                // worked out at the second. Laid from them from then on.
+                const size_t firstLaid = picture == varied ? 1 : 2;
+                EXPECT_EQ(drawBoth(c.values[i], static_cast<int>(i)), i >= firstLaid ? 1 : 0) << "drawing " << i;
             }
             // Another noise scale is another set of colours and noises.
             scale = Vector4(3.0f, 7.0f, 0, 0);

@@ -346,7 +346,7 @@ TEST(EyelidFill, AKeptItemLaysItsTablesPixelsAsItsShadingGivesThem) {
                         int differ = 0;
                         for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i] ? 1 : 0;
                         EXPECT_EQ(differ, 0) << "drawing " << drawing;
-                        EXPECT_EQ(laid, drawing >= 1 ? 1 : 0) << "drawing " << drawing;  // its material's first effects: kept at once
+                        EXPECT_EQ(laid, drawing >= 2 ? 1 : 0) << "drawing " << drawing;
                     }
                 }
     }
