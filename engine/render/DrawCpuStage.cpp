@@ -477,7 +477,7 @@ KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) 
     }
     KeptSource& k = *slot;
     if (!seen) {
-        // Its key noted: drawn as it comes this time, unless its effects are its material's first.
+        // Noted only: drawn as it comes this time.
         k.valid = false;
         k.candidate = true;
         k.lastUse = uses;
