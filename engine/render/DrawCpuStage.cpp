@@ -21,6 +21,7 @@
 #include "engine/core/PagesAhead.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContextInternal.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/PixelLanes.h"
 #include "engine/render/RenderState.h"
@@ -29,6 +30,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TexelSampler.h"
 #include "engine/render/effects/MaterialEffects.h"
+#include "engine/scene/Screen.h"
 
 namespace engine {
 
@@ -995,6 +997,31 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
 }
 
 }  // namespace
+
+bool Graphics::PrepareKeptEffectRoom() {
+    // The slots of large items: the whole frame's and the four of up to 256 K pixels.
+    constexpr size_t kLargeSlots = kKeptEffectRoom[0].first + kKeptEffectRoom[1].first;
+    // At most 4 MB of colours and 1 MB of words asked for at a time.
+    constexpr size_t kStepPixels = size_t{256} * 1024;
+    // The step before is still being taken: nothing more is asked until it is.
+    if (pages::RangesTaken() < pages::RangesAsked()) return true;
+    const size_t screen = static_cast<size_t>(std::max(Screen::width(), 1)) * static_cast<size_t>(std::max(Screen::height(), 1));
+    auto& kept = KeptEffectSources();
+    for (size_t i = 0; i < kLargeSlots; ++i) {
+        KeptSource& k = kept[i];
+        const size_t wanted = std::min(k.capacity, screen / 4);
+        if (!k.colorData || k.pagesAhead >= wanted) continue;
+        const size_t from = k.pagesAhead, more = std::min(wanted - from, kStepPixels);
+        const size_t asked = pages::RangesAsked();
+        pages::TakeAhead(k.colorData + from, more * sizeof(Color));
+        if (k.wordData) pages::TakeAhead(k.wordData + from, more * sizeof(uint32_t));
+        // Not asked: the kernel cannot take pages ahead, and the fills' writes take them.
+        if (pages::RangesAsked() == asked) return false;
+        k.pagesAhead = from + more;
+        return true;
+    }
+    return false;
+}
 
 namespace draw_detail {
 

@@ -28,6 +28,7 @@
 #include "MorvLib/Module/Timer/TimerSystem.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "TesskUtil/Core/Module/Time/TimeInfo.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Application.h"
 #include "engine/text/GlyphDrawing.h"
 #include "engine/async/Async.h"
@@ -173,6 +174,10 @@ engine::Task<> StartupSequence::PrepareFirstFrames() {
         co_await engine::DelayFrame(1);
         Modules::Transition::MangaTransitionLoader::PreparePageTexture(page);
     }
+    // The kept effect items' room for large items, a step a frame on the page taker's thread: a
+    // level's first frames fill their effect items into pages already given (at 1080 lines L043's
+    // second frame fills 11 MB of them).
+    while (engine::Graphics::PrepareKeptEffectRoom()) co_await engine::DelayFrame(1);
 }
 
 engine::Task<> StartupSequence::LoadFirstGameLevel(engine::Ref<GameInit> init) {
