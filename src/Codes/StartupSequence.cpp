@@ -12,6 +12,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/GamePauseManager.h"
 #include "Codes/Modules/GameSettingManager.h"
+#include "Codes/Modules/InputSystem/PlayerInputActions.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractionManager.h"
 #include "Codes/Modules/LinkingSystem/GameLinkingManager.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
@@ -165,6 +166,10 @@ engine::Task<> StartupSequence::PrepareFirstFrames() {
     // shows a text or the one whose text fills a page.
     co_await engine::Delay(kPrepareFirstFramesAfterMs);
     while (engine::PrepareGlyphAtlas()) co_await engine::DelayFrame(1);
+    // The input actions' description, read once a process: the first level's Starts that make a
+    // set of actions only build it.
+    co_await engine::DelayFrame(1);
+    Modules::InputSystem::PlayerInputActions::ReadDescription();
     // The page turn's two pages in the frames after it, a home of one a frame (its device texture,
     // then its CPU copy): each home is a screen's worth of memory made and first touched, which
     // would cost a level's exit its first frame, or, all at once, one frame of the card.
