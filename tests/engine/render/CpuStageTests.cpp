@@ -27,6 +27,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TexelSampler.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "support/RunPictures.h"
 #include "support/StripedTarget.h"
@@ -808,6 +809,40 @@ TEST(CpuStage, ANotedItemsRoomIsAskedForAheadOfItsFill) {
         EXPECT_EQ(frame.differing, 0) << step.what;
         EXPECT_EQ(pages::RangesTaken() - before, step.ranges) << step.what;
     }
+}
+
+// The effect items' room for large items is given its pages a step at a time (at most a range of
+// colours and one of words a step) up to what the screen's size wants, and once given it is not
+// asked for again: a second round at the same size asks for nothing, a larger screen only for
+// what it wants beyond (the whole-frame slot's room, a quarter of the larger screen).
+TEST(CpuStage, TheEffectRoomForLargeItemsIsGivenItsPagesAStepAtATimeAndOnce) {
+    HeadlessEngine e;
+    const int width = Screen::width(), height = Screen::height();
+    pages::WaitTaken();
+    auto round = [](int w, int h) {
+        Screen::SetResolution(w, h, false);
+        size_t ranges = 0;
+        for (int step = 0; step < 64; ++step) {
+            const size_t asked = pages::RangesAsked();
+            const bool more = Graphics::PrepareKeptEffectRoom();
+            EXPECT_LE(pages::RangesAsked() - asked, 2u);
+            ranges += pages::RangesAsked() - asked;
+            if (!more) return ranges;
+            pages::WaitTaken();
+        }
+        ADD_FAILURE() << "more than 64 steps at " << w << " x " << h;
+        return ranges;
+    };
+    // 1024 x 1024: a quarter is 256 K pixels, a step in each of the five slots at most.
+    EXPECT_LE(round(1024, 1024), 10u);
+    EXPECT_EQ(round(1024, 1024), 0u);
+    // 2048 x 1024: 512 K pixels of the whole-frame slot (the others hold 256 K), one step more
+    // unless a test before this one drew so large an effect item.
+    EXPECT_LE(round(2048, 1024), 2u);
+    EXPECT_EQ(round(2048, 1024), 0u);
+    EXPECT_EQ(round(1024, 512), 0u);
+    pages::WaitTaken();
+    Screen::SetResolution(width, height, false);
 }
 
 // An item whose triangles overlap lays its source twice on the pixels they share: such an
