@@ -1784,6 +1784,8 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     if (item.resolved && effects::ClearCornersDrawNothing(item.resolved) &&
         std::all_of(vertices.begin(), vertices.end(), [](const RasterVertex& v) { return v.color.a == 0.0f; }))
         return;
+    // Nor does one whose fill or clip value shows none of it (a lid or a dial not yet opened).
+    if (item.resolved && effects::HidesEveryPixel(item.resolved, state.alongLine)) return;
     // The effect program is pure and waits with the items after it, and so does a prepared
     // program (it looks the material up here, once); any other shader's own program may keep
     // state (and its material may be a copy made for this call), so it runs here alone.

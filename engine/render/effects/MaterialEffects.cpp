@@ -780,6 +780,14 @@ bool ClearCornersDrawNothing(const ResolvedProgram& program) {
     return e.blendMode == BlendMode::Alpha || e.blendMode == BlendMode::Additive;
 }
 
+bool HidesEveryPixel(const ResolvedProgram& program, bool alongLine) {
+    if (program.shade != &ShadeResolved) return false;
+    const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
+    // The scratch share shades every pixel; every other colour passes Shows first (SourceColour).
+    if (e.sourceTex || !e.shapes) return false;
+    return (e.hasFill && !alongLine && e.fill <= 0.0f) || (e.hasClipValue && e.clipValue <= 0.0f);
+}
+
 float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture, UvBox* inside) {
     if (program.shade != &ShadeResolved) return -1.0f;
     const EffectSet& e = *static_cast<const EffectSet*>(program.effects);

@@ -155,6 +155,10 @@ bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTextur
 // colour's alpha is 0: every step it takes multiplies the alpha through (none raises it again)
 // and its blend (alpha, added, or the add and subtract operations) keeps the target at alpha 0.
 bool ClearCornersDrawNothing(const ResolvedProgram& program);
+// True when the effect program's shape effects hide every pixel an item drawn through it may
+// have, whatever its vertices and pictures: a radial fill (not along a line) or a clip value of
+// no share (0 or less). Such an item leaves its target as it is.
+bool HidesEveryPixel(const ResolvedProgram& program, bool alongLine);
 // Texture coordinates from (uMin, vMin) to (uMax, vMax), ends included.
 struct UvBox {
     float uMin = 0, uMax = 0, vMin = 0, vMax = 0;
