@@ -88,9 +88,6 @@ struct KeptSource {
     const void* effects = nullptr;
     std::weak_ptr<const void> effectsOwner;
     uint64_t effectsVersion = 0;  // a noisy item's steady key
-    // The effects' values the colours were worked out with (effects::KeepValues), when kept.
-    std::array<std::byte, effects::kEffectValuesBytes> effectValues{};
-    bool effectValuesKept = false;
     static constexpr size_t kEffectTextures = 8;
     std::array<const Texture*, kEffectTextures> effectTextures{};
     std::array<uint64_t, kEffectTextures> effectUpdates{};
@@ -296,21 +293,15 @@ uint64_t EffectKeyVersion(const CpuItem& item) {
     return item.resolved.noisySource ? item.resolved.steadyKey : item.resolved.version;
 }
 
-// Whether a source's colours (or its noted key) are those of the item: through the same lookup
-// of the same material, or (`byValues`) through another lookup whose effects have the values the
-// kept colours were worked out with (a copy of the material made with the same values). Only
-// kept colours match so, and never a noisy item's (its key is its steady key).
 bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array<const Texture*, KeptSource::kEffectTextures>& textures,
-                      const ScreenVertex* vertices, size_t count, bool& byValues) {
-    byValues = false;
-    if (!(k.valid || k.candidate) || k.noisy != (item.resolved.noisySource != nullptr) || k.alongLine != item.alongLine ||
+                      const ScreenVertex* vertices, size_t count) {
+    if (!(k.valid || k.candidate) || k.effects != item.resolved.effects || k.noisy != (item.resolved.noisySource != nullptr) ||
+        k.effectsVersion != EffectKeyVersion(item) ||
+        k.effectsOwner.expired() || k.effectsOwner.owner_before(item.resolved.keep) ||
+        item.resolved.keep.owner_before(k.effectsOwner) || k.alongLine != item.alongLine ||
         k.targetWidth != item.tex->width() || k.targetHeight != item.tex->height() || !SameRect(k.viewport, item.viewport) ||
         k.vertices.size() != count)
         return false;
-    const bool sameLookup = k.effects == item.resolved.effects && k.effectsVersion == EffectKeyVersion(item) &&
-                            !k.effectsOwner.expired() && !k.effectsOwner.owner_before(item.resolved.keep) &&
-                            !item.resolved.keep.owner_before(k.effectsOwner);
-    if (!sameLookup && !(k.valid && k.effectValuesKept && !k.noisy)) return false;
     for (size_t i = 0; i < textures.size(); ++i) {
         const Texture* t = textures[i];
         if (k.effectTextures[i] != t) return false;
@@ -320,9 +311,7 @@ bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array
     }
     for (size_t i = 0; i < count; ++i)
         if (!SameVertex(k.vertices[i], vertices[i], item.resolved.usesWorld)) return false;
-    if (sameLookup) return true;
-    byValues = effects::SameValues(item.resolved, k.effectValues);
-    return byValues;
+    return true;
 }
 
 // The kept colours of an effect item that lays its colour by its own alpha, or a slot to fill
@@ -343,16 +332,9 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
     auto& kept = KeptEffectSources();
     KeptSource* seen = nullptr;
     for (KeptSource& k : kept) {
-        bool byValues = false;
-        if (!EffectKeyMatches(k, item, textures, vertices, count, byValues)) continue;
+        if (!EffectKeyMatches(k, item, textures, vertices, count)) continue;
         if (k.busy) return nullptr;  // the same item twice in one pass: drawn as it comes
         k.lastFrame = frame;
-        if (byValues) {
-            // The kept colours are this lookup's from now on.
-            k.effects = item.resolved.effects;
-            k.effectsOwner = item.resolved.keep;
-            k.effectsVersion = EffectKeyVersion(item);
-        }
         if (k.valid) {
             const KeptUse use = UseOfKept(item.limit, {k.x0, k.y0, k.x1, k.y1}, k.worked);
             if (!EmptyBox(use.fill) && EmptyBox(use.lay)) {
@@ -423,7 +405,6 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
     if (!k.colorData || k.capacity < pixels || (k.noisy && !k.noiseData)) return nullptr;
     k.candidate = false;
     k.busy = true;
-    k.effectValuesKept = effects::KeepValues(item.resolved, k.effectValues);
     k.spoilt.store(false, std::memory_order_relaxed);
     k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
     // Worked out where the drawing may draw (all of it unless limited).

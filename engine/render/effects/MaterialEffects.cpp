@@ -663,40 +663,6 @@ NoiseThresholds NoiseThresholdsOf(const ResolvedProgram& program) {
     return t;
 }
 
-namespace {
-
-// The set's bytes with its padding cleared and its keys left out; false where padding cannot be
-// cleared here.
-bool ValueBytes(const EffectSet& e, std::array<std::byte, kEffectValuesBytes>& out) {
-    static_assert(sizeof(EffectSet) <= kEffectValuesBytes, "the kept values' room holds an effect set");
-#if defined(__has_builtin)
-#if __has_builtin(__builtin_clear_padding)
-    EffectSet x = e;
-    x.steadyKey = 0;
-    x.materialsFirst = false;
-    __builtin_clear_padding(&x);
-    std::memcpy(out.data(), &x, sizeof(EffectSet));
-    return true;
-#endif
-#endif
-    (void)e, (void)out;
-    return false;
-}
-
-}  // namespace
-
-bool KeepValues(const ResolvedProgram& program, std::array<std::byte, kEffectValuesBytes>& out) {
-    if (program.shade != &ShadeResolved || !program.effects) return false;
-    return ValueBytes(*static_cast<const EffectSet*>(program.effects), out);
-}
-
-bool SameValues(const ResolvedProgram& program, const std::array<std::byte, kEffectValuesBytes>& kept) {
-    if (program.shade != &ShadeResolved || !program.effects) return false;
-    std::array<std::byte, kEffectValuesBytes> now;
-    if (!ValueBytes(*static_cast<const EffectSet*>(program.effects), now)) return false;
-    return std::memcmp(now.data(), kept.data(), sizeof(EffectSet)) == 0;
-}
-
 std::array<const Texture*, 7> SampledTextures(const ResolvedProgram& program) {
     if (program.shade != &ShadeResolved) return {};
     const EffectSet& e = *static_cast<const EffectSet*>(program.effects);

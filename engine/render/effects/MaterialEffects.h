@@ -68,7 +68,6 @@
 //
 // _StencilRef is the stencil's (Stencil.h) and _MainTex the picture, not effects.
 #include <array>
-#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -136,14 +135,6 @@ struct NoiseThresholds {
 NoiseThresholds NoiseThresholdsOf(const ResolvedProgram& program);
 // Every picture a resolved program samples besides the item's own (none for null slots).
 std::array<const Texture*, 7> SampledTextures(const ResolvedProgram& program);
-// A resolved program's looked-up effects as bytes, to tell later whether another lookup (another
-// material's: a copy made with the same values) shades every pixel as they did. `KeepValues`
-// writes them into `out` (false: they cannot be compared bit for bit here, and nothing is
-// written); `SameValues` compares a lookup's effects with kept ones. Steady keys and the
-// first-lookup mark are left out; pictures are compared by address (their content apart).
-constexpr std::size_t kEffectValuesBytes = 1024;
-bool KeepValues(const ResolvedProgram& program, std::array<std::byte, kEffectValuesBytes>& out);
-bool SameValues(const ResolvedProgram& program, const std::array<std::byte, kEffectValuesBytes>& kept);
 // Empty unless `program` is the effect program (ProgramFor).
 ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& material);
 // Readies every picture the resolved program samples (and `itemTexture`, the item's own) so its

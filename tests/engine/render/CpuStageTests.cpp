@@ -590,29 +590,17 @@ PreparedPixelProgram TestSourceProgram() {
     return program;
 }
 
-// The pixels of `a` that differ from those of `b` at the same places (`b` may be wider: a
-// reference target); -1 when `b` does not cover `a`.
 int Differing(RenderTexture& a, RenderTexture& b) {
-    if (b.width() < a.width() || b.height() != a.height()) return -1;
     const auto& x = a.CpuWords();
     const auto& y = b.CpuWords();
-    const size_t w = static_cast<size_t>(a.width()), bw = static_cast<size_t>(b.width());
+    if (x.size() != y.size()) return -1;
     int differing = 0;
-    for (size_t row = 0; row < static_cast<size_t>(a.height()); ++row)
-        for (size_t i = 0; i < w; ++i) differing += x[row * w + i] != y[row * bw + i];
+    for (size_t i = 0; i < x.size(); ++i) differing += x[i] != y[i];
     return differing;
 }
 
-// A target to draw a reference frame into beside one of w by h: a column wider, the drawing's
-// viewport being w by h. Kept effect colours are keyed by their target's size, so the reference's
-// items are always shaded through their own materials, never laid from colours the drawing under
-// test kept (a fresh material with the same values would otherwise match them).
-std::shared_ptr<RenderTexture> ReferenceTarget(int w, int h) {
-    return std::make_shared<RenderTexture>(w + 1, h);
-}
-
-// Draws `kept` into `target`, then a fresh material set up alike into `fresh` (a ReferenceTarget,
-// to be compared with it): how many kept effect items the first drawing laid.
+// Draws `kept` into `target`, then a fresh material set up alike into `fresh` (to be compared
+// with it): how many kept effect items the first drawing laid.
 template <class SetUp, class Draw>
 int DrawKeptBesideFresh(RenderTexture& target, RenderTexture& fresh, Material& kept, const SetUp& setUp, const Draw& draw) {
     const int keptBefore = RenderDevice::Get().stats().keptEffectItems;
@@ -734,10 +722,7 @@ TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
 // An item drawn through its material's first effects (values untouched since the material was
 // made, or copied) is laid from its kept colours from its second drawing on; once the material's
 // values change it is kept from its second drawing unchanged again, and one whose values change
-// at every drawing is never laid. A copy of the material with the same values is laid from the
-// colours kept through the original at its first drawing; a copy one value apart is not. Each
-// drawing hashes as the same frame through a new material (into a reference target, so never
-// laid from the colours kept here).
+// at every drawing is never laid. Each drawing hashes as the same frame through a new material.
 TEST(CpuStage, AnItemThroughItsMaterialsFirstEffectsIsKeptFromItsFirstDrawing) {
     HeadlessEngine e;
     auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Repeat);
@@ -752,7 +737,7 @@ TEST(CpuStage, AnItemThroughItsMaterialsFirstEffectsIsKeptFromItsFirstDrawing) {
         context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
         Quad(context, 0.1f, 0.05f, 0.95f, 0.8f, DrawState{nullptr, &material, BlendMode::Alpha}, Color(1, 1, 0.7f, 0.9f));
     };
-    auto target = std::make_shared<RenderTexture>(96, 96), fresh = ReferenceTarget(96, 96);
+    auto target = std::make_shared<RenderTexture>(96, 96), fresh = std::make_shared<RenderTexture>(96, 96);
     // Each drawing's count of kept items laid, in turn.
     auto drawings = [&](Material& material, std::initializer_list<int> laid, const std::function<void(int)>& before = {}) {
         int drawing = 0;
@@ -776,17 +761,8 @@ TEST(CpuStage, AnItemThroughItsMaterialsFirstEffectsIsKeptFromItsFirstDrawing) {
         drawings(made, {0, 0, 1, 1});
     }
     {
-        // A new lookup with the values the kept colours were worked out with: laid from them.
         SCOPED_TRACE("a copy of it");
         Material copy(made);
-        drawings(copy, {1, 1, 1});
-    }
-    {
-        // One value apart: its own colours, worked out at its first drawing.
-        SCOPED_TRACE("a copy with another tint");
-        Material copy(made);
-        tint = Color(0.5f, 1, 1, 0.55f);
-        copy.SetColor("_Tint", tint);
         drawings(copy, {0, 1, 1});
     }
     {
@@ -1105,7 +1081,7 @@ TEST(CpuStage, AKeptEffectItemDrawsAsAFreshOneThroughEveryChange) {
         {"the vertex colour", [&] { look.vertexColor = Color(0.3f, 1, 1, 1); }},
         {"the quad's edge", [&] { look.right = 0.9f; }},
     };
-    auto target = std::make_shared<RenderTexture>(96, 96), fresh = ReferenceTarget(96, 96);
+    auto target = std::make_shared<RenderTexture>(96, 96), fresh = std::make_shared<RenderTexture>(96, 96);
     for (const auto& [what, change, keyHolds] : steps) {
         SCOPED_TRACE(what);
         change();
@@ -1180,7 +1156,7 @@ TEST(CpuStage, ADissolvingItemIsKeptThroughItsThresholdsAndDrawsAsAFreshOne) {
                 Quad(context, 0.05f, 0.1f, 0.9f, 0.95f, DrawState{nullptr, &material, BlendMode::Alpha});
             };
             Material kept;
-            auto target = std::make_shared<RenderTexture>(80, 80), fresh = ReferenceTarget(80, 80);
+            auto target = std::make_shared<RenderTexture>(80, 80), fresh = std::make_shared<RenderTexture>(80, 80);
             auto drawBoth = [&](float value, int drawing) {
                 setUp(kept, value);
                 const int laid = DrawKeptBesideFresh(*target, *fresh, kept, [&](Material& m) { setUp(m, value); }, draw);
@@ -1239,7 +1215,7 @@ TEST(CpuStage, AnItemSlidingWithItsCameraIsKeptUnlessItsEffectsReadTheWorld) {
         };
         Material kept;
         setUp(kept);
-        auto target = std::make_shared<RenderTexture>(64, 64), fresh = ReferenceTarget(64, 64);
+        auto target = std::make_shared<RenderTexture>(64, 64), fresh = std::make_shared<RenderTexture>(64, 64);
         for (int drawing = 0; drawing < 4; ++drawing) {
             // Steps of whole units over corners of a few binary digits: sums and differences are exact.
             const Vector3 step(2.0f * static_cast<float>(drawing), 2.0f * static_cast<float>(drawing), 0.0f);
@@ -1285,7 +1261,7 @@ TEST(CpuStage, ANewEffectItemTakesNoRoomBeingFilled) {
             Quad(context, x + 0.02f, y + 0.02f, x + 0.18f, y + 0.22f, DrawState{nullptr, material.get(), BlendMode::Alpha});
         }
     };
-    auto target = std::make_shared<RenderTexture>(100, 100), fresh = ReferenceTarget(100, 100);
+    auto target = std::make_shared<RenderTexture>(100, 100), fresh = std::make_shared<RenderTexture>(100, 100);
     // 17 items, then 18 (the newcomer while the 17 are filled), then 18 again and again.
     for (int items : {17, 18, 18, 18, kItems, kItems, kItems}) {
         SCOPED_TRACE(items);

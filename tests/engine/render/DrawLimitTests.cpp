@@ -205,10 +205,7 @@ TEST(DrawLimit, AnEffectItemUnderAGrowingLimitDrawsAsAWholeDrawingInsideIt) {
         };
         Material kept;
         setUp(kept);
-        // The whole drawing's target is a column wider (the viewport is the same): kept effect
-        // colours are keyed by their target's size, so the fresh material is always shaded through
-        // its own values, never laid from colours the limited drawings kept, nor they from its.
-        auto whole = std::make_shared<RenderTexture>(kW + 1, kH), limited = std::make_shared<RenderTexture>(kW, kH);
+        auto whole = std::make_shared<RenderTexture>(kW, kH), limited = std::make_shared<RenderTexture>(kW, kH);
         for (size_t step = 0; step < std::size(limits); ++step) {
             const Rect& limit = limits[step];
             Material fresh;
