@@ -318,9 +318,10 @@ bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array
 // with them as it is drawn: an item is kept from its second drawing unchanged in a row (the
 // first only notes its key), so an item that changes every frame costs no more than before;
 // but an item drawn through its material's first effects (values untouched since the material
-// was made or copied) is kept from its first drawing, so a level's items given their own
-// materials as it starts are laid from their kept colours from the frame after: shaded pixel by
-// pixel, working its colours out as it is drawn costs about what drawing it as it comes does.
+// was made or copied, looked up in this frame or the one before) is kept from its first
+// drawing, so a level's items given their own materials as it starts are laid from their kept
+// colours from the frame after: shaded pixel by pixel, working its colours out as it is drawn
+// costs about what drawing it as it comes does.
 // One laid through its colour's table as it comes (`byTable`) is cheaper drawn so than filled,
 // and keeps the noting drawing (whose room's pages are taken ahead meanwhile).
 // Null when the item is drawn as it comes. A slot is given up only when its item was not drawn

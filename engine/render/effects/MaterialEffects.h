@@ -118,9 +118,11 @@ struct ResolvedProgram {
     // those two thresholds. Null and 0 for any other item.
     bool (*noisySource)(const void* effects, const PixelInput& in, Color& out, float& noise) = nullptr;
     uint64_t steadyKey = 0;
-    // The effects are the material's first lookup: its values have not changed since it was
-    // made or copied (a copy starts with none), so an item drawn through it is likely to be
-    // drawn alike in the next frames (a level's sprites given their own material as it starts).
+    // The effects are the material's first lookup, made in this frame or the one before: its
+    // values have not changed since it was made or copied (a copy starts with none), so an item
+    // drawn through it is likely to be drawn alike in the next frames (a level's sprites given
+    // their own material as it starts). False in the frames after: an item first drawn then, or
+    // drawn at a new place each frame, is not one of those.
     bool materialsFirst = false;
     explicit operator bool() const { return shade != nullptr; }
 };

@@ -777,6 +777,38 @@ TEST(CpuStage, AnItemThroughItsMaterialsFirstEffectsIsKeptFromItsFirstDrawing) {
     EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";
 }
 
+// An item drawn at a new place each frame through a material left as it is has a new key every
+// frame: its colours are worked out at once only in the frames of the material's first lookup
+// (this one and the next), and noted in the later ones, so each place it stops at is noted, then
+// filled, then laid from, as for any other item; its moving frames work out nothing to keep.
+TEST(CpuStage, AnItemMovingThroughAMaterialLeftAsItIsIsNotWorkedOutToBeKeptFrameAfterFrame) {
+    HeadlessEngine e;
+    auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Repeat);
+    auto setUp = [&](Material& m) {
+        m.SetMainTexture(picture);
+        m.SetFloat("_Fill", 0.7f);
+        m.SetColor("_Tint", Color(1, 0.9f, 0.8f, 0.85f));
+    };
+    float at = 0;
+    auto draw = [&](RenderTexture& into, Material& material) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 96, 96));
+        context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        Quad(context, 0.1f + at, 0.05f, 0.6f + at, 0.8f, DrawState{nullptr, &material, BlendMode::Alpha}, Color(1, 1, 0.7f, 0.9f));
+    };
+    auto target = std::make_shared<RenderTexture>(96, 96), fresh = std::make_shared<RenderTexture>(96, 96);
+    Material moving;
+    setUp(moving);
+    std::vector<int> laid;
+    for (int frame = 0; frame < 9; ++frame) {
+        ++render_detail::State().framesDrawn;
+        at = 0.02f * static_cast<float>(std::min(frame, 5));  // moves in frames 0 to 5, then stays
+        laid.push_back(DrawKeptBesideFresh(*target, *fresh, moving, setUp, draw));
+        EXPECT_EQ(Differing(*target, *fresh), 0) << "frame " << frame;
+    }
+    // Frame 5 notes its resting place, frame 6 works it out, frames 7 and 8 lay it.
+    EXPECT_EQ(laid, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 1, 1}));
+}
+
 // The room a noted item's colours will be kept in has its pages asked for when it is noted, a
 // frame before its fill writes them; the fill and the drawings laid from it ask for none. (The
 // item is larger than any other test's, so a room an earlier test in the process asked for never
