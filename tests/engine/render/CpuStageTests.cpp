@@ -873,6 +873,10 @@ TEST(CpuStage, TheEffectRoomForLargeItemsIsGivenItsPagesAStepAtATimeAndOnce) {
     EXPECT_LE(round(2048, 1024), 2u);
     EXPECT_EQ(round(2048, 1024), 0u);
     EXPECT_EQ(round(1024, 512), 0u);
+    // 4096 x 2048: the whole of the whole-frame slot (2 M pixels), more than any item kept before
+    // can have given it, so this round asks, a step at a time.
+    EXPECT_GE(round(4096, 2048), 2u);
+    EXPECT_EQ(round(4096, 2048), 0u);
     pages::WaitTaken();
     Screen::SetResolution(width, height, false);
 }
