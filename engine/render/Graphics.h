@@ -86,7 +86,8 @@ public:
     // frame's and the four of up to 256 K pixels), each up to a quarter of the screen's pixels of
     // colours and words, the room a level's first large effect items fill (a lid, a backdrop, a
     // large sprite through its material) and not the small items' (a few pages each) or the
-    // noises. A step asks for at most 5 MB, and none while the one before is still being taken.
+    // noises. A step asks for at most 5 MB, and none while any pages asked of the taker are still being
+    // taken.
     // True while there is more to take: a caller spreads the steps over idle frames (the opening
     // card). The pages stay the room's, as those its fills take do.
     static bool PrepareKeptEffectRoom();

@@ -180,8 +180,8 @@ engine::Task<> StartupSequence::PrepareFirstFrames() {
         Modules::Transition::MangaTransitionLoader::PreparePageTexture(page);
     }
     // The kept effect items' room for large items, a step a frame on the page taker's thread: a
-    // level's first frames fill their effect items into pages already given (at 1080 lines L043's
-    // second frame fills 11 MB of them).
+    // level's first frames fill their large effect items into pages already given, not taken as
+    // the fills first write them.
     while (engine::Graphics::PrepareKeptEffectRoom()) co_await engine::DelayFrame(1);
 }
 
