@@ -13,6 +13,7 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/GameInit.h"
 #include "Codes/Modules/GameSettingManager.h"
+#include "Codes/Modules/InputSystem/PlayerInputActions.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
@@ -23,6 +24,7 @@
 #include "PlaythroughWorld.h"
 #include "engine/app/InputScript.h"
 #include "engine/app/Window.h"
+#include "engine/core/PagesAhead.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -184,8 +186,14 @@ PlayedRun PlayLevelFrames(const PlayedRunOptions& options) {
     // menu and its pause page come with it); its frames are counted from the start-up's first.
     if (scripted) engine::SceneManager::LoadSceneNow("_Launch");
     else LoadLevel(e, options.scene);
-    // The start-up's preparation of the page turn (its pages made at the screen's size).
-    if (options.throughExit) Codes::Modules::Transition::MangaTransitionLoader::PreparePageTextures();
+    // The start-up's preparation of the page turn (its pages made at the screen's size), and what
+    // its opening card prepares for the next level's first frames: the input actions' description
+    // read, the kept effect items' room for large items given its pages.
+    if (options.throughExit) {
+        Codes::Modules::Transition::MangaTransitionLoader::PreparePageTextures();
+        Codes::Modules::InputSystem::PlayerInputActions::ReadDescription();
+        while (engine::Graphics::PrepareKeptEffectRoom()) engine::pages::WaitTaken();
+    }
 
     // One frame drawn as the game's loop draws it: windowed, the window brought to the screen's
     // state, the frame drawn and presented (the present may leave the server copying it).

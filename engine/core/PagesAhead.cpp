@@ -68,6 +68,11 @@ public:
         return taken_;
     }
 
+    std::size_t Asked() {
+        std::lock_guard lock(mutex_);
+        return asked_;
+    }
+
 private:
     // Under the lock, with the thread made.
     void Prioritise(bool now) {
@@ -133,5 +138,7 @@ void TakeAhead(void* begin, std::size_t bytes) { TheTaker().Ask(begin, bytes); }
 void WaitTaken() { TheTaker().Wait(); }
 
 std::size_t RangesTaken() { return TheTaker().Taken(); }
+
+std::size_t RangesAsked() { return TheTaker().Asked(); }
 
 }  // namespace engine::pages

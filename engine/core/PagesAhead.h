@@ -22,4 +22,8 @@ void WaitTaken();
 // Ranges taken (or given up) since the process began.
 std::size_t RangesTaken();
 
+// Ranges asked for (and queued) since the process began: RangesTaken() has caught up with it when
+// every one is taken. A range the full queue turned away is not counted.
+std::size_t RangesAsked();
+
 }  // namespace engine::pages

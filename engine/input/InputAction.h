@@ -290,6 +290,13 @@ public:
     // Ids, groups and other members are kept or ignored. A malformed description throws
     // std::invalid_argument naming `source`, the map, action or binding, and what is wrong.
     static std::shared_ptr<InputActionAsset> FromJson(std::string_view json, std::string_view source = "input actions");
+    // The same in two halves, for a description built from many times: ReadJson reads the text
+    // once (not JSON, or not an object, throws as FromJson does), and FromDescription builds an
+    // asset of its own from it each time, as FromJson would from the text (the other errors of a
+    // malformed description are thrown here, naming the same source).
+    class Description;
+    static std::shared_ptr<const Description> ReadJson(std::string_view json, std::string_view source = "input actions");
+    static std::shared_ptr<InputActionAsset> FromDescription(const Description& description);
     ~InputActionAsset();
     InputActionAsset(const InputActionAsset&) = delete;
     InputActionAsset& operator=(const InputActionAsset&) = delete;

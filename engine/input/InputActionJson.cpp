@@ -44,15 +44,32 @@ const json& List(const json& object, const char* key, const std::string& where) 
 
 }  // namespace
 
-std::shared_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text, std::string_view source) {
-    const std::string src(source);
+class InputActionAsset::Description {
+public:
+    std::string source;
     json doc;
+};
+
+std::shared_ptr<const InputActionAsset::Description> InputActionAsset::ReadJson(std::string_view text, std::string_view source) {
+    auto description = std::make_shared<Description>();
+    description->source = std::string(source);
     try {
-        doc = json::parse(text.begin(), text.end());
+        description->doc = json::parse(text.begin(), text.end());
     } catch (const json::exception& e) {  // parse errors, numbers out of range
-        throw std::invalid_argument(src + ": not valid JSON: " + e.what());
+        throw std::invalid_argument(description->source + ": not valid JSON: " + e.what());
     }
-    if (!doc.is_object()) throw std::invalid_argument(src + ": the description must be a JSON object");
+    if (!description->doc.is_object())
+        throw std::invalid_argument(description->source + ": the description must be a JSON object");
+    return description;
+}
+
+std::shared_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text, std::string_view source) {
+    return FromDescription(*ReadJson(text, source));
+}
+
+std::shared_ptr<InputActionAsset> InputActionAsset::FromDescription(const Description& description) {
+    const std::string& src = description.source;
+    const json& doc = description.doc;
     auto asset = Create(Text(doc, "name", src, false));
     const json& maps = List(doc, "maps", src);
     for (size_t m = 0; m < maps.size(); ++m) {

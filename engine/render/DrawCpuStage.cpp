@@ -21,6 +21,7 @@
 #include "engine/core/PagesAhead.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContextInternal.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/PixelLanes.h"
 #include "engine/render/RenderState.h"
@@ -29,6 +30,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TexelSampler.h"
 #include "engine/render/effects/MaterialEffects.h"
+#include "engine/scene/Screen.h"
 
 namespace engine {
 
@@ -314,10 +316,17 @@ bool EffectKeyMatches(const KeptSource& k, const CpuItem& item, const std::array
 
 // The kept colours of an effect item that lays its colour by its own alpha, or a slot to fill
 // with them as it is drawn: an item is kept from its second drawing unchanged in a row (the
-// first only notes its key), so an item that changes every frame costs no more than before.
+// first only notes its key), so an item that changes every frame costs no more than before;
+// but an item drawn through its material's first effects (values untouched since the material
+// was made or copied, looked up in this frame or the one before) is kept from its first
+// drawing, so a level's items given their own materials as it starts are laid from their kept
+// colours from the frame after: shaded pixel by pixel, working its colours out as it is drawn
+// costs about what drawing it as it comes does.
+// One laid through its colour's table as it comes (`byTable`) is cheaper drawn so than filled,
+// and keeps the noting drawing (whose room's pages are taken ahead meanwhile).
 // Null when the item is drawn as it comes. A slot is given up only when its item was not drawn
 // in this frame or the one before, a noted key before kept colours.
-KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t count) {
+KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t count, bool byTable) {
     if (!item.resolved.source || item.lidIndex >= 0) return nullptr;
     const auto textures = EffectTexturesOf(item);
     const unsigned frame = render_detail::State().framesDrawn;
@@ -372,7 +381,7 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
     }
     KeptSource& k = *slot;
     if (!seen) {
-        // Noted only: drawn as it comes this time.
+        // Its key noted: drawn as it comes this time, unless its effects are its material's first.
         k.valid = false;
         k.candidate = true;
         k.lastFrame = frame;
@@ -387,10 +396,13 @@ KeptSource* FindKeptEffect(CpuItem& item, const ScreenVertex* vertices, size_t c
             k.effectWraps[i] = textures[i] ? static_cast<uint8_t>(textures[i]->wrapMode) : 0;
         }
         NoteScreenKey(k, item, vertices, count);
-        TakeRoomAhead(k, pixels);
-        return nullptr;
+        if (!item.resolved.materialsFirst || byTable) {
+            TakeRoomAhead(k, pixels);
+            return nullptr;
+        }
     }
-    // Seen unchanged again: its colours are worked out as it is drawn, into the slot's room.
+    // Seen unchanged again (or first seen through its material's first effects): its colours
+    // are worked out as it is drawn, into the slot's room.
     if (!k.colorData || k.capacity < pixels || (k.noisy && !k.noiseData)) return nullptr;
     k.candidate = false;
     k.busy = true;
@@ -986,6 +998,31 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
 }
 
 }  // namespace
+
+bool Graphics::PrepareKeptEffectRoom() {
+    // The slots of large items: the whole frame's and the four of up to 256 K pixels.
+    constexpr size_t kLargeSlots = kKeptEffectRoom[0].first + kKeptEffectRoom[1].first;
+    // At most 4 MB of colours and 1 MB of words asked for at a time.
+    constexpr size_t kStepPixels = size_t{256} * 1024;
+    // The step before is still being taken: nothing more is asked until it is.
+    if (pages::RangesTaken() < pages::RangesAsked()) return true;
+    const size_t screen = static_cast<size_t>(std::max(Screen::width(), 1)) * static_cast<size_t>(std::max(Screen::height(), 1));
+    auto& kept = KeptEffectSources();
+    for (size_t i = 0; i < kLargeSlots; ++i) {
+        KeptSource& k = kept[i];
+        const size_t wanted = std::min(k.capacity, screen / 4);
+        if (!k.colorData || k.pagesAhead >= wanted) continue;
+        const size_t from = k.pagesAhead, more = std::min(wanted - from, kStepPixels);
+        const size_t asked = pages::RangesAsked();
+        pages::TakeAhead(k.colorData + from, more * sizeof(Color));
+        if (k.wordData) pages::TakeAhead(k.wordData + from, more * sizeof(uint32_t));
+        // Not asked: the kernel cannot take pages ahead, and the fills' writes take them.
+        if (pages::RangesAsked() == asked) return false;
+        k.pagesAhead = from + more;
+        return true;
+    }
+    return false;
+}
 
 namespace draw_detail {
 
@@ -1729,6 +1766,8 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     if (item.resolved && effects::ClearCornersDrawNothing(item.resolved) &&
         std::all_of(vertices.begin(), vertices.end(), [](const RasterVertex& v) { return v.color.a == 0.0f; }))
         return;
+    // Nor does one whose fill or clip value shows none of it (a lid or a dial not yet opened).
+    if (item.resolved && effects::HidesEveryPixel(item.resolved, state.alongLine)) return;
     // The effect program is pure and waits with the items after it, and so does a prepared
     // program (it looks the material up here, once); any other shader's own program may keep
     // state (and its material may be a copy made for this call), so it runs here alone.
@@ -1800,7 +1839,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         // noises are kept for the frames whose dissolve or show value hides some.
         const int table = item.lidIndex;
         if (table >= 0 && (!item.lidBox.everywhere() || item.resolved.noisySource)) item.lidIndex = -1;
-        item.kept = FindKeptEffect(item, b.cpuVertices.data() + firstVertex, triangles * 3);
+        item.kept = FindKeptEffect(item, b.cpuVertices.data() + firstVertex, triangles * 3, table >= 0);
         // Colours worked out as it is drawn lay the lid pixels through the table too, each kept
         // as the lids' one source colour.
         if (!item.kept || (item.keptFill && !std::isnan(item.lidSource.a))) item.lidIndex = table;

@@ -81,6 +81,16 @@ public:
     // makes it as a whole making would have. Nothing else changes: a texture of the screen's size
     // is left as it is.
     static void PrepareKeptScreenTextureDevice(int slot);
+    // Gives the kept effect items' room its pages ahead of their first fills, one step a call on
+    // the page taker's thread (engine/core/PagesAhead.h): the slots of large items (the whole
+    // frame's and the four of up to 256 K pixels), each up to a quarter of the screen's pixels of
+    // colours and words, the room a level's first large effect items fill (a lid, a backdrop, a
+    // large sprite through its material) and not the small items' (a few pages each) or the
+    // noises. A step asks for at most 5 MB, and none while any pages asked of the taker are still being
+    // taken.
+    // True while there is more to take: a caller spreads the steps over idle frames (the opening
+    // card). The pages stay the room's, as those its fills take do.
+    static bool PrepareKeptEffectRoom();
 
     // Draw calls and triangles the last whole frame (FrameRender::Render) sent to the device.
     static int lastFrameDrawCalls();

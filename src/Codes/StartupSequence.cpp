@@ -12,6 +12,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/GamePauseManager.h"
 #include "Codes/Modules/GameSettingManager.h"
+#include "Codes/Modules/InputSystem/PlayerInputActions.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractionManager.h"
 #include "Codes/Modules/LinkingSystem/GameLinkingManager.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
@@ -28,6 +29,7 @@
 #include "MorvLib/Module/Timer/TimerSystem.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "TesskUtil/Core/Module/Time/TimeInfo.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Application.h"
 #include "engine/text/GlyphDrawing.h"
 #include "engine/async/Async.h"
@@ -164,6 +166,10 @@ engine::Task<> StartupSequence::PrepareFirstFrames() {
     // shows a text or the one whose text fills a page.
     co_await engine::Delay(kPrepareFirstFramesAfterMs);
     while (engine::PrepareGlyphAtlas()) co_await engine::DelayFrame(1);
+    // The input actions' description, read once a process: the first level's Starts that make a
+    // set of actions only build it.
+    co_await engine::DelayFrame(1);
+    Modules::InputSystem::PlayerInputActions::ReadDescription();
     // The page turn's two pages in the frames after it, a home of one a frame (its device texture,
     // then its CPU copy): each home is a screen's worth of memory made and first touched, which
     // would cost a level's exit its first frame, or, all at once, one frame of the card.
@@ -173,6 +179,10 @@ engine::Task<> StartupSequence::PrepareFirstFrames() {
         co_await engine::DelayFrame(1);
         Modules::Transition::MangaTransitionLoader::PreparePageTexture(page);
     }
+    // The kept effect items' room for large items, a step a frame on the page taker's thread: a
+    // level's first frames fill their large effect items into pages already given, not taken as
+    // the fills first write them.
+    while (engine::Graphics::PrepareKeptEffectRoom()) co_await engine::DelayFrame(1);
 }
 
 engine::Task<> StartupSequence::LoadFirstGameLevel(engine::Ref<GameInit> init) {

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/Texture.h"
 
 namespace engine::effects {
@@ -159,6 +160,8 @@ struct EffectSet {
     // The same for the sets of one material's lookups that differ at most in the noise
     // thresholds (showVal, dissolve): see ResolvedProgram::steadyKey.
     uint64_t steadyKey = 0;
+    bool materialsFirst = false;  // the material's first lookup: see ResolvedProgram::materialsFirst
+    unsigned firstFrame = 0;      // the frame it was looked up in (render_detail::State().framesDrawn)
 };
 
 // True when two sets are alike bit for bit but for their noise thresholds and steady keys.
@@ -169,6 +172,8 @@ bool AlikeButThresholds(const EffectSet& a, const EffectSet& b) {
     x.showVal = y.showVal = 0.0f;
     x.dissolve = y.dissolve = 0.0f;
     x.steadyKey = y.steadyKey = 0;
+    x.materialsFirst = y.materialsFirst = false;
+    x.firstFrame = y.firstFrame = 0;
     __builtin_clear_padding(&x);
     __builtin_clear_padding(&y);
     return std::memcmp(&x, &y, sizeof(EffectSet)) == 0;
@@ -313,6 +318,8 @@ const EffectSet& Effects(const Material& m) {
         EffectSet fresh = Resolve(m);
         const auto* before = static_cast<const EffectSet*>(cache.data.get());
         fresh.steadyKey = before && AlikeButThresholds(*before, fresh) ? before->steadyKey : NewSteadyKey();
+        fresh.materialsFirst = !before;
+        fresh.firstFrame = render_detail::State().framesDrawn;
         // A material whose values change every frame reuses its one set.
         if (cache.data && cache.data.use_count() == 1)
             *static_cast<EffectSet*>(const_cast<void*>(cache.data.get())) = fresh;
@@ -646,6 +653,9 @@ ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& mate
         }
     }
     resolved.version = material.version();
+    // Only in the frame of the first lookup and the one after: an item that moves through a
+    // material left as it is has a new key every frame and keeps the noting drawing.
+    resolved.materialsFirst = set.materialsFirst && render_detail::State().framesDrawn - set.firstFrame <= 1;
     return resolved;
 }
 
@@ -740,6 +750,14 @@ bool ClearCornersDrawNothing(const ResolvedProgram& program) {
     if (e.sourceTex || e.hasBlend || e.hasSubTex || e.hasMaskSlider || e.hasAngles || e.cloth || e.hasProjector) return false;
     if (e.blendOp == 0 || e.blendOp == 2) return true;
     return e.blendMode == BlendMode::Alpha || e.blendMode == BlendMode::Additive;
+}
+
+bool HidesEveryPixel(const ResolvedProgram& program, bool alongLine) {
+    if (program.shade != &ShadeResolved) return false;
+    const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
+    // The scratch share shades every pixel; every other colour passes Shows first (SourceColour).
+    if (e.sourceTex || !e.shapes) return false;
+    return (e.hasFill && !alongLine && e.fill <= 0.0f) || (e.hasClipValue && e.clipValue <= 0.0f);
 }
 
 float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture, UvBox* inside) {

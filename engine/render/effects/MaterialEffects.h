@@ -118,6 +118,12 @@ struct ResolvedProgram {
     // those two thresholds. Null and 0 for any other item.
     bool (*noisySource)(const void* effects, const PixelInput& in, Color& out, float& noise) = nullptr;
     uint64_t steadyKey = 0;
+    // The effects are the material's first lookup, made in this frame or the one before: its
+    // values have not changed since it was made or copied (a copy starts with none), so an item
+    // drawn through it is likely to be drawn alike in the next frames (a level's sprites given
+    // their own material as it starts). False in the frames after: an item first drawn then, or
+    // drawn at a new place each frame, is not one of those.
+    bool materialsFirst = false;
     explicit operator bool() const { return shade != nullptr; }
 };
 // The noise test of an item's dissolve and show value at the values looked up: `noisySource`'s
@@ -142,6 +148,10 @@ bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTextur
 // colour's alpha is 0: every step it takes multiplies the alpha through (none raises it again)
 // and its blend (alpha, added, or the add and subtract operations) keeps the target at alpha 0.
 bool ClearCornersDrawNothing(const ResolvedProgram& program);
+// True when the effect program's shape effects hide every pixel an item drawn through it may
+// have, whatever its vertices and pictures: a radial fill (not along a line) or a clip value of
+// no share (0 or less). Such an item leaves its target as it is.
+bool HidesEveryPixel(const ResolvedProgram& program, bool alongLine);
 // Texture coordinates from (uMin, vMin) to (uMax, vMax), ends included.
 struct UvBox {
     float uMin = 0, uMax = 0, vMin = 0, vMax = 0;

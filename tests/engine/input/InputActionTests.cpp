@@ -38,6 +38,34 @@ TEST(InputActionAsset, PlayerDescriptionBuildsTheMapInOrder) {
     EXPECT_FALSE(asset->enabled());  // building does not enable
 }
 
+// A description read once builds assets of their own, each as FromJson builds it from the text:
+// the same maps, actions and bindings, and actions apart (one enabled, the other not).
+TEST(InputActionAsset, ADescriptionReadOnceBuildsAssetsOfTheirOwn) {
+    HeadlessEngine e;
+    auto fromText = BuildPlayer();
+    auto read = InputActionAsset::ReadJson(kPlayerActions, "PlayerInputActions");
+    auto first = InputActionAsset::FromDescription(*read);
+    auto second = InputActionAsset::FromDescription(*read);
+    auto shape = [](const InputActionAsset& asset) {
+        Lines out{asset.name()};
+        for (auto& map : asset.actionMaps())
+            for (auto& action : map->actions()) {
+                std::string line = map->name() + "/" + action->name() + (action->wantsInitialStateCheck() ? " check" : "");
+                for (auto& binding : action->bindings())
+                    line += " " + binding.path + (binding.isComposite ? "+" : binding.isPartOfComposite ? "." : "");
+                out.push_back(line);
+            }
+        return out;
+    };
+    EXPECT_EQ(shape(*first), shape(*fromText));
+    EXPECT_EQ(shape(*second), shape(*fromText));
+    ASSERT_NE(first->FindAction("Player/Move"), second->FindAction("Player/Move"));
+    first->Enable();
+    EXPECT_TRUE(first->enabled());
+    EXPECT_FALSE(second->enabled());
+    EXPECT_FALSE(second->FindAction("Player/Move", true)->enabled());
+}
+
 TEST(InputActionAsset, MissingNamesAreErrors) {
     auto asset = BuildPlayer();
     InputActionMap& map = *asset->FindActionMap("Player");
@@ -465,16 +493,29 @@ void PrintTo(const BadDescription& c, std::ostream* os) { *os << c.name; }
 
 class DescriptionErrors : public ::testing::TestWithParam<BadDescription> {};
 
+// Read and built in one go, and in two halves (the text read once, then built from twice): the
+// same error each time.
 TEST_P(DescriptionErrors, AreRefusedWithAReason) {
     InputProcessors::Register<TestStickMove>("StickMove");
+    auto refused = [](auto build, const char* how) {
+        try {
+            build();
+            ADD_FAILURE() << how << ": accepted";
+        } catch (const std::invalid_argument& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find("broken.inputactions"), std::string::npos) << how << ": " << what;
+            EXPECT_NE(what.find(GetParam().message), std::string::npos) << how << ": " << what;
+        }
+    };
+    refused([] { InputActionAsset::FromJson(GetParam().json, "broken.inputactions"); }, "FromJson");
+    std::shared_ptr<const InputActionAsset::Description> read;
     try {
-        InputActionAsset::FromJson(GetParam().json, "broken.inputactions");
-        FAIL() << "accepted";
-    } catch (const std::invalid_argument& e) {
-        std::string what = e.what();
-        EXPECT_NE(what.find("broken.inputactions"), std::string::npos) << what;
-        EXPECT_NE(what.find(GetParam().message), std::string::npos) << what;
+        read = InputActionAsset::ReadJson(GetParam().json, "broken.inputactions");
+    } catch (const std::invalid_argument&) {
+        refused([] { InputActionAsset::ReadJson(GetParam().json, "broken.inputactions"); }, "ReadJson");
+        return;
     }
+    for (int time = 0; time < 2; ++time) refused([&] { InputActionAsset::FromDescription(*read); }, "FromDescription");
 }
 
 #define ONE_ACTION(bindings) \

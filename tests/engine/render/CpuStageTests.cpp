@@ -27,6 +27,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TexelSampler.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "support/RunPictures.h"
 #include "support/StripedTarget.h"
@@ -718,6 +719,96 @@ TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
     EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";
 }
 
+// An item drawn through its material's first effects (values untouched since the material was
+// made, or copied) is laid from its kept colours from its second drawing on; once the material's
+// values change it is kept from its second drawing unchanged again, and one whose values change
+// at every drawing is never laid. Each drawing hashes as the same frame through a new material.
+TEST(CpuStage, AnItemThroughItsMaterialsFirstEffectsIsKeptFromItsFirstDrawing) {
+    HeadlessEngine e;
+    auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Repeat);
+    Color tint(1, 0.9f, 0.8f, 0.85f);
+    auto setUp = [&](Material& m) {
+        m.SetMainTexture(picture);
+        m.SetFloat("_Fill", 0.7f);
+        m.SetColor("_Tint", tint);
+    };
+    auto draw = [&](RenderTexture& into, Material& material) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 96, 96));
+        context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        Quad(context, 0.1f, 0.05f, 0.95f, 0.8f, DrawState{nullptr, &material, BlendMode::Alpha}, Color(1, 1, 0.7f, 0.9f));
+    };
+    auto target = std::make_shared<RenderTexture>(96, 96), fresh = std::make_shared<RenderTexture>(96, 96);
+    // Each drawing's count of kept items laid, in turn.
+    auto drawings = [&](Material& material, std::initializer_list<int> laid, const std::function<void(int)>& before = {}) {
+        int drawing = 0;
+        for (int expected : laid) {
+            if (before) before(drawing);
+            EXPECT_EQ(DrawKeptBesideFresh(*target, *fresh, material, setUp, draw), expected) << "drawing " << drawing;
+            EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing;
+            ++drawing;
+        }
+    };
+    Material made;
+    setUp(made);
+    {
+        SCOPED_TRACE("a new material");
+        drawings(made, {0, 1, 1, 1});
+    }
+    {
+        SCOPED_TRACE("its values changed");
+        tint = Color(0.5f, 1, 1, 0.6f);
+        setUp(made);
+        drawings(made, {0, 0, 1, 1});
+    }
+    {
+        SCOPED_TRACE("a copy of it");
+        Material copy(made);
+        drawings(copy, {0, 1, 1});
+    }
+    {
+        SCOPED_TRACE("values changed at every drawing");
+        auto changing = std::make_unique<Material>();
+        setUp(*changing);
+        drawings(*changing, {0, 0, 0, 0}, [&](int drawing) {
+            tint = Color(0.2f + 0.1f * static_cast<float>(drawing), 1, 1, 0.7f);
+            setUp(*changing);
+        });
+    }
+    EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";
+}
+
+// An item drawn at a new place each frame through a material left as it is has a new key every
+// frame: its colours are worked out at once only in the frames of the material's first lookup
+// (this one and the next), and noted in the later ones, so each place it stops at is noted, then
+// filled, then laid from, as for any other item; its moving frames work out nothing to keep.
+TEST(CpuStage, AnItemMovingThroughAMaterialLeftAsItIsIsNotWorkedOutToBeKeptFrameAfterFrame) {
+    HeadlessEngine e;
+    auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Repeat);
+    auto setUp = [&](Material& m) {
+        m.SetMainTexture(picture);
+        m.SetFloat("_Fill", 0.7f);
+        m.SetColor("_Tint", Color(1, 0.9f, 0.8f, 0.85f));
+    };
+    float at = 0;
+    auto draw = [&](RenderTexture& into, Material& material) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 96, 96));
+        context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        Quad(context, 0.1f + at, 0.05f, 0.6f + at, 0.8f, DrawState{nullptr, &material, BlendMode::Alpha}, Color(1, 1, 0.7f, 0.9f));
+    };
+    auto target = std::make_shared<RenderTexture>(96, 96), fresh = std::make_shared<RenderTexture>(96, 96);
+    Material moving;
+    setUp(moving);
+    std::vector<int> laid;
+    for (int frame = 0; frame < 9; ++frame) {
+        ++render_detail::State().framesDrawn;
+        at = 0.02f * static_cast<float>(std::min(frame, 5));  // moves in frames 0 to 5, then stays
+        laid.push_back(DrawKeptBesideFresh(*target, *fresh, moving, setUp, draw));
+        EXPECT_EQ(Differing(*target, *fresh), 0) << "frame " << frame;
+    }
+    // Frame 5 notes its resting place, frame 6 works it out, frames 7 and 8 lay it.
+    EXPECT_EQ(laid, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 1, 1}));
+}
+
 // The room a noted item's colours will be kept in has its pages asked for when it is noted, a
 // frame before its fill writes them; the fill and the drawings laid from it ask for none. (The
 // item is larger than any other test's, so a room an earlier test in the process asked for never
@@ -750,6 +841,44 @@ TEST(CpuStage, ANotedItemsRoomIsAskedForAheadOfItsFill) {
         EXPECT_EQ(frame.differing, 0) << step.what;
         EXPECT_EQ(pages::RangesTaken() - before, step.ranges) << step.what;
     }
+}
+
+// The effect items' room for large items is given its pages a step at a time (at most a range of
+// colours and one of words a step) up to what the screen's size wants, and once given it is not
+// asked for again: a second round at the same size asks for nothing, a larger screen only for
+// what it wants beyond (the whole-frame slot's room, a quarter of the larger screen).
+TEST(CpuStage, TheEffectRoomForLargeItemsIsGivenItsPagesAStepAtATimeAndOnce) {
+    HeadlessEngine e;
+    const int width = Screen::width(), height = Screen::height();
+    pages::WaitTaken();
+    auto round = [](int w, int h) {
+        Screen::SetResolution(w, h, false);
+        size_t ranges = 0;
+        for (int step = 0; step < 64; ++step) {
+            const size_t asked = pages::RangesAsked();
+            const bool more = Graphics::PrepareKeptEffectRoom();
+            EXPECT_LE(pages::RangesAsked() - asked, 2u);
+            ranges += pages::RangesAsked() - asked;
+            if (!more) return ranges;
+            pages::WaitTaken();
+        }
+        ADD_FAILURE() << "more than 64 steps at " << w << " x " << h;
+        return ranges;
+    };
+    // 1024 x 1024: a quarter is 256 K pixels, a step in each of the five slots at most.
+    EXPECT_LE(round(1024, 1024), 10u);
+    EXPECT_EQ(round(1024, 1024), 0u);
+    // 2048 x 1024: 512 K pixels of the whole-frame slot (the others hold 256 K), one step more
+    // unless a test before this one drew so large an effect item.
+    EXPECT_LE(round(2048, 1024), 2u);
+    EXPECT_EQ(round(2048, 1024), 0u);
+    EXPECT_EQ(round(1024, 512), 0u);
+    // 4096 x 2048: the whole of the whole-frame slot (2 M pixels), more than any item kept before
+    // can have given it, so this round asks, a step at a time.
+    EXPECT_GE(round(4096, 2048), 2u);
+    EXPECT_EQ(round(4096, 2048), 0u);
+    pages::WaitTaken();
+    Screen::SetResolution(width, height, false);
 }
 
 // An item whose triangles overlap lays its source twice on the pixels they share: such an
@@ -995,10 +1124,12 @@ TEST(CpuStage, AKeptEffectItemDrawsAsAFreshOneThroughEveryChange) {
         setUp(kept);
         // The first drawing after a change notes it, the second works its colours out, the
         // third and later are laid from them; through a change the key holds they stay laid.
+        // The material's first lookup (the first drawing) is worked out at once.
+        const int firstLaid = std::string_view(what) == "first drawing" ? 1 : 2;
         for (int drawing = 0; drawing < 4; ++drawing) {
             const int laid = DrawKeptBesideFresh(*target, *fresh, kept, setUp, draw);
             EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing;
-            EXPECT_EQ(laid, keyHolds || drawing >= 2 ? 1 : 0) << "drawing " << drawing;
+            EXPECT_EQ(laid, keyHolds || drawing >= firstLaid ? 1 : 0) << "drawing " << drawing;
             if (drawing == 2) look.below = Color(look.below.g, look.below.b, look.below.r, 1);  // kept over a new target
         }
     }
@@ -1069,8 +1200,12 @@ TEST(CpuStage, ADissolvingItemIsKeptThroughItsThresholdsAndDrawsAsAFreshOne) {
                 return laid;
             };
             for (size_t i = 0; i < c.values.size(); ++i) {
-                // Its key is taken at the first drawing, its colours worked out at the second, laid from then on.
-                EXPECT_EQ(drawBoth(c.values[i], static_cast<int>(i)), i >= 2 ? 1 : 0) << "drawing " << i;
+                // Its material's first effects: shaded pixel by pixel, its colours are worked out at
+                // the first drawing; laid through its colour's table (a picture of one colour, in
+                // places or everywhere), its key is taken at the first drawing and its colours
+                // worked out at the second. Laid from them from then on.
+                const size_t firstLaid = picture == varied ? 1 : 2;
+                EXPECT_EQ(drawBoth(c.values[i], static_cast<int>(i)), i >= firstLaid ? 1 : 0) << "drawing " << i;
             }
             // Another noise scale is another set of colours and noises.
             scale = Vector4(3.0f, 7.0f, 0, 0);
@@ -1131,7 +1266,8 @@ TEST(CpuStage, AnItemSlidingWithItsCameraIsKeptUnlessItsEffectsReadTheWorld) {
             };
             const int laid = DrawKeptBesideFresh(*target, *fresh, kept, setUp, draw);
             EXPECT_EQ(Differing(*target, *fresh), 0) << "drawing " << drawing;
-            EXPECT_EQ(laid, c.kept && drawing >= 2 ? 1 : 0) << "drawing " << drawing;
+            // Its material's first effects: worked out at the first drawing, laid from the second.
+            EXPECT_EQ(laid, c.kept && drawing >= 1 ? 1 : 0) << "drawing " << drawing;
         }
     }
 }

@@ -219,7 +219,7 @@ TEST(DrawLimit, AnEffectItemUnderAGrowingLimitDrawsAsAWholeDrawingInsideIt) {
                 for (int x = static_cast<int>(limit.xMin()); x < static_cast<int>(limit.xMax()); ++x)
                     differing += Color32(whole->DevicePixel(x, y)) != Color32(limited->DevicePixel(x, y));
             EXPECT_EQ(differing, 0) << "step " << step;
-            EXPECT_EQ(laid, step >= 2 ? 1 : 0) << "step " << step;
+            EXPECT_EQ(laid, step >= 1 ? 1 : 0) << "step " << step;  // worked out at once: its material's first effects
         }
     }
 }

@@ -74,13 +74,21 @@ constexpr const char* kDescription = R"json({
   "controlSchemes": []
 })json";
 
+const engine::InputActionAsset::Description& ReadOnce() {
+    static const std::shared_ptr<const engine::InputActionAsset::Description> read =
+        engine::InputActionAsset::ReadJson(kDescription, "PlayerInputActions");
+    return *read;
+}
+
 }  // namespace
 
 std::string_view PlayerInputActions::Description() { return kDescription; }
 
+void PlayerInputActions::ReadDescription() { ReadOnce(); }
+
 PlayerInputActions::PlayerInputActions() {
     StickMoveProcessor::RegisterOnce();
-    asset = engine::InputActionAsset::FromJson(kDescription, "PlayerInputActions");
+    asset = engine::InputActionAsset::FromDescription(ReadOnce());
     m_Player = asset->FindActionMap("Player", true);
     m_Player_Move = m_Player->FindAction("Move", true);
     m_Player_PressUp = m_Player->FindAction("PressUp", true);

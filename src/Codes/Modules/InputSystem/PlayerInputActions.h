@@ -1,6 +1,7 @@
 #pragma once
 // PlayerInputActions: the game's action set, built from the embedded description of the map
-// "Player" (fourteen actions). Every owner builds its own, so each has independent actions.
+// "Player" (fourteen actions). Every owner builds its own, so each has independent actions; the
+// description's text is read once a process.
 // Building it does not enable it; disposing it destroys its asset.
 #include <memory>
 #include <string_view>
@@ -35,6 +36,9 @@ class PlayerInputActions {
 public:
     // The description the asset is built from (JSON; the map "Player").
     static std::string_view Description();
+    // Reads the description, once a process: every set is built from what was read then. The
+    // start-up reads it during the opening card, not in the first frame whose Starts make a set.
+    static void ReadDescription();
 
     // Builds the asset and looks up the map and its actions by name; a missing one throws
     // std::out_of_range. Registers the "StickMove" processor first if nobody has.

@@ -75,3 +75,45 @@ TEST(ClearEffectItem, FullyTransparentCornersLeaveTheTargetAndAreNotShaded) {
         }
     }
 }
+
+// An item whose radial fill or clip value shows no share of it (a lid or a dial not yet opened)
+// leaves the target as it was and is passed over without shading a pixel, whatever its vertex
+// colour; a little share is drawn, and so is the scratch share (it shades every pixel) and a fill
+// along a line (it runs along the line's length, not round a centre).
+TEST(ClearEffectItem, AFillOrClipValueOfNoShareLeavesTheTargetAndIsNotShaded) {
+    HeadlessEngine e;
+    auto with = [](const char* property, float value) {
+        auto m = std::make_unique<Material>();
+        m->SetFloat(property, value);
+        return m;
+    };
+    auto share = with("_Fill", 0.0f);
+    share->SetTexture("_SourceTex", std::make_shared<RenderTexture>(4, 4));
+    struct Case {
+        const char* name;
+        std::unique_ptr<Material> material;
+        bool alongLine, hidden;
+    };
+    Case cases[] = {
+        {"no fill", with("_Fill", 0.0f), false, true},
+        {"a fill below none", with("_Fill", -0.25f), false, true},
+        {"no clip value", with("_ClipValue", 0.0f), false, true},
+        {"a little fill", with("_Fill", 0.02f), false, false},
+        {"a little clip value", with("_ClipValue", 0.02f), false, false},
+        {"no fill along a line", with("_Fill", 0.0f), true, false},
+        {"no fill, the scratch share", std::move(share), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(effects::HidesEveryPixel(effects::ResolveProgram(*effects::ProgramFor(*c.material), *c.material), c.alongLine),
+                  c.hidden);
+        if (c.alongLine) continue;
+        int changed = 0;
+        DrawClearItem(*c.material, Color(1, 1, 1, 1), &changed);
+        if (c.hidden) {
+            EXPECT_EQ(changed, 0);
+        } else {
+            EXPECT_GT(changed, 0);
+        }
+    }
+}
