@@ -173,13 +173,17 @@ bool SameRect(const Rect& a, const Rect& b) {
 // A noted item is filled a frame later at the soonest: the pages of the room its `pixels` will
 // take are asked for now, on a thread of their own, instead of by the fill's first writes (a
 // whole picture's room is thousands of fresh pages, milliseconds of faults).
+// Asks the page taker for `more` pixels of a slot's colours and words from pixel `from` on.
+void AskColourPages(const KeptSource& k, size_t from, size_t more) {
+    pages::TakeAhead(k.colorData + from, more * sizeof(Color));
+    if (k.wordData) pages::TakeAhead(k.wordData + from, more * sizeof(uint32_t));
+}
+
 void TakeRoomAhead(KeptSource& k, size_t pixels) {
     if (!k.colorData) return;
     // Only the pixels beyond those asked for before (an item sliding in grows frame by frame).
     if (pixels > k.pagesAhead) {
-        const size_t from = k.pagesAhead, more = pixels - from;
-        pages::TakeAhead(k.colorData + from, more * sizeof(Color));
-        if (k.wordData) pages::TakeAhead(k.wordData + from, more * sizeof(uint32_t));
+        AskColourPages(k, k.pagesAhead, pixels - k.pagesAhead);
         k.pagesAhead = pixels;
     }
     if (k.noisy && k.noiseData && pixels > k.noisePagesAhead) {
@@ -1014,8 +1018,7 @@ bool Graphics::PrepareKeptEffectRoom() {
         if (!k.colorData || k.pagesAhead >= wanted) continue;
         const size_t from = k.pagesAhead, more = std::min(wanted - from, kStepPixels);
         const size_t asked = pages::RangesAsked();
-        pages::TakeAhead(k.colorData + from, more * sizeof(Color));
-        if (k.wordData) pages::TakeAhead(k.wordData + from, more * sizeof(uint32_t));
+        AskColourPages(k, from, more);
         // Not asked: the kernel cannot take pages ahead, and the fills' writes take them.
         if (pages::RangesAsked() == asked) return false;
         k.pagesAhead = from + more;
